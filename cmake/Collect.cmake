@@ -1,0 +1,29 @@
+# Sources are collected per folder, so adding a file never means editing a shared list.
+function(qv_sources out dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()
+
+# A static library made of every source below one folder.
+function(qv_library name dir)
+  qv_sources(_srcs "${dir}")
+  if(NOT _srcs)
+    set(_srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${name} STATIC ${_srcs})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test executable per folder below tests/, its cases registered with CTest.
+function(qv_test_folder name dir)
+  qv_sources(_srcs "${dir}")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM qv_test_pch)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 120)
+endfunction()

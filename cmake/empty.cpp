@@ -1,0 +1,1 @@
+// Placeholder for folders that hold no source yet.

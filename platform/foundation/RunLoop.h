@@ -1,0 +1,82 @@
+#pragma once
+// RunLoop: the main run loop. Every screen, timer and reply handler runs here.
+// Other threads only post work to it (post()); I/O and background work announce themselves
+// (beginIO/endIO) so that a test that steps virtual time first lets replies arrive.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/Timer.h"
+
+namespace pf {
+
+class RunLoop {
+public:
+    static RunLoop& main();
+
+    // Main-thread API.
+    void addTimer(const std::shared_ptr<Timer>& timer, RunLoopMode mode = RunLoopMode::Default);
+    RunLoopMode currentMode() const { return tracking_ > 0 ? RunLoopMode::Tracking : RunLoopMode::Default; }
+    // A list drag runs the loop in tracking mode: default-mode timers wait until it ends.
+    void beginTracking() { ++tracking_; }
+    void endTracking() { if (tracking_ > 0) --tracking_; }
+    // Called after every turn of the loop that did some work (the layout pass hooks in here).
+    void addTurnObserver(std::function<void()> fn) { observers_.push_back(std::move(fn)); }
+
+    // Thread-safe: queue a task for the main loop.
+    void post(std::function<void()> task);
+
+    // I/O accounting (thread-safe). An operation in flight is "busy" unless it is parked:
+    // waiting for virtual time to pass (a scripted delay of the fake service).
+    void beginIO();
+    void endIO();
+    void parkIO();
+    void unparkIO();
+    int busyIO() const;
+
+    // Processes whatever is ready now (tasks and due timers) without moving the clock,
+    // waiting (in real time, up to settleLimit seconds) for busy I/O to finish first.
+    void settle();
+    // Lets `seconds` pass: with the virtual clock, time jumps from timer to timer, settling
+    // at each; with the real clock, the loop runs for that long.
+    void pump(double seconds);
+    // Runs until cond() holds or `seconds` have passed (virtual steps of 10 ms, or real time).
+    bool runUntil(const std::function<bool()>& cond, double seconds);
+    // Runs until stop() (the application's own loop).
+    void run();
+    void stop();
+
+    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    void adoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
+
+    // Drops all tasks and timers (test reset).
+    void reset();
+
+    double settleLimit = 10.0;  // real seconds to wait for busy I/O in settle()
+
+private:
+    RunLoop();
+    bool drainOnce();        // one batch of tasks and due timers; true if anything ran
+    bool fireDueTimers();
+    double nextFireDate() const;
+    bool timerRunsNow(const Timer& t) const;
+
+    std::thread::id mainThread_;
+    std::vector<std::shared_ptr<Timer>> timers_;
+    std::vector<std::function<void()>> observers_;
+    int tracking_ = 0;
+    bool stopped_ = false;
+    uint64_t nextOrder_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable cond_;
+    std::deque<std::function<void()>> tasks_;
+    int inflight_ = 0;
+    int parked_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,160 @@
+#include "platform/foundation/Strings.h"
+
+#include <unicode/unistr.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <cstdarg>
+
+namespace pf {
+
+std::u16string toUtf16(std::string_view s) {
+    auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), int32_t(s.size())));
+    return std::u16string(reinterpret_cast<const char16_t*>(u.getBuffer()), size_t(u.length()));
+}
+
+std::string fromUtf16(std::u16string_view s) {
+    icu::UnicodeString u(s.data(), int32_t(s.size()));
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
+size_t utf16Length(std::string_view s) { return toUtf16(s).size(); }
+
+std::string substring(std::string_view s, size_t location, size_t length) {
+    auto u = toUtf16(s);
+    if (location >= u.size()) return {};
+    length = std::min(length, u.size() - location);
+    return fromUtf16(std::u16string_view(u).substr(location, length));
+}
+
+std::string substringFrom(std::string_view s, size_t location) { return substring(s, location, size_t(-1)); }
+std::string substringTo(std::string_view s, size_t location) { return substring(s, 0, location); }
+
+std::string replaceRange(std::string_view s, Range r, std::string_view with) {
+    auto u = toUtf16(s);
+    if (r.location > u.size()) r.location = u.size();
+    r.length = std::min(r.length, u.size() - r.location);
+    u.replace(r.location, r.length, toUtf16(with));
+    return fromUtf16(u);
+}
+
+Range rangeOf(std::string_view s, std::string_view needle) {
+    if (needle.empty()) return {Range::NotFound, 0};
+    auto u = toUtf16(s);
+    auto n = toUtf16(needle);
+    auto pos = u.find(n);
+    if (pos == std::u16string::npos) return {Range::NotFound, 0};
+    return {pos, n.size()};
+}
+
+namespace {
+bool isSpaceOrNewline(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0x0B || c == 0x0C || c == 0x85 ||
+           c == 0xA0 || c == 0x2028 || c == 0x2029 || c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
+}
+bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200A); }
+
+template <class Pred>
+std::string trimWith(std::string_view s, Pred pred) {
+    auto u = toUtf16(s);
+    size_t b = 0, e = u.size();
+    while (b < e && pred(u[b])) ++b;
+    while (e > b && pred(u[e - 1])) --e;
+    return fromUtf16(std::u16string_view(u).substr(b, e - b));
+}
+}  // namespace
+
+std::string trim(std::string_view s) { return trimWith(s, isSpaceOrNewline); }
+std::string trimWhitespace(std::string_view s) { return trimWith(s, isSpace); }
+
+std::string toUpper(std::string_view s) {
+    auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), int32_t(s.size())));
+    std::string out;
+    u.toUpper().toUTF8String(out);
+    return out;
+}
+
+std::string toLower(std::string_view s) {
+    auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), int32_t(s.size())));
+    std::string out;
+    u.toLower().toUTF8String(out);
+    return out;
+}
+
+std::vector<std::string> components(std::string_view s, std::string_view separator) {
+    std::vector<std::string> out;
+    if (separator.empty()) {
+        out.emplace_back(s);
+        return out;
+    }
+    size_t start = 0;
+    for (;;) {
+        size_t pos = s.find(separator, start);
+        if (pos == std::string_view::npos) {
+            out.emplace_back(s.substr(start));
+            return out;
+        }
+        out.emplace_back(s.substr(start, pos - start));
+        start = pos + separator.size();
+    }
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        size_t pos = s.find(from, start);
+        if (pos == std::string_view::npos) {
+            out += s.substr(start);
+            return out;
+        }
+        out += s.substr(start, pos - start);
+        out += to;
+        start = pos + from.size();
+    }
+}
+
+bool hasPrefix(std::string_view s, std::string_view p) { return !p.empty() && s.substr(0, p.size()) == p; }
+bool hasSuffix(std::string_view s, std::string_view p) {
+    return !p.empty() && s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+bool contains(std::string_view s, std::string_view n) { return !n.empty() && s.find(n) != std::string_view::npos; }
+
+int compareCaseInsensitive(std::string_view a, std::string_view b) {
+    auto ua = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), int32_t(a.size())));
+    auto ub = icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), int32_t(b.size())));
+    int r = ua.caseCompare(ub, U_FOLD_CASE_DEFAULT);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+std::string format(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    va_list ap2;
+    va_copy(ap2, ap);
+    int n = vsnprintf(nullptr, 0, fmt, ap);
+    va_end(ap);
+    std::string out;
+    if (n > 0) {
+        out.resize(size_t(n) + 1);
+        vsnprintf(out.data(), out.size(), fmt, ap2);
+        out.resize(size_t(n));
+    }
+    va_end(ap2);
+    return out;
+}
+
+}  // namespace pf

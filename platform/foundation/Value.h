@@ -1,0 +1,101 @@
+#pragma once
+// Value: the dictionary/array value type of replies, user info and stored settings.
+// It mirrors the phone's property-list objects: nil (absent), a null marker, booleans,
+// integers, reals, strings (UTF-8), arrays and dictionaries.
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace pf {
+
+class Value {
+public:
+    enum class Type { Nil, Null, Bool, Int, Double, String, Array, Dict };
+    using Array = std::vector<Value>;
+    using Dict = std::map<std::string, Value>;
+    struct NullTag { bool operator==(const NullTag&) const = default; };
+
+    Value() = default;                       // nil: "no object"
+    Value(std::nullptr_t) : v_(NullTag{}) {} // the null marker of replies
+    Value(bool b) : v_(b) {}
+    Value(int i) : v_(int64_t(i)) {}
+    Value(long i) : v_(int64_t(i)) {}
+    Value(long long i) : v_(int64_t(i)) {}
+    Value(unsigned i) : v_(int64_t(i)) {}
+    Value(unsigned long i) : v_(int64_t(i)) {}
+    Value(unsigned long long i) : v_(int64_t(i)) {}
+    Value(double d) : v_(d) {}
+    Value(const char* s) : v_(std::string(s)) {}
+    Value(std::string s) : v_(std::move(s)) {}
+    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(Array a) : v_(std::move(a)) {}
+    Value(Dict d) : v_(std::move(d)) {}
+
+    static Value null() { return Value(nullptr); }
+    static Value makeArray(std::initializer_list<Value> items = {}) { return Value(Array(items)); }
+    static Value makeDict(std::initializer_list<std::pair<const std::string, Value>> items = {}) {
+        return Value(Dict(items));
+    }
+
+    Type type() const { return Type(v_.index()); }
+    bool isNil() const { return type() == Type::Nil; }
+    bool isNull() const { return type() == Type::Null; }
+    // Absent in the sense of the application: nil or the null marker.
+    bool isAbsent() const { return isNil() || isNull(); }
+    bool isBool() const { return type() == Type::Bool; }
+    bool isInt() const { return type() == Type::Int; }
+    bool isDouble() const { return type() == Type::Double; }
+    bool isNumber() const { return isBool() || isInt() || isDouble(); }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isDict() const { return type() == Type::Dict; }
+
+    // Strict access: the stored string, or an empty one for any other kind.
+    const std::string& asString() const;
+    // Text form: strings as they are, numbers in decimal ("12", "3.5"), booleans "1"/"0",
+    // anything else empty. This is how a record takes a field that the service sends
+    // sometimes as a number and sometimes as text.
+    std::string toString() const;
+    // Numeric reading with the phone's lenient text rules ("12abc" → 12, "" → 0).
+    int64_t toInt() const;
+    double toDouble() const;
+    bool toBool() const;
+
+    // Containers. Reading a missing key, an index past the end or a member of a
+    // non-container gives nil; nothing here ever indexes past what the value holds.
+    const Value& operator[](std::string_view key) const;
+    const Value& operator[](size_t index) const;
+    const Value& operator[](int index) const { return index < 0 ? nil() : (*this)[size_t(index)]; }
+    bool has(std::string_view key) const;
+    size_t size() const;   // elements of an array or entries of a dictionary, else 0
+    bool empty() const { return size() == 0; }
+
+    // Mutation. set() turns a nil value into a dictionary, push() into an array.
+    Value& set(const std::string& key, Value v);
+    void remove(const std::string& key);
+    Value& push(Value v);
+    Array& arr();              // turns the value into an array if it is not one
+    Dict& dict();              // turns the value into a dictionary if it is not one
+    const Array& arr() const;  // empty for non-arrays
+    const Dict& dict() const;  // empty for non-dictionaries
+    std::vector<std::string> keys() const;
+
+    bool operator==(const Value& o) const { return v_ == o.v_; }
+
+    // JSON. Parsing returns nullopt for text that is not JSON; JSON null becomes the null marker.
+    static std::optional<Value> parseJson(std::string_view text);
+    std::string toJson(bool pretty = false) const;
+
+    static const Value& nil();
+
+private:
+    std::variant<std::monostate, NullTag, bool, int64_t, double, std::string, Array, Dict> v_;
+};
+
+}  // namespace pf
