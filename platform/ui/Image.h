@@ -1,0 +1,64 @@
+#pragma once
+// Image: a picture by name from the resources catalogue, a plain colour, or decoded data.
+// No pixels are drawn headlessly; an image carries its size, scale and origin so that
+// layout and tests can read them, and the encoded bytes when it came from data.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace pf {
+
+class Image {
+public:
+    // By catalogue name ("trade.bundle/yuan", "home_bg"); nullptr when the catalogue has no
+    // such image. The catalogue lives in resources/images/catalog.json (name → size).
+    static std::shared_ptr<Image> named(const std::string& name);
+    // A 1×1-point image of one colour (used for bar backgrounds).
+    static std::shared_ptr<Image> withColor(const Color& color, Size size = {1, 1});
+    // From PNG or JPEG bytes; nullptr when the bytes are not an image.
+    static std::shared_ptr<Image> fromData(const std::vector<unsigned char>& data, double scale = 1);
+    // From a file on disk (PNG or JPEG).
+    static std::shared_ptr<Image> fromFile(const std::string& path);
+
+    Image(std::string name, Size size, double scale = 1) : name_(std::move(name)), size_(size), scale_(scale) {}
+
+    const std::string& name() const { return name_; }   // catalogue name, "" otherwise
+    Size size() const { return size_; }                  // in points
+    double scale() const { return scale_; }
+    Color color() const { return color_; }               // for colour images
+    bool isColor() const { return isColor_; }
+    // Encoded bytes (PNG or JPEG) when the image came from data; empty otherwise.
+    const std::vector<unsigned char>& data() const { return data_; }
+    // Decoded RGBA pixels, when available (images from data); row-major, 4 bytes a pixel.
+    const std::vector<unsigned char>& pixels() const { return pixels_; }
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+
+    // A stretchable copy with the given cap insets.
+    std::shared_ptr<Image> resizable(const EdgeInsets& caps) const;
+    const EdgeInsets& capInsets() const { return caps_; }
+
+    // Encoders (for uploads): JPEG at quality 0...1, PNG. Empty when there are no pixels.
+    std::vector<unsigned char> jpegData(double quality) const;
+    std::vector<unsigned char> pngData() const;
+
+    // Builds an image from RGBA pixels.
+    static std::shared_ptr<Image> fromPixels(int width, int height, std::vector<unsigned char> rgba, double scale = 1);
+
+private:
+    friend struct ImageAccess;
+    std::string name_;
+    Size size_;
+    double scale_ = 1;
+    Color color_;
+    bool isColor_ = false;
+    std::vector<unsigned char> data_;
+    std::vector<unsigned char> pixels_;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    EdgeInsets caps_;
+};
+
+}  // namespace pf
