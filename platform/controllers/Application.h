@@ -1,6 +1,7 @@
 #pragma once
 // Application: the process-wide application object. It holds the delegate, the icon badge,
 // the URLs the application opened or asked about, and the application state.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -11,7 +12,29 @@
 
 namespace pf {
 
+class Timer;
+class Window;
+
 enum class ApplicationState { Active, Inactive, Background };
+
+// Notification names posted by the application object (the phone's names).
+inline constexpr const char* kApplicationDidFinishLaunchingNotification = "UIApplicationDidFinishLaunchingNotification";
+inline constexpr const char* kApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
+inline constexpr const char* kApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
+inline constexpr const char* kApplicationWillEnterForegroundNotification = "UIApplicationWillEnterForegroundNotification";
+inline constexpr const char* kApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
+inline constexpr const char* kApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
+
+// A reminder scheduled with the system. `id` is given by scheduleLocalNotification.
+struct LocalNotification {
+    double fireDate = 0;        // seconds since 1970 (Clock time)
+    std::string alertBody;
+    std::string alertAction;
+    std::string soundName;
+    long applicationIconBadgeNumber = 0;
+    Value userInfo;
+    uint64_t id = 0;
+};
 
 class ApplicationDelegate {
 public:
@@ -47,6 +70,10 @@ public:
     // A push payload arrives (in the current application state).
     void receiveRemoteNotification(const Value& payload);
 
+    // The windows on screen (see Window::windows) and the key window.
+    std::shared_ptr<Window> keyWindow() const;
+    std::vector<std::shared_ptr<Window>> windows() const;
+
     // Outgoing URLs: recorded; canOpenURL answers from the set of installed schemes.
     bool openURL(const std::string& url);
     bool canOpenURL(const std::string& url) const;
@@ -58,13 +85,31 @@ public:
     bool networkActivityIndicatorVisible = false;
     bool statusBarHidden = false;
 
+    // Local notifications. A scheduled notification fires when the clock passes its date:
+    // while the application is active the delegate hears didReceiveLocalNotification; in the
+    // background it is only delivered (shown by the system) and kept in deliveredLocalNotifications.
+    uint64_t scheduleLocalNotification(LocalNotification n);
+    std::vector<LocalNotification> scheduledLocalNotifications() const;
+    const std::vector<LocalNotification>& deliveredLocalNotifications() const { return delivered_; }
+    void cancelLocalNotification(const LocalNotification& n);  // matched by id
+    void cancelAllLocalNotifications();
+
     void reset();
 
 private:
+    struct Scheduled {
+        LocalNotification n;
+        std::shared_ptr<Timer> timer;
+    };
+    void fireLocalNotification(uint64_t id);
+
     std::shared_ptr<ApplicationDelegate> delegate_;
     ApplicationState state_ = ApplicationState::Active;
     std::set<std::string> installed_;
     std::vector<std::string> opened_;
+    std::vector<Scheduled> scheduled_;
+    std::vector<LocalNotification> delivered_;
+    uint64_t nextId_ = 1;
 };
 
 }  // namespace pf

@@ -52,22 +52,35 @@ void RunLoop::endIO() {
     cond_.notify_all();
 }
 
-void RunLoop::parkIO() {
+void RunLoop::parkIO(double until) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ++parked_;
+        parked_.insert(until);
     }
     cond_.notify_all();
 }
 
-void RunLoop::unparkIO() {
+void RunLoop::unparkIO(double until) {
     std::lock_guard<std::mutex> lock(mutex_);
-    --parked_;
+    auto it = parked_.find(until);
+    if (it != parked_.end()) parked_.erase(it);
+}
+
+int RunLoop::busyLocked() const {
+    double now = Clock::now();
+    int parked = int(std::count_if(parked_.begin(), parked_.end(), [now](double t) { return t > now; }));
+    return inflight_ - parked;
+}
+
+double RunLoop::nextParkedDate() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = parked_.upper_bound(Clock::now());
+    return it == parked_.end() ? Clock::kDistantFuture : *it;
 }
 
 int RunLoop::busyIO() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return inflight_ - parked_;
+    return busyLocked();
 }
 
 bool RunLoop::timerRunsNow(const Timer& t) const {
@@ -108,7 +121,9 @@ bool RunLoop::fireDueTimers() {
             // The callback may have moved the fire date itself (pause/resume); keep that.
             if (t->fireDate_ == scheduledAt) {
                 double interval = t->interval_ > 0 ? t->interval_ : 0.0001;
-                double next = scheduledAt + interval;
+                // A timer resumed with a fire date in the distant past starts its beat afresh;
+                // otherwise it keeps its beat, skipping the intervals it missed.
+                double next = scheduledAt <= Clock::kDistantPast ? now + interval : scheduledAt + interval;
                 if (next <= now) next += interval * std::ceil((now - next) / interval + 1e-9);
                 if (next <= now) next = now + interval;
                 t->fireDate_ = next;
@@ -135,15 +150,21 @@ bool RunLoop::drainOnce() {
 }
 
 void RunLoop::settle() {
+    // Whatever happened before the call (a synthetic tap, a direct property change) gets its
+    // layout pass even when the loop itself finds nothing to do.
+    {
+        auto observers = observers_;
+        for (auto& o : observers) o();
+    }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settleLimit);
     for (;;) {
         while (drainOnce()) {
         }
         std::unique_lock<std::mutex> lock(mutex_);
         if (!tasks_.empty()) continue;
-        if (inflight_ - parked_ <= 0) return;
+        if (busyLocked() <= 0) return;
         if (cond_.wait_until(lock, deadline) == std::cv_status::timeout) {
-            if (tasks_.empty() && inflight_ - parked_ > 0) {
+            if (tasks_.empty() && busyLocked() > 0) {
                 std::fprintf(stderr, "RunLoop::settle: I/O still busy after %.0f s\n", settleLimit);
                 return;
             }
@@ -160,7 +181,8 @@ void RunLoop::pump(double seconds) {
     double end = Clock::now() + std::max(0.0, seconds);
     settle();
     for (;;) {
-        double next = nextFireDate();
+        // Time stops at the next timer, or at the time a parked worker waits for.
+        double next = std::min(nextFireDate(), nextParkedDate());
         if (next > end) break;
         Clock::advanceTo(std::max(Clock::now(), next));
         settle();

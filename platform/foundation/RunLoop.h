@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Timer.h"
 
 namespace pf {
@@ -32,17 +34,20 @@ public:
 
     // I/O accounting (thread-safe). An operation in flight is "busy" unless it is parked:
     // waiting for virtual time to pass (a scripted delay of the fake service).
+    // A worker parked until a known time `until` counts as busy again as soon as the clock
+    // reaches it, before it has even woken up: so the reply it posts after its wait is waited
+    // for by settle() without a race. Each parkIO(until) is paired with unparkIO(until).
     void beginIO();
     void endIO();
-    void parkIO();
-    void unparkIO();
+    void parkIO(double until = Clock::kDistantFuture);
+    void unparkIO(double until = Clock::kDistantFuture);
     int busyIO() const;
 
     // Processes whatever is ready now (tasks and due timers) without moving the clock,
     // waiting (in real time, up to settleLimit seconds) for busy I/O to finish first.
     void settle();
-    // Lets `seconds` pass: with the virtual clock, time jumps from timer to timer, settling
-    // at each; with the real clock, the loop runs for that long.
+    // Lets `seconds` pass: with the virtual clock, time jumps from timer to timer (and to the
+    // times parked workers wait for), settling at each; with the real clock, the loop runs for that long.
     void pump(double seconds);
     // Runs until cond() holds or `seconds` have passed (virtual steps of 10 ms, or real time).
     bool runUntil(const std::function<bool()>& cond, double seconds);
@@ -63,6 +68,7 @@ private:
     bool drainOnce();        // one batch of tasks and due timers; true if anything ran
     bool fireDueTimers();
     double nextFireDate() const;
+    double nextParkedDate() const;
     bool timerRunsNow(const Timer& t) const;
 
     std::thread::id mainThread_;
@@ -76,7 +82,8 @@ private:
     std::condition_variable cond_;
     std::deque<std::function<void()>> tasks_;
     int inflight_ = 0;
-    int parked_ = 0;
+    std::multiset<double> parked_;  // the times parked workers wait for
+    int busyLocked() const;
 };
 
 }  // namespace pf

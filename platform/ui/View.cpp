@@ -155,10 +155,19 @@ bool View::isVisibleOnScreen() const {
     return window() != nullptr;
 }
 
+namespace {
+View::ControllerLayoutHook gControllerLayoutHook = nullptr;
+}
+
+void View::setControllerLayoutHook(ControllerLayoutHook hook) { gControllerLayoutHook = hook; }
+
 void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
+        Responder* controller = controller_;
+        if (controller && gControllerLayoutHook) gControllerLayoutHook(controller, true);
         layoutSubviews();
+        if (controller_ == controller && controller && gControllerLayoutHook) gControllerLayoutHook(controller, false);
     }
     auto subs = subviews_;
     for (auto& s : subs) s->layoutIfNeeded();

@@ -118,6 +118,10 @@ public:
     // The view controller whose root view this is (set by the controller).
     void setViewController(Responder* controller) { controller_ = controller; }
     Responder* viewController() const { return controller_; }
+    // Called before (willLayout true) and after the layout pass of a view that has a
+    // controller; the view controllers install it to send viewWill/DidLayoutSubviews.
+    using ControllerLayoutHook = void (*)(Responder* controller, bool willLayout);
+    static void setControllerLayoutHook(ControllerLayoutHook hook);
     Responder* nextResponder() const override;
 
     // Description for tests and the shell: the kind of view and what it shows.

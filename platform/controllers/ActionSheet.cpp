@@ -1,0 +1,131 @@
+#include "platform/controllers/ActionSheet.h"
+
+#include <algorithm>
+
+#include "platform/controllers/Screen.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace pf {
+namespace {
+
+std::vector<std::shared_ptr<ActionSheet>>& shownSheets() {
+    static auto* v = [] {
+        auto* list = new std::vector<std::shared_ptr<ActionSheet>>();
+        registerReset([list] {
+            auto drop = std::move(*list);
+            list->clear();
+        });
+        return list;
+    }();
+    return *v;
+}
+
+}  // namespace
+
+ActionSheet::ActionSheet(std::string title, std::weak_ptr<ActionSheetDelegate> d, const std::string& cancelButtonTitle,
+                         const std::string& destructiveButtonTitle, const std::vector<std::string>& otherButtonTitles)
+    : delegate(std::move(d)), title_(std::move(title)) {
+    if (!destructiveButtonTitle.empty()) destructiveButtonIndex = addButtonWithTitle(destructiveButtonTitle);
+    for (auto& t : otherButtonTitles) addButtonWithTitle(t);
+    if (!cancelButtonTitle.empty()) cancelButtonIndex = addButtonWithTitle(cancelButtonTitle);
+}
+
+std::shared_ptr<ActionSheet> ActionSheet::create(std::string title, std::weak_ptr<ActionSheetDelegate> delegate,
+                                                 const std::string& cancelButtonTitle,
+                                                 const std::string& destructiveButtonTitle,
+                                                 const std::vector<std::string>& otherButtonTitles) {
+    return std::make_shared<ActionSheet>(std::move(title), std::move(delegate), cancelButtonTitle,
+                                         destructiveButtonTitle, otherButtonTitles);
+}
+
+ActionSheet::~ActionSheet() { window_.close(); }
+
+long ActionSheet::addButtonWithTitle(const std::string& title) {
+    buttons_.push_back(title);
+    return long(buttons_.size()) - 1;
+}
+
+std::string ActionSheet::buttonTitleAtIndex(long index) const {
+    return (index >= 0 && index < long(buttons_.size())) ? buttons_[size_t(index)] : std::string();
+}
+
+long ActionSheet::firstOtherButtonIndex() const {
+    for (long i = 0; i < long(buttons_.size()); ++i) {
+        if (i != cancelButtonIndex && i != destructiveButtonIndex) return i;
+    }
+    return -1;
+}
+
+void ActionSheet::build(double width) {
+    card_ = std::make_shared<View>(Rect(0, 0, width, 0));
+    std::vector<std::shared_ptr<View>> rows;
+    if (!title_.empty()) rows.push_back(AlertWindow::makeMessageLabel(title_));
+    std::weak_ptr<ActionSheet> weak = weak_from_this();
+    std::shared_ptr<View> cancel;
+    for (long i = 0; i < long(buttons_.size()); ++i) {
+        auto button = AlertWindow::makeButton(buttons_[size_t(i)], i == cancelButtonIndex, i == destructiveButtonIndex,
+                                              [weak, i] {
+                                                  if (auto s = weak.lock()) s->pressButtonAtIndex(i);
+                                              });
+        button->backgroundColor = Color::white();
+        if (i == cancelButtonIndex) {
+            cancel = button;
+        } else {
+            rows.push_back(button);
+        }
+    }
+    if (cancel) rows.push_back(cancel);  // the cancel button sits apart, at the bottom
+    AlertWindow::stack(*card_, rows, width, 0);
+}
+
+void ActionSheet::showInView(const std::shared_ptr<View>&) {
+    if (isVisible()) return;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock()) d->willPresentActionSheet(*this);
+    Rect screen = Screen::main().bounds();
+    build(screen.width() - 16);
+    window_.show(card_);
+    Rect f = card_->frame();
+    card_->setFrame(Rect(8, screen.height() - f.height() - 8, f.width(), f.height()));
+    shownSheets().push_back(self);
+    registerShown(self);
+    if (auto d = delegate.lock()) d->didPresentActionSheet(*this);
+}
+
+void ActionSheet::pressButtonAtIndex(long index) {
+    if (!isVisible() || index < 0 || index >= long(buttons_.size())) return;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock()) d->clickedButtonAtIndex(*this, index);
+    if (auto fn = onClick) fn(*this, index);
+    dismiss(index, true);
+}
+
+bool ActionSheet::pressButton(const std::string& title) {
+    auto it = std::find(buttons_.begin(), buttons_.end(), title);
+    if (it == buttons_.end() || !isVisible()) return false;
+    pressButtonAtIndex(long(it - buttons_.begin()));
+    return true;
+}
+
+void ActionSheet::dismiss(long buttonIndex, bool animated) {
+    if (!isVisible()) return;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock()) d->willDismissWithButtonIndex(*this, buttonIndex);
+    window_.close();
+    unregisterShown(this);
+    std::erase(shownSheets(), self);
+    Timer::scheduled(
+        animated ? kDismissDuration : 0, false,
+        [self, buttonIndex](Timer&) {
+            if (auto d = self->delegate.lock()) d->didDismissWithButtonIndex(*self, buttonIndex);
+            if (auto fn = self->onDismiss) fn(*self, buttonIndex);
+        },
+        RunLoopMode::Common);
+}
+
+std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets() { return shownSheets(); }
+
+}  // namespace pf

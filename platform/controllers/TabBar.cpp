@@ -1,0 +1,100 @@
+#include "platform/controllers/TabBar.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace pf {
+
+TabBar::TabBar() : TabBar(Rect(0, 0, 320, kHeight)) {}
+
+TabBar::TabBar(const Rect& frame) : View(frame) { backgroundColor = Color::white(0.97); }
+
+TabBar::~TabBar() {
+    for (auto& i : items_) i->setChangeHandler({});
+}
+
+void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
+    for (auto& i : items_) i->setChangeHandler({});
+    for (auto& b : buttons_) b->removeFromSuperview();
+    items_ = std::move(items);
+    buttons_.clear();
+    badges_.assign(items_.size(), nullptr);
+    std::weak_ptr<View> weak = weak_from_this();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        auto button = std::make_shared<Button>(ButtonType::Custom);
+        button->tag = long(i);
+        button->addAction(
+            [weak, i](Control&) {
+                if (auto bar = std::static_pointer_cast<TabBar>(weak.lock())) bar->tapItem(i);
+            },
+            ControlEvents::TouchUpInside);
+        buttons_.push_back(button);
+        addSubview(button);
+        items_[i]->setChangeHandler([this, i] { refreshItem(i); });  // cleared when the bar lets go
+        refreshItem(i);
+    }
+    if (selected_ >= long(items_.size())) selected_ = items_.empty() ? -1 : 0;
+    setSelectedIndex(selected_);
+    layoutSubviews();
+}
+
+void TabBar::setSelectedIndex(long index) {
+    selected_ = (index >= 0 && index < long(items_.size())) ? index : -1;
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setSelected(long(i) == selected_);
+        refreshItem(i);
+    }
+}
+
+std::shared_ptr<TabBarItem> TabBar::selectedItem() const { return selected_ < 0 ? nullptr : items_[size_t(selected_)]; }
+
+std::shared_ptr<Label> TabBar::badgeLabel(size_t index) const {
+    return index < badges_.size() ? badges_[index] : nullptr;
+}
+
+void TabBar::tapItem(size_t index) {
+    if (index >= items_.size() || !items_[index]->enabled) return;
+    if (auto fn = onTap) fn(index);
+}
+
+void TabBar::refreshItem(size_t i) {
+    if (i >= items_.size()) return;
+    auto& item = *items_[i];
+    auto& b = *buttons_[i];
+    b.setTitle(item.title(), ControlState::Normal);
+    b.setImage(item.image(), ControlState::Normal);
+    b.setImage(item.selectedImage(), ControlState::Selected);
+    b.setEnabled(item.enabled);
+    auto& badge = badges_[i];
+    if (item.badgeValue().empty()) {
+        if (badge) badge->removeFromSuperview();
+        badge.reset();
+    } else {
+        if (!badge) {
+            badge = std::make_shared<Label>();
+            badge->setFont(Font::system(13));
+            badge->setTextColor(Color::white());
+            badge->backgroundColor = Color::red();
+            badge->setTextAlignment(TextAlignment::Center);
+            b.addSubview(badge);
+        }
+        badge->setText(item.badgeValue());
+        Size s = badge->sizeThatFits(Size{0, 0});
+        double w = std::max(18.0, s.width + 10);
+        badge->setFrame(Rect(b.bounds().width() / 2 + 6, 2, w, 18));
+    }
+}
+
+void TabBar::layoutSubviews() {
+    if (buttons_.empty()) return;
+    double w = bounds().width() / double(buttons_.size());
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setFrame(Rect(w * double(i), 0, w, bounds().height()));
+        if (auto& badge = badges_[i]) {
+            Rect f = badge->frame();
+            badge->setFrame(Rect(w / 2 + 6, 2, f.width(), f.height()));
+        }
+    }
+}
+
+}  // namespace pf

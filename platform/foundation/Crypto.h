@@ -1,0 +1,16 @@
+#pragma once
+// Digests and encodings. Byte strings are held in std::string.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+// MD5 of the bytes (UTF-8 for text), as 32 upper-case hexadecimal digits.
+std::string md5Hex(std::string_view bytes);
+// Standard base64 with padding, no line breaks.
+std::string base64Encode(std::string_view bytes);
+// Strict: only the base64 alphabet, correctly padded to a multiple of four; nullopt otherwise.
+std::optional<std::string> base64Decode(std::string_view text);
+
+}  // namespace pf

@@ -1,0 +1,183 @@
+#include "platform/foundation/FileManager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace pf {
+namespace {
+
+std::atomic<uint64_t> gTempCounter{0};
+
+bool writeAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FileManager::exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(fs::symlink_status(path, ec));
+}
+
+bool FileManager::isDirectory(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool FileManager::createDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileManager::removeItem(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    return !exists(path);
+}
+
+std::optional<std::string> FileManager::readFile(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+bool FileManager::writeFile(const std::string& path, std::string_view data, unsigned mode) {
+    if (path.empty() || isDirectory(path)) return false;
+    std::string folder = deletingLastPathComponent(path);
+    if (!folder.empty() && !createDirectories(folder)) return false;
+    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
+    if (fd < 0) return false;
+    // The mode given to open() is narrowed by the umask; a secret must end up with exactly `mode`.
+    bool ok = ::fchmod(fd, mode_t(mode)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+std::vector<std::string> FileManager::listDirectory(const std::string& path) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!isDirectory(path)) return out;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        out.push_back(it->path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool FileManager::copyItem(const std::string& from, const std::string& to) {
+    if (!exists(from) || exists(to)) return false;
+    std::string folder = deletingLastPathComponent(to);
+    if (!folder.empty() && !createDirectories(folder)) return false;
+    std::error_code ec;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) {
+        removeItem(to);
+        return false;
+    }
+    return true;
+}
+
+bool FileManager::moveItem(const std::string& from, const std::string& to) {
+    if (!exists(from) || exists(to)) return false;
+    std::string folder = deletingLastPathComponent(to);
+    if (!folder.empty() && !createDirectories(folder)) return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    // Across file systems: copy, then remove the original.
+    if (!copyItem(from, to)) return false;
+    return removeItem(from);
+}
+
+uint64_t FileManager::folderSize(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(path, ec))) return fs::file_size(path, ec);
+    if (!isDirectory(path)) return 0;
+    uint64_t total = 0;
+    for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_regular_file(e2) && !it->is_symlink(e2)) {
+            auto n = it->file_size(e2);
+            if (!e2) total += n;
+        }
+    }
+    return total;
+}
+
+std::optional<uint64_t> FileManager::fileSize(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    auto n = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return n;
+}
+
+std::optional<double> FileManager::modificationDate(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) / 1e9;
+}
+
+std::string FileManager::join(std::string_view folder, std::string_view name) {
+    std::string out(folder);
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (out.empty()) return std::string(name);
+    if (out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
+std::string FileManager::lastPathComponent(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    auto pos = path.rfind('/');
+    if (pos == std::string_view::npos || path.size() == 1) return std::string(path);
+    return std::string(path.substr(pos + 1));
+}
+
+std::string FileManager::deletingLastPathComponent(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    auto pos = path.rfind('/');
+    if (pos == std::string_view::npos) return {};
+    if (pos == 0) return "/";
+    return std::string(path.substr(0, pos));
+}
+
+std::string FileManager::pathExtension(std::string_view path) {
+    std::string name = lastPathComponent(path);
+    auto pos = name.rfind('.');
+    if (pos == std::string::npos || pos == 0) return {};
+    return name.substr(pos + 1);
+}
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+#pragma once
+// FileManager: the file operations the application needs, as plain calls that report failure
+// by their result (never by an exception). Paths are UTF-8.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+class FileManager {
+public:
+    static bool exists(const std::string& path);
+    static bool isDirectory(const std::string& path);
+    // Creates the folder and every missing parent; true if it exists afterwards.
+    static bool createDirectories(const std::string& path);
+    // Removes a file or a whole folder; true if nothing is left at `path` afterwards.
+    static bool removeItem(const std::string& path);
+
+    static std::optional<std::string> readFile(const std::string& path);
+    // Writes through a temporary file in the same folder and a rename, so a reader (or a crash)
+    // sees either the old content or the new one, never a part. Missing parents are created.
+    // `mode` is the permission of the new file (0600 for secrets).
+    static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0644);
+
+    // Names (not paths) of the entries of a folder, sorted; empty if it is not a folder.
+    static std::vector<std::string> listDirectory(const std::string& path);
+    // Copies a file or a folder with its content. Fails if `to` exists, as on the phone.
+    static bool copyItem(const std::string& from, const std::string& to);
+    static bool moveItem(const std::string& from, const std::string& to);
+
+    // Bytes of a file, or of every file below a folder.
+    static uint64_t folderSize(const std::string& path);
+    static std::optional<uint64_t> fileSize(const std::string& path);
+    // Last modification, seconds since 1970 (file-system time, not Clock::now()).
+    static std::optional<double> modificationDate(const std::string& path);
+
+    static std::string join(std::string_view folder, std::string_view name);
+    static std::string lastPathComponent(std::string_view path);
+    static std::string deletingLastPathComponent(std::string_view path);
+    static std::string pathExtension(std::string_view path);
+};
+
+}  // namespace pf

@@ -1,0 +1,161 @@
+#include "platform/foundation/Keychain.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Reset.h"
+
+namespace pf {
+namespace {
+
+constexpr const char* kItemSuffix = ".item";
+
+struct State {
+    std::mutex mutex;
+    std::string directory;  // empty: the default
+    std::string temporary;
+};
+
+State& state() {
+    static State* s = [] {
+        auto* st = new State();
+        registerReset([st] {
+            std::string temp;
+            {
+                std::lock_guard<std::mutex> lock(st->mutex);
+                temp = std::move(st->temporary);
+                st->temporary.clear();
+                st->directory.clear();
+            }
+            if (!temp.empty()) FileManager::removeItem(temp);
+        });
+        return st;
+    }();
+    return *s;
+}
+
+std::string defaultDirectory() {
+    if (const char* k = std::getenv("QV_KEYCHAIN"); k && *k) return k;
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h) home = h;
+    else if (auto* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    else home = "/tmp";
+    return home + "/.local/share/qorvane-keychain";
+}
+
+bool isPlain(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+std::string unescape(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size()) {
+            out += char(std::strtol(name.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+// The folder, created with mode 0700 if missing; empty on failure.
+std::string preparedDirectory() {
+    std::string dir = Keychain::directory();
+    if (!FileManager::createDirectories(dir)) return {};
+    ::chmod(dir.c_str(), 0700);
+    return dir;
+}
+
+}  // namespace
+
+std::string Keychain::fileNameForKey(const std::string& key) {
+    // Letters, digits, '_' and '-' stay; every other byte (so '/', '.' and '%' too) becomes %XX.
+    static const char* hex = "0123456789ABCDEF";
+    std::string name;
+    for (unsigned char c : key) {
+        if (isPlain(c)) {
+            name += char(c);
+        } else {
+            name += '%';
+            name += hex[c >> 4];
+            name += hex[c & 15];
+        }
+    }
+    // File names are limited to 255 bytes: a long key is stored under its digest.
+    if (name.size() > 200) name = "~" + md5Hex(key);
+    return name + kItemSuffix;
+}
+
+bool Keychain::setString(const std::string& key, const std::string& value) {
+    if (key.empty()) return false;
+    std::string dir = preparedDirectory();
+    if (dir.empty()) return false;
+    return FileManager::writeFile(FileManager::join(dir, fileNameForKey(key)), value, 0600);
+}
+
+std::optional<std::string> Keychain::stringForKey(const std::string& key) {
+    if (key.empty()) return std::nullopt;
+    return FileManager::readFile(FileManager::join(directory(), fileNameForKey(key)));
+}
+
+bool Keychain::removeItemForKey(const std::string& key) {
+    return FileManager::removeItem(FileManager::join(directory(), fileNameForKey(key)));
+}
+
+void Keychain::removeAll() {
+    std::string dir = directory();
+    for (const auto& name : FileManager::listDirectory(dir)) {
+        if (name.ends_with(kItemSuffix)) FileManager::removeItem(FileManager::join(dir, name));
+    }
+}
+
+std::vector<std::string> Keychain::allKeys() {
+    std::vector<std::string> keys;
+    std::string suffix = kItemSuffix;
+    for (const auto& name : FileManager::listDirectory(directory())) {
+        // Items stored under a digest can't be named back; they are left out.
+        if (!name.ends_with(suffix) || name.starts_with("~")) continue;
+        keys.push_back(unescape(name.substr(0, name.size() - suffix.size())));
+    }
+    return keys;
+}
+
+std::string Keychain::directory() {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.directory.empty()) s.directory = defaultDirectory();
+    return s.directory;
+}
+
+void Keychain::setDirectory(const std::string& path) {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.directory = path;
+}
+
+std::string Keychain::useTemporaryDirectory() {
+    std::string base = "/tmp";
+    if (const char* t = std::getenv("TMPDIR"); t && *t) base = t;
+    std::string pattern = base + "/qv-keychain-XXXXXX";
+    std::string made = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    auto& s = state();
+    std::string previous;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        previous = std::move(s.temporary);
+        s.temporary = made;
+        if (!made.empty()) s.directory = made;
+    }
+    if (!previous.empty()) FileManager::removeItem(previous);
+    return made;
+}
+
+}  // namespace pf

@@ -1,0 +1,30 @@
+#pragma once
+// Keychain: small secrets (tokens, the member's account) kept outside the application home, so
+// that they outlive the application being removed and installed again (Sandbox::wipeHome()).
+// One file per item, readable by the owner only (0600), in a folder of mode 0700. A key is
+// escaped into the file name, so no key can name a file outside the folder; an empty key is refused.
+// The folder is a setting: $QV_KEYCHAIN, else ~/.local/share/qorvane-keychain.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+class Keychain {
+public:
+    static bool setString(const std::string& key, const std::string& value);
+    static std::optional<std::string> stringForKey(const std::string& key);
+    static bool removeItemForKey(const std::string& key);
+    static void removeAll();
+    static std::vector<std::string> allKeys();
+
+    static std::string directory();
+    static void setDirectory(const std::string& path);
+    // A fresh empty folder for a test; removed on reset.
+    static std::string useTemporaryDirectory();
+
+    // The file name a key is stored under.
+    static std::string fileNameForKey(const std::string& key);
+};
+
+}  // namespace pf

@@ -1,0 +1,151 @@
+#include "platform/foundation/Sandbox.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Reset.h"
+
+namespace pf {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::string home;        // empty: not decided yet
+    std::string temporary;   // the temporary home to remove on reset
+    std::optional<std::string> bundle;
+    std::atomic<uint64_t> generation{1};
+};
+
+State& state();
+
+void resetState(State& s) {
+    std::string temp;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        temp = std::move(s.temporary);
+        s.temporary.clear();
+        s.home.clear();
+        // The bundle path is configuration (where the resources were installed), not state: kept.
+    }
+    if (!temp.empty()) FileManager::removeItem(temp);
+    ++s.generation;
+}
+
+State& state() {
+    static State* s = [] {
+        auto* st = new State();
+        registerReset([st] { resetState(*st); });
+        return st;
+    }();
+    return *s;
+}
+
+std::string userHome() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (auto* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+std::string defaultHome() {
+    if (const char* h = std::getenv("QV_HOME"); h && *h) return h;
+    return userHome() + "/.local/share/qorvane";
+}
+
+std::string subfolder(const char* name) {
+    std::string path = FileManager::join(Sandbox::home(), name);
+    FileManager::createDirectories(path);
+    return path;
+}
+
+}  // namespace
+
+std::string Sandbox::home() {
+    auto& s = state();
+    std::string h;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.home.empty()) s.home = defaultHome();
+        h = s.home;
+    }
+    FileManager::createDirectories(h);
+    return h;
+}
+
+void Sandbox::setHome(const std::string& path) {
+    auto& s = state();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.home = path;
+    }
+    ++s.generation;
+}
+
+std::string Sandbox::useTemporaryHome() {
+    auto& s = state();
+    std::string base = "/tmp";
+    if (const char* t = std::getenv("TMPDIR"); t && *t) base = t;
+    std::string pattern = base + "/qv-home-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    std::string made = ::mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+    std::string previous;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        previous = std::move(s.temporary);
+        s.temporary = made;
+        if (!made.empty()) s.home = made;
+    }
+    if (!previous.empty()) FileManager::removeItem(previous);
+    ++s.generation;
+    return made;
+}
+
+void Sandbox::wipeHome() {
+    std::string h = home();
+    for (const auto& name : FileManager::listDirectory(h)) FileManager::removeItem(FileManager::join(h, name));
+    ++state().generation;
+}
+
+std::string Sandbox::documentsPath() { return subfolder("Documents"); }
+std::string Sandbox::libraryPath() { return subfolder("Library"); }
+std::string Sandbox::cachesPath() { return subfolder("Library/Caches"); }
+std::string Sandbox::preferencesPath() { return subfolder("Library/Preferences"); }
+std::string Sandbox::tmpPath() { return subfolder("tmp"); }
+
+std::string Sandbox::bundlePath() {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.bundle) {
+        const char* r = std::getenv("QV_RESOURCES");
+        s.bundle = (r && *r) ? std::string(r) : std::string();
+    }
+    return *s.bundle;
+}
+
+void Sandbox::setBundlePath(const std::string& path) {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.bundle = path;
+}
+
+std::optional<std::string> Sandbox::pathForResource(const std::string& name) {
+    std::string bundle = bundlePath();
+    if (bundle.empty() || name.empty()) return std::nullopt;
+    // Resources are looked up inside the bundle only.
+    if (name.front() == '/' || name == ".." || name.starts_with("../") || name.find("/../") != std::string::npos ||
+        name.ends_with("/.."))
+        return std::nullopt;
+    std::string path = FileManager::join(bundle, name);
+    if (!FileManager::exists(path)) return std::nullopt;
+    return path;
+}
+
+uint64_t Sandbox::generation() { return state().generation; }
+
+}  // namespace pf

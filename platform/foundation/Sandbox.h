@@ -1,0 +1,45 @@
+#pragma once
+// Sandbox: the application's home folder and its standard sub-folders, and the read-only bundle
+// of resources shipped with the application.
+//
+//   <home>/Documents/             what the member's data needs to keep
+//   <home>/Library/Caches/        what can be fetched again
+//   <home>/Library/Preferences/   user defaults
+//   <home>/tmp/
+//
+// The home is a setting: $QV_HOME, else ~/.local/share/qorvane. Folders are created when first
+// asked for. Tests call useTemporaryHome(); the temporary folder is removed on reset, and the
+// home goes back to its default. The bundle path is configuration and survives a reset.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pf {
+
+class Sandbox {
+public:
+    static std::string home();
+    static void setHome(const std::string& path);
+    // A fresh empty home under the system's temporary folder; returns its path.
+    static std::string useTemporaryHome();
+    // Deletes everything in the home (the application removed and installed again).
+    static void wipeHome();
+
+    static std::string documentsPath();
+    static std::string libraryPath();
+    static std::string cachesPath();
+    static std::string preferencesPath();
+    static std::string tmpPath();
+
+    // The resources shipped with the application ($QV_RESOURCES unless set); empty if unset.
+    static std::string bundlePath();
+    static void setBundlePath(const std::string& path);
+    // Path of a resource of the bundle ("airports.db", "images/logo.png") if it exists.
+    static std::optional<std::string> pathForResource(const std::string& name);
+
+    // Changes whenever the home changes or is wiped: stores that cache what they read from the
+    // home compare it to know when to read again.
+    static uint64_t generation();
+};
+
+}  // namespace pf

@@ -1,0 +1,817 @@
+#include "platform/lists/TableView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/foundation/Strings.h"
+#include "platform/lists/ListErrors.h"
+#include "platform/ui/Button.h"
+
+namespace pf {
+namespace {
+
+// A row of height 0 counts as shown when its top edge is in view.
+bool inView(double top, double height, const Rect& visible) {
+    if (height > 0) return top < visible.maxY() && top + height > visible.minY();
+    return top >= visible.minY() && top < visible.maxY();
+}
+
+}  // namespace
+
+TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame), style_(style) {
+    alwaysBounceVertical = true;
+    backgroundColor = style == TableViewStyle::Grouped ? Color::rgb255(239, 239, 244) : Color::white();
+}
+
+TableView::~TableView() = default;
+
+void TableView::reportError(const std::string& message) {
+    errors_.push_back(message);
+    reportListError(*this, message);
+}
+
+// ---- Data source and delegate ------------------------------------------------------------------
+
+void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource) {
+    dataSource_ = dataSource;
+    recycleAll();
+    selection_.clear();
+    loaded_ = false;
+    setNeedsLayout();
+}
+
+void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) {
+    delegate_ = delegate;
+    ScrollView::setDelegate(delegate);
+    if (loaded_) {
+        recycleAll();
+        loaded_ = false;
+    }
+    setNeedsLayout();
+}
+
+// ---- Model -----------------------------------------------------------------------------------------
+
+std::vector<long> TableView::queryCounts() {
+    std::vector<long> counts;
+    auto ds = dataSource();
+    if (!ds) return counts;
+    long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
+    for (long s = 0; s < n; ++s) counts.push_back(std::max(0L, ds->numberOfRowsInSection(*this, s)));
+    return counts;
+}
+
+double TableView::resolveRowHeight(const IndexPath& p) {
+    auto dl = delegate();
+    double h = dl ? dl->heightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
+    if (h < 0) h = rowHeight;
+    if (h < 0) h = 44;
+    return h;
+}
+
+double TableView::supplementaryHeight(long section, bool header) {
+    auto dl = delegate();
+    const Section& sec = sections_[size_t(section)];
+    double h = kTableViewAutomaticDimension;
+    if (dl) h = header ? dl->heightForHeaderInSection(*this, section) : dl->heightForFooterInSection(*this, section);
+    if (h < 0) h = header ? sectionHeaderHeight : sectionFooterHeight;
+    bool grouped = style_ == TableViewStyle::Grouped;
+    double groupedDefault = header ? kGroupedHeaderHeight : kGroupedFooterHeight;
+    if (h < 0) {
+        const std::string& title = header ? sec.headerTitle : sec.footerTitle;
+        h = grouped ? groupedDefault : (title.empty() ? 0 : kPlainTitleHeight);
+    }
+    if (grouped && h == 0) h = groupedDefault;
+    return h;
+}
+
+void TableView::buildModel(const std::vector<long>& counts) {
+    auto ds = dataSource();
+    auto dl = delegate();
+    sections_.assign(counts.size(), Section{});
+    for (size_t s = 0; s < counts.size(); ++s) {
+        Section& sec = sections_[s];
+        long section = long(s);
+        sec.rows = counts[s];
+        if (ds) {
+            sec.headerTitle = ds->titleForHeaderInSection(*this, section);
+            sec.footerTitle = ds->titleForFooterInSection(*this, section);
+        }
+        sec.header = supplementaryHeight(section, true);
+        sec.footer = supplementaryHeight(section, false);
+        sec.heights.assign(size_t(sec.rows), 0);
+        sec.resolved.assign(size_t(sec.rows), 1);
+        for (long r = 0; r < sec.rows; ++r) {
+            IndexPath p{section, r};
+            double estimate = dl ? dl->estimatedHeightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
+            if (estimate < 0) estimate = estimatedRowHeight;
+            if (estimate > 0) {
+                sec.heights[size_t(r)] = estimate;
+                sec.resolved[size_t(r)] = 0;
+            } else {
+                sec.heights[size_t(r)] = resolveRowHeight(p);
+            }
+        }
+    }
+    loaded_ = true;
+    recomputePositions();
+}
+
+void TableView::recomputePositions() {
+    double y = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
+    for (auto& sec : sections_) {
+        sec.top = y;
+        y += sec.header;
+        sec.rowTops.resize(sec.heights.size());
+        for (size_t r = 0; r < sec.heights.size(); ++r) {
+            sec.rowTops[r] = y;
+            y += sec.heights[r];
+        }
+        y += sec.footer;
+        sec.bottom = y;
+    }
+    if (tableFooterView_) y += tableFooterView_->bounds().height();
+    setContentSize({bounds().width(), y});
+}
+
+void TableView::ensureLoaded() {
+    if (!loaded_) buildModel(queryCounts());
+}
+
+void TableView::ensureLaidOut() {
+    if (needsLayout() && !tiling_) layoutIfNeeded();
+}
+
+bool TableView::validPath(const IndexPath& p) const {
+    return p.section >= 0 && size_t(p.section) < sections_.size() && p.row >= 0 &&
+           p.row < sections_[size_t(p.section)].rows;
+}
+
+void TableView::reloadData() {
+    cancelDeleteConfirmation();
+    pending_ = {};
+    recycleAll();
+    selection_.clear();
+    buildModel(queryCounts());
+    setNeedsLayout();
+}
+
+long TableView::numberOfSections() {
+    ensureLoaded();
+    return long(sections_.size());
+}
+
+long TableView::numberOfRowsInSection(long section) {
+    ensureLoaded();
+    if (section < 0 || size_t(section) >= sections_.size()) return 0;
+    return sections_[size_t(section)].rows;
+}
+
+// ---- Reuse ----------------------------------------------------------------------------------------
+
+void TableView::registerClass(const std::string& identifier, CellFactory factory) {
+    cellFactories_[identifier] = std::move(factory);
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
+    auto q = cellQueue_.find(identifier);
+    if (q != cellQueue_.end() && !q->second.empty()) {
+        auto cell = q->second.back();
+        q->second.pop_back();
+        cell->prepareForReuse();
+        return cell;
+    }
+    auto f = cellFactories_.find(identifier);
+    if (f == cellFactories_.end() || !f->second) return nullptr;
+    auto cell = f->second();
+    if (cell) cell->setReuseIdentifier(identifier);
+    return cell;
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier, const IndexPath& p) {
+    auto cell = dequeueReusableCell(identifier);
+    if (!cell) {
+        reportError("unable to dequeue a cell with identifier " + identifier +
+                    " - a class must be registered for the identifier");
+        return nullptr;
+    }
+    ensureLoaded();
+    if (validPath(p)) {
+        cell->setFrame(Rect(0, 0, bounds().width(), sections_[size_t(p.section)].heights[size_t(p.row)]));
+    }
+    return cell;
+}
+
+void TableView::registerHeaderFooterClass(const std::string& identifier, HeaderFooterFactory factory) {
+    headerFooterFactories_[identifier] = std::move(factory);
+}
+
+std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(const std::string& identifier) {
+    auto q = headerFooterQueue_.find(identifier);
+    if (q != headerFooterQueue_.end() && !q->second.empty()) {
+        auto view = q->second.back();
+        q->second.pop_back();
+        view->prepareForReuse();
+        return view;
+    }
+    auto f = headerFooterFactories_.find(identifier);
+    if (f == headerFooterFactories_.end() || !f->second) return nullptr;
+    auto view = f->second();
+    if (view) view->reuseIdentifier_ = identifier;
+    return view;
+}
+
+void TableView::recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell) {
+    cell->removeFromSuperview();
+    if (auto dl = delegate()) dl->didEndDisplayingCell(*this, *cell, p);
+    if (!cell->reuseIdentifier().empty()) cellQueue_[cell->reuseIdentifier()].push_back(cell);
+}
+
+void TableView::dropSupplementary(SupplementaryMap& map) {
+    auto views = std::move(map);
+    map.clear();
+    for (auto& [section, view] : views) {
+        if (!view) continue;
+        view->removeFromSuperview();
+        auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view);
+        if (hf && !hf->reuseIdentifier().empty()) headerFooterQueue_[hf->reuseIdentifier()].push_back(hf);
+    }
+}
+
+void TableView::recycleAll() {
+    auto cells = std::move(visible_);
+    visible_.clear();
+    for (auto& [p, cell] : cells) recycle(p, cell);
+    dropSupplementary(headers_);
+    dropSupplementary(footers_);
+}
+
+// ---- Updates ----------------------------------------------------------------------------------------
+
+void TableView::beginUpdates() { ++updateDepth_; }
+
+void TableView::endUpdates() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0) applyPending();
+}
+
+void TableView::queueUpdate(const std::function<void(ListUpdate&)>& add) {
+    add(pending_);
+    if (updateDepth_ == 0) applyPending();
+}
+
+void TableView::insertRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+    queueUpdate([&](ListUpdate& u) { u.insertedRows.insert(paths.begin(), paths.end()); });
+}
+
+void TableView::deleteRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+    queueUpdate([&](ListUpdate& u) { u.deletedRows.insert(paths.begin(), paths.end()); });
+}
+
+void TableView::reloadRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+    queueUpdate([&](ListUpdate& u) { u.reloadedRows.insert(paths.begin(), paths.end()); });
+}
+
+void TableView::insertSections(const std::vector<long>& sections, TableViewRowAnimation) {
+    queueUpdate([&](ListUpdate& u) { u.insertedSections.insert(sections.begin(), sections.end()); });
+}
+
+void TableView::deleteSections(const std::vector<long>& sections, TableViewRowAnimation) {
+    queueUpdate([&](ListUpdate& u) { u.deletedSections.insert(sections.begin(), sections.end()); });
+}
+
+void TableView::reloadSections(const std::vector<long>& sections, TableViewRowAnimation) {
+    queueUpdate([&](ListUpdate& u) { u.reloadedSections.insert(sections.begin(), sections.end()); });
+}
+
+void TableView::applyPending() {
+    ListUpdate u = std::move(pending_);
+    pending_ = {};
+    auto keep = shared_from_this();
+    if (!loaded_) {
+        // Never loaded: the first load takes the counts as they are now.
+        buildModel(queryCounts());
+        setNeedsLayout();
+        return;
+    }
+    cancelDeleteConfirmation();
+    std::vector<long> before;
+    for (const auto& sec : sections_) before.push_back(sec.rows);
+    std::vector<long> after = queryCounts();
+    ListUpdateMapping m = resolveListUpdate(before, after, u, "table view", "row");
+    if (!m.ok()) {
+        reportError(m.error);
+        reloadData();
+        return;
+    }
+    auto cells = std::move(visible_);
+    visible_.clear();
+    for (auto& [p, cell] : cells) {
+        if (auto np = m.map(p)) {
+            visible_[*np] = cell;
+        } else {
+            recycle(p, cell);
+        }
+    }
+    std::set<IndexPath> selected;
+    for (const auto& p : selection_) {
+        if (auto np = m.map(p)) selected.insert(*np);
+    }
+    selection_ = std::move(selected);
+    dropSupplementary(headers_);
+    dropSupplementary(footers_);
+    buildModel(after);
+    setNeedsLayout();
+}
+
+// ---- Layout --------------------------------------------------------------------------------------------
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+    if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
+    tableHeaderView_ = std::move(view);
+    if (tableHeaderView_) {
+        tableHeaderView_->setFrame(Rect(0, 0, bounds().width(), tableHeaderView_->bounds().height()));
+        addSubview(tableHeaderView_);
+    }
+    if (loaded_) recomputePositions();
+    setNeedsLayout();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> view) {
+    if (tableFooterView_) tableFooterView_->removeFromSuperview();
+    tableFooterView_ = std::move(view);
+    if (tableFooterView_) addSubview(tableFooterView_);
+    if (loaded_) recomputePositions();
+    setNeedsLayout();
+}
+
+void TableView::setBackgroundView(std::shared_ptr<View> view) {
+    if (backgroundView_) backgroundView_->removeFromSuperview();
+    backgroundView_ = std::move(view);
+    if (backgroundView_) insertSubview(backgroundView_, 0);
+    setNeedsLayout();
+}
+
+void TableView::layoutSubviews() {
+    ensureLoaded();
+    double w = bounds().width();
+    if (contentSize().width != w) recomputePositions();
+    if (tableHeaderView_) tableHeaderView_->setFrame(Rect(0, 0, w, tableHeaderView_->bounds().height()));
+    if (tableFooterView_) {
+        double end = sections_.empty() ? (tableHeaderView_ ? tableHeaderView_->bounds().height() : 0)
+                                       : sections_.back().bottom;
+        tableFooterView_->setFrame(Rect(0, end, w, tableFooterView_->bounds().height()));
+    }
+    if (backgroundView_) backgroundView_->setFrame(bounds());
+    tile();
+}
+
+void TableView::tile() {
+    if (tiling_) return;
+    tiling_ = true;
+    auto keep = shared_from_this();
+    Rect visible = bounds();
+    double w = visible.width();
+
+    // Rows shown with only an estimate get their real height now, top to bottom.
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        Section& sec = sections_[s];
+        if (sec.top >= visible.maxY()) break;
+        for (size_t r = 0; r < sec.heights.size(); ++r) {
+            if (sec.rowTops[r] >= visible.maxY()) break;
+            if (sec.resolved[r] || !inView(sec.rowTops[r], sec.heights[r], visible)) continue;
+            sec.heights[r] = resolveRowHeight({long(s), long(r)});
+            sec.resolved[r] = 1;
+            recomputePositions();
+        }
+    }
+
+    std::set<IndexPath> needed;
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        const Section& sec = sections_[s];
+        if (sec.bottom < visible.minY() || sec.top >= visible.maxY()) continue;
+        for (size_t r = 0; r < sec.heights.size(); ++r) {
+            if (inView(sec.rowTops[r], sec.heights[r], visible)) needed.insert({long(s), long(r)});
+        }
+    }
+    std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> gone;
+    for (auto& [p, cell] : visible_) {
+        if (!needed.count(p)) gone.emplace_back(p, cell);
+    }
+    for (auto& [p, cell] : gone) {
+        visible_.erase(p);
+        recycle(p, cell);
+    }
+
+    auto ds = dataSource();
+    auto dl = delegate();
+    for (const auto& p : needed) {
+        if (!validPath(p)) break;  // the data source changed the table while we went
+        const Section& sec = sections_[size_t(p.section)];
+        Rect f(0, sec.rowTops[size_t(p.row)], w, sec.heights[size_t(p.row)]);
+        if (auto it = visible_.find(p); it != visible_.end()) {
+            it->second->setFrame(f);
+            continue;
+        }
+        if (!ds) break;
+        auto cell = ds->cellForRowAtIndexPath(*this, p);
+        if (!cell) {
+            reportError("the data source returned no cell for row " + p.describe());
+            continue;
+        }
+        if (!validPath(p)) break;
+        cell->setFrame(f);
+        cell->setSelected(selection_.count(p) > 0, false);
+        cell->setEditing(editing_, false);
+        insertSubview(cell, backgroundView_ ? 1 : 0);
+        visible_[p] = cell;
+        if (dl) dl->willDisplayCell(*this, *cell, p);
+    }
+    tileSupplementary(true, visible);
+    tileSupplementary(false, visible);
+    tiling_ = false;
+}
+
+void TableView::tileSupplementary(bool header, const Rect& visible) {
+    SupplementaryMap& map = header ? headers_ : footers_;
+    auto dl = delegate();
+    double w = visible.width();
+    EdgeInsets inset = contentInset();
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        const Section& sec = sections_[s];
+        long section = long(s);
+        double h = header ? sec.header : sec.footer;
+        double y = header ? sec.top : sec.bottom - h;
+        if (style_ == TableViewStyle::Plain) {
+            // Plain headers stay at the top of the view while their section passes, footers at
+            // the bottom.
+            if (header) {
+                y = std::max(sec.top, std::min(visible.minY() + inset.top, sec.bottom - sec.footer - h));
+            } else {
+                y = std::max(sec.top + sec.header, std::min(sec.bottom - h, visible.maxY() - inset.bottom - h));
+            }
+        }
+        Rect f(0, y, w, h);
+        auto it = map.find(section);
+        if (h <= 0 || !f.intersects(visible)) {
+            if (it != map.end()) {
+                SupplementaryMap one{{section, it->second}};
+                map.erase(it);
+                dropSupplementary(one);
+            }
+            continue;
+        }
+        if (it != map.end()) {
+            if (it->second) it->second->setFrame(f);
+            continue;
+        }
+        std::shared_ptr<View> view;
+        if (dl) view = header ? dl->viewForHeaderInSection(*this, section) : dl->viewForFooterInSection(*this, section);
+        const std::string& title = header ? sec.headerTitle : sec.footerTitle;
+        if (!view && !title.empty()) {
+            auto hf = std::make_shared<TableViewHeaderFooterView>();
+            hf->textLabel()->setText(title);
+            view = hf;
+        }
+        if (size_t(section) >= sections_.size()) return;  // reloaded by the delegate
+        map[section] = view;  // nullptr remembers "nothing to show"
+        if (view) {
+            view->setFrame(f);
+            addSubview(view);
+        }
+    }
+}
+
+// ---- Geometry --------------------------------------------------------------------------------------------
+
+Rect TableView::rectForSection(long section) {
+    ensureLoaded();
+    if (section < 0 || size_t(section) >= sections_.size()) return Rect();
+    const Section& sec = sections_[size_t(section)];
+    return Rect(0, sec.top, bounds().width(), sec.bottom - sec.top);
+}
+
+Rect TableView::rectForHeaderInSection(long section) {
+    ensureLoaded();
+    if (section < 0 || size_t(section) >= sections_.size()) return Rect();
+    const Section& sec = sections_[size_t(section)];
+    return Rect(0, sec.top, bounds().width(), sec.header);
+}
+
+Rect TableView::rectForFooterInSection(long section) {
+    ensureLoaded();
+    if (section < 0 || size_t(section) >= sections_.size()) return Rect();
+    const Section& sec = sections_[size_t(section)];
+    return Rect(0, sec.bottom - sec.footer, bounds().width(), sec.footer);
+}
+
+Rect TableView::rectForRowAtIndexPath(const IndexPath& p) {
+    ensureLoaded();
+    if (!validPath(p)) return Rect();
+    const Section& sec = sections_[size_t(p.section)];
+    return Rect(0, sec.rowTops[size_t(p.row)], bounds().width(), sec.heights[size_t(p.row)]);
+}
+
+std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
+    ensureLoaded();
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        const Section& sec = sections_[s];
+        if (point.y < sec.top || point.y >= sec.bottom) continue;
+        for (size_t r = 0; r < sec.heights.size(); ++r) {
+            if (point.y >= sec.rowTops[r] && point.y < sec.rowTops[r] + sec.heights[r]) return IndexPath{long(s), long(r)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
+    ensureLoaded();
+    std::vector<IndexPath> out;
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        const Section& sec = sections_[s];
+        for (size_t r = 0; r < sec.heights.size(); ++r) {
+            if (inView(sec.rowTops[r], sec.heights[r], rect)) out.push_back({long(s), long(r)});
+        }
+    }
+    return out;
+}
+
+// ---- What is shown --------------------------------------------------------------------------------------
+
+std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(const IndexPath& p) {
+    ensureLaidOut();
+    auto it = visible_.find(p);
+    return it == visible_.end() ? nullptr : it->second;
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) {
+    for (auto& [p, c] : visible_) {
+        if (c.get() == cell) return p;
+    }
+    return std::nullopt;
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
+    ensureLaidOut();
+    std::vector<IndexPath> out;
+    for (auto& [p, c] : visible_) out.push_back(p);
+    return out;
+}
+
+std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
+    ensureLaidOut();
+    std::vector<std::shared_ptr<TableViewCell>> out;
+    for (auto& [p, c] : visible_) out.push_back(c);
+    return out;
+}
+
+std::shared_ptr<View> TableView::headerViewForSection(long section) {
+    ensureLaidOut();
+    auto it = headers_.find(section);
+    return it == headers_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<View> TableView::footerViewForSection(long section) {
+    ensureLaidOut();
+    auto it = footers_.find(section);
+    return it == footers_.end() ? nullptr : it->second;
+}
+
+Point TableView::offsetForRow(const IndexPath& p, TableViewScrollPosition position) {
+    Rect r = rectForRowAtIndexPath(p);
+    Point off = contentOffset();
+    EdgeInsets in = contentInset();
+    double viewHeight = bounds().height() - in.top - in.bottom;
+    double top = off.y + in.top;
+    if (position == TableViewScrollPosition::None) {
+        if (r.minY() < top) {
+            position = TableViewScrollPosition::Top;
+        } else if (r.maxY() > top + viewHeight) {
+            position = TableViewScrollPosition::Bottom;
+        } else {
+            return off;
+        }
+    }
+    double y = off.y;
+    switch (position) {
+        case TableViewScrollPosition::Top: y = r.minY() - in.top; break;
+        case TableViewScrollPosition::Middle: y = r.midY() - viewHeight / 2 - in.top; break;
+        case TableViewScrollPosition::Bottom: y = r.maxY() - viewHeight - in.top; break;
+        case TableViewScrollPosition::None: break;
+    }
+    return {off.x, clampedOffset({off.x, y}).y};
+}
+
+void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated) {
+    ensureLoaded();
+    if (!validPath(p)) {
+        reportError("attempt to scroll to invalid index path " + p.describe());
+        return;
+    }
+    setContentOffset(offsetForRow(p, position), animated);
+}
+
+// ---- Selection ---------------------------------------------------------------------------------------------
+
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
+    if (selection_.empty()) return std::nullopt;
+    return *selection_.begin();
+}
+
+void TableView::selectRow(const std::optional<IndexPath>& indexPath, bool animated, TableViewScrollPosition position) {
+    if (!indexPath || !allowsMultipleSelection) {
+        auto old = selection_;
+        for (const auto& p : old) {
+            if (indexPath && p == *indexPath) continue;
+            deselectRow(p, animated);
+        }
+    }
+    if (!indexPath) return;
+    ensureLoaded();
+    if (!validPath(*indexPath)) {
+        reportError("attempt to select invalid index path " + indexPath->describe());
+        return;
+    }
+    selection_.insert(*indexPath);
+    if (auto it = visible_.find(*indexPath); it != visible_.end()) it->second->setSelected(true, animated);
+    if (position != TableViewScrollPosition::None) scrollToRowAtIndexPath(*indexPath, position, animated);
+}
+
+void TableView::deselectRow(const IndexPath& indexPath, bool animated) {
+    selection_.erase(indexPath);
+    if (auto it = visible_.find(indexPath); it != visible_.end()) it->second->setSelected(false, animated);
+}
+
+void TableView::setEditing(bool editing, bool animated) {
+    if (editing == editing_) return;
+    cancelDeleteConfirmation();
+    editing_ = editing;
+    for (auto& [p, cell] : visible_) cell->setEditing(editing, animated);
+}
+
+// ---- Simulated input ----------------------------------------------------------------------------------------
+
+bool TableView::tapRow(const IndexPath& p) {
+    auto keep = shared_from_this();
+    ensureLoaded();
+    if (!validPath(p)) {
+        reportError("tap on a row that does not exist: " + p.describe());
+        return false;
+    }
+    if (!allowsSelection || (editing_ && !allowsSelectionDuringEditing)) return false;
+    if (swiped_) {
+        // A tap while a delete button shows only puts the row back.
+        cancelDeleteConfirmation();
+        return false;
+    }
+    ensureLaidOut();
+    if (!visible_.count(p)) {
+        scrollToRowAtIndexPath(p, TableViewScrollPosition::None, false);
+        ensureLaidOut();
+    }
+    auto cell = cellForRowAtIndexPath(p);
+    auto dl = delegate();
+    if (dl && !dl->shouldHighlightRowAtIndexPath(*this, p)) return false;
+    if (cell) cell->setHighlighted(true);
+    if (dl) dl->didHighlightRowAtIndexPath(*this, p);
+    if (cell) cell->setHighlighted(false);
+    if (dl) dl->didUnhighlightRowAtIndexPath(*this, p);
+
+    if (allowsMultipleSelection && selection_.count(p)) {
+        auto target = dl ? dl->willDeselectRowAtIndexPath(*this, p) : std::optional<IndexPath>(p);
+        if (!target) return false;
+        deselectRow(*target, false);
+        if (dl) dl->didDeselectRowAtIndexPath(*this, *target);
+        return true;
+    }
+    auto target = dl ? dl->willSelectRowAtIndexPath(*this, p) : std::optional<IndexPath>(p);
+    if (!target || !validPath(*target)) return false;
+    if (!allowsMultipleSelection) {
+        auto old = selection_;
+        for (const auto& q : old) {
+            if (q == *target) continue;
+            auto t = dl ? dl->willDeselectRowAtIndexPath(*this, q) : std::optional<IndexPath>(q);
+            if (!t) continue;
+            deselectRow(*t, false);
+            if (dl) dl->didDeselectRowAtIndexPath(*this, *t);
+        }
+    }
+    selection_.insert(*target);
+    if (auto it = visible_.find(*target); it != visible_.end()) it->second->setSelected(true, false);
+    if (dl) dl->didSelectRowAtIndexPath(*this, *target);
+    return true;
+}
+
+bool TableView::swipeToDelete(const IndexPath& p) {
+    auto keep = shared_from_this();
+    ensureLoaded();
+    if (!validPath(p)) {
+        reportError("swipe on a row that does not exist: " + p.describe());
+        return false;
+    }
+    auto ds = dataSource();
+    if (!ds || !ds->hasCommitEditingStyle() || editing_) return false;
+    if (!ds->canEditRowAtIndexPath(*this, p)) return false;
+    auto dl = delegate();
+    auto style = dl ? dl->editingStyleForRowAtIndexPath(*this, p) : TableViewCellEditingStyle::Delete;
+    if (style != TableViewCellEditingStyle::Delete) return false;
+    cancelDeleteConfirmation();
+    ensureLaidOut();
+    if (!visible_.count(p)) {
+        scrollToRowAtIndexPath(p, TableViewScrollPosition::None, false);
+        ensureLaidOut();
+    }
+    if (dl) dl->willBeginEditingRowAtIndexPath(*this, p);
+    swiped_ = p;
+    swipedTitle_ = dl ? dl->titleForDeleteConfirmationButtonForRowAtIndexPath(*this, p) : "删除";
+    if (auto it = visible_.find(p); it != visible_.end()) {
+        auto button = std::make_shared<Button>(ButtonType::Custom);
+        button->setTitle(swipedTitle_, ControlState::Normal);
+        button->setTitleColor(Color::white(), ControlState::Normal);
+        button->backgroundColor = Color::rgb255(255, 59, 48);
+        std::weak_ptr<View> weak = weak_from_this();
+        button->addAction(
+            [weak](Control&) {
+                if (auto t = weak.lock()) static_cast<TableView*>(t.get())->confirmDelete();
+            },
+            ControlEvents::TouchUpInside);
+        it->second->showDeleteConfirmation(button);
+    }
+    return true;
+}
+
+std::optional<IndexPath> TableView::hideDeleteConfirmation() {
+    auto p = swiped_;
+    if (!p) return p;
+    if (auto it = visible_.find(*p); it != visible_.end()) it->second->hideDeleteConfirmation();
+    swiped_.reset();
+    swipedTitle_.clear();
+    return p;
+}
+
+bool TableView::confirmDelete() {
+    auto keep = shared_from_this();
+    auto p = hideDeleteConfirmation();
+    if (!p) return false;
+    if (auto ds = dataSource()) ds->commitEditingStyle(*this, TableViewCellEditingStyle::Delete, *p);
+    if (auto dl = delegate()) dl->didEndEditingRowAtIndexPath(*this, *p);
+    return true;
+}
+
+void TableView::cancelDeleteConfirmation() {
+    auto p = hideDeleteConfirmation();
+    if (!p) return;
+    if (auto dl = delegate()) dl->didEndEditingRowAtIndexPath(*this, *p);
+}
+
+void TableView::contentOffsetDidChange() {
+    // Scrolling puts a swiped row back.
+    if (swiped_) cancelDeleteConfirmation();
+}
+
+std::vector<std::string> TableView::sectionIndexTitles() {
+    auto ds = dataSource();
+    return ds ? ds->sectionIndexTitlesForTableView(*this) : std::vector<std::string>{};
+}
+
+bool TableView::tapSectionIndex(long index) {
+    auto ds = dataSource();
+    if (!ds) return false;
+    auto titles = ds->sectionIndexTitlesForTableView(*this);
+    if (index < 0 || size_t(index) >= titles.size()) return false;
+    long section = ds->sectionForSectionIndexTitle(*this, titles[size_t(index)], index);
+    ensureLoaded();
+    if (section < 0 || size_t(section) >= sections_.size()) return false;
+    double y = sections_[size_t(section)].top - contentInset().top;
+    setContentOffset({contentOffset().x, clampedOffset({0, y}).y});
+    return true;
+}
+
+// ---- Touches ------------------------------------------------------------------------------------------------
+
+void TableView::touchesBegan(const std::vector<std::shared_ptr<Touch>>& touches) {
+    touched_.reset();
+    if (touches.size() == 1) {
+        touchStart_ = touches.front()->locationIn(this);
+        touched_ = indexPathForRowAtPoint(touchStart_);
+    }
+    if (!touched_) View::touchesBegan(touches);
+}
+
+void TableView::touchesMoved(const std::vector<std::shared_ptr<Touch>>& touches) {
+    if (!touched_) return View::touchesMoved(touches);
+    Point p = touches.front()->locationIn(this);
+    if (std::hypot(p.x - touchStart_.x, p.y - touchStart_.y) > 10) touched_.reset();
+}
+
+void TableView::touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) {
+    auto touched = std::exchange(touched_, std::nullopt);
+    if (!touched) return View::touchesEnded(touches);
+    if (indexPathForRowAtPoint(touches.front()->locationIn(this)) == touched) tapRow(*touched);
+}
+
+void TableView::touchesCancelled(const std::vector<std::shared_ptr<Touch>>& touches) {
+    if (!std::exchange(touched_, std::nullopt)) View::touchesCancelled(touches);
+}
+
+}  // namespace pf

@@ -1,0 +1,94 @@
+#pragma once
+// Keyboard: the simulated on-screen keyboard. It is shown while a text input (text field or
+// text view) is first responder and hidden when none is, and announces both with the phone's
+// keyboard notifications:
+//   show: WillChangeFrame, WillShow, then 0.25 s of clock time later DidChangeFrame, DidShow;
+//   hide: WillChangeFrame, WillHide, then 0.25 s later DidChangeFrame, DidHide.
+// User info: kFrameBeginKey / kFrameEndKey ({x, y, width, height} in screen points),
+// kAnimationDurationKey (0.25) and kAnimationCurveKey (7).
+// The keyboard is 216 points high (253 on screens 414 points wide) at the bottom of the
+// screen, whose size is the key window's bounds (375 × 667 when there is no key window).
+// Focus moving from one text input to another keeps the keyboard up: no hide is posted, the
+// show notifications are posted again for the new input. A change that starts before the
+// previous one's "did" notifications were posted drops them.
+#include <string>
+
+#include "platform/foundation/Value.h"
+#include "platform/ui/Geometry.h"
+
+namespace pf {
+
+class Responder;
+
+enum class KeyboardType {
+    Default,
+    ASCIICapable,
+    NumbersAndPunctuation,
+    URL,
+    NumberPad,
+    PhonePad,
+    NamePhonePad,
+    EmailAddress,
+    DecimalPad,
+    Twitter,
+    WebSearch,
+};
+enum class ReturnKeyType { Default, Go, Google, Join, Next, Route, Search, Send, Yahoo, Done, EmergencyCall, Continue };
+enum class KeyboardAppearance { Default, Dark, Light };
+enum class AutocapitalizationType { None, Words, Sentences, AllCharacters };
+enum class AutocorrectionType { Default, No, Yes };
+
+class Keyboard {
+public:
+    static constexpr const char* kWillShowNotification = "UIKeyboardWillShowNotification";
+    static constexpr const char* kDidShowNotification = "UIKeyboardDidShowNotification";
+    static constexpr const char* kWillHideNotification = "UIKeyboardWillHideNotification";
+    static constexpr const char* kDidHideNotification = "UIKeyboardDidHideNotification";
+    static constexpr const char* kWillChangeFrameNotification = "UIKeyboardWillChangeFrameNotification";
+    static constexpr const char* kDidChangeFrameNotification = "UIKeyboardDidChangeFrameNotification";
+    static constexpr const char* kFrameBeginKey = "UIKeyboardFrameBeginUserInfoKey";
+    static constexpr const char* kFrameEndKey = "UIKeyboardFrameEndUserInfoKey";
+    static constexpr const char* kAnimationDurationKey = "UIKeyboardAnimationDurationUserInfoKey";
+    static constexpr const char* kAnimationCurveKey = "UIKeyboardAnimationCurveUserInfoKey";
+    static constexpr double kAnimationDuration = 0.25;
+    static constexpr int kAnimationCurve = 7;
+
+    static Keyboard& shared();
+
+    bool isVisible() const { return visible_; }
+    // On screen while visible; just below the screen otherwise.
+    Rect frame() const;
+    static double heightForScreenWidth(double width) { return width >= 414 ? 253 : 216; }
+    static Size screenSize();
+    // The input typed into, and its keyboard settings.
+    Responder* input() const { return input_; }
+    KeyboardType keyboardType() const { return type_; }
+    ReturnKeyType returnKeyType() const { return returnKey_; }
+
+    // Frames in notification user info: {x, y, width, height}.
+    static Value valueFromRect(const Rect& r);
+    static Rect rectFromValue(const Value& v);
+
+    // Called by text inputs when they become or stop being first responder.
+    void inputDidBegin(Responder* input, KeyboardType type, ReturnKeyType returnKey);
+    void inputDidEnd(Responder* input);
+    // Brackets a first-responder change from one text input to another, so that the keyboard
+    // is not hidden in between.
+    void beginHandOver() { ++handOver_; }
+    void endHandOver();
+
+    void reset();
+
+private:
+    Keyboard() = default;
+    void post(bool showing, const Rect& begin, const Rect& end);
+
+    bool visible_ = false;
+    Responder* input_ = nullptr;
+    KeyboardType type_ = KeyboardType::Default;
+    ReturnKeyType returnKey_ = ReturnKeyType::Default;
+    int handOver_ = 0;
+    unsigned generation_ = 0;
+};
+
+}  // namespace pf

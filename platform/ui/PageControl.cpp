@@ -1,0 +1,30 @@
+#include "platform/ui/PageControl.h"
+
+#include <algorithm>
+
+#include "platform/ui/Touch.h"
+
+namespace pf {
+
+void PageControl::setNumberOfPages(long n) {
+    pages_ = std::max(0L, n);
+    setCurrentPage(current_);
+}
+
+void PageControl::setCurrentPage(long page) { current_ = std::clamp(page, 0L, std::max(0L, pages_ - 1)); }
+
+std::string PageControl::displayText() const {
+    if (!showsDots()) return {};
+    return std::to_string(current_ + 1) + "/" + std::to_string(pages_);
+}
+
+void PageControl::endTracking(const Touch& touch) {
+    Point p = touch.locationIn(this);
+    if (!bounds().contains(p)) return;
+    long next = p.x >= bounds().midX() ? current_ + 1 : current_ - 1;
+    if (next < 0 || next >= pages_) return;
+    current_ = next;
+    sendActionsForControlEvents(ControlEvents::ValueChanged);
+}
+
+}  // namespace pf

@@ -1,0 +1,26 @@
+#include "platform/ui/TextUtil.h"
+
+namespace pf {
+
+std::vector<std::string> splitCharacters(std::string_view text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        n = std::min(n, text.size() - i);
+        out.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+Range lastCharacterRange(std::string_view text) {
+    auto u = toUtf16(text);
+    if (u.empty()) return {0, 0};
+    size_t n = u.size();
+    if (n >= 2 && u[n - 1] >= 0xDC00 && u[n - 1] <= 0xDFFF && u[n - 2] >= 0xD800 && u[n - 2] <= 0xDBFF)
+        return {n - 2, 2};
+    return {n - 1, 1};
+}
+
+}  // namespace pf

@@ -1,0 +1,16 @@
+#pragma once
+// Small text helpers shared by the text inputs.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/Strings.h"
+
+namespace pf {
+
+// The characters (Unicode code points) of UTF-8 text, each as its own UTF-8 string.
+std::vector<std::string> splitCharacters(std::string_view text);
+// UTF-16 range of the last character (two units for a surrogate pair); {0, 0} when empty.
+Range lastCharacterRange(std::string_view text);
+
+}  // namespace pf

@@ -1,0 +1,135 @@
+#include "platform/ui/TextView.h"
+
+#include <cmath>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/TextUtil.h"
+#include "platform/ui/Touch.h"
+
+namespace pf {
+
+TextView::TextView() : TextView(Rect()) {}
+
+TextView::TextView(const Rect& frame) : View(frame) {}
+
+TextView::~TextView() {
+    dying_ = true;
+    if (isFirstResponder()) Responder::resignFirstResponder();
+}
+
+void TextView::setText(const std::string& text) {
+    TextAttributes a;
+    a.font = font_;
+    a.foregroundColor = textColor_;
+    text_ = AttributedString(text, a);
+    setNeedsLayout();
+}
+
+void TextView::setAttributedText(const AttributedString& text) {
+    text_ = text;
+    setNeedsLayout();
+}
+
+void TextView::setFont(const Font& f) {
+    font_ = f;
+    text_.addFont(f, {0, text_.length()});
+}
+
+void TextView::setTextColor(const Color& c) {
+    textColor_ = c;
+    text_.addForegroundColor(c, {0, text_.length()});
+}
+
+bool TextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!editable || !window()) return false;
+    auto keep = weak_from_this().lock();
+    if (auto d = delegate(); d && !d->shouldBeginEditing(*this)) return false;
+    Keyboard::shared().beginHandOver();
+    bool ok = Responder::becomeFirstResponder();
+    Keyboard::shared().endHandOver();
+    return ok;
+}
+
+bool TextView::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    auto keep = weak_from_this().lock();
+    if (auto d = delegate(); d && !d->shouldEndEditing(*this)) return false;
+    return Responder::resignFirstResponder();
+}
+
+void TextView::didBecomeFirstResponder() {
+    auto keep = weak_from_this().lock();
+    editing_ = true;
+    if (auto d = delegate()) d->didBeginEditing(*this);
+    post(kTextDidBeginEditingNotification);
+    if (isFirstResponder()) Keyboard::shared().inputDidBegin(this, keyboardType, returnKeyType);
+}
+
+void TextView::didResignFirstResponder() {
+    editing_ = false;
+    if (!dying_) {
+        auto keep = weak_from_this().lock();
+        if (auto d = delegate()) d->didEndEditing(*this);
+        post(kTextDidEndEditingNotification);
+    }
+    Keyboard::shared().inputDidEnd(this);
+}
+
+void TextView::post(const char* name) { NotificationCenter::defaultCenter().post(name, weak_from_this().lock()); }
+
+bool TextView::change(Range range, const std::string& replacement) {
+    auto keep = weak_from_this().lock();
+    if (auto d = delegate(); d && !d->shouldChangeTextInRange(*this, range, replacement)) return false;
+    TextAttributes a;
+    a.font = font_;
+    a.foregroundColor = textColor_;
+    text_.replaceCharacters(range, AttributedString(replacement, a));
+    setNeedsLayout();
+    if (auto d = delegate()) d->didChange(*this);
+    post(kTextDidChangeNotification);
+    return true;
+}
+
+size_t TextView::typeText(const std::string& text) {
+    if (!editing_ && !becomeFirstResponder()) return 0;
+    auto keep = weak_from_this().lock();
+    size_t accepted = 0;
+    for (const std::string& ch : splitCharacters(text)) {
+        if (!editing_) break;
+        if (change({text_.length(), 0}, ch)) ++accepted;
+    }
+    return accepted;
+}
+
+bool TextView::pasteText(const std::string& text) {
+    if (!editing_ && !becomeFirstResponder()) return false;
+    return change({text_.length(), 0}, text);
+}
+
+bool TextView::deleteBackward() {
+    if (!editing_ && !becomeFirstResponder()) return false;
+    if (text_.empty()) return false;
+    return change(lastCharacterRange(text_.string()), "");
+}
+
+TextLayout TextView::textLayout() const {
+    double w = bounds().width() - textContainerInset.left - textContainerInset.right - 2 * lineFragmentPadding;
+    return TextMetrics::current().layout(text_, font_, std::max(1.0, w), 0, LineBreakMode::WordWrap);
+}
+
+Size TextView::sizeThatFits(Size size) const {
+    double pad = textContainerInset.left + textContainerInset.right + 2 * lineFragmentPadding;
+    double width = size.width > 0 ? size.width : bounds().width();
+    double inner = width > pad ? width - pad : TextMetrics::kUnlimited;
+    Size s = TextMetrics::current().measure(text_.empty() ? AttributedString(" ") : text_, font_, inner);
+    return {width > 0 ? width : std::ceil(s.width + pad),
+            std::ceil(s.height + textContainerInset.top + textContainerInset.bottom)};
+}
+
+void TextView::touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) {
+    if (touches.empty()) return;
+    if (editable && !editing_ && bounds().contains(touches.front()->locationIn(this))) becomeFirstResponder();
+}
+
+}  // namespace pf

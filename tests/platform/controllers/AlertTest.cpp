@@ -1,0 +1,196 @@
+#include "ControllerFixture.h"
+#include "platform/controllers/ActionSheet.h"
+#include "platform/controllers/AlertController.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+namespace pf::testing {
+namespace {
+
+class RecordingAlertDelegate : public AlertViewDelegate, public ActionSheetDelegate {
+public:
+    void clickedButtonAtIndex(AlertView& a, long i) override { record("clicked(" + std::to_string(i) + ")"); }
+    void willDismissWithButtonIndex(AlertView& a, long i) override { record("willDismiss(" + std::to_string(i) + ")"); }
+    void didDismissWithButtonIndex(AlertView& a, long i) override { record("didDismiss(" + std::to_string(i) + ")"); }
+    void clickedButtonAtIndex(ActionSheet& s, long i) override { record("sheet(" + std::to_string(i) + ")"); }
+};
+
+class AlertTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        screen = std::make_shared<RecordingScreen>("S");
+        showRoot(screen);
+        takeLog();
+    }
+    std::shared_ptr<RecordingScreen> screen;
+    std::shared_ptr<RecordingAlertDelegate> delegate = std::make_shared<RecordingAlertDelegate>();
+};
+
+TEST_F(AlertTest, PressedButtonReachesDelegateAndTheAlertWindowGoesAway) {
+    struct Case {
+        std::string cancel;
+        std::vector<std::string> others;
+        std::string press;
+        long index;
+    } cases[] = {
+        {"取消", {"确定"}, "确定", 1},
+        {"取消", {"确定"}, "取消", 0},
+        {"", {"确认"}, "确认", 0},
+        {"取消", {"拍照", "相册"}, "相册", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        auto alert = AlertView::create("提示", "你的账号在另一台移动设备上登录", delegate, c.cancel, c.others);
+        alert->tag = 8000;
+        std::weak_ptr<AlertView> weak = alert;
+        alert->show();
+        alert.reset();  // a shown alert keeps itself alive
+
+        ASSERT_EQ(AlertView::visibleAlerts().size(), 1u);
+        auto shown = AlertView::visibleAlerts()[0];
+        EXPECT_EQ(shown->tag, 8000);
+        auto key = Window::keyWindow();
+        ASSERT_TRUE(key);
+        EXPECT_NE(key, window);
+        EXPECT_EQ(key->windowLevel, kWindowLevelAlert);
+        EXPECT_EQ(Window::windows().back(), key);
+        EXPECT_TRUE(findByText(key, "提示", "Label"));
+        EXPECT_TRUE(findByText(key, "你的账号在另一台移动设备上登录", "Label"));
+        ASSERT_EQ(ShownAlert::front(), shown);
+
+        // A tap on the button as the user would give it.
+        auto button = std::dynamic_pointer_cast<Button>(findByText(shown->contentView(), c.press, "Button"));
+        ASSERT_TRUE(button);
+        shown.reset();
+        key.reset();
+        button->sendActionsForControlEvents(ControlEvents::TouchUpInside);
+        std::string i = std::to_string(c.index);
+        EXPECT_EQ(takeLog(), "clicked(" + i + ") willDismiss(" + i + ")");
+        EXPECT_EQ(Window::keyWindow(), window);
+        EXPECT_TRUE(AlertView::visibleAlerts().empty());
+        EXPECT_TRUE(ShownAlert::visible().empty());
+        RunLoop::main().pump(AlertView::kDismissDuration);
+        EXPECT_EQ(takeLog(), "didDismiss(" + i + ")");
+        button.reset();
+        RunLoop::main().settle();
+        EXPECT_TRUE(weak.expired());
+        EXPECT_EQ(Window::windows().size(), 1u);
+    }
+}
+
+TEST_F(AlertTest, BlockCallbackAndTextFieldsByStyle) {
+    struct Case {
+        AlertViewStyle style;
+        int fields;
+    } cases[] = {{AlertViewStyle::Default, 0},
+                 {AlertViewStyle::PlainTextInput, 1},
+                 {AlertViewStyle::SecureTextInput, 1},
+                 {AlertViewStyle::LoginAndPasswordInput, 2}};
+    for (const auto& c : cases) {
+        auto alert = AlertView::create("", "请输入支付密码", {}, "取消", {"确定"});
+        alert->alertViewStyle = c.style;
+        long clicked = -1;
+        std::string typed;
+        alert->onClick = [&](AlertView& a, long i) {
+            clicked = i;
+            if (auto f = a.textFieldAtIndex(0)) typed = f->text();
+        };
+        alert->show();
+        EXPECT_EQ(bool(alert->textFieldAtIndex(0)), c.fields >= 1);
+        EXPECT_EQ(bool(alert->textFieldAtIndex(1)), c.fields == 2);
+        EXPECT_FALSE(alert->textFieldAtIndex(2));
+        if (c.fields == 2) {
+            EXPECT_TRUE(alert->textFieldAtIndex(1)->isSecureTextEntry());
+        }
+        if (c.style == AlertViewStyle::SecureTextInput) {
+            EXPECT_TRUE(alert->textFieldAtIndex(0)->isSecureTextEntry());
+        }
+        if (c.fields > 0) {
+            EXPECT_TRUE(alert->textFieldAtIndex(0)->isFirstResponder());
+            alert->textFieldAtIndex(0)->typeText("123456");
+        }
+        EXPECT_TRUE(alert->pressButton("确定"));
+        EXPECT_FALSE(alert->pressButton("确定"));  // already gone
+        EXPECT_EQ(clicked, 1);
+        EXPECT_EQ(typed, c.fields > 0 ? "123456" : "");
+        EXPECT_EQ(Responder::currentFirstResponder(), nullptr);
+    }
+}
+
+TEST_F(AlertTest, ActionSheetIndexesAndCancelPlacement) {
+    // Created with titles: destructive first, others, cancel last.
+    auto sheet = ActionSheet::create("请选择证件类型", delegate, "取消", "删除", {"身份证", "护照"});
+    EXPECT_EQ(sheet->destructiveButtonIndex, 0);
+    EXPECT_EQ(sheet->cancelButtonIndex, 3);
+    EXPECT_EQ(sheet->firstOtherButtonIndex(), 1);
+    sheet->showInView(screen->view());
+    EXPECT_EQ(Window::keyWindow()->windowLevel, kWindowLevelAlert);
+    EXPECT_TRUE(findByText(sheet->contentView(), "请选择证件类型", "Label"));
+    ASSERT_TRUE(ShownAlert::front());
+    EXPECT_EQ(ShownAlert::front()->alertKind(), AlertKind::ActionSheet);
+    // The cancel button sits at the bottom of the sheet.
+    auto cancel = findByText(sheet->contentView(), "取消", "Button");
+    auto passport = findByText(sheet->contentView(), "护照", "Button");
+    ASSERT_TRUE(cancel && passport);
+    EXPECT_GT(cancel->frame().y(), passport->frame().y());
+    EXPECT_TRUE(ShownAlert::front()->pressButton("护照"));
+    EXPECT_EQ(takeLog(), "sheet(2)");
+    EXPECT_EQ(Window::keyWindow(), window);
+
+    // Built with addButtonWithTitle, the cancel entry first (index 0), with a block.
+    auto built = ActionSheet::create("", {}, "", "");
+    built->cancelButtonIndex = built->addButtonWithTitle("取消");
+    built->addButtonWithTitle("举报");
+    long got = -1;
+    built->onClick = [&](ActionSheet&, long i) { got = i; };
+    built->show();
+    EXPECT_TRUE(built->pressButton("举报"));
+    EXPECT_EQ(got, 1);
+}
+
+TEST_F(AlertTest, AlertControllerRunsTheHandlerAfterItsDismissal) {
+    auto alert = AlertController::create("确定要退出登录么?", "", AlertControllerStyle::Alert);
+    alert->addAction(AlertAction::create("取消", AlertActionStyle::Cancel));
+    alert->addAction(AlertAction::create("确定", AlertActionStyle::Default, [](AlertAction& a) {
+        record("handler(" + a.title() + ")");
+    }));
+    alert->addTextField([](TextField& f) { f.setPlaceholder("备注"); });
+    screen->presentViewController(alert, true);
+    EXPECT_EQ(takeLog(), "");  // the presenter stays on screen: no callbacks
+    ASSERT_EQ(ShownAlert::front(), std::static_pointer_cast<ShownAlert>(alert));
+    EXPECT_EQ(alert->buttonTitles(), (std::vector<std::string>{"取消", "确定"}));
+    EXPECT_TRUE(findByText(alert->view(), "确定要退出登录么?", "Label"));
+    EXPECT_TRUE(findByText(alert->view(), "确定", "Button"));
+    EXPECT_EQ(alert->textFields().size(), 1u);
+    RunLoop::main().pump(1);
+
+    EXPECT_TRUE(ShownAlert::front()->pressButton("确定"));
+    EXPECT_TRUE(ShownAlert::visible().empty());
+    EXPECT_EQ(takeLog(), "");  // not before the dismissal has ended
+    RunLoop::main().pump(ViewController::kTransitionDuration);
+    EXPECT_EQ(takeLog(), "handler(确定)");
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(window->subviews().size(), 1u);
+    std::weak_ptr<AlertController> weak = alert;
+    alert.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(AlertTest, ResetDropsShownAlerts) {
+    std::weak_ptr<AlertView> weak;
+    {
+        auto alert = AlertView::create("提示", "网络连接链接异常，请检查网络设置", {}, "确定");
+        weak = alert;
+        alert->show();
+    }
+    EXPECT_FALSE(weak.expired());
+    resetAll();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(ShownAlert::visible().empty());
+}
+
+}  // namespace
+}  // namespace pf::testing

@@ -1,0 +1,200 @@
+#include <sys/stat.h>
+
+#include "FoundationFixture.h"
+#include "platform/foundation/Archive.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Keychain.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+
+using pf::Archive;
+using pf::FileManager;
+using pf::Keychain;
+using pf::Sandbox;
+using pf::UserDefaults;
+using pf::Value;
+
+namespace {
+
+std::string makeTempDir(const char* prefix) {
+    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// The home and the keychain folder belong to the test, so that they outlive a simulated relaunch.
+class PersistenceTest : public FoundationTest {
+protected:
+    UserDefaults& defaults = UserDefaults::standard();
+    std::string homeDir, keychainDir;
+    void SetUp() override {
+        FoundationTest::SetUp();
+        homeDir = makeTempDir("qv-test-home");
+        keychainDir = makeTempDir("qv-test-keychain");
+        ASSERT_FALSE(homeDir.empty() || keychainDir.empty());
+        Sandbox::setHome(homeDir);
+        Keychain::setDirectory(keychainDir);
+    }
+    // The application is killed and started again: memory is gone, files stay.
+    void relaunch() {
+        pf::resetAll();
+        Sandbox::setHome(homeDir);
+        Keychain::setDirectory(keychainDir);
+    }
+    void TearDown() override {
+        FoundationTest::TearDown();
+        FileManager::removeItem(homeDir);
+        FileManager::removeItem(keychainDir);
+    }
+};
+
+TEST_F(PersistenceTest, SandboxFoldersAreMadeOnDemandInsideTheHome) {
+    std::string temp = Sandbox::useTemporaryHome();
+    ASSERT_EQ(Sandbox::home(), temp);
+    EXPECT_TRUE(FileManager::listDirectory(temp).empty());
+    for (const auto& path : {Sandbox::documentsPath(), Sandbox::cachesPath(), Sandbox::preferencesPath(),
+                             Sandbox::tmpPath()}) {
+        EXPECT_TRUE(FileManager::isDirectory(path)) << path;
+        EXPECT_EQ(path.rfind(temp + "/", 0), 0u) << path;
+    }
+    EXPECT_EQ(Sandbox::cachesPath(), temp + "/Library/Caches");
+    pf::resetAll();
+    EXPECT_FALSE(FileManager::exists(temp));  // a temporary home goes with the reset
+}
+
+TEST_F(PersistenceTest, UserDefaultsAreWrittenThroughAndReadBackAfterARelaunch) {
+    defaults.setObject("token", Value("abc"));
+    defaults.setInteger("count", 7);
+    defaults.setBool("agreed", true);
+    defaults.setObject("history", Value::makeArray({Value("北京"), Value("上海")}));
+    defaults.setObject("member", Value::makeDict({{"id", Value(12)}, {"name", Value("张三")}}));
+    defaults.setObject("gone", Value("x"));
+    defaults.setObject("gone", Value());  // nil removes
+    // No synchronize(): every change is already on disk.
+    relaunch();
+    auto& again = UserDefaults::standard();
+    EXPECT_EQ(again.stringForKey("token"), "abc");
+    EXPECT_EQ(again.integerForKey("count"), 7);
+    EXPECT_TRUE(again.boolForKey("agreed"));
+    EXPECT_EQ(again.arrayForKey("history")[1].asString(), "上海");
+    EXPECT_EQ(again.dictionaryForKey("member")["name"].asString(), "张三");
+    EXPECT_TRUE(again.objectForKey("gone").isNil());
+    EXPECT_EQ(again.dictionaryRepresentation().size(), 5u);
+}
+
+TEST_F(PersistenceTest, UserDefaultsTypedReadersFollowThePhoneRules) {
+    defaults.setObject("s1", Value("1"));
+    defaults.setObject("sYes", Value("YES"));
+    defaults.setObject("sNo", Value("no"));
+    defaults.setObject("s12", Value("12abc"));
+    defaults.setObject("n", Value(3.75));
+    defaults.setObject("arr", Value::makeArray({Value(1)}));
+    struct Case { const char* key; std::optional<std::string> str; int64_t i; bool b; bool isArray; } cases[] = {
+        {"s1", "1", 1, true, false},     {"sYes", "YES", 0, true, false}, {"sNo", "no", 0, false, false},
+        {"s12", "12abc", 12, true, false}, {"n", "3.75", 3, true, false},  {"arr", std::nullopt, 0, false, true},
+        {"missing", std::nullopt, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(defaults.stringForKey(c.key), c.str);
+        EXPECT_EQ(defaults.integerForKey(c.key), c.i);
+        EXPECT_EQ(defaults.boolForKey(c.key), c.b);
+        EXPECT_EQ(defaults.arrayForKey(c.key).isArray(), c.isArray);
+        EXPECT_TRUE(defaults.dictionaryForKey(c.key).isNil());
+    }
+    defaults.registerDefaults(Value::makeDict({{"n", Value(1)}, {"fallback", Value(true)}}));
+    EXPECT_TRUE(defaults.boolForKey("fallback"));
+    EXPECT_DOUBLE_EQ(defaults.doubleForKey("n"), 3.75);  // a stored value wins over a registered one
+}
+
+TEST_F(PersistenceTest, CorruptOrForeignFilesReadAsAbsent) {
+    defaults.setString("token", "abc");
+    ASSERT_TRUE(FileManager::writeFile(defaults.filePath(), "{\"token\": \"ab"));
+    defaults.reload();
+    EXPECT_TRUE(defaults.dictionaryRepresentation().empty());
+    defaults.setString("after", "ok");  // and the store works again
+    defaults.reload();
+    EXPECT_EQ(defaults.stringForKey("after"), "ok");
+
+    std::string path = Sandbox::documentsPath() + "/member.archive";
+    Value member = Value::makeDict({{"id", Value(12)}, {"tags", Value::makeArray({Value("a"), Value::null()})}});
+    ASSERT_TRUE(Archive::write(path, "Member", 2, member));
+    relaunch();
+    EXPECT_EQ(Archive::read(path, "Member", 2), member);
+    EXPECT_EQ(Archive::read(path, "Member", 3), std::nullopt);
+    EXPECT_EQ(Archive::read(path, "Order", 2), std::nullopt);
+    EXPECT_EQ(Archive::read(path + ".missing", "Member", 2), std::nullopt);
+    for (const char* damaged : {"", "garbage", "[1,2]", "{\"archive\":\"Member\",\"version\":2}",
+                                "{\"archive\":\"Member\",\"version\":\"2\",\"root\":1}", "{\"archive\":\"Mem"}) {
+        ASSERT_TRUE(FileManager::writeFile(path, damaged));
+        EXPECT_EQ(Archive::read(path, "Member", 2), std::nullopt) << damaged;
+    }
+}
+
+TEST_F(PersistenceTest, AtomicWriteLeavesNoTemporaryFilesAndReplacesTheOldContent) {
+    std::string dir = Sandbox::documentsPath() + "/deep/er";
+    ASSERT_TRUE(FileManager::writeFile(dir + "/a.txt", "first"));
+    ASSERT_TRUE(FileManager::writeFile(dir + "/a.txt", "second"));
+    EXPECT_EQ(FileManager::readFile(dir + "/a.txt"), "second");
+    EXPECT_EQ(FileManager::listDirectory(dir), std::vector<std::string>{"a.txt"});
+    EXPECT_FALSE(FileManager::writeFile(dir, "a folder is not overwritten"));
+}
+
+TEST_F(PersistenceTest, CopyRemoveAndFolderSize) {
+    std::string src = Sandbox::documentsPath() + "/src";
+    ASSERT_TRUE(FileManager::writeFile(src + "/one", std::string(100, 'x')));
+    ASSERT_TRUE(FileManager::writeFile(src + "/sub/two", std::string(23, 'y')));
+    EXPECT_EQ(FileManager::folderSize(src), 123u);
+    std::string dst = Sandbox::cachesPath() + "/copy";
+    EXPECT_TRUE(FileManager::copyItem(src, dst));
+    EXPECT_EQ(FileManager::readFile(dst + "/sub/two"), std::string(23, 'y'));
+    EXPECT_FALSE(FileManager::copyItem(src, dst));  // the destination exists
+    EXPECT_FALSE(FileManager::copyItem(src + "/nothing", dst + "2"));
+    EXPECT_EQ(FileManager::folderSize(Sandbox::home()), 246u);
+    EXPECT_TRUE(FileManager::removeItem(dst));
+    EXPECT_FALSE(FileManager::exists(dst));
+    EXPECT_TRUE(FileManager::removeItem(dst));  // nothing there is success
+    EXPECT_EQ(FileManager::listDirectory(src), (std::vector<std::string>{"one", "sub"}));
+}
+
+TEST_F(PersistenceTest, KeychainSurvivesWipingTheHomeAndKeepsItsFilesPrivate) {
+    defaults.setString("token", "abc");
+    ASSERT_TRUE(Keychain::setString("account", "13812345678"));
+    ASSERT_TRUE(Keychain::setString("account", "13900000000"));  // replaces
+    Sandbox::wipeHome();
+    EXPECT_TRUE(FileManager::listDirectory(Sandbox::home()).empty());
+    EXPECT_EQ(defaults.stringForKey("token"), std::nullopt);  // the store follows the wipe
+    relaunch();
+    EXPECT_EQ(Keychain::stringForKey("account"), "13900000000");
+
+    struct stat st {};
+    ASSERT_EQ(::stat((keychainDir + "/" + Keychain::fileNameForKey("account")).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(keychainDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    EXPECT_TRUE(Keychain::removeItemForKey("account"));
+    EXPECT_EQ(Keychain::stringForKey("account"), std::nullopt);
+}
+
+TEST_F(PersistenceTest, KeychainKeysCannotLeaveTheFolder) {
+    Keychain::setDirectory(keychainDir + "/items");
+    const char* keys[] = {"../x", "..", ".", "a/b", "/etc/passwd", "%2E%2E", "名字"};
+    for (const char* key : keys) {
+        ASSERT_TRUE(Keychain::setString(key, std::string("v:") + key)) << key;
+        EXPECT_EQ(Keychain::fileNameForKey(key).find('/'), std::string::npos) << key;
+    }
+    EXPECT_FALSE(Keychain::setString("", "no name"));
+    EXPECT_EQ(FileManager::listDirectory(keychainDir), std::vector<std::string>{"items"});
+    for (const auto& name : FileManager::listDirectory(keychainDir + "/items")) {
+        EXPECT_TRUE(name.ends_with(".item") && name[0] != '.') << name;
+    }
+    for (const char* key : keys) EXPECT_EQ(Keychain::stringForKey(key), std::string("v:") + key) << key;
+    auto all = Keychain::allKeys();
+    EXPECT_EQ(all.size(), std::size(keys));
+    EXPECT_NE(std::find(all.begin(), all.end(), "../x"), all.end());
+    std::string longKey(300, 'k');
+    ASSERT_TRUE(Keychain::setString(longKey, "long"));
+    EXPECT_EQ(Keychain::stringForKey(longKey), "long");
+}
+
+}  // namespace

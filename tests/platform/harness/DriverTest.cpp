@@ -1,0 +1,111 @@
+// The driver used as a person would: a small throw-away screen with a field, a button, an
+// alert and a countdown.
+#include <gtest/gtest.h>
+
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "support/Driver.h"
+
+namespace {
+
+class GreetingScreen : public pf::ViewController {
+public:
+    void viewDidLoad() override {
+        setTitle("问候");
+        view()->backgroundColor = pf::Color::white();
+        name_ = std::make_shared<pf::TextField>(pf::Rect(20, 80, 335, 40));
+        name_->setPlaceholder("请输入姓名");
+        view()->addSubview(name_);
+
+        auto submit = std::make_shared<pf::Button>(pf::Rect(20, 140, 335, 44));
+        submit->setTitle("提交", pf::ControlState::Normal);
+        std::weak_ptr<GreetingScreen> weak = std::static_pointer_cast<GreetingScreen>(shared_from_this());
+        submit->addAction([weak](pf::Control&) { if (auto s = weak.lock()) s->submit(); },
+                          pf::ControlEvents::TouchUpInside);
+        view()->addSubview(submit);
+
+        result_ = std::make_shared<pf::Label>(pf::Rect(20, 200, 335, 30));
+        view()->addSubview(result_);
+    }
+
+    void submit() {
+        std::string name = name_->text();
+        auto alert = pf::AlertView::create("提示", "你好，" + name, {}, "取消", {"确定"});
+        std::weak_ptr<GreetingScreen> weak = std::static_pointer_cast<GreetingScreen>(shared_from_this());
+        alert->onClick = [weak, name](pf::AlertView&, long index) {
+            auto s = weak.lock();
+            if (!s || index != 1) return;
+            s->left_ = 3;
+            s->result_->setText("3秒后完成");
+            s->timer_ = pf::Timer::scheduled(1.0, true, s, &GreetingScreen::tick);
+            s->name_->resignFirstResponder();
+            s->finalText_ = "完成：" + name;
+        };
+        alert->show();
+    }
+
+    void tick(pf::Timer& t) {
+        if (--left_ > 0) {
+            result_->setText(std::to_string(left_) + "秒后完成");
+            return;
+        }
+        t.invalidate();
+        result_->setText(finalText_);
+    }
+
+    ~GreetingScreen() override {
+        if (timer_) timer_->invalidate();
+    }
+
+private:
+    std::shared_ptr<pf::TextField> name_;
+    std::shared_ptr<pf::Label> result_;
+    std::shared_ptr<pf::Timer> timer_;
+    std::string finalText_;
+    int left_ = 0;
+};
+
+TEST(Driver, DrivesAScreenAsAPersonWould) {
+    qvt::Driver d;
+    d.showScreen(std::make_shared<GreetingScreen>());
+    EXPECT_TRUE(d.sees("问候")) << d.describe();
+
+    ASSERT_TRUE(d.typeInto("请输入姓名", "张三")) << d.lastError();
+    EXPECT_TRUE(d.sees("张三"));
+    ASSERT_TRUE(d.tap("提交")) << d.lastError();
+    ASSERT_TRUE(d.sees("你好，张三")) << d.describe();
+
+    ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
+    d.pump(0.3);
+    EXPECT_FALSE(d.sees("你好，张三"));
+    EXPECT_TRUE(d.sees("3秒后完成"));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("2秒后完成"));
+    d.pump(2);
+    EXPECT_TRUE(d.sees("完成：张三")) << d.describe();
+}
+
+TEST(Driver, ReportsWhatItCannotDo) {
+    qvt::Driver d;
+    d.showScreen(std::make_shared<GreetingScreen>());
+    EXPECT_FALSE(d.tap("不存在的按钮"));
+    EXPECT_NE(d.lastError().find("不存在的按钮"), std::string::npos);
+    EXPECT_FALSE(d.typeInto("提交", "x"));  // a button is not a field
+    EXPECT_FALSE(d.pressAlertButton("确定"));  // no alert is shown
+    EXPECT_FALSE(d.type("abc"));             // nothing has the focus
+}
+
+TEST(Driver, DescribesTheVisibleScreen) {
+    qvt::Driver d;
+    d.showScreen(std::make_shared<GreetingScreen>());
+    std::string s = d.describe();
+    EXPECT_NE(s.find("Button"), std::string::npos) << s;
+    EXPECT_NE(s.find("\"提交\""), std::string::npos) << s;
+    EXPECT_NE(s.find("placeholder=\"请输入姓名\""), std::string::npos) << s;
+}
+
+}  // namespace

@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ListsFixture.h"
+#include "platform/foundation/Strings.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
+
+using namespace pf;
+
+namespace {
+
+struct CountingCell : TableViewCell {
+    using TableViewCell::TableViewCell;
+    static inline int created = 0;
+    int reused = 0;
+    void prepareForReuse() override {
+        TableViewCell::prepareForReuse();
+        ++reused;
+    }
+};
+
+// A table's data source and delegate over a list of sections of row titles, recording calls.
+struct Rows : TableViewDataSource, TableViewDelegate {
+    std::vector<std::vector<std::string>> data;
+    std::vector<std::string> log;
+    std::function<double(const IndexPath&)> height;         // unset: the table's row height
+    std::function<double(long)> headerHeight;
+    std::vector<std::string> headerTitles;
+    bool deletable = false;
+    std::optional<IndexPath> redirect;  // willSelect answers this when set
+    bool blockSelection = false;
+
+    long numberOfSectionsInTableView(TableView&) override { return long(data.size()); }
+    long numberOfRowsInSection(TableView&, long s) override { return long(data[size_t(s)].size()); }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
+        log.push_back("cell " + p.describe());
+        auto cell = t.dequeueReusableCell("Cell", p);
+        cell->textLabel()->setText(data[size_t(p.section)][size_t(p.row)]);
+        return cell;
+    }
+    std::string titleForHeaderInSection(TableView&, long s) override {
+        return size_t(s) < headerTitles.size() ? headerTitles[size_t(s)] : "";
+    }
+    bool hasCommitEditingStyle() const override { return deletable; }
+    void commitEditingStyle(TableView& t, TableViewCellEditingStyle, const IndexPath& p) override {
+        log.push_back("commit " + p.describe());
+        auto& rows = data[size_t(p.section)];
+        rows.erase(rows.begin() + p.row);
+        t.deleteRows({p});
+    }
+    double heightForRowAtIndexPath(TableView& t, const IndexPath& p) override {
+        log.push_back("height " + p.describe());
+        return height ? height(p) : kTableViewAutomaticDimension;
+    }
+    double heightForHeaderInSection(TableView&, long s) override {
+        return headerHeight ? headerHeight(s) : kTableViewAutomaticDimension;
+    }
+    std::optional<IndexPath> willSelectRowAtIndexPath(TableView&, const IndexPath& p) override {
+        if (blockSelection) return std::nullopt;
+        return redirect ? redirect : p;
+    }
+    void didSelectRowAtIndexPath(TableView&, const IndexPath& p) override { log.push_back("select " + p.describe()); }
+    void didDeselectRowAtIndexPath(TableView&, const IndexPath& p) override { log.push_back("deselect " + p.describe()); }
+    void didEndEditingRowAtIndexPath(TableView&, const IndexPath& p) override { log.push_back("endEditing " + p.describe()); }
+
+    // Takes the calls that start with `prefix` out of the log.
+    std::vector<std::string> take(const std::string& prefix = "") {
+        std::vector<std::string> out, rest;
+        for (auto& l : log) (prefix.empty() || hasPrefix(l, prefix) ? out : rest).push_back(l);
+        log = rest;
+        return out;
+    }
+};
+
+std::vector<std::string> numbered(int n, const std::string& prefix = "row ") {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+class TableViewTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        CountingCell::created = 0;
+        rows = std::make_shared<Rows>();
+        rows->data = {numbered(100)};
+        table = makeTable(TableViewStyle::Plain);
+    }
+    std::shared_ptr<TableView> makeTable(TableViewStyle style) {
+        auto t = std::make_shared<TableView>(Rect(0, 0, 320, 440), style);  // ten 44-point rows in view
+        t->registerClass("Cell", [] {
+            ++CountingCell::created;
+            return std::make_shared<CountingCell>();
+        });
+        t->setDataSource(rows);
+        t->setDelegate(rows);
+        return t;
+    }
+    // The texts of the visible cells, with their rows.
+    std::vector<std::string> shown() {
+        std::vector<std::string> out;
+        for (auto& p : table->indexPathsForVisibleRows()) {
+            out.push_back(p.describe() + " " + table->cellForRowAtIndexPath(p)->textLabel()->text());
+        }
+        return out;
+    }
+    std::shared_ptr<Rows> rows;
+    std::shared_ptr<TableView> table;
+};
+
+}  // namespace
+
+TEST_F(TableViewTest, CellsScrolledAwayAreReused) {
+    auto first = table->visibleCells();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(CountingCell::created, 10);
+    EXPECT_EQ(rows->take("cell").size(), 10u);
+    EXPECT_EQ(table->contentSize(), (Size{320, 4400}));
+
+    table->simulateDrag(0, -440);  // the finger moves up ten rows
+    EXPECT_EQ(table->contentOffset().y, 440);
+    auto second = table->visibleCells();
+    EXPECT_EQ(rows->take("cell").size(), 10u);
+    ASSERT_EQ(second.size(), 10u);
+    EXPECT_EQ(CountingCell::created, 10);  // every new row got a queued cell
+    std::set<std::shared_ptr<TableViewCell>> a(first.begin(), first.end()), b(second.begin(), second.end());
+    EXPECT_EQ(a, b);
+    for (auto& c : second) EXPECT_EQ(std::static_pointer_cast<CountingCell>(c)->reused, 1);
+    EXPECT_EQ(shown().front(), "[0, 10] row 10");
+    EXPECT_EQ(second.front()->frame(), Rect(0, 440, 320, 44));
+    EXPECT_EQ(second.front()->superview(), table);
+
+    table->setContentOffset({0, 462});  // half rows at both ends: eleven in view
+    EXPECT_EQ(table->indexPathsForVisibleRows().size(), 11u);
+    EXPECT_EQ(CountingCell::created, 11);
+    EXPECT_EQ(rows->take("cell"), (std::vector<std::string>{"cell [0, 20]"}));
+
+    // Dequeue without a queued cell or a registered class.
+    EXPECT_EQ(table->dequeueReusableCell("Other"), nullptr);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(table->dequeueReusableCell("Other", {0, 0}), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(table->errors().size(), 1u);
+}
+
+TEST_F(TableViewTest, HeightsPlaceRowsSectionsAndHeaders) {
+    rows->data = {numbered(3), numbered(2)};
+    rows->height = [](const IndexPath& p) { return p.section == 0 ? 30.0 + 10 * p.row : kTableViewAutomaticDimension; };
+    rows->headerHeight = [](long s) { return s == 0 ? 20.0 : kTableViewAutomaticDimension; };
+    rows->headerTitles = {"", "B"};
+    table->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, 50)));
+    table->setTableFooterView(std::make_shared<View>(Rect(0, 0, 10, 8)));
+    table->reloadData();
+    // Header view 50; section 0: header 20, rows 30, 40, 50; section 1: title header 22, rows 44, 44.
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}), Rect(0, 70, 320, 30));
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}), Rect(0, 140, 320, 50));
+    EXPECT_EQ(table->rectForHeaderInSection(1), Rect(0, 190, 320, 22));
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 1}), Rect(0, 256, 320, 44));
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 2}), Rect());
+    EXPECT_EQ(table->rectForSection(0), Rect(0, 50, 320, 140));
+    EXPECT_EQ(table->contentSize().height, 308);
+    EXPECT_EQ(table->indexPathForRowAtPoint({5, 139.5}), (IndexPath{0, 1}));
+    EXPECT_EQ(table->indexPathForRowAtPoint({5, 200}), std::nullopt);  // a header
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->tableFooterView()->frame(), Rect(0, 300, 320, 8));
+    auto header = std::dynamic_pointer_cast<TableViewHeaderFooterView>(table->headerViewForSection(1));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->textLabel()->text(), "B");
+    EXPECT_EQ(table->headerViewForSection(0), nullptr);  // a height but nothing to show
+}
+
+TEST_F(TableViewTest, HeaderHeightDefaultsDependOnStyle) {
+    struct Case {
+        TableViewStyle style;
+        double asked;
+        std::string title;
+        double height;
+    } cases[] = {
+        {TableViewStyle::Plain, kTableViewAutomaticDimension, "", 0},
+        {TableViewStyle::Plain, kTableViewAutomaticDimension, "A", TableView::kPlainTitleHeight},
+        {TableViewStyle::Plain, 0, "A", 0},
+        {TableViewStyle::Grouped, kTableViewAutomaticDimension, "", TableView::kGroupedHeaderHeight},
+        {TableViewStyle::Grouped, 0, "", TableView::kGroupedHeaderHeight},  // 0 means the default
+        {TableViewStyle::Grouped, 0.001, "", 0.001},
+        {TableViewStyle::Grouped, 12, "A", 12},
+    };
+    rows->data = {numbered(1)};
+    for (const auto& c : cases) {
+        rows->headerTitles = {c.title};
+        rows->headerHeight = [&c](long) { return c.asked; };
+        auto t = makeTable(c.style);
+        EXPECT_DOUBLE_EQ(t->rectForHeaderInSection(0).height(), c.height) << int(c.style) << " " << c.asked;
+    }
+}
+
+TEST_F(TableViewTest, EstimatedHeightsAreResolvedAsRowsComeIntoView) {
+    table->estimatedRowHeight = 20;
+    rows->height = [](const IndexPath&) { return 50.0; };
+    table->reloadData();
+    EXPECT_TRUE(rows->take("height").empty());
+    EXPECT_EQ(table->contentSize().height, 2000);
+    EXPECT_EQ(table->visibleCells().size(), 9u);  // 440 points of 50-point rows
+    EXPECT_EQ(rows->take("height").size(), 9u);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 9}), Rect(0, 450, 320, 20));
+    EXPECT_EQ(table->contentSize().height, 2000 + 9 * 30);
+}
+
+TEST_F(TableViewTest, IndexPathsFollowInsertsAndDeletes) {
+    rows->data = {numbered(5), numbered(3, "b")};
+    table->reloadData();
+    auto cellOfRow0 = table->cellForRowAtIndexPath({0, 0});
+    table->selectRow(IndexPath{0, 3}, false);
+    rows->take();
+    ASSERT_TRUE(rows->log.empty());
+
+    rows->data[0].insert(rows->data[0].begin(), "new");
+    table->insertRows({{0, 0}});
+    EXPECT_EQ(table->indexPathForCell(cellOfRow0), (IndexPath{0, 1}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 4}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 6);
+    EXPECT_EQ(shown()[0], "[0, 0] new");
+    EXPECT_EQ(rows->take("cell"), (std::vector<std::string>{"cell [0, 0]"}));  // only the new row
+
+    // A batch: positions of deletions before it, of insertions after it.
+    table->beginUpdates();
+    rows->data[0].erase(rows->data[0].begin() + 1);  // "row 0"
+    rows->data[0].erase(rows->data[0].begin() + 3);  // "row 3" (was [0, 4]: the selected one)
+    rows->data.erase(rows->data.begin());            // then section 0 goes altogether
+    rows->data.push_back({"c0"});
+    table->deleteRows({{0, 1}, {0, 4}});
+    table->deleteSections({0});
+    table->insertSections({1});
+    table->endUpdates();
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    EXPECT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+    EXPECT_EQ(table->indexPathForCell(cellOfRow0), std::nullopt);  // its row is gone
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[0, 0] b0", "[0, 1] b1", "[0, 2] b2", "[1, 0] c0"}));
+
+    table->selectRow(IndexPath{0, 1}, false);
+    table->reloadData();
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+}
+
+TEST_F(TableViewTest, UpdatesThatDoNotAddUpAreReportedAndReload) {
+    struct Case {
+        std::function<void(Rows&, TableView&)> change;
+        std::string message;
+    } cases[] = {
+        {[](Rows&, TableView& t) { t.deleteRows({{0, 1}}); }, "invalid number of rows in section 0"},
+        {[](Rows& r, TableView& t) {
+             r.data[0].pop_back();
+             t.insertRows({{0, 0}});
+         },
+         "invalid number of rows in section 0"},
+        {[](Rows& r, TableView& t) {
+             r.data[0].pop_back();
+             t.deleteRows({{0, 7}});
+         },
+         "attempt to delete row 7 from section 0"},
+        {[](Rows&, TableView& t) { t.insertSections({1}); }, "attempt to insert section 1"},
+        {[](Rows& r, TableView& t) {
+             r.data.push_back({});
+             t.reloadSections({0});
+         },
+         "invalid number of sections"},
+    };
+    for (const auto& c : cases) {
+        rows->data = {numbered(5)};
+        table->reloadData();
+        table->visibleCells();
+        errors.clear();
+        c.change(*rows, *table);
+        ASSERT_EQ(errors.size(), 1u) << c.message;
+        EXPECT_TRUE(contains(errors[0], c.message)) << errors[0];
+        // The table took the data source's counts as they are.
+        EXPECT_EQ(table->numberOfSections(), long(rows->data.size()));
+        EXPECT_EQ(table->numberOfRowsInSection(0), long(rows->data[0].size()));
+        EXPECT_EQ(table->visibleCells().size(), rows->data[0].size());
+    }
+}
+
+TEST_F(TableViewTest, TapSelectsAndDeselectsThePreviousRow) {
+    table->visibleCells();
+    rows->take();
+    EXPECT_TRUE(table->tapRow({0, 2}));
+    EXPECT_TRUE(table->tapRow({0, 5}));
+    EXPECT_EQ(rows->take(), (std::vector<std::string>{"select [0, 2]", "deselect [0, 2]", "select [0, 5]"}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 5})->isSelected());
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 2})->isSelected());
+
+    table->deselectRow({0, 5}, true);  // the program's call: no delegate message
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 5})->isSelected());
+    EXPECT_TRUE(rows->take().empty());
+
+    rows->redirect = IndexPath{0, 7};
+    EXPECT_TRUE(table->tapRow({0, 1}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 7}));
+    rows->redirect.reset();
+    rows->blockSelection = true;
+    EXPECT_FALSE(table->tapRow({0, 1}));
+    rows->blockSelection = false;
+    table->allowsSelection = false;
+    EXPECT_FALSE(table->tapRow({0, 1}));
+    table->allowsSelection = true;
+    rows->take();
+
+    // A row out of view is brought into view by the tap; a selected cell scrolled away and back
+    // comes back selected.
+    EXPECT_TRUE(table->tapRow({0, 50}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 50})->isSelected());
+    table->setContentOffset({0, 0});
+    table->setContentOffset({0, 2000});
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 50})->isSelected());
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 47})->isSelected());
+    EXPECT_EQ(rows->take("select"), (std::vector<std::string>{"select [0, 50]"}));
+
+    EXPECT_FALSE(table->tapRow({0, 100}));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(TableViewTest, SwipeToDeleteCommitsThroughTheDataSource) {
+    rows->data = {numbered(5)};
+    table->reloadData();
+    EXPECT_FALSE(table->swipeToDelete({0, 1}));  // the data source does not delete
+    rows->deletable = true;
+    ASSERT_TRUE(table->swipeToDelete({0, 1}));
+    auto cell = table->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(cell->showingDeleteConfirmation());
+    EXPECT_EQ(cell->deleteConfirmationButton()->currentTitle(), "删除");
+    EXPECT_EQ(table->deleteConfirmationTitle(), "删除");
+
+    // Tapping the button on screen is the same as confirmDelete().
+    cell->deleteConfirmationButton()->sendActionsForControlEvents(ControlEvents::TouchUpInside);
+    EXPECT_EQ(rows->take("commit"), std::vector<std::string>{"commit [0, 1]"});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(cell->showingDeleteConfirmation());
+    EXPECT_EQ(table->rowShowingDeleteConfirmation(), std::nullopt);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[0, 0] row 0", "[0, 1] row 2", "[0, 2] row 3", "[0, 3] row 4"}));
+
+    // A tap elsewhere or a scroll puts the row back without deleting.
+    ASSERT_TRUE(table->swipeToDelete({0, 0}));
+    EXPECT_FALSE(table->tapRow({0, 2}));
+    EXPECT_EQ(table->rowShowingDeleteConfirmation(), std::nullopt);
+    ASSERT_TRUE(table->swipeToDelete({0, 0}));
+    table->setContentOffset({0, 10});
+    EXPECT_FALSE(table->confirmDelete());
+    EXPECT_EQ(rows->take("endEditing"),
+              (std::vector<std::string>{"endEditing [0, 1]", "endEditing [0, 0]", "endEditing [0, 0]"}));
+    EXPECT_EQ(rows->data[0].size(), 4u);
+}
+
+TEST_F(TableViewTest, ScrollToRowPositions) {
+    struct Case {
+        TableViewScrollPosition position;
+        double from, to;
+    } cases[] = {
+        {TableViewScrollPosition::Top, 0, 880},
+        {TableViewScrollPosition::Middle, 0, 880 + 22 - 220},
+        {TableViewScrollPosition::Bottom, 0, 880 + 44 - 440},
+        {TableViewScrollPosition::None, 0, 880 + 44 - 440},  // below: to the bottom
+        {TableViewScrollPosition::None, 2000, 880},          // above: to the top
+        {TableViewScrollPosition::None, 700, 700},           // in view: stays
+        {TableViewScrollPosition::Top, 4400, 3960},          // never past the end
+    };
+    for (const auto& c : cases) {
+        table->setContentOffset({0, c.from});
+        IndexPath row{0, c.position == TableViewScrollPosition::Top && c.from == 4400 ? 99 : 20};
+        table->scrollToRowAtIndexPath(row, c.position, false);
+        EXPECT_EQ(table->contentOffset().y, c.to) << int(c.position) << " from " << c.from;
+    }
+}
+
+TEST_F(TableViewTest, PlainHeadersStayAtTheTopWhileTheirSectionPasses) {
+    rows->data = {numbered(20), numbered(20)};
+    rows->headerTitles = {"A", "B"};
+    table->reloadData();
+    table->setContentOffset({0, 300});
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->headerViewForSection(0)->frame(), Rect(0, 300, 320, 22));
+    table->setContentOffset({0, 22 + 880 - 10});  // section 0 ends 10 points below the top
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->headerViewForSection(0)->frame(), Rect(0, 880, 320, 22));  // pushed up by the end of its section
+    EXPECT_EQ(table->headerViewForSection(1)->frame(), Rect(0, 902, 320, 22));
+}
+
+TEST_F(TableViewTest, TouchesOnARowTapIt) {
+    auto window = std::make_shared<Window>(Rect(0, 0, 320, 480));
+    window->makeKeyAndVisible();
+    window->addSubview(table);
+    window->layoutIfNeeded();
+    rows->take();
+    auto touch = [&](TouchPhase phase, Point at) {
+        auto t = std::make_shared<Touch>();
+        t->phase = phase;
+        t->windowLocation = at;
+        window->sendTouch(t);
+        return t;
+    };
+    auto t = touch(TouchPhase::Began, {100, 3 * 44 + 20});  // on the text label of row 3
+    t->phase = TouchPhase::Ended;
+    window->sendTouch(t);
+    EXPECT_EQ(rows->take("select"), std::vector<std::string>{"select [0, 3]"});
+
+    // A touch that wanders off its row is no tap.
+    t = touch(TouchPhase::Began, {100, 20});
+    t->phase = TouchPhase::Moved;
+    t->previousWindowLocation = t->windowLocation;
+    t->windowLocation = {100, 120};
+    window->sendTouch(t);
+    t->phase = TouchPhase::Ended;
+    window->sendTouch(t);
+    EXPECT_TRUE(rows->take("select").empty());
+}
+
+TEST_F(TableViewTest, CellStylesPlaceTheirLabels) {
+    auto cell = std::make_shared<TableViewCell>(TableViewCellStyle::Value1, "c");
+    cell->setFrame(Rect(0, 0, 320, 44));
+    cell->textLabel()->setText("会员");
+    cell->detailTextLabel()->setText("12");
+    cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->contentView()->frame(), Rect(0, 0, 287, 44));
+    EXPECT_EQ(cell->textLabel()->frame().x(), 15);
+    EXPECT_EQ(cell->detailTextLabel()->frame().maxX(), 287 - 15);
+    EXPECT_EQ(cell->textLabel()->frame().height(), 44);
+
+    auto subtitle = std::make_shared<TableViewCell>(TableViewCellStyle::Subtitle);
+    subtitle->setFrame(Rect(0, 0, 320, 60));
+    subtitle->textLabel()->setText("A");
+    subtitle->detailTextLabel()->setText("b");
+    subtitle->layoutIfNeeded();
+    EXPECT_EQ(subtitle->detailTextLabel()->frame().y(), subtitle->textLabel()->frame().maxY());
+    EXPECT_NEAR(subtitle->textLabel()->frame().minY(), 60 - subtitle->detailTextLabel()->frame().maxY(), 1e-9);
+    EXPECT_EQ(std::make_shared<TableViewCell>()->detailTextLabel(), nullptr);
+
+    // Selection lights the labels and shows the selected background until the cell is reused.
+    auto selectedBackground = std::make_shared<View>();
+    cell->setSelectedBackgroundView(selectedBackground);
+    cell->setSelected(true);
+    EXPECT_TRUE(cell->textLabel()->highlighted);
+    EXPECT_EQ(selectedBackground->superview(), cell);
+    cell->prepareForReuse();
+    EXPECT_FALSE(cell->isSelected());
+    EXPECT_FALSE(cell->textLabel()->highlighted);
+    EXPECT_EQ(selectedBackground->superview(), nullptr);
+    cell->selectionStyle = TableViewCellSelectionStyle::None;
+    cell->setSelected(true);
+    EXPECT_EQ(selectedBackground->superview(), nullptr);
+}
