@@ -1,0 +1,61 @@
+#include "core/NotificationDataManager.h"
+
+#include <mutex>
+
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/Sandbox.h"
+
+namespace {
+std::mutex instanceMutex;
+std::shared_ptr<NotificationDataManager> instance;
+}  // namespace
+
+std::shared_ptr<NotificationDataManager> NotificationDataManager::sharedDataManager() {
+    std::lock_guard lock(instanceMutex);
+    if (!instance) {
+        static bool resetRegistered = false;
+        if (!resetRegistered) {
+            resetRegistered = true;
+            pf::registerReset([] {
+                std::lock_guard relock(instanceMutex);
+                instance.reset();
+            });
+        }
+        instance.reset(new NotificationDataManager());
+    }
+    return instance;
+}
+
+std::string NotificationDataManager::wxpayTypeForCode(int code) {
+    switch (code) {
+    case 0: return "WXTYPESuccess";
+    case -1: return "WXTYPEErrCodeCommon";
+    case -2: return "WXTYPEErrCodeUserCancel";
+    case -4: return "WXTYPEErrCodeAuthDeny";
+    case -5: return "WXTYPEErrCodeUnsupport";
+    default: return "WXTYPEErrCodeSentFail";  // -3 and every unknown code
+    }
+}
+
+NotificationDataManager::OptionalText NotificationDataManager::badgeValueForPush(const pf::Value& userInfo) {
+    const pf::Value& badge = userInfo["aps"]["badge"];
+    if (badge.toInt() == 0) return std::nullopt;
+    return badge.toString();
+}
+
+bool NotificationDataManager::deleteNotificationArrayWithIndex(size_t index) {
+    if (!notificationArray_.isArray() || index >= notificationArray_.size()) return false;
+    auto& list = notificationArray_.arr();
+    list.erase(list.begin() + std::ptrdiff_t(index));
+    return true;
+}
+
+std::string NotificationDataManager::notificationArrayFilePath() {
+    return pf::FileManager::join(pf::Sandbox::documentsPath(), "notificationarray.plist");
+}
+
+bool NotificationDataManager::writeNotificationArrayToFile() const {
+    if (notificationArray_.isNil()) return false;
+    return pf::FileManager::writeFile(notificationArrayFilePath(), notificationArray_.toJson(true));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// PCMAccountScoreModel: the member's account on the points service ("score/queryScore" data, and
+// the `accountScore` of the member profile). usable_score is what the application calls the balance.
+#include "core/ZqvBaseModel.h"
+
+class PCMAccountScoreModel : public ZqvBaseModel {
+    QV_FIELDS(PCMAccountScoreModel,
+              (Text, memb_no),
+              (Text, memberId),
+              (Text, total_score),
+              (Text, usable_score),
+              (Text, consumers_limit),
+              (Text, score_grade))
+};

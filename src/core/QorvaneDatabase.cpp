@@ -1,0 +1,312 @@
+#include "core/QorvaneDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/Sandbox.h"
+
+#ifndef QV_DATABASE_SEED
+#define QV_DATABASE_SEED ""
+#endif
+
+namespace {
+
+struct Shared {
+    std::mutex mutex;  // serialises every operation and the installation
+    std::shared_ptr<QorvaneDatabase> instance;
+    std::string seedOverride;
+    uint64_t installedGeneration = 0;  // Sandbox generation the Documents copy was checked for
+};
+
+Shared& shared() {
+    static Shared* s = [] {
+        auto* made = new Shared();
+        pf::registerReset([made] {
+            std::lock_guard<std::mutex> lock(made->mutex);
+            made->instance.reset();
+            made->seedOverride.clear();
+            made->installedGeneration = 0;
+        });
+        return made;
+    }();
+    return *s;
+}
+
+std::string seedPathLocked(const Shared& s) {
+    if (!s.seedOverride.empty()) return s.seedOverride;
+    if (auto bundled = pf::Sandbox::pathForResource(QorvaneDatabase::kFileName)) return *bundled;
+    return QV_DATABASE_SEED;
+}
+
+bool installLocked(Shared& s) {
+    std::string target = QorvaneDatabase::databasePath();
+    s.installedGeneration = pf::Sandbox::generation();
+    if (pf::FileManager::exists(target)) return true;
+    auto data = pf::FileManager::readFile(seedPathLocked(s));
+    if (!data) return false;
+    // Written through a temporary file and a rename: never a half-copied database.
+    return pf::FileManager::writeFile(target, *data);
+}
+
+// On the first operation in a home, the Documents copy is installed.
+void ensureInstalledLocked(Shared& s) {
+    if (s.installedGeneration != pf::Sandbox::generation()) installLocked(s);
+}
+
+// One opened database for the length of one operation, with its prepared statements.
+class Connection {
+public:
+    explicit Connection(const std::string& path) {
+        // Opened read-write without creating: a missing file is an error, not a new empty database.
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    ~Connection() {
+        for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+        if (db_) sqlite3_close(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The prepared statement for `sql`, reset and with its bindings cleared; nullptr when the
+    // database is not usable (not opened, not a database, no such table).
+    sqlite3_stmt* statement(const char* sql) {
+        if (!db_) return nullptr;
+        auto it = statements_.find(sql);
+        if (it != statements_.end()) {
+            sqlite3_reset(it->second);
+            sqlite3_clear_bindings(it->second);
+            return it->second;
+        }
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        statements_.emplace(sql, stmt);
+        return stmt;
+    }
+
+    // Runs a statement without results; the texts are bound in order.
+    bool run(const char* sql, const std::vector<const std::string*>& texts = {}) {
+        sqlite3_stmt* stmt = statement(sql);
+        if (!stmt) return false;
+        int index = 1;
+        for (const std::string* text : texts) {
+            if (sqlite3_bind_text(stmt, index++, text->data(), int(text->size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+                return false;
+            }
+        }
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    }
+
+    // Runs `body` inside a transaction: committed when it returns true, rolled back otherwise.
+    template <typename Body>
+    bool transaction(Body body) {
+        if (!run("BEGIN IMMEDIATE")) return false;
+        if (body() && run("COMMIT")) return true;
+        run("ROLLBACK");
+        return false;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt, column)));
+}
+
+// Reads every row of a query, handing each to `row`; false when the query failed.
+template <typename Row>
+bool query(Connection& db, const char* sql, Row row) {
+    sqlite3_stmt* stmt = db.statement(sql);
+    if (!stmt) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// Runs one operation on a freshly opened database under the shared lock.
+template <typename Op>
+auto withDatabase(Op op) {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ensureInstalledLocked(s);
+    Connection db(QorvaneDatabase::databasePath());
+    return op(db);
+}
+
+}  // namespace
+
+std::shared_ptr<QorvaneDatabase> QorvaneDatabase::sharedInstance() {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.instance) s.instance = std::make_shared<QorvaneDatabase>();
+    ensureInstalledLocked(s);
+    return s.instance;
+}
+
+std::string QorvaneDatabase::databasePath() {
+    return pf::FileManager::join(pf::Sandbox::documentsPath(), kFileName);
+}
+
+std::string QorvaneDatabase::seedPath() {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return seedPathLocked(s);
+}
+
+void QorvaneDatabase::setSeedPath(const std::string& path) {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.seedOverride = path;
+}
+
+bool QorvaneDatabase::installIfNeeded() {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return installLocked(s);
+}
+
+bool QorvaneDatabase::deleteAllAlbums() {
+    return withDatabase([](Connection& db) { return db.run("DELETE FROM album_background"); });
+}
+
+std::vector<std::shared_ptr<AlbumModel>> QorvaneDatabase::getAlbums() {
+    return withDatabase([](Connection& db) {
+        std::vector<std::shared_ptr<AlbumModel>> albums;
+        bool ok = query(db, "SELECT pic_name, choosed FROM album_background ORDER BY id ASC", [&](sqlite3_stmt* row) {
+            auto album = std::make_shared<AlbumModel>();
+            album->picName = columnText(row, 0);
+            album->choosed = columnText(row, 1);
+            albums.push_back(std::move(album));
+        });
+        if (!ok) albums.clear();
+        return albums;
+    });
+}
+
+bool QorvaneDatabase::addAlbums(const std::vector<std::shared_ptr<AlbumModel>>& albums) {
+    return withDatabase([&](Connection& db) {
+        return db.transaction([&] {
+            for (const auto& album : albums) {
+                if (!album) continue;
+                if (!db.run("INSERT INTO album_background (pic_name, choosed) VALUES (?, ?)",
+                            {&album->picName, &album->choosed})) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    });
+}
+
+std::string QorvaneDatabase::getPicNameWithAlbumBg() {
+    return withDatabase([](Connection& db) {
+        std::string name;
+        bool found = false;
+        query(db, "SELECT pic_name FROM album_background WHERE choosed = '1' ORDER BY id ASC", [&](sqlite3_stmt* row) {
+            if (!found) name = columnText(row, 0);
+            found = true;
+        });
+        return name;
+    });
+}
+
+std::vector<std::shared_ptr<CompanyModel>> QorvaneDatabase::getCompanyModels() {
+    return withDatabase([](Connection& db) {
+        std::vector<std::shared_ptr<CompanyModel>> companies;
+        bool ok = query(db,
+                        "SELECT subTitle, icon, intro, introDesc, isCustom, typeCode, tel FROM company_custom "
+                        "ORDER BY _id ASC",
+                        [&](sqlite3_stmt* row) {
+                            auto c = std::make_shared<CompanyModel>();
+                            c->subTitle = columnText(row, 0);
+                            c->icon = columnText(row, 1);
+                            c->intro = columnText(row, 2);
+                            c->introDesc = columnText(row, 3);
+                            c->isCustom = columnText(row, 4);
+                            c->typeCode = columnText(row, 5);
+                            c->tel = columnText(row, 6);
+                            companies.push_back(std::move(c));
+                        });
+        if (!ok) companies.clear();
+        return companies;
+    });
+}
+
+bool QorvaneDatabase::updateCompanyModels(const std::vector<std::shared_ptr<CompanyModel>>& companies) {
+    return withDatabase([&](Connection& db) {
+        return db.transaction([&] {
+            if (!db.run("DELETE FROM company_custom")) return false;
+            for (const auto& c : companies) {
+                if (!c) continue;
+                if (!db.run("INSERT INTO company_custom (subTitle, icon, intro, introDesc, isCustom, typeCode, tel) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                            {&c->subTitle, &c->icon, &c->intro, &c->introDesc, &c->isCustom, &c->typeCode, &c->tel})) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    });
+}
+
+std::vector<std::shared_ptr<PhoneAreaNumObject>> QorvaneDatabase::getAllCountryPhoneNum() {
+    return withDatabase([](Connection& db) {
+        std::vector<std::shared_ptr<PhoneAreaNumObject>> entries;
+        bool ok = query(db,
+                        "SELECT country_en, country_cn, country_tw, phone, country_code, time FROM country_code "
+                        "ORDER BY _id ASC",
+                        [&](sqlite3_stmt* row) {
+                            auto e = std::make_shared<PhoneAreaNumObject>();
+                            e->contryName_en = columnText(row, 0);
+                            e->contryName_cn = columnText(row, 1);
+                            e->contryNmae_tw = columnText(row, 2);
+                            e->phoneNum = columnText(row, 3);  // the integer as decimal text
+                            e->contryCode = columnText(row, 4);
+                            e->timeArea = columnText(row, 5);
+                            entries.push_back(std::move(e));
+                        });
+        if (!ok) entries.clear();
+        return entries;
+    });
+}
+
+std::vector<std::shared_ptr<Nationality>> QorvaneDatabase::getAllnationality() {
+    return withDatabase([](Connection& db) {
+        std::vector<std::shared_ptr<Nationality>> nations;
+        bool ok = query(db,
+                        "SELECT _id, nationality, cName, eName, nationCode, pyHead FROM nation "
+                        "WHERE _id <= 240 ORDER BY _id ASC",
+                        [&](sqlite3_stmt* row) {
+                            auto n = std::make_shared<Nationality>();
+                            n->_id = columnText(row, 0);
+                            n->nationality = columnText(row, 1);
+                            n->cName = columnText(row, 2);
+                            n->eName = columnText(row, 3);
+                            n->nationCode = columnText(row, 4);
+                            n->pyHead = columnText(row, 5);
+                            n->priority = n->pyHead;
+                            nations.push_back(std::move(n));
+                        });
+        if (!ok) nations.clear();
+        return nations;
+    });
+}

@@ -1,0 +1,57 @@
+#pragma once
+// QorvaneDatabase: the application's local SQLite database "QorvaneGlobal.db".
+//
+// The database ships with the program (built from resources/database when the program is
+// built) and is copied to Documents on the first start; the copy is made once and never
+// overwritten, so what the member stored survives updates. Each operation opens the copy,
+// runs prepared statements with bound parameters (cached for the length of the operation)
+// and closes it again. A database that cannot be opened or read gives empty results and
+// failed updates, never a crash. Operations are serialised, so any thread may call them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AlbumModel.h"
+#include "core/CompanyModel.h"
+#include "core/Nationality.h"
+#include "core/PhoneAreaNumObject.h"
+
+class QorvaneDatabase {
+public:
+    static constexpr const char* kFileName = "QorvaneGlobal.db";
+
+    // The shared database; installs the Documents copy when there is none yet.
+    static std::shared_ptr<QorvaneDatabase> sharedInstance();
+
+    // Home-background album (table album_background).
+    bool deleteAllAlbums();
+    // All rows in ascending id.
+    std::vector<std::shared_ptr<AlbumModel>> getAlbums();
+    // One row per record, in order (all or none).
+    bool addAlbums(const std::vector<std::shared_ptr<AlbumModel>>& albums);
+    // The picture marked "1"; "" when none.
+    std::string getPicNameWithAlbumBg();
+
+    // Group-company directory (table company_custom); row order is the member's order.
+    std::vector<std::shared_ptr<CompanyModel>> getCompanyModels();
+    // Replaces every row with the records, in order. All or none: on a failure the previous
+    // rows stay.
+    bool updateCompanyModels(const std::vector<std::shared_ptr<CompanyModel>>& companies);
+
+    // Calling codes (table country_code), in table order.
+    std::vector<std::shared_ptr<PhoneAreaNumObject>> getAllCountryPhoneNum();
+    // Nationalities (table nation) in _id order, up to _id 240.
+    std::vector<std::shared_ptr<Nationality>> getAllnationality();
+
+    // Documents/QorvaneGlobal.db of the current home.
+    static std::string databasePath();
+    // The database shipped with the program: the bundle's "QorvaneGlobal.db" when the bundle
+    // has one, else the one built with the program. Tests may point it elsewhere.
+    static std::string seedPath();
+    static void setSeedPath(const std::string& path);  // "" goes back to the default
+    // Copies the seed to Documents unless a database is there already. True when Documents
+    // holds a database file afterwards.
+    static bool installIfNeeded();
+
+    QorvaneDatabase() = default;
+};

@@ -1,0 +1,186 @@
+#include <sqlite3.h>
+
+#include <set>
+
+#include "ChecksFixture.h"
+#include "core/QorvaneDatabase.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Sandbox.h"
+
+namespace {
+
+class QorvaneDatabaseTest : public ChecksTest {};
+
+std::shared_ptr<AlbumModel> album(const std::string& name, const std::string& choosed) {
+    return std::make_shared<AlbumModel>(AlbumModel{name, choosed});
+}
+
+std::shared_ptr<CompanyModel> company(const std::string& title, const std::string& type) {
+    auto c = std::make_shared<CompanyModel>();
+    c->subTitle = title;
+    c->icon = "http://img.example.com/" + title + ".png";
+    c->intro = title + " intro";
+    c->introDesc = title + " 介绍";
+    c->isCustom = "0";
+    c->typeCode = type;
+    c->tel = "400-800-" + type;
+    return c;
+}
+
+std::vector<std::string> titles(const std::vector<std::shared_ptr<CompanyModel>>& companies) {
+    std::vector<std::string> out;
+    for (const auto& c : companies) out.push_back(c->subTitle);
+    return out;
+}
+
+// Runs SQL straight on the member's copy (to set up what the program cannot).
+void execOnCopy(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QorvaneDatabase::databasePath().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+}  // namespace
+
+TEST_F(QorvaneDatabaseTest, FirstStartInstallsTheSeedWithRealData) {
+    ASSERT_FALSE(pf::FileManager::exists(QorvaneDatabase::databasePath()));
+    auto db = QorvaneDatabase::sharedInstance();
+    ASSERT_TRUE(pf::FileManager::exists(QorvaneDatabase::databasePath()));
+
+    auto countries = db->getAllCountryPhoneNum();
+    ASSERT_GE(countries.size(), 60u);
+    EXPECT_EQ(countries[0]->contryName_cn, "中国");
+    EXPECT_EQ(countries[0]->contryNmae_tw, "中國");
+    EXPECT_EQ(countries[0]->contryName_en, "China");
+    EXPECT_EQ(countries[0]->phoneNum, "86");
+    EXPECT_EQ(countries[0]->contryCode, "CN");
+    EXPECT_EQ(countries[0]->timeArea, "+8");
+    std::set<std::string> codes;
+    for (const auto& c : countries) {
+        EXPECT_FALSE(c->phoneNum.empty() || c->phoneNum.find_first_not_of("0123456789") != std::string::npos)
+            << c->contryName_en;
+        EXPECT_EQ(c->contryCode.size(), 2u) << c->contryName_en;
+        EXPECT_TRUE(codes.insert(c->contryCode).second) << "duplicate " << c->contryCode;
+        EXPECT_FALSE(c->contryName_cn.empty() || c->contryNmae_tw.empty() || c->timeArea.empty());
+    }
+
+    auto nations = db->getAllnationality();
+    ASSERT_GE(nations.size(), 60u);
+    EXPECT_EQ(nations[0]->_id, "1");
+    EXPECT_EQ(nations[0]->nationality, "CN");
+    EXPECT_EQ(nations[0]->cName, "中国");
+    EXPECT_EQ(nations[0]->nationCode, "CHN");
+    EXPECT_EQ(nations[0]->pyHead, "Z");
+    int previous = 0;
+    for (const auto& n : nations) {
+        int id = std::stoi(n->_id);
+        EXPECT_GT(id, previous) << "in _id order";
+        EXPECT_LE(id, 240) << n->cName << ": rows above 240 are not offered";
+        previous = id;
+        EXPECT_EQ(n->priority, n->pyHead);
+    }
+    // The seed has rows above 240; they exist but are skipped.
+    EXPECT_EQ(nations.back()->nationality, "CU");
+
+    EXPECT_TRUE(db->getAlbums().empty());
+    EXPECT_TRUE(db->getCompanyModels().empty());
+}
+
+TEST_F(QorvaneDatabaseTest, TheMembersCopyIsNeverOverwritten) {
+    auto db = QorvaneDatabase::sharedInstance();
+    ASSERT_TRUE(db->addAlbums({album("home_background", "1")}));
+    ASSERT_TRUE(db->updateCompanyModels({company("Hotels", "2")}));
+
+    // A new start in the same home (the home is read again), and an explicit install.
+    pf::Sandbox::setHome(pf::Sandbox::home());
+    EXPECT_TRUE(QorvaneDatabase::installIfNeeded());
+    db = QorvaneDatabase::sharedInstance();
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "home_background");
+    EXPECT_EQ(titles(db->getCompanyModels()), std::vector<std::string>{"Hotels"});
+}
+
+TEST_F(QorvaneDatabaseTest, AlbumsRoundTripInInsertionOrder) {
+    auto db = QorvaneDatabase::sharedInstance();
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+    ASSERT_TRUE(db->addAlbums({album("b1", "0"), album("b2", "1"), album("b3", "0")}));
+    ASSERT_TRUE(db->addAlbums({album("b4", "0")}));
+
+    auto albums = db->getAlbums();
+    ASSERT_EQ(albums.size(), 4u);
+    EXPECT_EQ(albums[0]->picName, "b1");
+    EXPECT_EQ(albums[1]->picName, "b2");
+    EXPECT_EQ(albums[1]->choosed, "1");
+    EXPECT_EQ(albums[3]->picName, "b4");
+    EXPECT_EQ(albums[3]->choosed, "0");
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "b2");
+
+    EXPECT_TRUE(db->deleteAllAlbums());
+    EXPECT_TRUE(db->getAlbums().empty());
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+}
+
+TEST_F(QorvaneDatabaseTest, CompaniesAreReplacedInTheGivenOrder) {
+    auto db = QorvaneDatabase::sharedInstance();
+    auto a = company("Airlines", "1"), h = company("Hotels", "2"), t = company("Travel", "3");
+    ASSERT_TRUE(db->updateCompanyModels({a, h, t}));
+    auto stored = db->getCompanyModels();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(*stored[1], *h) << "every column round-trips";
+
+    // A drag in the grid stores the new order; nothing of the old rows is left.
+    ASSERT_TRUE(db->updateCompanyModels({t, a}));
+    EXPECT_EQ(titles(db->getCompanyModels()), (std::vector<std::string>{"Travel", "Airlines"}));
+    ASSERT_TRUE(db->updateCompanyModels({}));
+    EXPECT_TRUE(db->getCompanyModels().empty());
+}
+
+TEST_F(QorvaneDatabaseTest, AFailedUpdateKeepsThePreviousRows) {
+    auto db = QorvaneDatabase::sharedInstance();
+    ASSERT_TRUE(db->updateCompanyModels({company("Airlines", "1"), company("Hotels", "2")}));
+    execOnCopy(
+        "CREATE TRIGGER refuse BEFORE INSERT ON company_custom WHEN NEW.subTitle = 'Broken' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    EXPECT_FALSE(db->updateCompanyModels({company("Travel", "3"), company("Broken", "4")}));
+    EXPECT_EQ(titles(db->getCompanyModels()), (std::vector<std::string>{"Airlines", "Hotels"}));
+
+    ASSERT_TRUE(db->addAlbums({album("b1", "0")}));
+    execOnCopy(
+        "CREATE TRIGGER refuseAlbum BEFORE INSERT ON album_background WHEN NEW.pic_name = 'bad' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(db->addAlbums({album("b2", "1"), album("bad", "0")}));
+    ASSERT_EQ(db->getAlbums().size(), 1u) << "all or none";
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+}
+
+TEST_F(QorvaneDatabaseTest, AnUnusableDatabaseGivesEmptyResults) {
+    struct Setup {
+        const char* what;
+        void (*prepare)();
+    };
+    const Setup setups[] = {
+        {"a damaged file in Documents",
+         [] { ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath(), "not a database at all")); }},
+        {"no file and no seed", [] { QorvaneDatabase::setSeedPath("/nonexistent/QorvaneGlobal.db"); }},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.what);
+        pf::resetAll();
+        pf::Sandbox::useTemporaryHome();
+        setup.prepare();
+        auto db = QorvaneDatabase::sharedInstance();
+        EXPECT_TRUE(db->getAlbums().empty());
+        EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+        EXPECT_TRUE(db->getCompanyModels().empty());
+        EXPECT_TRUE(db->getAllCountryPhoneNum().empty());
+        EXPECT_TRUE(db->getAllnationality().empty());
+        EXPECT_FALSE(db->deleteAllAlbums());
+        EXPECT_FALSE(db->addAlbums({album("b1", "1")}));
+        EXPECT_FALSE(db->updateCompanyModels({company("Airlines", "1")}));
+    }
+}
