@@ -1,0 +1,32 @@
+#pragma once
+// CurlHttpClient: the real HTTP client on libcurl. One thread per transfer; TLS certificates and
+// host names are always verified. Each transfer is announced to the main run loop as I/O in
+// flight (beginIO/endIO) and posts its result back to the main loop.
+#include "platform/net/HttpClient.h"
+
+namespace pf {
+
+class CurlHttpClient : public HttpClient {
+public:
+    CurlHttpClient();
+
+    std::shared_ptr<HttpTask> postForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
+                                       Completion completion) override;
+    std::shared_ptr<HttpTask> postMultipart(const std::string& url, const FormFields& fields,
+                                            const std::vector<MultipartPart>& parts, double timeoutSeconds,
+                                            Completion completion) override;
+    std::shared_ptr<HttpTask> download(const std::string& url, const std::string& destinationPath, Progress progress,
+                                       Completion completion, double timeoutSeconds = 600) override;
+    std::shared_ptr<HttpTask> get(const std::string& url, const HttpHeaders& headers, double timeoutSeconds,
+                                  Completion completion, Progress progress = {}) override;
+
+    // Extra real seconds curl is given beyond the time-out before it gives up on its own.
+    static constexpr double kBackstopSeconds = 5;
+
+    struct Request;  // what a transfer thread needs; defined in the source
+
+private:
+    std::shared_ptr<HttpTask> run(std::shared_ptr<Request> request, Completion completion, Progress progress);
+};
+
+}  // namespace pf

@@ -1,0 +1,220 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/controllers/Application.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/Timer.h"
+#include "platform/net/CurlHttpClient.h"
+
+namespace pf {
+namespace {
+
+struct Shared {
+    std::shared_ptr<HttpClient> client;
+    int active = 0;
+    unsigned generation = 1;  // tasks started before a reset are not counted down after it
+};
+
+Shared& state() {
+    static Shared* s = [] {
+        auto* st = new Shared();
+        registerReset([st] {
+            st->client.reset();
+            st->active = 0;
+            ++st->generation;
+            Application::shared().networkActivityIndicatorVisible = false;
+        });
+        return st;
+    }();
+    return *s;
+}
+
+void activityChanged() { Application::shared().networkActivityIndicatorVisible = state().active > 0; }
+
+}  // namespace
+
+const char* httpErrorName(HttpError e) {
+    switch (e) {
+        case HttpError::None: return "None";
+        case HttpError::Timeout: return "Timeout";
+        case HttpError::Connection: return "Connection";
+        case HttpError::Cancelled: return "Cancelled";
+        case HttpError::BadUrl: return "BadUrl";
+        case HttpError::Tls: return "Tls";
+        case HttpError::File: return "File";
+        case HttpError::Other: return "Other";
+    }
+    return "Other";
+}
+
+// --- HttpResponse ---
+
+std::optional<Value> HttpResponse::json() const { return Value::parseJson(body); }
+
+std::string HttpResponse::header(std::string_view name) const {
+    auto it = headers.find(toLower(name));
+    return it == headers.end() ? std::string() : it->second;
+}
+
+HttpResponse HttpResponse::failure(HttpError e, std::string message) {
+    HttpResponse r;
+    r.error = e;
+    r.errorMessage = std::move(message);
+    return r;
+}
+
+// --- HttpTask ---
+
+HttpTask::HttpTask(Completion completion, Progress progress)
+    : completion_(std::move(completion)), progress_(std::move(progress)) {}
+
+HttpTask::~HttpTask() {
+    if (timer_) timer_->invalidate();
+}
+
+void HttpTask::start(double timeoutSeconds) {
+    auto& st = state();
+    counted_ = true;
+    generation_ = st.generation;
+    ++st.active;
+    activityChanged();
+    if (timeoutSeconds > 0) {
+        std::weak_ptr<HttpTask> weak = weak_from_this();
+        timer_ = Timer::scheduled(
+            timeoutSeconds, false,
+            [weak](Timer&) {
+                auto self = weak.lock();
+                if (!self || self->finished_) return;
+                self->requestAbort();
+                self->complete(HttpResponse::failure(HttpError::Timeout, "The request timed out."));
+            },
+            RunLoopMode::Common);
+    }
+}
+
+void HttpTask::requestAbort() {
+    abort_ = true;
+    if (abortHook_) abortHook_();
+}
+
+void HttpTask::finish() {
+    finished_ = true;
+    if (timer_) {
+        timer_->invalidate();
+        timer_.reset();
+    }
+    abortHook_ = nullptr;
+    progress_ = nullptr;
+    auto& st = state();
+    if (counted_ && generation_ == st.generation && st.active > 0) {
+        --st.active;
+        activityChanged();
+    }
+    counted_ = false;
+}
+
+void HttpTask::complete(const HttpResponse& response) {
+    if (finished_) return;
+    auto completion = std::move(completion_);
+    completion_ = nullptr;
+    finish();
+    if (completion) completion(response);
+}
+
+void HttpTask::cancel() {
+    if (finished_) return;
+    requestAbort();
+    auto completion = std::move(completion_);
+    completion_ = nullptr;
+    finish();
+    if (completion) {
+        RunLoop::main().post([completion = std::move(completion)] {
+            completion(HttpResponse::failure(HttpError::Cancelled, "The request was cancelled."));
+        });
+    }
+}
+
+void HttpTask::reportProgress(double fraction) {
+    if (!finished_ && progress_) progress_(fraction);
+}
+
+// --- HttpClient ---
+
+std::shared_ptr<HttpClient> HttpClient::shared() {
+    auto& st = state();
+    if (!st.client) st.client = std::make_shared<CurlHttpClient>();
+    return st.client;
+}
+
+void HttpClient::setShared(std::shared_ptr<HttpClient> client) { state().client = std::move(client); }
+
+int HttpClient::activeRequestCount() { return state().active; }
+
+std::string HttpClient::percentEncode(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string HttpClient::percentDecode(std::string_view text, bool plusAsSpace) {
+    auto hexValue = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += (plusAsSpace && c == '+') ? ' ' : c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> HttpClient::flattenFields(const FormFields& fields) {
+    auto text = [](const Value& v) { return v.isArray() || v.isDict() ? v.toJson() : v.toString(); };
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : fields) {
+        if (value.isNil()) continue;
+        if (value.isArray()) {
+            for (const auto& element : value.arr()) {
+                if (!element.isNil()) out.emplace_back(key + "[]", text(element));
+            }
+        } else {
+            out.emplace_back(key, text(value));
+        }
+    }
+    return out;
+}
+
+std::string HttpClient::formEncode(const FormFields& fields) {
+    std::string out;
+    for (const auto& [key, value] : flattenFields(fields)) {
+        if (!out.empty()) out += '&';
+        out += percentEncode(key);
+        out += '=';
+        out += percentEncode(value);
+    }
+    return out;
+}
+
+}  // namespace pf

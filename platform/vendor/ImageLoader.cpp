@@ -1,0 +1,217 @@
+#include "platform/vendor/ImageLoader.h"
+
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Strings.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+namespace pf {
+namespace {
+
+// "avatar@2x.png" holds a picture for a 2× screen.
+double scaleForURL(const std::string& url) {
+    if (contains(url, "@3x.")) return 3;
+    if (contains(url, "@2x.")) return 2;
+    return 1;
+}
+
+std::shared_ptr<Image> decode(const std::string& bytes, const std::string& url) {
+    return Image::fromData(std::vector<unsigned char>(bytes.begin(), bytes.end()), scaleForURL(url));
+}
+
+}  // namespace
+
+ImageLoader& ImageLoader::shared() {
+    static ImageLoader* loader = [] {
+        auto* l = new ImageLoader();
+        registerReset([l] { l->reset(); });
+        return l;
+    }();
+    return *loader;
+}
+
+void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
+                           const std::string& placeholderName, Progress progress, Completion completion) {
+    if (!view) return;
+    std::weak_ptr<ImageView> weak = view;
+    start(true, {view.get(), 0}, [weak](const std::shared_ptr<Image>& image) {
+              if (auto v = weak.lock()) v->setImage(image);
+          },
+          url, placeholderName, std::move(progress), std::move(completion));
+}
+
+void ImageLoader::setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
+                           const std::string& placeholderName, Completion completion) {
+    if (!button) return;
+    std::weak_ptr<Button> weak = button;
+    start(true, {button.get(), 1 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
+              if (auto b = weak.lock()) b->setImage(image, state);
+          },
+          url, placeholderName, {}, std::move(completion));
+}
+
+void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
+                                     const std::string& placeholderName, Completion completion) {
+    if (!button) return;
+    std::weak_ptr<Button> weak = button;
+    start(true, {button.get(), 2 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
+              if (auto b = weak.lock()) b->setBackgroundImage(image, state);
+          },
+          url, placeholderName, {}, std::move(completion));
+}
+
+void ImageLoader::loadImage(const std::string& url, Progress progress, Completion completion) {
+    start(false, {}, {}, url, "", std::move(progress), std::move(completion));
+}
+
+void ImageLoader::cancel(const std::shared_ptr<View>& target) {
+    std::erase_if(targets_, [&](const auto& entry) { return entry.first.first == target.get(); });
+}
+
+bool ImageLoader::isCurrent(const Waiter& w) const {
+    if (!w.hasTarget) return true;
+    auto it = targets_.find(w.key);
+    return it != targets_.end() && it->second == w.token;
+}
+
+void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
+                        const std::string& url, const std::string& placeholderName, Progress progress,
+                        Completion completion) {
+    Waiter w{hasTarget, key, nextToken_++, std::move(apply), std::move(progress), std::move(completion)};
+    if (hasTarget) targets_[key] = w.token;
+    auto done = [&](const std::shared_ptr<Image>& image, ImageCacheType type, const std::string& error) {
+        if (hasTarget) targets_.erase(key);
+        if (w.apply) w.apply(image);
+        if (w.completion) w.completion(ImageLoadResult{image, url, type, error});
+    };
+    std::shared_ptr<Image> placeholder = placeholderName.empty() ? nullptr : Image::named(placeholderName);
+    std::string trimmed = trim(url);
+    if (!hasPrefix(trimmed, "http://") && !hasPrefix(trimmed, "https://")) {
+        done(placeholder, ImageCacheType::None, "not a web address");
+        return;
+    }
+    if (auto it = memory_.find(url); it != memory_.end()) {
+        done(it->second, ImageCacheType::Memory, "");
+        return;
+    }
+    if (w.apply) w.apply(placeholder);
+
+    auto& fetch = inflight_[url];
+    bool started = !fetch.waiters.empty();
+    fetch.waiters.push_back(std::move(w));
+    if (started) return;
+
+    std::string path = cachePath(url);
+    if (!FileManager::exists(path)) {
+        fetchFromNetwork(url);
+        return;
+    }
+    // Read and decode the cached file off the main thread, as the disk may be slow.
+    uint64_t generation = generation_;
+    dispatchBackground<std::shared_ptr<Image>>(
+        [path, url]() -> std::shared_ptr<Image> {
+            auto bytes = FileManager::readFile(path);
+            return bytes ? decode(*bytes, url) : nullptr;
+        },
+        [this, url, path, generation](std::shared_ptr<Image> image) {
+            if (generation != generation_) return;
+            if (image) {
+                memory_[url] = image;
+                finish(url, image, ImageCacheType::Disk, "");
+            } else {
+                FileManager::removeItem(path);  // damaged: fetch it again
+                fetchFromNetwork(url);
+            }
+        });
+}
+
+void ImageLoader::fetchFromNetwork(const std::string& url) {
+    uint64_t generation = generation_;
+    auto task = HttpClient::shared()->get(
+        url, {{"Accept", accept_}}, timeoutSeconds,
+        [this, url, generation](const HttpResponse& response) {
+            if (generation != generation_) return;
+            std::shared_ptr<Image> image;
+            std::string error;
+            if (!response.succeeded()) {
+                error = response.error != HttpError::None ? response.errorMessage
+                                                           : "HTTP " + std::to_string(response.status);
+            } else if (!(image = decode(response.body, url))) {
+                error = "not an image";
+            } else {
+                memory_[url] = image;
+                FileManager::writeFile(cachePath(url), response.body);
+            }
+            finish(url, image, ImageCacheType::None, error);
+        },
+        [this, url, generation](double fraction) {
+            if (generation == generation_) progressed(url, fraction);
+        });
+    if (auto it = inflight_.find(url); it != inflight_.end()) it->second.task = task;
+}
+
+void ImageLoader::progressed(const std::string& url, double fraction) {
+    auto it = inflight_.find(url);
+    if (it == inflight_.end()) return;
+    auto waiters = it->second.waiters;
+    for (const auto& w : waiters) {
+        if (w.progress && isCurrent(w)) w.progress(fraction);
+    }
+}
+
+void ImageLoader::finish(const std::string& url, const std::shared_ptr<Image>& image, ImageCacheType type,
+                         const std::string& error) {
+    auto node = inflight_.extract(url);
+    if (node.empty()) return;
+    for (auto& w : node.mapped().waiters) {
+        if (!isCurrent(w)) continue;  // the target has moved on to another address
+        if (w.hasTarget) targets_.erase(w.key);
+        if (image && w.apply) w.apply(image);  // a failure leaves the placeholder
+        if (w.completion) w.completion(ImageLoadResult{image, url, type, error});
+    }
+}
+
+std::shared_ptr<Image> ImageLoader::cachedImage(const std::string& url) {
+    if (auto it = memory_.find(url); it != memory_.end()) return it->second;
+    auto bytes = FileManager::readFile(cachePath(url));
+    if (!bytes) return nullptr;
+    auto image = decode(*bytes, url);
+    if (image) memory_[url] = image;
+    return image;
+}
+
+std::string ImageLoader::cacheFolder() const { return FileManager::join(Sandbox::cachesPath(), "ImageCache"); }
+
+std::string ImageLoader::cachePath(const std::string& url) const { return FileManager::join(cacheFolder(), md5Hex(url)); }
+
+uint64_t ImageLoader::diskCacheSize() const { return FileManager::folderSize(cacheFolder()); }
+
+size_t ImageLoader::diskCacheCount() const { return FileManager::listDirectory(cacheFolder()).size(); }
+
+void ImageLoader::clearDisk(std::function<void()> completion) {
+    std::string folder = cacheFolder();
+    dispatchBackground<bool>([folder] { return FileManager::removeItem(folder); },
+                             [completion = std::move(completion)](bool) {
+                                 if (completion) completion();
+                             });
+}
+
+void ImageLoader::reset() {
+    ++generation_;
+    for (auto& [url, fetch] : inflight_) {
+        if (fetch.task) fetch.task->cancel();
+    }
+    inflight_.clear();
+    memory_.clear();
+    targets_.clear();
+    accept_ = "image/*";
+    timeoutSeconds = 15;
+}
+
+}  // namespace pf

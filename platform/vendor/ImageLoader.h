@@ -1,0 +1,103 @@
+#pragma once
+// ImageLoader: fills an image view (or a button's image or background for a state) from a web
+// address. Until the picture is there the placeholder (a catalogue image name) is shown.
+// Pictures are kept in a memory cache and in a disk cache under Library/Caches/ImageCache/,
+// one file per address named by the MD5 of the address. Every fetch goes through
+// HttpClient::shared() with the Accept header set at start-up. A target given a new address
+// before the old picture arrived shows only the newest one. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace pf {
+
+class Button;
+class HttpTask;
+class Image;
+class ImageView;
+class View;
+
+enum class ImageCacheType { None, Disk, Memory };
+
+struct ImageLoadResult {
+    std::shared_ptr<Image> image;  // nullptr when the picture could not be had
+    std::string url;
+    ImageCacheType cacheType = ImageCacheType::None;
+    std::string error;
+};
+
+class ImageLoader {
+public:
+    using Progress = std::function<void(double fraction)>;
+    using Completion = std::function<void(const ImageLoadResult& result)>;
+
+    static ImageLoader& shared();
+
+    // Sent with every fetch; the application sets it once at start-up.
+    void setAcceptHeader(const std::string& value) { accept_ = value; }
+    const std::string& acceptHeader() const { return accept_; }
+    double timeoutSeconds = 15;
+
+    // The completion and progress of a load run only while it is the target's newest one.
+    void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
+                  const std::string& placeholderName = "", Progress progress = {}, Completion completion = {});
+    void setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
+                  const std::string& placeholderName = "", Completion completion = {});
+    void setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
+                            const std::string& placeholderName = "", Completion completion = {});
+    // Stops filling the view (or button): a load under way no longer changes it.
+    void cancel(const std::shared_ptr<View>& target);
+    // A picture without a target (sharing, saving).
+    void loadImage(const std::string& url, Progress progress, Completion completion);
+
+    // Memory cache, then disk cache (read synchronously); nullptr when in neither.
+    std::shared_ptr<Image> cachedImage(const std::string& url);
+    std::string cacheFolder() const;
+    std::string cachePath(const std::string& url) const;
+    uint64_t diskCacheSize() const;  // bytes
+    size_t diskCacheCount() const;   // files
+    size_t memoryCacheCount() const { return memory_.size(); }
+    void clearMemory() { memory_.clear(); }
+    // Empties the disk cache on the background executor; the completion runs on the main loop.
+    void clearDisk(std::function<void()> completion = {});
+
+    void reset();
+
+private:
+    using TargetKey = std::pair<const void*, uint64_t>;  // the object and which of its images
+    struct Waiter {
+        bool hasTarget = false;
+        TargetKey key;
+        uint64_t token = 0;
+        std::function<void(const std::shared_ptr<Image>&)> apply;
+        Progress progress;
+        Completion completion;
+    };
+    struct Fetch {
+        std::shared_ptr<HttpTask> task;
+        std::vector<Waiter> waiters;
+    };
+
+    void start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
+               const std::string& url, const std::string& placeholderName, Progress progress, Completion completion);
+    void fetchFromNetwork(const std::string& url);
+    void finish(const std::string& url, const std::shared_ptr<Image>& image, ImageCacheType type,
+                const std::string& error);
+    void progressed(const std::string& url, double fraction);
+    bool isCurrent(const Waiter& w) const;
+
+    std::string accept_ = "image/*";
+    std::map<std::string, std::shared_ptr<Image>> memory_;
+    std::map<TargetKey, uint64_t> targets_;  // the newest load of each target
+    std::map<std::string, Fetch> inflight_;
+    uint64_t nextToken_ = 1;
+    uint64_t generation_ = 1;  // loads started before a reset are ignored when they end
+};
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+#include "platform/vendor/PlaceSearch.h"
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/vendor/StandIn.h"
+
+namespace pf {
+
+PlaceSearch& PlaceSearch::shared() { return StandIn<PlaceSearch>::current(); }
+
+void PlaceSearch::searchAddress(const Coordinate& position, AddressCompletion completion) {
+    addressQueries_.push_back(position);
+    std::optional<PlaceAddress> result;
+    std::string error;
+    if (failNext_) {
+        error = *failNext_;
+        failNext_.reset();
+    } else if (address_) {
+        result = address_;
+        result->coordinate = position;
+    } else {
+        error = "no address found";
+    }
+    dispatchMain([completion = std::move(completion), result, error] {
+        if (completion) completion(result, error);
+    });
+}
+
+void PlaceSearch::searchInputTips(const PlaceTipQuery& query, TipsCompletion completion) {
+    tipQueries_.push_back(query);
+    std::vector<PlaceTip> result;
+    std::string error;
+    if (failNext_) {
+        error = *failNext_;
+        failNext_.reset();
+    } else {
+        result = tips_;
+    }
+    dispatchMain([completion = std::move(completion), result, error] {
+        if (completion) completion(result, error);
+    });
+}
+
+void PlaceSearch::reset() { *this = PlaceSearch(); }
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+#include "platform/vendor/SocialShare.h"
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Strings.h"
+#include "platform/vendor/StandIn.h"
+
+namespace pf {
+
+SocialShare& SocialShare::shared() { return StandIn<SocialShare>::current(); }
+
+void SocialShare::configurePlatform(SharePlatform platform, const PlatformConfig& config) { configs_[platform] = config; }
+
+std::optional<SocialShare::PlatformConfig> SocialShare::config(SharePlatform platform) const {
+    auto it = configs_.find(platform);
+    if (it == configs_.end()) return std::nullopt;
+    return it->second;
+}
+
+void SocialShare::share(SharePlatform platform, const ShareContent& content, Completion completion) {
+    shares_.push_back({platform, content});
+    int code = nextCode_.value_or(kSuccess);
+    nextCode_.reset();
+    dispatchMain([completion = std::move(completion), code] {
+        if (completion) completion(code);
+    });
+}
+
+bool SocialShare::handleOpenURL(const std::string& url) {
+    auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    bool ours = hasPrefix(scheme, "wb") || hasPrefix(scheme, "QQ") || hasPrefix(scheme, "tencent");
+    if (!ours && hasPrefix(scheme, "wx")) {
+        // Only the sharing library's own WeChat identifier: the application's WeChat client
+        // (payments) may use another one.
+        auto wechat = config(SharePlatform::WechatSession);
+        ours = !wechat || wechat->appId.empty() || wechat->appId == scheme;
+    }
+    if (ours) handled_.push_back(url);
+    return ours;
+}
+
+void SocialShare::reset() { *this = SocialShare(); }
+
+}  // namespace pf

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/controllers/Application.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/HttpClient.h"
+#include "support/FakeService.h"
+
+using harness::FakeService;
+using pf::HttpError;
+using pf::HttpResponse;
+using pf::Value;
+
+namespace {
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::resetAll();
+        pf::Clock::useVirtual();
+    }
+    void TearDown() override {
+        owned.reset();
+        // Nothing is left in flight or parked once the server is gone and aborted transfers ended.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (pf::RunLoop::main().busyIO() != 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(pf::RunLoop::main().busyIO(), 0);
+        pf::resetAll();
+    }
+
+    // Every completion the request gets, and whether each ran on the main thread.
+    struct Outcome {
+        std::vector<HttpResponse> responses;
+        bool allOnMain = true;
+    };
+    pf::HttpClient::Completion collect(const std::shared_ptr<Outcome>& out) {
+        return [out](const HttpResponse& r) {
+            out->responses.push_back(r);
+            out->allOnMain = out->allOnMain && pf::RunLoop::main().isMainThread();
+        };
+    }
+    std::shared_ptr<Outcome> post(const std::string& path, const pf::FormFields& fields, double timeout = 60) {
+        auto out = std::make_shared<Outcome>();
+        pf::HttpClient::shared()->postForm(service.baseUrl() + path, fields, timeout, collect(out));
+        return out;
+    }
+
+    std::unique_ptr<FakeService> owned = std::make_unique<FakeService>();
+    FakeService& service = *owned;
+};
+
+TEST(HttpForm, EncodingFollowsTheDocumentedRules) {
+    struct Case {
+        pf::FormFields fields;
+        std::string encoded;
+    } cases[] = {
+        {{{"name", "a b&c=d+e/~"}}, "name=a%20b%26c%3Dd%2Be%2F~"},
+        {{{"city", "北京"}}, "city=%E5%8C%97%E4%BA%AC"},
+        {{{"ids", Value::makeArray({"1", 2, "x y"})}, {"n", 7}}, "ids%5B%5D=1&ids%5B%5D=2&ids%5B%5D=x%20y&n=7"},
+        {{{"gone", Value()}, {"empty", Value::null()}, {"none", Value::makeArray()}, {"z", "1"}}, "empty=&z=1"},
+        {{{"b", "2"}, {"a", "1"}}, "b=2&a=1"},  // order as given
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::HttpClient::formEncode(c.fields), c.encoded);
+}
+
+TEST_F(HttpClientTest, FormFieldsArriveDecodedAndTheReplyComesBackOnTheMainThread) {
+    service.reply("hotel/search", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}, {"data", 3}}));
+    auto out = post("hotel/search", {{"hqc.cityName", "北京 朝阳区"},
+                                     {"tags", Value::makeArray({"早餐", "wifi", "a&b"})},
+                                     {"pageSize", 10},
+                                     {"booking.guestes[0].firstName", "张"}});
+    pf::RunLoop::main().pump(1);
+
+    ASSERT_EQ(out->responses.size(), 1u);
+    EXPECT_TRUE(out->allOnMain);
+    const auto& r = out->responses[0];
+    EXPECT_EQ(r.error, HttpError::None);
+    EXPECT_EQ(r.status, 200);
+    ASSERT_TRUE(r.json());
+    EXPECT_EQ((*r.json())["result"]["code"].asString(), "1000");
+    EXPECT_NE(r.header("Content-Type").find("application/json"), std::string::npos);
+
+    auto req = service.lastRequest("hotel/search");
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->method, "POST");
+    EXPECT_EQ(req->fields["hqc.cityName"].asString(), "北京 朝阳区");
+    EXPECT_EQ(req->fields["tags"], Value::makeArray({"早餐", "wifi", "a&b"}));
+    EXPECT_EQ(req->fields["pageSize"].asString(), "10");
+    EXPECT_EQ(req->fields["booking.guestes[0].firstName"].asString(), "张");
+    ASSERT_EQ(req->pairs.size(), 6u);
+    EXPECT_EQ(req->pairs[1].first, "tags[]");
+    EXPECT_EQ(pf::HttpClient::activeRequestCount(), 0);
+}
+
+TEST_F(HttpClientTest, MultipartSendsTextFieldsAndBinaryPartsInOrder) {
+    service.reply("dt/uploadPictures", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}}));
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', 0, 0, 0xff, 0x0d, 0x0a};
+    std::vector<unsigned char> second(70000);
+    for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<unsigned char>(i * 7);
+    auto out = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->postMultipart(service.baseUrl() + "dt/uploadPictures",
+                                            {{"bi.mi", "1"}, {"content", "今天"}, {"ids", Value::makeArray({"4", "5"})}},
+                                            {{"files", "202601151000000.png", "image/png", png},
+                                             {"files", "202601151000001.png", "image/png", second}},
+                                            60, collect(out));
+    pf::RunLoop::main().pump(1);
+
+    ASSERT_EQ(out->responses.size(), 1u);
+    EXPECT_EQ(out->responses[0].status, 200);
+    auto req = service.lastRequest("dt/uploadPictures");
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->fields["content"].asString(), "今天");
+    EXPECT_EQ(req->fields["ids"], Value::makeArray({"4", "5"}));
+    ASSERT_EQ(req->parts.size(), 2u);
+    EXPECT_EQ(req->parts[0].name, "files");
+    EXPECT_EQ(req->parts[0].filename, "202601151000000.png");
+    EXPECT_EQ(req->parts[0].contentType, "image/png");
+    EXPECT_EQ(req->parts[0].bytes, png);
+    EXPECT_EQ(req->parts[1].filename, "202601151000001.png");
+    EXPECT_EQ(req->parts[1].bytes, second);
+}
+
+TEST_F(HttpClientTest, TimeOutIsReachedOnTheVirtualClockAndCompletesOnce) {
+    service.reply("member/login", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}}));
+    service.delay("member/login", 90);
+    auto out = post("member/login", {{"mobile", "13800000000"}}, 60);
+    ASSERT_TRUE(service.waitForRequest("member/login"));
+    EXPECT_EQ(pf::HttpClient::activeRequestCount(), 1);
+    EXPECT_TRUE(pf::Application::shared().networkActivityIndicatorVisible);
+
+    pf::RunLoop::main().pump(59);
+    EXPECT_TRUE(out->responses.empty());
+    pf::RunLoop::main().pump(2);
+    ASSERT_EQ(out->responses.size(), 1u);
+    EXPECT_EQ(out->responses[0].error, HttpError::Timeout);
+    EXPECT_EQ(out->responses[0].status, 0);
+    EXPECT_EQ(pf::HttpClient::activeRequestCount(), 0);
+    EXPECT_FALSE(pf::Application::shared().networkActivityIndicatorVisible);
+
+    pf::RunLoop::main().pump(60);  // the server's late reply (if any) is not delivered again
+    EXPECT_EQ(out->responses.size(), 1u);
+
+    // A request sent after the abandoned one is still waited for by pump().
+    service.delay("member/login", 0);
+    auto again = post("member/login", {{"mobile", "13800000000"}}, 60);
+    pf::RunLoop::main().pump(0.1);
+    ASSERT_EQ(again->responses.size(), 1u);
+    EXPECT_EQ(again->responses[0].status, 200);
+}
+
+TEST_F(HttpClientTest, DelayedReplyArrivesAtItsVirtualTime) {
+    service.replySequence("msg/poll", {Value::makeDict({{"n", 1}}), Value::makeDict({{"n", 2}})});
+    service.delay("msg/poll", 5);
+    double sent = pf::Clock::now();
+    auto out = post("msg/poll", {});
+    pf::RunLoop::main().pump(4.9);
+    EXPECT_TRUE(out->responses.empty());
+    pf::RunLoop::main().pump(0.2);
+    ASSERT_EQ(out->responses.size(), 1u);
+    EXPECT_EQ((*out->responses[0].json())["n"].toInt(), 1);
+    EXPECT_DOUBLE_EQ(service.lastRequest("msg/poll")->time, sent);
+
+    service.delay("msg/poll", 0);
+    for (int expected : {2, 2}) {  // the last reply of a sequence repeats
+        auto next = post("msg/poll", {});
+        pf::RunLoop::main().pump(0.01);
+        ASSERT_EQ(next->responses.size(), 1u);
+        EXPECT_EQ((*next->responses[0].json())["n"].toInt(), expected);
+    }
+}
+
+TEST_F(HttpClientTest, FailuresAreReportedAsValues) {
+    service.replyRaw("err/500", 500, "<html>Internal Server Error</html>", "text/html");
+    service.replyRaw("err/html", 200, "<html>maintenance</html>", "text/html");
+    service.drop("err/drop");
+    struct Case {
+        std::string path;
+        int status;
+        HttpError error;
+        bool json;
+        bool succeeded;
+    } cases[] = {
+        {"err/500", 500, HttpError::None, false, false},
+        {"err/html", 200, HttpError::None, false, true},
+        {"err/drop", 0, HttpError::Connection, false, false},
+        {"nothing/scripted", 404, HttpError::None, true, false},
+    };
+    for (const auto& c : cases) {
+        auto out = post(c.path, {{"k", "v"}});
+        pf::RunLoop::main().pump(1);
+        ASSERT_EQ(out->responses.size(), 1u) << c.path;
+        const auto& r = out->responses[0];
+        EXPECT_EQ(r.status, c.status) << c.path;
+        EXPECT_EQ(r.error, c.error) << c.path;
+        EXPECT_EQ(r.json().has_value(), c.json) << c.path;
+        EXPECT_EQ(r.succeeded(), c.succeeded) << c.path;
+        if (c.error != HttpError::None) {
+            EXPECT_FALSE(r.errorMessage.empty());
+        }
+    }
+    auto unreachable = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->postForm("http://127.0.0.1:1/rest/x", {}, 60, collect(unreachable));
+    pf::RunLoop::main().pump(1);
+    ASSERT_EQ(unreachable->responses.size(), 1u);
+    EXPECT_EQ(unreachable->responses[0].error, HttpError::Connection);
+}
+
+TEST_F(HttpClientTest, CancelCompletesOnceWithCancelled) {
+    service.delay("slow", 30);
+    auto out = std::make_shared<Outcome>();
+    auto task = pf::HttpClient::shared()->postForm(service.baseUrl() + "slow", {}, 60, collect(out));
+    ASSERT_TRUE(service.waitForRequest("slow"));
+    task->cancel();
+    EXPECT_TRUE(out->responses.empty());  // never from inside cancel()
+    task->cancel();
+    pf::RunLoop::main().pump(100);
+    ASSERT_EQ(out->responses.size(), 1u);
+    EXPECT_EQ(out->responses[0].error, HttpError::Cancelled);
+    EXPECT_TRUE(out->allOnMain);
+}
+
+TEST_F(HttpClientTest, SignatureCheckAcceptsAGoodAndRefusesABadRequest) {
+    // Case-insensitive key order A, b, list, Z; `sid` and `sign` left out.
+    Value fields = Value::makeDict({{"b", "2"}, {"A", "1"}, {"Z", "中"}, {"sid", ""}, {"list", Value::makeArray({"p", "q"})}});
+    EXPECT_EQ(FakeService::signatureOf(fields), "9EA2579E73FE2279692B5F7C37B32BEB");  // MD5("12pq中")
+
+    service.expectSignature();
+    service.reply("member/info", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}}));
+    pf::FormFields good = {{"b", "2"}, {"A", "1"}, {"Z", "中"}, {"list", Value::makeArray({"p", "q"})},
+                           {"sign", FakeService::signatureOf(fields)}, {"sid", ""}};
+    pf::FormFields bad = good;
+    bad[0].second = "3";
+    auto accepted = post("member/info", good);
+    auto refused = post("member/info", bad);
+    pf::RunLoop::main().pump(1);
+    ASSERT_EQ(accepted->responses.size(), 1u);
+    ASSERT_EQ(refused->responses.size(), 1u);
+    EXPECT_EQ((*accepted->responses[0].json())["result"]["code"].asString(), "1000");
+    EXPECT_EQ((*refused->responses[0].json())["result"]["code"].asString(), "9999");
+    EXPECT_EQ((*refused->responses[0].json())["result"]["msg"].asString(), "sign error");
+}
+
+TEST_F(HttpClientTest, DownloadWritesTheFileWithProgressAndGetSendsHeaders) {
+    std::string blob(300000, '\0');
+    for (size_t i = 0; i < blob.size(); ++i) blob[i] = char(i % 251);
+    service.replyRaw("/files/album.zip", 200, blob, "application/zip");
+    auto dir = std::filesystem::temp_directory_path() / ("pf-download-" + std::to_string(service.port()));
+    std::filesystem::remove_all(dir);
+    auto dest = (dir / "sub" / "album.zip").string();
+
+    std::vector<double> progress;
+    auto out = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->download(service.url("/files/album.zip"), dest,
+                                       [&progress](double p) { progress.push_back(p); }, collect(out));
+    auto missing = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->download(service.url("/files/none.zip"), (dir / "none.zip").string(), {},
+                                       collect(missing));
+    auto got = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->get(service.url("/pic/a.png"), {{"Accept", "image/webp,*/*;q=0.8"}}, 30, collect(got));
+    pf::RunLoop::main().pump(1);
+
+    ASSERT_EQ(out->responses.size(), 1u);
+    EXPECT_TRUE(out->responses[0].succeeded());
+    std::ifstream in(dest, std::ios::binary);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, blob);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+
+    ASSERT_EQ(missing->responses.size(), 1u);
+    EXPECT_EQ(missing->responses[0].status, 404);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.zip"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.zip.part"));
+
+    ASSERT_EQ(got->responses.size(), 1u);
+    EXPECT_EQ(service.lastRequest("/pic/a.png")->header("accept"), "image/webp,*/*;q=0.8");
+    EXPECT_EQ(service.lastRequest("/pic/a.png")->method, "GET");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

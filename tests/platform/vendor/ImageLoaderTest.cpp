@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/vendor/ImageLoader.h"
+#include "support/FakeService.h"
+
+using namespace pf;
+
+namespace {
+
+const char* kAccept = "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
+
+std::string pngOfWidth(int w) {
+    auto image = Image::fromPixels(w, 2, std::vector<unsigned char>(size_t(w) * 2 * 4, 200));
+    auto bytes = image->pngData();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class ImageLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAll();
+        Clock::useVirtual();
+        savedBundle = Sandbox::bundlePath();
+        auto bundle = FileManager::join(Sandbox::useTemporaryHome(), "bundle");
+        ASSERT_TRUE(FileManager::writeFile(FileManager::join(bundle, "images/catalog.json"),
+                                           R"({"set_news": {"w": 40, "h": 40}})"));
+        Sandbox::setBundlePath(bundle);
+        ImageLoader::shared().setAcceptHeader(kAccept);
+        service.replyRaw("/pic/a.png", 200, pngOfWidth(4), "image/png");
+        service.replyRaw("/pic/b@2x.png", 200, pngOfWidth(8), "image/png");
+    }
+    void TearDown() override {
+        Sandbox::setBundlePath(savedBundle);
+        resetAll();
+    }
+    static double widthShown(const std::shared_ptr<ImageView>& v) { return v->image() ? v->image()->size().width : -1; }
+    void pump(double s = 1) { RunLoop::main().pump(s); }
+
+    harness::FakeService service;
+    ImageLoader& loader = ImageLoader::shared();
+    std::string savedBundle;
+};
+
+TEST_F(ImageLoaderTest, CacheHitDoesNotFetchAgain) {
+    auto first = std::make_shared<ImageView>();
+    std::vector<ImageLoadResult> results;
+    loader.setImage(first, service.url("/pic/a.png"), "set_news", {},
+                    [&](const ImageLoadResult& r) { results.push_back(r); });
+    EXPECT_EQ(first->displayText(), "set_news");  // the placeholder until the picture is there
+    pump();
+    EXPECT_EQ(widthShown(first), 4);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].cacheType, ImageCacheType::None);
+    EXPECT_EQ(service.requestCount("/pic/a.png"), 1u);
+    EXPECT_EQ(service.lastRequest("/pic/a.png")->header("accept"), kAccept);
+
+    auto second = std::make_shared<ImageView>();
+    loader.setImage(second, service.url("/pic/a.png"), "set_news");
+    EXPECT_EQ(widthShown(second), 4);  // from memory, at once
+
+    loader.clearMemory();
+    auto third = std::make_shared<ImageView>();
+    loader.setImage(third, service.url("/pic/a.png"), "set_news", {},
+                    [&](const ImageLoadResult& r) { results.push_back(r); });
+    pump();
+    EXPECT_EQ(widthShown(third), 4);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].cacheType, ImageCacheType::Disk);
+    EXPECT_EQ(service.requestCount("/pic/a.png"), 1u);
+
+    // Two targets waiting for the same address share one fetch.
+    auto b1 = std::make_shared<ImageView>(), b2 = std::make_shared<ImageView>();
+    loader.setImage(b1, service.url("/pic/b@2x.png"));
+    loader.setImage(b2, service.url("/pic/b@2x.png"));
+    pump();
+    EXPECT_EQ(widthShown(b1), 4);  // 8 pixels at scale 2
+    EXPECT_EQ(widthShown(b2), 4);
+    EXPECT_EQ(service.requestCount("/pic/b@2x.png"), 1u);
+}
+
+TEST_F(ImageLoaderTest, TheNewestAddressWins) {
+    service.delay("/pic/a.png", 2);
+    auto view = std::make_shared<ImageView>();
+    int oldCompletions = 0;
+    loader.setImage(view, service.url("/pic/a.png"), "set_news", {}, [&](const ImageLoadResult&) { ++oldCompletions; });
+    ASSERT_TRUE(service.waitForRequest("/pic/a.png"));
+    loader.setImage(view, service.url("/pic/b@2x.png"), "set_news");
+    pump(1);
+    EXPECT_EQ(widthShown(view), 4);
+    pump(2);  // the older picture arrives late and is cached, but not shown
+    EXPECT_EQ(widthShown(view), 4);
+    EXPECT_EQ(view->image()->pixelWidth(), 8);
+    EXPECT_EQ(oldCompletions, 0);
+    EXPECT_TRUE(loader.cachedImage(service.url("/pic/a.png")));
+
+    // The same holds for a button's image per state, and a cancelled target is left alone.
+    auto button = Button::create();
+    loader.setImage(button, ControlState::Normal, service.url("/pic/a.png"));
+    EXPECT_EQ(button->imageForState(ControlState::Normal)->pixelWidth(), 4);
+    loader.clearMemory();
+    loader.setImage(button, ControlState::Normal, service.url("/pic/b@2x.png"), "set_news");
+    loader.cancel(button);
+    pump();
+    EXPECT_EQ(button->imageForState(ControlState::Normal)->name(), "set_news");
+}
+
+TEST_F(ImageLoaderTest, ClearingEmptiesTheDiskCacheAndFailuresKeepThePlaceholder) {
+    auto view = std::make_shared<ImageView>();
+    loader.setImage(view, service.url("/pic/a.png"));
+    pump();
+    std::string file = FileManager::join(FileManager::join(Sandbox::cachesPath(), "ImageCache"),
+                                         md5Hex(service.url("/pic/a.png")));
+    ASSERT_TRUE(FileManager::exists(file));
+    EXPECT_EQ(loader.diskCacheSize(), *FileManager::fileSize(file));
+    EXPECT_EQ(loader.diskCacheCount(), 1u);
+
+    bool cleared = false;
+    loader.clearDisk([&] { cleared = true; });
+    pump();
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(loader.diskCacheSize(), 0u);
+    loader.clearMemory();
+    loader.setImage(view, service.url("/pic/a.png"));
+    pump();
+    EXPECT_EQ(service.requestCount("/pic/a.png"), 2u);  // fetched again
+
+    service.replyRaw("/pic/gone.png", 404, "{}");
+    service.replyRaw("/pic/page.png", 200, "<html></html>", "text/html");
+    for (const char* path : {"/pic/gone.png", "/pic/page.png"}) {
+        std::string error;
+        loader.setImage(view, service.url(path), "set_news", {}, [&](const ImageLoadResult& r) { error = r.error; });
+        pump();
+        EXPECT_EQ(view->displayText(), "set_news") << path;
+        EXPECT_FALSE(error.empty()) << path;
+        EXPECT_FALSE(loader.cachedImage(service.url(path))) << path;
+    }
+    loader.setImage(view, "", "set_news");
+    EXPECT_EQ(view->displayText(), "set_news");
+}
+
+}  // namespace

@@ -1,0 +1,380 @@
+// The Debian build of cpp-httplib is a compiled library built with these options; the header
+// must see the same ones.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#include "support/FakeService.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cctype>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Strings.h"
+
+namespace harness {
+
+using pf::Value;
+
+namespace {
+
+struct Reply {
+    bool drop = false;
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json;charset=UTF-8";
+};
+
+Reply jsonReply(int status, const Value& json) { return Reply{false, status, json.toJson(), "application/json;charset=UTF-8"}; }
+
+std::string percentDecode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < s.size() && std::isxdigit((unsigned char)s[i + 1]) &&
+                   std::isxdigit((unsigned char)s[i + 2])) {
+            out += char(std::strtol(std::string(s.substr(i + 1, 2)).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void addField(RecordedRequest& r, const std::string& key, const std::string& value) {
+    r.pairs.emplace_back(key, value);
+    if (pf::hasSuffix(key, "[]")) {
+        std::string base = key.substr(0, key.size() - 2);
+        Value& slot = r.fields.dict()[base];
+        if (!slot.isArray()) slot = Value::makeArray();
+        slot.push(value);
+    } else {
+        r.fields.set(key, value);
+    }
+}
+
+void addQuery(RecordedRequest& r, std::string_view text) {
+    for (const auto& item : pf::components(text, "&")) {
+        if (item.empty()) continue;
+        auto eq = item.find('=');
+        if (eq == std::string::npos) {
+            addField(r, percentDecode(item), "");
+        } else {
+            addField(r, percentDecode(item.substr(0, eq)), percentDecode(item.substr(eq + 1)));
+        }
+    }
+}
+
+std::string md5UpperHex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+int portOf(const sockaddr_storage& a) {
+    if (a.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);
+    if (a.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port);
+    return -1;
+}
+
+// The server's socket of a connection, found by its two ports. The server library does not
+// hand its sockets to handlers; the fake needs them to drop a connection and to notice a client
+// that went away during a delay.
+int connectionSocket(int localPort, int remotePort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return -1;
+    int found = -1;
+    while (dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0') continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t ll = sizeof local, pl = sizeof peer;
+        if (getsockname(int(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
+        if (portOf(local) != localPort) continue;
+        if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
+        if (portOf(peer) == remotePort) {
+            found = int(fd);
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+bool peerClosed(int fd) {
+    pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
+    if (poll(&p, 1, 0) <= 0) return false;
+    if (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) return true;
+    char c;
+    return recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+}  // namespace
+
+struct FakeService::Impl {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable recorded;
+    std::map<std::string, std::deque<Reply>> scripts;
+    std::map<std::string, double> delays;
+    Reply fallback = jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
+    bool checkSignature = false;
+    std::vector<RecordedRequest> log;
+    std::atomic<bool> stopping{false};
+
+    void handle(const httplib::Request& req, httplib::Response& res, std::string body,
+                std::vector<httplib::MultipartFormData> items);
+    void wait(double seconds, int fd);
+};
+
+std::string RecordedRequest::header(const std::string& name) const {
+    auto it = headers.find(pf::toLower(name));
+    return it == headers.end() ? std::string() : it->second;
+}
+
+void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& res, std::string body,
+                               std::vector<httplib::MultipartFormData> items) {
+    RecordedRequest r;
+    r.method = req.method;
+    r.path = pf::hasPrefix(req.path, "/rest/") ? req.path.substr(6) : req.path;
+    r.time = pf::Clock::now();
+    r.fields = Value::makeDict();
+    for (const auto& [name, value] : req.headers) r.headers[pf::toLower(name)] = value;
+    if (auto q = req.target.find('?'); q != std::string::npos) addQuery(r, std::string_view(req.target).substr(q + 1));
+    if (pf::contains(pf::toLower(req.get_header_value("Content-Type")), "application/x-www-form-urlencoded")) {
+        addQuery(r, body);
+    }
+    for (auto& item : items) {
+        if (item.filename.empty() && item.content_type.empty()) {
+            addField(r, item.name, item.content);
+        } else {
+            r.parts.push_back(RecordedPart{item.name, item.filename, item.content_type,
+                                           std::vector<unsigned char>(item.content.begin(), item.content.end())});
+        }
+    }
+    r.body = std::move(body);
+    r.signatureValid = r.fields["sign"].asString() == signatureOf(r.fields);
+
+    Reply reply;
+    double delaySeconds = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (checkSignature && !r.signatureValid) {
+            reply = jsonReply(200, Value::makeDict({{"result", Value::makeDict({{"code", "9999"}, {"msg", "sign error"}})}}));
+        } else if (auto it = scripts.find(r.path); it != scripts.end() && !it->second.empty()) {
+            reply = it->second.front();
+            if (it->second.size() > 1) it->second.pop_front();
+        } else {
+            reply = fallback;
+        }
+        if (auto d = delays.find(r.path); d != delays.end()) delaySeconds = d->second;
+        log.push_back(std::move(r));
+    }
+    recorded.notify_all();
+
+    int fd = -1;
+    if (reply.drop || delaySeconds > 0) fd = connectionSocket(req.local_port, req.remote_port);
+    if (delaySeconds > 0) wait(delaySeconds, fd);
+    if (reply.drop) {
+        if (fd >= 0) shutdown(fd, SHUT_RDWR);
+        return;
+    }
+    res.status = reply.status;
+    res.set_content(reply.body, reply.contentType.c_str());
+}
+
+void FakeService::Impl::wait(double seconds, int fd) {
+    // Parked until the due time: pump() stops the clock there, and from then on settling
+    // waits for the reply.
+    double due = pf::Clock::now() + seconds;
+    pf::RunLoop::main().parkIO(due);
+    while (!stopping && pf::Clock::now() < due) {
+        if (fd >= 0 && peerClosed(fd)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    pf::RunLoop::main().unparkIO(due);
+}
+
+FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
+    Impl* impl = impl_.get();
+    auto& server = impl->server;
+    server.set_keep_alive_max_count(1);
+    server.set_read_timeout(5, 0);
+    server.set_payload_max_length(64 * 1024 * 1024);
+    auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        std::vector<httplib::MultipartFormData> items;
+        if (req.is_multipart_form_data()) {
+            read(
+                [&](const httplib::MultipartFormData& item) {
+                    items.push_back(item);
+                    return true;
+                },
+                [&](const char* data, size_t n) {
+                    items.back().content.append(data, n);
+                    return true;
+                });
+        } else {
+            read([&](const char* data, size_t n) {
+                body.append(data, n);
+                return true;
+            });
+        }
+        impl->handle(req, res, std::move(body), std::move(items));
+    };
+    auto withoutBody = [impl](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res, {}, {}); };
+    server.Post(".*", withBody);
+    server.Put(".*", withBody);
+    server.Get(".*", withoutBody);
+    server.Delete(".*", withoutBody);
+    impl->port = server.bind_to_any_port("127.0.0.1");
+    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    // stop() only ends a server that has started listening.
+    for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeService::~FakeService() {
+    impl_->stopping = true;
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int FakeService::port() const { return impl_->port; }
+std::string FakeService::rootUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+std::string FakeService::baseUrl() const { return rootUrl() + "rest/"; }
+std::string FakeService::url(const std::string& absolutePath) const {
+    return rootUrl() + (pf::hasPrefix(absolutePath, "/") ? absolutePath.substr(1) : absolutePath);
+}
+
+void FakeService::reply(const std::string& path, const Value& json) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->scripts[path] = {jsonReply(200, json)};
+}
+
+void FakeService::replyRaw(const std::string& path, int status, std::string body, std::string contentType) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->scripts[path] = {Reply{false, status, std::move(body), std::move(contentType)}};
+}
+
+void FakeService::replySequence(const std::string& path, const std::vector<Value>& replies) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto& q = impl_->scripts[path];
+    q.clear();
+    for (const auto& r : replies) q.push_back(jsonReply(200, r));
+}
+
+void FakeService::drop(const std::string& path) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    Reply dropped;
+    dropped.drop = true;
+    impl_->scripts[path] = {dropped};
+}
+
+void FakeService::delay(const std::string& path, double virtualSeconds) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (virtualSeconds > 0) {
+        impl_->delays[path] = virtualSeconds;
+    } else {
+        impl_->delays.erase(path);
+    }
+}
+
+void FakeService::setDefaultReply(int status, const Value& json) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->fallback = jsonReply(status, json);
+}
+
+void FakeService::expectSignature(bool on) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->checkSignature = on;
+}
+
+std::string FakeService::signatureOf(const Value& fields) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : fields.dict()) {
+        if (key != "sign" && key != "sid") keys.push_back(key);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const std::string& a, const std::string& b) { return pf::compareCaseInsensitive(a, b) < 0; });
+    std::string text;
+    for (const auto& key : keys) {
+        const Value& v = fields[key];
+        if (v.isString()) {
+            text += v.asString();
+        } else if (v.isArray()) {
+            for (const auto& e : v.arr()) {
+                if (e.isString()) text += e.asString();
+            }
+        }
+    }
+    return md5UpperHex(text);
+}
+
+std::vector<RecordedRequest> FakeService::requests(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    std::vector<RecordedRequest> out;
+    for (const auto& r : impl_->log) {
+        if (path.empty() || r.path == path) out.push_back(r);
+    }
+    return out;
+}
+
+std::optional<RecordedRequest> FakeService::lastRequest(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    for (auto it = impl_->log.rbegin(); it != impl_->log.rend(); ++it) {
+        if (path.empty() || it->path == path) return *it;
+    }
+    return std::nullopt;
+}
+
+size_t FakeService::requestCount(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return size_t(std::count_if(impl_->log.begin(), impl_->log.end(),
+                                [&](const RecordedRequest& r) { return path.empty() || r.path == path; }));
+}
+
+bool FakeService::waitForRequest(const std::string& path, size_t count, double realSeconds) const {
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    return impl_->recorded.wait_for(lock, std::chrono::duration<double>(realSeconds), [&] {
+        return size_t(std::count_if(impl_->log.begin(), impl_->log.end(), [&](const RecordedRequest& r) {
+                   return path.empty() || r.path == path;
+               })) >= count;
+    });
+}
+
+void FakeService::clearRequests() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->log.clear();
+}
+
+}  // namespace harness

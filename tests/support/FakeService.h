@@ -1,0 +1,92 @@
+#pragma once
+// FakeService: the platform's REST service, played by a local HTTP server on 127.0.0.1 with
+// an ephemeral port. Replies are scripted per path; every request is recorded.
+//
+// Paths: a request under the base ("/rest/member/login") is known by its path after the base
+// ("member/login"); any other request by its absolute path ("/pay/alipay/gopay", "/pic/a.png").
+// A request for a path with no script gets the default reply: 404 with a JSON refusal.
+//
+// Delays wait for pf::Clock time (virtual in tests): the server thread parks its I/O until the
+// reply's due time (RunLoop::parkIO(due)), so pump() stops the clock there and settling then
+// waits for the reply to arrive. A delayed reply whose client has gone away (time-out, cancel)
+// is abandoned at once.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+namespace harness {
+
+struct RecordedPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::vector<unsigned char> bytes;
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;  // as described above
+    // Decoded form fields (URL query, form body and multipart text parts): one string per key,
+    // repeated "key[]" entries as an array under "key", in order.
+    pf::Value fields;
+    std::vector<std::pair<std::string, std::string>> pairs;  // the same, as sent, in order
+    std::vector<RecordedPart> parts;                        // multipart file parts, in order
+    std::map<std::string, std::string> headers;             // names in lower case
+    std::string body;                                       // the raw body of non-multipart requests
+    bool signatureValid = false;                            // `sign` matches signatureOf(fields)
+    double time = 0;                                        // pf::Clock::now() on arrival
+
+    std::string header(const std::string& name) const;
+};
+
+class FakeService {
+public:
+    FakeService();
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+
+    int port() const;
+    std::string rootUrl() const;  // "http://127.0.0.1:PORT/"
+    std::string baseUrl() const;  // "http://127.0.0.1:PORT/rest/"
+    // Full address of an absolute path outside the base ("/pic/a.png").
+    std::string url(const std::string& absolutePath) const;
+
+    // Scripts. Each replaces what the path had (the delay is kept).
+    void reply(const std::string& path, const pf::Value& json);
+    void replyRaw(const std::string& path, int status, std::string body,
+                  std::string contentType = "application/json;charset=UTF-8");
+    // One reply per request in turn; the last one then answers every further request.
+    void replySequence(const std::string& path, const std::vector<pf::Value>& replies);
+    // Closes the connection without a reply.
+    void drop(const std::string& path);
+    // Holds every reply of the path for this many (virtual) seconds; 0 removes the delay.
+    void delay(const std::string& path, double virtualSeconds);
+    void setDefaultReply(int status, const pf::Value& json);
+
+    // When on, a request whose `sign` does not match gets {"result":{"code":"9999","msg":"sign error"}}.
+    void expectSignature(bool on = true);
+    // Upper-case hexadecimal MD5 of every string value and every string element of array values,
+    // concatenated in case-insensitive key order, leaving out `sign` and `sid`.
+    static std::string signatureOf(const pf::Value& fields);
+
+    // Recorded requests; an empty path means all of them.
+    std::vector<RecordedRequest> requests(const std::string& path = "") const;
+    std::optional<RecordedRequest> lastRequest(const std::string& path = "") const;
+    size_t requestCount(const std::string& path = "") const;
+    // Blocks (real time) until `count` requests for the path have been recorded.
+    bool waitForRequest(const std::string& path, size_t count = 1, double realSeconds = 5) const;
+    void clearRequests();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace harness
