@@ -1,0 +1,91 @@
+#pragma once
+// ZqvNetAPIClient: the one service client. Every call is a POST of form fields (or a multipart
+// upload) to a full address, a service base followed by the path ("%@%@").
+//
+// Request. The caller's fields are copied; values are sent as text: strings as they are,
+// numbers and flags in their text form, the null marker as "", dictionaries as their JSON text,
+// arrays as arrays of such texts (nil values are left out). The envelope is added (replacing a
+// caller's field of the same name):
+//   ai.cc "QRVIOSAPP", ai.cp the client credential (AppSettings), bi.mi the member id (or the
+//   device identifier when logged out; "1" in uploads), bi.us "1", bi.ctoken the device
+//   identifier, bi.dv "IOS", bi.ctype "app", bi.lan "CN", bi.ov the major system version,
+//   bi.dm "4s"/"5s"/"6"/"6p" by screen mode, bi.dn the device model, bi.lat/bi.lng/bi.cln the
+//   saved latitude, longitude and city (or "39.9759", "116.332", "beijing" when any of the three
+//   is missing), bi.av the application version.
+// Then `sign` is computed and `sign` and `sid` ("") are added.
+//
+// Signature: the upper-case hexadecimal MD5 of the values concatenated in key order, where keys
+// are ordered case-insensitively and keys equal under that order (such as "A" and "a") by their
+// exact bytes ("A" before "a"); `sign` and `sid` are not signed. Form posts sign every string
+// value and every string element of an array value; uploads sign the string values only.
+//
+// Time-out: 60 s; 90 s for a form post whose fields hold a non-empty `writeTime`. Uploads: 60 s.
+//
+// Reply (callbacks on the main loop, at most one of them, either may be empty):
+//   - no reply, time-out, HTTP status outside 200–299, a body that is not JSON → failure;
+//   - `result.code` "8000" / "9998": when the user default `singalPoint` is set, `logintype` and
+//     `singalPoint` become NO, the defaults are written and "singlePointOfLogin" ("8000") or
+//     "outOfLogin" ("9998") is posted; then success with an empty dictionary;
+//   - "3005": success with an empty dictionary, then the alert "提示" / `result.msg` / "确定";
+//   - anything else: success with the reply as it came.
+// An address that is not https, nor http to the own machine, fails at once without being sent.
+// The client keeps no reference to its callers beyond the callbacks: screens capture themselves
+// weakly. Nothing of a request (envelope, credential, fields) is ever logged.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+namespace pf {
+class Image;
+}
+
+// The failure of a request: what went wrong, the HTTP status when a reply arrived, and a text
+// for the developer (never shown as is, never containing the request).
+struct NetError {
+    enum class Kind {
+        Refused,     // the address may not be used (not https, nor http to the own machine)
+        Connection,  // no connection, or it broke
+        Timeout,     // no reply within the time-out
+        HttpStatus,  // a reply with a status outside 200–299
+        BadReply,    // a reply that is not JSON
+        Cancelled,
+        Other,
+    };
+    Kind kind = Kind::Other;
+    int status = 0;
+    std::string message;
+};
+
+class ZqvNetAPIClient {
+public:
+    using Success = std::function<void(const pf::Value& reply)>;
+    using Failure = std::function<void(const NetError& error)>;
+
+    static constexpr double kTimeout = 60;
+    static constexpr double kWriteTimeout = 90;
+
+    // Form POST of `dict` (a dictionary, or nil for the envelope alone) to `url`.
+    static void postRequestWithUrl(const std::string& url, const pf::Value& dict, Success success, Failure fail);
+
+    // Multipart upload: each image is compressed below 0.1 MB (JPEG quality 1.0 down in steps of
+    // 0.1) on the background executor; then, on the main loop, any progress overlay is hidden,
+    // "图片上传中..." is shown (the caller hides it) and one part per image is posted under
+    // `uploadName`, named "<yyyyMMddHHmmss><index>.png", type "image/png". Images that give no
+    // picture data are left out.
+    static void postImagesRequestWithUrl(const std::string& url, const pf::Value& dict,
+                                         const std::vector<std::shared_ptr<pf::Image>>& images,
+                                         const std::string& uploadName, Success success, Failure fail);
+
+    // The signature of a set of fields as described above (`sign` and `sid` left out).
+    static std::string signatureOf(const pf::Value& fields, bool includeArrays = true);
+
+    // The envelope fields of a request made now.
+    static pf::Value envelope(bool upload = false);
+
+    static constexpr const char* kUploadBusyText = "图片上传中...";
+    static constexpr const char* kSinglePointOfLogin = "singlePointOfLogin";
+    static constexpr const char* kOutOfLogin = "outOfLogin";
+};

@@ -1,0 +1,189 @@
+#include "widgets/ProgressOverlay.h"
+
+#include <algorithm>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr double kPadding = 20;       // card edge to content
+constexpr double kGap = 8;            // spinner or icon to text
+constexpr double kMinCardWidth = 100; // spinner and icon cards are never narrower
+constexpr double kSpinnerSide = 37;
+
+}  // namespace
+
+ProgressOverlay::ProgressOverlay(const pf::Rect& frame) : pf::View(frame) {
+    backgroundColor = pf::Color::clear();
+
+    card_ = std::make_shared<pf::View>();
+    card_->backgroundColor = pf::Color::black().withAlpha(0.8);
+    card_->layer().cornerRadius = 10;
+    addSubview(card_);
+
+    spinner_ = std::make_shared<pf::ActivityIndicatorView>(pf::ActivityIndicatorViewStyle::WhiteLarge);
+    card_->addSubview(spinner_);
+
+    iconView_ = std::make_shared<pf::ImageView>();
+    iconView_->contentMode = pf::ContentMode::ScaleAspectFit;
+    iconView_->hidden = true;
+    card_->addSubview(iconView_);
+
+    label_ = std::make_shared<pf::Label>();
+    label_->setFont(pf::Font::boldSystem(16));
+    label_->setTextColor(pf::Color::white());
+    label_->setTextAlignment(pf::TextAlignment::Center);
+    label_->numberOfLines = 0;
+    card_->addSubview(label_);
+
+    layoutSubviews();
+}
+
+ProgressOverlay::~ProgressOverlay() {
+    if (hideTimer_) hideTimer_->invalidate();
+}
+
+std::shared_ptr<ProgressOverlay> ProgressOverlay::showAddedTo(const std::shared_ptr<pf::View>& view, bool animated) {
+    if (!view) return nullptr;
+    auto overlay = std::make_shared<ProgressOverlay>(view->bounds());
+    view->addSubview(overlay);
+    overlay->show(animated);
+    return overlay;
+}
+
+std::shared_ptr<ProgressOverlay> ProgressOverlay::overlayForView(const pf::View& view) {
+    const auto& subs = view.subviews();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(*it);
+        if (overlay && !overlay->isLeaving()) return overlay;
+    }
+    return nullptr;
+}
+
+bool ProgressOverlay::hideForView(const std::shared_ptr<pf::View>& view, bool animated) {
+    if (!view) return false;
+    auto overlay = overlayForView(*view);
+    if (!overlay) return false;
+    overlay->hide(animated);
+    return true;
+}
+
+void ProgressOverlay::setMode(ProgressOverlayMode mode) {
+    mode_ = mode;
+    layoutSubviews();
+}
+
+const std::string& ProgressOverlay::labelText() const { return label_->text(); }
+
+void ProgressOverlay::setLabelText(const std::string& text) {
+    label_->setText(text);
+    layoutSubviews();
+}
+
+void ProgressOverlay::setIcon(std::shared_ptr<pf::Image> icon) {
+    icon_ = std::move(icon);
+    iconView_->setImage(icon_);
+    layoutSubviews();
+}
+
+void ProgressOverlay::setDimsBackground(bool dims) {
+    dims_ = dims;
+    backgroundColor = dims ? pf::Color::black().withAlpha(0.3) : pf::Color::clear();
+}
+
+void ProgressOverlay::layoutSubviews() {
+    const pf::Rect area = bounds();
+    const bool spinning = mode_ == ProgressOverlayMode::Spinner;
+    const bool iconed = mode_ == ProgressOverlayMode::Icon;
+    if (spinning) {
+        spinner_->startAnimating();
+    } else {
+        spinner_->stopAnimating();
+    }
+    iconView_->hidden = !iconed;
+
+    pf::Size top = spinning ? pf::Size{kSpinnerSide, kSpinnerSide} : iconed ? pf::Size{kIconSide, kIconSide} : pf::Size{};
+    const double maxLabelWidth = std::max(0.0, area.width() - 4 * kPadding);
+    pf::Size text;
+    label_->hidden = label_->text().empty();
+    if (!label_->hidden) {
+        text = label_->sizeThatFits({maxLabelWidth, 0});
+        text.width = std::min(text.width, maxLabelWidth);
+    }
+    const double gap = top.height > 0 && text.height > 0 ? kGap : 0;
+    double cardWidth = std::max(top.width, text.width) + 2 * kPadding;
+    if (mode_ != ProgressOverlayMode::Text) cardWidth = std::max(cardWidth, kMinCardWidth);
+    const double cardHeight = top.height + gap + text.height + 2 * kPadding;
+
+    card_->setFrame({area.x() + (area.width() - cardWidth) / 2, area.y() + (area.height() - cardHeight) / 2, cardWidth,
+                     cardHeight});
+    const pf::Rect topFrame{(cardWidth - top.width) / 2, kPadding, top.width, top.height};
+    spinner_->setFrame(topFrame);
+    iconView_->setFrame(topFrame);
+    label_->setFrame({(cardWidth - text.width) / 2, kPadding + top.height + gap, text.width, text.height});
+}
+
+void ProgressOverlay::show(bool animated) {
+    cancelScheduledHide();
+    leaving_ = false;
+    ++generation_;
+    hidden = false;
+    if (animated) {
+        alpha = 0;
+        pf::animate(kFadeDuration, [this] { alpha = 1; });
+    } else {
+        alpha = 1;
+    }
+}
+
+void ProgressOverlay::hide(bool animated) {
+    cancelScheduledHide();
+    leaving_ = true;
+    const unsigned generation = ++generation_;
+    if (!animated) {
+        alpha = 0;
+        finishHide();
+        return;
+    }
+    std::weak_ptr<ProgressOverlay> weak = std::static_pointer_cast<ProgressOverlay>(shared_from_this());
+    pf::animate(
+        kFadeDuration, [this] { alpha = 0; },
+        [weak, generation](bool) {
+            auto self = weak.lock();
+            if (self && self->generation_ == generation) self->finishHide();
+        });
+}
+
+void ProgressOverlay::hide(bool animated, double delay) {
+    if (delay <= 0) return hide(animated);
+    cancelScheduledHide();
+    std::weak_ptr<ProgressOverlay> weak = std::static_pointer_cast<ProgressOverlay>(shared_from_this());
+    // Common modes: a notice goes away on time even while a list is being dragged.
+    hideTimer_ = pf::Timer::scheduled(
+        delay, false,
+        [weak, animated](pf::Timer&) {
+            if (auto self = weak.lock()) self->hide(animated);
+        },
+        pf::RunLoopMode::Common);
+}
+
+double ProgressOverlay::scheduledHideDate() const { return hideTimer_ ? hideTimer_->fireDate() : 0; }
+
+void ProgressOverlay::cancelScheduledHide() {
+    if (hideTimer_) hideTimer_->invalidate();
+    hideTimer_.reset();
+}
+
+void ProgressOverlay::finishHide() {
+    auto keep = weak_from_this().lock();  // the host may hold the last reference
+    removeFromSuperview();
+    auto done = std::move(completionBlock);
+    completionBlock = nullptr;
+    if (done) done();
+}

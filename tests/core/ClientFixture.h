@@ -1,0 +1,62 @@
+#pragma once
+// The service client against the fake service: a fresh sandbox (Driver: temporary home and
+// keychain, virtual clock, Shanghai zone, the 375 × 667 phone with its key window), the main base
+// pointed at the fake service and a fixed credential.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/FakeService.h"
+#include "core/AppSettings.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/RunLoop.h"
+#include "support/Driver.h"
+
+inline constexpr const char* kTestCredential = "0123456789ABCDEF0123456789ABCDEF";
+
+// What came back from one request.
+struct Outcome {
+    int successes = 0;
+    int failures = 0;
+    bool onMainThread = true;
+    pf::Value reply;
+    NetError error;
+    double at = 0;  // clock time of the callback
+};
+
+class ClientTest : public ::testing::Test {
+protected:
+    qvt::Driver driver;  // first: it resets the process and makes the sandbox
+    harness::FakeService fake;
+
+    void SetUp() override {
+        AppSettings::shared().setMainBase(fake.baseUrl());
+        AppSettings::shared().setClientCredential(kTestCredential);
+    }
+
+    static std::pair<ZqvNetAPIClient::Success, ZqvNetAPIClient::Failure> recordInto(
+        const std::shared_ptr<Outcome>& out) {
+        return {[out](const pf::Value& reply) {
+                    ++out->successes;
+                    out->reply = reply;
+                    out->at = pf::Clock::now();
+                    out->onMainThread = out->onMainThread && pf::RunLoop::main().isMainThread();
+                },
+                [out](const NetError& error) {
+                    ++out->failures;
+                    out->error = error;
+                    out->at = pf::Clock::now();
+                    out->onMainThread = out->onMainThread && pf::RunLoop::main().isMainThread();
+                }};
+    }
+
+    // Posts `dict` to the path under the fake service's base and lets `seconds` pass.
+    Outcome post(const std::string& path, const pf::Value& dict, double seconds = 0) {
+        auto out = std::make_shared<Outcome>();
+        auto [success, fail] = recordInto(out);
+        ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + path, dict, success, fail);
+        driver.pump(seconds);
+        return *out;
+    }
+};
