@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "core/StatusBarNotice.h"
+#include "platform/ui/Window.h"
+#include "support/Driver.h"
+
+namespace {
+
+TEST(StatusBarNotice, NoticesQueueFirstInFirstOutEachForOneSecond) {
+    qvt::Driver d;
+    auto appWindow = pf::Window::keyWindow();
+    NoticeCommon::showStatusBarSuccessStr("已保存");
+    NoticeCommon::showStatusBarSuccessStr("已复制");
+    d.pump(0);
+    EXPECT_TRUE(d.sees("已保存"));
+    EXPECT_FALSE(d.sees("已复制"));
+    EXPECT_EQ(pf::Window::keyWindow(), appWindow);  // the notice never takes the key
+
+    d.pump(0.9);
+    EXPECT_EQ(NoticeCommon::statusBarText(), "已保存");
+    d.pump(0.2);
+    EXPECT_EQ(NoticeCommon::statusBarText(), "已复制");
+    EXPECT_FALSE(d.sees("已保存"));
+    d.pump(1.0);
+    EXPECT_EQ(NoticeCommon::statusBarText(), "");
+    EXPECT_TRUE(NoticeCommon::pendingStatusBarTexts().empty());
+}
+
+}  // namespace
