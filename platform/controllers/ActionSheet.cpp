@@ -1,29 +1,11 @@
 #include "platform/controllers/ActionSheet.h"
 
-#include <algorithm>
-
+#include "platform/controllers/AlertSupport.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/Reset.h"
-#include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace pf {
-namespace {
-
-std::vector<std::shared_ptr<ActionSheet>>& shownSheets() {
-    static auto* v = [] {
-        auto* list = new std::vector<std::shared_ptr<ActionSheet>>();
-        registerReset([list] {
-            auto drop = std::move(*list);
-            list->clear();
-        });
-        return list;
-    }();
-    return *v;
-}
-
-}  // namespace
 
 ActionSheet::ActionSheet(std::string title, std::weak_ptr<ActionSheetDelegate> d, const std::string& cancelButtonTitle,
                          const std::string& destructiveButtonTitle, const std::vector<std::string>& otherButtonTitles)
@@ -90,25 +72,14 @@ void ActionSheet::showInView(const std::shared_ptr<View>&) {
     window_.show(card_);
     Rect f = card_->frame();
     card_->setFrame(Rect(8, screen.height() - f.height() - 8, f.width(), f.height()));
-    shownSheets().push_back(self);
+    keptShown<ActionSheet>().push_back(self);
     registerShown(self);
     if (auto d = delegate.lock()) d->didPresentActionSheet(*this);
 }
 
-void ActionSheet::pressButtonAtIndex(long index) {
-    if (!isVisible() || index < 0 || index >= long(buttons_.size())) return;
-    auto self = shared_from_this();
-    if (auto d = delegate.lock()) d->clickedButtonAtIndex(*this, index);
-    if (auto fn = onClick) fn(*this, index);
-    dismiss(index, true);
-}
+void ActionSheet::pressButtonAtIndex(long index) { clickAlertButton(*this, index); }
 
-bool ActionSheet::pressButton(const std::string& title) {
-    auto it = std::find(buttons_.begin(), buttons_.end(), title);
-    if (it == buttons_.end() || !isVisible()) return false;
-    pressButtonAtIndex(long(it - buttons_.begin()));
-    return true;
-}
+bool ActionSheet::pressButton(const std::string& title) { return clickAlertButtonTitled(*this, title); }
 
 void ActionSheet::dismiss(long buttonIndex, bool animated) {
     if (!isVisible()) return;
@@ -116,16 +87,9 @@ void ActionSheet::dismiss(long buttonIndex, bool animated) {
     if (auto d = delegate.lock()) d->willDismissWithButtonIndex(*this, buttonIndex);
     window_.close();
     unregisterShown(this);
-    std::erase(shownSheets(), self);
-    Timer::scheduled(
-        animated ? kDismissDuration : 0, false,
-        [self, buttonIndex](Timer&) {
-            if (auto d = self->delegate.lock()) d->didDismissWithButtonIndex(*self, buttonIndex);
-            if (auto fn = self->onDismiss) fn(*self, buttonIndex);
-        },
-        RunLoopMode::Common);
+    std::erase(keptShown<ActionSheet>(), self);
+    finishAlertDismissal(self, buttonIndex, animated);
 }
 
-std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets() { return shownSheets(); }
-
+std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets() { return keptShown<ActionSheet>(); }
 }  // namespace pf

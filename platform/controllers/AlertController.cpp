@@ -28,9 +28,7 @@ void AlertController::addAction(const std::shared_ptr<AlertAction>& action) {
 
 void AlertController::addTextField(const std::function<void(TextField&)>& configure) {
     if (style_ != AlertControllerStyle::Alert) return;
-    auto f = std::make_shared<TextField>(Rect(0, 0, 238, 30));
-    f->borderStyle = TextBorderStyle::Line;
-    f->setFont(Font::system(13));
+    auto f = AlertWindow::makeTextField();
     if (configure) configure(*f);
     fields_.push_back(f);
 }
@@ -91,16 +89,7 @@ void AlertController::loadView() {
         }
     }
     if (cancel) buttons.push_back(cancel);
-    if (!sheet && buttons.size() == 2) {
-        auto row = std::make_shared<View>(Rect(0, 0, width, 44));
-        buttons[0]->setFrame(Rect(0, 0, width / 2, 44));
-        buttons[1]->setFrame(Rect(width / 2, 0, width / 2, 44));
-        row->addSubview(buttons[0]);
-        row->addSubview(buttons[1]);
-        rows.push_back(row);
-    } else {
-        for (auto& b : buttons) rows.push_back(b);
-    }
+    AlertWindow::addButtonRows(rows, buttons, width, !sheet);
     AlertWindow::stack(*card_, rows, width, sheet ? 0 : 16);
     Rect f = card_->frame();
     double y = sheet ? screen.height() - f.height() - 8 : (screen.height() - f.height()) / 2;

@@ -1,9 +1,6 @@
 #include "platform/controllers/AlertView.h"
 
-#include <algorithm>
-
-#include "platform/foundation/Reset.h"
-#include "platform/foundation/Timer.h"
+#include "platform/controllers/AlertSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -12,19 +9,6 @@ namespace pf {
 namespace {
 
 constexpr double kCardWidth = 270;
-
-// Shown alerts keep themselves alive here until dismissed.
-std::vector<std::shared_ptr<AlertView>>& shownAlerts() {
-    static auto* v = [] {
-        auto* list = new std::vector<std::shared_ptr<AlertView>>();
-        registerReset([list] {
-            auto drop = std::move(*list);
-            list->clear();
-        });
-        return list;
-    }();
-    return *v;
-}
 
 }  // namespace
 
@@ -72,9 +56,7 @@ void AlertView::makeFields() {
     if (fields_.size() == n) return;
     fields_.clear();
     for (size_t i = 0; i < n; ++i) {
-        auto f = std::make_shared<TextField>(Rect(0, 0, kCardWidth - 32, 30));
-        f->borderStyle = TextBorderStyle::Line;
-        f->setFont(Font::system(13));
+        auto f = AlertWindow::makeTextField();
         bool secure = alertViewStyle == AlertViewStyle::SecureTextInput ||
                       (alertViewStyle == AlertViewStyle::LoginAndPasswordInput && i == 1);
         f->setSecureTextEntry(secure);
@@ -105,16 +87,7 @@ void AlertView::build() {
         }));
     }
     // Two buttons sit side by side; otherwise they are stacked.
-    if (buttons.size() == 2) {
-        auto row = std::make_shared<View>(Rect(0, 0, kCardWidth, 44));
-        buttons[0]->setFrame(Rect(0, 0, kCardWidth / 2, 44));
-        buttons[1]->setFrame(Rect(kCardWidth / 2, 0, kCardWidth / 2, 44));
-        row->addSubview(buttons[0]);
-        row->addSubview(buttons[1]);
-        rows.push_back(row);
-    } else {
-        for (auto& b : buttons) rows.push_back(b);
-    }
+    AlertWindow::addButtonRows(rows, buttons, kCardWidth, true);
     AlertWindow::stack(*card_, rows, kCardWidth, 16);
 }
 
@@ -127,26 +100,15 @@ void AlertView::show() {
     Rect b = window_.window()->bounds();
     Rect f = card_->frame();
     card_->setFrame(Rect((b.width() - f.width()) / 2, (b.height() - f.height()) / 2, f.width(), f.height()));
-    shownAlerts().push_back(self);
+    keptShown<AlertView>().push_back(self);
     registerShown(self);
     if (!fields_.empty()) fields_[0]->becomeFirstResponder();
     if (auto d = delegate.lock()) d->didPresentAlertView(*this);
 }
 
-void AlertView::pressButtonAtIndex(long index) {
-    if (!isVisible() || index < 0 || index >= long(buttons_.size())) return;
-    auto self = shared_from_this();
-    if (auto d = delegate.lock()) d->clickedButtonAtIndex(*this, index);
-    if (auto fn = onClick) fn(*this, index);
-    dismiss(index, true);
-}
+void AlertView::pressButtonAtIndex(long index) { clickAlertButton(*this, index); }
 
-bool AlertView::pressButton(const std::string& title) {
-    auto it = std::find(buttons_.begin(), buttons_.end(), title);
-    if (it == buttons_.end() || !isVisible()) return false;
-    pressButtonAtIndex(long(it - buttons_.begin()));
-    return true;
-}
+bool AlertView::pressButton(const std::string& title) { return clickAlertButtonTitled(*this, title); }
 
 void AlertView::dismiss(long buttonIndex, bool animated) {
     if (!isVisible()) return;
@@ -154,17 +116,9 @@ void AlertView::dismiss(long buttonIndex, bool animated) {
     if (auto d = delegate.lock()) d->willDismissWithButtonIndex(*this, buttonIndex);
     window_.close();
     unregisterShown(this);
-    auto& shown = shownAlerts();
-    std::erase(shown, self);
-    Timer::scheduled(
-        animated ? kDismissDuration : 0, false,
-        [self, buttonIndex](Timer&) {
-            if (auto d = self->delegate.lock()) d->didDismissWithButtonIndex(*self, buttonIndex);
-            if (auto fn = self->onDismiss) fn(*self, buttonIndex);
-        },
-        RunLoopMode::Common);
+    std::erase(keptShown<AlertView>(), self);
+    finishAlertDismissal(self, buttonIndex, animated);
 }
 
-std::vector<std::shared_ptr<AlertView>> AlertView::visibleAlerts() { return shownAlerts(); }
-
+std::vector<std::shared_ptr<AlertView>> AlertView::visibleAlerts() { return keptShown<AlertView>(); }
 }  // namespace pf

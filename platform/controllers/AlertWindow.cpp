@@ -3,6 +3,7 @@
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 
 namespace pf {
 
@@ -34,22 +35,25 @@ void AlertWindow::close() {
     }
 }
 
-std::shared_ptr<Label> AlertWindow::makeTitleLabel(const std::string& text) {
+namespace {
+
+std::shared_ptr<Label> makeCardLabel(const std::string& text, const Font& font) {
     auto l = std::make_shared<Label>();
-    l->setFont(Font::boldSystem(17));
+    l->setFont(font);
     l->setTextAlignment(TextAlignment::Center);
     l->numberOfLines = 0;
     l->setText(text);
     return l;
 }
 
+}  // namespace
+
+std::shared_ptr<Label> AlertWindow::makeTitleLabel(const std::string& text) {
+    return makeCardLabel(text, Font::boldSystem(17));
+}
+
 std::shared_ptr<Label> AlertWindow::makeMessageLabel(const std::string& text) {
-    auto l = std::make_shared<Label>();
-    l->setFont(Font::system(13));
-    l->setTextAlignment(TextAlignment::Center);
-    l->numberOfLines = 0;
-    l->setText(text);
-    return l;
+    return makeCardLabel(text, Font::system(13));
 }
 
 std::shared_ptr<Button> AlertWindow::makeButton(const std::string& title, bool bold, bool destructive,
@@ -61,6 +65,29 @@ std::shared_ptr<Button> AlertWindow::makeButton(const std::string& title, bool b
     b->addAction([onTap = std::move(onTap)](Control&) { onTap(); }, ControlEvents::TouchUpInside);
     b->setFrame(Rect(0, 0, 100, 44));
     return b;
+}
+
+std::shared_ptr<TextField> AlertWindow::makeTextField() {
+    // As wide as an alert card (270) less its insets.
+    auto f = std::make_shared<TextField>(Rect(0, 0, 238, 30));
+    f->borderStyle = TextBorderStyle::Line;
+    f->setFont(Font::system(13));
+    return f;
+}
+
+void AlertWindow::addButtonRows(std::vector<std::shared_ptr<View>>& rows,
+                                const std::vector<std::shared_ptr<Button>>& buttons, double width,
+                                bool pairSideBySide) {
+    if (pairSideBySide && buttons.size() == 2) {
+        auto row = std::make_shared<View>(Rect(0, 0, width, 44));
+        buttons[0]->setFrame(Rect(0, 0, width / 2, 44));
+        buttons[1]->setFrame(Rect(width / 2, 0, width / 2, 44));
+        row->addSubview(buttons[0]);
+        row->addSubview(buttons[1]);
+        rows.push_back(row);
+    } else {
+        for (auto& b : buttons) rows.push_back(b);
+    }
 }
 
 void AlertWindow::stack(View& card, const std::vector<std::shared_ptr<View>>& rows, double width, double inset) {

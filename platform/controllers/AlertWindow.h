@@ -14,6 +14,7 @@ namespace pf {
 
 class Button;
 class Label;
+class TextField;
 
 inline constexpr double kWindowLevelNormal = 0;
 inline constexpr double kWindowLevelStatusBar = 1000;
@@ -32,6 +33,12 @@ public:
     static std::shared_ptr<Label> makeMessageLabel(const std::string& text);
     static std::shared_ptr<Button> makeButton(const std::string& title, bool bold, bool destructive,
                                               std::function<void()> onTap);
+    // A text field of an alert card (line border, small font).
+    static std::shared_ptr<TextField> makeTextField();
+    // Adds the buttons to `rows`: a pair side by side in one row when `pairSideBySide`,
+    // otherwise each in its own row.
+    static void addButtonRows(std::vector<std::shared_ptr<View>>& rows,
+                              const std::vector<std::shared_ptr<Button>>& buttons, double width, bool pairSideBySide);
     // Stacks `rows` in `card` from the top, each full width less `inset`, and sizes the card.
     static void stack(View& card, const std::vector<std::shared_ptr<View>>& rows, double width, double inset);
 

@@ -12,7 +12,10 @@ std::string queueKey(const std::string& kind, const std::string& identifier) { r
 }  // namespace
 
 CollectionView::CollectionView(const Rect& frame, std::shared_ptr<CollectionViewLayout> layout)
-    : ScrollView(frame), layout_(std::move(layout)) {
+    : ScrollView(frame),
+      layout_(std::move(layout)),
+      tapTracker_(
+          this, [this](Point p) { return indexPathForItemAtPoint(p); }, [this](const IndexPath& p) { tapItem(p); }) {
     if (layout_) layout_->collectionView_ = this;
 }
 
@@ -58,26 +61,17 @@ void CollectionView::setBackgroundView(std::shared_ptr<View> view) {
 // ---- Reuse ----------------------------------------------------------------------------------------
 
 void CollectionView::registerClass(const std::string& identifier, CellFactory factory) {
-    cellFactories_[identifier] = std::move(factory);
+    cellPool_.registerFactory(identifier, std::move(factory));
 }
 
 void CollectionView::registerSupplementaryClass(const std::string& kind, const std::string& identifier,
                                                 SupplementaryFactory factory) {
-    supplementaryFactories_[queueKey(kind, identifier)] = std::move(factory);
+    supplementaryPool_.registerFactory(queueKey(kind, identifier), std::move(factory));
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& identifier,
                                                                         const IndexPath& p) {
-    std::shared_ptr<CollectionViewCell> cell;
-    auto q = cellQueue_.find(identifier);
-    if (q != cellQueue_.end() && !q->second.empty()) {
-        cell = q->second.back();
-        q->second.pop_back();
-        cell->prepareForReuse();
-    } else if (auto f = cellFactories_.find(identifier); f != cellFactories_.end() && f->second) {
-        cell = f->second();
-        if (cell) cell->reuseIdentifier_ = identifier;
-    }
+    auto cell = cellPool_.dequeue(identifier, [&](CollectionViewCell& c) { c.reuseIdentifier_ = identifier; });
     if (!cell) {
         reportError("could not dequeue a view of kind: Cell with identifier " + identifier +
                     " - a class must be registered for the identifier");
@@ -92,20 +86,10 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const st
 std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(const std::string& kind,
                                                                                          const std::string& identifier,
                                                                                          const IndexPath& p) {
-    std::string key = queueKey(kind, identifier);
-    std::shared_ptr<CollectionReusableView> view;
-    auto q = supplementaryQueue_.find(key);
-    if (q != supplementaryQueue_.end() && !q->second.empty()) {
-        view = q->second.back();
-        q->second.pop_back();
-        view->prepareForReuse();
-    } else if (auto f = supplementaryFactories_.find(key); f != supplementaryFactories_.end() && f->second) {
-        view = f->second();
-        if (view) {
-            view->reuseIdentifier_ = identifier;
-            view->elementKind_ = kind;
-        }
-    }
+    auto view = supplementaryPool_.dequeue(queueKey(kind, identifier), [&](CollectionReusableView& v) {
+        v.reuseIdentifier_ = identifier;
+        v.elementKind_ = kind;
+    });
     if (!view) {
         reportError("could not dequeue a view of kind: " + kind + " with identifier " + identifier +
                     " - a class must be registered for the identifier");
@@ -120,14 +104,14 @@ std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplemen
 void CollectionView::recycle(const IndexPath& p, const std::shared_ptr<CollectionViewCell>& cell) {
     cell->removeFromSuperview();
     if (auto dl = delegate()) dl->didEndDisplayingCell(*this, *cell, p);
-    if (!cell->reuseIdentifier().empty()) cellQueue_[cell->reuseIdentifier()].push_back(cell);
+    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
 }
 
 void CollectionView::recycleSupplementary(const std::shared_ptr<CollectionReusableView>& view) {
     if (!view) return;
     view->removeFromSuperview();
     if (!view->reuseIdentifier().empty()) {
-        supplementaryQueue_[queueKey(view->elementKind_, view->reuseIdentifier())].push_back(view);
+        supplementaryPool_.enqueue(queueKey(view->elementKind_, view->reuseIdentifier()), view);
     }
 }
 
@@ -251,20 +235,8 @@ void CollectionView::applyPending() {
         reloadData();
         return;
     }
-    auto cells = std::move(visible_);
-    visible_.clear();
-    for (auto& [p, cell] : cells) {
-        if (auto np = m.map(p)) {
-            visible_[*np] = cell;
-        } else {
-            recycle(p, cell);
-        }
-    }
-    std::set<IndexPath> selected;
-    for (const auto& p : selection_) {
-        if (auto np = m.map(p)) selected.insert(*np);
-    }
-    selection_ = std::move(selected);
+    remapShown(visible_, m, [this](const IndexPath& p, const auto& cell) { recycle(p, cell); });
+    selection_ = remapSelection(selection_, m);
     auto views = std::move(supplementary_);
     supplementary_.clear();
     for (auto& [key, view] : views) recycleSupplementary(view);
@@ -296,23 +268,12 @@ void CollectionView::tile() {
             views[{a.kind, a.indexPath}] = a.frame;
         }
     }
-    std::vector<std::pair<IndexPath, std::shared_ptr<CollectionViewCell>>> gone;
-    for (auto& [p, cell] : visible_) {
-        if (!cells.count(p)) gone.emplace_back(p, cell);
-    }
-    for (auto& [p, cell] : gone) {
-        visible_.erase(p);
-        recycle(p, cell);
-    }
-    std::vector<SupplementaryKey> goneViews;
-    for (auto& [key, view] : supplementary_) {
-        if (!views.count(key)) goneViews.push_back(key);
-    }
-    for (auto& key : goneViews) {
-        auto view = supplementary_[key];
-        supplementary_.erase(key);
-        recycleSupplementary(view);
-    }
+    dropShownUnless(
+        visible_, [&](const IndexPath& p) { return cells.count(p) > 0; },
+        [this](const IndexPath& p, const auto& cell) { recycle(p, cell); });
+    dropShownUnless(
+        supplementary_, [&](const SupplementaryKey& key) { return views.count(key) > 0; },
+        [this](const SupplementaryKey&, const auto& view) { recycleSupplementary(view); });
 
     auto ds = dataSource();
     auto dl = delegate();
@@ -355,29 +316,21 @@ void CollectionView::tile() {
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() {
     ensureLaidOut();
-    std::vector<std::shared_ptr<CollectionViewCell>> out;
-    for (auto& [p, c] : visible_) out.push_back(c);
-    return out;
+    return shownValues(visible_);
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
     ensureLaidOut();
-    std::vector<IndexPath> out;
-    for (auto& [p, c] : visible_) out.push_back(p);
-    return out;
+    return shownKeys(visible_);
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItemAtIndexPath(const IndexPath& p) {
     ensureLaidOut();
-    auto it = visible_.find(p);
-    return it == visible_.end() ? nullptr : it->second;
+    return shownAt(visible_, p);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) {
-    for (auto& [p, c] : visible_) {
-        if (c.get() == cell) return p;
-    }
-    return std::nullopt;
+    return keyOfShown(visible_, cell);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(Point point) {
@@ -392,8 +345,7 @@ std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(Point point) {
 std::shared_ptr<CollectionReusableView> CollectionView::supplementaryViewForElementKind(const std::string& kind,
                                                                                        const IndexPath& p) {
     ensureLaidOut();
-    auto it = supplementary_.find({kind, p});
-    return it == supplementary_.end() ? nullptr : it->second;
+    return shownAt(supplementary_, SupplementaryKey{kind, p});
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItemAtIndexPath(const IndexPath& p) {
@@ -497,28 +449,19 @@ bool CollectionView::tapItem(const IndexPath& p) {
 // ---- Touches ------------------------------------------------------------------------------------------------
 
 void CollectionView::touchesBegan(const std::vector<std::shared_ptr<Touch>>& touches) {
-    touched_.reset();
-    if (touches.size() == 1) {
-        touchStart_ = touches.front()->locationIn(this);
-        touched_ = indexPathForItemAtPoint(touchStart_);
-    }
-    if (!touched_) View::touchesBegan(touches);
+    if (!tapTracker_.began(touches)) View::touchesBegan(touches);
 }
 
 void CollectionView::touchesMoved(const std::vector<std::shared_ptr<Touch>>& touches) {
-    if (!touched_) return View::touchesMoved(touches);
-    Point p = touches.front()->locationIn(this);
-    if (std::hypot(p.x - touchStart_.x, p.y - touchStart_.y) > 10) touched_.reset();
+    if (!tapTracker_.moved(touches)) View::touchesMoved(touches);
 }
 
 void CollectionView::touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) {
-    auto touched = std::exchange(touched_, std::nullopt);
-    if (!touched) return View::touchesEnded(touches);
-    if (indexPathForItemAtPoint(touches.front()->locationIn(this)) == touched) tapItem(*touched);
+    if (!tapTracker_.ended(touches)) View::touchesEnded(touches);
 }
 
 void CollectionView::touchesCancelled(const std::vector<std::shared_ptr<Touch>>& touches) {
-    if (!std::exchange(touched_, std::nullopt)) View::touchesCancelled(touches);
+    if (!tapTracker_.cancelled()) View::touchesCancelled(touches);
 }
 
 }  // namespace pf

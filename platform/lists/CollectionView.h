@@ -18,6 +18,7 @@
 #include "platform/lists/CollectionViewCell.h"
 #include "platform/lists/CollectionViewLayout.h"
 #include "platform/lists/IndexPath.h"
+#include "platform/lists/ListSupport.h"
 #include "platform/lists/ListUpdate.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Touch.h"
@@ -169,14 +170,11 @@ private:
 
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> supplementary_;
-    std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> cellQueue_;
-    std::map<std::string, std::vector<std::shared_ptr<CollectionReusableView>>> supplementaryQueue_;  // by kind/id
-    std::map<std::string, CellFactory> cellFactories_;
-    std::map<std::string, SupplementaryFactory> supplementaryFactories_;  // by kind/id
+    ReusePool<CollectionViewCell> cellPool_;
+    ReusePool<CollectionReusableView> supplementaryPool_;  // by kind/id
     std::set<IndexPath> selection_;
     std::vector<std::string> errors_;
-    std::optional<IndexPath> touched_;
-    Point touchStart_;
+    ListTapTracker tapTracker_;
 };
 
 }  // namespace pf

@@ -19,7 +19,11 @@ bool inView(double top, double height, const Rect& visible) {
 
 }  // namespace
 
-TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame), style_(style) {
+TableView::TableView(const Rect& frame, TableViewStyle style)
+    : ScrollView(frame),
+      style_(style),
+      tapTracker_(
+          this, [this](Point p) { return indexPathForRowAtPoint(p); }, [this](const IndexPath& p) { tapRow(p); }) {
     alwaysBounceVertical = true;
     backgroundColor = style == TableViewStyle::Grouped ? Color::rgb255(239, 239, 244) : Color::white();
 }
@@ -171,22 +175,11 @@ long TableView::numberOfRowsInSection(long section) {
 // ---- Reuse ----------------------------------------------------------------------------------------
 
 void TableView::registerClass(const std::string& identifier, CellFactory factory) {
-    cellFactories_[identifier] = std::move(factory);
+    cellPool_.registerFactory(identifier, std::move(factory));
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
-    auto q = cellQueue_.find(identifier);
-    if (q != cellQueue_.end() && !q->second.empty()) {
-        auto cell = q->second.back();
-        q->second.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto f = cellFactories_.find(identifier);
-    if (f == cellFactories_.end() || !f->second) return nullptr;
-    auto cell = f->second();
-    if (cell) cell->setReuseIdentifier(identifier);
-    return cell;
+    return cellPool_.dequeue(identifier, [&](TableViewCell& cell) { cell.setReuseIdentifier(identifier); });
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier, const IndexPath& p) {
@@ -204,28 +197,18 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
 }
 
 void TableView::registerHeaderFooterClass(const std::string& identifier, HeaderFooterFactory factory) {
-    headerFooterFactories_[identifier] = std::move(factory);
+    headerFooterPool_.registerFactory(identifier, std::move(factory));
 }
 
 std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(const std::string& identifier) {
-    auto q = headerFooterQueue_.find(identifier);
-    if (q != headerFooterQueue_.end() && !q->second.empty()) {
-        auto view = q->second.back();
-        q->second.pop_back();
-        view->prepareForReuse();
-        return view;
-    }
-    auto f = headerFooterFactories_.find(identifier);
-    if (f == headerFooterFactories_.end() || !f->second) return nullptr;
-    auto view = f->second();
-    if (view) view->reuseIdentifier_ = identifier;
-    return view;
+    return headerFooterPool_.dequeue(identifier,
+                                     [&](TableViewHeaderFooterView& view) { view.reuseIdentifier_ = identifier; });
 }
 
 void TableView::recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell) {
     cell->removeFromSuperview();
     if (auto dl = delegate()) dl->didEndDisplayingCell(*this, *cell, p);
-    if (!cell->reuseIdentifier().empty()) cellQueue_[cell->reuseIdentifier()].push_back(cell);
+    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
 }
 
 void TableView::dropSupplementary(SupplementaryMap& map) {
@@ -235,7 +218,7 @@ void TableView::dropSupplementary(SupplementaryMap& map) {
         if (!view) continue;
         view->removeFromSuperview();
         auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(view);
-        if (hf && !hf->reuseIdentifier().empty()) headerFooterQueue_[hf->reuseIdentifier()].push_back(hf);
+        if (hf && !hf->reuseIdentifier().empty()) headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
     }
 }
 
@@ -304,20 +287,8 @@ void TableView::applyPending() {
         reloadData();
         return;
     }
-    auto cells = std::move(visible_);
-    visible_.clear();
-    for (auto& [p, cell] : cells) {
-        if (auto np = m.map(p)) {
-            visible_[*np] = cell;
-        } else {
-            recycle(p, cell);
-        }
-    }
-    std::set<IndexPath> selected;
-    for (const auto& p : selection_) {
-        if (auto np = m.map(p)) selected.insert(*np);
-    }
-    selection_ = std::move(selected);
+    remapShown(visible_, m, [this](const IndexPath& p, const auto& cell) { recycle(p, cell); });
+    selection_ = remapSelection(selection_, m);
     dropSupplementary(headers_);
     dropSupplementary(footers_);
     buildModel(after);
@@ -394,14 +365,9 @@ void TableView::tile() {
             if (inView(sec.rowTops[r], sec.heights[r], visible)) needed.insert({long(s), long(r)});
         }
     }
-    std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> gone;
-    for (auto& [p, cell] : visible_) {
-        if (!needed.count(p)) gone.emplace_back(p, cell);
-    }
-    for (auto& [p, cell] : gone) {
-        visible_.erase(p);
-        recycle(p, cell);
-    }
+    dropShownUnless(
+        visible_, [&](const IndexPath& p) { return needed.count(p) > 0; },
+        [this](const IndexPath& p, const auto& cell) { recycle(p, cell); });
 
     auto ds = dataSource();
     auto dl = delegate();
@@ -540,41 +506,29 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
 
 std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(const IndexPath& p) {
     ensureLaidOut();
-    auto it = visible_.find(p);
-    return it == visible_.end() ? nullptr : it->second;
+    return shownAt(visible_, p);
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) {
-    for (auto& [p, c] : visible_) {
-        if (c.get() == cell) return p;
-    }
-    return std::nullopt;
-}
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) { return keyOfShown(visible_, cell); }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
     ensureLaidOut();
-    std::vector<IndexPath> out;
-    for (auto& [p, c] : visible_) out.push_back(p);
-    return out;
+    return shownKeys(visible_);
 }
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
     ensureLaidOut();
-    std::vector<std::shared_ptr<TableViewCell>> out;
-    for (auto& [p, c] : visible_) out.push_back(c);
-    return out;
+    return shownValues(visible_);
 }
 
 std::shared_ptr<View> TableView::headerViewForSection(long section) {
     ensureLaidOut();
-    auto it = headers_.find(section);
-    return it == headers_.end() ? nullptr : it->second;
+    return shownAt(headers_, section);
 }
 
 std::shared_ptr<View> TableView::footerViewForSection(long section) {
     ensureLaidOut();
-    auto it = footers_.find(section);
-    return it == footers_.end() ? nullptr : it->second;
+    return shownAt(footers_, section);
 }
 
 Point TableView::offsetForRow(const IndexPath& p, TableViewScrollPosition position) {
@@ -790,28 +744,19 @@ bool TableView::tapSectionIndex(long index) {
 // ---- Touches ------------------------------------------------------------------------------------------------
 
 void TableView::touchesBegan(const std::vector<std::shared_ptr<Touch>>& touches) {
-    touched_.reset();
-    if (touches.size() == 1) {
-        touchStart_ = touches.front()->locationIn(this);
-        touched_ = indexPathForRowAtPoint(touchStart_);
-    }
-    if (!touched_) View::touchesBegan(touches);
+    if (!tapTracker_.began(touches)) View::touchesBegan(touches);
 }
 
 void TableView::touchesMoved(const std::vector<std::shared_ptr<Touch>>& touches) {
-    if (!touched_) return View::touchesMoved(touches);
-    Point p = touches.front()->locationIn(this);
-    if (std::hypot(p.x - touchStart_.x, p.y - touchStart_.y) > 10) touched_.reset();
+    if (!tapTracker_.moved(touches)) View::touchesMoved(touches);
 }
 
 void TableView::touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) {
-    auto touched = std::exchange(touched_, std::nullopt);
-    if (!touched) return View::touchesEnded(touches);
-    if (indexPathForRowAtPoint(touches.front()->locationIn(this)) == touched) tapRow(*touched);
+    if (!tapTracker_.ended(touches)) View::touchesEnded(touches);
 }
 
 void TableView::touchesCancelled(const std::vector<std::shared_ptr<Touch>>& touches) {
-    if (!std::exchange(touched_, std::nullopt)) View::touchesCancelled(touches);
+    if (!tapTracker_.cancelled()) View::touchesCancelled(touches);
 }
 
 }  // namespace pf

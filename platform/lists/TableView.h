@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/lists/IndexPath.h"
+#include "platform/lists/ListSupport.h"
 #include "platform/lists/ListUpdate.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/lists/TableViewCell.h"
@@ -279,18 +280,15 @@ private:
 
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     SupplementaryMap headers_, footers_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> cellQueue_;
-    std::map<std::string, std::vector<std::shared_ptr<TableViewHeaderFooterView>>> headerFooterQueue_;
-    std::map<std::string, CellFactory> cellFactories_;
-    std::map<std::string, HeaderFooterFactory> headerFooterFactories_;
+    ReusePool<TableViewCell> cellPool_;
+    ReusePool<TableViewHeaderFooterView> headerFooterPool_;
 
     std::set<IndexPath> selection_;
     bool editing_ = false;
     std::optional<IndexPath> swiped_;
     std::string swipedTitle_;
     std::vector<std::string> errors_;
-    std::optional<IndexPath> touched_;
-    Point touchStart_;
+    ListTapTracker tapTracker_;
 };
 
 }  // namespace pf

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ui/TextUtil.h"
+
 namespace pf {
 
 Label::Label() { userInteractionEnabled = false; }
@@ -9,10 +11,7 @@ Label::Label() { userInteractionEnabled = false; }
 Label::Label(const Rect& frame) : View(frame) { userInteractionEnabled = false; }
 
 void Label::setText(const std::string& text) {
-    TextAttributes a;
-    a.font = font_;
-    a.foregroundColor = textColor_;
-    text_ = AttributedString(text, a);
+    text_ = styledText(text, font_, textColor_);
     setNeedsLayout();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/TextUtil.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Touch.h"
 
 namespace pf {
@@ -24,10 +24,7 @@ TextField::~TextField() {
 }
 
 void TextField::setText(const std::string& text) {
-    TextAttributes a;
-    a.font = font_;
-    a.foregroundColor = textColor_;
-    text_ = AttributedString(text, a);
+    text_ = styledText(text, font_, textColor_);
     setNeedsLayout();
 }
 
@@ -90,23 +87,9 @@ bool TextField::isRightViewShown() const {
 
 bool TextField::canBecomeFirstResponder() const { return isEnabled(); }
 
-bool TextField::becomeFirstResponder() {
-    if (isFirstResponder()) return true;
-    if (!isEnabled() || !window()) return false;
-    auto keep = weak_from_this().lock();
-    if (auto d = delegate(); d && !d->shouldBeginEditing(*this)) return false;
-    Keyboard::shared().beginHandOver();
-    bool ok = Responder::becomeFirstResponder();
-    Keyboard::shared().endHandOver();
-    return ok;
-}
+bool TextField::becomeFirstResponder() { return beginTextInput(*this, isEnabled()); }
 
-bool TextField::resignFirstResponder() {
-    if (!isFirstResponder()) return true;
-    auto keep = weak_from_this().lock();
-    if (auto d = delegate(); d && !d->shouldEndEditing(*this)) return false;
-    return Responder::resignFirstResponder();
-}
+bool TextField::resignFirstResponder() { return endTextInput(*this); }
 
 void TextField::setEnabled(bool enabled) {
     Control::setEnabled(enabled);
@@ -151,34 +134,21 @@ void TextField::textDidChange() {
 bool TextField::change(Range range, const std::string& replacement) {
     auto keep = weak_from_this().lock();
     if (auto d = delegate(); d && !d->shouldChangeCharactersInRange(*this, range, replacement)) return false;
-    TextAttributes a;
-    a.font = font_;
-    a.foregroundColor = textColor_;
-    text_.replaceCharacters(range, AttributedString(replacement, a));
+    text_.replaceCharacters(range, styledText(replacement, font_, textColor_));
     textDidChange();
     return true;
 }
 
 size_t TextField::typeText(const std::string& text) {
-    if (!editing_ && !becomeFirstResponder()) return 0;
-    auto keep = weak_from_this().lock();
-    size_t accepted = 0;
-    for (const std::string& ch : splitCharacters(text)) {
-        if (!editing_) break;  // a delegate may end editing while typing
-        if (change({text_.length(), 0}, ch)) ++accepted;
-    }
-    return accepted;
+    return typeIntoInput(*this, text, [this](Range r, const std::string& s) { return change(r, s); });
 }
 
 bool TextField::pasteText(const std::string& text) {
-    if (!editing_ && !becomeFirstResponder()) return false;
-    return change({text_.length(), 0}, text);
+    return pasteIntoInput(*this, text, [this](Range r, const std::string& s) { return change(r, s); });
 }
 
 bool TextField::deleteBackward() {
-    if (!editing_ && !becomeFirstResponder()) return false;
-    if (text_.empty()) return false;
-    return change(lastCharacterRange(text_.string()), "");
+    return deleteBackwardInInput(*this, [this](Range r, const std::string& s) { return change(r, s); });
 }
 
 bool TextField::pressReturn() {

@@ -23,4 +23,11 @@ Range lastCharacterRange(std::string_view text) {
     return {n - 1, 1};
 }
 
+AttributedString styledText(const std::string& text, const Font& font, const Color& color) {
+    TextAttributes a;
+    a.font = font;
+    a.foregroundColor = color;
+    return AttributedString(text, a);
+}
+
 }  // namespace pf

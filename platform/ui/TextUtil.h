@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/foundation/Strings.h"
+#include "platform/ui/AttributedString.h"
 
 namespace pf {
 
@@ -12,5 +13,7 @@ namespace pf {
 std::vector<std::string> splitCharacters(std::string_view text);
 // UTF-16 range of the last character (two units for a surrogate pair); {0, 0} when empty.
 Range lastCharacterRange(std::string_view text);
+// `text` in a view's font and text colour (as its plain-text setter and typing produce it).
+AttributedString styledText(const std::string& text, const Font& font, const Color& color);
 
 }  // namespace pf

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/TextUtil.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Touch.h"
 
 namespace pf {
@@ -18,10 +18,7 @@ TextView::~TextView() {
 }
 
 void TextView::setText(const std::string& text) {
-    TextAttributes a;
-    a.font = font_;
-    a.foregroundColor = textColor_;
-    text_ = AttributedString(text, a);
+    text_ = styledText(text, font_, textColor_);
     setNeedsLayout();
 }
 
@@ -40,23 +37,9 @@ void TextView::setTextColor(const Color& c) {
     text_.addForegroundColor(c, {0, text_.length()});
 }
 
-bool TextView::becomeFirstResponder() {
-    if (isFirstResponder()) return true;
-    if (!editable || !window()) return false;
-    auto keep = weak_from_this().lock();
-    if (auto d = delegate(); d && !d->shouldBeginEditing(*this)) return false;
-    Keyboard::shared().beginHandOver();
-    bool ok = Responder::becomeFirstResponder();
-    Keyboard::shared().endHandOver();
-    return ok;
-}
+bool TextView::becomeFirstResponder() { return beginTextInput(*this, editable); }
 
-bool TextView::resignFirstResponder() {
-    if (!isFirstResponder()) return true;
-    auto keep = weak_from_this().lock();
-    if (auto d = delegate(); d && !d->shouldEndEditing(*this)) return false;
-    return Responder::resignFirstResponder();
-}
+bool TextView::resignFirstResponder() { return endTextInput(*this); }
 
 void TextView::didBecomeFirstResponder() {
     auto keep = weak_from_this().lock();
@@ -81,10 +64,7 @@ void TextView::post(const char* name) { NotificationCenter::defaultCenter().post
 bool TextView::change(Range range, const std::string& replacement) {
     auto keep = weak_from_this().lock();
     if (auto d = delegate(); d && !d->shouldChangeTextInRange(*this, range, replacement)) return false;
-    TextAttributes a;
-    a.font = font_;
-    a.foregroundColor = textColor_;
-    text_.replaceCharacters(range, AttributedString(replacement, a));
+    text_.replaceCharacters(range, styledText(replacement, font_, textColor_));
     setNeedsLayout();
     if (auto d = delegate()) d->didChange(*this);
     post(kTextDidChangeNotification);
@@ -92,25 +72,15 @@ bool TextView::change(Range range, const std::string& replacement) {
 }
 
 size_t TextView::typeText(const std::string& text) {
-    if (!editing_ && !becomeFirstResponder()) return 0;
-    auto keep = weak_from_this().lock();
-    size_t accepted = 0;
-    for (const std::string& ch : splitCharacters(text)) {
-        if (!editing_) break;
-        if (change({text_.length(), 0}, ch)) ++accepted;
-    }
-    return accepted;
+    return typeIntoInput(*this, text, [this](Range r, const std::string& s) { return change(r, s); });
 }
 
 bool TextView::pasteText(const std::string& text) {
-    if (!editing_ && !becomeFirstResponder()) return false;
-    return change({text_.length(), 0}, text);
+    return pasteIntoInput(*this, text, [this](Range r, const std::string& s) { return change(r, s); });
 }
 
 bool TextView::deleteBackward() {
-    if (!editing_ && !becomeFirstResponder()) return false;
-    if (text_.empty()) return false;
-    return change(lastCharacterRange(text_.string()), "");
+    return deleteBackwardInInput(*this, [this](Range r, const std::string& s) { return change(r, s); });
 }
 
 TextLayout TextView::textLayout() const {

@@ -1,0 +1,65 @@
+#pragma once
+// Internal to the alerts: what AlertView and ActionSheet do alike. Both keep themselves alive
+// while shown, run a button tap as clickedButtonAtIndex (delegate, then the block) followed by
+// the dismissal, and report didDismiss after it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/Timer.h"
+
+namespace pf {
+
+// The shown alerts of one kind (AlertView, ActionSheet), oldest first, kept alive here until
+// they are dismissed. Emptied by resetAll().
+template <class T>
+std::vector<std::shared_ptr<T>>& keptShown() {
+    static auto* v = [] {
+        auto* list = new std::vector<std::shared_ptr<T>>();
+        registerReset([list] {
+            auto drop = std::move(*list);
+            list->clear();
+        });
+        return list;
+    }();
+    return *v;
+}
+
+// A tap on button `index`: the delegate's clickedButtonAtIndex, onClick, then an animated
+// dismissal. Nothing when not shown or when there is no such button.
+template <class T>
+void clickAlertButton(T& alert, long index) {
+    if (!alert.isVisible() || index < 0 || index >= alert.numberOfButtons()) return;
+    auto keep = alert.shared_from_this();
+    if (auto d = alert.delegate.lock()) d->clickedButtonAtIndex(alert, index);
+    if (auto fn = alert.onClick) fn(alert, index);
+    alert.dismiss(index, true);
+}
+
+// A tap on the first button with this title; false when there is none or nothing is shown.
+template <class T>
+bool clickAlertButtonTitled(T& alert, const std::string& title) {
+    for (long i = 0; i < alert.numberOfButtons(); ++i) {
+        if (alert.buttonTitleAtIndex(i) != title) continue;
+        if (!alert.isVisible()) return false;
+        clickAlertButton(alert, i);
+        return true;
+    }
+    return false;
+}
+
+// After the window has gone: the delegate's didDismissWithButtonIndex then onDismiss, once the
+// dismissal is over (T::kDismissDuration of clock time, or the end of the turn when not animated).
+template <class T>
+void finishAlertDismissal(const std::shared_ptr<T>& alert, long index, bool animated) {
+    Timer::scheduled(
+        animated ? T::kDismissDuration : 0, false,
+        [alert, index](Timer&) {
+            if (auto d = alert->delegate.lock()) d->didDismissWithButtonIndex(*alert, index);
+            if (auto fn = alert->onDismiss) fn(*alert, index);
+        },
+        RunLoopMode::Common);
+}
+
+}  // namespace pf
