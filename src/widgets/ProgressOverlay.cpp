@@ -108,7 +108,9 @@ void ProgressOverlay::layoutSubviews() {
     }
     iconView_->hidden = !iconed;
 
-    pf::Size top = spinning ? pf::Size{kSpinnerSide, kSpinnerSide} : iconed ? pf::Size{kIconSide, kIconSide} : pf::Size{};
+    pf::Size top;
+    if (spinning) top = {kSpinnerSide, kSpinnerSide};
+    if (iconed) top = {kIconSide, kIconSide};
     const double maxLabelWidth = std::max(0.0, area.width() - 4 * kPadding);
     pf::Size text;
     label_->hidden = label_->text().empty();

@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/foundation/Sandbox.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+#include "support/Driver.h"
+
+// A fresh driver (375 × 667 screen, virtual clock, key window) that reads the application's
+// image catalogue, with a helper to add plain views to the key window.
+class OverlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override { pf::Sandbox::setBundlePath(QV_RESOURCES_DIR); }
+
+    std::shared_ptr<pf::View> addView(const pf::Rect& frame) {
+        auto view = std::make_shared<pf::View>(frame);
+        driver.window()->addSubview(view);
+        return view;
+    }
+
+    // The subviews of `host` of type T, back to front.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> subviewsOf(const pf::View& host) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& sub : host.subviews()) {
+            if (auto t = std::dynamic_pointer_cast<T>(sub)) out.push_back(t);
+        }
+        return out;
+    }
+
+    qvt::Driver driver;
+};

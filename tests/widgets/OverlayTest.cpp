@@ -1,0 +1,257 @@
+#include <functional>
+#include <string>
+
+#include "OverlayFixture.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TouchSynth.h"
+#include "widgets/ProgressOverlay.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+namespace PCM = ProgressOverlayPCM;
+
+// The key window is the driver's; a second window in front of it is visible but not key, so
+// an overlay put on "the last window" instead of the key window shows up there.
+class OverlayTest : public OverlayFixture {
+protected:
+    void SetUp() override {
+        OverlayFixture::SetUp();
+        front = std::make_shared<pf::Window>(pf::Rect(0, 0, 375, 667));
+        front->makeKeyAndVisible();
+        driver.window()->makeKeyWindow();
+        panel = addView({0, 100, 375, 300});
+    }
+
+public:
+    std::shared_ptr<pf::Window> front;
+    std::shared_ptr<pf::View> panel;
+};
+
+struct OverlayCase {
+    const char* name;
+    // Shows the overlay; returns the view it is expected on.
+    std::function<std::shared_ptr<pf::View>(OverlayTest&)> show;
+    ProgressOverlayMode mode;
+    const char* icon;  // "" for none
+    const char* text;
+    double hideAfter;  // < 0: stays until hidden
+};
+
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << c.name; }
+
+std::shared_ptr<pf::View> keyWindow(OverlayTest&) { return pf::Window::keyWindow(); }
+
+class OverlayTable : public OverlayTest, public ::testing::WithParamInterface<OverlayCase> {};
+
+const OverlayCase kOverlayCases[] = {
+    {"BusyOnKeyWindowStays", [](OverlayTest& t) { PCM::showMessagePCM("加载中..."); return keyWindow(t); },
+     ProgressOverlayMode::Spinner, "", "加载中...", -1},
+    {"SuccessTwoSeconds", [](OverlayTest& t) { PCM::showSuccess("密码修改成功"); return keyWindow(t); },
+     ProgressOverlayMode::Icon, PCM::kSuccessIcon, "密码修改成功", 2.0},
+    {"SuccessWithDuration", [](OverlayTest& t) { PCM::showSuccess("登录成功", 3); return keyWindow(t); },
+     ProgressOverlayMode::Icon, PCM::kSuccessIcon, "登录成功", 3.0},
+    {"ErrorTwoSeconds", [](OverlayTest& t) { PCM::showError("发送失败"); return keyWindow(t); },
+     ProgressOverlayMode::Icon, PCM::kErrorIcon, "发送失败", 2.0},
+    {"ErrorWithDuration", [](OverlayTest& t) { PCM::showError("密码输入错误", 4); return keyWindow(t); },
+     ProgressOverlayMode::Icon, PCM::kErrorIcon, "密码输入错误", 4.0},
+    {"ErrorToView",
+     [](OverlayTest& t) {
+         PCM::showErrorToView("验证码错误", t.panel);
+         return t.panel;
+     },
+     ProgressOverlayMode::Icon, PCM::kErrorIcon, "验证码错误", 2.0},
+    {"ErrorToNoViewUsesKeyWindow", [](OverlayTest& t) { PCM::showErrorToView("分享失败", nullptr); return keyWindow(t); },
+     ProgressOverlayMode::Icon, PCM::kErrorIcon, "分享失败", 2.0},
+    {"BusyTurnedIntoSuccess",
+     [](OverlayTest& t) {
+         PCM::showMessagePCM("图片上传中...");
+         PCM::hideHUDPCMWithText("图片上传成功", true);
+         return keyWindow(t);
+     },
+     ProgressOverlayMode::Icon, PCM::kSuccessIcon, "图片上传成功", 1.0},
+    {"ResultWithoutBusyShowsAlone",
+     [](OverlayTest& t) { PCM::hideHUDPCMWithText("图片上传失败", false); return keyWindow(t); },
+     ProgressOverlayMode::Icon, PCM::kErrorIcon, "图片上传失败", 1.0},
+    {"BusyOnView",
+     [](OverlayTest& t) {
+         PCM::showMessage("支付中...", t.panel);
+         return t.panel;
+     },
+     ProgressOverlayMode::Spinner, "", "支付中...", -1},
+    {"BusyOnNoViewUsesKeyWindow", [](OverlayTest& t) { PCM::showMessage("预订中...", nullptr); return keyWindow(t); },
+     ProgressOverlayMode::Spinner, "", "预订中...", -1},
+    {"ViewBusyTurnedIntoResult",
+     [](OverlayTest& t) {
+         PCM::showMessage("充值中...", t.panel);
+         PCM::hideHUDForView(t.panel, "充值成功", true);
+         return t.panel;
+     },
+     ProgressOverlayMode::Icon, PCM::kSuccessIcon, "充值成功", 1.0},
+    {"TipOnView",
+     [](OverlayTest& t) {
+         ViewTips::showTips(t.panel, "验证码获取失败");
+         return t.panel;
+     },
+     ProgressOverlayMode::Text, "", "验证码获取失败", 1.5},
+};
+
+TEST_P(OverlayTable, ShowsOnItsViewWithItsIconAndHidesOnTime) {
+    const OverlayCase& c = GetParam();
+    auto host = c.show(*this);
+    driver.pump(0);
+
+    auto overlays = subviewsOf<ProgressOverlay>(*host);
+    ASSERT_EQ(overlays.size(), 1u);
+    auto overlay = overlays.front();
+    EXPECT_TRUE(subviewsOf<ProgressOverlay>(*front).empty()) << "not on the window in front";
+    if (host != driver.window()) {
+        EXPECT_TRUE(subviewsOf<ProgressOverlay>(*driver.window()).empty());
+    }
+    EXPECT_EQ(overlay->frame(), host->bounds());
+    EXPECT_EQ(overlay->mode(), c.mode);
+    EXPECT_EQ(overlay->label()->text(), c.text);
+    EXPECT_TRUE(driver.sees(c.text));
+    if (*c.icon) {
+        ASSERT_TRUE(overlay->icon());
+        EXPECT_EQ(overlay->icon()->name(), c.icon);
+        EXPECT_TRUE(driver.sees(c.icon));
+        EXPECT_EQ(overlay->iconView()->frame().size, (pf::Size{40, 40}));
+    } else {
+        EXPECT_FALSE(overlay->iconView()->isVisibleOnScreen());
+    }
+    EXPECT_EQ(overlay->spinner()->isAnimating(), c.mode == ProgressOverlayMode::Spinner);
+    // The card sits in the middle of the host and holds the text.
+    const pf::Rect card = overlay->card()->frame();
+    EXPECT_DOUBLE_EQ(card.midX(), host->bounds().width() / 2);
+    EXPECT_DOUBLE_EQ(card.midY(), host->bounds().height() / 2);
+    EXPECT_LE(overlay->label()->frame().maxX(), card.width());
+
+    if (c.hideAfter < 0) {
+        driver.pump(60);
+        EXPECT_TRUE(driver.sees(c.text));
+        return;
+    }
+    driver.pump(c.hideAfter - 0.01);
+    EXPECT_TRUE(driver.sees(c.text));
+    driver.pump(0.02);
+    EXPECT_FALSE(driver.sees(c.text));
+    driver.pump(ProgressOverlay::kFadeDuration);
+    EXPECT_TRUE(subviewsOf<ProgressOverlay>(*host).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, OverlayTable, ::testing::ValuesIn(kOverlayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OverlayTest, DoubleShowWithOneHideLeavesNothing) {
+    auto first = PCM::showMessagePCM("加载中...");
+    auto second = PCM::showMessagePCM("预订中...");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(PCM::currentOverlay(), first);
+    EXPECT_EQ(first->labelText(), "预订中...");
+    EXPECT_EQ(driver.findAll(PCM::kOverlayId).size(), 1u);
+
+    PCM::hideHUDPCM();
+    EXPECT_EQ(PCM::currentOverlay(), nullptr);
+    EXPECT_FALSE(driver.sees("预订中..."));
+    driver.pump(ProgressOverlay::kFadeDuration + 0.01);
+    EXPECT_TRUE(subviewsOf<ProgressOverlay>(*driver.window()).empty());
+
+    PCM::hideHUDPCM();  // nothing shown: nothing happens
+    EXPECT_TRUE(subviewsOf<ProgressOverlay>(*driver.window()).empty());
+}
+
+TEST_F(OverlayTest, NoticesLeaveTheBusyOverlayAndHideOnlyFindsIt) {
+    auto busy = PCM::showMessagePCM("加载中...");
+    PCM::showSuccess("保存成功");
+    EXPECT_EQ(PCM::currentOverlay(), busy) << "a notice is not the busy overlay";
+
+    // Hiding takes the busy overlay even though the notice is in front of it.
+    PCM::hideHUDPCM();
+    EXPECT_FALSE(driver.sees("加载中..."));
+    EXPECT_TRUE(driver.sees("保存成功"));
+
+    // A new busy overlay is a new one, not the one on its way out.
+    auto again = PCM::showMessagePCM("支付中...");
+    EXPECT_NE(again, busy);
+    driver.pump(ProgressOverlay::kFadeDuration + 0.01);
+    EXPECT_TRUE(driver.sees("支付中..."));
+    EXPECT_EQ(busy->superview(), nullptr);
+}
+
+TEST_F(OverlayTest, BusyOverlayTakesTouchesNoticesDoNot) {
+    auto button = std::make_shared<pf::Button>(pf::Rect(100, 100, 100, 40));
+    button->setTitle("提交", pf::ControlState::Normal);
+    int taps = 0;
+    button->addAction([&taps](pf::Control&) { ++taps; }, pf::ControlEvents::TouchUpInside);
+    panel->addSubview(button);
+    const pf::Point centre{150, 220};  // the button's centre in window coordinates
+
+    auto busy = PCM::showMessagePCM("加载中...");
+    EXPECT_TRUE(busy->dimsBackground());
+    pf::TouchSynth::tap(driver.window(), centre);
+    EXPECT_EQ(taps, 0);
+
+    PCM::hideHUDPCM();  // fading out: touches pass at once
+    pf::TouchSynth::tap(driver.window(), centre);
+    EXPECT_EQ(taps, 1);
+
+    PCM::showError("发送失败");
+    pf::TouchSynth::tap(driver.window(), centre);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(OverlayTest, OverlayUsedDirectlySwitchesModeAndHidesAfterDelay) {
+    auto overlay = ProgressOverlay::showAddedTo(panel, true);
+    overlay->setLabelText("正在加载...");
+    EXPECT_EQ(ProgressOverlay::overlayForView(*panel), overlay);
+    EXPECT_TRUE(overlay->spinner()->isAnimating());
+
+    overlay->setMode(ProgressOverlayMode::Text);
+    overlay->setLabelText("请求失败，请检查网络");
+    EXPECT_FALSE(overlay->spinner()->isAnimating());
+    EXPECT_TRUE(driver.sees("请求失败，请检查网络"));
+
+    int done = 0;
+    overlay->completionBlock = [&done] { ++done; };
+    overlay->hide(true, 1.0);
+    overlay->hide(true, 3.0);  // the later request replaces the earlier one
+    EXPECT_EQ(ProgressOverlay::overlayForView(*panel), nullptr);
+    driver.pump(2.0);
+    EXPECT_TRUE(driver.sees("请求失败，请检查网络"));
+    driver.pump(1.01);
+    EXPECT_FALSE(driver.sees("请求失败，请检查网络"));
+    EXPECT_EQ(overlay->superview(), panel) << "still fading out";
+    driver.pump(ProgressOverlay::kFadeDuration);
+    EXPECT_EQ(overlay->superview(), nullptr);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(OverlayTest, ShowCancelsScheduledHideAndHideWithoutAnimationIsImmediate) {
+    auto overlay = ProgressOverlay::showAddedTo(panel, false);
+    overlay->setLabelText("处理中");
+    overlay->hide(true, 1.0);
+    overlay->show(true);
+    driver.pump(5);
+    EXPECT_TRUE(driver.sees("处理中"));
+
+    overlay->hide(false);
+    EXPECT_EQ(overlay->superview(), nullptr);
+}
+
+TEST_F(OverlayTest, LongTextWrapsInsideTheCard) {
+    const std::string text = "网络连接异常，请稍后再试，或者检查您的网络设置是否正确";
+    auto overlay = PCM::showError(text);
+    const pf::Rect card = overlay->card()->frame();
+    const pf::Rect label = overlay->label()->frame();
+    EXPECT_LE(card.width(), 375 - 40);
+    EXPECT_GT(label.height(), overlay->label()->font().size * 1.2) << "more than one line";
+    EXPECT_LE(label.maxY() + 20, card.height());
+    EXPECT_GE(label.minX(), 20);
+}
+
+}  // namespace

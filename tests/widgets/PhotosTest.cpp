@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "KitFixture.h"
+#include "platform/lists/CollectionView.h"
+#include "platform/lists/CollectionViewFlowLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/TouchSynth.h"
+#include "widgets/ImgScrollView.h"
+#include "widgets/PhotoImageCell.h"
+#include "widgets/PhotoListView.h"
+
+namespace {
+
+pf::HttpResponse pngReply(int w, int h) {
+    auto bytes = pf::Image::fromPixels(w, h, std::vector<unsigned char>(size_t(w) * size_t(h) * 4, 120))->pngData();
+    pf::HttpResponse r;
+    r.status = 200;
+    r.body.assign(bytes.begin(), bytes.end());
+    r.headers["content-type"] = "image/png";
+    return r;
+}
+
+struct TapCounter : ImgScrollViewDelegate {
+    int taps = 0;
+    void tapImageViewTappedWithObject(ImgScrollView&) override { ++taps; }
+};
+
+// A thumbnail grid whose cells carry an image view tagged 1992, or PhotoImageCells.
+class Thumbnails : public pf::CollectionViewDataSource {
+public:
+    Thumbnails(long count, bool tagged) : count_(count), tagged_(tagged) {}
+    long numberOfItemsInSection(pf::CollectionView&, long) override { return count_; }
+    std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& cv,
+                                                                   const pf::IndexPath& ip) override {
+        auto cell = cv.dequeueReusableCell(tagged_ ? "tagged" : PhotoImageCell::kReuseIdentifier, ip);
+        if (tagged_ && cell->contentView()->subviews().empty()) {
+            auto image = std::make_shared<pf::ImageView>(pf::Rect(0, 0, 80, 80));
+            image->tag = PhotoListView::kThumbnailTag;
+            image->setImage(pf::Image::fromPixels(4, 4, std::vector<unsigned char>(64, 90)));
+            cell->contentView()->addSubview(image);
+        }
+        return cell;
+    }
+
+private:
+    long count_;
+    bool tagged_;
+};
+
+class PhotosTest : public KitFixture {
+protected:
+    std::shared_ptr<pf::CollectionView> grid(long count, bool tagged) {
+        auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
+        layout->itemSize = {80, 80};
+        auto cv = std::make_shared<pf::CollectionView>(pf::Rect(0, 100, 375, 200), layout);
+        cv->registerClass<pf::CollectionViewCell>("tagged");
+        PhotoImageCell::registerIn(*cv);
+        source = std::make_shared<Thumbnails>(count, tagged);
+        cv->setDataSource(source);
+        window()->addSubview(cv);
+        pump();
+        return cv;
+    }
+    std::shared_ptr<Thumbnails> source;
+};
+
+TEST_F(PhotosTest, PhotoAddressIsReadFromTextsAndDictionaries) {
+    using V = pf::Value;
+    const struct {
+        V photo;
+        std::string address, full;
+    } cases[] = {
+        {V("http://h/a_small.jpg"), "http://h/a_small.jpg", "http://h/a.jpg"},
+        {V::makeDict({{"aaa", "http://h/other.png"}, {"bigpicPath", "http://h/b_small.png"}}), "http://h/b_small.png",
+         "http://h/b.png"},
+        {V::makeDict({{"bigpicPath", ""}, {"photoUrl", "https://h/c_small.webp"}}), "https://h/c_small.webp",
+         "https://h/c.webp"},
+        {V::makeDict({{"id", 7}, {"pic", "HTTPS://h/d_small.JPEG"}}), "HTTPS://h/d_small.JPEG", "https://h/d.JPEG"},
+        {V::makeDict({{"name", "a.png"}, {"pic", "http://h/e.gif"}}), "", ""},
+        {V(12), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photo.toJson());
+        EXPECT_EQ(PhotoListView::pictureAddress(c.photo), c.address);
+        EXPECT_EQ(PhotoListView::fullSizeAddress(c.photo), c.full);
+    }
+}
+
+TEST_F(PhotosTest, BrowserOpensOnTheTappedPhotoFromItsThumbnailAndLeavesWhenClosed) {
+    auto cv = grid(3, true);
+    auto photos = pf::Value::makeArray(
+        {"http://h/1_small.jpg", pf::Value::makeDict({{"bigpicPath", "http://h/2_small.jpg"}}), "http://h/3_small.jpg"});
+    std::weak_ptr<PhotoListView> weak;
+    {
+        auto browser = PhotoListView::create(window()->bounds());
+        weak = browser;
+        EXPECT_EQ(browser->superview(), nullptr);  // not on the window before it opens
+        EXPECT_EQ(browser->counterLabel()->text(), "0/0");
+        browser->clickCollectionViewCellAction()(cv, pf::IndexPath::forItem(1, 0), photos);
+    }
+    auto browser = weak.lock();
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->superview(), window());
+    EXPECT_TRUE(driver->sees("2/3"));
+    EXPECT_EQ(browser->lastOpening(), PhotoListView::Opening::Zoom);
+    auto thumb = cv->cellForItemAtIndexPath(pf::IndexPath::forItem(1, 0))->viewWithTag(PhotoListView::kThumbnailTag);
+    EXPECT_EQ(browser->pages()[1]->contentFrame(), thumb->convertRectTo(thumb->bounds(), nullptr));
+    EXPECT_TRUE(browser->pages()[1]->isCurrentIndex());
+    EXPECT_EQ(requestedUrls(), (std::vector<std::string>{"http://h/1.jpg", "http://h/2.jpg", "http://h/3.jpg"}));
+
+    browser->scrollView()->simulateDrag(-200, 0);
+    EXPECT_EQ(browser->currentIndex(), 2);
+    EXPECT_TRUE(driver->sees("3/3"));
+
+    ASSERT_TRUE(pf::TouchSynth::tapView(browser->pages()[2]));
+    pump(0.35);  // the single tap waits for a possible second one
+    EXPECT_FALSE(browser->isOpen());
+    pump(0.3);
+    EXPECT_EQ(browser->superview(), nullptr);
+    browser.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(PhotosTest, BrowserIgnoresAnIndexOutsideTheListAndFadesInWithoutATaggedThumbnail) {
+    auto cv = grid(2, false);
+    auto photos = pf::Value::makeArray({"http://h/1.jpg", "http://h/2.jpg"});
+    auto browser = PhotoListView::photoListView();
+    for (long index : {2L, -1L}) browser->open(cv, pf::IndexPath::forItem(index, 0), photos);
+    browser->open(cv, pf::IndexPath::forItem(0, 0), pf::Value::makeArray());
+    EXPECT_EQ(browser->superview(), nullptr);
+    EXPECT_TRUE(http->calls().empty());
+
+    browser->open(cv, pf::IndexPath::forItem(0, 0), photos);
+    EXPECT_EQ(browser->superview(), window());
+    EXPECT_EQ(browser->lastOpening(), PhotoListView::Opening::Fade);
+    EXPECT_TRUE(driver->sees("1/2"));
+    browser->close();
+    pump(0.3);
+    EXPECT_EQ(browser->superview(), nullptr);
+}
+
+TEST_F(PhotosTest, PageLoadsWithProgressThenFitsAndZoomsTheWidth) {
+    auto page = ImgScrollView::create(pf::Rect(0, 0, 320, 480));
+    window()->addSubview(page);
+    page->setIsCurrentIndex(true);
+    page->setImage(pf::Value::makeDict({{"photoUrl", "HTTP://h/p.png"}}), "default_img_banner");
+    EXPECT_EQ(requestedUrls(), std::vector<std::string>{"http://h/p.png"});
+    EXPECT_TRUE(page->lastLoadWasHighPriority());
+    EXPECT_EQ(page->imageView()->displayText(), "default_img_banner");
+    EXPECT_FALSE(page->progressView()->hidden);
+    EXPECT_EQ(page->maximumZoomScale, 1);
+    http->calls()[0].task->reportProgress(0.4);
+    EXPECT_DOUBLE_EQ(page->progressView()->progress(), 0.4);
+
+    http->respond(0, pngReply(100, 50));
+    pump(0.1);
+    EXPECT_DOUBLE_EQ(page->progressView()->progress(), 1);
+    EXPECT_TRUE(page->progressView()->hidden);
+    EXPECT_EQ(page->maximumZoomScale, 3);
+    EXPECT_EQ(page->imageView()->frame(), pf::Rect(0, 0, 320, 160));
+    EXPECT_EQ(page->imageContainerView()->frame(), pf::Rect(0, 160, 320, 160));  // centred
+
+    page->setIsCurrentIndex(false);
+    page->setImage(pf::Value("http://h/q.png"), "default_img_banner");  // a new picture starts at 1×
+    EXPECT_FALSE(page->lastLoadWasHighPriority());
+    EXPECT_EQ(page->maximumZoomScale, 1);
+    EXPECT_EQ(page->zoomScale(), 1);
+}
+
+TEST_F(PhotosTest, PageDoubleTapZoomsInAndOutAndSingleTapReachesTheDelegate) {
+    auto page = ImgScrollView::create(pf::Rect(0, 0, 320, 480));
+    auto counter = std::make_shared<TapCounter>();
+    page->setI_delegate(counter);
+    window()->addSubview(page);
+    page->setImage(pf::Image::fromPixels(100, 150, std::vector<unsigned char>(100 * 150 * 4, 60)));
+    pump();
+    ASSERT_TRUE(pf::TouchSynth::doubleTapView(page));
+    pump(0.5);
+    EXPECT_DOUBLE_EQ(page->zoomScale(), 3);
+    ASSERT_TRUE(pf::TouchSynth::doubleTapView(page));
+    pump(0.5);
+    EXPECT_DOUBLE_EQ(page->zoomScale(), 1);
+    EXPECT_EQ(counter->taps, 0);
+    ASSERT_TRUE(pf::TouchSynth::tapView(page));
+    pump(0.5);
+    EXPECT_EQ(counter->taps, 1);
+}
+
+TEST_F(PhotosTest, PageGoesBackToItsStartRectangleAndDropsItsDownload) {
+    auto page = ImgScrollView::create(pf::Rect(0, 0, 320, 480));
+    window()->addSubview(page);
+    page->setContentWithFrame(pf::Rect(10, 120, 80, 80));
+    page->setImage(pf::Value("http://h/p.png"), "default_img_banner");
+    page->rechangeInitRdct();
+    EXPECT_TRUE(page->progressView()->hidden);
+    EXPECT_EQ(page->imageView()->contentMode, pf::ContentMode::ScaleAspectFill);
+    EXPECT_EQ(page->imageContainerView()->frame(), page->bounds());
+    EXPECT_EQ(page->imageView()->frame(), pf::Rect(10, 120, 80, 80));
+    http->respond(0, pngReply(100, 50));
+    pump(0.1);
+    EXPECT_EQ(page->imageView()->displayText(), "default_img_banner");  // the late picture is not shown
+}
+
+struct DeleteRecorder : PhotoImageCellDelegate {
+    std::vector<long> indexes;
+    void dealCancleImageIndex(long index) override { indexes.push_back(index); }
+};
+
+TEST_F(PhotosTest, PhotoCellCornerButtonReportsItsTag) {
+    auto cell = PhotoImageCell::create();
+    auto recorder = std::make_shared<DeleteRecorder>();
+    cell->setDelegate(recorder);
+    cell->setFrame(pf::Rect(0, 100, 80, 80));
+    cell->medal_button()->tag = 4;
+    window()->addSubview(cell);
+    pump();
+    EXPECT_EQ(cell->photo_image()->frame(), pf::Rect(0, 0, 80, 80));
+    EXPECT_EQ(cell->medal_button()->frame(), pf::Rect(60, 0, 20, 20));
+    ASSERT_TRUE(driver->tapView(cell->medal_button()));
+    EXPECT_EQ(recorder->indexes, std::vector<long>{4});
+}
+
+}  // namespace

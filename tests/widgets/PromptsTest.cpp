@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "KitFixture.h"
+#include "core/DisplayHelpers.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "widgets/LotteryAlertView.h"
+#include "widgets/ZQCommitNotiMaskView.h"
+
+namespace {
+
+using PromptsTest = KitFixture;
+
+TEST_F(PromptsTest, LotteryPromptShowsItsPictureTitleMessageAndButtons) {
+    auto prompt = LotteryAlertView::create("积分不足", "取消", "去赚积分");
+    window()->addSubview(prompt);
+    pump();
+    int step = DisplayHelpers::fontStepForScreen();
+    EXPECT_EQ(prompt->frame(), window()->bounds());
+    EXPECT_EQ(prompt->card()->displayText(), "tanchuang1");
+    EXPECT_EQ(prompt->titleLabel()->text(), "提示");
+    EXPECT_EQ(prompt->titleLabel()->textColor(), pf::Color::white());
+    EXPECT_EQ(prompt->titleLabel()->font(), pf::Font::boldSystem(19 + step));
+    EXPECT_EQ(prompt->messageLabel()->font(), pf::Font::system(13 + step));
+    EXPECT_TRUE(driver->sees("积分不足"));
+    double w = prompt->card()->bounds().width();
+    for (const auto& button : {prompt->leftButton(), prompt->rightButton()}) {
+        EXPECT_EQ(button->frame().width(), w / 2);
+        EXPECT_EQ(button->frame().maxY(), prompt->card()->bounds().height());
+        EXPECT_EQ(button->titleLabel()->font(), pf::Font::boldSystem(19 + step));
+    }
+    EXPECT_EQ(prompt->rightButton()->frame().x(), w / 2);
+    EXPECT_EQ(prompt->closeButton()->currentImage(), pf::Image::named("updel"));
+}
+
+TEST_F(PromptsTest, LotteryPromptClosesOnEveryWayOutAndRunsOnlyTheTappedButtonsBlock) {
+    const struct {
+        const char* name;
+        bool leftBlock;
+        std::function<bool(qvt::Driver&)> act;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"left", true, [](qvt::Driver& d) { return d.tap("取消"); }, {"left"}},
+        {"right", true, [](qvt::Driver& d) { return d.tap("去赚积分"); }, {"right"}},
+        {"left without a block", false, [](qvt::Driver& d) { return d.tap("取消"); }, {}},
+        {"close", true, [](qvt::Driver& d) { return d.tap("关闭"); }, {}},
+        {"backdrop", true, [](qvt::Driver& d) { return d.tapAt({20, 20}); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> ran;
+        auto prompt = LotteryAlertView::create("积分不足", "取消", "去赚积分");
+        if (c.leftBlock) prompt->setLeftButtonClick([&] { ran.push_back("left"); });
+        prompt->setRightButtonClick([&] { ran.push_back("right"); });
+        window()->addSubview(prompt);
+        pump();
+        ASSERT_TRUE(c.act(*driver));
+        pump(0.5);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(prompt->superview(), nullptr);
+        EXPECT_FALSE(driver->sees("积分不足"));
+    }
+}
+
+TEST_F(PromptsTest, LotteryPromptTapOnTheCardKeepsIt) {
+    auto prompt = LotteryAlertView::create("积分不足", "取消", "去赚积分");
+    window()->addSubview(prompt);
+    pump();
+    ASSERT_TRUE(driver->tap("提示"));
+    pump(0.5);
+    EXPECT_EQ(prompt->superview(), window());
+}
+
+TEST_F(PromptsTest, NoticeShowsTitleAndConfirmTextAndIgnoresTapsOnThePicture) {
+    auto notice = ZQCommitNotiMaskView::commitNotiMaskViewWithFrame(window()->bounds(), "提交成功", "我知道了");
+    window()->addSubview(notice);
+    pump();
+    EXPECT_EQ(notice->picture()->displayText(), "small_monkey_bg");
+    EXPECT_TRUE(driver->sees("提交成功"));
+    EXPECT_EQ(notice->confirmButton()->currentTitle(), "我知道了");
+    EXPECT_EQ(notice->confirmButton()->currentTitleColor(), pf::Color::hex(0xfd3760));
+    ASSERT_TRUE(driver->tap("提交成功"));
+    pump(1);
+    EXPECT_EQ(notice->superview(), window());
+    EXPECT_FALSE(notice->isDismissing());
+}
+
+TEST_F(PromptsTest, NoticeDismissesOnceHoweverOftenAsked) {
+    const struct {
+        const char* name;
+        std::function<bool(qvt::Driver&)> act;
+    } ways[] = {
+        {"background", [](qvt::Driver& d) { return d.tapAt({20, 20}); }},
+        {"confirm", [](qvt::Driver& d) { return d.tap("我知道了"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        int runs = 0;
+        auto notice =
+            ZQCommitNotiMaskView::commitNotiMaskViewWithFrame(window()->bounds(), "提交成功", "我知道了");
+        notice->didClickedMaskView([&runs] { ++runs; });
+        window()->addSubview(notice);
+        pump();
+        std::weak_ptr<ZQCommitNotiMaskView> weak = notice;
+        pf::dispatchAfter(0.1, [weak] {  // a timed dismissal racing the tap
+            if (auto n = weak.lock()) n->dismissMaskView();
+        });
+        ASSERT_TRUE(way.act(*driver));
+        notice->dismissMaskView();
+        EXPECT_EQ(notice->alpha, 0);
+        pump(0.2);
+        EXPECT_EQ(runs, 0);  // still fading
+        pump(0.1);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(notice->superview(), nullptr);
+        notice->dismissMaskView();
+        pump(1);
+        EXPECT_EQ(runs, 1);
+    }
+}
+
+}  // namespace
