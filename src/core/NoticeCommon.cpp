@@ -1,4 +1,4 @@
-#include "core/StatusBarNotice.h"
+#include "core/NoticeCommon.h"
 
 #include <deque>
 #include <memory>
@@ -8,11 +8,13 @@
 #include "platform/foundation/Reset.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "widgets/ProgressOverlay.h"
 
 namespace NoticeCommon {
 namespace {
 
 constexpr double kShowSeconds = 1.0;
+constexpr double kTipSeconds = 1.0;
 constexpr double kStatusBarHeight = 20;
 constexpr double kStatusBarLevel = 1000;
 
@@ -77,6 +79,17 @@ void showNext() {
 void showStatusBarSuccessStr(const std::string& text) {
     queue().waiting.push_back(text);
     showNext();
+}
+
+void showHudTipStr(const std::string& text) {
+    if (text.empty()) return;
+    auto window = pf::Window::keyWindow();
+    if (!window) return;
+    auto overlay = ProgressOverlay::showAddedTo(window, true);
+    overlay->setMode(ProgressOverlayMode::Text);
+    overlay->setLabelText(text);
+    overlay->setBlocksTouches(false);
+    overlay->hide(true, kTipSeconds);
 }
 
 std::string statusBarText() {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/StatusBarNotice.h"
+#include "core/NoticeCommon.h"
 #include "platform/ui/Window.h"
 #include "support/Driver.h"
 
 namespace {
 
-TEST(StatusBarNotice, NoticesQueueFirstInFirstOutEachForOneSecond) {
+TEST(NoticeCommon, NoticesQueueFirstInFirstOutEachForOneSecond) {
     qvt::Driver d;
     auto appWindow = pf::Window::keyWindow();
     NoticeCommon::showStatusBarSuccessStr("已保存");
@@ -24,6 +24,19 @@ TEST(StatusBarNotice, NoticesQueueFirstInFirstOutEachForOneSecond) {
     d.pump(1.0);
     EXPECT_EQ(NoticeCommon::statusBarText(), "");
     EXPECT_TRUE(NoticeCommon::pendingStatusBarTexts().empty());
+}
+
+TEST(NoticeCommon, TipShowsItsTextForOneSecondAndEmptyTextShowsNothing) {
+    qvt::Driver d;
+    NoticeCommon::showHudTipStr("");
+    d.pump(0);
+    EXPECT_EQ(d.describe().find("ProgressOverlay"), std::string::npos) << d.describe();
+
+    NoticeCommon::showHudTipStr("已提交");
+    d.pump(0.9);
+    EXPECT_TRUE(d.sees("已提交")) << d.describe();
+    d.pump(0.5);  // hidden after 1.0 s, then faded out
+    EXPECT_FALSE(d.sees("已提交")) << d.describe();
 }
 
 }  // namespace
