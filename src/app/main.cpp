@@ -1,8 +1,11 @@
-// Program entry: starts the platform headless and prints the first screen.
+// Program entry: starts the application headless, lets it run its start-up for a moment and
+// prints the first screen.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "app/AppDelegate.h"
+#include "platform/controllers/Application.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/Driver.h"
 
@@ -17,9 +20,15 @@ int main(int argc, char** argv) {
     qvt::Driver driver(options);
     if (!home.empty()) pf::Sandbox::setHome(home);
     pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
-    driver.pump(0);
+
+    auto& app = pf::Application::shared();
+    app.setDelegate(AppDelegate::create());
+    app.launch();
+    driver.pump(0.5);
+
     std::printf("qorvane: application home %s\n", pf::Sandbox::home().c_str());
     std::string screen = driver.describe();
     std::printf("%s", screen.empty() ? "(empty screen)\n" : screen.c_str());
+    app.terminate();
     return 0;
 }

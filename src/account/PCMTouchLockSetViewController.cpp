@@ -1,0 +1,6 @@
+#include "account/PCMTouchLockSetViewController.h"
+
+void PCMTouchLockSetViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

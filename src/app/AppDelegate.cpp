@@ -1,0 +1,426 @@
+#include "app/AppDelegate.h"
+
+#include <cctype>
+#include <optional>
+
+#include "app/AdvertView.h"
+#include "app/BaseNavigationController.h"
+#include "app/LaunchGuideView.h"
+#include "app/MenuViewController.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils.h"
+#include "core/NotificationDataManager.h"
+#include "core/PCMNWE.h"
+#include "core/QorvaneDatabase.h"
+#include "core/ResponseCache.h"
+#include "core/ZQVMapHelper.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/Device.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Reachability.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/Timer.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/Analytics.h"
+#include "platform/vendor/ImageLoader.h"
+#include "platform/vendor/PushService.h"
+#include "platform/vendor/SocialShare.h"
+#include "platform/vendor/WeChatClient.h"
+#include "points/ScoreRechargePayViewController.h"
+
+namespace {
+
+struct Hooks {
+    std::function<void()> airportListLoader;
+    std::function<void(const std::string&)> homeBackground;
+};
+
+Hooks& hooks() {
+    static Hooks* h = [] {
+        auto* created = new Hooks();
+        pf::registerReset([created] { *created = Hooks(); });
+        return created;
+    }();
+    return *h;
+}
+
+// A reply field as text: strings as they are, numbers in their text form, "" otherwise.
+std::string textOf(const pf::Value& v) {
+    if (v.isString()) return v.asString();
+    if (v.isNumber()) return v.toString();
+    return {};
+}
+
+std::string serviceUrl(const char* path) { return AppSettings::shared().mainBase() + path; }
+
+// The address without its query and fragment.
+std::string withoutQuery(const std::string& url) {
+    auto end = url.find_first_of("?#");
+    return end == std::string::npos ? url : url.substr(0, end);
+}
+
+// The last component of an address, as the phone's string path handling reads it (trailing
+// slashes ignored).
+std::string lastComponent(const std::string& address) {
+    std::string s = withoutQuery(address);
+    while (!s.empty() && s.back() == '/') s.pop_back();
+    auto slash = s.rfind('/');
+    return slash == std::string::npos ? s : s.substr(slash + 1);
+}
+
+// Digits only, with an optional minus sign, within int range.
+std::optional<int> strictInt(const std::string& text) {
+    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (i >= text.size() || text.size() - i > 9) return std::nullopt;
+    for (size_t k = i; k < text.size(); ++k) {
+        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
+}  // namespace
+
+// ---- Creation
+
+std::shared_ptr<AppDelegate> AppDelegate::create() { return std::shared_ptr<AppDelegate>(new AppDelegate()); }
+
+std::shared_ptr<AppDelegate> AppDelegate::shared() {
+    return std::dynamic_pointer_cast<AppDelegate>(pf::Application::shared().delegate());
+}
+
+AppDelegate::~AppDelegate() {
+    if (deadline_) deadline_->invalidate();
+}
+
+void AppDelegate::setAirportListLoader(std::function<void()> loader) { hooks().airportListLoader = std::move(loader); }
+
+void AppDelegate::setHomeBackgroundHandler(std::function<void(const std::string&)> handler) {
+    hooks().homeBackground = std::move(handler);
+}
+
+// ---- Start-up
+
+bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
+    auto& app = pf::Application::shared();
+    app.idleTimerDisabled = false;
+    if (pf::Device::current().majorSystemVersion() >= 8) ZQVMapHelper::sharedInstance();
+    setUpVendors(launchOptions);
+
+    window_ = std::make_shared<pf::Window>(pf::Device::current().screenBounds());
+    window_->backgroundColor = pf::Color::white();
+    pf::Reachability::shared()->startNotifier();
+    pf::ImageLoader::shared().setAcceptHeader(kImageAccept);
+    styleNavigationBar();
+    QorvaneDatabase::installIfNeeded();
+    showLaunchScreen();
+
+    if (pf::UserDefaults::standard().boolForKey(kFirstLaunchKey)) {
+        showAdvertImageAndCon();
+    } else {
+        showLaunchGuide();
+        downloadAdAndBGImage();
+    }
+    pf::PushService::shared().registerDeviceToken(" ");
+    if (auto loader = hooks().airportListLoader) loader();
+    return true;
+}
+
+void AppDelegate::setUpVendors(const pf::Value& launchOptions) {
+    pf::Analytics::shared().start(kAnalyticsAppKey, pf::ReportPolicy::Batch, kAnalyticsChannel);
+
+    auto& share = pf::SocialShare::shared();
+    share.setAppKey(kShareAppKey);
+    share.configurePlatform(pf::SharePlatform::WechatSession, {kShareWeChatAppId, kShareWeChatSecret, ""});
+    share.configurePlatform(pf::SharePlatform::WechatTimeline, {kShareWeChatAppId, kShareWeChatSecret, ""});
+    share.configurePlatform(pf::SharePlatform::QQ, {kQQAppId, kQQAppKey, ""});
+    share.configurePlatform(pf::SharePlatform::QZone, {kQQAppId, kQQAppKey, ""});
+    share.configurePlatform(pf::SharePlatform::Sina, {kWeiboAppKey, kWeiboSecret, kWeiboRedirect});
+    NotificationDataManager::sharedDataManager()->setIsQQInstalled(pf::Application::shared().canOpenURL("mqq://"));
+
+    auto& push = pf::PushService::shared();
+    push.setup(kPushAppKey, kPushChannel, true);
+    push.registerForRemoteNotifications(true, true, true, launchOptions);
+
+    pf::WeChatClient::shared().registerApp(kWeChatAppId, kWeChatDescription);
+}
+
+void AppDelegate::styleNavigationBar() {
+    auto& look = pf::NavigationBar::appearance();
+    look.tintColor = pf::Color::white();
+    look.titleFont = pf::Font::boldSystem(19);
+    look.titleColor = pf::Color::black();
+    look.backgroundImage = pf::Image::withColor(pf::Color::hex(0xFFFFFF));
+}
+
+void AppDelegate::showLaunchScreen() {
+    auto placeholder = std::make_shared<pf::ViewController>();
+    auto root = placeholder->view();
+    auto launch = std::make_shared<pf::ImageView>(root->bounds());
+    launch->setImage(pf::Image::named("LaunchScreen"));
+    launch->accessibilityIdentifier = "LaunchScreen";
+    root->addSubview(launch);
+    window_->setRootViewController(placeholder);
+    window_->makeKeyAndVisible();
+}
+
+void AppDelegate::showLaunchGuide() {
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto guide = LaunchGuideView::create(window_->bounds(), [weak] {
+        pf::UserDefaults::standard().setBool(kFirstLaunchKey, true);
+        if (auto self = weak.lock()) self->buildRootOnce();
+    });
+    window_->addSubview(guide);
+    guide_ = guide;
+}
+
+// ---- Start advert
+
+void AppDelegate::showAdvertImageAndCon() {
+    if (!window_) return;
+    auto advert = AdvertView::create(window_->bounds());
+    window_->addSubview(advert);
+    advert_ = advert;
+    postStartup(true);
+}
+
+void AppDelegate::downloadAdAndBGImage() { postStartup(false); }
+
+void AppDelegate::postStartup(bool buildsRoot) {
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    if (buildsRoot) {
+        if (deadline_) deadline_->invalidate();
+        deadline_ = pf::Timer::scheduled(
+            kAdvertDeadline, false,
+            [weak](pf::Timer&) {
+                if (auto self = weak.lock()) self->buildRootOnce();
+            },
+            pf::RunLoopMode::Common);
+    }
+    ZqvNetAPIClient::postRequestWithUrl(
+        serviceUrl(kStartupPath), pf::Value(),
+        [weak, buildsRoot](const pf::Value& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->handleStartupReply(reply);
+            if (buildsRoot) self->buildRootOnce();
+        },
+        [weak, buildsRoot](const NetError&) {
+            auto self = weak.lock();
+            if (self && buildsRoot) self->buildRootOnce();
+        });
+}
+
+void AppDelegate::handleStartupReply(const pf::Value& reply) {
+    if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
+    const pf::Value& data = reply["data"];
+    const pf::Value& item = data.isArray() ? data[0] : data;
+
+    pf::Value campaign = pf::Value::makeArray();
+    std::string gotoUrl = textOf(item["gotoUrl"]);
+    if (!gotoUrl.empty()) {
+        std::string picture = textOf(item["newyearImg"]);
+        campaign.push(textOf(item["activityTheme"]));
+        campaign.push(gotoUrl);
+        campaign.push(picture.empty() ? std::string("noImage") : picture);
+    }
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setObject(AdvertView::kCampaignKey, campaign);
+
+    std::string background = textOf(item["bgImgUrl"]);
+    if (!background.empty()) {
+        defaults.setString(kHomeBackgroundKey, background);
+        if (auto handler = hooks().homeBackground) handler(background);
+    }
+    std::string startImage = textOf(item["startImg"]);
+    if (!startImage.empty()) downloadStartImage(startImage);
+}
+
+void AppDelegate::downloadStartImage(const std::string& url) {
+    std::string name = lastComponent(url);
+    if (name.empty() || name == "." || name == ".." || name.find(':') != std::string::npos) return;
+    std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), AdvertView::kStartImagesFolder);
+    if (!pf::FileManager::createDirectories(folder)) return;
+    ResponseCache::addSkipBackupAttributeToItemAtURL(folder);
+    std::string path = pf::FileManager::join(folder, name);
+    auto& defaults = pf::UserDefaults::standard();
+    if (defaults.stringForKey(AdvertView::kStartImageNameKey).value_or("") == name && pf::FileManager::exists(path)) {
+        return;  // the picture of this address is already here
+    }
+    pf::HttpClient::shared()->download(
+        url, path, {},
+        [name, folder](const pf::HttpResponse& response) {
+            if (!response.succeeded()) return;
+            auto& store = pf::UserDefaults::standard();
+            std::string old = store.stringForKey(AdvertView::kStartImageNameKey).value_or("");
+            store.setString(AdvertView::kStartImageNameKey, name);
+            if (!old.empty() && old != name && old.find('/') == std::string::npos && old != "..") {
+                pf::FileManager::removeItem(pf::FileManager::join(folder, old));
+            }
+        },
+        ZqvNetAPIClient::kTimeout);
+}
+
+void AppDelegate::buildRootOnce() {
+    if (rootDone_) return;
+    rootDone_ = true;
+    if (deadline_) {
+        deadline_->invalidate();
+        deadline_.reset();
+    }
+    showRootViewController();
+}
+
+// ---- Root
+
+void AppDelegate::showRootViewController() {
+    if (!window_) {
+        window_ = std::make_shared<pf::Window>(pf::Device::current().screenBounds());
+        window_->backgroundColor = pf::Color::white();
+    }
+    auto menu = std::make_shared<MenuViewController>();
+    if (pendingPush_) menu->setPendingViewController(std::move(pendingPush_));
+    pendingPush_.reset();
+    auto nav = std::make_shared<BaseNavigationController>(menu);
+    window_->setRootViewController(nav);
+    window_->makeKeyAndVisible();
+    ++rootBuilds_;
+    getInForMation();
+}
+
+// ---- Member
+
+void AppDelegate::getInForMation() {
+    if (!GlobalUtils::isUserLogin()) return;
+    std::string memberId = GlobalUtils::getMemberId();
+    ZqvNetAPIClient::postRequestWithUrl(
+        serviceUrl(kSecurityPath), pf::Value::makeDict({{"memberId", memberId}}),
+        [memberId](const pf::Value& reply) {
+            // Details of a member who is no longer the logged-in one are not kept.
+            if (GlobalUtils::getMemberId() != memberId) return;
+            if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
+            const pf::Value& data = reply["data"];
+            auto& defaults = pf::UserDefaults::standard();
+            const pf::Value& payment = data["paymentCode"];
+            if (payment.isNull()) {
+                defaults.setString("isOnoff", "0");
+            } else if (payment.isString() && !payment.asString().empty()) {
+                GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
+                defaults.setObject("isOnoff", data["isOnoff"]);
+            }
+            const pf::Value& gesture = data["gesturesPassword"];
+            if (gesture.isNull()) {
+                defaults.setString("isGesture", "1");
+            } else if (gesture.isString() && !gesture.asString().empty()) {
+                GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, gesture.asString());
+                defaults.setObject("isGesture", data["isGesture"]);
+            }
+        },
+        {});
+}
+
+void AppDelegate::registerMachine() {
+    pf::Value fields = pf::Value::makeDict(
+        {{"machineId", GlobalUtils::deviceIdentifier()}, {"memberId", GlobalUtils::getMemberId()}});
+    ZqvNetAPIClient::postRequestWithUrl(serviceUrl(kRegisterMachinePath), fields, {}, {});
+}
+
+void AppDelegate::onExitAction() {
+    std::shared_ptr<pf::NavigationController> nav;
+    if (window_) nav = std::dynamic_pointer_cast<pf::NavigationController>(window_->rootViewController());
+    LoginStateFlows::onExitAction(nav);
+}
+
+// ---- Push
+
+void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceToken) {
+    auto& push = pf::PushService::shared();
+    push.registerDeviceToken(deviceToken);
+    push.setAlias(GlobalUtils::deviceIdentifier(), {});
+    registerMachine();
+}
+
+void AppDelegate::didReceiveRemoteNotification(const pf::Value& payload) {
+    auto& app = pf::Application::shared();
+    auto& push = pf::PushService::shared();
+    push.handleRemoteNotification(payload);
+    if (!textOf(payload["singleLogin"]).empty()) {
+        pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kAuroraNews);
+    }
+    auto messages = NotificationDataManager::sharedDataManager();
+    if (app.state() != pf::ApplicationState::Active) {
+        messages->numberValue.set(std::nullopt);
+        messages->string_message.set(std::string("newMessage"));
+    } else {
+        messages->numberValue.set(NotificationDataManager::badgeValueForPush(payload));
+    }
+    app.applicationIconBadgeNumber = 0;
+    push.resetBadge();
+}
+
+void AppDelegate::willTerminate() {
+    std::string memberId = GlobalUtils::getMemberId();
+    if (!memberId.empty()) pf::UserDefaults::standard().setBool(memberId + "admin", false);
+}
+
+// ---- Addresses from other applications
+
+bool AppDelegate::openURL(const std::string& url, const std::string& sourceApplication) {
+    (void)sourceApplication;  // not every system names the source; the address decides
+    auto sep = url.find("://");
+    if (sep == std::string::npos || sep == 0) return false;
+    std::string scheme = pf::toLower(url.substr(0, sep));
+    if (scheme == kPointsPayScheme) {
+        openPointsPaymentReturn(url);
+        return true;
+    }
+    if (scheme == pf::toLower(kAlipayScheme)) {
+        std::string rest = url.substr(sep + 3);
+        std::string host = pf::toLower(rest.substr(0, rest.find_first_of("/?#")));
+        if (host != "safepay" && host != "platformapi") return false;
+        return pf::AlipayClient::shared().processOrderWithPaymentResult(url, [](const pf::Value&) {});
+    }
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    if (pf::WeChatClient::shared().handleOpenURL(url, [weak](const pf::WeChatResponse& response) {
+            if (auto self = weak.lock()) self->onResp(response);
+        })) {
+        return true;
+    }
+    return pf::SocialShare::shared().handleOpenURL(url);
+}
+
+bool AppDelegate::openPointsPaymentReturn(const std::string& url) {
+    std::string component = lastComponent(url.substr(url.find("://") + 3));
+    auto colon = component.rfind(':');
+    auto type = strictInt(colon == std::string::npos ? component : component.substr(colon + 1));
+    if (!type || !window_) return false;
+    auto nav = std::dynamic_pointer_cast<pf::NavigationController>(window_->rootViewController());
+    if (!nav) return false;
+    auto screen = std::dynamic_pointer_cast<ScoreRechargePayViewController>(nav->topViewController());
+    if (!screen || !screen->isWaitingForWebResult()) return false;
+    screen->fromWebHtmlWithType(*type);
+    return true;
+}
+
+// ---- WeChat
+
+void AppDelegate::onResp(const pf::WeChatResponse& response) {
+    if (response.type == pf::WeChatResponse::Type::Pay) {
+        NotificationDataManager::sharedDataManager()->wxpay_type.set(
+            NotificationDataManager::wxpayTypeForCode(response.errCode));
+        return;
+    }
+    auto alert = pf::AlertView::create("消息提示", response.errCode == 0 ? "分享成功！" : "分享失败！", {}, "确定");
+    alert->show();
+}

@@ -1,0 +1,153 @@
+#pragma once
+// AppDelegate: the application delegate. It starts the application, builds the root screen,
+// and takes what reaches the application from outside: push payloads, the device token, and
+// the addresses that payment and social applications return with.
+//
+// Start-up (didFinishLaunching), in this order: the idle timer stays in force; the location
+// helper (system 8 or later); analytics and the sharing library (WeChat, QQ, Weibo); the push
+// library (badge, sound, alert); WeChat registration ("demo 1.0.0"); the white window;
+// reachability monitoring; the image loader's Accept header; the navigation bar look; the local
+// database copied to Documents when missing; the "LaunchScreen" view over a placeholder root;
+// then the start advert when `isFirstLaunch` is set, else the four-page guide with the advert
+// fetched in the background; the push device token " "; last the airport-list hook.
+//
+// The start advert arms a 2.0 s timer and posts "common/startup"; the first of the timer, the
+// reply and the failure builds the root, once. Every reply (also one that comes late) stores
+// the campaign record `HouZiHongBao`, the home background address `bgImgUrl` and downloads the
+// start picture for the next start (Documents/Zqv_StartImages, excluded from backup, name under
+// `start_image_name`). On the first launch the root is built when the guide is left.
+//
+// Reply fields read from the first item of "common/startup" `data`: `gotoUrl`, `activityTheme`,
+// `newyearImg` (campaign), `startImg` (start picture address), `bgImgUrl` (home background).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/LoginStateFlows.h"
+#include "platform/controllers/Application.h"
+
+namespace pf {
+class Timer;
+class ViewController;
+class Window;
+struct WeChatResponse;
+}  // namespace pf
+class AdvertView;
+class LaunchGuideView;
+
+class AppDelegate : public pf::ApplicationDelegate,
+                    public RootPresenter,
+                    public std::enable_shared_from_this<AppDelegate> {
+public:
+    // Deployment identities of the vendor libraries.
+    static constexpr const char* kWeChatAppId = "wx3f1e9a7c5d2b8046";
+    static constexpr const char* kWeChatDescription = "demo 1.0.0";
+    static constexpr const char* kShareWeChatAppId = "wx9b2d4f6a8c0e1357";  // the sharing library's own
+    static constexpr const char* kShareWeChatSecret = "qorvane-share-wechat";
+    static constexpr const char* kQQAppId = "1104831276";
+    static constexpr const char* kQQAppKey = "qorvane-share-qq";
+    static constexpr const char* kWeiboAppKey = "2718093645";
+    static constexpr const char* kWeiboSecret = "qorvane-share-weibo";
+    static constexpr const char* kWeiboRedirect = "https://api.weibo.com/oauth2/default.html";
+    static constexpr const char* kAnalyticsAppKey = "qorvane-ios";
+    static constexpr const char* kAnalyticsChannel = "App Store";
+    static constexpr const char* kShareAppKey = "qorvane-share";
+    static constexpr const char* kPushAppKey = "qorvane-push";
+    static constexpr const char* kPushChannel = "App Store";
+    static constexpr const char* kAlipayScheme = "alipaySchemeQorvane";
+    static constexpr const char* kPointsPayScheme = "qorvanefromhtml";
+    static constexpr const char* kImageAccept =
+        "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
+
+    // Service paths and keys.
+    static constexpr const char* kStartupPath = "common/startup";
+    static constexpr const char* kSecurityPath = "member/detailsSecurity";
+    static constexpr const char* kRegisterMachinePath = "telephony/registerMachine";
+    static constexpr const char* kFirstLaunchKey = "isFirstLaunch";
+    static constexpr const char* kHomeBackgroundKey = "bgImgUrl";
+    static constexpr double kAdvertDeadline = 2.0;
+
+    static std::shared_ptr<AppDelegate> create();
+    // The application's delegate when it is an AppDelegate.
+    static std::shared_ptr<AppDelegate> shared();
+    ~AppDelegate() override;
+
+    // ---- pf::ApplicationDelegate
+    bool didFinishLaunching(const pf::Value& launchOptions) override;
+    // The addresses the application takes: "qorvanefromhtml://" (the points-payment web page),
+    // Alipay results (scheme "alipaySchemeQorvane", hosts "safepay" and "platformapi"), WeChat
+    // returns (pay and share responses, see onResp) and the sharing library's returns. Anything
+    // else is refused (false) and changes nothing.
+    bool openURL(const std::string& url, const std::string& sourceApplication) override;
+    // `singleLogin` non-empty → "auroraNews"; while not active `string_message` := "newMessage"
+    // (and no badge value), while active `numberValue` := "aps"."badge" (nil for 0); then the
+    // icon badge and the push library's badge go to 0.
+    void didReceiveRemoteNotification(const pf::Value& payload) override;
+    // Hands the token to the push library, sets the push alias (the device identifier) and
+    // registers the device with the service.
+    void didRegisterForRemoteNotifications(const std::string& deviceToken) override;
+    // `<memberId>admin` := NO for the logged-in member.
+    void willTerminate() override;
+
+    // ---- Root
+    std::shared_ptr<pf::Window> window() const { return window_; }
+    // A new BaseNavigationController over a new MenuViewController (with the pending push
+    // screen) as the window's root, key and visible; the old root is released. The member's
+    // security details are fetched once for each root built.
+    void showRootViewController() override;
+    // How many roots were built since launch.
+    int rootBuildCount() const { return rootBuilds_; }
+    // A screen a push opened, handed to the next menu.
+    void setPendingPushViewController(std::shared_ptr<pf::ViewController> vc) { pendingPush_ = std::move(vc); }
+
+    // ---- Start advert
+    // Shows the advert and runs the 2.0 s race that builds the root.
+    void showAdvertImageAndCon();
+    // "common/startup" without building the root (after the first-launch guide).
+    void downloadAdAndBGImage();
+    std::shared_ptr<AdvertView> advertView() const { return advert_.lock(); }
+    std::shared_ptr<LaunchGuideView> launchGuideView() const { return guide_.lock(); }
+
+    // ---- Member
+    // "member/detailsSecurity" (`memberId`) for the logged-in member; on "1000" the payment and
+    // gesture digests go to the keychain (GlobalUtils::setSecret) with their switches. A reply
+    // that arrives after the member changed is dropped. Nothing is posted while logged out.
+    void getInForMation();
+    // "telephony/registerMachine" with `machineId` (device identifier) and `memberId`; after push
+    // registration and after a login.
+    static void registerMachine();
+    // The logout sweep of the application core (LoginStateFlows::onExitAction).
+    void onExitAction();
+
+    // ---- WeChat
+    // Pay response → `wxpay_type` (no alert); share response → "消息提示" / "分享成功！" or "分享失败！".
+    void onResp(const pf::WeChatResponse& response);
+
+    // ---- Hooks for subsystems that are built later (process-wide, cleared on reset)
+    // Last step of start-up: the flight feature's airport list load (it checks its archive).
+    static void setAirportListLoader(std::function<void()> loader);
+    // The home background address of the start-up reply (the background picker keeps the
+    // start-up picture record up to date with it).
+    static void setHomeBackgroundHandler(std::function<void(const std::string& url)> handler);
+
+private:
+    AppDelegate() = default;
+    void setUpVendors(const pf::Value& launchOptions);
+    void styleNavigationBar();
+    void showLaunchScreen();
+    void showLaunchGuide();
+    void postStartup(bool buildsRoot);
+    void handleStartupReply(const pf::Value& reply);
+    void downloadStartImage(const std::string& url);
+    void buildRootOnce();
+    bool openPointsPaymentReturn(const std::string& url);
+
+    std::shared_ptr<pf::Window> window_;
+    std::shared_ptr<pf::ViewController> pendingPush_;
+    std::weak_ptr<AdvertView> advert_;
+    std::weak_ptr<LaunchGuideView> guide_;
+    std::shared_ptr<pf::Timer> deadline_;
+    bool rootDone_ = false;
+    int rootBuilds_ = 0;
+};

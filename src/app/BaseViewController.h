@@ -1,0 +1,88 @@
+#pragma once
+// BaseViewController: base of the application's screens.
+//
+// Loading the view (subclasses call the base first in load, appear, disappear and memory
+// warning): a 20 × 20 left bar button "special_navbar_back" that calls backHome(), the
+// navigation controller's swipe-back switched off, a white background, no right item; and,
+// when the network is unreachable while the stack holds a screen other than the root menu, the
+// alert "网络连接链接异常，请检查网络设置" / "确定". Appearing shows the navigation bar when the
+// screen was opened from a push (isFromNotification).
+//
+// Alert helpers: the screen is the alert's delegate and keeps the block per alert; a tap on any
+// button runs the alert's block with the button's index about 0.3 s later (a one-shot timer).
+// A subclass that overrides clickedButtonAtIndex replaces this behaviour.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/ViewController.h"
+
+class BaseViewController : public pf::ViewController, public pf::AlertViewDelegate {
+public:
+    using ButtonEvent = std::function<void(long index)>;
+
+    static constexpr const char* kBackImage = "special_navbar_back";
+    static constexpr const char* kNoNetworkMessage = "网络连接链接异常，请检查网络设置";
+    // Delay between a tap on an alert button and its block.
+    static constexpr double kAlertEventDelay = 0.3;
+
+    BaseViewController();
+    ~BaseViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // The back button: pops this screen, animated. Overrides may do their own work first.
+    virtual void backHome();
+
+    // "提示" / message / "确认", no callback.
+    void customAlert(const std::string& message);
+    // The message in the error overlay (the cross icon).
+    void customMBP(const std::string& message);
+
+    // Button 0 is the cancel title, then the titles of buttonArray. The block (may be empty) runs
+    // with the tapped index.
+    std::shared_ptr<pf::AlertView> showAlertViewWithTitle(const std::string& title, const std::string& message,
+                                                          const std::vector<std::string>& buttonArray,
+                                                          const std::string& cancelButton, ButtonEvent buttonEvent);
+    // Buttons: the titles of otherButtonTitles, then the cancel title (the last index). With no
+    // other titles and no block the alert has the single cancel button.
+    std::shared_ptr<pf::AlertView> showAlertViewWithTitle(const std::string& title, const std::string& message,
+                                                          const std::string& cancelButtonTitle,
+                                                          const std::vector<std::string>& otherButtonTitles,
+                                                          ButtonEvent buttonClick);
+
+    // pf::AlertViewDelegate: schedules the alert's block with the index.
+    void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
+
+    // Marks a screen opened from a push: its navigation bar is shown on every appearance.
+    bool isFromNotification() const { return isFromNotification_; }
+    void setIsFromNotification(bool value) { isFromNotification_ = value; }
+
+    // Stores the status-bar flag; a change asks for the status-bar appearance again (fade).
+    void setStatusBarHiden(bool hidden);
+    bool statusBarHiden() const { return statusBarHidden_; }
+    bool prefersStatusBarHidden() const override { return statusBarHidden_; }
+    // How often a change asked for the status-bar appearance (for tests).
+    int statusBarUpdates() const { return statusBarUpdates_; }
+
+    // True when the navigation stack holds a screen that is not a root menu.
+    bool stackHoldsMoreThanMenu() const;
+
+    std::string typeName() const override { return "BaseViewController"; }
+
+protected:
+    // The screen as an alert delegate (weak link for the alerts).
+    std::weak_ptr<pf::AlertViewDelegate> weakAlertDelegate();
+
+private:
+    std::shared_ptr<pf::AlertView> showKeptAlert(std::shared_ptr<pf::AlertView> alert, ButtonEvent event);
+
+    bool isFromNotification_ = false;
+    bool statusBarHidden_ = false;
+    int statusBarUpdates_ = 0;
+    std::map<const pf::AlertView*, ButtonEvent> alertEvents_;
+};

@@ -1,0 +1,112 @@
+#include "app/MenuViewController.h"
+
+#include "account/CLLockVC.h"
+#include "account/PCMTouchLockSetViewController.h"
+#include "app/KLCircleViewController.h"
+#include "core/GlobalUtils.h"
+#include "core/ZQVNetworkHelper.h"
+#include "home/HomeViewController.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace {
+
+// "KgetUserAppVersion" after an unlocked start-up lock goes out once per process.
+bool& versionCheckPosted() {
+    static bool posted = false;
+    static const bool registered = [] {
+        pf::registerReset([] { posted = false; });
+        return true;
+    }();
+    (void)registered;
+    return posted;
+}
+
+}  // namespace
+
+MenuViewController::MenuViewController() = default;
+MenuViewController::~MenuViewController() = default;
+
+void MenuViewController::viewDidLoad() {
+    pf::ViewController::viewDidLoad();
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setString(kFirstLoadKey, "YES");
+    defaults.synchronize();
+
+    home_ = std::make_shared<HomeViewController>();
+    home_->view()->setFrame(view()->frame());
+    circleVC_ = std::make_shared<KLCircleViewController>(home_);
+    // The panes load here, outside the stack, so none of them shows the no-network alert.
+    circleVC_->loadViewIfNeeded();
+
+    if (!ZQVNetworkHelper::isConnectedToNetwork()) pf::AlertView::create("", kNoNetworkMessage, {}, "确定")->show();
+}
+
+void MenuViewController::viewWillAppear(bool animated) {
+    pf::ViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
+}
+
+void MenuViewController::viewDidAppear(bool animated) {
+    pf::ViewController::viewDidAppear(animated);
+    auto nav = navigationController();
+    if (!nav || nav->topViewController().get() != this) return;
+    // The container goes back on top each time the stack returns to the menu.
+    nav->pushViewController(circleVC_, false);
+    if (auto pending = std::move(pending_)) {
+        pending_.reset();
+        nav->pushViewController(pending, true);
+    }
+    if (!lockChecked_) {
+        lockChecked_ = true;
+        if (shouldShowStartupLock()) showStartupLock();
+    }
+}
+
+void MenuViewController::setPendingViewController(std::shared_ptr<pf::ViewController> vc) {
+    pending_ = std::move(vc);
+}
+
+std::shared_ptr<MenuViewController> MenuViewController::firstMenu(const pf::ViewController& vc) {
+    auto nav = vc.navigationController();
+    if (!nav) return nullptr;
+    for (const auto& item : nav->viewControllers()) {
+        if (auto menu = std::dynamic_pointer_cast<MenuViewController>(item)) return menu;
+    }
+    return nullptr;
+}
+
+bool MenuViewController::shouldShowStartupLock() const {
+    auto& defaults = pf::UserDefaults::standard();
+    auto gesture = defaults.stringForKey("isGesture");
+    return GlobalUtils::hasSetShouShiPwd() && gesture && *gesture == "0" && defaults.boolForKey("logintype");
+}
+
+void MenuViewController::showStartupLock() {
+    auto self = std::static_pointer_cast<MenuViewController>(shared_from_this());
+    std::weak_ptr<MenuViewController> weak = self;
+    CLLockVC::showVerifyLockVCInVC(
+        self,
+        [weak] {
+            auto menu = weak.lock();
+            auto nav = menu ? menu->navigationController() : nullptr;
+            if (!nav) return;
+            nav->setNavigationBarHidden(false, false);
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setBool("forgetTouchLock", true);
+            defaults.synchronize();
+            auto reset = std::make_shared<PCMTouchLockSetViewController>();
+            reset->setTitle("重置手势密码");
+            nav->pushViewController(reset, true);
+        },
+        [weak](CLLockVC& lock, const std::string&) {
+            if (auto nav = lock.navigationController()) nav->popViewController(false);
+            if (!versionCheckPosted()) {
+                versionCheckPosted() = true;
+                pf::NotificationCenter::defaultCenter().post(kVersionCheckNotification);
+            }
+        });
+}

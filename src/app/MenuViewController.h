@@ -1,0 +1,59 @@
+#pragma once
+// MenuViewController: the invisible root of the main navigation stack.
+//
+// Loading its view stores `firstLoad` = "YES", creates the home pane (HomeViewController) and
+// builds the five-pane container (KLCircleViewController) with it in the centre. Every time the
+// menu appears it hides the navigation bar and pushes the container (not animated), then the
+// screen a tapped push asked for; so popping the stack to the menu returns to the container.
+//
+// Start-up lock: on its first appearance, when a gesture digest is kept, `isGesture` is "0" and
+// `logintype` is YES, the menu shows the gesture lock in verify mode. Forgetting the pattern
+// shows the bar, stores `forgetTouchLock` = YES and pushes the gesture reset screen; a verified
+// pattern pops the lock (not animated) and, once per process, posts "KgetUserAppVersion".
+//
+// Screens reach the container through the first menu of their stack: firstMenu(vc).
+#include <memory>
+#include <string>
+
+#include "platform/controllers/ViewController.h"
+
+class KLCircleViewController;
+class HomeViewController;
+
+class MenuViewController : public pf::ViewController {
+public:
+    static constexpr const char* kFirstLoadKey = "firstLoad";
+    static constexpr const char* kVersionCheckNotification = "KgetUserAppVersion";
+    static constexpr const char* kNoNetworkMessage = "网络连接链接异常，请检查网络设置";
+
+    MenuViewController();
+    ~MenuViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+
+    // The five-pane container (made when the view loads).
+    std::shared_ptr<KLCircleViewController> circleVC() const { return circleVC_; }
+    // The home pane (made when the view loads).
+    std::shared_ptr<HomeViewController> homeViewController() const { return home_; }
+
+    // A screen a tapped push opened: pushed (animated) after the container on the next
+    // appearance, then forgotten.
+    void setPendingViewController(std::shared_ptr<pf::ViewController> vc);
+    std::shared_ptr<pf::ViewController> pendingViewController() const { return pending_; }
+
+    // The first MenuViewController in vc's navigation stack (nullptr when there is none).
+    static std::shared_ptr<MenuViewController> firstMenu(const pf::ViewController& vc);
+
+    std::string typeName() const override { return "MenuViewController"; }
+
+private:
+    bool shouldShowStartupLock() const;
+    void showStartupLock();
+
+    std::shared_ptr<HomeViewController> home_;
+    std::shared_ptr<KLCircleViewController> circleVC_;
+    std::shared_ptr<pf::ViewController> pending_;
+    bool lockChecked_ = false;
+};

@@ -1,0 +1,19 @@
+#include "community/ZQComQuestionViewController.h"
+
+#include "app/KTBTabBarController.h"
+
+void ZQComQuestionViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+    std::weak_ptr<ZQComQuestionViewController> weak =
+        std::static_pointer_cast<ZQComQuestionViewController>(shared_from_this());
+    addRefresh = [weak] {
+        if (auto self = weak.lock()) self->requestQustionListDataWithPage(-1);
+    };
+}
+
+void ZQComQuestionViewController::requestQustionListDataWithPage(long page) { pages_.push_back(page); }
+
+void ZQComQuestionViewController::backHome() {
+    if (auto tab = weakLastVC.lock()) tab->gestureTap();
+}

@@ -1,0 +1,12 @@
+#include "community/ZQComShareViewController.h"
+
+#include "app/KTBTabBarController.h"
+
+void ZQComShareViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}
+
+void ZQComShareViewController::backHome() {
+    if (auto tab = weakLastVC.lock()) tab->gestureTap();
+}

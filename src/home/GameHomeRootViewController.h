@@ -1,0 +1,18 @@
+#pragma once
+// GameHomeRootViewController: the games home (top pane 4 of the swipe container). The
+// application core only asks it to reload; the games subsystem fills in the page.
+#include <string>
+
+#include "app/BaseViewController.h"
+
+class GameHomeRootViewController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+    // Reloads the banner header.
+    void requestGameHomeData();
+    int reloadCount() const { return reloads_; }
+    std::string typeName() const override { return "GameHomeRootViewController"; }
+
+private:
+    int reloads_ = 0;
+};

@@ -1,0 +1,16 @@
+#include "personal/ZQPersonCenterViewController.h"
+
+#include "app/KTBTabBarController.h"
+
+void ZQPersonCenterViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}
+
+void ZQPersonCenterViewController::backHome() {
+    if (auto tab = weakLastVC.lock()) {
+        tab->gestureTap();
+        return;
+    }
+    BaseViewController::backHome();
+}

@@ -1,0 +1,554 @@
+// The application delegate: start-up and the start advert's race, the root, push payloads,
+// WeChat and Alipay results, the addresses other applications return with, termination and
+// the device registration.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "app/AdvertView.h"
+#include "app/BaseNavigationController.h"
+#include "app/LaunchGuideView.h"
+#include "app/MenuViewController.h"
+#include "core/GlobalUtils.h"
+#include "core/NotificationDataManager.h"
+#include "core/QorvaneDatabase.h"
+#include "core/ResponseCache.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/Reachability.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/lists/ScrollView.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/Analytics.h"
+#include "platform/vendor/ImageLoader.h"
+#include "platform/vendor/LocationService.h"
+#include "platform/vendor/PushService.h"
+#include "platform/vendor/SocialShare.h"
+#include "platform/vendor/WeChatClient.h"
+#include "points/ScoreRechargePayViewController.h"
+
+namespace {
+
+std::shared_ptr<pf::NavigationController> rootNav(const AppDelegate& app) {
+    return std::dynamic_pointer_cast<pf::NavigationController>(app.window()->rootViewController());
+}
+
+bool rootIsMenu(const AppDelegate& app) {
+    auto nav = std::dynamic_pointer_cast<BaseNavigationController>(app.window()->rootViewController());
+    return nav && !nav->viewControllers().empty() &&
+           std::dynamic_pointer_cast<MenuViewController>(nav->viewControllers().front()) != nullptr;
+}
+
+bool advertShown(const AppDelegate& app) {
+    auto advert = app.advertView();
+    return advert && advert->superview() != nullptr;
+}
+
+}  // namespace
+
+// ---- Start-up
+
+TEST_F(ShellTest, LaunchSetsUpServicesInOrderAndEndsWithTheAirportHook) {
+    bool hookRan = false;
+    std::string tokenWhenHookRan;
+    AppDelegate::setAirportListLoader([&] {
+        hookRan = true;
+        tokenWhenHookRan = pf::PushService::shared().deviceToken();
+    });
+    launch();
+
+    auto& application = pf::Application::shared();
+    EXPECT_FALSE(application.idleTimerDisabled);
+    auto requests = pf::LocationService::shared().authorizationRequests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "whenInUse"), requests.end());
+    EXPECT_TRUE(pf::Analytics::shared().isStarted());
+    ASSERT_TRUE(pf::SocialShare::shared().config(pf::SharePlatform::WechatSession));
+    EXPECT_EQ(pf::SocialShare::shared().config(pf::SharePlatform::WechatSession)->appId,
+              AppDelegate::kShareWeChatAppId);
+    EXPECT_TRUE(pf::SocialShare::shared().config(pf::SharePlatform::QQ));
+    EXPECT_TRUE(pf::SocialShare::shared().config(pf::SharePlatform::Sina));
+    auto& push = pf::PushService::shared();
+    ASSERT_TRUE(push.registration());
+    EXPECT_TRUE(push.registration()->badge && push.registration()->sound && push.registration()->alert);
+    EXPECT_EQ(pf::WeChatClient::shared().appId(), AppDelegate::kWeChatAppId);
+    EXPECT_EQ(pf::WeChatClient::shared().appDescription(), "demo 1.0.0");
+    EXPECT_TRUE(pf::Reachability::shared()->isNotifying());
+    EXPECT_EQ(pf::ImageLoader::shared().acceptHeader(),
+              "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8");
+    auto& look = pf::NavigationBar::appearance();
+    EXPECT_EQ(look.tintColor, pf::Color::white());
+    EXPECT_EQ(look.titleFont, pf::Font::boldSystem(19));
+    EXPECT_EQ(look.titleColor, pf::Color::black());
+    ASSERT_TRUE(look.backgroundImage);
+    EXPECT_EQ(look.backgroundImage->color(), pf::Color::hex(0xFFFFFF));
+    EXPECT_TRUE(pf::FileManager::exists(QorvaneDatabase::databasePath()));
+
+    ASSERT_TRUE(app->window());
+    EXPECT_TRUE(app->window()->isKeyWindow());
+    EXPECT_EQ(app->window()->backgroundColor, pf::Color::white());
+    EXPECT_TRUE(driver.sees("LaunchScreen")) << driver.describe();
+    EXPECT_EQ(push.deviceToken(), " ");
+    EXPECT_TRUE(hookRan);
+    EXPECT_EQ(tokenWhenHookRan, " ");
+}
+
+struct StartupCase {
+    const char* name;
+    bool firstLaunch;
+    enum { Before, After, Fails } reply;
+    double rootAt;  // clock seconds after launch at which the root exists (-1: not before the guide ends)
+};
+
+class StartupRace : public ShellTest, public ::testing::WithParamInterface<StartupCase> {};
+
+TEST_P(StartupRace, BuildsTheRootExactlyOnceAndKeepsTheCampaign) {
+    const auto& c = GetParam();
+    const char* item =
+        R"({"gotoUrl":"https://m.example/hb","activityTheme":"猴子红包","newyearImg":"https://m.example/hb.png"})";
+    if (c.reply == StartupCase::Fails) {
+        service.drop("common/startup");
+    } else {
+        service.reply("common/startup", startupReply(item));
+        if (c.reply == StartupCase::After) service.delay("common/startup", 3.0);
+    }
+    double t0 = pf::Clock::now();
+    launch(c.firstLaunch);
+    EXPECT_EQ(service.requestCount("common/startup"), 0u);  // posted, answered on the loop
+    driver.pump(0);
+    ASSERT_EQ(service.requestCount("common/startup"), 1u);
+    EXPECT_TRUE(service.lastRequest("common/startup")->fields.has("sign"));
+
+    if (c.firstLaunch) {
+        EXPECT_FALSE(app->advertView());
+        ASSERT_TRUE(app->launchGuideView());
+        driver.pump(5);
+        EXPECT_EQ(app->rootBuildCount(), 0);
+        auto guide = app->launchGuideView();
+        guide->scrollView()->setContentOffset({guide->bounds().size.width * 3, 0});
+        driver.pump(0);
+        ASSERT_TRUE(driver.tap("LaunchGuideEnter")) << driver.lastError() << driver.describe();
+        driver.pump(0);
+        EXPECT_TRUE(guide->isFinished());
+        EXPECT_FALSE(guide->superview());
+        EXPECT_TRUE(defaults().boolForKey(AppDelegate::kFirstLaunchKey));
+    } else {
+        EXPECT_TRUE(advertShown(*app));
+        if (c.rootAt > 0) {
+            driver.pump(c.rootAt - 0.1 - (pf::Clock::now() - t0));
+            EXPECT_EQ(app->rootBuildCount(), 0);
+        }
+        driver.pump(0.1);
+        if (c.reply == StartupCase::After) {
+            EXPECT_TRUE(defaults().objectForKey("HouZiHongBao").isNil());  // built by the deadline
+        }
+    }
+    EXPECT_EQ(app->rootBuildCount(), 1);
+    EXPECT_TRUE(rootIsMenu(*app));
+    auto root = app->window()->rootViewController();
+
+    // The advert goes away after 4.0 s, whatever happened in between.
+    if (!c.firstLaunch) {
+        driver.pump(3.8 - (pf::Clock::now() - t0));
+        EXPECT_TRUE(advertShown(*app));
+        driver.pump(4.0 - (pf::Clock::now() - t0));
+        EXPECT_FALSE(advertShown(*app));
+    }
+    driver.pump(10);
+    EXPECT_EQ(app->rootBuildCount(), 1);
+    EXPECT_EQ(app->window()->rootViewController(), root);
+    EXPECT_EQ(service.requestCount("common/startup"), 1u);
+
+    pf::Value campaign = defaults().objectForKey("HouZiHongBao");
+    if (c.reply == StartupCase::Fails) {
+        EXPECT_TRUE(campaign.isNil());
+    } else {
+        EXPECT_EQ(campaign, pf::Value::makeArray({"猴子红包", "https://m.example/hb", "https://m.example/hb.png"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupRace,
+    ::testing::Values(StartupCase{"AnswerBeforeDeadline", false, StartupCase::Before, 0},
+                      StartupCase{"AnswerAfterDeadline", false, StartupCase::After, 2.0},
+                      StartupCase{"StartupFails", false, StartupCase::Fails, 0},
+                      StartupCase{"FirstLaunchAnswerBefore", true, StartupCase::Before, -1},
+                      StartupCase{"FirstLaunchAnswerAfter", true, StartupCase::After, -1},
+                      StartupCase{"FirstLaunchFails", true, StartupCase::Fails, -1}),
+    [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, RebuiltRootReleasesTheOldOneAndTakesThePendingPushScreen) {
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    driver.pump(0);
+    std::weak_ptr<pf::ViewController> oldRoot = app->window()->rootViewController();
+    std::weak_ptr<pf::ViewController> oldMenu = rootNav(*app)->viewControllers().front();
+    ASSERT_FALSE(oldRoot.expired());
+
+    auto opened = std::make_shared<pf::ViewController>();
+    app->setPendingPushViewController(opened);
+    app->showRootViewController();
+    driver.pump(1);
+    EXPECT_EQ(app->rootBuildCount(), 2);
+    EXPECT_TRUE(oldRoot.expired());
+    EXPECT_TRUE(oldMenu.expired());
+    EXPECT_TRUE(rootIsMenu(*app));
+    EXPECT_TRUE(app->window()->isKeyWindow());
+    EXPECT_EQ(rootNav(*app)->topViewController(), opened);
+}
+
+TEST_F(ShellTest, CampaignRecordFollowsTheFirstItem) {
+    struct Case {
+        const char* item;
+        pf::Value expected;
+    };
+    const Case cases[] = {
+        {R"({"gotoUrl":"","activityTheme":"t","newyearImg":"i"})", pf::Value::makeArray()},
+        {R"({"activityTheme":"t"})", pf::Value::makeArray()},
+        {R"({"gotoUrl":"u","activityTheme":"t"})", pf::Value::makeArray({"t", "u", "noImage"})},
+        {R"({"gotoUrl":"u","activityTheme":"t","newyearImg":null})", pf::Value::makeArray({"t", "u", "noImage"})},
+        {R"({"gotoUrl":"u","activityTheme":"t","newyearImg":"i"})", pf::Value::makeArray({"t", "u", "i"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        defaults().setObject("HouZiHongBao", pf::Value::makeArray({"old"}));
+        service.reply("common/startup", startupReply(c.item));
+        app = AppDelegate::create();
+        app->downloadAdAndBGImage();
+        driver.pump(0);
+        EXPECT_EQ(defaults().objectForKey("HouZiHongBao"), c.expected);
+        EXPECT_EQ(app->rootBuildCount(), 0);  // the background fetch builds nothing
+    }
+    // A refused reply leaves the record alone.
+    defaults().setObject("HouZiHongBao", pf::Value::makeArray({"old"}));
+    service.reply("common/startup", json(R"({"result":{"code":"2001","msg":"x"}})"));
+    app->downloadAdAndBGImage();
+    driver.pump(0);
+    EXPECT_EQ(defaults().objectForKey("HouZiHongBao"), pf::Value::makeArray({"old"}));
+}
+
+TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
+    std::string png = "\x89PNG\r\n\x1a\nnot-really";
+    service.replyRaw("/pic/start_2026.png", 200, png, "image/png");
+    std::vector<std::string> backgrounds;
+    AppDelegate::setHomeBackgroundHandler([&](const std::string& url) { backgrounds.push_back(url); });
+    service.reply("common/startup",
+                  startupReply(R"({"startImg":")" + service.url("/pic/start_2026.png?v=3") +
+                               R"(","bgImgUrl":"https://m.example/bg.jpg"})"));
+    launch();
+    driver.pump(1);
+
+    std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), "Zqv_StartImages");
+    std::string path = pf::FileManager::join(folder, "start_2026.png");
+    EXPECT_EQ(pf::FileManager::readFile(path).value_or(""), png);
+    EXPECT_EQ(defaults().stringForKey("start_image_name").value_or(""), "start_2026.png");
+    EXPECT_TRUE(ResponseCache::isExcludedFromBackup(folder));
+    EXPECT_EQ(defaults().stringForKey("bgImgUrl").value_or(""), "https://m.example/bg.jpg");
+    EXPECT_EQ(backgrounds, std::vector<std::string>{"https://m.example/bg.jpg"});
+    EXPECT_EQ(app->advertView()->imagePath(), "");  // this start had no picture yet
+
+    // The next start shows it and does not fetch the same picture again.
+    driver.pump(5);
+    launch();
+    driver.pump(0);
+    ASSERT_TRUE(app->advertView());
+    EXPECT_EQ(app->advertView()->imagePath(), path);
+    EXPECT_EQ(service.requestCount("/pic/start_2026.png"), 1u);
+}
+
+TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
+    defaults().setString("usermemberid", "M100");
+    service.reply("common/startup", startupReply("{}"));
+    service.reply("member/detailsSecurity",
+                  json(R"({"result":{"code":"1000"},"data":{"paymentCode":"ab12cd","isOnoff":"1",)"
+                       R"("gesturesPassword":"0a1b2c","isGesture":"0"}})"));
+    launch();
+    driver.pump(10);
+    ASSERT_EQ(service.requestCount("member/detailsSecurity"), 1u);
+    EXPECT_EQ(service.lastRequest("member/detailsSecurity")->fields["memberId"].asString(), "M100");
+    EXPECT_EQ(GlobalUtils::secretForKey("zhifuPwd").value_or(""), "AB12CD");
+    EXPECT_EQ(GlobalUtils::secretForKey("CoreLockPWDKey").value_or(""), "0a1b2c");
+    EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "1");
+    EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "0");
+    EXPECT_TRUE(defaults().objectForKey("zhifuPwd").isNil());  // digests stay out of the defaults file
+
+    // Null digests switch the features off and keep what was stored.
+    service.reply("member/detailsSecurity",
+                  json(R"({"result":{"code":"1000"},"data":{"paymentCode":null,"gesturesPassword":null}})"));
+    app->showRootViewController();
+    driver.pump(1);
+    EXPECT_EQ(service.requestCount("member/detailsSecurity"), 2u);
+    EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "0");
+    EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "1");
+    EXPECT_EQ(GlobalUtils::secretForKey("zhifuPwd").value_or(""), "AB12CD");
+
+    // Empty texts and other codes change nothing.
+    for (const char* reply : {R"({"result":{"code":"1000"},"data":{"paymentCode":"","gesturesPassword":""}})",
+                              R"({"result":{"code":"2001"},"data":{"paymentCode":null,"gesturesPassword":"zz"}})"}) {
+        defaults().setString("isOnoff", "7");
+        defaults().setString("isGesture", "7");
+        service.reply("member/detailsSecurity", json(reply));
+        app->getInForMation();
+        driver.pump(1);
+        EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "7") << reply;
+        EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "7") << reply;
+    }
+}
+
+TEST_F(ShellTest, SecurityDetailsOfAnotherMemberAreDropped) {
+    app = AppDelegate::create();
+    app->getInForMation();  // logged out: nothing to ask
+    driver.pump(1);
+    EXPECT_EQ(service.requestCount("member/detailsSecurity"), 0u);
+
+    defaults().setString("usermemberid", "M100");
+    service.reply("member/detailsSecurity",
+                  json(R"({"result":{"code":"1000"},"data":{"paymentCode":"ab","isOnoff":"1",)"
+                       R"("gesturesPassword":null}})"));
+    service.delay("member/detailsSecurity", 1.0);
+    app->getInForMation();
+    driver.pump(0.5);
+    defaults().removeObjectForKey("usermemberid");  // logged out meanwhile
+    driver.pump(1);
+    EXPECT_EQ(service.requestCount("member/detailsSecurity"), 1u);
+    EXPECT_FALSE(GlobalUtils::secretForKey("zhifuPwd"));
+    EXPECT_TRUE(defaults().objectForKey("isOnoff").isNil());
+    EXPECT_TRUE(defaults().objectForKey("isGesture").isNil());
+}
+
+// ---- Push and device registration
+
+TEST_F(ShellTest, RemoteNotificationsByApplicationState) {
+    app = AppDelegate::create();
+    pf::Application::shared().setDelegate(app);
+    auto messages = NotificationDataManager::sharedDataManager();
+    auto& push = pf::PushService::shared();
+    PostCounter posts({"auroraNews"});
+
+    pf::Application::shared().applicationIconBadgeNumber = 5;
+    push.setBadge(5);
+    push.deliver(json(R"({"aps":{"badge":3},"singleLogin":"1"})"));
+    EXPECT_EQ(posts["auroraNews"], 1);
+    EXPECT_EQ(messages->numberValue.get(), std::optional<std::string>("3"));
+    EXPECT_FALSE(messages->string_message.get());
+    EXPECT_EQ(pf::Application::shared().applicationIconBadgeNumber, 0);
+    EXPECT_EQ(push.badge(), 0);
+    EXPECT_EQ(push.handledPayloads().size(), 1u);
+
+    push.deliver(json(R"({"aps":{"badge":0},"singleLogin":""})"));
+    EXPECT_EQ(posts["auroraNews"], 1);
+    EXPECT_FALSE(messages->numberValue.get());
+
+    pf::Application::shared().enterBackground();
+    messages->numberValue.set(std::string("9"));
+    push.deliver(json(R"({"aps":{"badge":2}})"));
+    EXPECT_EQ(messages->string_message.get(), std::optional<std::string>("newMessage"));
+    EXPECT_FALSE(messages->numberValue.get());
+    EXPECT_EQ(posts["auroraNews"], 1);
+}
+
+TEST_F(ShellTest, DeviceIsRegisteredAfterPushRegistrationAndOnRequest) {
+    app = AppDelegate::create();
+    pf::Application::shared().setDelegate(app);
+    pf::PushService::shared().deliverDeviceToken("a1b2c3");
+    driver.pump(0);
+    EXPECT_EQ(pf::PushService::shared().deviceToken(), "a1b2c3");
+    EXPECT_EQ(pf::PushService::shared().aliases(), std::vector<std::string>{GlobalUtils::deviceIdentifier()});
+    ASSERT_EQ(service.requestCount("telephony/registerMachine"), 1u);
+    auto first = service.lastRequest("telephony/registerMachine")->fields;
+    EXPECT_EQ(first["machineId"].asString(), GlobalUtils::deviceIdentifier());
+    EXPECT_EQ(first["memberId"].asString(), "");
+
+    defaults().setString("usermemberid", "M42");  // what a login leaves
+    AppDelegate::registerMachine();
+    driver.pump(0);
+    ASSERT_EQ(service.requestCount("telephony/registerMachine"), 2u);
+    EXPECT_EQ(service.lastRequest("telephony/registerMachine")->fields["memberId"].asString(), "M42");
+}
+
+TEST_F(ShellTest, TerminationClearsTheAdministratorFlagOfTheMember) {
+    app = AppDelegate::create();
+    pf::Application::shared().setDelegate(app);
+    defaults().setString("usermemberid", "M7");
+    defaults().setBool("M7admin", true);
+    pf::Application::shared().terminate();
+    EXPECT_EQ(defaults().objectForKey("M7admin"), pf::Value(false));
+
+    defaults().removeObjectForKey("usermemberid");
+    pf::Application::shared().terminate();
+    EXPECT_TRUE(defaults().objectForKey("admin").isNil());
+}
+
+// ---- WeChat results
+
+TEST_F(ShellTest, WeChatPayResultsBecomeLabelsWithoutAlert) {
+    app = AppDelegate::create();
+    pf::Application::shared().setDelegate(app);
+    pf::WeChatClient::shared().registerApp(AppDelegate::kWeChatAppId, "demo 1.0.0");
+    auto messages = NotificationDataManager::sharedDataManager();
+    const std::pair<int, const char*> table[] = {
+        {0, "WXTYPESuccess"},          {-1, "WXTYPEErrCodeCommon"},   {-2, "WXTYPEErrCodeUserCancel"},
+        {-3, "WXTYPEErrCodeSentFail"}, {-4, "WXTYPEErrCodeAuthDeny"}, {-5, "WXTYPEErrCodeUnsupport"},
+        {-6, "WXTYPEErrCodeSentFail"}, {1, "WXTYPEErrCodeSentFail"},
+    };
+    int notified = 0;
+    auto token = messages->wxpay_type.observe([&](const auto&, const auto&) { ++notified; });
+    for (auto [code, label] : table) {
+        EXPECT_TRUE(pf::WeChatClient::shared().deliverPayResult(code)) << code;
+        EXPECT_EQ(messages->wxpay_type.get(), std::optional<std::string>(label)) << code;
+    }
+    EXPECT_TRUE(pf::WeChatClient::shared().deliverPayResult(0));
+    EXPECT_EQ(notified, 9);  // the same label twice is reported twice
+    messages->wxpay_type.removeObserver(token);
+    EXPECT_TRUE(pf::ShownAlert::visible().empty());
+}
+
+TEST_F(ShellTest, WeChatShareResultsShowAnAlert) {
+    app = AppDelegate::create();
+    pf::Application::shared().setDelegate(app);
+    pf::WeChatClient::shared().registerApp(AppDelegate::kWeChatAppId, "demo 1.0.0");
+    for (auto [code, text] : {std::pair<int, const char*>{0, "分享成功！"}, {-2, "分享失败！"}}) {
+        EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(code));
+        driver.pump(0);
+        EXPECT_TRUE(driver.sees("消息提示")) << driver.describe();
+        EXPECT_TRUE(driver.sees(text)) << driver.describe();
+        ASSERT_TRUE(driver.pressAlertButton("确定")) << driver.lastError();
+        driver.pump(1);
+    }
+    EXPECT_FALSE(NotificationDataManager::sharedDataManager()->wxpay_type.get());
+}
+
+// ---- Addresses from other applications
+
+class OpenURLTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        service.reply("common/startup", startupReply("{}"));
+        launch();
+        driver.pump(0);
+        ASSERT_TRUE(rootIsMenu(*app));
+    }
+    bool open(const std::string& url, const std::string& source = "") {
+        return pf::Application::shared().handleOpenURL(url, source);
+    }
+    // A points-payment screen on top of the main stack.
+    std::shared_ptr<ScoreRechargePayViewController> pushPaymentScreen(bool waiting) {
+        auto screen = std::make_shared<ScoreRechargePayViewController>();
+        screen->setWaitingForWebResult(waiting);
+        rootNav(*app)->pushViewController(screen, false);
+        driver.pump(0);
+        return screen;
+    }
+};
+
+TEST_F(OpenURLTest, AlipayResultReachesThePayingScreensCallback) {
+    auto& alipay = pf::AlipayClient::shared();
+    alipay.setAppInstalled(true);
+    std::vector<pf::Value> results;
+    alipay.payOrder("order-1", AppDelegate::kAlipayScheme, [&](const pf::Value& r) { results.push_back(r); });
+    pf::Value result = json(R"({"resultStatus":"9000","memo":"","result":"ok"})");
+    std::string url = pf::AlipayClient::returnURL(AppDelegate::kAlipayScheme, result);
+
+    // The same result under a scheme that is not the application's own is refused (the client
+    // would have taken it: the answer is the client's).
+    std::string foreign = "otherapp" + url.substr(url.find("://"));
+    EXPECT_FALSE(open(foreign, pf::AlipayClient::kSourceApplication));
+    EXPECT_TRUE(results.empty());
+
+    // Alipay returns through the application's scheme.
+    ASSERT_TRUE(alipay.completeNext(result));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["resultStatus"].asString(), "9000");
+}
+
+TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
+    // No payment screen: handled, nothing happens.
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));
+
+    auto screen = pushPaymentScreen(false);
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));
+    EXPECT_FALSE(screen->lastWebResultType());  // not waiting
+
+    screen->setWaitingForWebResult(true);
+    struct Case {
+        const char* url;
+        bool taken;
+    };
+    const Case malformed[] = {
+        {"qorvanefromhtml://payresult:10x0", false}, {"qorvanefromhtml://payresult:", false},
+        {"qorvanefromhtml://payresult:+2", false},   {"qorvanefromhtml://payresult:99999999999", false},
+        {"qorvanefromhtml://payresult", false},
+    };
+    for (const auto& c : malformed) {
+        EXPECT_TRUE(open(c.url)) << c.url;
+        EXPECT_FALSE(screen->lastWebResultType()) << c.url;
+        EXPECT_TRUE(screen->isWaitingForWebResult()) << c.url;
+    }
+    EXPECT_TRUE(open("QorvaneFromHtml://h5/pay/result:999?from=web"));
+    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
+    EXPECT_FALSE(screen->isWaitingForWebResult());
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));  // a second return is ignored
+    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
+
+    // A waiting screen below the top is not asked.
+    screen->setWaitingForWebResult(true);
+    rootNav(*app)->pushViewController(std::make_shared<pf::ViewController>(), false);
+    driver.pump(0);
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
+    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
+    rootNav(*app)->popViewController(false);
+    driver.pump(0);
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
+    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(2));
+}
+
+TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
+    auto screen = pushPaymentScreen(true);
+    auto& alipay = pf::AlipayClient::shared();
+    alipay.setAppInstalled(true);
+    int alipayCalls = 0;
+    alipay.payOrder("order-2", AppDelegate::kAlipayScheme, [&](const pf::Value&) { ++alipayCalls; });
+    auto root = app->window()->rootViewController();
+    auto defaultsBefore = defaults().dictionaryRepresentation();
+
+    for (const char* url : {"evil://safepay/?%7B%22resultStatus%22%3A%229000%22%7D", "alipaySchemeQorvane://evil/?x=1",
+                            "wx0000000000000000://pay/?errCode=0", "https://example.com/qorvanefromhtml://x:1000",
+                            "qorvanefromhtml", "", "://safepay"}) {
+        EXPECT_FALSE(open(url)) << url;
+    }
+    EXPECT_EQ(alipayCalls, 0);
+    EXPECT_FALSE(screen->lastWebResultType());
+    EXPECT_FALSE(NotificationDataManager::sharedDataManager()->wxpay_type.get());
+    EXPECT_TRUE(pf::ShownAlert::visible().empty());
+    EXPECT_EQ(app->window()->rootViewController(), root);
+    EXPECT_EQ(defaults().dictionaryRepresentation(), defaultsBefore);
+    EXPECT_TRUE(pf::SocialShare::shared().handledURLs().empty());
+
+    // The sharing library's returns are its own.
+    EXPECT_TRUE(open(std::string("wb") + AppDelegate::kWeiboAppKey + "://response?x=1"));
+    EXPECT_TRUE(open(std::string(AppDelegate::kShareWeChatAppId) + "://platformId=wechat"));
+    EXPECT_EQ(pf::SocialShare::shared().handledURLs().size(), 2u);
+}
+
+TEST_F(ShellTest, LogoutFromTheDelegateSweepsTheMemberAndReturnsToTheContainer) {
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    driver.pump(0);
+    defaults().setString("usermemberid", "M5");
+    defaults().setBool("logintype", true);
+    rootNav(*app)->pushViewController(std::make_shared<pf::ViewController>(), false);
+    driver.pump(0);
+    app->onExitAction();
+    driver.pump(1);
+    EXPECT_FALSE(GlobalUtils::isUserLogin());
+    EXPECT_FALSE(defaults().boolForKey("logintype"));
+    auto events = pf::Analytics::shared().events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "login_setting_loginOut"), events.end());
+    auto nav = rootNav(*app);
+    ASSERT_GE(nav->viewControllers().size(), 2u);
+    EXPECT_EQ(nav->viewControllers()[1]->typeName(), "KLCircleViewController");
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+}

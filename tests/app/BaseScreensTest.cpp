@@ -1,0 +1,200 @@
+// The base screen, the base navigation controller and the base table cell.
+#include "PanesFixture.h"
+
+#include "app/BaseTableViewCell.h"
+#include "app/BaseViewController.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "widgets/ProgressOverlay.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+class Screen : public BaseViewController {
+public:
+    explicit Screen(std::string name) : name_(std::move(name)) {}
+    void viewDidLoad() override {
+        BaseViewController::viewDidLoad();
+        view()->accessibilityIdentifier = name_;
+    }
+    std::string typeName() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+std::shared_ptr<ProgressOverlay> findOverlay(const std::shared_ptr<pf::View>& v) {
+    if (auto o = std::dynamic_pointer_cast<ProgressOverlay>(v)) return o;
+    for (auto& s : v->subviews()) {
+        if (auto o = findOverlay(s)) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PanesTest, BaseScreenHasTheBackButtonAWhiteViewAndNoSwipeBack) {
+    start();
+    auto screen = std::make_shared<Screen>("Pushed");
+    nav()->setNavigationBarHidden(false);
+    nav()->interactivePopGestureEnabled = true;
+    nav()->pushViewController(screen, true);
+    d.pump(1);
+    EXPECT_FALSE(nav()->interactivePopGestureEnabled);
+    EXPECT_EQ(screen->view()->backgroundColor, pf::Color::white());
+    EXPECT_EQ(screen->navigationItem()->rightBarButtonItem(), nullptr);
+    auto left = screen->navigationItem()->leftBarButtonItem();
+    ASSERT_TRUE(left && left->customView());
+    EXPECT_EQ(left->customView()->frame().size, (pf::Size{20, 20}));
+    ASSERT_TRUE(d.tap(BaseViewController::kBackImage)) << d.lastError() << d.describe();
+    d.pump(1);
+    EXPECT_EQ(stack().back(), "KLCircleViewController");
+}
+
+TEST_F(PanesTest, NoNetworkAlertOnlyOnceTheStackHoldsMoreThanTheMenu) {
+    pf::Reachability::shared()->setReachable(false);
+    start();
+    d.pump(1);
+    // The menu's own alert; the panes load outside the stack and stay quiet.
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0]->message(), BaseViewController::kNoNetworkMessage);
+    EXPECT_EQ(alerts()[0]->buttonTitles(), std::vector<std::string>{"确定"});
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(1);
+
+    nav()->pushViewController(std::make_shared<Screen>("Offline"), true);
+    d.pump(1);
+    ASSERT_EQ(alerts().size(), 1u);
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(1);
+
+    pf::Reachability::shared()->setReachable(true);
+    nav()->pushViewController(std::make_shared<Screen>("Online"), true);
+    d.pump(1);
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(PanesTest, CustomAlertAndErrorOverlay) {
+    auto screen = std::make_shared<Screen>("S");
+    d.showScreen(screen);
+    d.pump(0);
+    screen->customAlert("请输入手机号");
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0]->title(), "提示");
+    EXPECT_EQ(alerts()[0]->message(), "请输入手机号");
+    EXPECT_EQ(alerts()[0]->buttonTitles(), std::vector<std::string>{"确认"});
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(1);
+
+    screen->customMBP("余额不足");
+    d.pump(0);
+    auto overlay = findOverlay(pf::Window::keyWindow());
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(d.sees("余额不足"));
+    ASSERT_TRUE(overlay->icon());
+    EXPECT_EQ(overlay->icon()->name(), ProgressOverlayPCM::kErrorIcon);
+    d.pump(ProgressOverlayPCM::kNoticeDuration + 1);
+    EXPECT_FALSE(d.sees("余额不足"));
+}
+
+TEST_F(PanesTest, AlertHelpersRunTheBlockWithTheTappedIndexAfterAMoment) {
+    struct Case {
+        bool cancelFirst;  // buttonArray form (cancel 0) or otherButtonTitles form (cancel last)
+        const char* press;
+        long index;
+    };
+    const Case cases[] = {{true, "取消", 0}, {true, "拨打", 1}, {true, "复制", 2},
+                          {false, "拨打", 0}, {false, "复制", 1}, {false, "取消", 2}};
+    auto screen = std::make_shared<Screen>("S");
+    d.showScreen(screen);
+    d.pump(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cancelFirst ? "array " : "others ") + c.press);
+        std::vector<long> got;
+        auto block = [&got](long i) { got.push_back(i); };
+        auto alert = c.cancelFirst ? screen->showAlertViewWithTitle("提示", "联系客服", {"拨打", "复制"}, "取消", block)
+                                   : screen->showAlertViewWithTitle("提示", "联系客服", "取消", {"拨打", "复制"}, block);
+        std::vector<std::string> expected =
+            c.cancelFirst ? std::vector<std::string>{"取消", "拨打", "复制"} : std::vector<std::string>{"拨打", "复制", "取消"};
+        EXPECT_EQ(alert->buttonTitles(), expected);
+        ASSERT_TRUE(d.pressAlertButton(c.press));
+        d.pump(0.29);
+        EXPECT_TRUE(got.empty()) << "ran before 0.3 s";
+        d.pump(0.02);
+        EXPECT_EQ(got, std::vector<long>{c.index});
+        d.pump(1);
+        EXPECT_EQ(got.size(), 1u);
+    }
+    // Without titles or block: a single button that only closes the alert.
+    auto plain = screen->showAlertViewWithTitle("提示", "已复制", "", {}, nullptr);
+    EXPECT_EQ(plain->numberOfButtons(), 1);
+    ASSERT_TRUE(d.pressAlertButton(plain->buttonTitleAtIndex(0)));
+    d.pump(1);
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(PanesTest, AlertBlockOfAReleasedScreenDoesNotRun) {
+    int runs = 0;
+    {
+        auto screen = std::make_shared<Screen>("S");
+        screen->loadViewIfNeeded();
+        screen->showAlertViewWithTitle("", "m", {}, "确定", [&runs](long) { ++runs; });
+    }
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(1);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(PanesTest, ScreenFromAPushShowsTheBarOnEveryAppearance) {
+    start();
+    auto screen = std::make_shared<Screen>("FromPush");
+    screen->setIsFromNotification(true);
+    nav()->pushViewController(screen, true);
+    d.pump(1);
+    EXPECT_FALSE(nav()->isNavigationBarHidden());
+    nav()->setNavigationBarHidden(true);
+    nav()->pushViewController(std::make_shared<Screen>("Next"), false);
+    d.pump(0);
+    nav()->popViewController(false);
+    d.pump(0);
+    EXPECT_FALSE(nav()->isNavigationBarHidden());
+}
+
+TEST_F(PanesTest, StatusBarFlagAsksForAnUpdateOnlyWhenItChanges) {
+    Screen screen("S");
+    screen.setStatusBarHiden(false);
+    EXPECT_EQ(screen.statusBarUpdates(), 0);
+    screen.setStatusBarHiden(true);
+    screen.setStatusBarHiden(true);
+    EXPECT_TRUE(screen.prefersStatusBarHidden());
+    screen.setStatusBarHiden(false);
+    EXPECT_EQ(screen.statusBarUpdates(), 2);
+}
+
+TEST_F(PanesTest, BaseNavigationHidesTheBottomBarForEveryPushedScreenButTheFirst) {
+    auto first = std::make_shared<Screen>("First");
+    auto nav = std::make_shared<BaseNavigationController>();
+    nav->pushViewController(first, false);
+    auto second = std::make_shared<Screen>("Second");
+    nav->pushViewController(second, false);
+    EXPECT_FALSE(first->hidesBottomBarWhenPushed);
+    EXPECT_TRUE(second->hidesBottomBarWhenPushed);
+    EXPECT_FALSE(nav->interactivePopGestureEnabled);
+    EXPECT_EQ(nav->supportedInterfaceOrientations(), pf::InterfaceOrientationMask::Portrait);
+}
+
+TEST_F(PanesTest, BaseCellGetsANewGreyBackgroundOnEverySelectionChange) {
+    auto cell = std::make_shared<BaseTableViewCell>();
+    cell->setFrame({0, 0, 320, 44});
+    cell->setSelected(true);
+    auto first = cell->selectedBackgroundView();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(cell->isSelected());
+    EXPECT_EQ(first->frame(), (pf::Rect{0, 0, 320, 44}));
+    EXPECT_EQ(first->backgroundColor, pf::Color::rgb255(226, 226, 226));
+    cell->setFrame({0, 0, 375, 60});
+    cell->setSelected(false);
+    EXPECT_FALSE(cell->isSelected());
+    ASSERT_NE(cell->selectedBackgroundView(), first);
+    EXPECT_EQ(cell->selectedBackgroundView()->frame(), (pf::Rect{0, 0, 375, 60}));
+}

@@ -1,0 +1,341 @@
+// The root menu, the five-pane container and the community tab bar.
+#include "PanesFixture.h"
+
+#include "account/CLLockVC.h"
+#include "app/BaseViewController.h"
+#include "app/KLContainerViewController.h"
+#include "app/KTBTabBarController.h"
+#include "community/ZQComPartnerViewController.h"
+#include "community/ZQComQuestionViewController.h"
+#include "community/ZQComShareViewController.h"
+#include "core/GlobalUtils.h"
+#include "core/NotificationManager.h"
+#include "core/StringCommon.h"
+#include "home/Discover_RootViewController.h"
+#include "home/GameHomeRootViewController.h"
+#include "personal/ZQPersonCenterViewController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "wallet/WalletViewController.h"
+
+namespace {
+
+const char* const kPaneNames[] = {"HomeViewController", "ZQComPartnerViewController", "WalletViewController",
+                                  "GameHomeRootViewController", "Discover_RootViewController"};
+
+class Screen : public BaseViewController {
+public:
+    explicit Screen(std::string name) : name_(std::move(name)) {}
+    void viewDidLoad() override {
+        BaseViewController::viewDidLoad();
+        view()->accessibilityIdentifier = name_;
+    }
+    std::string typeName() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+}  // namespace
+
+TEST_F(PanesTest, RootPushesTheContainerOnTheHomePane) {
+    start();
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+    EXPECT_TRUE(nav()->isNavigationBarHidden());
+    EXPECT_FALSE(nav()->interactivePopGestureEnabled);
+    EXPECT_EQ(defaults().stringForKey("firstLoad"), "YES");
+    EXPECT_EQ(circle()->state(), 1);
+    EXPECT_EQ(circle()->centerViewController(), menu()->homeViewController());
+    EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
+    EXPECT_FALSE(d.sees("WalletViewController"));
+    EXPECT_TRUE(alerts().empty());
+    // Each pane sits in its own wrapper inside the container.
+    for (int s = 1; s <= 5; ++s) {
+        auto wrapper = circle()->containerForState(s);
+        ASSERT_TRUE(wrapper);
+        EXPECT_EQ(wrapper->viewController(), circle()->viewControllerForState(s));
+        EXPECT_EQ(wrapper->parentViewController(), circle());
+    }
+}
+
+TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
+    start();
+    auto c = circle();
+    EXPECT_EQ(c->viewControllerForState(2), c->leftVC());
+    EXPECT_EQ(c->viewControllerForState(3), c->rightVC());
+    EXPECT_EQ(c->viewControllerForState(4), c->topVC());
+    EXPECT_EQ(c->viewControllerForState(5), c->bottomVC());
+    EXPECT_EQ(c->viewControllerForState(0), nullptr);
+    EXPECT_EQ(c->viewControllerForState(6), nullptr);
+
+    for (int s : {3, 4, 2, 5, 1}) {
+        SCOPED_TRACE(s);
+        c->setState(s, true);
+        d.pump(KLCircleViewController::kAnimationDuration);
+        EXPECT_EQ(c->state(), s);
+        for (int other = 1; other <= 5; ++other) {
+            bool shown = d.sees(kPaneNames[other - 1]);
+            EXPECT_EQ(shown, other == s) << kPaneNames[other - 1] << "\n" << d.describe();
+        }
+    }
+    EXPECT_EQ(events(), (std::vector<std::string>{"menu_purse", "menu_entertainment", "menu_community",
+                                                  "menu_discover", "menu_home"}));
+    c->setState(7, false);  // not a pane: nothing changes
+    EXPECT_EQ(c->state(), 1);
+    // Programmatic switches ask no pane to reload; firstLoad is a swipe's business.
+    EXPECT_EQ(c->rightVC()->reloadCount() + c->topVC()->reloadCount() + c->bottomVC()->reloadCount(), 0);
+    EXPECT_EQ(defaults().stringForKey("firstLoad"), "YES");
+}
+
+TEST_F(PanesTest, PanRulesNeedFiftyPointsAndLeadOnePaneAtATime) {
+    struct Case {
+        int from;
+        double dx, dy;
+        int to;
+    };
+    const Case cases[] = {
+        {1, 49, 0, 1},  {1, 50, 0, 2},    {1, -50, 0, 3}, {1, 0, 50, 4},   {1, 0, -50, 5},  {1, 80, 60, 2},
+        {1, 30, -60, 5}, {2, -60, 0, 1},  {2, 60, 0, 2},  {2, 0, 80, 2},   {3, 60, 0, 1},   {3, -60, 0, 3},
+        {4, 0, -60, 1}, {4, 0, 60, 4},    {4, 60, 0, 4},  {5, 0, 60, 1},   {5, 0, -60, 5},  {5, 0, 49, 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KLCircleViewController::stateAfterPan(c.from, c.dx, c.dy), c.to)
+            << "from " << c.from << " by (" << c.dx << ", " << c.dy << ")";
+    }
+}
+
+TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
+    start();
+    auto c = circle();
+    struct Step {
+        qvt::SwipeDirection direction;
+        int state;
+        const char* event;
+    };
+    const Step steps[] = {
+        {qvt::SwipeDirection::Down, 4, "menu_entertainment"}, {qvt::SwipeDirection::Up, 1, "menu_home"},
+        {qvt::SwipeDirection::Left, 3, "menu_purse"},         {qvt::SwipeDirection::Right, 1, "menu_home"},
+        {qvt::SwipeDirection::Up, 5, "menu_discover"},        {qvt::SwipeDirection::Down, 1, "menu_home"},
+        {qvt::SwipeDirection::Right, 2, "menu_community"},    {qvt::SwipeDirection::Left, 1, "menu_home"},
+    };
+    std::vector<std::string> expectedEvents;
+    for (const auto& step : steps) {
+        ASSERT_TRUE(d.swipe(step.direction));
+        d.pump(KLCircleViewController::kAnimationDuration);
+        EXPECT_EQ(c->state(), step.state);
+        EXPECT_TRUE(d.sees(kPaneNames[step.state - 1])) << d.describe();
+        expectedEvents.push_back(step.event);
+        if (step.state == 4) {
+            EXPECT_EQ(defaults().stringForKey("firstLoad"), "NO");
+            EXPECT_EQ(c->topVC()->reloadCount(), 1);
+        }
+    }
+    EXPECT_EQ(events(), expectedEvents);
+    // Each pane was entered once, so each reloaded once; coming back to the centre reloads nothing.
+    EXPECT_EQ(c->topVC()->reloadCount(), 1);
+    EXPECT_EQ(c->rightVC()->reloadCount(), 1);
+    EXPECT_EQ(c->bottomVC()->reloadCount(), 1);
+}
+
+TEST_F(PanesTest, PoppingToTheMenuFromAnyScreenReturnsToTheSameContainer) {
+    start();
+    auto c = circle();
+    c->setState(3, false);
+    auto a = std::make_shared<Screen>("ScreenA");
+    auto b = std::make_shared<Screen>("ScreenB");
+    nav()->pushViewController(a, true);
+    nav()->pushViewController(b, true);
+    d.pump(1);
+    ASSERT_EQ(stack().size(), 4u);
+    EXPECT_TRUE(d.sees("ScreenB"));
+    EXPECT_EQ(MenuViewController::firstMenu(*b), menu());
+    auto alone = std::make_shared<Screen>("alone");
+    EXPECT_EQ(MenuViewController::firstMenu(*alone), nullptr);
+
+    auto m = LoginStateFlows::returnToContainer(nav(), 1, true, false);
+    EXPECT_EQ(m, menu());
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+    EXPECT_EQ(nav()->viewControllers()[1], c);
+    EXPECT_EQ(c->state(), 1);
+    EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
+    EXPECT_TRUE(nav()->isNavigationBarHidden());
+}
+
+TEST_F(PanesTest, AScreenAPushAskedForFollowsTheContainerOnce) {
+    root->pending = std::make_shared<Screen>("FromPush");
+    start();
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "FromPush"}));
+    LoginStateFlows::returnToContainer(nav(), 1, false, false);
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+}
+
+TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
+    start();
+    auto c = circle();
+    auto tabs = c->leftVC();
+    ASSERT_EQ(tabs->viewControllers().size(), 4u);
+    auto partner = std::dynamic_pointer_cast<ZQComPartnerViewController>(tabs->viewControllers()[0]);
+    auto question = std::dynamic_pointer_cast<ZQComQuestionViewController>(tabs->viewControllers()[1]);
+    auto share = std::dynamic_pointer_cast<ZQComShareViewController>(tabs->viewControllers()[2]);
+    auto own = std::dynamic_pointer_cast<ZQPersonCenterViewController>(tabs->viewControllers()[3]);
+    ASSERT_TRUE(partner && question && share && own);
+    EXPECT_TRUE(own->isSelfHomePage);
+    for (auto& vc : tabs->viewControllers()) {
+        EXPECT_EQ(KTBTabBarControllerItem::ktb_tabBarController(*vc), tabs);
+    }
+    EXPECT_EQ(partner->weakLastVC.lock(), tabs);
+    EXPECT_EQ(share->weakLastVC.lock(), tabs);
+    std::vector<std::string> titles;
+    for (auto& item : tabs->tabBar()->items()) titles.push_back(item->title());
+    EXPECT_EQ(titles, (std::vector<std::string>{"约伴", "问答", "炫炫", "我的"}));
+    EXPECT_EQ(tabs->tabBar()->items()[0]->titlePositionAdjustment().y, 3);
+
+    int shareReloads = 0, ownReloads = 0;
+    share->reloadData = [&] { ++shareReloads; };
+    own->reloadData = [&] { ++ownReloads; };
+    c->setState(2, false);
+    d.pump(0);
+    EXPECT_TRUE(d.sees("ZQComPartnerViewController")) << d.describe();
+
+    ASSERT_TRUE(d.tap("问答")) << d.lastError();
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(tabs->selectedViewController(), question);
+    EXPECT_TRUE(d.sees("ZQComQuestionViewController"));
+    EXPECT_FALSE(d.sees("ZQComPartnerViewController"));
+    EXPECT_EQ(question->requestedPages(), std::vector<long>{-1});
+
+    ASSERT_TRUE(d.tap("炫炫"));
+    EXPECT_FALSE(share->noRefresh);
+    EXPECT_EQ(shareReloads, 1);
+    ASSERT_TRUE(d.tap("我的"));
+    EXPECT_EQ(ownReloads, 1);
+    ASSERT_TRUE(d.tap("约伴"));
+    ASSERT_TRUE(d.tap("约伴"));
+    EXPECT_EQ(partner->requestedPages(), (std::vector<long>{-1, -1}));
+    // Selecting by code shows the tab without the reloads of a tap.
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(question->requestedPages(), std::vector<long>{-1});
+    EXPECT_TRUE(d.sees("ZQComQuestionViewController"));
+}
+
+TEST_F(PanesTest, CommunityBackActionPopsForMedalElseReturnsToTheHomePane) {
+    start();
+    auto c = circle();
+    auto tabs = c->leftVC();
+    c->setState(2, false);
+
+    // Not "medal": back to pane 1.
+    NotificationManager::shareManager()->setIsTask(std::string("8000"));
+    tabs->viewControllers()[2]->loadViewIfNeeded();
+    std::dynamic_pointer_cast<BaseViewController>(tabs->viewControllers()[2])->backHome();
+    d.pump(KLCircleViewController::kAnimationDuration);
+    EXPECT_EQ(c->state(), 1);
+    EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
+
+    // A tab bar pushed from the medal wall pops one screen and clears the reason.
+    auto wall = std::make_shared<Screen>("MedalWall");
+    nav()->pushViewController(wall, false);
+    auto pushedTabs = std::make_shared<KTBTabBarController>();
+    pushedTabs->setViewControllers({std::make_shared<ZQComQuestionViewController>()});
+    nav()->pushViewController(pushedTabs, true);
+    d.pump(1);
+    NotificationManager::shareManager()->setIsTask(std::string("medal"));
+    pushedTabs->gestureTap();
+    d.pump(1);
+    EXPECT_EQ(stack().back(), "MedalWall");
+    EXPECT_EQ(NotificationManager::shareManager()->isTask(), "");
+}
+
+TEST_F(PanesTest, TabBarPushShowsTheHoldingBarAndPushesAnimated) {
+    start();
+    auto tabs = circle()->leftVC();
+    auto next = std::make_shared<Screen>("Detail");
+    tabs->pushViewController(next);
+    EXPECT_FALSE(nav()->isNavigationBarHidden());
+    EXPECT_EQ(stack().back(), "Detail");
+    EXPECT_TRUE(next->hidesBottomBarWhenPushed);
+    d.pump(0);
+    EXPECT_NE(next->appearanceState(), pf::AppearanceState::Appeared) << "pushed without animation";
+    d.pump(1);
+    EXPECT_TRUE(d.sees("Detail"));
+}
+
+class StartupLockTest : public PanesTest {
+protected:
+    void keepGesture(const char* isGesture, bool loggedIn) {
+        GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5("0124"));
+        defaults().setString("isGesture", isGesture);
+        defaults().setBool("logintype", loggedIn);
+    }
+    int versionChecks = 0;
+    void SetUp() override {
+        PanesTest::SetUp();
+        pf::NotificationCenter::defaultCenter().addObserver(this, MenuViewController::kVersionCheckNotification,
+                                                            [this](const pf::Notification&) { ++versionChecks; });
+    }
+    void TearDown() override {
+        pf::NotificationCenter::defaultCenter().removeObserver(this);
+        PanesTest::TearDown();
+    }
+};
+
+TEST_F(StartupLockTest, LockShowsOnlyWhenAllThreeConditionsHold) {
+    struct Case {
+        bool gesture;
+        const char* isGesture;
+        bool loggedIn;
+        bool lock;
+    };
+    const Case cases[] = {{true, "0", true, true}, {true, "1", true, false}, {true, "0", false, false},
+                          {false, "0", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.isGesture) + (c.gesture ? " digest" : " none") + (c.loggedIn ? " in" : " out"));
+        GlobalUtils::removeSecret(GlobalUtils::kGesturePwdKey);
+        if (c.gesture) GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5("0124"));
+        defaults().setString("isGesture", c.isGesture);
+        defaults().setBool("logintype", c.loggedIn);
+        start();
+        d.pump(1);
+        EXPECT_EQ(stack().back() == "CLLockVC", c.lock);
+    }
+}
+
+TEST_F(StartupLockTest, VerifiedPatternPopsTheLockAndAsksForTheVersionOncePerProcess) {
+    keepGesture("0", true);
+    start();
+    d.pump(1);
+    ASSERT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "CLLockVC"}));
+    auto lock = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());
+    EXPECT_EQ(lock->title(), "手势解锁");
+    EXPECT_FALSE(lock->verifyPattern("0125"));
+    EXPECT_EQ(stack().size(), 3u);
+    EXPECT_TRUE(lock->verifyPattern("0124"));
+    d.pump(0);
+    EXPECT_EQ(stack().back(), "KLCircleViewController");
+    EXPECT_EQ(versionChecks, 1);
+
+    // A rebuilt root locks again, but the version check is not asked twice.
+    start();
+    d.pump(1);
+    auto again = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->verifyPattern("0124"));
+    EXPECT_EQ(versionChecks, 1);
+}
+
+TEST_F(StartupLockTest, ForgottenPatternOpensTheGestureReset) {
+    keepGesture("0", true);
+    start();
+    d.pump(1);
+    auto lock = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());
+    ASSERT_TRUE(lock);
+    lock->forgetPwdAction();
+    d.pump(1);
+    EXPECT_FALSE(nav()->isNavigationBarHidden());
+    EXPECT_TRUE(defaults().boolForKey("forgetTouchLock"));
+    EXPECT_EQ(stack().back(), "PCMTouchLockSetViewController");
+    EXPECT_EQ(nav()->topViewController()->title(), "重置手势密码");
+    EXPECT_EQ(versionChecks, 0);
+}

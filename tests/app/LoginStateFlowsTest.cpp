@@ -1,0 +1,196 @@
+// Login-state flows: the logout sweep and the forced logout through the home pane.
+#include "PanesFixture.h"
+
+#include "app/BaseViewController.h"
+#include "core/GlobalUtils.h"
+#include "core/NotificationManager.h"
+#include "core/QorvaneDatabase.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/NotificationCenter.h"
+
+namespace {
+
+const char* const kLogoutKeys[] = {"systemNickName", "oneselfNickName", "messageTitle", "portraitUrl", "iconImage",
+                                   "_isAppear", "isGesture", "isOnoff", "rank", "regisNumber", "createTime",
+                                   "isNewConsumer", "modifyTouchPWD", "forgetTouchLock", "arrayCount", "isAdmin",
+                                   "loginNumber", "consumers_limit", "singalPoint"};
+const char* const kKeypadKeys[] = {"time", "frequency", "countdown"};
+
+class LoginStateTest : public PanesTest {
+protected:
+    int bgPosts = 0;
+
+    void SetUp() override {
+        PanesTest::SetUp();
+        pf::NotificationCenter::defaultCenter().addObserver(
+            this, LoginStateFlows::kChangeHomeBgNotification, [this](const pf::Notification&) { ++bgPosts; });
+    }
+    void TearDown() override {
+        pf::NotificationCenter::defaultCenter().removeObserver(this);
+        PanesTest::TearDown();
+    }
+
+    // A logged-in member with everything a login and the screens store.
+    void logIn() {
+        GlobalUtils::saveMemberInformation(
+            json(R"({"memberId":"M100","mobile":"13800138000","name":"张三","pwd":"E10ADC3949BA59ABBE56E057F20F883E"})"));
+        GlobalUtils::readMemberInformation();
+        auto& d = defaults();
+        d.setString(GlobalUtils::kTotalScoreKey, "1200");
+        for (const char* key : kLogoutKeys) d.setString(key, "v");
+        for (const char* key : kKeypadKeys) d.setString(key, "3");
+        d.setBool("singalPoint", true);
+        d.setBool("logintype", true);
+        d.setBool("albumLoded", true);
+        d.synchronize();
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, "PAYDIGEST");
+        GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, "GESTUREDIGEST");
+        QorvaneDatabase::sharedInstance()->addAlbums({std::make_shared<AlbumModel>(AlbumModel{"bg1", "1"})});
+        ASSERT_TRUE(GlobalUtils::isUserLogin());
+    }
+
+    // Everything the logout sweep must leave behind.
+    void expectLoggedOut() {
+        EXPECT_FALSE(GlobalUtils::isUserLogin());
+        for (const char* key : kLogoutKeys) EXPECT_TRUE(defaults().objectForKey(key).isNil()) << key;
+        for (const char* key : {GlobalUtils::kMemberInfoKey, GlobalUtils::kAccountInfoKey, GlobalUtils::kTotalScoreKey}) {
+            EXPECT_TRUE(defaults().objectForKey(key).isNil()) << key;
+        }
+        for (const char* key : kKeypadKeys) EXPECT_EQ(defaults().stringForKey(key), "3") << key;
+        EXPECT_FALSE(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey).has_value());
+        EXPECT_FALSE(GlobalUtils::secretForKey(GlobalUtils::kGesturePwdKey).has_value());
+        EXPECT_EQ(GlobalUtils::getPwd(), "");
+        EXPECT_FALSE(defaults().boolForKey("logintype"));
+        EXPECT_FALSE(defaults().boolForKey("albumLoded"));
+        EXPECT_TRUE(QorvaneDatabase::sharedInstance()->getAlbums().empty());
+        EXPECT_EQ(bgPosts, 1);
+        auto ev = events();
+        EXPECT_EQ(std::count(ev.begin(), ev.end(), std::string(LoginStateFlows::kLogoutEvent)), 1);
+    }
+
+    void expectOnTheHomePane() {
+        EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+        EXPECT_EQ(circle()->state(), 1);
+        EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
+    }
+
+    void pushScreens() {
+        auto a = std::make_shared<BaseViewController>();
+        auto b = std::make_shared<BaseViewController>();
+        nav()->pushViewController(a, true);
+        nav()->pushViewController(b, true);
+        d.pump(1);
+        ASSERT_EQ(stack().size(), 4u);
+    }
+
+    // Any service call answered with `code`.
+    void callAnsweredWith(const std::string& code) {
+        service.reply("member/info", json(R"({"result":{"code":")" + code + R"(","msg":"x"}})"));
+        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr, nullptr);
+        d.pump(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPaneOne) {
+    logIn();
+    start();
+    circle()->setState(3, false);
+    pushScreens();
+
+    LoginStateFlows::onExitAction();
+    d.pump(1);
+    expectLoggedOut();
+    expectOnTheHomePane();
+    EXPECT_EQ(root->builds, 1);
+}
+
+TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePane) {
+    logIn();
+    service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
+    service.delay("member/loginout", 5);
+    start();
+    auto oldHome = menu()->homeViewController();
+
+    callAnsweredWith("8000");
+    EXPECT_EQ(root->builds, 2);
+    // The member moves on in the new root while the logout request is on its way.
+    circle()->setState(4, false);
+    pushScreens();
+    d.pump(5);
+    EXPECT_NE(menu()->homeViewController(), oldHome);
+    EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
+    ASSERT_EQ(service.requestCount("member/loginout"), 1u);
+    auto req = *service.lastRequest("member/loginout");
+    EXPECT_EQ(req.fields["membe_no"].asString(), "");  // the member id went with the notification
+    EXPECT_EQ(req.fields["mobile"].asString(), "13800138000");
+    EXPECT_EQ(req.fields["dvId"].asString(), GlobalUtils::deviceIdentifier());
+
+    expectLoggedOut();
+    expectOnTheHomePane();
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0]->title(), "提示");
+    EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(1);
+    EXPECT_EQ(menu()->homeViewController()->loginViewRequests(), 1);
+
+    // The client ends a login once: singalPoint is gone, so another "8000" changes nothing.
+    callAnsweredWith("8000");
+    EXPECT_EQ(root->builds, 2);
+}
+
+TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
+    logIn();
+    service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
+    start();
+    pushScreens();
+
+    pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kAuroraNews);
+    d.pump(1);
+    EXPECT_EQ(root->builds, 2);
+    EXPECT_EQ(NotificationManager::shareManager()->isTask(), "9000");
+    EXPECT_EQ(service.requestCount("member/loginout"), 1u);
+    expectLoggedOut();
+    expectOnTheHomePane();
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
+}
+
+TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
+    logIn();
+    start();
+    callAnsweredWith("9998");
+    EXPECT_EQ(root->builds, 2);
+    EXPECT_EQ(NotificationManager::shareManager()->isTask(), "9998");
+    EXPECT_EQ(service.requestCount("member/loginout"), 0u);
+    expectLoggedOut();
+    expectOnTheHomePane();
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(LoginStateTest, RefusedLogoutLeavesTheRecordsAndShowsNoAlert) {
+    logIn();
+    service.reply("member/loginout", json(R"({"result":{"code":"2001","msg":"no"}})"));
+    start();
+    callAnsweredWith("8000");
+    EXPECT_EQ(root->builds, 2);
+    EXPECT_FALSE(GlobalUtils::isUserLogin());  // usermemberid went with the notification
+    EXPECT_EQ(GlobalUtils::getMobile(), "13800138000");
+    EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), "PAYDIGEST");
+    EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "1200");
+    EXPECT_EQ(bgPosts, 0);
+    EXPECT_TRUE(alerts().empty());
+    expectOnTheHomePane();
+}
+
+TEST_F(LoginStateTest, WithoutSinglePointTheReplyChangesNothing) {
+    logIn();
+    defaults().setBool("singalPoint", false);
+    start();
+    callAnsweredWith("8000");
+    EXPECT_EQ(root->builds, 1);
+    EXPECT_TRUE(GlobalUtils::isUserLogin());
+    EXPECT_FALSE(NotificationManager::shareManager()->isTask().has_value());
+}

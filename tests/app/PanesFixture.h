@@ -1,0 +1,92 @@
+#pragma once
+// The root menu, its swipe container and the base screens against the fake service: a fresh
+// sandbox (Driver), the main base pointed at the fake service, and a small application delegate
+// that builds the root as the real one does (a BaseNavigationController over a new menu).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/BaseNavigationController.h"
+#include "app/KLCircleViewController.h"
+#include "app/LoginStateFlows.h"
+#include "app/MenuViewController.h"
+#include "core/AppSettings.h"
+#include "home/HomeViewController.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/Application.h"
+#include "platform/controllers/Reachability.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/Analytics.h"
+#include "support/Driver.h"
+#include "support/FakeService.h"
+
+class TestRoot : public pf::ApplicationDelegate, public RootPresenter {
+public:
+    explicit TestRoot(std::shared_ptr<pf::Window> window) : window_(std::move(window)) {}
+    void showRootViewController() override {
+        ++builds;
+        auto menu = std::make_shared<MenuViewController>();
+        if (pending) menu->setPendingViewController(std::move(pending));
+        nav = std::make_shared<BaseNavigationController>(menu);
+        window_->setRootViewController(nav);
+        window_->makeKeyAndVisible();
+    }
+    int builds = 0;
+    std::shared_ptr<pf::ViewController> pending;
+    std::shared_ptr<BaseNavigationController> nav;
+
+private:
+    std::shared_ptr<pf::Window> window_;
+};
+
+inline pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+
+class PanesTest : public ::testing::Test {
+protected:
+    qvt::Driver d;  // first: it resets the process and makes the sandbox
+    harness::FakeService service;
+    std::shared_ptr<TestRoot> root;
+
+    void SetUp() override {
+        savedBundle_ = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
+        pf::Reachability::shared()->setReachable(true);
+        root = std::make_shared<TestRoot>(d.window());
+        pf::Application::shared().setDelegate(root);
+    }
+    void TearDown() override {
+        pf::Application::shared().setDelegate(nullptr);
+        pf::Sandbox::setBundlePath(savedBundle_);
+    }
+
+    // Builds the root and lets the menu push its container.
+    void start() {
+        root->showRootViewController();
+        d.pump(0);
+    }
+
+    std::shared_ptr<BaseNavigationController> nav() const { return root->nav; }
+    std::shared_ptr<MenuViewController> menu() const {
+        return std::dynamic_pointer_cast<MenuViewController>(root->nav->viewControllers().front());
+    }
+    std::shared_ptr<KLCircleViewController> circle() const { return menu()->circleVC(); }
+
+    // The stack as type names, root first.
+    std::vector<std::string> stack() const {
+        std::vector<std::string> names;
+        for (auto& vc : root->nav->viewControllers()) names.push_back(vc->typeName());
+        return names;
+    }
+
+    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+    static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
+    static std::vector<std::shared_ptr<pf::AlertView>> alerts() { return pf::AlertView::visibleAlerts(); }
+
+private:
+    std::string savedBundle_;
+};

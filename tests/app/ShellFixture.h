@@ -1,0 +1,63 @@
+#pragma once
+// The application delegate against the fake service: a fresh sandbox (Driver), the main base
+// pointed at the fake service, and helpers to launch the application and count notifications.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "core/AppSettings.h"
+#include "platform/controllers/Application.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/Driver.h"
+#include "support/FakeService.h"
+
+// Counts posts of the named notifications while alive.
+class PostCounter {
+public:
+    explicit PostCounter(const std::vector<std::string>& names) {
+        for (const auto& name : names) {
+            counts_[name] = 0;
+            pf::NotificationCenter::defaultCenter().addObserver(
+                this, name, [this, name](const pf::Notification&) { ++counts_[name]; });
+        }
+    }
+    ~PostCounter() { pf::NotificationCenter::defaultCenter().removeObserver(this); }
+    int operator[](const std::string& name) const { return counts_.at(name); }
+
+private:
+    std::map<std::string, int> counts_;
+};
+
+inline pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+
+class ShellTest : public ::testing::Test {
+protected:
+    qvt::Driver driver;  // first: it resets the process and makes the sandbox
+    harness::FakeService service;
+    std::shared_ptr<AppDelegate> app;
+
+    void SetUp() override {
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
+    }
+
+    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+
+    // Installs a fresh delegate and launches; `firstLaunch` leaves `isFirstLaunch` unset.
+    void launch(bool firstLaunch = false) {
+        if (!firstLaunch) defaults().setBool(AppDelegate::kFirstLaunchKey, true);
+        app = AppDelegate::create();
+        pf::Application::shared().setDelegate(app);
+        pf::Application::shared().launch();
+    }
+
+    // A "common/startup" reply whose first item holds `item`.
+    static pf::Value startupReply(const std::string& item) {
+        return json(R"({"result":{"code":"1000","msg":""},"data":[)" + item + "]}");
+    }
+};
