@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "app/LYTabBar.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Window.h"
+#include "support/Driver.h"
+
+namespace {
+
+struct Recorder : LYTabBarDelegate {
+    std::vector<long> indexes;
+    void tabBar(LYTabBar&, long index) override { indexes.push_back(index); }
+};
+
+TEST(LYTabBar, LaysOutTagsAndReportsTaps) {
+    qvt::Driver d;
+    auto recorder = std::make_shared<Recorder>();
+    auto bar = LYTabBar::create(pf::Rect(0, 567, 375, 100));
+    bar->setDelegate(recorder);
+    d.window()->addSubview(bar);
+    for (auto title : {"订单", "钱包管理", "钱包充值", "全部服务"}) bar->addButtonWithImage("x", "x", title);
+    d.pump(0);
+
+    // The first button reports itself while its tag is still 0.
+    EXPECT_EQ(recorder->indexes, std::vector<long>{0});
+    ASSERT_EQ(bar->buttons().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(bar->buttons()[i]->tag, 10000 + long(i));
+        EXPECT_EQ(bar->buttons()[i]->frame(), pf::Rect(93.75 * double(i), 15, 93.75, 85));
+    }
+
+    ASSERT_TRUE(d.tap("钱包充值")) << d.lastError();
+    EXPECT_EQ(recorder->indexes, (std::vector<long>{0, 10002}));
+    EXPECT_TRUE(bar->buttons()[2]->isSelected());
+    EXPECT_FALSE(bar->buttons()[0]->isSelected());
+}
+
+}  // namespace
