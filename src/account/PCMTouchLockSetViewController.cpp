@@ -1,6 +1,200 @@
 #include "account/PCMTouchLockSetViewController.h"
 
+#include <algorithm>
+
+#include "account/CLLockVC.h"
+#include "account/PCMTouchLockModifyViewController.h"
+#include "app/MenuViewController.h"
+#include "core/GlobalUtils.h"
+#include "core/PCMNWE.h"
+#include "core/StringCommon.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+constexpr const char* kNoPassword = "您还未输入登录密码";
+constexpr const char* kWrongPassword = "您输入的登录密码不正确，请重新输入";
+constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
+constexpr double kPromptDelay = 0.1;
+
+void tellRefusalOrFailure(const pf::Value* reply) {
+    if (reply) {
+        ProgressOverlayPCM::showError(PCMNWE::message(*reply));
+    } else {
+        ProgressOverlayPCM::showError(kConnectionError);
+    }
+}
+
+void clearFlowFlags() {
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setBool(CLLockVC::kModifyTouchPwdKey, false);
+    defaults.setBool(PCMTouchLockSetViewController::kForgetTouchLockKey, false);
+    defaults.synchronize();
+}
+
+}  // namespace
+
 void PCMTouchLockSetViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+    if (!titleName_.empty()) setTitle(titleName_);
+    showPrompt();
+}
+
+void PCMTouchLockSetViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    // Still in the stack: covered by the lock screen. Otherwise the flow was left.
+    auto nav = navigationController();
+    bool inStack = nav && std::any_of(nav->viewControllers().begin(), nav->viewControllers().end(),
+                                      [this](const auto& vc) { return vc.get() == this; });
+    if (!inStack) {
+        auto& defaults = pf::UserDefaults::standard();
+        if (defaults.boolForKey(CLLockVC::kModifyTouchPwdKey) || defaults.boolForKey(kForgetTouchLockKey)) {
+            clearFlowFlags();
+        }
+    }
+}
+
+void PCMTouchLockSetViewController::showPrompt() {
+    std::string title = "请先输入账号" + GlobalUtils::getMobile() + "的登录密码";
+    auto alert = pf::AlertView::create(title, message_, {}, "取消", {"确定"});
+    alert->alertViewStyle = pf::AlertViewStyle::SecureTextInput;
+    if (auto field = alert->textFieldAtIndex(0)) {
+        field->setPlaceholder(kPlaceholder);
+        field->setDelegate(std::dynamic_pointer_cast<pf::TextFieldDelegate>(shared_from_this()));
+    }
+    std::weak_ptr<PCMTouchLockSetViewController> weak =
+        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+    alert->onClick = [weak](pf::AlertView& a, long index) {
+        if (auto self = weak.lock()) self->promptClicked(a, index);
+    };
+    alert->onDismiss = [weak](pf::AlertView&, long) {
+        auto self = weak.lock();
+        if (!self || !self->promptAgain_) return;
+        self->promptAgain_ = false;
+        self->showPrompt();
+    };
+    prompt_ = alert;
+    alert->show();
+}
+
+void PCMTouchLockSetViewController::promptClicked(pf::AlertView& alert, long index) {
+    auto field = alert.textFieldAtIndex(0);
+    std::string text = field ? field->text() : std::string();
+    std::weak_ptr<PCMTouchLockSetViewController> weak =
+        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+    if (index == alert.cancelButtonIndex) {
+        if (field) field->resignFirstResponder();
+        pf::dispatchAfter(kPromptDelay, [weak] {
+            auto self = weak.lock();
+            if (auto nav = self ? self->navigationController() : nullptr) nav->popViewController(true);
+        });
+        return;
+    }
+    std::string kept = pf::toUpper(GlobalUtils::getPwd());
+    if (!text.empty() && !kept.empty() && StringCommon::md5(text) == kept) {
+        if (field) field->resignFirstResponder();
+        pf::dispatchAfter(kPromptDelay, [weak] {
+            if (auto self = weak.lock()) self->createTouchLock();
+        });
+        return;
+    }
+    message_ = text.empty() ? kNoPassword : kWrongPassword;
+    promptAgain_ = true;
+}
+
+bool PCMTouchLockSetViewController::shouldChangeCharactersInRange(pf::TextField& field, pf::Range,
+                                                                  const std::string& replacement) {
+    return replacement.empty() || pf::utf16Length(field.text()) < kMaxPasswordLength;
+}
+
+void PCMTouchLockSetViewController::createTouchLock() {
+    std::weak_ptr<PCMTouchLockSetViewController> weak =
+        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+    CLLockVC::showSettingLockVCInVC(shared_from_this(), [weak](CLLockVC& lock, const std::string& pattern) {
+        if (auto self = weak.lock()) {
+            self->savePattern(std::static_pointer_cast<CLLockVC>(lock.shared_from_this()), pattern);
+        }
+    });
+}
+
+void PCMTouchLockSetViewController::savePattern(const std::weak_ptr<CLLockVC>& lock, const std::string& pattern) {
+    std::weak_ptr<PCMTouchLockSetViewController> weak =
+        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+    PCMNWE::saveGesturesPassword(
+        pattern,
+        [weak, lock, pattern](const pf::Value& reply) {
+            auto code = PCMNWE::resultCode(reply);
+            if (!code || code->empty()) return;
+            if (*code == "1000") {
+                GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5(pattern));
+                if (auto self = weak.lock()) self->patternSaved();
+                return;
+            }
+            tellRefusalOrFailure(&reply);
+            if (auto l = lock.lock()) l->restartSetting();
+        },
+        [lock](const NetError&) {
+            tellRefusalOrFailure(nullptr);
+            if (auto l = lock.lock()) l->restartSetting();
+        });
+}
+
+void PCMTouchLockSetViewController::patternSaved() {
+    auto keep = shared_from_this();
+    auto nav = navigationController();
+    if (nav) nav->setNavigationBarHidden(false, false);
+    auto& defaults = pf::UserDefaults::standard();
+    if (defaults.boolForKey(kForgetTouchLockKey)) {
+        defaults.setBool(kForgetTouchLockKey, false);
+        defaults.synchronize();
+        if (auto menu = MenuViewController::firstMenu(*this); nav && menu) nav->popToViewController(menu, false);
+    } else if (defaults.boolForKey(CLLockVC::kModifyTouchPwdKey)) {
+        defaults.setBool(CLLockVC::kModifyTouchPwdKey, false);
+        defaults.synchronize();
+        popToList();
+    } else {
+        changePassword();
+    }
+}
+
+void PCMTouchLockSetViewController::changePassword() {
+    std::string value = GlobalUtils::gestureOpenOrClose() ? "1" : "0";
+    std::weak_ptr<PCMTouchLockSetViewController> weak =
+        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+    PCMNWE::saveGestureSwitch(
+        value,
+        [weak, value](const pf::Value& reply) {
+            auto code = PCMNWE::resultCode(reply);
+            if (!code || code->empty()) return;
+            if (*code == "1000") {
+                auto& defaults = pf::UserDefaults::standard();
+                defaults.setString("isGesture", value);
+                defaults.synchronize();
+            } else {
+                tellRefusalOrFailure(&reply);
+            }
+            // Back to the list either way: it shows the state the service holds.
+            if (auto self = weak.lock()) self->popToList();
+        },
+        [weak](const NetError&) {
+            tellRefusalOrFailure(nullptr);
+            if (auto self = weak.lock()) self->popToList();
+        });
+}
+
+void PCMTouchLockSetViewController::popToList() {
+    auto nav = navigationController();
+    if (!nav) return;
+    for (const auto& vc : nav->viewControllers()) {
+        if (std::dynamic_pointer_cast<PCMTouchLockModifyViewController>(vc)) {
+            nav->popToViewController(vc, false);
+            return;
+        }
+    }
 }

@@ -1,12 +1,63 @@
 #pragma once
-// PCMTouchLockSetViewController: the gesture-lock settings screen (the account subsystem fills
-// it in); the start-up lock pushes it titled "重置手势密码" when the pattern is forgotten.
+// PCMTouchLockSetViewController: sets a new gesture pattern after the member's login password.
+//
+// Loading shows the prompt "请先输入账号<mobile>的登录密码" (secure field "输入登录密码", at most 20
+// characters; "取消" / "确定"). The right password (its digest equals the kept login-password
+// digest) opens the lock screen in set mode 0.1 s later; an empty or wrong one brings the prompt
+// back with "您还未输入登录密码" / "您输入的登录密码不正确，请重新输入"; "取消" pops the screen 0.1 s later.
+//
+// A confirmed pattern is saved ("member/saveinformation" {memberId, gesturesPassword}); only on
+// "1000" is its digest stored, and then the flow ends where it began: the root menu after a
+// forgotten start-up pattern ("forgetTouchLock"), the settings list after a failed change
+// ("modifyTouchPWD"), else a first set-up turns the lock on (changePassword) and returns to the
+// list. A refusal shows the server's message, a failure "连接异常，请检查您的网络或稍后再试", and
+// the lock screen takes a new pattern. Leaving the screen ends the flow: both flags are cleared.
+#include <memory>
 #include <string>
 
 #include "app/BaseViewController.h"
+#include "platform/ui/TextField.h"
 
-class PCMTouchLockSetViewController : public BaseViewController {
+namespace pf {
+class AlertView;
+}
+class CLLockVC;
+
+class PCMTouchLockSetViewController : public BaseViewController, public pf::TextFieldDelegate {
 public:
+    static constexpr const char* kForgetTouchLockKey = "forgetTouchLock";
+    static constexpr const char* kPlaceholder = "输入登录密码";
+    static constexpr size_t kMaxPasswordLength = 20;
+
+    void setTitleName(const std::string& titleName) { titleName_ = titleName; }
+    const std::string& titleName() const { return titleName_; }
+
     void viewDidLoad() override;
+    void viewDidDisappear(bool animated) override;
+
+    // Opens the lock screen in set mode.
+    void createTouchLock();
+    // Turns the lock to the opposite of its current state, saved on the service first.
+    void changePassword();
+
+    // The prompt shown now (nullptr when none) and its message.
+    std::shared_ptr<pf::AlertView> prompt() const { return prompt_.lock(); }
+    const std::string& promptMessage() const { return message_; }
+
+    // pf::TextFieldDelegate: the password field stops growing at 20 characters.
+    bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
+
     std::string typeName() const override { return "PCMTouchLockSetViewController"; }
+
+private:
+    void showPrompt();
+    void promptClicked(pf::AlertView& alert, long index);
+    void savePattern(const std::weak_ptr<CLLockVC>& lock, const std::string& pattern);
+    void patternSaved();
+    void popToList();
+
+    std::string titleName_;
+    std::string message_;
+    bool promptAgain_ = false;
+    std::weak_ptr<pf::AlertView> prompt_;
 };

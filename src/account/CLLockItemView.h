@@ -1,0 +1,36 @@
+#pragma once
+// CLLockItemView: one dot of the gesture grid. It takes no touches itself (the grid tracks them)
+// and carries what its drawing needs: selected or not, and the direction to the next dot of the
+// pattern (0 none, 1 up, 2 up-right, 3 right, 4 down-right, 5 down, 6 down-left, 7 left, 8 up-left).
+#include <string>
+
+#include "platform/ui/View.h"
+
+class CLLockItemView : public pf::View {
+public:
+    CLLockItemView();
+
+    bool selected = false;
+
+    int direct() const { return direct_; }
+    // Sets the direction and the angle of the drawing, (direct - 1) × π/4.
+    void setDirect(int direct);
+    double angle() const { return angle_; }
+
+    // The circle's square: (0.5, 0.5, w - 1, w - 1); the inner square of a selected dot:
+    // (0.35 w, 0.35 w, 0.3 w, 0.3 w), w being the dot's width.
+    pf::Rect calRect() const;
+    pf::Rect selectedRect() const;
+    // Dots taller than 70 points are drawn with the large radii.
+    bool isLarge() const { return bounds().size.height > 70; }
+    // Stroke and fill colour: RGB(231, 0, 17) when selected, RGB(169, 169, 169) otherwise.
+    pf::Color drawColor() const;
+    // Radius of the red disc of a selected dot (34 large, 25 otherwise).
+    double selectedDiscRadius() const { return isLarge() ? 34 : 25; }
+
+    std::string typeName() const override { return "CLLockItemView"; }
+
+private:
+    int direct_ = 0;
+    double angle_ = 0;
+};

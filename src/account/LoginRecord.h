@@ -1,0 +1,47 @@
+#pragma once
+// LoginRecord: what a successful login leaves on the device, shared by the login sheet and the
+// registration / find-password sheet (which logs the member in with the reply of its final
+// request), and the member look-ups that follow a login.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+namespace pf {
+class View;
+}
+
+namespace LoginRecord {
+
+// The text shown when a login or registration request fails in transport.
+inline constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
+
+// From the login reply's `data`, in this order: `rank` (mrgrade as sent), `regisNumber`,
+// `createTime` (createtime as sent), `isAdmin`, `loginNumber` (texts of regisNum, isAdmin, lognum),
+// `singalPoint` YES; then, from the member record built from `data`: `usermemberid`,
+// `usertotalscore`, `usertotalamount`, `isLoginPassword` NO, `tempMobile`; the pending reason
+// `isTask` becomes ""; the defaults are written. Returns the record's dictionary form.
+pf::Value storeLoginData(const pf::Value& data);
+
+// Saves the member dictionary (GlobalUtils::saveMemberInformation) and reloads it into the
+// in-memory member (readMemberInformation).
+void saveMember(const pf::Value& member);
+
+// "member/detailsSecurity" for the logged-in member. On "1000", from `data`: `paymentCode` null →
+// "isOnoff" = "0"; a non-empty text → its upper-case form as the payment digest and "isOnoff" =
+// data.isOnoff; `gesturesPassword` null → "isGesture" = "1"; a non-empty text → the gesture digest
+// (unchanged) and "isGesture" = data.isGesture; empty texts change nothing. Digests go to the
+// keychain. A reply for a member who is no longer the logged-in one, other codes and failures
+// are ignored.
+void fetchSecurityDetails();
+
+// "member/detailsMember" with `mobile`; on "1000" the user default `avatarUrl` = data and
+// `done` runs with that address. Everything else is ignored.
+void fetchAvatar(const std::string& mobile, std::function<void(const std::string& url)> done);
+
+// Where the account sheets and cards go: the view of the application window's root view
+// controller; without an application window, the key window's root view (or the key window).
+std::shared_ptr<pf::View> sheetHost();
+
+}  // namespace LoginRecord

@@ -1,0 +1,289 @@
+// The gesture grid and the lock screen in its three modes, driven by touches.
+#include <numbers>
+
+#include "GestureFixture.h"
+#include "account/CLLockMainView.h"
+#include "account/LoginView.h"
+#include "app/MenuViewController.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+class LockScreenTest : public GestureTest {
+protected:
+    std::vector<std::string> successes;
+    int forgets = 0;
+
+    std::shared_ptr<CLLockVC> openSet() {
+        auto lock = CLLockVC::showSettingLockVCInVC(home, [this](CLLockVC&, const std::string& p) { successes.push_back(p); });
+        d.pump(1);
+        return lock;
+    }
+    std::shared_ptr<CLLockVC> openVerify() {
+        auto lock = CLLockVC::showVerifyLockVCInVC(
+            home, [this] { ++forgets; }, [this](CLLockVC&, const std::string& p) { successes.push_back(p); });
+        d.pump(1);
+        return lock;
+    }
+    std::shared_ptr<CLLockVC> openModify() {
+        auto lock = CLLockVC::showModifyLockVCInVC(home, [this](CLLockVC&, const std::string& p) { successes.push_back(p); });
+        d.pump(1);
+        return lock;
+    }
+};
+
+TEST_F(LockScreenTest, DotsFillASquareOfTheGridWidthWithGapsOf36) {
+    auto lock = openSet();
+    auto grid = lock->lockView();
+    double w = grid->bounds().size.width;
+    double s = (w - 144) / 3;
+    for (int i : {0, 4, 8}) {
+        const auto& item = grid->items()[size_t(i)];
+        EXPECT_EQ(item->tag, i);
+        int c = i % 3, r = i / 3;
+        EXPECT_DOUBLE_EQ(item->frame().x(), (c + 1) * 36 + c * s);
+        EXPECT_DOUBLE_EQ(item->frame().y(), (r + 1) * 36 + r * s);
+        EXPECT_DOUBLE_EQ(item->frame().width(), s);
+    }
+    EXPECT_GE(grid->bounds().size.height, w);
+    EXPECT_EQ(stack().back(), "CLLockVC");
+    EXPECT_TRUE(nav()->isNavigationBarHidden());
+    EXPECT_FALSE(lock->actionView()->isVisibleOnScreen());
+}
+
+TEST_F(LockScreenTest, TrackingTableKeepsTouchOrderAndNoDotTwice) {
+    struct Case {
+        const char* path;  // dots the finger goes through
+        int samples;       // move samples per segment (1: a fast stroke)
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"03678", 6, "03678"},  // down the left column, along the bottom row
+        {"0120", 6, "012"},     // sliding back over a selected dot adds nothing
+        {"20", 6, "210"},       // a slow stroke picks up the dot it crosses
+        {"20", 1, "20"},        // a fast stroke skips it
+        {"4", 1, "4"},          // one dot is a whole pattern
+        {"84210", 6, "84210"},
+    };
+    auto lock = openSet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        lock->lockView()->resetPwd();
+        draw(c.path, c.samples);
+        EXPECT_EQ(lock->lockView()->firstRightPWD(), c.pattern);
+        EXPECT_EQ(labelText(), "请再次输入确认密码");
+        // The gesture end clears the selection.
+        EXPECT_TRUE(lock->lockView()->itemViewsM().empty());
+        EXPECT_TRUE(lock->lockView()->pwdM().empty());
+    }
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(LockScreenTest, DirectionsPointToTheNextDotWhileTheFingerIsDown) {
+    auto lock = openSet();
+    auto grid = lock->lockView();
+    auto t = touchDown(dotCentre(4));
+    EXPECT_EQ(labelText(), "请滑动设置新密码");
+    const std::pair<int, int> moves[] = {{8, 4}, {5, 1}, {1, 8}, {0, 7}, {3, 5}, {7, 4}, {6, 7}, {2, 2}};
+    int previous = 4;
+    for (auto [dot, direct] : moves) {
+        touchStep(t, pf::TouchPhase::Moved, dotCentre(dot));
+        SCOPED_TRACE(std::to_string(previous) + "→" + std::to_string(dot));
+        EXPECT_EQ(grid->items()[size_t(previous)]->direct(), direct);
+        EXPECT_DOUBLE_EQ(grid->items()[size_t(previous)]->angle(), (direct - 1) * std::numbers::pi / 4);
+        previous = dot;
+    }
+    EXPECT_EQ(grid->pwdM(), "485103762");
+    EXPECT_EQ(grid->linePoints().size(), 9u);
+    EXPECT_TRUE(grid->items()[4]->selected);
+    EXPECT_EQ(grid->items()[4]->drawColor(), pf::Color::rgb255(231, 0, 17));
+    touchStep(t, pf::TouchPhase::Cancelled, dotCentre(2));
+    for (const auto& item : grid->items()) {
+        EXPECT_FALSE(item->selected);
+        EXPECT_EQ(item->direct(), 0);
+    }
+    EXPECT_EQ(grid->firstRightPWD(), "485103762");  // a cancelled gesture is checked too
+}
+
+TEST_F(LockScreenTest, SetModeConfirmsTheSamePatternAndStoresNothingItself) {
+    auto lock = openSet();
+    EXPECT_EQ(labelText(), "请滑动设置新密码");
+    draw("012");
+    EXPECT_EQ(labelText(), "请再次输入确认密码");
+    draw("345");
+    EXPECT_EQ(labelText(), "再次密码输入不一致");
+    EXPECT_TRUE(lock->label()->isWarning());
+    EXPECT_EQ(lock->navigationItem()->rightBarButtonItem(), lock->resetItem());
+    EXPECT_EQ(lock->lockView()->firstRightPWD(), "012");  // the first entry stays
+    draw("012");
+    EXPECT_EQ(labelText(), "密码设置成功！");
+    EXPECT_EQ(successes, std::vector<std::string>{"012"});
+    EXPECT_FALSE(lock->view()->userInteractionEnabled);
+    // The caller stores the digest once the service has saved the pattern.
+    EXPECT_EQ(keptDigest(), "");
+    draw("012");
+    EXPECT_EQ(successes.size(), 1u);
+}
+
+TEST_F(LockScreenTest, ResetItemStartsAFirstEntryAgain) {
+    auto lock = openSet();
+    draw("012");
+    draw("345");
+    lock->setPwdReset();
+    EXPECT_EQ(labelText(), "请滑动设置新密码");
+    EXPECT_FALSE(lock->label()->isWarning());
+    EXPECT_EQ(lock->navigationItem()->rightBarButtonItem(), nullptr);
+    draw("345");
+    draw("345");
+    EXPECT_EQ(successes, std::vector<std::string>{"345"});
+}
+
+TEST_F(LockScreenTest, VerifyAcceptsTheKeptPatternEvenInLowerCase) {
+    GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, pf::toLower(StringCommon::md5("0124")));
+    auto lock = openVerify();
+    EXPECT_EQ(labelText(), "请滑动输入密码");
+    EXPECT_TRUE(lock->actionView()->isVisibleOnScreen());
+    draw("0125");
+    EXPECT_EQ(labelText(), "输入密码错误");
+    EXPECT_TRUE(lock->label()->isWarning());
+    EXPECT_EQ(CLLockVC::wrongCount(), 1);
+    draw("0124");
+    EXPECT_EQ(labelText(), "密码正确");
+    EXPECT_EQ(successes, std::vector<std::string>{"0124"});
+    EXPECT_FALSE(lock->view()->userInteractionEnabled);
+    EXPECT_EQ(CLLockVC::wrongCount(), 0);
+}
+
+TEST_F(LockScreenTest, ThreeWrongPatternsStopTheGridButNotTheButtons) {
+    keepPattern("0124");
+    auto lock = openVerify();
+    draw("0125");
+    draw("0125");
+    EXPECT_EQ(labelText(), "输入密码错误");
+    draw("0125");
+    EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
+    EXPECT_EQ(lock->label()->textAlignment(), pf::TextAlignment::Left);  // wider than the label
+    EXPECT_EQ(CLLockVC::wrongCount(), 0);
+    // The quoted button names stand out in the warning colour.
+    const auto& text = lock->label()->attributedText();
+    EXPECT_EQ(text.attributesAt(3).foregroundColor, CLLockLabel::normalColor());
+    EXPECT_EQ(text.attributesAt(17).foregroundColor, CLLockLabel::warnColor());
+    EXPECT_EQ(text.attributesAt(25).foregroundColor, CLLockLabel::normalColor());
+    EXPECT_EQ(text.attributesAt(30).foregroundColor, CLLockLabel::warnColor());
+
+    draw("0124");  // the grid no longer listens
+    EXPECT_TRUE(successes.empty());
+    ASSERT_TRUE(d.tap("忘记手势密码")) << d.lastError();
+    EXPECT_EQ(forgets, 1);
+    EXPECT_TRUE(defaults().boolForKey(CLLockVC::kLoginForgetPwdKey));
+}
+
+TEST_F(LockScreenTest, OtherLoginAfterThreeWrongPatternsReturnsToTheRootMenu) {
+    keepPattern("0124");
+    auto menu = std::make_shared<MenuViewController>();
+    nav()->setViewControllers({menu, home}, false);
+    d.pump(1);
+    openVerify();
+    for (int i = 0; i < 3; ++i) draw("0125");
+    service.reply("member/login",
+                  json(R"({"result":{"code":"1000","msg":""},"data":{"memberId":"M1","mobile":"13800138000"}})"));
+    ASSERT_TRUE(d.tap("其它登录方式")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
+    ASSERT_TRUE(d.tap("登录")) << d.lastError();
+    d.pump(2);
+    EXPECT_EQ(service.requestCount("member/login"), 1u);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(LockScreenTest, WrongPatternsCountAcrossLockScreensUntilOneIsRight) {
+    keepPattern("0124");
+    auto first = openVerify();
+    draw("0125");
+    draw("0125");
+    nav()->popViewController(false);
+    d.pump(1);
+    openVerify();
+    draw("0125");
+    EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
+
+    // A right pattern in between starts the count again.
+    nav()->popViewController(false);
+    d.pump(1);
+    openVerify();
+    draw("0125");
+    draw("0125");
+    draw("0124");
+    EXPECT_EQ(CLLockVC::wrongCount(), 0);
+    EXPECT_EQ(successes, std::vector<std::string>{"0124"});
+}
+
+TEST_F(LockScreenTest, ModifyChecksTheOldPatternThenRefusesItAsTheNewOne) {
+    keepPattern("0124");
+    auto lock = openModify();
+    EXPECT_EQ(labelText(), "请输入旧密码");
+    ASSERT_TRUE(lock->closeBtn());
+    draw("678");
+    EXPECT_EQ(labelText(), "输入密码错误");
+    draw("0124");
+    EXPECT_EQ(labelText(), "请滑动设置新密码");
+    EXPECT_TRUE(lock->lockView()->modifyVeriryOldRight());
+    draw("0124");
+    EXPECT_EQ(labelText(), "输入的新密码和旧密码一致");
+    EXPECT_EQ(lock->lockView()->firstRightPWD(), "");  // the next gesture is a first entry again
+    draw("678");
+    EXPECT_EQ(labelText(), "请再次输入确认密码");
+    draw("678");
+    EXPECT_EQ(labelText(), "密码设置成功！");
+    EXPECT_EQ(successes, std::vector<std::string>{"678"});
+    EXPECT_EQ(stack().back(), "CLLockVC");
+    d.pump(0.6);  // pops itself 0.5 s later
+    EXPECT_EQ(stack().back(), "BaseViewController");
+}
+
+TEST_F(LockScreenTest, ThreeWrongOldPatternsDuringAChangeOpenTheReset) {
+    keepPattern("0124");
+    defaults().setBool(CLLockVC::kModifyTouchPwdKey, true);
+    openModify();
+    draw("0125");
+    draw("0125");
+    draw("0125");
+    EXPECT_EQ(labelText(), "三次密码错误，请重置手势密码");
+    EXPECT_EQ(stack().back(), "CLLockVC");
+    d.pump(0.6);
+    EXPECT_EQ(stack().back(), "PCMTouchLockSetViewController");
+    EXPECT_EQ(nav()->topViewController()->title(), "重置手势密码");
+}
+
+TEST_F(LockScreenTest, CloseButtonOfModifyModePopsTheLock) {
+    keepPattern("0124");
+    auto lock = openModify();
+    ASSERT_TRUE(d.tapView(lock->closeBtn())) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(stack().back(), "BaseViewController");
+}
+
+TEST(LockScreenSmallScreen, ButtonsTakeTouchesBeyondTheirArea) {
+    qvt::Driver::Options options;
+    options.device = pf::DeviceProfile::Screen320x480;
+    qvt::Driver d(options);
+    auto home = std::make_shared<BaseViewController>();
+    d.showScreen(home);
+    d.pump(1);
+    int forgets = 0;
+    auto lock = CLLockVC::showVerifyLockVCInVC(home, [&] { ++forgets; }, {});
+    d.pump(1);
+    auto main = std::static_pointer_cast<CLLockMainView>(lock->view());
+    EXPECT_TRUE(main->isCompressed());
+    pf::Rect area = main->actionView()->convertRectTo(main->actionView()->bounds(), nullptr);
+    pf::Rect button = lock->forgetBtn()->convertRectTo(lock->forgetBtn()->bounds(), nullptr);
+    ASSERT_LT(button.y(), area.y());
+    ASSERT_TRUE(d.tapAt({button.x() + 10, (button.y() + area.y()) / 2}));  // above the action area
+    EXPECT_EQ(forgets, 1);
+}
+
+}  // namespace

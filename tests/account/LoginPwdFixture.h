@@ -1,0 +1,113 @@
+#pragma once
+// The login-password screens against the fake service: a fresh sandbox, the main base pointed at
+// the fake service, a logged-in member (id "1001", mobile "13800138000", login password
+// "oldpwd1") and a navigation stack whose root stands for the root menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BaseNavigationController.h"
+#include "app/MenuViewController.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils.h"
+#include "core/StringCommon.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Window.h"
+#include "support/Driver.h"
+#include "support/FakeService.h"
+#include "widgets/ProgressOverlay.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace loginpwd_test {
+
+inline pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+
+inline pf::Value replyWith(const std::string& code, const std::string& msg = "",
+                           const std::string& data = "null") {
+    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("},"data":)" + data + "}");
+}
+
+// The root menu without its panes: only its type matters to the screens.
+class StubMenu : public MenuViewController {
+public:
+    void viewDidLoad() override {}
+    void viewWillAppear(bool) override {}
+    void viewDidAppear(bool) override {}
+};
+
+class LoginPwdTest : public ::testing::Test {
+protected:
+    static constexpr const char* kMemberId = "1001";
+    static constexpr const char* kMobile = "13800138000";
+    static constexpr const char* kOldPassword = "oldpwd1";
+
+    qvt::Driver d;  // first: it resets the process and makes the sandbox
+    harness::FakeService service;
+    std::shared_ptr<BaseNavigationController> nav;
+
+    void SetUp() override {
+        savedBundle_ = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // the notices' icons come from the catalogue
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
+        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId + R"(","mobile":")" +
+                                                kMobile + R"(","pwd":")" + StringCommon::md5(kOldPassword) +
+                                                R"("})"));
+        GlobalUtils::readMemberInformation();
+        nav = std::make_shared<BaseNavigationController>(std::make_shared<StubMenu>());
+        d.showScreen(nav, false);
+        d.pump(0);
+    }
+
+    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
+
+    void push(const std::shared_ptr<pf::ViewController>& screen) {
+        nav->pushViewController(screen, false);
+        d.pump(0);
+    }
+
+    std::vector<std::string> stack() const {
+        std::vector<std::string> names;
+        for (auto& vc : nav->viewControllers()) names.push_back(vc->typeName());
+        return names;
+    }
+
+    // The message of the front-most alert, "" when none is shown.
+    static std::string alertMessage() {
+        auto alerts = pf::AlertView::visibleAlerts();
+        return alerts.empty() ? std::string() : alerts.back()->message();
+    }
+
+    // The text of the front-most notice shown with the error (true) or success (false) icon.
+    std::shared_ptr<ProgressOverlay> notice(const std::string& text) const {
+        auto overlay = d.findAs<ProgressOverlay>(text);
+        if (!overlay) {
+            for (auto& v : d.findAll(text)) {
+                for (auto p = v->superview(); p && !overlay; p = p->superview()) {
+                    overlay = std::dynamic_pointer_cast<ProgressOverlay>(p);
+                }
+                if (overlay) break;
+            }
+        }
+        return overlay;
+    }
+    bool seesError(const std::string& text) const {
+        auto o = notice(text);
+        return o && o->icon() && o->icon()->name() == ProgressOverlayPCM::kErrorIcon;
+    }
+    bool seesSuccess(const std::string& text) const {
+        auto o = notice(text);
+        return o && o->icon() && o->icon()->name() == ProgressOverlayPCM::kSuccessIcon;
+    }
+
+    size_t requestCount(const std::string& path) const { return service.requests(path).size(); }
+
+private:
+    std::string savedBundle_;
+};
+
+}  // namespace loginpwd_test

@@ -1,0 +1,146 @@
+// The change-login-password screen: the order of its local checks, the request it sends, and the
+// saved digest after the service's answer.
+#include "account/PCMPSWCMViewController.h"
+#include "LoginPwdFixture.h"
+#include "platform/vendor/Analytics.h"
+
+using namespace loginpwd_test;
+
+namespace {
+
+class ChangeLoginPassword : public LoginPwdTest {
+protected:
+    std::shared_ptr<PCMPSWCMViewController> screen;
+
+    void SetUp() override {
+        LoginPwdTest::SetUp();
+        screen = std::make_shared<PCMPSWCMViewController>();
+        screen->setTitleName("修改密码");
+        push(screen);
+    }
+
+    void fill(const std::string& current, const std::string& fresh, const std::string& confirm) {
+        for (auto& [field, text] : {std::pair{screen->currentPswTF(), current}, std::pair{screen->pswTF(), fresh},
+                                    std::pair{screen->comPswTF(), confirm}}) {
+            field->setText("");
+            if (!text.empty()) {
+                ASSERT_EQ(field->typeText(text), text.size());
+            }
+        }
+    }
+
+    void submit() {
+        ASSERT_TRUE(d.tap(PCMPSWCMViewController::kSubmitTitle)) << d.lastError();
+        d.pump(1);
+    }
+};
+
+TEST_F(ChangeLoginPassword, ChecksRunInOrderAndTheFirstFailureIsShownWithoutARequest) {
+    struct Case {
+        const char *current, *fresh, *confirm, *message;
+    };
+    const Case cases[] = {
+        {"12345", "", "", PCMPSWCMViewController::kCurrentTooShort},
+        {"oldpwd1", "12345", "", PCMPSWCMViewController::kNewTooShort},
+        {"oldpwd1", "newpwd1", "12345", PCMPSWCMViewController::kConfirmTooShort},
+        // the current password is tested before the two new ones are compared
+        {"wrongpw", "newpwd1", "newpwd2", PCMPSWCMViewController::kCurrentWrong},
+        {"OLDPWD1", "newpwd1", "newpwd1", PCMPSWCMViewController::kCurrentWrong},
+        {"oldpwd1", "newpwd1", "newpwd2", PCMPSWCMViewController::kNewDiffer},
+        {"oldpwd1", "oldpwd1", "oldpwd1", PCMPSWCMViewController::kSameAsOld},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fill(c.current, c.fresh, c.confirm);
+        submit();
+        auto alerts = pf::AlertView::visibleAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0]->title(), "提示");
+        EXPECT_EQ(alerts[0]->message(), c.message);
+        EXPECT_EQ(alerts[0]->buttonTitles(), std::vector<std::string>{"确认"});
+        ASSERT_TRUE(d.pressAlertButton("确认"));
+        d.pump(1);
+        // the typed text stays for another try; the busy view is gone
+        EXPECT_EQ(screen->pswTF()->text(), c.fresh);
+        EXPECT_FALSE(d.sees("努力加载中..."));
+    }
+    EXPECT_EQ(requestCount("member/member_password_update"), 0u);
+    auto events = pf::Analytics::shared().events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "center_modify_password"), 1);
+    EXPECT_EQ(screen->title(), "修改密码");
+}
+
+TEST_F(ChangeLoginPassword, WithoutASavedDigestTheCurrentPasswordNeverMatches) {
+    GlobalUtils::removeSecret(GlobalUtils::kLoginPwdKey);
+    fill("oldpwd1", "newpwd1", "newpwd1");
+    submit();
+    EXPECT_EQ(alertMessage(), PCMPSWCMViewController::kCurrentWrong);
+    EXPECT_EQ(requestCount("member/member_password_update"), 0u);
+}
+
+TEST_F(ChangeLoginPassword, AcceptedChangeReplacesTheSavedDigestAndReturnsToTheRoot) {
+    service.reply("member/member_password_update", replyWith("1000", "成功"));
+    fill("oldpwd1", "newpwd1", "newpwd1");
+    submit();
+
+    auto request = service.lastRequest("member/member_password_update");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->fields["memberId"].asString(), "1001");
+    EXPECT_EQ(request->fields["mobile"].asString(), "13800138000");
+    EXPECT_EQ(request->fields["oidpwd"].asString(), "oldpwd1");
+    EXPECT_EQ(request->fields["pwd"].asString(), "newpwd1");
+    for (const char* unsent : {"confirmpassword", "source", "key"}) EXPECT_FALSE(request->fields.has(unsent));
+
+    EXPECT_TRUE(seesSuccess(PCMPSWCMViewController::kChanged)) << d.describe();
+    EXPECT_EQ(stack(), std::vector<std::string>{"MenuViewController"});
+    EXPECT_EQ(GlobalUtils::getPwd(), StringCommon::md5("newpwd1"));
+    EXPECT_EQ(GlobalUtils::readAccountInformation()["mobile"].asString(), "13800138000");
+
+    // A new screen now refuses the old password and accepts the new one.
+    auto again = std::make_shared<PCMPSWCMViewController>();
+    screen = again;
+    push(again);
+    fill("oldpwd1", "another1", "another1");
+    EXPECT_EQ(again->checkFields(), PCMPSWCMViewController::kCurrentWrong);
+    fill("newpwd1", "another1", "another1");
+    EXPECT_EQ(again->checkFields(), "");
+    fill("newpwd1", "newpwd1", "newpwd1");
+    EXPECT_EQ(again->checkFields(), PCMPSWCMViewController::kSameAsOld);
+}
+
+TEST_F(ChangeLoginPassword, RefusalEmptyCodeAndFailureKeepTheScreenAndTheDigest) {
+    fill("oldpwd1", "newpwd1", "newpwd1");
+
+    service.reply("member/member_password_update", replyWith("2001", "原密码错误"));
+    submit();
+    EXPECT_EQ(alertMessage(), "原密码错误");
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(1);
+
+    service.reply("member/member_password_update", json(R"({"result":{"code":null,"msg":"x"}})"));
+    submit();
+    EXPECT_TRUE(pf::AlertView::visibleAlerts().empty());
+    EXPECT_FALSE(d.sees("x"));
+
+    service.drop("member/member_password_update");
+    submit();
+    EXPECT_TRUE(seesError(PCMPSWCMViewController::kConnectionError)) << d.describe();
+    EXPECT_FALSE(d.sees("努力加载中..."));
+
+    EXPECT_EQ(requestCount("member/member_password_update"), 3u);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "PCMPSWCMViewController"}));
+    EXPECT_EQ(GlobalUtils::getPwd(), StringCommon::md5("oldpwd1"));
+}
+
+TEST_F(ChangeLoginPassword, FieldsHoldAtMostTwentyCharactersTyped) {
+    for (const auto& field : {screen->currentPswTF(), screen->pswTF(), screen->comPswTF()}) {
+        EXPECT_EQ(field->typeText(std::string(21, 'a')), 20u);
+        EXPECT_TRUE(field->deleteBackward());
+        EXPECT_EQ(field->text().size(), 19u);
+        // a paste into 19 characters is one change and is accepted
+        EXPECT_TRUE(field->pasteText("bcd"));
+        EXPECT_EQ(field->text().size(), 22u);
+    }
+}
+
+}  // namespace

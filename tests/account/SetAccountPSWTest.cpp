@@ -1,0 +1,289 @@
+// The payment-password setting screen: the three steps against the fake service, its checks,
+// the resend countdown, and the stored state after a save.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "account/PCMSetAccountPSWViewController.h"
+#include "account/ZCTradeView.h"
+#include "app/BaseViewController.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils.h"
+#include "core/StringCommon.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Window.h"
+#include "support/Driver.h"
+#include "support/FakeService.h"
+#include "widgets/ProgressOverlay.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+pf::Value ok() { return json(R"({"result":{"code":"1000","msg":"成功"}})"); }
+pf::Value refused(const std::string& msg) { return json(R"({"result":{"code":"2001","msg":")" + msg + R"("}})"); }
+
+class SetAccountPSW : public ::testing::Test {
+protected:
+    using Screen = PCMSetAccountPSWViewController;
+    qvt::Driver d;
+    harness::FakeService service;
+    std::shared_ptr<BaseViewController> below = std::make_shared<BaseViewController>();
+    std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+
+    void SetUp() override {
+        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // the notice icons
+        AppSettings::shared().setMainBase(service.baseUrl());
+        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+        service.reply("member/sendValidaCode", ok());
+        service.reply("member/pdverification", ok());
+        service.reply("member/saveinformation", ok());
+        d.showScreen(below);
+        screen->setTitleName(Screen::kSetTitle);
+        below->navigationController()->pushViewController(screen, false);
+        d.pump(0);
+    }
+
+    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+    static std::string text(const char* key) { return defaults().objectForKey(key).toString(); }
+
+    // The icon of the notice showing `text` ("" when none).
+    std::string noticeIcon(const std::string& text) const {
+        for (auto v = d.find(text); v; v = v->superview()) {
+            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
+                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+            }
+        }
+        return "";
+    }
+    void next() {
+        ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
+        d.pump(1);
+    }
+    // Steps 1 and 2 accepted; the screen waits for the password.
+    void reachStepThree() {
+        ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000")) << d.lastError();
+        next();
+        ASSERT_EQ(screen->currentStep(), 2);
+        ASSERT_TRUE(d.type("432100"));
+        next();
+        ASSERT_EQ(screen->currentStep(), 3);
+    }
+};
+
+TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPop) {
+    // A keypad lock and a remembered try are pending; password-free payment was on.
+    defaults().setString("countdown", "2026-01-15 09:59:00");
+    defaults().setInteger("frequency", 2);
+    defaults().setString("time", "2026-01-15 09:58:00");
+    defaults().setString("isOnoff", "1");
+    GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("111111"));
+    EXPECT_TRUE(d.sees(Screen::kSetTitle));
+
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
+    next();
+    auto send = service.lastRequest("member/sendValidaCode");
+    ASSERT_TRUE(send);
+    EXPECT_EQ(send->fields["mobile"].asString(), "13800138000");
+    EXPECT_EQ(send->fields["memberId"].asString(), "M100");
+    EXPECT_EQ(noticeIcon("发送成功"), ProgressOverlayPCM::kSuccessIcon) << d.describe();
+    EXPECT_EQ(screen->currentStep(), 2);
+    EXPECT_TRUE(screen->twoBtn->isSelected());
+    EXPECT_FALSE(screen->oneBtn->isEnabled());
+    EXPECT_TRUE(screen->codeTF->isEditing());
+    EXPECT_FALSE(d.sees(Screen::kMobilePlaceholder));
+
+    ASSERT_TRUE(d.type("432100"));
+    next();
+    auto verify = service.lastRequest("member/pdverification");
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->fields["mobile"].asString(), "13800138000");
+    EXPECT_EQ(verify->fields["code"].asString(), "432100");
+    EXPECT_EQ(verify->fields["memberId"].asString(), "M100");
+    EXPECT_EQ(screen->currentStep(), 3);
+    EXPECT_TRUE(screen->pswTF->isEditing());
+
+    ASSERT_TRUE(d.type("654321"));
+    next();
+    auto saves = service.requests("member/saveinformation");
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].fields["mobile"].asString(), "13800138000");
+    EXPECT_EQ(saves[0].fields["paymentCode"].asString(), "654321");
+    EXPECT_EQ(saves[0].fields["memberId"].asString(), "M100");
+    EXPECT_FALSE(saves[0].fields.has("isOnoff"));
+    EXPECT_EQ(saves[1].fields["isOnoff"].asString(), "0");
+    EXPECT_EQ(saves[1].fields["mobile"].asString(), "13800138000");
+    EXPECT_EQ(saves[1].fields["memberId"].asString(), "M100");
+    EXPECT_FALSE(saves[1].fields.has("paymentCode"));
+
+    EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), StringCommon::md5("654321"));
+    EXPECT_FALSE(defaults().objectForKey("zhifuPwd").isString()) << "the digest stays out of the defaults file";
+    EXPECT_EQ(text("isOnoff"), "0");
+    EXPECT_EQ(text("time"), "");
+    EXPECT_EQ(text("countdown"), "");
+    EXPECT_EQ(defaults().integerForKey("frequency"), 0);
+    EXPECT_EQ(below->navigationController()->topViewController(), below);
+
+    // The next keypad is fresh and accepts the new password.
+    struct Hear : ZCTradeViewDelegate {
+        long index = 99;
+        void finish(const std::optional<std::string>&, long i) override { index = i; }
+    };
+    auto hear = std::make_shared<Hear>();
+    auto keypad = ZCTradeView::create();
+    keypad->setDelegate(hear);
+    keypad->show();
+    d.pump(0.3);
+    EXPECT_FALSE(keypad->inputView()->isGoAhead());
+    for (char c : std::string("654321")) ASSERT_TRUE(d.tap(std::string(1, c)));
+    d.pump(0.3);
+    EXPECT_EQ(hear->index, -1);
+}
+
+TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
+    struct Case {
+        const char* name;
+        bool drop;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"refused", false, "支付密码格式错误"},
+                          Case{"failed", true, Screen::kTransportError}}) {
+        SCOPED_TRACE(c.name);
+        if (c.drop) {
+            service.drop("member/saveinformation");
+        } else {
+            service.reply("member/saveinformation", refused(c.shown));
+        }
+        if (screen->currentStep() != 3) reachStepThree();
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("111111"));
+        defaults().setInteger("frequency", 2);
+        defaults().setString("isOnoff", "1");
+        screen->pswTF->setText("654321");
+        service.clearRequests();
+        next();
+        EXPECT_EQ(service.requestCount("member/saveinformation"), 1u) << "no switch-off after a failed save";
+        EXPECT_EQ(noticeIcon(c.shown), ProgressOverlayPCM::kErrorIcon) << d.describe();
+        EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), StringCommon::md5("111111"));
+        EXPECT_EQ(defaults().integerForKey("frequency"), 2);
+        EXPECT_EQ(text("isOnoff"), "1");
+        EXPECT_EQ(screen->currentStep(), 3);
+        EXPECT_EQ(below->navigationController()->topViewController(), screen);
+        d.pump(3);
+    }
+}
+
+TEST_F(SetAccountPSW, FieldChecksShowTheirTextAndSendNothing) {
+    struct Case {
+        int step;
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{1, "", "手机号码不能为空"}, Case{1, "12345678901", "请输入有效的手机号"},
+                          Case{2, "", "验证码不能为空"}, Case{3, "", "密码不能为空"}}) {
+        SCOPED_TRACE(c.message);
+        if (c.step == 2 && screen->currentStep() == 1) {
+            screen->mobileTF->setText("13800138000");
+            next();
+        }
+        if (c.step == 3 && screen->currentStep() == 2) {
+            screen->codeTF->setText("4321");
+            next();
+        }
+        ASSERT_EQ(screen->currentStep(), c.step);
+        auto field = c.step == 1 ? screen->mobileTF : c.step == 2 ? screen->codeTF : screen->pswTF;
+        field->setText(c.typed);
+        size_t before = service.requestCount();
+        next();
+        ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);
+        EXPECT_EQ(pf::ShownAlert::visible()[0]->alertTitle(), "提示");
+        EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), c.message);
+        EXPECT_EQ(service.requestCount(), before);
+        EXPECT_EQ(screen->currentStep(), c.step);
+        ASSERT_TRUE(d.pressAlertButton("确认"));
+        d.pump(1);
+    }
+}
+
+TEST_F(SetAccountPSW, RefusedCodeRequestAndRefusedVerification) {
+    service.reply("member/sendValidaCode", refused("x"));
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
+    next();
+    EXPECT_EQ(noticeIcon("发送失败"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(screen->currentStep(), 1);
+
+    service.reply("member/sendValidaCode", ok());
+    service.reply("member/pdverification", refused("验证码错误"));
+    d.pump(3);
+    next();
+    ASSERT_TRUE(d.type("432100"));
+    next();
+    ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);
+    EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "验证码错误");
+    EXPECT_EQ(screen->currentStep(), 2);
+}
+
+TEST_F(SetAccountPSW, ResendCountsDownFiftyNineSecondsAndStopsWhenTheScreenLeaves) {
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
+    ASSERT_TRUE(d.tap(Screen::kNextTitle));
+    d.pump(0);
+    d.pump(0.5);  // the reply
+    EXPECT_EQ(screen->resendBtn->currentTitle(), "(59)重新获取");
+    EXPECT_FALSE(screen->resendBtn->isEnabled());
+    d.pump(58);
+    EXPECT_EQ(screen->resendBtn->currentTitle(), "(01)重新获取");
+    d.pump(1);
+    EXPECT_EQ(screen->resendBtn->currentTitle(), Screen::kResendTitle);
+    EXPECT_TRUE(screen->resendBtn->isEnabled());
+    EXPECT_FALSE(screen->isCountingDown());
+
+    // A resend starts it again; a refused resend shows the alert.
+    ASSERT_TRUE(d.tap(Screen::kResendTitle));
+    d.pump(0.5);
+    EXPECT_EQ(service.requestCount("member/sendValidaCode"), 2u);
+    EXPECT_EQ(screen->resendBtn->currentTitle(), "(59)重新获取");
+    // Clearing the code field disables the button even during the wait.
+    screen->codeTF->tapClearButton();
+    EXPECT_FALSE(screen->resendBtn->isEnabled());
+
+    below->navigationController()->popViewController(false);
+    d.pump(1);
+    EXPECT_FALSE(screen->isCountingDown());
+}
+
+TEST_F(SetAccountPSW, RefusedResendShowsTheAlert) {
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
+    next();
+    d.pump(59);
+    service.reply("member/sendValidaCode", refused("x"));
+    ASSERT_TRUE(d.tap(Screen::kResendTitle));
+    d.pump(0.5);
+    ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);
+    EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "获取验证码失败");
+    EXPECT_EQ(pf::ShownAlert::visible()[0]->buttonTitles(), std::vector<std::string>{"确定"});
+}
+
+TEST_F(SetAccountPSW, InputRulesLimitTheFieldsAndLightTheNextButton) {
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "1380013800"));
+    EXPECT_FALSE(screen->loginBtn->isEnabled());
+    ASSERT_TRUE(d.type("09"));
+    EXPECT_EQ(screen->mobileTF->text(), "13800138000");
+    EXPECT_TRUE(screen->loginBtn->isEnabled());
+    ASSERT_TRUE(d.deleteBackward());
+    EXPECT_FALSE(screen->loginBtn->isEnabled());
+    EXPECT_TRUE(screen->mobileTF->pasteText("9"));
+    EXPECT_FALSE(screen->mobileTF->pasteText("12"));
+    EXPECT_EQ(screen->mobileTF->text(), "13800138009");
+    next();
+    ASSERT_TRUE(d.type("1234567"));
+    EXPECT_EQ(screen->codeTF->text(), "123456");
+    EXPECT_TRUE(screen->loginBtn->isEnabled());
+    screen->codeTF->tapClearButton();
+    EXPECT_FALSE(screen->loginBtn->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The payment keypad: local check, try counter, 600-second lock, cancelling and sheet isolation.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/ZCTradeInputView.h"
+#include "account/ZCTradeKeyboard.h"
+#include "account/ZCTradeView.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils.h"
+#include "core/StringCommon.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/SystemSound.h"
+#include "support/Driver.h"
+#include "support/FakeService.h"
+
+namespace {
+
+struct KeypadRecorder : ZCTradeViewDelegate {
+    std::vector<std::pair<std::optional<std::string>, long>> calls;
+    void finish(const std::optional<std::string>& digits, long index) override { calls.emplace_back(digits, index); }
+    std::vector<long> indexes() const {
+        std::vector<long> out;
+        for (auto& c : calls) out.push_back(c.second);
+        return out;
+    }
+};
+
+class TradeKeypad : public ::testing::Test {
+protected:
+    qvt::Driver d;
+    harness::FakeService service;
+    std::shared_ptr<KeypadRecorder> recorder = std::make_shared<KeypadRecorder>();
+
+    void SetUp() override {
+        AppSettings::shared().setMainBase(service.baseUrl());
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+    }
+    void TearDown() override { EXPECT_EQ(service.requestCount(), 0u) << "the keypad never asks the service"; }
+
+    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+    static std::string text(const char* key) { return defaults().objectForKey(key).toString(); }
+
+    std::shared_ptr<ZCTradeView> open(unsigned long titleType = 0) {
+        auto sheet = titleType == 0 ? ZCTradeView::create() : ZCTradeView::tradeViewWithTitleType(titleType);
+        sheet->setDelegate(recorder);
+        sheet->show();
+        d.pump(ZCTradeView::kAnimationDuration);
+        return sheet;
+    }
+    // Taps the digits and waits past the check.
+    void enter(const std::string& digits) {
+        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError() << d.describe();
+        d.pump(0.3);
+    }
+    static bool onScreen(const std::shared_ptr<ZCTradeView>& sheet) { return sheet->window() != nullptr; }
+};
+
+TEST_F(TradeKeypad, FourWrongEntriesReportThreeTwoOneThenLockForSixHundredSeconds) {
+    auto sheet = open();
+    auto card = sheet->inputView();
+    for (int i = 0; i < 4; ++i) enter("111111");
+    EXPECT_EQ(recorder->indexes(), (std::vector<long>{3, 2, 1})) << "nothing is reported for the locking entry";
+    EXPECT_EQ(recorder->calls[0].first, std::optional<std::string>("111111"));
+    EXPECT_TRUE(onScreen(sheet));
+    EXPECT_EQ(card->adviceLabel()->text(), "您还有0次机会");
+    EXPECT_EQ(card->adviceLabel()->attributedText().attributesAt(3).foregroundColor, pf::Color::red());
+    EXPECT_EQ(card->timeLabel()->text(), "10:00");
+    EXPECT_TRUE(d.sees(ZCTradeInputView::kFindTitle));
+    EXPECT_FALSE(text("countdown").empty());
+    EXPECT_EQ(text("time"), "");
+    EXPECT_EQ(defaults().integerForKey("frequency"), 0);
+
+    // Locked: digits are ignored, the countdown runs.
+    enter("123456");
+    EXPECT_TRUE(card->nums().empty());
+    EXPECT_EQ(recorder->calls.size(), 3u);
+    d.pump(10);
+    EXPECT_EQ(card->timeLabel()->text(), "09:50");
+
+    // A new keypad 100 s into the lock starts locked at the remaining time.
+    double lockStart = *pf::DateFormatter::parse(text("countdown"), "yyyy-MM-dd HH:mm:ss");
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+    d.pump(lockStart + 100.5 - pf::Clock::now());
+    EXPECT_FALSE(onScreen(sheet));
+    EXPECT_FALSE(sheet->inputView()->isCountingDown());
+    auto second = open();
+    EXPECT_EQ(second->inputView()->timeLabel()->text(), "08:20");
+    EXPECT_TRUE(second->inputView()->isGoAhead());
+    EXPECT_EQ(second->inputView()->adviceLabel()->text(), "您还有0次机会");
+
+    // It counts down to 00:00 and the next tick ends the lock: fresh, four tries again.
+    d.pump(lockStart + 601 - pf::Clock::now());
+    EXPECT_EQ(second->inputView()->timeLabel()->text(), "00:00");
+    EXPECT_TRUE(second->inputView()->isGoAhead());
+    d.pump(1);
+    EXPECT_FALSE(second->inputView()->isGoAhead());
+    EXPECT_EQ(second->inputView()->timeLabel()->text(), "");
+    EXPECT_EQ(second->inputView()->adviceLabel()->text(), "");
+    EXPECT_EQ(text("countdown"), "");
+    enter("111111");
+    EXPECT_EQ(recorder->indexes().back(), 3);
+}
+
+TEST_F(TradeKeypad, ANewKeypadAfterTheLockHasRunOutIsFresh) {
+    auto sheet = open();
+    for (int i = 0; i < 4; ++i) enter("222222");
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+    d.pump(601);
+    auto fresh = open();
+    EXPECT_FALSE(fresh->inputView()->isGoAhead());
+    EXPECT_EQ(fresh->inputView()->index(), 3);
+    EXPECT_EQ(fresh->inputView()->adviceLabel()->text(), "");
+    EXPECT_FALSE(d.sees(ZCTradeInputView::kFindTitle));
+    EXPECT_EQ(text("countdown"), "");
+}
+
+TEST_F(TradeKeypad, RememberedTriesLastSixHundredSecondsAfterTheLastWrongEntry) {
+    auto sheet = open();
+    enter("111111");
+    enter("111111");
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+    d.pump(600);
+    auto again = open();
+    EXPECT_EQ(again->inputView()->adviceLabel()->text(), "您还有2次机会");
+    enter("111111");
+    EXPECT_EQ(recorder->indexes(), (std::vector<long>{3, 2, 1}));
+
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+    d.pump(601);
+    auto later = open();
+    EXPECT_EQ(later->inputView()->adviceLabel()->text(), "");
+    enter("111111");
+    EXPECT_EQ(recorder->indexes().back(), 3);
+}
+
+TEST_F(TradeKeypad, TheRightEntryReportsMinusOneClearsTheCountersAndHides) {
+    auto sheet = open();
+    enter("111111");
+    enter("123456");
+    ASSERT_EQ(recorder->calls.size(), 2u);
+    EXPECT_EQ(recorder->calls[1], std::make_pair(std::optional<std::string>("123456"), -1L));
+    EXPECT_EQ(text("time"), "");
+    EXPECT_EQ(text("countdown"), "");
+    EXPECT_EQ(defaults().integerForKey("frequency"), 0);
+    d.pump(ZCTradeView::kAnimationDuration);
+    EXPECT_FALSE(onScreen(sheet));
+    // Every key press clicked.
+    const auto& played = pf::SystemSound::shared().played();
+    EXPECT_EQ(played.size(), 12u);
+    EXPECT_EQ(played.front(), "/System/Library/Audio/UISounds/Tock.caf");
+}
+
+TEST_F(TradeKeypad, WithoutAStoredDigestEveryEntryIsWrong) {
+    GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
+    open();
+    enter("123456");
+    EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
+}
+
+TEST_F(TradeKeypad, FindPasswordReportsZeroWithNoDigitsAndHidesAlsoWhileLocked) {
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "after one wrong entry");
+        recorder->calls.clear();
+        auto sheet = open();
+        for (int i = 0; i < (locked ? 4 : 1); ++i) enter("999999");
+        size_t before = recorder->calls.size();
+        ASSERT_TRUE(d.tap(ZCTradeInputView::kFindTitle)) << d.describe();
+        ASSERT_EQ(recorder->calls.size(), before + 1);
+        EXPECT_EQ(recorder->calls.back(), std::make_pair(std::optional<std::string>(), 0L));
+        d.pump(ZCTradeView::kAnimationDuration);
+        EXPECT_FALSE(onScreen(sheet));
+        EXPECT_EQ(sheet->inputView()->isCountingDown(), false);
+    }
+}
+
+TEST_F(TradeKeypad, CancellingGivesNoCallbackAndLosesTheDigits) {
+    struct Case {
+        const char* name;
+        bool useCover;
+    };
+    for (const Case& c : {Case{"cover", true}, Case{"hide key", false}}) {
+        SCOPED_TRACE(c.name);
+        auto sheet = open();
+        ASSERT_TRUE(d.tap("1"));
+        ASSERT_TRUE(d.tap("2"));
+        if (c.useCover) {
+            ASSERT_TRUE(d.tapAt({10, 10}));  // above the card: the dimmed cover
+        } else {
+            ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+        }
+        d.pump(ZCTradeView::kAnimationDuration);
+        EXPECT_FALSE(onScreen(sheet));
+        EXPECT_TRUE(sheet->inputView()->nums().empty());
+        EXPECT_TRUE(recorder->calls.empty());
+    }
+}
+
+TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck) {
+    auto sheet = open();
+    auto card = sheet->inputView();
+    // A seventh digit within the 0.25 s is ignored.
+    for (char c : std::string("1234567")) ASSERT_TRUE(d.tap(std::string(1, c)));
+    EXPECT_EQ(card->nums().size(), 6u);
+    EXPECT_EQ(card->visibleDots(), 6);
+    d.pump(0.3);
+    ASSERT_EQ(recorder->calls.size(), 1u);
+    EXPECT_EQ(recorder->calls[0].second, -1);
+
+    // A delete within the 0.25 s cancels the check; nothing is counted.
+    recorder->calls.clear();
+    auto next = open();
+    for (char c : std::string("111111")) ASSERT_TRUE(d.tap(std::string(1, c)));
+    d.pump(0.1);
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kDeleteTitle));
+    d.pump(1);
+    EXPECT_TRUE(recorder->calls.empty());
+    EXPECT_EQ(next->inputView()->nums().size(), 5u);
+    EXPECT_EQ(next->inputView()->visibleDots(), 5);
+    EXPECT_EQ(defaults().integerForKey("frequency"), 0);
+    // Completing the six digits again checks them, 0.25 s after the new sixth digit only.
+    enter("6");
+    EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
+
+    for (char c : std::string("22222")) ASSERT_TRUE(d.tap(std::string(1, c)));
+    ASSERT_TRUE(d.tap("2"));
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kDeleteTitle));
+    ASSERT_TRUE(d.tap("3"));
+    d.pump(0.2);  // past the first sixth digit's check time
+    EXPECT_EQ(recorder->calls.size(), 1u) << "the cancelled check stays cancelled";
+    d.pump(0.1);
+    ASSERT_EQ(recorder->calls.size(), 2u);
+    EXPECT_EQ(recorder->calls[1].first, std::optional<std::string>("222223"));
+}
+
+TEST_F(TradeKeypad, ASheetCancelledDuringThePendingCheckOrStillHeldStaysSilent) {
+    auto held = open();
+    for (char c : std::string("12345")) ASSERT_TRUE(d.tap(std::string(1, c)));
+    ASSERT_TRUE(d.tap("6"));
+    ASSERT_TRUE(d.tapAt({10, 10}));  // cancelled before the check runs
+    d.pump(1);
+    EXPECT_TRUE(recorder->calls.empty());
+    EXPECT_FALSE(onScreen(held));
+
+    // The held sheet does not react to the keys of a newer one.
+    auto newer = open();
+    enter("111111");
+    EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
+    EXPECT_TRUE(held->inputView()->nums().empty());
+}
+
+TEST_F(TradeKeypad, TitleTypeChoosesTheTitle) {
+    auto wallet = open(1);
+    EXPECT_TRUE(d.sees(ZCTradeInputView::kWalletTitle));
+    ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+    d.pump(1);
+    auto points = open(0);
+    EXPECT_TRUE(d.sees(ZCTradeInputView::kPointsTitle));
+    EXPECT_EQ(points->frame(), pf::Window::keyWindow()->bounds());
+}
+
+}  // namespace
