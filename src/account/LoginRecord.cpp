@@ -6,6 +6,7 @@
 #include "core/NotificationManager.h"
 #include "core/PCMAccountModel.h"
 #include "core/PCMNWE.h"
+#include "core/SecurityDetails.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Strings.h"
 #include "platform/controllers/ViewController.h"
@@ -55,37 +56,7 @@ void saveMember(const pf::Value& member) {
     GlobalUtils::readMemberInformation();
 }
 
-void fetchSecurityDetails() {
-    std::string memberId = GlobalUtils::getMemberId();
-    if (memberId.empty()) return;
-    ZqvNetAPIClient::postRequestWithUrl(
-        url("member/detailsSecurity"), pf::Value::makeDict({{"memberId", memberId}}),
-        [memberId](const pf::Value& reply) {
-            if (GlobalUtils::getMemberId() != memberId) return;
-            if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
-            const pf::Value& data = reply["data"];
-            auto& defaults = pf::UserDefaults::standard();
-            const pf::Value& payment = data["paymentCode"];
-            if (payment.isNull()) {
-                defaults.setString("isOnoff", "0");
-                defaults.synchronize();
-            } else if (payment.isString() && !payment.asString().empty()) {
-                GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
-                defaults.setObject("isOnoff", data["isOnoff"]);
-                defaults.synchronize();
-            }
-            const pf::Value& gesture = data["gesturesPassword"];
-            if (gesture.isNull()) {
-                defaults.setString("isGesture", "1");
-                defaults.synchronize();
-            } else if (gesture.isString() && !gesture.asString().empty()) {
-                GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, gesture.asString());
-                defaults.setObject("isGesture", data["isGesture"]);
-                defaults.synchronize();
-            }
-        },
-        {});
-}
+void fetchSecurityDetails() { SecurityDetails::fetchForLoggedInMember(); }
 
 void fetchAvatar(const std::string& mobile, std::function<void(const std::string& url)> done) {
     ZqvNetAPIClient::postRequestWithUrl(

@@ -15,6 +15,7 @@
 #include "core/ResponseCache.h"
 #include "core/ZQVMapHelper.h"
 #include "core/ZqvNetAPIClient.h"
+#include "core/SecurityDetails.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/NavigationBar.h"
@@ -301,34 +302,7 @@ void AppDelegate::showRootViewController() {
 
 // ---- Member
 
-void AppDelegate::getInForMation() {
-    if (!GlobalUtils::isUserLogin()) return;
-    std::string memberId = GlobalUtils::getMemberId();
-    ZqvNetAPIClient::postRequestWithUrl(
-        serviceUrl(kSecurityPath), pf::Value::makeDict({{"memberId", memberId}}),
-        [memberId](const pf::Value& reply) {
-            // Details of a member who is no longer the logged-in one are not kept.
-            if (GlobalUtils::getMemberId() != memberId) return;
-            if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
-            const pf::Value& data = reply["data"];
-            auto& defaults = pf::UserDefaults::standard();
-            const pf::Value& payment = data["paymentCode"];
-            if (payment.isNull()) {
-                defaults.setString("isOnoff", "0");
-            } else if (payment.isString() && !payment.asString().empty()) {
-                GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
-                defaults.setObject("isOnoff", data["isOnoff"]);
-            }
-            const pf::Value& gesture = data["gesturesPassword"];
-            if (gesture.isNull()) {
-                defaults.setString("isGesture", "1");
-            } else if (gesture.isString() && !gesture.asString().empty()) {
-                GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, gesture.asString());
-                defaults.setObject("isGesture", data["isGesture"]);
-            }
-        },
-        {});
-}
+void AppDelegate::getInForMation() { SecurityDetails::fetchForLoggedInMember(); }
 
 void AppDelegate::registerMachine() {
     pf::Value fields = pf::Value::makeDict(

@@ -1,0 +1,43 @@
+#include "core/SecurityDetails.h"
+
+#include <string>
+
+#include "core/AppSettings.h"
+#include "core/GlobalUtils.h"
+#include "core/PCMNWE.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+
+void SecurityDetails::fetchForLoggedInMember() {
+    if (!GlobalUtils::isUserLogin()) return;
+    std::string memberId = GlobalUtils::getMemberId();
+    ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "member/detailsSecurity", pf::Value::makeDict({{"memberId", memberId}}),
+        [memberId](const pf::Value& reply) {
+            // Details of a member who is no longer the logged-in one are not kept.
+            if (GlobalUtils::getMemberId() != memberId) return;
+            if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
+            save(reply["data"]);
+        },
+        {});
+}
+
+void SecurityDetails::save(const pf::Value& data) {
+    auto& defaults = pf::UserDefaults::standard();
+    const pf::Value& payment = data["paymentCode"];
+    if (payment.isNull()) {
+        defaults.setString("isOnoff", "0");
+    } else if (payment.isString() && !payment.asString().empty()) {
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
+        defaults.setObject("isOnoff", data["isOnoff"]);
+    }
+    const pf::Value& gesture = data["gesturesPassword"];
+    if (gesture.isNull()) {
+        defaults.setString("isGesture", "1");
+    } else if (gesture.isString() && !gesture.asString().empty()) {
+        GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, gesture.asString());
+        defaults.setObject("isGesture", data["isGesture"]);
+    }
+    defaults.synchronize();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The member's security details ("member/detailsSecurity"): whether a payment password and a
+// gesture lock are set, their digests and switches. Fetched after a login and whenever the
+// root is built; the digests go to the secure store, the switches to user defaults.
+#include "platform/foundation/Value.h"
+
+class SecurityDetails {
+public:
+    // Posts "member/detailsSecurity" for the logged-in member (nothing when logged out). A reply
+    // that arrives after the logged-in member changed is dropped.
+    static void fetchForLoggedInMember();
+    // Stores the `data` of a "1000" reply: `paymentCode` null → `isOnoff` "0"; non-empty →
+    // "zhifuPwd" (upper-cased) and `isOnoff`; `gesturesPassword` null → `isGesture` "1";
+    // non-empty → "CoreLockPWDKey" (unchanged) and `isGesture`.
+    static void save(const pf::Value& data);
+};
