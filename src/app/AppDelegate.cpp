@@ -14,8 +14,9 @@
 #include "core/QorvaneDatabase.h"
 #include "core/ResponseCache.h"
 #include "core/ZQVMapHelper.h"
-#include "core/ZqvNetAPIClient.h"
 #include "core/SecurityDetails.h"
+#include "core/ZqvNetAPIClient.h"
+#include "home/AlbumSandBoxTool.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/NavigationBar.h"
@@ -125,6 +126,8 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     pf::ImageLoader::shared().setAcceptHeader(kImageAccept);
     styleNavigationBar();
     QorvaneDatabase::installIfNeeded();
+    // Logout empties the album of home background pictures.
+    AlbumSandBoxTool::installLogoutHook();
     showLaunchScreen();
 
     if (pf::UserDefaults::standard().boolForKey(kFirstLaunchKey)) {

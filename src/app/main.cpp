@@ -1,10 +1,12 @@
 // Program entry: starts the application headless, lets it run its start-up for a moment and
 // prints the first screen.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "home/updateVersionView.h"
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/Driver.h"
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
     pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
 
     auto& app = pf::Application::shared();
+    // A refused forced update ends the program (user defaults are already on disk).
+    updateVersionView::setProcessEndHandler([] {
+        pf::Application::shared().terminate();
+        std::exit(0);
+    });
     app.setDelegate(AppDelegate::create());
     app.launch();
     driver.pump(0.5);

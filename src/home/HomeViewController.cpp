@@ -1,27 +1,572 @@
 #include "home/HomeViewController.h"
 
+#include "account/CSMaskView.h"
+#include "account/CSRegisterView.h"
+#include "app/KLCircleViewController.h"
 #include "app/LoginStateFlows.h"
+#include "app/MenuViewController.h"
 #include "core/AppSettings.h"
+#include "core/DisplayHelpers.h"
 #include "core/GlobalUtils.h"
+#include "core/NotificationDataManager.h"
 #include "core/NotificationManager.h"
+#include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE.h"
 #include "core/ZqvNetAPIClient.h"
+#include "home/AlbumContentViewCon.h"
+#include "home/Discover_RootViewController.h"
+#include "home/GameHomeRootViewController.h"
+#include "home/RYArchive.h"
+#include "home/updateVersionView.h"
+#include "messages/PCMNotificationCenterNewViewController.h"
+#include "messages/PCMNotificationCenterViewController.h"
+#include "personal/PCMViewController.h"
+#include "platform/controllers/Application.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Screen.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Reset.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PanGestureRecognizer.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/vendor/Analytics.h"
+#include "wallet/WalletViewController.h"
+
+namespace {
+
+// Process-wide hooks and the member a forced logout was for (kept until the wipe).
+struct HomeState {
+    std::optional<std::string> logoutMemberId;
+    std::optional<std::string> logoutMobile;
+};
+
+HomeState& state() {
+    static HomeState s;
+    static bool registered = [] {
+        pf::registerReset([] { state() = HomeState{}; });
+        return true;
+    }();
+    (void)registered;
+    return s;
+}
+
+bool isOtherDeviceReason(const std::optional<std::string>& task) {
+    return task && (*task == LoginStateFlows::kReasonOtherDevice || *task == LoginStateFlows::kReasonPush);
+}
+
+bool codeIs1000(const pf::Value& reply) {
+    auto code = PCMNWE::resultCode(reply);
+    return code && *code == "1000";
+}
+
+std::shared_ptr<pf::ImageView> tile(const std::string& image, const std::string& id) {
+    auto v = std::make_shared<pf::ImageView>(pf::Image::named(image));
+    v->accessibilityIdentifier = id;
+    v->contentMode = pf::ContentMode::ScaleAspectFit;
+    return v;
+}
+
+}  // namespace
 
 HomeViewController::HomeViewController() = default;
-HomeViewController::~HomeViewController() = default;
+
+HomeViewController::~HomeViewController() {
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (observingMessages_) NotificationDataManager::sharedDataManager()->string_message.removeObserver(messageToken_);
+}
+
+std::shared_ptr<HomeViewController> HomeViewController::self() {
+    return std::static_pointer_cast<HomeViewController>(shared_from_this());
+}
+
+// ---- Set-up ----
 
 void HomeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
-    auto self = std::static_pointer_cast<HomeViewController>(shared_from_this());
+    auto me = self();
     auto& center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(self, ZqvNetAPIClient::kOutOfLogin, &HomeViewController::performOutOfLogin);
-    center.addObserver(self, ZqvNetAPIClient::kSinglePointOfLogin, &HomeViewController::performSinglePointOfLogin);
-    center.addObserver(self, LoginStateFlows::kAuroraNews, &HomeViewController::performAuroraNews);
+    // The floating red-envelope entry listens to "chufaTiaozhuanHouzi" (its own feature).
+    buildViews();
+    sizeLayout();
+    wireTiles();
+    showBackground(false);
+    center.addObserver(me, LoginStateFlows::kChangeHomeBgNotification, &HomeViewController::performChangeFromLocal);
+    center.addObserver(me, CSMaskView::kRegisterNotification, &HomeViewController::performRegisterView);
+    center.addObserver(me, CSRegisterView::kLoginNotification, &HomeViewController::performLoginView);
+    center.addObserver(me, ZqvNetAPIClient::kOutOfLogin, &HomeViewController::performOutOfLogin);
+    center.addObserver(me, ZqvNetAPIClient::kSinglePointOfLogin, &HomeViewController::performSinglePointOfLogin);
+    center.addObserver(me, LoginStateFlows::kAuroraNews, &HomeViewController::performAuroraNews);
     finishPendingLogout();
+    std::weak_ptr<HomeViewController> weak = me;
+    center.addObserver(this, MenuViewController::kVersionCheckNotification, [weak](const pf::Notification&) {
+        if (auto s = weak.lock()) s->getUserAppVersion();
+    });
 }
+
+void HomeViewController::buildViews() {
+    auto root = view();
+    const double w = root->bounds().size.width, h = root->bounds().size.height;
+    homeBackground_ = std::make_shared<pf::ImageView>(pf::Rect{0, 0, w, h});
+    homeBackground_->contentMode = pf::ContentMode::ScaleAspectFill;
+    homeBackground_->accessibilityIdentifier = "homeBackground";
+    root->addSubview(homeBackground_);
+
+    imgaeView_ = std::make_shared<pf::ImageView>(pf::Rect{0, 0, w, w / 3});
+    imgaeView_->accessibilityIdentifier = "imgae_view";
+    root->addSubview(imgaeView_);
+
+    messageImage_ = tile("home_message", "message_image");
+    messageImage_->setFrame({w - 44, 28, 26, 22});
+    root->addSubview(messageImage_);
+
+    messageButton_ = pf::Button::create();
+    messageButton_->setFrame({w - 120, 24, 70, 30});
+    messageButton_->setTitle("重要消息", pf::ControlState::Normal);
+    messageButton_->hidden = true;
+    root->addSubview(messageButton_);
+
+    scoreLabel_ = std::make_shared<pf::Label>(pf::Rect{10, w / 3, w - 20, 50});
+    scoreLabel_->accessibilityIdentifier = "scoreLabel";
+    root->addSubview(scoreLabel_);
+
+    scoreAccess_ = tile("home_score", "scoreAccess");
+    scoreAccess_->setFrame({w - 60, w / 3 + 50, 50, 20});
+    root->addSubview(scoreAccess_);
+
+    loginBtn_ = pf::Button::create();
+    loginBtn_->setFrame({(w - 120) / 2, w / 3 + 55, 120, 36});
+    loginBtn_->setTitle("登录", pf::ControlState::Normal);
+    loginBtn_->accessibilityIdentifier = "loginBtn";
+    root->addSubview(loginBtn_);
+
+    amusementAccess_ = tile("home_game", "amusementAccess");
+    selectionAccess_ = tile("home_selection", "selectionAccess");
+    searchAccess_ = tile("home_discover", "searchAccess");
+    walletAccess_ = tile("home_wallet", "walletAccess");
+    meAccess_ = tile("home_me", "meAccess");
+    skinAccess_ = tile("home_skin", "skinAccess");
+    for (auto& t : {amusementAccess_, selectionAccess_, searchAccess_, walletAccess_, meAccess_, skinAccess_}) {
+        root->addSubview(t);
+    }
+
+    auto me = self();
+    loginBtn_->addTarget(me, &HomeViewController::loginBtn, pf::ControlEvents::TouchUpInside);
+    messageButton_->addTarget(me, &HomeViewController::messageButtonClick, pf::ControlEvents::TouchUpInside);
+}
+
+std::string HomeViewController::artworkNameForModeSize(double width, double height) {
+    if (width == 640 && height == 1136) return "5s";
+    if (width == 750 && height == 1334) return "6_home";
+    if (width == 1242 && height == 2208) return "6p";
+    return "4s";
+}
+
+std::pair<std::string, std::string> HomeViewController::guideNamesForModeSize(double width, double height) {
+    if (width == 640 && height == 1136) return {"15", "25new"};
+    if (width == 750 && height == 1334) return {"16", "26new"};
+    if (width == 1242 && height == 2208) return {"16p", "26pnew"};
+    return {"14", "24new"};
+}
+
+// The layout by screen size, once: the tiles' sizes and distances follow the screen.
+void HomeViewController::sizeLayout() {
+    auto mode = pf::Screen::main().currentModeSize();
+    imgaeView_->setImage(pf::Image::named(artworkNameForModeSize(mode.width, mode.height)));
+    const auto screen = pf::Screen::main().bounds().size;
+    const double W = screen.width, H = screen.height;
+    const double gameW = W / 400 * 120, gameRight = W / 400 * 50;
+    const double selectW = W / 400 * 100, selectH = W / 400 * 110, selectBottom = H / 5;
+    const double walletW = W / 400 * 100, walletH = W / 400 * 120, walletBottom = H / 3 + 10;
+    const double discoverW = W / 400 * 150, discoverH = W / 400 * 120;
+    amusementAccess_->setFrame({W - gameRight - gameW, W / 3 + 100, gameW, gameW});
+    selectionAccess_->setFrame({W / 320 * 10, H - selectBottom - selectH, selectW, selectH});
+    walletAccess_->setFrame({W - walletW - W / 320 * 10, H - walletBottom - walletH, walletW, walletH});
+    searchAccess_->setFrame({(W - discoverW) / 2, H - discoverH - 10, discoverW, discoverH});
+    meAccess_->setFrame({W / 320 * 10, W / 320 * 20, 40, 40});
+    const double skin = 30;  // the skin tile is square
+    skinAccess_->setFrame({W / 320 * 10, H - skin - 10, skin, skin});
+}
+
+void HomeViewController::wireTiles() {
+    std::weak_ptr<HomeViewController> weak = self();
+    auto wire = [&](const std::shared_ptr<pf::ImageView>& v, void (HomeViewController::*action)()) {
+        v->userInteractionEnabled = true;
+        auto tap = std::make_shared<pf::TapGestureRecognizer>([weak, action](pf::GestureRecognizer&) {
+            if (auto s = weak.lock()) ((*s).*action)();
+        });
+        tap->numberOfTapsRequired = 1;
+        v->addGestureRecognizer(tap);
+    };
+    wire(amusementAccess_, &HomeViewController::enterAmusement);
+    wire(selectionAccess_, &HomeViewController::enterSelection);
+    wire(searchAccess_, &HomeViewController::enterSearch);
+    wire(walletAccess_, &HomeViewController::enterWallet);
+    wire(meAccess_, &HomeViewController::enterMe);
+    wire(skinAccess_, &HomeViewController::enterSkin);
+    wire(scoreAccess_, &HomeViewController::enterScore);  // the points tile carries enterScore
+}
+
+void HomeViewController::showBackground(bool fromNotification) {
+    auto image = RYArchive::getCurrentImageFromArchive();
+    if (image) {
+        homeBackground_->setImage(image);
+        if (fromNotification) homeBackground_->clipsToBounds = true;
+    } else {
+        homeBackground_->setImage(pf::Image::named(kDefaultBackground));
+    }
+}
+
+void HomeViewController::performChangeFromLocal(const pf::Notification&) { showBackground(true); }
+
+// ---- Appearance ----
+
+void HomeViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
+    observeMessages(true);
+    view()->clipsToBounds = true;
+    if (!appeared_) {
+        appeared_ = true;
+        createBadge();
+        numberlabel_->hidden = true;
+    }
+    loginTotalScore();
+    // The floating red-envelope entry is set up here by its own feature.
+    HomeGuide();
+}
+
+void HomeViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    observeMessages(false);
+}
+
+void HomeViewController::observeMessages(bool on) {
+    auto manager = NotificationDataManager::sharedDataManager();
+    if (on == observingMessages_) return;
+    observingMessages_ = on;
+    if (!on) {
+        manager->string_message.removeObserver(messageToken_);
+        return;
+    }
+    std::weak_ptr<HomeViewController> weak = self();
+    messageToken_ = manager->string_message.observe(weak, [weak](const auto&, const auto&) {
+        auto s = weak.lock();
+        if (!s) return;
+        auto centre = std::make_shared<PCMNotificationCenterViewController>();
+        centre->setIsRefresh(true);
+        if (auto nav = s->navigationController()) nav->pushViewController(centre, true);
+    });
+}
+
+void HomeViewController::createBadge() {
+    numberlabel_ = std::make_shared<pf::Label>(pf::Rect{0, 0, 18, 18});
+    numberlabel_->backgroundColor = pf::Color::red();
+    numberlabel_->setTextColor(pf::Color::white());
+    numberlabel_->setTextAlignment(pf::TextAlignment::Center);
+    numberlabel_->setFont(pf::Font::system(10 + DisplayHelpers::fontStepForScreen()));
+    numberlabel_->setCenter({22, 0});
+    numberlabel_->layer().cornerRadius = 9;
+    numberlabel_->clipsToBounds = true;
+    numberlabel_->accessibilityIdentifier = "numberlabel";
+    messageImage_->addSubview(numberlabel_);
+}
+
+std::string HomeViewController::cleanedScore(const pf::Value& value) { return DisplayHelpers::zeroIfNullText(value); }
+
+// ---- Login state and requests ----
+
+void HomeViewController::loginTotalScore() {
+    const int step = DisplayHelpers::fontStepForScreen();
+    if (!GlobalUtils::getMemberId().empty()) {
+        scoreLabel_->setFont(pf::Font::system(36 + step));
+        scoreLabel_->setTextAlignment(pf::TextAlignment::Right);
+        loginBtn_->hidden = true;
+        scoreAccess_->hidden = false;
+        scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
+        getTotalScore();
+    } else {
+        loginBtn_->hidden = false;
+        scoreAccess_->hidden = true;
+        scoreLabel_->setText(kInviteText);
+        scoreLabel_->setFont(pf::Font::system(15 + step));
+        scoreLabel_->setTextAlignment(pf::TextAlignment::Center);
+        scoreLabel_->setTextColor(pf::Color::white());
+    }
+    if (GlobalUtils::isUserLogin()) {
+        getNewsPoint();
+        getMessage();
+    } else if (numberlabel_) {
+        numberlabel_->hidden = true;
+    }
+}
+
+void HomeViewController::walletLogin() {
+    if (!isViewLoaded()) return;
+    const int step = DisplayHelpers::fontStepForScreen();
+    if (!GlobalUtils::getMemberId().empty()) {
+        scoreLabel_->setFont(pf::Font::system(40 + step));
+        scoreLabel_->setTextAlignment(pf::TextAlignment::Right);
+        loginBtn_->hidden = true;
+        scoreAccess_->hidden = false;
+        std::string stored = GlobalUtils::getTotalScore();
+        for (size_t at; (at = stored.find("(null)")) != std::string::npos;) stored.replace(at, 6, "0");
+        scoreLabel_->setText(stored.empty() ? "0" : stored);
+        getTotalScore();
+    } else {
+        loginBtn_->hidden = false;
+        scoreAccess_->hidden = true;
+        scoreLabel_->setText(kWalletInviteText);
+        scoreLabel_->setFont(pf::Font::system(15 + step));
+        scoreLabel_->setTextAlignment(pf::TextAlignment::Center);
+        scoreLabel_->setTextColor(pf::Color::white());
+    }
+}
+
+void HomeViewController::getTotalScore() {
+    std::weak_ptr<HomeViewController> weak = self();
+    pf::Value fields = pf::Value::makeDict({{"crvo.memberId", GlobalUtils::getMemberId()}});
+    ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().pointsBase() + kScorePath, fields,
+        [weak](const pf::Value& reply) {
+            auto s = weak.lock();
+            if (!s) return;
+            const pf::Value& data = reply["data"];
+            // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
+            // the stored and shown balance.
+            if (!codeIs1000(reply) || !data.isDict() || DisplayHelpers::isEmptyValue(data["usable_score"])) return;
+            auto model = std::make_shared<PCMAccountScoreModel>();
+            model->initWithDictionary(data);
+            s->scoreModel_ = model;
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setString(GlobalUtils::kTotalScoreKey, data["usable_score"].toString());
+            defaults.setString("consumers_limit", data["consumers_limit"].toString());
+            defaults.synchronize();
+            s->scoreLabel_->setText(cleanedScore(data["usable_score"]));
+        },
+        [weak](const NetError&) {
+            if (auto s = weak.lock()) s->scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
+        });
+}
+
+void HomeViewController::getNewsPoint() {
+    std::weak_ptr<HomeViewController> weak = self();
+    ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + kTaskPath, pf::Value::makeDict({}),
+        [weak](const pf::Value& reply) {
+            auto s = weak.lock();
+            if (!s || !codeIs1000(reply)) return;
+            const pf::Value& data = reply["data"];
+            std::string total = data["total"].toString();
+            std::string isPushed = data["isPushed"].toString();
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setString("arrayCount", data["readPushCount"].toString());
+            defaults.synchronize();
+            if (s->numberlabel_) {
+                s->numberlabel_->hidden = total == "0";
+                if (total != "0") s->numberlabel_->setText(total);
+            }
+            s->messageButton_->hidden = isPushed != "T";
+        },
+        nullptr);
+}
+
+void HomeViewController::getMessage() {
+    ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + kSettingMessagePath,
+        pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}),
+        [](const pf::Value& reply) {
+            if (!codeIs1000(reply)) return;
+            const pf::Value& data = reply["data"];
+            auto& defaults = pf::UserDefaults::standard();
+            for (const char* key : {"systemNickName", "oneselfNickName", "messageTitle", "portraitUrl"}) {
+                if (!DisplayHelpers::isEmptyValue(data[key])) defaults.setString(key, data[key].toString());
+            }
+            defaults.synchronize();
+        },
+        nullptr);
+}
+
+// ---- Tiles and buttons ----
+
+void HomeViewController::switchToPane(int target) {
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setString(MenuViewController::kFirstLoadKey, "NO");
+    defaults.synchronize();
+    auto nav = navigationController();
+    if (!nav) return;
+    const auto& stack = nav->viewControllers();
+    std::shared_ptr<MenuViewController> menu;
+    for (size_t i = 0; i + 1 < stack.size() && !menu; ++i) menu = std::dynamic_pointer_cast<MenuViewController>(stack[i]);
+    if (!menu) return;
+    auto circle = menu->circleVC();
+    if (!circle) return;
+    switch (target) {
+        case KLCircleViewController::kGames:
+            if (auto p = circle->topVC()) p->requestGameHomeData();
+            break;
+        case KLCircleViewController::kDiscover:
+            if (auto p = circle->bottomVC()) p->requestDiscoverData();
+            break;
+        case KLCircleViewController::kWallet:
+            if (auto p = circle->rightVC()) p->requestWalletData();
+            break;
+        default:
+            break;
+    }
+    circle->setState(target, true);
+}
+
+void HomeViewController::enterAmusement() { switchToPane(KLCircleViewController::kGames); }
+void HomeViewController::enterSearch() { switchToPane(KLCircleViewController::kDiscover); }
+void HomeViewController::enterWallet() { switchToPane(KLCircleViewController::kWallet); }
+void HomeViewController::enterSelect() { switchToPane(KLCircleViewController::kCommunity); }
+// What the selection tile should open is not settled: it does nothing.
+void HomeViewController::enterSelection() {}
+
+void HomeViewController::pushPersonalCentre(bool animated) {
+    if (auto nav = navigationController()) nav->pushViewController(std::make_shared<PCMViewController>(), animated);
+}
+
+void HomeViewController::enterMe() { pushPersonalCentre(false); }
+void HomeViewController::useButtonClick() { pushPersonalCentre(false); }
+
+void HomeViewController::enterSkin() {
+    pf::Analytics::shared().event("home_background");
+    if (auto nav = navigationController()) nav->pushViewController(std::make_shared<AlbumContentViewCon>(), false);
+}
+
+void HomeViewController::enterScore() {
+    pf::Analytics::shared().event("my_home");
+    if (GlobalUtils::isUserLogin()) {
+        pushPersonalCentre(false);
+    } else {
+        showLoginView();
+    }
+}
+
+void HomeViewController::loginBtn() {
+    if (GlobalUtils::isUserLogin()) {
+        pushPersonalCentre(true);
+    } else {
+        showLoginView();
+    }
+}
+
+void HomeViewController::messageButtonClick() {
+    if (!GlobalUtils::isUserLogin()) {
+        showLoginView();
+        return;
+    }
+    pf::Application::shared().applicationIconBadgeNumber = 0;
+    auto centre = std::make_shared<PCMNotificationCenterNewViewController>();
+    centre->setIsRefresh(true);
+    if (auto nav = navigationController()) nav->pushViewController(centre, true);
+}
+
+void HomeViewController::handleSpringAnimation(pf::GestureRecognizer& g) {
+    auto pan = dynamic_cast<pf::PanGestureRecognizer*>(&g);
+    auto target = g.view() ? g.view()->self() : nullptr;
+    if (!pan || !target) return;
+    if (g.state() == pf::GestureState::Began || g.state() == pf::GestureState::Changed) {
+        target->setTransform(pf::AffineTransform::translation(0, 0.8 * pan->translationInView(target.get()).y));
+    } else if (g.state() == pf::GestureState::Ended || g.state() == pf::GestureState::Cancelled) {
+        std::weak_ptr<pf::View> weak = target;
+        pf::animate(0.25, [weak] {
+            if (auto v = weak.lock()) v->setTransform(pf::AffineTransform::identity());
+        });
+    }
+}
+
+// ---- First-use guide ----
+
+void HomeViewController::HomeGuide() {
+    auto& defaults = pf::UserDefaults::standard();
+    if (defaults.boolForKey(kGuideLoadedKey)) return;
+    auto mode = pf::Screen::main().currentModeSize();
+    auto [firstName, secondName] = guideNamesForModeSize(mode.width, mode.height);
+    const auto bounds = pf::Screen::main().bounds();
+    auto first = std::make_shared<pf::ImageView>(pf::Image::named(firstName));
+    auto second = std::make_shared<pf::ImageView>(pf::Image::named(secondName));
+    for (auto& [v, tag] : {std::pair{first, kGuideFirstTag}, std::pair{second, kGuideSecondTag}}) {
+        v->setFrame(bounds);
+        v->userInteractionEnabled = true;
+        v->tag = tag;
+    }
+    second->hidden = true;
+    view()->addSubview(second);
+    view()->addSubview(first);
+    defaults.setBool(kGuideLoadedKey, true);
+    defaults.synchronize();
+
+    std::weak_ptr<pf::ImageView> weakFirst = first, weakSecond = second;
+    auto firstDone = [weakFirst, weakSecond] {
+        if (auto f = weakFirst.lock()) f->removeFromSuperview();
+        if (auto s = weakSecond.lock()) s->hidden = false;
+    };
+    first->addGestureRecognizer(std::make_shared<pf::PanGestureRecognizer>([weakSecond, firstDone](pf::GestureRecognizer& g) {
+        if (auto s = weakSecond.lock()) s->hidden = false;
+        if (g.state() == pf::GestureState::Ended || g.state() == pf::GestureState::Cancelled) firstDone();
+    }));
+    first->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([firstDone](pf::GestureRecognizer&) { firstDone(); }));
+
+    auto secondDone = [weakSecond] {
+        auto s = weakSecond.lock();
+        if (!s || !s->superview()) return;
+        s->removeFromSuperview();
+        pf::NotificationCenter::defaultCenter().post(MenuViewController::kVersionCheckNotification);
+    };
+    second->addGestureRecognizer(std::make_shared<pf::PanGestureRecognizer>([secondDone](pf::GestureRecognizer& g) {
+        if (g.state() == pf::GestureState::Ended || g.state() == pf::GestureState::Cancelled) secondDone();
+    }));
+    second->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([secondDone](pf::GestureRecognizer&) { secondDone(); }));
+}
+
+void HomeViewController::getUserAppVersion() { updateVersionView::getUserAppVersion(weak_from_this()); }
+
+// ---- Sheets ----
+
+void HomeViewController::showLoginView() {
+    ++loginViewRequests_;
+    auto sheet = CSMaskView::initWithMaskViewWithVc(self());
+    sheet->showLoginView();
+    std::weak_ptr<HomeViewController> weak = self();
+    sheet->setLoginSuccessBlock([weak](const pf::Value&) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (auto nav = s->navigationController()) nav->popToRootViewController(false);
+    });
+}
+
+void HomeViewController::performLoginView(const pf::Notification&) { showLoginView(); }
+
+void HomeViewController::performRegisterView(const pf::Notification& n) {
+    std::weak_ptr<HomeViewController> weak = self();
+    if (!registerView_) {
+        registerView_ = CSRegisterView::initWithMaskViewWithVc(self(), n.userInfo["status"].toString());
+        registerView_->setRemoveFromeSuperAndSetNullBlock([weak](CSRegisterView&) {
+            // Runs from inside the sheet: let it finish before it is released.
+            if (auto s = weak.lock()) {
+                auto keep = std::move(s->registerView_);
+                pf::dispatchMain([keep] {});
+            }
+        });
+    }
+    registerView_->showView();
+    registerView_->setLoginSuccessBlock([weak](const pf::Value&) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (auto nav = s->navigationController()) nav->popToRootViewController(false);
+    });
+}
+
+// ---- Forced logout ----
 
 void HomeViewController::performOutOfLogin(const pf::Notification&) {
     forcedLogout(LoginStateFlows::kReasonExpired, true);
@@ -36,6 +581,12 @@ void HomeViewController::performAuroraNews(const pf::Notification&) {
 }
 
 void HomeViewController::forcedLogout(const char* reason, bool removeScore) {
+    // The logout request names the member: keep who it was before the id goes.
+    auto& kept = state();
+    if (GlobalUtils::isUserLogin()) {
+        kept.logoutMemberId = GlobalUtils::getMemberId();
+        kept.logoutMobile = GlobalUtils::getMobile();
+    }
     auto& defaults = pf::UserDefaults::standard();
     defaults.removeObjectForKey(GlobalUtils::kMemberIdKey);
     if (removeScore) defaults.removeObjectForKey(GlobalUtils::kTotalScoreKey);
@@ -49,34 +600,39 @@ void HomeViewController::finishPendingLogout() {
     if (!task) return;
     if (*task == LoginStateFlows::kReasonExpired) {
         onExitAction();
-    } else if (*task == LoginStateFlows::kReasonOtherDevice || *task == LoginStateFlows::kReasonPush) {
+    } else if (isOtherDeviceReason(task)) {
         singlePointOfLogin();
     }
 }
 
 void HomeViewController::singlePointOfLogin() {
-    pf::Value fields = pf::Value::makeDict({{"membe_no", GlobalUtils::getMemberId()},
-                                            {"mobile", GlobalUtils::getMobile()},
-                                            {"dvId", GlobalUtils::deviceIdentifier()}});
-    std::weak_ptr<HomeViewController> weak = std::static_pointer_cast<HomeViewController>(shared_from_this());
+    const auto& kept = state();
+    std::string memberId = kept.logoutMemberId.value_or(GlobalUtils::getMemberId());
+    if (memberId.empty()) memberId = GlobalUtils::readAccountInformation()["memberId"].toString();
+    std::string mobile = kept.logoutMobile.value_or(GlobalUtils::getMobile());
+    pf::Value fields = pf::Value::makeDict(
+        {{"membe_no", memberId}, {"mobile", mobile}, {"dvId", GlobalUtils::deviceIdentifier()}});
+    std::weak_ptr<HomeViewController> weak = self();
+    // The member is logged out whatever the service answers: the wipe always follows.
     ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + LoginStateFlows::kLogoutPath, fields,
-        [weak](const pf::Value& reply) {
-            auto self = weak.lock();
-            auto code = PCMNWE::resultCode(reply);
-            if (self && code && *code == "1000") self->onExitAction();
+        [weak](const pf::Value&) {
+            if (auto s = weak.lock()) s->onExitAction();
         },
-        nullptr);
+        [weak](const NetError&) {
+            if (auto s = weak.lock()) s->onExitAction();
+        });
 }
 
 void HomeViewController::onExitAction() {
+    state().logoutMemberId.reset();
+    state().logoutMobile.reset();
     LoginStateFlows::clearLoginState(shared_from_this());
     // While the pane is being set up it is not in a stack yet: nothing to return to.
     if (auto nav = navigationController()) {
-        LoginStateFlows::returnToContainer(nav, 1, false, false);
+        LoginStateFlows::returnToContainer(nav, KLCircleViewController::kHome, false, false);
     }
-    const auto& task = NotificationManager::shareManager()->isTask();
-    if (task && (*task == LoginStateFlows::kReasonOtherDevice || *task == LoginStateFlows::kReasonPush)) {
+    if (isOtherDeviceReason(NotificationManager::shareManager()->isTask())) {
         auto alert = pf::AlertView::create("提示", LoginStateFlows::kOtherDeviceMessage, weakAlertDelegate(), "确认");
         alert->tag = kOtherDeviceAlertTag;
         alert->show();
@@ -85,10 +641,14 @@ void HomeViewController::onExitAction() {
 
 void HomeViewController::clickedButtonAtIndex(pf::AlertView& alert, long index) {
     if (alert.tag == kOtherDeviceAlertTag) {
-        if (index == 0) showLoginView();
+        // After the alert's window has closed, so that the sheet goes over the application's root.
+        if (index == 0) {
+            std::weak_ptr<HomeViewController> weak = self();
+            pf::dispatchMain([weak] {
+                if (auto s = weak.lock()) s->showLoginView();
+            });
+        }
         return;
     }
     BaseViewController::clickedButtonAtIndex(alert, index);
 }
-
-void HomeViewController::showLoginView() { ++loginViewRequests_; }

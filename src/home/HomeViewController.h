@@ -1,54 +1,171 @@
 #pragma once
-// HomeViewController: the home pane (centre pane 1 of the swipe container). This is the share
-// of the home hub that the application core relies on: the forced-logout flow.
+// HomeViewController: the home hub, centre pane 1 of the swipe container. One is made each time
+// the root is built.
 //
-// From its set-up until it is released the pane observes "outOfLogin", "singlePointOfLogin" and
-// "auroraNews". Each removes `usermemberid` ("outOfLogin" also `usertotalscore`), stores the
-// reason "9998", "8000" or "9000" in NotificationManager's isTask and asks the application
-// delegate to rebuild the root. A new home pane finishes the logout when it loads: "9998" wipes
-// at once; "8000" and "9000" post "member/loginout" (`membe_no`, `mobile`, `dvId`) and wipe on
-// "1000". The wipe is the logout sweep (LoginStateFlows::onExitAction) and, for "8000" and
-// "9000", the alert "提示" / kOtherDeviceMessage / "确认" (tag 8000) whose button asks for the
-// login sheet.
+// The pane shows the background picture in use (the photo store's current picture, else
+// "home_background"), the device artwork, the member's points (logged in) or the invitation
+// "注册澜享汇赠送1000积分" with the login button (logged out), the message icon with its unread
+// badge, the important-messages button and the tiles: games (pane 4), discover (pane 5), wallet
+// (pane 3), personal centre and background picker. A pane switch stores `firstLoad` = "NO",
+// asks the target pane to reload and switches through the first root menu of the stack.
+//
+// Every appearance shows the login state and, for a logged-in member, asks for the points
+// ("score/queryScore" on the points base), the badge ("task/isTask") and the messenger settings
+// ("portrait/settingMessage"). A refused or empty points reply keeps the stored and shown
+// balance; a failure shows the stored one.
+//
+// Notifications: "changeHomeBgFromLocal" reloads the background; "loginView" raises the login
+// sheet; "csregisterView" {status} raises the registration / find-password sheet (one at a time:
+// a second notice shows the open one again); "KgetUserAppVersion" runs the version check.
+//
+// Forced logout: the pane observes "outOfLogin", "singlePointOfLogin" and "auroraNews". Each
+// keeps the member id and mobile for the logout request, removes `usermemberid` ("outOfLogin"
+// also `usertotalscore`), stores the reason "9998", "8000" or "9000" in NotificationManager's
+// isTask and asks the application delegate to rebuild the root. The new home pane finishes the
+// logout when it loads: "9998" wipes at once; "8000" and "9000" post "member/loginout"
+// (`membe_no`, `mobile`, `dvId`, as kept before the removal) and wipe whatever the answer, so no
+// member data survives a forced logout. The wipe ends, for "8000" / "9000", with the alert
+// "提示" / kOtherDeviceMessage / "确认" (tag 8000) whose button raises the login sheet (which
+// offers the last mobile number).
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/BaseViewController.h"
+#include "platform/foundation/Value.h"
 
 namespace pf {
 struct Notification;
-}
+class Button;
+class GestureRecognizer;
+class Image;
+class ImageView;
+class Label;
+}  // namespace pf
+class CSMaskView;
+class CSRegisterView;
+class PCMAccountScoreModel;
 
 class HomeViewController : public BaseViewController {
 public:
     static constexpr long kOtherDeviceAlertTag = 8000;
+    static constexpr long kGuideFirstTag = 1001;
+    static constexpr long kGuideSecondTag = 1002;
+    static constexpr const char* kInviteText = "注册澜享汇赠送1000积分";
+    static constexpr const char* kWalletInviteText = "注册即有机会赢取iPhone6s";
+    static constexpr const char* kScorePath = "score/queryScore";
+    static constexpr const char* kTaskPath = "task/isTask";
+    static constexpr const char* kSettingMessagePath = "portrait/settingMessage";
+    static constexpr const char* kGuideLoadedKey = "guideOPLoaded";
+    static constexpr const char* kDefaultBackground = "home_background";
 
     HomeViewController();
     ~HomeViewController() override;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
-    // Observers.
+    // ---- Points, badge and messenger settings ----
+    void loginTotalScore();
+    // After a login made on the wallet pane.
+    void walletLogin();
+    void getTotalScore();
+    void getNewsPoint();
+    void getMessage();
+
+    // ---- Tiles and buttons ----
+    void enterAmusement();
+    void enterSearch();
+    void enterWallet();
+    void enterSelection();
+    void enterSelect();
+    void enterMe();
+    void enterSkin();
+    void enterScore();
+    void loginBtn();
+    void messageButtonClick();
+    void useButtonClick();
+    void handleSpringAnimation(pf::GestureRecognizer& g);
+
+    // ---- Background and guide ----
+    void performChangeFromLocal(const pf::Notification& n);
+    void HomeGuide();
+
+    // ---- Sheets raised by notification ----
+    void performLoginView(const pf::Notification& n);
+    void performRegisterView(const pf::Notification& n);
+    // Raises the login sheet over the home pane; a successful login pops the stack to its root.
+    void showLoginView();
+    // How often the login sheet was raised by this pane.
+    int loginViewRequests() const { return loginViewRequests_; }
+    const std::shared_ptr<CSRegisterView>& registerView() const { return registerView_; }
+
+    // ---- Forced logout ----
     void performOutOfLogin(const pf::Notification& n);
     void performSinglePointOfLogin(const pf::Notification& n);
     void performAuroraNews(const pf::Notification& n);
-    // The logout request ("member/loginout"); wipes on "1000".
+    // The logout request ("member/loginout"); wipes on any outcome.
     void singlePointOfLogin();
-    // The wipe: the logout sweep, then the alert for "8000" / "9000".
+    // The wipe: the logout sweep, the return to pane 1, then the alert for "8000" / "9000".
     void onExitAction();
 
     void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
 
-    // Raises the login sheet over the home pane; a successful login pops the stack to its root.
-    // The login subsystem provides the sheet; until then this only counts the requests.
-    virtual void showLoginView();
-    int loginViewRequests() const { return loginViewRequests_; }
+    // ---- Views (for tests and the other panes) ----
+    const std::shared_ptr<pf::ImageView>& homeBackground() const { return homeBackground_; }
+    const std::shared_ptr<pf::ImageView>& imgaeView() const { return imgaeView_; }
+    const std::shared_ptr<pf::ImageView>& messageImage() const { return messageImage_; }
+    const std::shared_ptr<pf::Label>& scoreLabel() const { return scoreLabel_; }
+    const std::shared_ptr<pf::ImageView>& scoreAccess() const { return scoreAccess_; }
+    const std::shared_ptr<pf::Button>& loginButton() const { return loginBtn_; }
+    const std::shared_ptr<pf::Button>& messageButton() const { return messageButton_; }
+    const std::shared_ptr<pf::ImageView>& amusementAccess() const { return amusementAccess_; }
+    const std::shared_ptr<pf::ImageView>& selectionAccess() const { return selectionAccess_; }
+    const std::shared_ptr<pf::ImageView>& searchAccess() const { return searchAccess_; }
+    const std::shared_ptr<pf::ImageView>& walletAccess() const { return walletAccess_; }
+    const std::shared_ptr<pf::ImageView>& meAccess() const { return meAccess_; }
+    const std::shared_ptr<pf::ImageView>& skinAccess() const { return skinAccess_; }
+    // The unread badge (nullptr before the first appearance).
+    const std::shared_ptr<pf::Label>& numberLabel() const { return numberlabel_; }
+    const std::shared_ptr<PCMAccountScoreModel>& scoreModel() const { return scoreModel_; }
+
+    // The artwork and guide pictures for a screen mode size in pixels.
+    static std::string artworkNameForModeSize(double width, double height);
+    static std::pair<std::string, std::string> guideNamesForModeSize(double width, double height);
+    // The points text rule: "0" for an empty value, else the first of "(null)", "<null>",
+    // "null" found replaced by "0" everywhere.
+    static std::string cleanedScore(const pf::Value& value);
+
+    // The version check ("KgetUserAppVersion"): asks the service and shows the update prompt
+    // when due (updateVersionView).
+    void getUserAppVersion();
 
     std::string typeName() const override { return "HomeViewController"; }
 
 private:
+    std::shared_ptr<HomeViewController> self();
+    void buildViews();
+    void sizeLayout();
+    void wireTiles();
+    void showBackground(bool fromNotification);
+    void createBadge();
+    void switchToPane(int state);
+    void pushPersonalCentre(bool animated);
     void forcedLogout(const char* reason, bool removeScore);
     void finishPendingLogout();
+    void observeMessages(bool on);
 
     int loginViewRequests_ = 0;
+    bool appeared_ = false;
+    long messageToken_ = 0;
+    bool observingMessages_ = false;
+
+    std::shared_ptr<pf::ImageView> homeBackground_, imgaeView_, messageImage_, scoreAccess_;
+    std::shared_ptr<pf::ImageView> amusementAccess_, selectionAccess_, searchAccess_, walletAccess_, meAccess_,
+        skinAccess_;
+    std::shared_ptr<pf::Label> scoreLabel_, numberlabel_;
+    std::shared_ptr<pf::Button> loginBtn_, messageButton_;
+    std::shared_ptr<PCMAccountScoreModel> scoreModel_;
+    std::shared_ptr<CSRegisterView> registerView_;
 };

@@ -123,7 +123,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
     ASSERT_EQ(service.requestCount("member/loginout"), 1u);
     auto req = *service.lastRequest("member/loginout");
-    EXPECT_EQ(req.fields["membe_no"].asString(), "");  // the member id went with the notification
+    EXPECT_EQ(req.fields["membe_no"].asString(), "M100");  // kept before the notification removed it
     EXPECT_EQ(req.fields["mobile"].asString(), "13800138000");
     EXPECT_EQ(req.fields["dvId"].asString(), GlobalUtils::deviceIdentifier());
 
@@ -170,19 +170,30 @@ TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
     EXPECT_TRUE(alerts().empty());
 }
 
-TEST_F(LoginStateTest, RefusedLogoutLeavesTheRecordsAndShowsNoAlert) {
-    logIn();
-    service.reply("member/loginout", json(R"({"result":{"code":"2001","msg":"no"}})"));
-    start();
-    callAnsweredWith("8000");
-    EXPECT_EQ(root->builds, 2);
-    EXPECT_FALSE(GlobalUtils::isUserLogin());  // usermemberid went with the notification
-    EXPECT_EQ(GlobalUtils::getMobile(), "13800138000");
-    EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), "PAYDIGEST");
-    EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "1200");
-    EXPECT_EQ(bgPosts, 0);
-    EXPECT_TRUE(alerts().empty());
-    expectOnTheHomePane();
+// A refused or failed logout request still wipes the member's data: the member is logged out.
+TEST_F(LoginStateTest, RefusedOrFailedLogoutStillWipes) {
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failed" : "refused");
+        logIn();
+        bgPosts = 0;
+        pf::Analytics::shared().reset();
+        if (fail) {
+            service.drop("member/loginout");
+        } else {
+            service.reply("member/loginout", json(R"({"result":{"code":"2001","msg":"no"}})"));
+        }
+        if (root->builds == 0) start();
+        callAnsweredWith("8000");
+        d.pump(1);
+        expectLoggedOut();
+        expectOnTheHomePane();
+        EXPECT_EQ(alerts().size(), 1u);
+        if (!alerts().empty()) {
+            ASSERT_TRUE(d.pressAlertButton("确认"));
+        }
+        d.pump(1);
+        NotificationManager::shareManager()->setIsTask(std::string());
+    }
 }
 
 TEST_F(LoginStateTest, WithoutSinglePointTheReplyChangesNothing) {

@@ -56,6 +56,8 @@ protected:
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
+        // The home pane's first-use guide would cover the container: it has been seen.
+        pf::UserDefaults::standard().setBool("guideOPLoaded", true);
         root = std::make_shared<TestRoot>(d.window());
         pf::Application::shared().setDelegate(root);
     }

@@ -1,0 +1,6 @@
+#include "home/AlbumContentViewCon.h"
+
+void AlbumContentViewCon::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,292 @@
+#include "home/updateVersionView.h"
+
+#include <cctype>
+
+#include "core/AppSettings.h"
+#include "core/DisplayHelpers.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/Application.h"
+#include "platform/controllers/Device.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+constexpr double kSideMargin = 30;
+
+struct Hooks {
+    std::function<void()> processEnd;
+    std::string ownVersion;
+};
+
+Hooks& hooks() {
+    static Hooks h;
+    static const bool registered = [] {
+        pf::registerReset([] { h = Hooks{}; });
+        return true;
+    }();
+    (void)registered;
+    return h;
+}
+
+// A reply value as text; a missing or null value (and the text "(null)") is empty.
+std::string text(const pf::Value& v) {
+    if (v.isAbsent()) return {};
+    std::string s = v.toString();
+    if (s == "(null)" || s == "<null>") return {};
+    return s;
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
+    return s;
+}
+
+std::string lower(std::string s) {
+    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void showAlert(const std::string& message, std::function<void()> afterDismiss) {
+    auto alert = pf::AlertView::create("提示", message, {}, "确定");
+    if (afterDismiss) {
+        alert->onDismiss = [afterDismiss = std::move(afterDismiss)](pf::AlertView&, long) { afterDismiss(); };
+    }
+    alert->show();
+}
+
+}  // namespace
+
+updateVersionView::updateVersionView(const pf::Rect& frame) : View(frame) {}
+
+std::shared_ptr<updateVersionView> updateVersionView::create(const pf::Rect& frame) {
+    auto view = std::make_shared<updateVersionView>(frame);
+    view->build();
+    return view;
+}
+
+void updateVersionView::build() {
+    pf::Rect b = bounds();
+    auto backdrop = std::make_shared<pf::View>(b);
+    backdrop->backgroundColor = pf::Color::rgb255(100, 100, 100, 0.5);
+    // A tap on the backdrop does nothing (and reaches nothing below).
+    backdrop->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([](pf::GestureRecognizer&) {}));
+    addSubview(backdrop);
+
+    double width = b.width() - 2 * kSideMargin;
+    double height = width * 756 / 492;
+    card_ = std::make_shared<pf::ImageView>(pf::Rect(kSideMargin, (b.height() - height) / 2, width, height));
+    card_->setImage(pf::Image::named("upBg1"));
+    card_->userInteractionEnabled = true;
+    addSubview(card_);
+}
+
+void updateVersionView::addimageSubViewWithV(const std::string& version, const std::string& /*second*/,
+                                             const std::string& notes) {
+    int step = DisplayHelpers::fontStepForScreen();
+    pf::Rect c = card_->frame();
+    double w = c.width();
+    double h = c.height();
+
+    versionLabel_ = std::make_shared<pf::Label>(pf::Rect((w - 90) / 2, h * 0.36, 90, 24));
+    versionLabel_->setText(version);
+    versionLabel_->setTextColor(pf::Color::white());
+    versionLabel_->setFont(pf::Font::system(14 + step));
+    versionLabel_->setTextAlignment(pf::TextAlignment::Center);
+    versionLabel_->backgroundColor = pf::Color::rgb255(66, 193, 234);
+    versionLabel_->layer().cornerRadius = 5;
+    versionLabel_->clipsToBounds = true;
+    card_->addSubview(versionLabel_);
+
+    notesView_ = std::make_shared<pf::TextView>(pf::Rect(20, h * 0.45, w - 40, h * 0.30));
+    notesView_->editable = false;
+    notesView_->backgroundColor = pf::Color::clear();
+    pf::TextAttributes attributes;
+    attributes.font = pf::Font::system(14 + step);
+    attributes.foregroundColor = pf::Color::rgb255(102, 102, 102);
+    pf::ParagraphStyle paragraph;
+    paragraph.lineSpacing = 10;
+    attributes.paragraphStyle = paragraph;
+    notesView_->setAttributedText(pf::AttributedString(notes, attributes));
+    card_->addSubview(notesView_);
+
+    closeButton_ = std::make_shared<pf::Button>();
+    closeButton_->setImage(pf::Image::named("updel"), pf::ControlState::Normal);
+    closeButton_->accessibilityLabel = "关闭";
+    closeButton_->setFrame(pf::Rect(c.maxX() - 44, c.y(), 44, 44));
+    addSubview(closeButton_);
+
+    upgradeButton_ = std::make_shared<pf::Button>();
+    upgradeButton_->setBackgroundImage(pf::Image::named("upBtn"), pf::ControlState::Normal);
+    upgradeButton_->setTitle(kUpgradeTitle, pf::ControlState::Normal);
+    upgradeButton_->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
+    upgradeButton_->titleLabel()->setFont(pf::Font::boldSystem(16 + step));
+    upgradeButton_->setFrame(pf::Rect(30, h * 0.78, w - 60, 40));
+    card_->addSubview(upgradeButton_);
+
+    wifiLabel_ = std::make_shared<pf::Label>(pf::Rect(0, h * 0.78 + 46, w, 18));
+    wifiLabel_->setText(kWifiNote);
+    wifiLabel_->setTextColor(pf::Color::rgb255(153, 153, 153));
+    wifiLabel_->setFont(pf::Font::system(12 + step));
+    wifiLabel_->setTextAlignment(pf::TextAlignment::Center);
+    card_->addSubview(wifiLabel_);
+
+    auto self = std::static_pointer_cast<updateVersionView>(shared_from_this());
+    closeButton_->addTarget(self, &updateVersionView::closeTapped, pf::ControlEvents::TouchUpInside);
+    upgradeButton_->addTarget(self, &updateVersionView::upgradeTapped, pf::ControlEvents::TouchUpInside);
+}
+
+void updateVersionView::upgradeTapped() {
+    if (updateBlock_) updateBlock_();
+}
+
+void updateVersionView::closeTapped() {
+    std::shared_ptr<pf::Window> window;
+    if (pf::Window* mine = this->window()) {
+        for (auto& w : pf::Window::windows()) {
+            if (w.get() == mine) window = w;
+        }
+    }
+    auto keepAlive = shared_from_this();
+    removeFromSuperview();
+    if (type_ != 1) return;
+    // A forced update was refused: the program ends. What the member changed is on disk first.
+    pf::UserDefaults::standard().synchronize();
+    auto end = [] {
+        if (auto& handler = hooks().processEnd) {
+            auto run = handler;
+            run();
+        }
+    };
+    if (!window) {
+        end();
+        return;
+    }
+    pf::animate(kFadeOutDuration, [window] { window->alpha = 0; }, [end](bool) { end(); });
+}
+
+void updateVersionView::setProcessEndHandler(std::function<void()> handler) { hooks().processEnd = std::move(handler); }
+
+std::string updateVersionView::ownVersion() {
+    auto& v = hooks().ownVersion;
+    return v.empty() ? AppSettings::appVersion() : v;
+}
+
+void updateVersionView::setOwnVersionForTesting(const std::string& version) { hooks().ownVersion = version; }
+
+int updateVersionView::compareVersions(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            size_t si = i, sj = j;
+            while (i < a.size() && digit(a[i])) ++i;
+            while (j < b.size() && digit(b[j])) ++j;
+            std::string x = a.substr(si, i - si), y = b.substr(sj, j - sj);
+            x.erase(0, std::min(x.find_first_not_of('0'), x.size()));
+            y.erase(0, std::min(y.find_first_not_of('0'), y.size()));
+            if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+            if (int c = x.compare(y)) return c < 0 ? -1 : 1;
+        } else {
+            if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+            ++i;
+            ++j;
+        }
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+bool updateVersionView::isOpenableUpdateAddress(const std::string& url) {
+    std::string l = lower(url);
+    for (const char* prefix : {"https://", "itms-apps://"}) {
+        std::string p = prefix;
+        if (l.size() > p.size() && l.compare(0, p.size(), p) == 0) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<updateVersionView> updateVersionView::shownPrompt() {
+    for (auto& window : pf::Window::windows()) {
+        for (auto& view : window->subviews()) {
+            if (auto prompt = std::dynamic_pointer_cast<updateVersionView>(view)) return prompt;
+        }
+    }
+    return nullptr;
+}
+
+void updateVersionView::getUserAppVersion(std::weak_ptr<const void> owner) {
+    pf::Value fields = pf::Value::makeDict();
+    fields.set("bi.av", AppSettings::appVersion());
+    fields.set("bi.dv", "IOS");
+    ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + kPath, fields,
+        [owner](const pf::Value& reply) {
+            if (owner.expired()) return;
+            handleVersionReply(reply);
+        },
+        [](const NetError&) {});
+}
+
+void updateVersionView::handleVersionReply(const pf::Value& reply) {
+    std::string announcement = text(reply["alert"]);
+    std::string code = text(reply["result"]["code"]);
+    if (code != "1000") {
+        if (!announcement.empty()) showAlert(announcement, nullptr);
+        return;
+    }
+    if (announcement.empty()) return;
+    std::string times = text(reply["alertTimes"]);
+    if (times == "1") {
+        showAlert(announcement, [reply] { updataVergain(reply); });
+    } else if (times == "0") {
+        if (pf::UserDefaults::standard().boolForKey(kShownOnceKey)) {
+            updataVergain(reply);
+            return;
+        }
+        showAlert(announcement, [] {
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setBool(kShownOnceKey, true);
+            defaults.synchronize();
+        });
+    }
+}
+
+std::shared_ptr<updateVersionView> updateVersionView::updataVergain(const pf::Value& reply) {
+    std::string notes = replaceAll(text(reply["remark"]), "\\n", "\n");
+    if (notes.empty()) notes = kDefaultNotes;
+    if (text(reply["is_status"]) != "1") return nullptr;
+    std::string offered = text(reply["updateToVersion"]);
+    if (offered.empty() || compareVersions(ownVersion(), offered) >= 0) return nullptr;
+    std::string force = text(reply["isForceUpdate"]);
+    int type;
+    if (force == "C") {
+        type = 0;
+    } else if (force == "Y") {
+        type = 1;
+    } else {
+        return nullptr;
+    }
+    auto window = pf::Window::keyWindow();
+    if (!window) return nullptr;
+    auto prompt = create(pf::Device::current().screenBounds());
+    prompt->addimageSubViewWithV("V" + offered, kSecondText, notes);
+    prompt->setType(type);
+    std::string url = text(reply["url"]);
+    prompt->setUpdateBlack([url] {
+        if (isOpenableUpdateAddress(url)) pf::Application::shared().openURL(url);
+    });
+    window->addSubview(prompt);
+    return prompt;
+}

@@ -1,0 +1,6 @@
+#include "messages/PCMNotificationCenterNewViewController.h"
+
+void PCMNotificationCenterNewViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

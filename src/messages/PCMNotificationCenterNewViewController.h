@@ -1,0 +1,19 @@
+#pragma once
+// PCMNotificationCenterNewViewController: the newer message centre, pushed by the home pane's messages button. The message
+// subsystem fills in the page; isRefresh (set before the push) makes it show its loading view
+// while it fetches. It reads the messenger settings the home pane stores (systemNickName,
+// oneselfNickName, messageTitle, portraitUrl, arrayCount).
+#include <string>
+
+#include "app/BaseViewController.h"
+
+class PCMNotificationCenterNewViewController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+    void setIsRefresh(bool refresh) { isRefresh_ = refresh; }
+    bool isRefresh() const { return isRefresh_; }
+    std::string typeName() const override { return "PCMNotificationCenterNewViewController"; }
+
+private:
+    bool isRefresh_ = false;
+};

@@ -1,0 +1,6 @@
+#include "messages/PCMNotificationCenterViewController.h"
+
+void PCMNotificationCenterViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

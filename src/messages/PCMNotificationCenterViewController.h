@@ -1,0 +1,19 @@
+#pragma once
+// PCMNotificationCenterViewController: the older message centre, pushed by the home pane when a push message arrived. The message
+// subsystem fills in the page; isRefresh (set before the push) makes it show its loading view
+// while it fetches. It reads the messenger settings the home pane stores (systemNickName,
+// oneselfNickName, messageTitle, portraitUrl, arrayCount).
+#include <string>
+
+#include "app/BaseViewController.h"
+
+class PCMNotificationCenterViewController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+    void setIsRefresh(bool refresh) { isRefresh_ = refresh; }
+    bool isRefresh() const { return isRefresh_; }
+    std::string typeName() const override { return "PCMNotificationCenterViewController"; }
+
+private:
+    bool isRefresh_ = false;
+};

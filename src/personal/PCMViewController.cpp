@@ -1,0 +1,22 @@
+#include "personal/PCMViewController.h"
+
+#include "account/PCMRegisterView.h"
+#include "platform/foundation/UserDefaults.h"
+
+void PCMViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+    auto& defaults = pf::UserDefaults::standard();
+    if (defaults.objectForKey("loginNumber").toString() == "1" && !defaults.boolForKey("isNewConsumer")) {
+        defaults.setBool("isNewConsumer", true);
+        defaults.synchronize();
+        PCMRegisterView::initWithNSString(defaults.objectForKey("regisNumber").toString())->showInView();
+    }
+}
+
+void PCMViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setString("firstLoad", "NO");
+    defaults.synchronize();
+}

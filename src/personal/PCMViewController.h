@@ -1,0 +1,16 @@
+#pragma once
+// PCMViewController: the personal centre's home screen, pushed by the home pane. The personal
+// centre fills in the page; what the other screens rely on is here:
+//   - loading the view, when `loginNumber` is "1" and `isNewConsumer` is not YES, stores
+//     `isNewConsumer` = YES and shows the registration-success card for `regisNumber`;
+//   - every appearance stores `firstLoad` = "NO".
+#include <string>
+
+#include "app/BaseViewController.h"
+
+class PCMViewController : public BaseViewController {
+public:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    std::string typeName() const override { return "PCMViewController"; }
+};
