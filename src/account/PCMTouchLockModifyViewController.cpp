@@ -4,6 +4,7 @@
 #include "account/PCMTouchLockSetViewController.h"
 #include "core/GlobalUtils.h"
 #include "core/PCMNWE.h"
+#include "core/SecurityDetails.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -73,16 +74,7 @@ void PCMTouchLockModifyViewController::getInForMation() {
         [weak](const pf::Value& reply) {
             auto code = PCMNWE::resultCode(reply);
             if (!code || code->empty() || *code != "1000") return;
-            const pf::Value& data = reply["data"];
-            const pf::Value& gesture = data["gesturesPassword"];
-            auto& defaults = pf::UserDefaults::standard();
-            if (gesture.isNull()) {
-                defaults.setString("isGesture", "1");
-            } else if (gesture.isString() && !gesture.asString().empty()) {
-                GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, gesture.asString());
-                defaults.setObject("isGesture", data["isGesture"]);
-            }
-            defaults.synchronize();
+            SecurityDetails::saveGesture(reply["data"]);
             if (auto self = weak.lock()) self->tableView()->reloadData();
         },
         {});

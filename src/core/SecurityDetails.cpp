@@ -32,6 +32,11 @@ void SecurityDetails::save(const pf::Value& data) {
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
         defaults.setObject("isOnoff", data["isOnoff"]);
     }
+    saveGesture(data);
+}
+
+void SecurityDetails::saveGesture(const pf::Value& data) {
+    auto& defaults = pf::UserDefaults::standard();
     const pf::Value& gesture = data["gesturesPassword"];
     if (gesture.isNull()) {
         defaults.setString("isGesture", "1");

@@ -13,4 +13,6 @@ public:
     // "zhifuPwd" (upper-cased) and `isOnoff`; `gesturesPassword` null → `isGesture` "1";
     // non-empty → "CoreLockPWDKey" (unchanged) and `isGesture`.
     static void save(const pf::Value& data);
+    // The gesture half alone (the gesture settings refresh only that).
+    static void saveGesture(const pf::Value& data);
 };
