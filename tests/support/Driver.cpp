@@ -281,12 +281,32 @@ bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) 
     case SwipeDirection::Down: dy = r.height() * 0.4; break;
     }
     pf::Point from{c.x - dx / 2, c.y - dy / 2};
+    // The front-most window under the finger takes the swipe.
+    std::shared_ptr<pf::Window> target = window_;
+    auto windows = pf::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!(*it)->hidden && (*it)->hitTest((*it)->convertPointFrom(c, nullptr))) {
+            target = *it;
+            break;
+        }
+    }
+    // A scrolling list under the finger follows the drag, as on the phone.
+    if (auto hit = target->hitTest(target->convertPointFrom(c, nullptr))) {
+        for (auto v = hit; v; v = v->superview()) {
+            auto list = std::dynamic_pointer_cast<pf::ScrollView>(v);
+            if (list && list->scrollEnabled) {
+                list->simulateDrag(dx, dy, 8, /*fling=*/true);  // a swipe is a quick flick
+                pump(0);
+                return true;
+            }
+        }
+    }
     auto touch = std::make_shared<pf::Touch>();
     touch->phase = pf::TouchPhase::Began;
     touch->windowLocation = touch->previousWindowLocation = from;
-    touch->window = window_;
+    touch->window = target;
     touch->timestamp = pf::Clock::now();
-    window_->sendTouch(touch);
+    target->sendTouch(touch);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
         pump(0.02);
@@ -294,11 +314,11 @@ bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) 
         touch->previousWindowLocation = touch->windowLocation;
         touch->windowLocation = {from.x + dx * i / steps, from.y + dy * i / steps};
         touch->timestamp = pf::Clock::now();
-        window_->sendTouch(touch);
+        target->sendTouch(touch);
     }
     touch->phase = pf::TouchPhase::Ended;
     touch->timestamp = pf::Clock::now();
-    window_->sendTouch(touch);
+    target->sendTouch(touch);
     pump(0);
     return true;
 }

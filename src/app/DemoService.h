@@ -1,0 +1,78 @@
+#pragma once
+// DemoService: the service the program talks to when no service address is configured. An HTTP
+// server on 127.0.0.1 (an ephemeral port) inside the process, on its own thread; one base
+// address ("http://127.0.0.1:PORT/rest/") serves the main and the points paths.
+//
+// A POST of form fields to <base><path> is answered from the fixture <fixtures>/<path>.json (the
+// whole reply envelope). A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment,
+// no empty one); any other path is refused with HTTP 400 and is never looked up on disk. A path
+// without a fixture answers result.code "4040" and a message naming the path.
+//
+// A little state makes the demo flows work:
+//   - "member/login" succeeds for the demo member only: mobile 13800138000 with `type` "0" and
+//     the password whose upper-case MD5 digest is the kept one (the login sheet sends the
+//     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
+//     answers result.code "2001" "手机号或密码错误".
+//   - "score/queryScore" answers the demo member's current points (kStartPoints at start).
+// Signatures and the client credential are not checked.
+//
+// The server thread only reads fixtures and the small state (under a lock); it never touches
+// the main loop. stop() (also run by the destructor) ends the server and joins its thread.
+#include <map>
+#include <memory>
+#include <string>
+
+class AppSettings;
+
+class DemoService {
+public:
+    static constexpr const char* kDemoMobile = "13800138000";
+    // Upper-case MD5 of the demo password "abc123".
+    static constexpr const char* kDemoPasswordDigest = "E99A18C428CB38D5F260853678922E03";
+    static constexpr const char* kDemoSmsCode = "123456";
+    static constexpr int kStartPoints = 12000;
+
+    static constexpr const char* kLoginPath = "member/login";
+    static constexpr const char* kScorePath = "score/queryScore";
+    static constexpr const char* kRefusalCode = "2001";
+    static constexpr const char* kRefusalText = "手机号或密码错误";
+    static constexpr const char* kNoFixtureCode = "4040";
+    static constexpr const char* kNoFixtureText = "演示服务没有该路径的数据: ";
+
+    // `fixtureDir` empty: the bundle's "demo" folder (read when the service starts).
+    explicit DemoService(std::string fixtureDir = {});
+    ~DemoService();
+    DemoService(const DemoService&) = delete;
+    DemoService& operator=(const DemoService&) = delete;
+
+    // Starts the server; returns the base address, or "" when no port could be bound. Starting a
+    // running service returns its address; a stopped service does not start again.
+    std::string start();
+    void stop();
+    bool running() const;
+    int port() const;
+    // "http://127.0.0.1:PORT/rest/" while running, else "".
+    std::string baseUrl() const;
+
+    // Points the main, points and open bases at the service (the main host follows the main base).
+    void applyTo(AppSettings& settings) const;
+
+    // The demo member's points.
+    int points() const;
+    void setPoints(int points);
+
+    // The reply to a POST of `fields` to the path below the base ("member/login"): HTTP status
+    // and JSON body. This is what the server thread runs for each request.
+    struct Answer {
+        int status = 200;
+        std::string body;
+    };
+    Answer answer(const std::string& path, const std::map<std::string, std::string>& fields) const;
+
+    // Whether `path` (below the base) may name a fixture.
+    static bool isSafePath(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,196 @@
+// The embedded demo service, reached through the real service client over HTTP.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/DemoService.h"
+#include "core/AppSettings.h"
+#include "core/PCMNWE.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/Value.h"
+#include "support/Driver.h"
+
+using pf::Value;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDemoDir = std::string(QV_RESOURCES_DIR) + "/demo";
+
+struct Outcome {
+    int successes = 0;
+    int failures = 0;
+    Value reply;
+    NetError error;
+};
+
+Value readJson(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Value::parseJson(text.str()).value_or(Value());
+}
+
+class DemoServiceTest : public ::testing::Test {
+protected:
+    qvt::Driver driver;  // first: it resets the process and makes the sandbox
+    DemoService service{kDemoDir};
+
+    void SetUp() override {
+        ASSERT_FALSE(service.start().empty());
+        service.applyTo(AppSettings::shared());
+    }
+
+    static std::pair<ZqvNetAPIClient::Success, ZqvNetAPIClient::Failure> recordInto(
+        const std::shared_ptr<Outcome>& out) {
+        return {[out](const Value& reply) {
+                    ++out->successes;
+                    out->reply = reply;
+                },
+                [out](const NetError& error) {
+                    ++out->failures;
+                    out->error = error;
+                }};
+    }
+
+    Outcome post(const std::string& url, const Value& fields = Value::makeDict()) {
+        auto out = std::make_shared<Outcome>();
+        auto [success, fail] = recordInto(out);
+        ZqvNetAPIClient::postRequestWithUrl(url, fields, success, fail);
+        driver.pump(1);
+        return *out;
+    }
+
+    Outcome login(std::optional<std::string> mobile, std::optional<std::string> pwd, std::optional<std::string> type,
+                  std::optional<std::string> code) {
+        auto out = std::make_shared<Outcome>();
+        auto [success, fail] = recordInto(out);
+        PCMNWE::login(mobile, pwd, type, code, success, fail);
+        driver.pump(1);
+        return *out;
+    }
+};
+
+TEST_F(DemoServiceTest, PointsEveryBaseAtOneLoopbackAddress) {
+    const std::string base = service.baseUrl();
+    EXPECT_EQ(base, "http://127.0.0.1:" + std::to_string(service.port()) + "/rest/");
+    auto& settings = AppSettings::shared();
+    EXPECT_EQ(settings.mainBase(), base);
+    EXPECT_EQ(settings.pointsBase(), base);
+    EXPECT_EQ(settings.openBase(), base);
+    EXPECT_EQ(settings.mainHost(), "http://127.0.0.1:" + std::to_string(service.port()) + "/");
+    EXPECT_TRUE(AppSettings::isPermittedAddress(base));
+}
+
+TEST_F(DemoServiceTest, FixturePathAnswersItsFixture) {
+    Outcome out = post(AppSettings::shared().mainBase() + "common/startup");
+    ASSERT_EQ(out.successes, 1) << out.error.message;
+    EXPECT_EQ(out.reply, readJson(kDemoDir + "/common/startup.json"));
+}
+
+TEST_F(DemoServiceTest, ScoreAnswersTheDemoMembersCurrentPoints) {
+    const std::string url = AppSettings::shared().pointsBase() + DemoService::kScorePath;
+    Outcome out = post(url);
+    ASSERT_EQ(out.successes, 1) << out.error.message;
+    EXPECT_EQ(out.reply["result"]["code"].asString(), "1000");
+    EXPECT_EQ(out.reply["data"]["usable_score"].asString(), "12000");
+    EXPECT_EQ(out.reply["data"]["total_score"].asString(), "12000");
+    // The rest of the fixture is kept.
+    EXPECT_EQ(out.reply["data"]["memberId"].asString(), "10001");
+
+    service.setPoints(11500);
+    out = post(url);
+    EXPECT_EQ(out.reply["data"]["usable_score"].asString(), "11500");
+}
+
+TEST_F(DemoServiceTest, LoginAcceptsOnlyTheDemoMember) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> mobile, pwd, type, code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // The login sheet sends the password as typed; the service keeps its digest.
+        {"password", "13800138000", "abc123", "0", std::nullopt, "1000"},
+        {"sms code", "13800138000", std::nullopt, "1", "123456", "1000"},
+        {"wrong password", "13800138000", "abc124", "0", std::nullopt, "2001"},
+        {"digest sent as password", "13800138000", DemoService::kDemoPasswordDigest, "0", std::nullopt, "2001"},
+        {"other member", "13900139000", "abc123", "0", std::nullopt, "2001"},
+        {"wrong code", "13800138000", std::nullopt, "1", "654321", "2001"},
+        {"code given with password type", "13800138000", std::nullopt, "0", "123456", "2001"},
+        {"password given with code type", "13800138000", "abc123", "1", std::nullopt, "2001"},
+        {"no type", "13800138000", "abc123", std::nullopt, std::nullopt, "2001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome out = login(c.mobile, c.pwd, c.type, c.code);
+        ASSERT_EQ(out.successes, 1) << out.error.message;
+        EXPECT_EQ(PCMNWE::resultCode(out.reply).value_or(""), c.expected);
+        if (std::string(c.expected) == "1000") {
+            EXPECT_EQ(out.reply["data"]["mobile"].asString(), "13800138000");
+            EXPECT_EQ(out.reply["data"]["memberId"].asString(), "10001");
+        } else {
+            EXPECT_EQ(PCMNWE::message(out.reply), "手机号或密码错误");
+        }
+    }
+}
+
+TEST_F(DemoServiceTest, PathWithoutFixtureIsRefusedAndServiceGoesOn) {
+    Outcome out = post(AppSettings::shared().mainBase() + "flight/queryNothing");
+    ASSERT_EQ(out.successes, 1) << out.error.message;
+    EXPECT_EQ(out.reply["result"]["code"].asString(), "4040");
+    EXPECT_EQ(out.reply["result"]["msg"].asString(), "演示服务没有该路径的数据: flight/queryNothing");
+    EXPECT_TRUE(out.reply["data"].isDict());
+    EXPECT_EQ(out.reply["data"].size(), 0u);
+
+    out = post(AppSettings::shared().mainBase() + "common/startup");
+    EXPECT_EQ(out.reply["result"]["code"].asString(), "1000");
+}
+
+TEST_F(DemoServiceTest, PathEscapingTheFixtureFolderIsRefused) {
+    // A folder whose neighbour holds a reply that must never be served.
+    fs::path root = fs::temp_directory_path() / ("qv-demo-" + std::to_string(service.port()));
+    fs::create_directories(root / "demo" / "member");
+    std::ofstream(root / "secret.json") << R"({"result":{"code":"1000","msg":"secret"},"data":{}})";
+    std::ofstream(root / "demo" / "member" / "inside.json") << R"({"result":{"code":"1000","msg":"inside"},"data":{}})";
+
+    DemoService escaped((root / "demo").string());
+    const std::string base = escaped.start();
+    ASSERT_FALSE(base.empty());
+
+    EXPECT_EQ(post(base + "member/inside").reply["result"]["msg"].asString(), "inside");
+    for (const char* path : {"%2E%2E/secret", "member/%2e%2e/%2E%2E/secret", "member%2F..%2F..%2Fsecret"}) {
+        SCOPED_TRACE(path);
+        Outcome out = post(base + path);
+        ASSERT_EQ(out.failures, 1);
+        EXPECT_EQ(out.error.kind, NetError::Kind::HttpStatus);
+        EXPECT_EQ(out.error.status, 400);
+    }
+    // The same check without HTTP, for what a client could not send as is.
+    for (const char* path : {"../secret", "member/../../secret", "/secret", "member//inside", "member/./inside",
+                             "member/inside/", "", "a b", "member\\inside", "成员/inside"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(DemoService::isSafePath(path));
+        EXPECT_EQ(escaped.answer(path, {}).status, 400);
+    }
+    EXPECT_TRUE(DemoService::isSafePath("member/member_password_update"));
+    EXPECT_TRUE(DemoService::isSafePath("a-b/c.d"));
+    escaped.stop();
+    fs::remove_all(root);
+}
+
+TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {
+    const std::string base = service.baseUrl();
+    service.stop();
+    EXPECT_FALSE(service.running());
+    EXPECT_EQ(service.baseUrl(), "");
+    Outcome out = post(base + "common/startup");
+    ASSERT_EQ(out.failures, 1);
+    EXPECT_EQ(out.error.kind, NetError::Kind::Connection);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The command shell against a small sign-in screen: each command's success and failure, the
+// request log (secrets left out), scripts stopping at the first failure, and the prompt loop.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/DemoShell.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/foundation/Reset.h"
+#include "platform/net/RecordingHttpClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/vendor/Analytics.h"
+#include "support/Driver.h"
+
+namespace {
+
+class SignInScreen : public pf::ViewController {
+public:
+    void viewDidLoad() override {
+        setTitle("登录");
+        view()->backgroundColor = pf::Color::white();
+        mobile_ = std::make_shared<pf::TextField>(pf::Rect(20, 80, 335, 40));
+        mobile_->setPlaceholder("请输入手机号");
+        view()->addSubview(mobile_);
+        pwd_ = std::make_shared<pf::TextField>(pf::Rect(20, 130, 335, 40));
+        pwd_->setPlaceholder("请输入 密码");
+        view()->addSubview(pwd_);
+
+        auto submit = std::make_shared<pf::Button>(pf::Rect(20, 190, 335, 44));
+        submit->setTitle("立即登录", pf::ControlState::Normal);
+        std::weak_ptr<SignInScreen> weak = std::static_pointer_cast<SignInScreen>(shared_from_this());
+        submit->addAction([weak](pf::Control&) { if (auto s = weak.lock()) s->submit(); },
+                          pf::ControlEvents::TouchUpInside);
+        view()->addSubview(submit);
+
+        status_ = std::make_shared<pf::Label>(pf::Rect(20, 250, 335, 30));
+        view()->addSubview(status_);
+    }
+
+    void submit() {
+        pf::Analytics::shared().event("login_click");
+        pf::FormFields fields{{"mobile", mobile_->text()}, {"pwd", pwd_->text()}, {"ai.cp", "CREDENTIAL"},
+                              {"newPassword", "secret2"}, {"ai.cc", "QRVIOSAPP"}, {"sign", "abcdef0123"}};
+        pf::HttpClient::shared()->postForm("http://127.0.0.1:9/api/member/login?v=2", fields, 30,
+                                           [](const pf::HttpResponse&) {});
+        status_->setText("已提交：" + pwd_->text());
+    }
+
+private:
+    std::shared_ptr<pf::TextField> mobile_, pwd_;
+    std::shared_ptr<pf::Label> status_;
+};
+
+struct ShellOnScreen {
+    qvt::Driver driver;  // first: it resets the process
+    std::shared_ptr<pf::RecordingHttpClient> network = std::make_shared<pf::RecordingHttpClient>();
+    std::ostringstream out;
+    std::unique_ptr<DemoShell> shell;
+
+    ShellOnScreen() {
+        pf::HttpClient::setShared(network);
+        shell = std::make_unique<DemoShell>(driver, out);
+        driver.showScreen(std::make_shared<SignInScreen>());
+    }
+};
+
+TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
+    struct Case {
+        std::vector<std::string> lines;  // all but the last must succeed
+        bool ok;                         // the last line's result
+        std::string printed;             // part of the output
+        std::string seenAfter;           // a text on screen afterwards ("" = none checked)
+    };
+    const Case cases[] = {
+        {{"screen"}, true, "placeholder=\"请输入手机号\"", ""},
+        {{"type 请输入手机号 13800000000"}, true, "", "13800000000"},
+        {{"type \"请输入 密码\" abc 123"}, true, "", "abc 123"},
+        {{"type \"请输入 密码\" abc", "tap 立即登录"}, true, "", "已提交：abc"},
+        {{"type 请输入手机号 1", "return"}, true, "", ""},
+        {{"  tap   立即登录  "}, true, "", "已提交："},
+        {{"wait 1.5"}, true, "", ""},
+        {{"help"}, true, "swipe left|right|up|down", ""},
+        {{"tap 不存在的按钮"}, false, "error: no visible view shows \"不存在的按钮\"", ""},
+        {{"type 没有的输入框 x"}, false, "没有的输入框", ""},
+        {{"type 立即登录 x"}, false, "立即登录", ""},  // a button is not a field
+        {{"type \"请输入 密码 abc"}, false, "unterminated quote", ""},
+        {{"type 请输入手机号"}, false, "usage: type FIELD TEXT", ""},
+        {{"tap"}, false, "usage: tap TEXT", ""},
+        {{"return"}, false, "no text field has the keyboard focus", ""},
+        {{"alert 确定"}, false, "确定", ""},
+        {{"back"}, false, "no back button", ""},
+        {{"swipe sideways"}, false, "usage: swipe", ""},
+        {{"wait soon"}, false, "usage: wait", ""},
+        {{"wait -1"}, false, "usage: wait", ""},
+        {{"shot home.png"}, false, "drawing is not available yet", ""},
+        {{"fly away"}, false, "unknown command \"fly\"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string last = c.lines.back();
+        SCOPED_TRACE(last);
+        ShellOnScreen s;
+        for (size_t i = 0; i + 1 < c.lines.size(); ++i) ASSERT_TRUE(s.shell->execute(c.lines[i])) << s.out.str();
+        EXPECT_EQ(s.shell->execute(last), c.ok) << s.out.str();
+        std::string printed = s.out.str();
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        if (!c.ok) {
+            // One line, naming the problem.
+            EXPECT_EQ(printed.rfind("error: ", 0), 0u) << printed;
+            EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+        }
+        if (!c.seenAfter.empty()) {
+            EXPECT_TRUE(s.driver.sees(c.seenAfter)) << s.driver.describe();
+        }
+    }
+}
+
+TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
+    ShellOnScreen s;
+    ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
+    ASSERT_TRUE(s.shell->execute("type \"请输入 密码\" hunter22"));
+    ASSERT_TRUE(s.shell->execute("tap 立即登录"));
+    ASSERT_EQ(s.network->calls().size(), 1u);  // forwarded to the client underneath
+    EXPECT_EQ(s.network->calls()[0].field("pwd").asString(), "hunter22");
+
+    s.out.str("");
+    ASSERT_TRUE(s.shell->execute("log"));
+    std::string log = s.out.str();
+    EXPECT_NE(log.find("POST /api/member/login mobile=13800000000 ai.cc=QRVIOSAPP\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("event login_click"), std::string::npos) << log;
+    for (const char* secret : {"hunter22", "secret2", "CREDENTIAL", "abcdef0123", "pwd", "sign", "ai.cp", "v=2"}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
+    }
+
+    // A process reset puts the real client back; the shell wraps the current one again.
+    pf::resetAll();
+    auto after = std::make_shared<pf::RecordingHttpClient>();
+    pf::HttpClient::setShared(after);
+    ASSERT_TRUE(s.shell->execute("screen"));
+    pf::HttpClient::shared()->get("http://127.0.0.1:9/img/a.png?x=1", {}, 10, [](const pf::HttpResponse&) {});
+    EXPECT_EQ(after->calls().size(), 1u);
+    auto sent = s.shell->sentRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].method, "GET");
+    EXPECT_EQ(sent[1].path, "/img/a.png");
+}
+
+TEST(DemoShell, ScriptStopsAtTheFirstCommandThatCannotBeDone) {
+    ShellOnScreen s;
+    std::istringstream script(
+        "# sign in\n"
+        "\n"
+        "type 请输入手机号 13800000000\n"
+        "tap 登陆\n"  // misspelt: not on screen
+        "tap 立即登录\n");
+    EXPECT_NE(s.shell->runScript(script), 0);
+    std::string out = s.out.str();
+    EXPECT_NE(out.find("no visible view shows \"登陆\""), std::string::npos) << out;
+    EXPECT_NE(out.find("script stopped at line 4: tap 登陆"), std::string::npos) << out;
+    EXPECT_TRUE(s.network->calls().empty());  // the line after the failure never ran
+    EXPECT_TRUE(s.driver.sees("13800000000"));
+
+    ShellOnScreen ok;
+    std::istringstream good("type 请输入手机号 1\n  # indented comment\ntap 立即登录\nquit\ntap 不存在\n");
+    EXPECT_EQ(ok.shell->runScript(good), 0) << ok.out.str();
+    EXPECT_EQ(ok.network->calls().size(), 1u);
+}
+
+TEST(DemoShell, InteractiveLoopGoesOnAfterErrorsUntilQuitOrEndOfInput) {
+    ShellOnScreen s;
+    std::istringstream input("tap 不存在\ntap 立即登录\nquit\ntap 立即登录\n");
+    EXPECT_EQ(s.shell->runInteractive(input), 0);
+    EXPECT_TRUE(s.shell->quitRequested());
+    EXPECT_EQ(s.network->calls().size(), 1u);  // the tap after the error ran, the one after quit did not
+    std::string out = s.out.str();
+    size_t prompts = 0;
+    for (size_t at = out.find("qorvane> "); at != std::string::npos; at = out.find("qorvane> ", at + 1)) ++prompts;
+    EXPECT_EQ(prompts, 3u) << out;
+
+    ShellOnScreen eof;
+    std::istringstream empty("screen\n");
+    EXPECT_EQ(eof.shell->runInteractive(empty), 0);
+    EXPECT_FALSE(eof.shell->quitRequested());
+}
+
+}  // namespace
