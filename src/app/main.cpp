@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     qvt::Driver::Options options;
     options.virtualClock = false;
     options.temporarySandbox = false;
+    options.makeWindow = false;  // the application makes its own
     qvt::Driver driver(options);
     if (!home.empty()) pf::Sandbox::setHome(home);
     pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);

@@ -107,10 +107,13 @@ Driver::Driver(const Options& options) : options_(options) {
     pf::TimeZone::setDeviceZone(options_.timeZone);
     pf::Device::use(options_.device);
     pf::RunLoop::main().adoptCurrentThread();
+    if (!options_.makeWindow) return;
     window_ = std::make_shared<pf::Window>(pf::Device::current().screenBounds());
     window_->backgroundColor = pf::Color::white();
     window_->makeKeyAndVisible();
 }
+
+std::shared_ptr<pf::Window> Driver::window() const { return window_ ? window_ : pf::Window::keyWindow(); }
 
 Driver::~Driver() {
     if (window_) window_->setRootViewController(nullptr);
@@ -120,9 +123,9 @@ Driver::~Driver() {
 
 void Driver::showScreen(const std::shared_ptr<pf::ViewController>& vc, bool inNavigation) {
     if (inNavigation) {
-        window_->setRootViewController(std::make_shared<pf::NavigationController>(vc));
+        window()->setRootViewController(std::make_shared<pf::NavigationController>(vc));
     } else {
-        window_->setRootViewController(vc);
+        window()->setRootViewController(vc);
     }
     pump(0);
 }
@@ -271,7 +274,9 @@ bool Driver::pressAlertButton(const std::string& title) {
 }
 
 bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) {
-    pf::Rect r = view ? view->convertRectTo(view->bounds(), nullptr) : window_->bounds();
+    auto keyWindow = window();
+    if (!keyWindow) return fail("no window to swipe on");
+    pf::Rect r = view ? view->convertRectTo(view->bounds(), nullptr) : keyWindow->bounds();
     pf::Point c{r.midX(), r.midY()};
     double dx = 0, dy = 0;
     switch (direction) {
@@ -282,7 +287,7 @@ bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) 
     }
     pf::Point from{c.x - dx / 2, c.y - dy / 2};
     // The front-most window under the finger takes the swipe.
-    std::shared_ptr<pf::Window> target = window_;
+    std::shared_ptr<pf::Window> target = keyWindow;
     auto windows = pf::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (!(*it)->hidden && (*it)->hitTest((*it)->convertPointFrom(c, nullptr))) {

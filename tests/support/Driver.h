@@ -30,6 +30,7 @@ public:
         bool virtualClock = true;
         bool temporarySandbox = true;  // fresh temporary home and keychain
         std::string timeZone = "Asia/Shanghai";
+        bool makeWindow = true;  // false when the application brings its own window
     };
 
     Driver();
@@ -38,8 +39,8 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // The key window made at start (screen-sized).
-    std::shared_ptr<pf::Window> window() const { return window_; }
+    // The key window made at start (screen-sized), or the key window when none was made.
+    std::shared_ptr<pf::Window> window() const;
     // Shows `vc` as the window's root, inside a navigation controller when asked.
     void showScreen(const std::shared_ptr<pf::ViewController>& vc, bool inNavigation = true);
 
