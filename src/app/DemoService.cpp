@@ -21,6 +21,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
+#include "platform/net/HttpClient.h"
 
 using pf::Value;
 
@@ -28,23 +29,7 @@ namespace {
 
 constexpr const char* kRestPrefix = "/rest/";
 
-std::string percentDecode(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < s.size() && std::isxdigit((unsigned char)s[i + 1]) &&
-                   std::isxdigit((unsigned char)s[i + 2])) {
-            out += char(std::strtol(std::string(s.substr(i + 1, 2)).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string percentDecode(std::string_view s) { return pf::HttpClient::percentDecode(s, /*plusAsSpace=*/true); }
 
 // Form fields of an url-encoded body (the last of repeated keys wins).
 std::map<std::string, std::string> formFields(std::string_view body) {

@@ -26,6 +26,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
+#include "platform/net/HttpClient.h"
 
 namespace harness {
 
@@ -42,23 +43,7 @@ struct Reply {
 
 Reply jsonReply(int status, const Value& json) { return Reply{false, status, json.toJson(), "application/json;charset=UTF-8"}; }
 
-std::string percentDecode(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < s.size() && std::isxdigit((unsigned char)s[i + 1]) &&
-                   std::isxdigit((unsigned char)s[i + 2])) {
-            out += char(std::strtol(std::string(s.substr(i + 1, 2)).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string percentDecode(std::string_view s) { return pf::HttpClient::percentDecode(s, /*plusAsSpace=*/true); }
 
 void addField(RecordedRequest& r, const std::string& key, const std::string& value) {
     r.pairs.emplace_back(key, value);
