@@ -92,7 +92,9 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
     };
     std::shared_ptr<Image> placeholder = placeholderName.empty() ? nullptr : Image::named(placeholderName);
     std::string trimmed = trim(url);
-    if (!hasPrefix(trimmed, "http://") && !hasPrefix(trimmed, "https://")) {
+    // The scheme of an address is compared in any case ("HTTP://" is a web address too).
+    std::string scheme = toLower(trimmed.substr(0, std::min<size_t>(trimmed.size(), 8)));
+    if (!hasPrefix(scheme, "http://") && !hasPrefix(scheme, "https://")) {
         done(placeholder, ImageCacheType::None, "not a web address");
         return;
     }

@@ -148,3 +148,13 @@ TEST_F(ImageLoaderTest, ClearingEmptiesTheDiskCacheAndFailuresKeepThePlaceholder
 }
 
 }  // namespace
+
+TEST_F(ImageLoaderTest, TheSchemeIsReadInAnyCase) {
+    auto view = std::make_shared<ImageView>();
+    std::string address = service.url("/pic/a.png");
+    address.replace(0, 4, "HTTP");
+    loader.setImage(view, address, "set_news");
+    pump();
+    EXPECT_EQ(widthShown(view), 4);
+    EXPECT_EQ(service.requestCount("/pic/a.png"), 1u);
+}
