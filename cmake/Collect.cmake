@@ -27,5 +27,8 @@ function(qv_test_folder name dir)
   # One CTest entry per executable: every case of a folder runs in one process (start-up of a
   # sanitised binary costs about a second), folders run in parallel.
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  # fontconfig keeps caches until exit: LeakSanitizer skips only those (tests/lsan.supp). glib
+  # allocates from malloc, not its slices, so a pango or cairo object we fail to release is seen.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;G_SLICE=always-malloc")
 endfunction()

@@ -1,9 +1,11 @@
 #include "platform/controllers/NavigationBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/Reset.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/Label.h"
 
 namespace pf {
@@ -164,6 +166,20 @@ void NavigationBar::layoutSubviews() {
     double x = (w - size.width) / 2;
     x = std::clamp(x, left, std::max(left, right - size.width));
     title->setFrame(Rect(x, (h - size.height) / 2, size.width, size.height));
+}
+
+void NavigationBar::draw(DrawContext& ctx) const {
+    // The bar's background runs up under the status bar when the bar sits just below it.
+    Rect b = bounds();
+    double under = std::abs(frame().y() - kStatusBarHeight) < 0.5 ? kStatusBarHeight : 0;
+    Rect back(b.x(), b.y() - under, b.width(), b.height() + under);
+    if (background_) ctx.drawImage(*background_, back, ContentMode::ScaleToFill);
+    else ctx.fillRect(back, barTintColor.a > 0 ? barTintColor : Color::white(0.97));
+    // The hairline under the bar, or the shadow image in its place.
+    if (!shadowImage) ctx.fillRect(Rect(b.x(), b.maxY(), b.width(), 0.5), Color::white(0, 0.3));
+    else if (shadowImage->size().height > 0)
+        ctx.drawImage(*shadowImage, Rect(b.x(), b.maxY(), b.width(), shadowImage->size().height),
+                      ContentMode::ScaleToFill);
 }
 
 }  // namespace pf

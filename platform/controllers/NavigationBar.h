@@ -69,6 +69,7 @@ public:
     void tapBack();
 
     void layoutSubviews() override;
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "NavigationBar"; }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/controllers/TabBar.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/Label.h"
 
 namespace pf {
@@ -13,6 +14,35 @@ TabBar::~TabBar() {
     for (auto& i : items_) i->setChangeHandler({});
 }
 
+namespace {
+
+// A tab: the item's image centred at the top, its title centred below it.
+class TabBarButton : public Button {
+public:
+    TabBarButton() : Button(ButtonType::Custom) {
+        titleLabel()->setFont(Font::system(10));
+        titleLabel()->setTextAlignment(TextAlignment::Center);
+    }
+    Rect imageRectForContentRect(const Rect& content) const override {
+        Size is = imageSize();
+        if (is.width <= 0 && is.height <= 0) return Rect(content.midX(), content.midY(), 0, 0);
+        Size ts = titleSize();
+        double top = ts.height > 0 ? content.y() + std::max(0.0, (content.height() - is.height - ts.height - 2) / 2)
+                                   : content.y() + (content.height() - is.height) / 2;
+        return imageEdgeInsets.inset(Rect(content.midX() - is.width / 2, top, is.width, is.height));
+    }
+    Rect titleRectForContentRect(const Rect& content) const override {
+        Size ts = titleSize();
+        if (ts.width <= 0) return Rect(content.midX(), content.midY(), 0, 0);
+        Rect image = imageRectForContentRect(content);
+        double y = image.height() > 0 ? image.maxY() + 2 : content.y() + (content.height() - ts.height) / 2;
+        double w = std::min(ts.width, content.width());
+        return titleEdgeInsets.inset(Rect(content.midX() - w / 2, y, w, ts.height));
+    }
+};
+
+}  // namespace
+
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
     for (auto& i : items_) i->setChangeHandler({});
     for (auto& b : buttons_) b->removeFromSuperview();
@@ -21,7 +51,7 @@ void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
     badges_.assign(items_.size(), nullptr);
     std::weak_ptr<View> weak = weak_from_this();
     for (size_t i = 0; i < items_.size(); ++i) {
-        auto button = std::make_shared<Button>(ButtonType::Custom);
+        std::shared_ptr<Button> button = std::make_shared<TabBarButton>();
         button->tag = long(i);
         button->addAction(
             [weak, i](Control&) {
@@ -94,6 +124,16 @@ void TabBar::layoutSubviews() {
             Rect f = badge->frame();
             badge->setFrame(Rect(w / 2 + 6, 2, f.width(), f.height()));
         }
+    }
+}
+
+void TabBar::draw(DrawContext& ctx) const {
+    Rect b = bounds();
+    if (backgroundImage) ctx.drawImage(*backgroundImage, b, ContentMode::ScaleToFill);
+    else ctx.fillRect(b, barTintColor.a > 0 ? barTintColor : Color::white(0.97));
+    ctx.fillRect(Rect(b.x(), b.y() - 0.5, b.width(), 0.5), Color::white(0, 0.3));
+    if (selectionIndicatorImage && selected_ >= 0 && size_t(selected_) < buttons_.size()) {
+        ctx.drawImage(*selectionIndicatorImage, buttons_[size_t(selected_)]->frame(), ContentMode::ScaleToFill);
     }
 }
 

@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Image> selectionIndicatorImage;
 
     void layoutSubviews() override;
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "TabBar"; }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
+#include "platform/ui/DrawContext.h"
 
 namespace pf {
 
@@ -56,6 +57,18 @@ std::string DatePicker::displayText() const {
     f.setLocale(locale);
     f.setTimeZone(timeZone);
     return f.stringFromDate(date_);
+}
+
+void DatePicker::draw(DrawContext& ctx) const {
+    // The selection band with the date as the wheels show it.
+    Rect b = bounds();
+    Color line = Color::rgb255(200, 199, 204);
+    ctx.fillRect(Rect(b.x(), b.midY() - 16, b.width(), 0.5), line);
+    ctx.fillRect(Rect(b.x(), b.midY() + 15.5, b.width(), 0.5), line);
+    TextStyle style;
+    style.font = Font::system(21);
+    style.alignment = TextAlignment::Center;
+    ctx.drawText(displayText(), Rect(b.x(), b.midY() - 16, b.width(), 32), style);
 }
 
 }  // namespace pf

@@ -34,6 +34,7 @@ public:
     // Simulated input. Returns the date the wheels stopped on.
     double pickDate(double date);
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "DatePicker"; }
     // The date as the wheels show it: "yyyy-MM-dd", "HH:mm" or "yyyy-MM-dd HH:mm" by mode.
     std::string displayText() const override;

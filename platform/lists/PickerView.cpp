@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ListErrors.h"
+#include "platform/ui/DrawContext.h"
 
 namespace pf {
 
@@ -136,6 +137,48 @@ std::string PickerView::displayText() const {
         if (r >= 0) parts.push_back(self->titleForRow(r, c));
     }
     return join(parts, " ");
+}
+
+void PickerView::draw(DrawContext& ctx) const {
+    // The selection band, and in each wheel the selected row with its neighbours fading out.
+    Rect b = bounds();
+    double h = kDefaultRowHeight;
+    Color line = Color::rgb255(200, 199, 204);
+    ctx.fillRect(Rect(b.x(), b.midY() - h / 2, b.width(), 0.5), line);
+    ctx.fillRect(Rect(b.x(), b.midY() + h / 2 - 0.5, b.width(), 0.5), line);
+    // Titles only once the wheels were loaded: drawing asks no data source for counts.
+    if (!loaded_ || rows_.empty()) return;
+    auto dl = delegate();
+    auto* self = const_cast<PickerView*>(this);
+    // A row's text: that of the view already made for it, else the delegate's title (no view
+    // is made while drawing).
+    auto title = [&](long row, long component) -> std::string {
+        if (auto it = views_.find({component, row}); it != views_.end()) {
+            std::vector<const View*> queue{it->second.get()};
+            for (size_t i = 0; i < queue.size(); ++i) {
+                if (!queue[i]) continue;
+                if (auto t = queue[i]->displayText(); !t.empty()) return t;
+                for (auto& sub : queue[i]->subviews()) queue.push_back(sub.get());
+            }
+            return {};
+        }
+        return dl ? dl->titleForRow(*self, row, component) : std::string();
+    };
+    double column = b.width() / double(rows_.size());
+    for (size_t c = 0; c < rows_.size(); ++c) {
+        long selected = c < selected_.size() ? selected_[c] : -1;
+        if (selected < 0) continue;
+        for (long d = -2; d <= 2; ++d) {
+            long row = selected + d;
+            if (row < 0 || row >= rows_[c]) continue;
+            TextStyle style;
+            style.font = Font::system(d == 0 ? 21 : 18);
+            style.color = Color::white(0, d == 0 ? 1 : 0.35);
+            style.alignment = TextAlignment::Center;
+            Rect cell(b.x() + column * double(c), b.midY() - h / 2 + double(d) * h, column, h);
+            ctx.drawText(title(row, long(c)), cell, style);
+        }
+    }
 }
 
 }  // namespace pf

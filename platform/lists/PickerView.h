@@ -73,6 +73,7 @@ public:
 
     const std::vector<std::string>& errors() const { return errors_; }
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "PickerView"; }
     // The titles of the selected rows, one per component, separated by spaces.
     std::string displayText() const override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -217,6 +219,43 @@ void TableViewCell::layoutSubviews() {
                 detailTextLabel_->setFrame(Rect(dx, 0, std::max(0.0, cw - dx - kMargin), h));
             }
             break;
+    }
+}
+
+void TableViewCell::draw(DrawContext& ctx) const {
+    Rect b = bounds();
+    // The separator along the bottom, as the table asks.
+    if (auto* table = dynamic_cast<const TableView*>(superviewPtr());
+        table && table->separatorStyle != TableViewCellSeparatorStyle::None) {
+        double left = b.x() + separatorInset.left, right = b.maxX() - separatorInset.right;
+        if (right > left) ctx.fillRect(Rect(left, b.maxY() - 0.5, right - left, 0.5), table->separatorColor);
+    }
+    if (accessoryView_ || accessoryType_ == TableViewCellAccessoryType::None) return;
+    // Standard accessories at the right margin, centred vertically.
+    double x = b.maxX() - kMargin, y = b.midY();
+    Color grey = Color::rgb255(199, 199, 204);
+    switch (accessoryType_) {
+        case TableViewCellAccessoryType::DisclosureIndicator:
+            ctx.drawLine({x - 8, y - 6.5}, {x - 1.5, y}, grey, 2);
+            ctx.drawLine({x - 1.5, y}, {x - 8, y + 6.5}, grey, 2);
+            break;
+        case TableViewCellAccessoryType::Checkmark:
+            ctx.drawLine({x - 14, y}, {x - 9, y + 5}, tintColor, 2);
+            ctx.drawLine({x - 9, y + 5}, {x, y - 6}, tintColor, 2);
+            break;
+        case TableViewCellAccessoryType::DetailButton:
+        case TableViewCellAccessoryType::DetailDisclosureButton: {
+            double cx = accessoryType_ == TableViewCellAccessoryType::DetailButton ? x - 11 : x - 31;
+            ctx.strokeEllipse(Rect(cx - 11, y - 11, 22, 22), tintColor, 1);
+            ctx.fillEllipse(Rect(cx - 1, y - 6, 2, 2), tintColor);
+            ctx.drawLine({cx, y - 2}, {cx, y + 6}, tintColor, 2);
+            if (accessoryType_ == TableViewCellAccessoryType::DetailDisclosureButton) {
+                ctx.drawLine({x - 8, y - 6.5}, {x - 1.5, y}, grey, 2);
+                ctx.drawLine({x - 1.5, y}, {x - 8, y + 6.5}, grey, 2);
+            }
+            break;
+        }
+        case TableViewCellAccessoryType::None: break;
     }
 }
 

@@ -70,6 +70,7 @@ public:
     virtual void prepareForReuse();
 
     void layoutSubviews() override;
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "TableViewCell"; }
 
     // Width taken from the right edge by each standard accessory.

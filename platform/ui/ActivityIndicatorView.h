@@ -22,6 +22,7 @@ public:
     void setHidesWhenStopped(bool h);
 
     Size sizeThatFits(Size) const override;
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "ActivityIndicatorView"; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ui/DrawContext.h"
+
 namespace pf {
 
 Button::Button(ButtonType type) : Button(Rect(), type) {}
@@ -174,6 +176,11 @@ Size Button::sizeThatFits(Size) const {
 std::string Button::displayText() const {
     if (auto at = currentAttributedTitle()) return at->string();
     return currentTitle();
+}
+
+void Button::draw(DrawContext& ctx) const {
+    // The title and the image are subviews and draw themselves.
+    if (auto background = currentBackgroundImage()) ctx.drawImage(*background, bounds(), ContentMode::ScaleToFill);
 }
 
 }  // namespace pf

@@ -64,18 +64,24 @@ public:
     bool reversesTitleShadowWhenHighlighted = false;
 
     // Frames of the title and image inside the bounds (the layout pass applies them).
-    Rect titleRectForContentRect(const Rect& contentRect) const;
-    Rect imageRectForContentRect(const Rect& contentRect) const;
+    virtual Rect titleRectForContentRect(const Rect& contentRect) const;
+    virtual Rect imageRectForContentRect(const Rect& contentRect) const;
     Rect contentRectForBounds(const Rect& bounds) const { return contentEdgeInsets.inset(bounds); }
 
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "Button"; }
     std::string displayText() const override;  // the current title (attributed or plain)
 
 protected:
     void stateDidChange() override;
+
+protected:
+    // The sizes of the current title and image, for the content rects.
+    Size titleSize() const;
+    Size imageSize() const;
 
 private:
     template <class T>
@@ -83,8 +89,6 @@ private:
     template <class T>
     static const T* lookup(const PerState<T>& m, ControlState s);
     void refresh();
-    Size titleSize() const;
-    Size imageSize() const;
 
     ButtonType type_;
     PerState<std::string> titles_;

@@ -1,5 +1,7 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/ui/DrawContext.h"
+
 namespace pf {
 
 ImageView::ImageView() { userInteractionEnabled = false; }
@@ -20,6 +22,10 @@ Size ImageView::sizeThatFits(Size) const { return image_ ? image_->size() : Size
 std::string ImageView::displayText() const {
     auto img = currentImage();
     return img ? img->name() : std::string();
+}
+
+void ImageView::draw(DrawContext& ctx) const {
+    if (auto image = currentImage()) ctx.drawImage(*image, bounds(), contentMode);
 }
 
 }  // namespace pf

@@ -33,6 +33,7 @@ public:
 
     Size sizeThatFits(Size size) const override;
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "ImageView"; }
     // The catalogue name of the image shown ("" for none or unnamed images).
     std::string displayText() const override;

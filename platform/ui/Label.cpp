@@ -1,7 +1,9 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/TextUtil.h"
 
 namespace pf {
@@ -47,5 +49,35 @@ Size Label::sizeThatFits(Size size) const {
 }
 
 Size Label::intrinsicContentSize() const { return sizeThatFits({preferredMaxLayoutWidth, 0}); }
+
+void Label::draw(DrawContext& ctx) const {
+    if (text_.empty()) return;
+    TextStyle style;
+    style.font = font_;
+    style.color = highlighted ? highlightedTextColor : textColor_;
+    style.alignment = alignment_;
+    style.numberOfLines = numberOfLines;
+    style.lineBreakMode = lineBreak_;
+    if (!highlighted && !(adjustsFontSizeToFitWidth && numberOfLines == 1)) {
+        ctx.drawText(text_, bounds(), style);
+        return;
+    }
+    AttributedString shown = text_;
+    if (highlighted) shown.addForegroundColor(highlightedTextColor, {0, shown.length()});
+    if (adjustsFontSizeToFitWidth && numberOfLines == 1) {
+        // One line shrinks (down to the minimum scale) rather than being cut.
+        double width = TextMetrics::current().measure(text_, font_, TextMetrics::kUnlimited, 1).width;
+        if (width > bounds().width() && width > 0) {
+            double factor = std::max(minimumScaleFactor, bounds().width() / width);
+            for (const auto& run : text_.runs()) {
+                Font f = run.attributes.font ? *run.attributes.font : font_;
+                f.size *= factor;
+                shown.addFont(f, run.range);
+            }
+            style.font.size *= factor;
+        }
+    }
+    ctx.drawText(shown, bounds(), style);
+}
 
 }  // namespace pf

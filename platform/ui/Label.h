@@ -46,6 +46,7 @@ public:
     Size sizeThatFits(Size size) const override;
     Size intrinsicContentSize() const;
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "Label"; }
     std::string displayText() const override { return text(); }
 

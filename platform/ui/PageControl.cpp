@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/Touch.h"
 
 namespace pf {
@@ -25,6 +26,16 @@ void PageControl::endTracking(const Touch& touch) {
     if (next < 0 || next >= pages_) return;
     current_ = next;
     sendActionsForControlEvents(ControlEvents::ValueChanged);
+}
+
+void PageControl::draw(DrawContext& ctx) const {
+    if (!showsDots()) return;
+    Rect b = bounds();
+    double x = b.midX() - sizeForNumberOfPages(pages_).width / 2;
+    for (long i = 0; i < pages_; ++i, x += 16) {
+        ctx.fillEllipse(Rect(x, b.midY() - 3.5, 7, 7),
+                        i == current_ ? currentPageIndicatorTintColor : pageIndicatorTintColor);
+    }
 }
 
 }  // namespace pf

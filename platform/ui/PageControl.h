@@ -26,6 +26,7 @@ public:
     static Size sizeForNumberOfPages(long n) { return {n > 0 ? n * 16.0 - 9 : 0, 37}; }
     Size sizeThatFits(Size) const override { return sizeForNumberOfPages(pages_); }
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "PageControl"; }
     // "2/5" (one-based current page), "" when no dots show.
     std::string displayText() const override;

@@ -22,6 +22,7 @@ public:
     std::shared_ptr<Image> trackImage;
 
     Size sizeThatFits(Size size) const override { return {size.width, 2}; }
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "ProgressView"; }
 
 private:

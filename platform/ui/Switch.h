@@ -19,6 +19,7 @@ public:
     void setFrame(const Rect& frame) override;  // the size stays 51 × 31
     Size sizeThatFits(Size) const override { return {51, 31}; }
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "Switch"; }
     std::string displayText() const override { return on_ ? "on" : "off"; }
 

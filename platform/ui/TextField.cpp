@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Touch.h"
@@ -235,5 +236,44 @@ std::string TextField::displayText() const {
 }
 
 std::string TextField::placeholderText() const { return placeholder_; }
+
+void TextField::draw(DrawContext& ctx) const {
+    Rect b = bounds();
+    auto image = !isEnabled() && disabledBackground ? disabledBackground : background;
+    if (image) ctx.drawImage(*image, b, ContentMode::ScaleToFill);
+    switch (borderStyle) {
+        case TextBorderStyle::RoundedRect:
+            ctx.fillRoundedRect(b, 5, Color::white());
+            ctx.strokeRoundedRect(b.insetBy(0.25, 0.25), 5, Color::white(0.8), 0.5);
+            break;
+        case TextBorderStyle::Line: ctx.strokeRect(b.insetBy(0.5, 0.5), Color::black(), 1); break;
+        case TextBorderStyle::Bezel: ctx.strokeRect(b.insetBy(0.5, 0.5), Color::gray(), 1); break;
+        case TextBorderStyle::None: break;
+    }
+    TextStyle style;
+    style.font = font_;
+    style.color = textColor_;
+    style.alignment = textAlignment;
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    Rect textRect = textRectForBounds(b);
+    if (!text_.empty()) {
+        if (secure_) ctx.drawText(displayText(), textRect, style);
+        else ctx.drawText(text_, textRect, style);
+    } else {
+        // The placeholder, in grey unless it brings its own colours.
+        style.color = Color::white(0.7);
+        if (attributedPlaceholder_) ctx.drawText(*attributedPlaceholder_, textRect, style);
+        else if (!placeholder_.empty()) ctx.drawText(placeholder_, textRect, style);
+    }
+    if (isClearButtonShown()) {
+        Rect circle(b.maxX() - kClearButtonMargin - kClearButtonWidth, b.midY() - kClearButtonWidth / 2,
+                    kClearButtonWidth, kClearButtonWidth);
+        ctx.fillEllipse(circle, Color::white(0.7));
+        Rect cross = circle.insetBy(6, 6);
+        ctx.drawLine(cross.origin, {cross.maxX(), cross.maxY()}, Color::white(), 1.5);
+        ctx.drawLine({cross.maxX(), cross.y()}, {cross.x(), cross.maxY()}, Color::white(), 1.5);
+    }
+}
 
 }  // namespace pf

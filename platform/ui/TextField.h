@@ -129,6 +129,7 @@ public:
 
     void touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) override;
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "TextField"; }
     // The text, or one bullet per character for secure entry.
     std::string displayText() const override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Touch.h"
 
@@ -100,6 +101,21 @@ Size TextView::sizeThatFits(Size size) const {
 void TextView::touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) {
     if (touches.empty()) return;
     if (editable && !editing_ && bounds().contains(touches.front()->locationIn(this))) becomeFirstResponder();
+}
+
+void TextView::draw(DrawContext& ctx) const {
+    if (text_.empty()) return;
+    Rect inner = textContainerInset.inset(bounds()).insetBy(lineFragmentPadding, 0);
+    TextStyle style;
+    style.font = font_;
+    style.color = textColor_;
+    style.alignment = textAlignment;
+    style.numberOfLines = 0;
+    style.lineBreakMode = LineBreakMode::WordWrap;
+    style.verticalAlignment = TextVerticalAlignment::Top;
+    ctx.pushClip(bounds());
+    ctx.drawText(text_, inner, style);
+    ctx.pop();
 }
 
 }  // namespace pf

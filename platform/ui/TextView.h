@@ -86,6 +86,7 @@ public:
     void touchesMoved(const std::vector<std::shared_ptr<Touch>>& touches) override {}
     void touchesCancelled(const std::vector<std::shared_ptr<Touch>>& touches) override {}
 
+    void draw(DrawContext& ctx) const override;
     std::string typeName() const override { return "TextView"; }
     std::string displayText() const override { return text(); }
 

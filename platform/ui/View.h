@@ -14,6 +14,7 @@ namespace pf {
 
 class Window;
 class GestureRecognizer;
+class DrawContext;
 
 enum class ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center, Top, Bottom, Left, Right };
 
@@ -96,6 +97,9 @@ public:
     virtual Size sizeThatFits(Size size) const { return bounds_.size; }
     void sizeToFit();
     virtual void setNeedsDisplay() {}
+    // Draws the view's own content in its bounds coordinates (the renderer draws the
+    // background, corner radius and border, then this, then the subviews). Reads only.
+    virtual void draw(DrawContext& ctx) const {}
 
     // Coordinates.
     Point convertPointTo(Point p, const View* to) const;    // to == nullptr: window coordinates

@@ -1,0 +1,50 @@
+#pragma once
+// CairoDrawContext: a DrawContext that paints into an RGBA picture with cairo, shaping text
+// with pango in "Noto Sans CJK SC" (bold when the font is). Rendering is deterministic: grey
+// antialiasing, no hinting, unhinted metrics, no dependence on the user's font settings beyond
+// the family. Points are scaled by `scale` to pixels.
+#include <memory>
+
+#include "platform/draw/Snapshot.h"
+#include "platform/ui/DrawContext.h"
+
+namespace pf {
+
+class CairoDrawContext : public DrawContext {
+public:
+    static constexpr const char* kFontFamily = "Noto Sans CJK SC";
+
+    // A picture of width × height pixels, cleared to `background`.
+    CairoDrawContext(int width, int height, double scale, const Color& background = Color::clear());
+    ~CairoDrawContext() override;
+    CairoDrawContext(const CairoDrawContext&) = delete;
+    CairoDrawContext& operator=(const CairoDrawContext&) = delete;
+
+    void fillRect(const Rect& rect, const Color& color) override;
+    void strokeRect(const Rect& rect, const Color& color, double lineWidth) override;
+    void fillRoundedRect(const Rect& rect, double radius, const Color& color) override;
+    void strokeRoundedRect(const Rect& rect, double radius, const Color& color, double lineWidth) override;
+    void fillEllipse(const Rect& rect, const Color& color) override;
+    void strokeEllipse(const Rect& rect, const Color& color, double lineWidth) override;
+    void drawLine(Point from, Point to, const Color& color, double lineWidth) override;
+    void drawText(const AttributedString& text, const Rect& rect, const TextStyle& style) override;
+    using DrawContext::drawText;
+    void drawImage(const Image& image, const Rect& rect, ContentMode mode) override;
+    void pushClip(const Rect& rect, double cornerRadius = 0) override;
+    void pushTranslation(double dx, double dy) override;
+    void pushTransform(const AffineTransform& transform) override;
+    void pushAlpha(double alpha) override;
+    void pop() override;
+
+    // The picture so far (pushes still open are not composited).
+    Bitmap bitmap() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Where an image of `imageSize` goes in `rect` under a content mode.
+Rect placeImage(ContentMode mode, Size imageSize, const Rect& rect);
+
+}  // namespace pf

@@ -1,0 +1,37 @@
+#pragma once
+// Pictures of the screen: the view trees drawn as they are laid out (frames, transforms,
+// alpha, hidden, clipping and each view's own content). Drawing reads the views only: it
+// moves nothing, runs no layout and changes no state.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+class View;
+
+// Straight (not premultiplied) RGBA, row-major, 4 bytes a pixel.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The pixel at (x, y) as 0xRRGGBBAA; 0 outside the picture.
+    uint32_t pixel(int x, int y) const;
+};
+
+// Every visible window (lowest level first) at the device's pixel size (screen points ×
+// scale), over black.
+Bitmap drawScreen();
+// One view tree: the view's bounds at `scale` pixels a point, over a transparent background.
+Bitmap drawView(const View& view, double scale);
+
+bool writePng(const Bitmap& bitmap, const std::string& path, std::string* error = nullptr);
+std::optional<Bitmap> readPng(const std::string& path);
+
+// Share (0…1) of pixels where any channel differs by more than `channelTolerance`; 1 when the
+// sizes differ.
+double differingShare(const Bitmap& a, const Bitmap& b, int channelTolerance = 8);
+
+}  // namespace pf

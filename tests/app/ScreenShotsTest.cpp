@@ -1,0 +1,100 @@
+// Pictures of whole screens compared with the reference pictures in tests/app/reference/.
+// With QV_UPDATE_REFERENCE=1 the tests write the pictures instead (tools/update-reference-shots).
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/PanesFixture.h"
+#include "core/GlobalUtils.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+// The checkout's reference folder, found from the resources folder the build names, so a
+// clone anywhere finds its own pictures.
+std::filesystem::path referenceDir() {
+    return std::filesystem::path(QV_RESOURCES_DIR).parent_path() / "tests" / "app" / "reference";
+}
+
+bool updating() {
+    const char* v = std::getenv("QV_UPDATE_REFERENCE");
+    return v && std::string(v) == "1";
+}
+
+pf::Value reply(const std::string& code, const std::string& data = "{}", const std::string& msg = "m") {
+    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("},"data":)" + data + "}");
+}
+
+class ScreenShots : public PanesTest {
+protected:
+    void SetUp() override {
+        PanesTest::SetUp();
+        AppSettings::shared().setPointsBase(service.baseUrl());
+    }
+
+    void logIn() {
+        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+        defaults().setString(GlobalUtils::kTotalScoreKey, "0");
+        defaults().synchronize();
+    }
+
+    // The screen as drawn now against the reference `name`.png (at most 1 % of the pixels may
+    // differ by more than 8 in a channel). A mismatch leaves the picture drawn in the temporary
+    // folder for a look.
+    void checkScreen(const std::string& name) {
+        pf::Bitmap shot = pf::drawScreen();
+        ASSERT_EQ(shot.width, 750);
+        ASSERT_EQ(shot.height, 1334);
+        auto path = referenceDir() / (name + ".png");
+        std::string error;
+        if (updating()) {
+            std::filesystem::create_directories(referenceDir());
+            ASSERT_TRUE(pf::writePng(shot, path.string(), &error)) << error;
+            std::cout << "wrote " << path.string() << "\n";
+            return;
+        }
+        auto reference = pf::readPng(path.string());
+        ASSERT_TRUE(reference) << "no reference picture " << path << " (tools/update-reference-shots makes it)";
+        double share = pf::differingShare(shot, *reference, 8);
+        if (share > 0.01) {
+            auto actual = std::filesystem::temp_directory_path() / ("qv-shot-" + name + ".png");
+            pf::writePng(shot, actual.string());
+            ADD_FAILURE() << name << ": " << share * 100 << " % of the pixels differ from " << path
+                          << "; this run's picture is " << actual;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenShots, LoginSheetOverTheLoggedOutHomePane) {
+    start();
+    d.pump(1);
+    ASSERT_TRUE(d.sees(HomeViewController::kInviteText)) << d.describe();
+    ASSERT_TRUE(d.tapView(menu()->homeViewController()->loginButton()));
+    d.pump(1);
+    ASSERT_TRUE(d.find("登录")) << d.describe();
+    checkScreen("login-sheet");
+}
+
+TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
+    logIn();
+    service.reply("score/queryScore", reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})"));
+    start();
+    d.pump(2);
+    ASSERT_EQ(menu()->homeViewController()->scoreLabel()->text(), "12000");
+    checkScreen("home-member");
+}
+
+TEST_F(ScreenShots, AlertOverTheHomePane) {
+    logIn();
+    service.reply("score/queryScore", reply("3005", "{}", "积分服务正在维护，请稍后再试"));
+    start();
+    d.pump(2);
+    ASSERT_EQ(alerts().size(), 1u) << d.describe();
+    checkScreen("alert");
+}

@@ -1,0 +1,334 @@
+// Pictures of view trees: colours, alpha, corners, borders, clipping, text, images, windows,
+// and that drawing leaves the views as they were.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controllers/AlertView.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/lists/ScrollView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+
+using pf::Bitmap;
+using pf::Color;
+using pf::Rect;
+
+namespace {
+
+class DrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::resetAll();
+        pf::Clock::useVirtual();
+    }
+    void TearDown() override { pf::resetAll(); }
+
+    template <class V>
+    static std::shared_ptr<V> add(const std::shared_ptr<pf::View>& parent, std::shared_ptr<V> v, const Rect& frame,
+                                  Color background = Color::clear()) {
+        v->setFrame(frame);
+        v->backgroundColor = background;
+        parent->addSubview(v);
+        return v;
+    }
+    static std::shared_ptr<pf::View> view() { return std::make_shared<pf::View>(); }
+    static std::shared_ptr<pf::View> root(double w, double h) {
+        auto r = std::make_shared<pf::View>(Rect(0, 0, w, h));
+        r->backgroundColor = Color::white();
+        return r;
+    }
+};
+
+// 0xRRGGBBAA of a pixel at a point (scale 2).
+uint32_t at(const Bitmap& b, double x, double y) { return b.pixel(int(x * 2), int(y * 2)); }
+
+bool near(uint32_t a, uint32_t b, int tolerance = 3) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    }
+    return true;
+}
+
+std::string hex(uint32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08X", v);
+    return buf;
+}
+
+// Pixels (in pixel coordinates) whose darkest channel is below `limit`.
+std::vector<std::pair<int, int>> inked(const Bitmap& b, int limit = 128) {
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            uint32_t p = b.pixel(x, y);
+            int m = std::min({int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)});
+            if (m < limit) out.emplace_back(x, y);
+        }
+    }
+    return out;
+}
+
+TEST_F(DrawTest, ViewTreeColoursAlphaCornersBordersClippingAndHiddenViews) {
+    auto r = root(200, 200);
+    // Alpha of a view over its parent, and of an ancestor over a whole subtree.
+    auto blue = add(r, view(), Rect(0, 0, 50, 50), Color::blue());
+    add(blue, view(), Rect(10, 10, 20, 20), Color::red())->alpha = 0.5;
+    auto faded = add(r, view(), Rect(50, 0, 50, 50));
+    faded->alpha = 0.5;
+    add(faded, view(), Rect(0, 0, 50, 50), Color::green());
+    // A rounded corner shows the parent through it.
+    add(r, view(), Rect(100, 0, 40, 40), Color::black())->layer().cornerRadius = 10;
+    // A border is drawn inside the edge, over the background.
+    auto bordered = add(r, view(), Rect(150, 0, 40, 40), Color::white());
+    bordered->layer().borderWidth = 2;
+    bordered->layer().borderColor = Color::red();
+    // Clipping cuts a child that reaches outside; without it the child shows.
+    auto clip = add(r, view(), Rect(0, 60, 20, 20), Color::green());
+    clip->clipsToBounds = true;
+    add(clip, view(), Rect(10, 10, 30, 30), Color::red());
+    auto noClip = add(r, view(), Rect(50, 60, 20, 20), Color::green());
+    add(noClip, view(), Rect(10, 10, 30, 30), Color::red());
+    // A hidden view hides its subtree; a rounded clipping view clips its children round.
+    auto hidden = add(r, view(), Rect(100, 60, 40, 40), Color::black());
+    hidden->hidden = true;
+    add(hidden, view(), Rect(0, 0, 20, 20), Color::blue());
+    auto roundClip = add(r, view(), Rect(150, 60, 40, 40), Color::blue());
+    roundClip->layer().cornerRadius = 15;
+    roundClip->layer().masksToBounds = true;
+    add(roundClip, view(), Rect(0, 0, 40, 40), Color::red());
+    // A scroll view shows its content moved by the offset (its bounds origin), clipped.
+    auto scroll = add(r, std::make_shared<pf::ScrollView>(), Rect(0, 120, 60, 40), Color::white());
+    add(scroll, view(), Rect(0, 40, 60, 20), Color::red());
+    add(scroll, view(), Rect(0, 100, 60, 20), Color::blue());
+    scroll->setContentOffset({0, 30});
+    // A rotated view is drawn turned about its centre.
+    auto turned = add(r, view(), Rect(100, 130, 60, 10), Color::black());
+    turned->setTransform(pf::AffineTransform::rotation(M_PI / 2));
+
+    Bitmap b = pf::drawView(*r, 2);
+    ASSERT_EQ(b.width, 400);
+    ASSERT_EQ(b.height, 400);
+    struct Case {
+        const char* what;
+        double x, y;
+        uint32_t rgba;
+    } cases[] = {
+        {"background", 5, 5, 0x0000FFFF},
+        {"half red over blue", 20, 20, 0x800080FF},
+        {"faded parent: green at half over white", 75, 25, 0x80FF80FF},
+        {"inside the rounded view", 120, 20, 0x000000FF},
+        {"rounded corner shows the parent", 100.5, 0.5, 0xFFFFFFFF},
+        {"border pixel", 150.5, 20, 0xFF0000FF},
+        {"inside the border", 170, 20, 0xFFFFFFFF},
+        {"clipped child inside its parent", 15, 75, 0xFF0000FF},
+        {"clipped child outside its parent", 35, 95, 0xFFFFFFFF},
+        {"unclipped child outside its parent", 85, 95, 0xFF0000FF},
+        {"hidden view", 120, 90, 0xFFFFFFFF},
+        {"hidden view's subview", 105, 65, 0xFFFFFFFF},
+        {"rounded clip cuts the child's corner", 150.5, 60.5, 0xFFFFFFFF},
+        {"rounded clip keeps the child's middle", 170, 80, 0xFF0000FF},
+        {"scrolled content moved up by the offset", 30, 135, 0xFF0000FF},
+        {"scrolled-away area above the content", 30, 125, 0xFFFFFFFF},
+        {"content below the scroll view clipped", 30, 192, 0xFFFFFFFF},
+        {"rotated view: along its new length", 130, 110, 0x000000FF},
+        {"rotated view: where it lay before turning", 105, 135, 0xFFFFFFFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(near(at(b, c.x, c.y), c.rgba)) << c.what << ": " << hex(at(b, c.x, c.y));
+    }
+}
+
+TEST_F(DrawTest, LabelTextStaysInsideItsFrameAndFollowsTheAlignment) {
+    struct Case {
+        pf::TextAlignment alignment;
+        double minX, maxX;  // where the ink's middle must be (points)
+    } cases[] = {
+        {pf::TextAlignment::Left, 20, 50},
+        {pf::TextAlignment::Center, 65, 85},
+        {pf::TextAlignment::Right, 100, 130},
+    };
+    for (const auto& c : cases) {
+        auto r = root(150, 60);
+        auto label = add(r, std::make_shared<pf::Label>(), Rect(20, 15, 110, 30));
+        label->setText("登录1");
+        label->setTextAlignment(c.alignment);
+        Bitmap b = pf::drawView(*r, 2);
+        auto ink = inked(b);
+        ASSERT_FALSE(ink.empty());
+        double sum = 0;
+        for (auto [x, y] : ink) {
+            EXPECT_TRUE(x >= 40 && x < 260 && y >= 30 && y < 90) << "ink outside the label at " << x << "," << y;
+            sum += x;
+        }
+        double middle = sum / double(ink.size()) / 2;
+        EXPECT_GT(middle, c.minX) << int(c.alignment);
+        EXPECT_LT(middle, c.maxX) << int(c.alignment);
+    }
+}
+
+TEST_F(DrawTest, LongSingleLineLabelIsCutInsideItsFrame) {
+    auto r = root(150, 40);
+    auto label = add(r, std::make_shared<pf::Label>(), Rect(10, 5, 60, 30));
+    label->setText("会员积分会员积分会员积分会员积分");
+    Bitmap b = pf::drawView(*r, 2);
+    auto ink = inked(b);
+    ASSERT_FALSE(ink.empty());
+    for (auto [x, y] : ink) ASSERT_LT(x, 140) << "text runs past the label's right edge";
+}
+
+TEST_F(DrawTest, TextFieldShowsTheGreyPlaceholderWhenEmptyAndDotsForSecureText) {
+    auto r = root(200, 40);
+    auto field = add(r, std::make_shared<pf::TextField>(), Rect(0, 0, 200, 40));
+    field->setPlaceholder("请输入手机号");
+    auto darkest = [](const Bitmap& b) {
+        int m = 255;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) m = std::min(m, int(b.pixel(x, y) >> 24));
+        return m;
+    };
+    Bitmap placeholder = pf::drawView(*r, 2);
+    int grey = darkest(placeholder);
+    EXPECT_LT(grey, 230) << "the placeholder is drawn";
+    EXPECT_GT(grey, 120) << "the placeholder is grey, not black";
+
+    field->setText("13800138000");
+    Bitmap text = pf::drawView(*r, 2);
+    EXPECT_LT(darkest(text), 60) << "typed text is black";
+
+    field->setSecureTextEntry(true);
+    Bitmap secure = pf::drawView(*r, 2);
+    EXPECT_LT(darkest(secure), 60);
+    EXPECT_GT(pf::differingShare(text, secure), 0.001) << "secure entry shows dots, not the digits";
+}
+
+TEST_F(DrawTest, ImagesDrawTheirPixelsTheirColourOrAPlaceholderBox) {
+    auto r = root(200, 60);
+    // A catalogue image (no pixels shipped): a light grey box with a thin border and its name.
+    auto catalogue = add(r, std::make_shared<pf::ImageView>(), Rect(0, 0, 100, 60));
+    catalogue->setImage(std::make_shared<pf::Image>("home_bg", pf::Size{100, 60}));
+    auto colour = add(r, std::make_shared<pf::ImageView>(), Rect(110, 0, 40, 40));
+    colour->setImage(pf::Image::withColor(Color::red()));
+    // Decoded pixels: a 2 × 1 picture, green then blue, scaled to the view.
+    auto pixels = add(r, std::make_shared<pf::ImageView>(), Rect(160, 0, 40, 20));
+    pixels->setImage(pf::Image::fromPixels(2, 1, {0, 255, 0, 255, 0, 0, 255, 255}));
+
+    Bitmap b = pf::drawView(*r, 2);
+    uint32_t box = at(b, 8, 8);
+    EXPECT_TRUE(near(box, 0xEBEBEBFF, 6)) << hex(box);
+    uint32_t edge = at(b, 50, 0.2);
+    EXPECT_LT(int(edge >> 24), 0xE0) << "a thin border: " << hex(edge);
+    auto name = inked(b, 180);
+    bool nameInBox = std::any_of(name.begin(), name.end(), [](auto p) { return p.first < 200 && p.second < 120; });
+    EXPECT_TRUE(nameInBox) << "the image's name is written in the box";
+    EXPECT_TRUE(near(at(b, 130, 20), 0xFF0000FF)) << hex(at(b, 130, 20));
+    EXPECT_TRUE(near(at(b, 163, 10), 0x00FF00FF, 10)) << hex(at(b, 163, 10));
+    EXPECT_TRUE(near(at(b, 197, 10), 0x0000FFFF, 10)) << hex(at(b, 197, 10));
+}
+
+TEST_F(DrawTest, ScreenShowsEveryWindowInLevelOrderAtTheDevicePixelSize) {
+    auto main = std::make_shared<pf::Window>(Rect(0, 0, 375, 667));
+    main->backgroundColor = Color::green();
+    main->makeKeyAndVisible();
+    auto alert = pf::AlertView::create("提示", "确定退出吗？", {}, "取消", {"确定"});
+    alert->show();
+    pf::RunLoop::main().pump(1);
+
+    Bitmap b = pf::drawScreen();
+    ASSERT_EQ(b.width, 750);
+    ASSERT_EQ(b.height, 1334);
+    uint32_t corner = b.pixel(4, 4);
+    EXPECT_FALSE(near(corner, 0x00FF00FF, 8)) << "the alert's window dims the key window: " << hex(corner);
+    EXPECT_GT(int((corner >> 16) & 0xFF), 40) << "the key window shows through the dimming: " << hex(corner);
+    uint32_t card = b.pixel(375, 667);
+    EXPECT_GT(int(card >> 24), 200) << "the alert's card is light: " << hex(card);
+    EXPECT_FALSE(inked(b, 100).empty()) << "the alert's texts are drawn";
+
+    alert->dismiss(0, false);
+    pf::RunLoop::main().pump(1);
+    EXPECT_TRUE(near(pf::drawScreen().pixel(4, 4), 0x00FF00FF)) << "a closed alert leaves nothing";
+}
+
+TEST_F(DrawTest, DrawingChangesNoFrameAndAsksForNoLayout) {
+    auto window = std::make_shared<pf::Window>(Rect(0, 0, 375, 667));
+    window->makeKeyAndVisible();
+    auto button = add(window, pf::Button::create(), Rect(20, 100, 120, 44), Color::blue());
+    button->setTitle("登录", pf::ControlState::Normal);
+    auto label = add(window, std::make_shared<pf::Label>(), Rect(20, 200, 100, 20));
+    label->setText("很长很长很长很长很长的文字");
+    auto field = add(window, std::make_shared<pf::TextField>(), Rect(20, 300, 200, 30));
+    field->setPlaceholder("密码");
+    pf::RunLoop::main().pump(0);
+
+    std::map<const pf::View*, std::pair<Rect, Rect>> before;
+    std::function<void(const pf::View&)> walk = [&](const pf::View& v) {
+        before[&v] = {v.frame(), v.bounds()};
+        EXPECT_FALSE(v.needsLayout());
+        for (auto& s : v.subviews()) walk(*s);
+    };
+    walk(*window);
+    pf::drawScreen();
+    pf::drawView(*button, 3);
+    for (auto& [v, frames] : before) {
+        EXPECT_EQ(v->frame(), frames.first) << v->typeName();
+        EXPECT_EQ(v->bounds(), frames.second) << v->typeName();
+        EXPECT_FALSE(v->needsLayout()) << v->typeName();
+    }
+}
+
+TEST(PngFiles, RoundTripAndComparison) {
+    Bitmap a;
+    a.width = 3;
+    a.height = 2;
+    a.rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255};
+    auto dir = std::filesystem::temp_directory_path() / ("qv-png-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "a.png").string();
+    std::string error;
+    ASSERT_TRUE(pf::writePng(a, path, &error)) << error;
+    auto back = pf::readPng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 3);
+    EXPECT_EQ(back->height, 2);
+    EXPECT_EQ(back->rgba, a.rgba);
+    EXPECT_EQ(pf::differingShare(a, *back), 0);
+
+    Bitmap b = a;
+    b.rgba[4 * 4 + 1] += 8;  // within the tolerance
+    EXPECT_EQ(pf::differingShare(a, b), 0);
+    b.rgba[4 * 4 + 1] += 1;
+    EXPECT_DOUBLE_EQ(pf::differingShare(a, b), 1.0 / 6);
+    Bitmap wider = a;
+    wider.width = 6;
+    wider.height = 1;
+    EXPECT_EQ(pf::differingShare(a, wider), 1) << "pictures of other sizes differ wholly";
+
+    EXPECT_FALSE(pf::readPng((dir / "missing.png").string()));
+    std::ofstream(dir / "bad.png") << "not a picture";
+    EXPECT_FALSE(pf::readPng((dir / "bad.png").string()));
+    EXPECT_FALSE(pf::writePng(a, (dir / "no" / "such" / "dir.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(pf::writePng(Bitmap{}, (dir / "empty.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
