@@ -14,7 +14,9 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <ctime>
 #include <thread>
+#include <vector>
 
 #include "core/AppSettings.h"
 #include "platform/foundation/Crypto.h"
@@ -57,6 +59,60 @@ std::string field(const std::map<std::string, std::string>& fields, const char* 
     return it == fields.end() ? std::string() : it->second;
 }
 
+Value okResult() { return Value::makeDict({{"code", "1000"}, {"msg", "成功"}}); }
+
+// The first of `keys` that was sent, or "".
+std::string firstField(const std::map<std::string, std::string>& fields, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (auto it = fields.find(key); it != fields.end() && !it->second.empty()) return it->second;
+    }
+    return "";
+}
+
+// A points count: digits only (absent or empty counts as 0); nullopt for anything else.
+std::optional<long> pointsCount(const std::string& text) {
+    if (text.empty()) return 0L;
+    if (text.size() > 9) return std::nullopt;
+    long n = 0;
+    for (unsigned char c : text) {
+        if (!std::isdigit(c)) return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::string nowText() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
+    return buffer;
+}
+
+// Paths whose replies the demo's state makes (a fixture only adds fields), and the field that
+// holds the points they spend ("" for none).
+struct StatefulPath {
+    const char* path;
+    const char* pointsField;
+    const char* createsOrderOfType;  // "1" flight, "2" hotel, nullptr: creates none
+};
+constexpr StatefulPath kStatefulPaths[] = {
+    {"stob/addGameStob", "intoIntegral", nullptr},
+    {"scoreGame/addScoreGame", "intoIntegral", nullptr},
+    {"flightEngine/createFlightOrder", "usePoint", "1"},
+    {"hotelOfHte/saveOrder", "", "2"},
+    {"commonOrder/orderList", "", nullptr},
+    {"commonOrder/deleteCommon", "", nullptr},
+};
+
+const StatefulPath* statefulPath(const std::string& path) {
+    for (const auto& p : kStatefulPaths) {
+        if (path == p.path) return &p;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct DemoService::Impl {
@@ -69,6 +125,84 @@ struct DemoService::Impl {
 
     mutable std::mutex mutex;
     int points = kStartPoints;
+    std::vector<Value> orders;  // oldest first
+    int lastOrder = 0;
+
+    // The reply of a stateful path; `reply` is the fixture (or a bare success) to fill in.
+    // Runs under the lock.
+    std::string stateful(const StatefulPath& p, const std::map<std::string, std::string>& fields, Value reply) {
+        const std::string path = p.path;
+        Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
+        if (path == "commonOrder/orderList") {
+            const std::string type = field(fields, "orderType");
+            const bool hasStatus = fields.count("orderStatus") > 0;
+            const std::string status = field(fields, "orderStatus");
+            auto page = pointsCount(field(fields, "toPage")).value_or(0);
+            Value rows = Value::makeArray();
+            for (auto it = orders.rbegin(); it != orders.rend(); ++it) {
+                if (!type.empty() && type != "ALL" && (*it)["orderType"].asString() != type) continue;
+                if (hasStatus && (*it)["orderStatus"].asString() != status) continue;
+                rows.push(*it);
+            }
+            if (reply["data"].isArray()) {
+                for (size_t i = 0; i < reply["data"].size(); ++i) rows.push(reply["data"][i]);
+            }
+            Value pageRows = Value::makeArray();
+            for (size_t i = size_t(page) * kOrdersPerPage; i < rows.size() && pageRows.size() < size_t(kOrdersPerPage); ++i) {
+                pageRows.push(rows[i]);
+            }
+            reply.set("result", okResult());
+            reply.set("data", pageRows);
+            return reply.toJson();
+        }
+        if (path == "commonOrder/deleteCommon") {
+            std::string number = firstField(fields, {"orderNo", "commonid"});
+            auto it = std::find_if(orders.begin(), orders.end(),
+                                   [&](const Value& o) { return !number.empty() && o["orderNum"].asString() == number; });
+            if (it == orders.end()) return envelope(kNoOrderCode, kNoOrderText);
+            orders.erase(it);
+            reply.set("result", okResult());
+            return reply.toJson();
+        }
+
+        // Spending and order creation.
+        long spend = 0;
+        if (*p.pointsField) {
+            auto count = pointsCount(field(fields, p.pointsField));
+            if (!count || *count > points) return envelope(kShortCode, kShortText);
+            spend = *count;
+        }
+        points -= int(spend);
+        if (p.createsOrderOfType) {
+            char number[16];
+            std::snprintf(number, sizeof number, "DEMO%04d", ++lastOrder);
+            const bool flight = std::string(p.createsOrderOfType) == "1";
+            std::string total = firstField(fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
+            if (total.empty()) total = "0";
+            std::string pay = firstField(fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
+            if (pay.empty()) pay = total;
+            const std::string created = nowText();
+            orders.push_back(Value::makeDict({{"orderNum", number},
+                                              {"orderType", p.createsOrderOfType},
+                                              {"orderStatus", "1"},
+                                              {"productName", flight ? "机票订单" : "酒店订单"},
+                                              {"createDate", created},
+                                              {"totalAmount", total},
+                                              {"payAmount", pay},
+                                              {"usePoint", std::to_string(spend)}}));
+            if (flight) {
+                data.set("orderNum", number);
+                data.set("orderTime", created);
+                data.set("totalAmount", total);
+            } else {
+                data.set("serialId", number);
+                if (!data["getScore"].isString()) data.set("getScore", "0");
+            }
+        }
+        reply.set("result", okResult());
+        reply.set("data", data);
+        return reply.toJson();
+    }
 
     std::optional<Value> readFixture(const std::string& path) const {
         std::ifstream in(fixtureDir + "/" + path + ".json", std::ios::binary);
@@ -107,6 +241,11 @@ DemoService::Answer DemoService::answer(const std::string& path,
         if (!accepted) return {200, envelope(kRefusalCode, kRefusalText)};
     }
     auto reply = impl_->readFixture(path);
+    if (const StatefulPath* p = statefulPath(path)) {
+        Value base = reply && reply->isDict() ? *reply : Value::makeDict({{"result", okResult()}});
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        return {200, impl_->stateful(*p, fields, std::move(base))};
+    }
     if (!reply) {
         if (path == kScorePath) reply = Value::makeDict({{"result", Value::makeDict({{"code", "1000"}, {"msg", "成功"}})}});
         else return {200, envelope(kNoFixtureCode, kNoFixtureText + path)};
@@ -186,6 +325,13 @@ void DemoService::applyTo(AppSettings& settings) const {
     settings.setMainBase(base);
     settings.setPointsBase(base);
     settings.setOpenBase(base);
+}
+
+std::vector<std::string> DemoService::orderNumbers() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    std::vector<std::string> numbers;
+    for (const auto& o : impl_->orders) numbers.push_back(o["orderNum"].asString());
+    return numbers;
 }
 
 int DemoService::points() const {

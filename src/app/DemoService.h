@@ -14,6 +14,16 @@
 //     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
 //     answers result.code "2001" "手机号或密码错误".
 //   - "score/queryScore" answers the demo member's current points (kStartPoints at start).
+//   - Spending: a draw join ("stob/addGameStob", "scoreGame/addScoreGame", field `intoIntegral`)
+//     and a flight order ("flightEngine/createFlightOrder", field `usePoint`) take their points
+//     off the balance; more points than the member has answers kShortCode "积分不足" and takes
+//     nothing. A count that is not a whole number of 0 or more is refused the same way.
+//   - Orders: "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" create an order
+//     (numbers "DEMO0001", "DEMO0002", …) that "commonOrder/orderList" then lists, newest first,
+//     ten to a page from `toPage` "0", filtered by `orderType` ("1" flight, "2" hotel, "ALL") and
+//     `orderStatus` when sent; "commonOrder/deleteCommon" removes the order named by `orderNo` (or
+//     `commonid`) and answers kNoOrderCode when there is none.
+//   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //
 // The server thread only reads fixtures and the small state (under a lock); it never touches
@@ -21,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AppSettings;
 
@@ -38,6 +49,11 @@ public:
     static constexpr const char* kRefusalText = "手机号或密码错误";
     static constexpr const char* kNoFixtureCode = "4040";
     static constexpr const char* kNoFixtureText = "演示服务没有该路径的数据: ";
+    static constexpr const char* kShortCode = "1002";
+    static constexpr const char* kShortText = "积分不足";
+    static constexpr const char* kNoOrderCode = "1001";
+    static constexpr const char* kNoOrderText = "订单不存在";
+    static constexpr int kOrdersPerPage = 10;
 
     // `fixtureDir` empty: the bundle's "demo" folder (read when the service starts).
     explicit DemoService(std::string fixtureDir = {});
@@ -60,6 +76,9 @@ public:
     // The demo member's points.
     int points() const;
     void setPoints(int points);
+
+    // The orders created so far, oldest first (their "orderNum").
+    std::vector<std::string> orderNumbers() const;
 
     // The reply to a POST of `fields` to the path below the base ("member/login"): HTTP status
     // and JSON body. This is what the server thread runs for each request.

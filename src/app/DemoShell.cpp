@@ -9,6 +9,7 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/draw/Snapshot.h"
 #include "platform/net/HttpClient.h"
 #include "platform/vendor/Analytics.h"
 #include "support/Driver.h"
@@ -236,8 +237,9 @@ bool DemoShell::execute(const std::string& line) {
         return true;
     }
     if (cmd == "shot") {
-        if (restArg(rest).empty()) return failWith("usage: shot FILE.png");
-        return failWith("drawing is not available yet");
+        std::string path = restArg(rest);
+        if (path.empty()) return failWith("usage: shot FILE.png");
+        return shot(path);
     }
     if (cmd == "log") {
         printLog();
@@ -252,6 +254,16 @@ bool DemoShell::execute(const std::string& line) {
         return true;
     }
     return failWith("unknown command \"" + cmd + "\" (help lists the commands)");
+}
+
+bool DemoShell::shot(const std::string& path) {
+    driver_.pump(0);  // finish pending layout first: drawing only reads frames
+    pf::Bitmap picture = pf::drawScreen();
+    if (picture.empty()) return failWith("nothing to draw: no window is visible");
+    std::string error;
+    if (!pf::writePng(picture, path, &error)) return failWith("cannot write " + path + ": " + error);
+    out_ << "drew " << picture.width << "x" << picture.height << " to " << path << "\n";
+    return true;
 }
 
 int DemoShell::runScript(std::istream& in) {

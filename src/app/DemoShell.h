@@ -41,6 +41,9 @@ public:
     // command is reported and the shell goes on. Returns 0.
     int runInteractive(std::istream& in);
 
+    // Draws every visible window to a PNG at the device's pixel size (as the `shot` command).
+    bool shot(const std::string& path);
+
     bool quitRequested() const { return quit_; }
     // The requests sent since the shell started, oldest first.
     std::vector<SentRequest> sentRequests() const;

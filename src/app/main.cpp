@@ -1,12 +1,13 @@
 // Program entry: starts the application on the real clock, with the embedded demo service when
 // no service base is configured, and hands the screen to the shell (interactive, or a script).
-//   qorvane [--home DIR] [--service URL] [--script FILE]
+//   qorvane [--home DIR] [--service URL] [--device WxH] [--script FILE] [--shot FILE.png]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppDelegate.h"
@@ -15,11 +16,30 @@
 #include "core/AppSettings.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Application.h"
+#include "platform/controllers/Device.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/Driver.h"
 
+namespace {
+
+const char* kUsage =
+    "usage: qorvane [--home DIR] [--service URL] [--device WxH] [--script FILE] [--shot FILE.png]\n"
+    "  --device   the screen in points: 320x480, 320x568, 375x667 (the default) or 414x736\n"
+    "  --shot     after the script (or the interactive shell), draw the screen to FILE.png\n";
+
+std::optional<pf::DeviceProfile> deviceNamed(const std::string& name) {
+    if (name == "320x480") return pf::DeviceProfile::Screen320x480;
+    if (name == "320x568") return pf::DeviceProfile::Screen320x568;
+    if (name == "375x667") return pf::DeviceProfile::Screen375x667;
+    if (name == "414x736") return pf::DeviceProfile::Screen414x736;
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::string home, service, script;
+    std::string home, service, script, shot;
+    pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--home" && i + 1 < argc) {
@@ -28,13 +48,23 @@ int main(int argc, char** argv) {
             service = argv[++i];
         } else if (arg == "--script" && i + 1 < argc) {
             script = argv[++i];
+        } else if (arg == "--shot" && i + 1 < argc) {
+            shot = argv[++i];
+        } else if (arg == "--device" && i + 1 < argc) {
+            auto profile = deviceNamed(argv[++i]);
+            if (!profile) {
+                std::fprintf(stderr, "qorvane: no device of %s points\n%s", argv[i], kUsage);
+                return 2;
+            }
+            device = *profile;
         } else {
-            std::fprintf(stderr, "usage: qorvane [--home DIR] [--service URL] [--script FILE]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
 
     qvt::Driver::Options options;
+    options.device = device;
     options.virtualClock = false;
     options.temporarySandbox = false;
     options.makeWindow = false;  // the application makes its own
@@ -84,6 +114,7 @@ int main(int argc, char** argv) {
     } else {
         result = shell.runInteractive(std::cin);
     }
+    if (!shot.empty() && !shell.shot(shot) && result == 0) result = 1;
     app.terminate();
     return result;
 }

@@ -183,6 +183,89 @@ TEST_F(DemoServiceTest, PathEscapingTheFixtureFolderIsRefused) {
     fs::remove_all(root);
 }
 
+// The reply body of a stateful path, parsed.
+Value ask(const DemoService& service, const std::string& path, const std::map<std::string, std::string>& fields) {
+    auto a = service.answer(path, fields);
+    EXPECT_EQ(a.status, 200);
+    return Value::parseJson(a.body).value_or(Value());
+}
+
+TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
+    struct Case {
+        const char* path;
+        std::map<std::string, std::string> fields;
+        const char* code;
+        int pointsAfter;
+    };
+    const Case cases[] = {
+        {"stob/addGameStob", {{"intoIntegral", "500"}}, "1000", 11500},
+        {"scoreGame/addScoreGame", {{"intoIntegral", "1500"}}, "1000", 10000},
+        {"scoreGame/addScoreGame", {{"intoIntegral", "10001"}}, DemoService::kShortCode, 10000},  // one too many
+        {"stob/addGameStob", {{"intoIntegral", "-5"}}, DemoService::kShortCode, 10000},
+        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, DemoService::kShortCode, 10000},
+        {"flightEngine/createFlightOrder", {{"usePoint", "10000"}, {"totalPrices", "0"}}, "1000", 0},
+        {"stob/addGameStob", {{"intoIntegral", "1"}}, DemoService::kShortCode, 0},
+        {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "5"}}, DemoService::kShortCode, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.fields.begin()->second);
+        Value reply = ask(service, c.path, c.fields);
+        EXPECT_EQ(reply["result"]["code"].asString(), c.code);
+        if (std::string(c.code) != "1000") {
+            EXPECT_EQ(reply["result"]["msg"].asString(), "积分不足");
+        }
+        EXPECT_EQ(service.points(), c.pointsAfter);
+    }
+    // The balance the application reads follows.
+    Outcome out = post(AppSettings::shared().pointsBase() + DemoService::kScorePath);
+    EXPECT_EQ(out.reply["data"]["usable_score"].asString(), "0");
+    // A refused order is not created.
+    EXPECT_EQ(service.orderNumbers(), std::vector<std::string>{"DEMO0001"});
+}
+
+TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
+    Value flight = ask(service, "flightEngine/createFlightOrder", {{"usePoint", "1000"}, {"totalPrices", "860"}});
+    ASSERT_EQ(flight["result"]["code"].asString(), "1000");
+    EXPECT_EQ(flight["data"]["orderNum"].asString(), "DEMO0001");
+    EXPECT_EQ(flight["data"]["totalAmount"].asString(), "860");
+    EXPECT_EQ(flight["data"]["orderTime"].asString().size(), 19u);  // yyyy-MM-dd HH:mm:ss
+    Value hotel = ask(service, "hotelOfHte/saveOrder", {{"booking.totalAmount", "400"}, {"booking.payAmount", "350"}});
+    ASSERT_EQ(hotel["result"]["code"].asString(), "1000");
+    EXPECT_EQ(hotel["data"]["serialId"].asString(), "DEMO0002");
+    EXPECT_EQ(service.points(), 11000);
+
+    auto numbers = [&](std::map<std::string, std::string> fields) {
+        std::vector<std::string> out;
+        Value reply = ask(service, "commonOrder/orderList", fields);
+        EXPECT_EQ(reply["result"]["code"].asString(), "1000");
+        for (size_t i = 0; i < reply["data"].size(); ++i) out.push_back(reply["data"][i]["orderNum"].asString());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(numbers({{"orderType", "ALL"}, {"toPage", "0"}}), (V{"DEMO0002", "DEMO0001"}));  // newest first
+    EXPECT_EQ(numbers({{"orderType", "2"}, {"toPage", "0"}}), V{"DEMO0002"});
+    EXPECT_EQ(numbers({{"orderType", "1"}, {"orderStatus", "1"}, {"toPage", "0"}}), V{"DEMO0001"});
+    EXPECT_EQ(numbers({{"orderType", "1"}, {"orderStatus", "5"}, {"toPage", "0"}}), V{});
+    EXPECT_EQ(numbers({{"orderType", "ALL"}, {"toPage", "1"}}), V{});  // past the last page
+    Value row = ask(service, "commonOrder/orderList", {{"orderType", "2"}, {"toPage", "0"}})["data"][0];
+    EXPECT_EQ(row["orderType"].asString(), "2");
+    EXPECT_EQ(row["totalAmount"].asString(), "400");
+    EXPECT_EQ(row["payAmount"].asString(), "350");
+
+    EXPECT_EQ(ask(service, "commonOrder/deleteCommon", {{"commonid", "DEMO0001"}, {"orderNo", "DEMO0001"}})["result"]["code"]
+                  .asString(),
+              "1000");
+    EXPECT_EQ(numbers({{"orderType", "ALL"}, {"toPage", "0"}}), V{"DEMO0002"});
+    Value again = ask(service, "commonOrder/deleteCommon", {{"orderNo", "DEMO0001"}});
+    EXPECT_EQ(again["result"]["code"].asString(), DemoService::kNoOrderCode);
+    EXPECT_EQ(ask(service, "commonOrder/deleteCommon", {})["result"]["code"].asString(), DemoService::kNoOrderCode);
+
+    // Eleven orders make two pages of the list.
+    for (int i = 0; i < 10; ++i) ask(service, "hotelOfHte/saveOrder", {{"booking.totalAmount", "1"}});
+    EXPECT_EQ(numbers({{"toPage", "0"}}).size(), 10u);
+    EXPECT_EQ(numbers({{"toPage", "1"}}), V{"DEMO0002"});
+}
+
 TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {
     const std::string base = service.baseUrl();
     service.stop();

@@ -94,7 +94,8 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         {{"swipe sideways"}, false, "usage: swipe", ""},
         {{"wait soon"}, false, "usage: wait", ""},
         {{"wait -1"}, false, "usage: wait", ""},
-        {{"shot home.png"}, false, "drawing is not available yet", ""},
+        {{"shot"}, false, "usage: shot FILE.png", ""},
+        {{"shot /nonexistent-folder/home.png"}, false, "cannot write /nonexistent-folder/home.png", ""},
         {{"fly away"}, false, "unknown command \"fly\"", ""},
     };
     for (const auto& c : cases) {
