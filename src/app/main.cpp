@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
             result = shell.runScript(in);
         }
     } else {
+        std::printf("qorvane: type help for the commands, quit to leave\n");
         result = shell.runInteractive(std::cin);
     }
     if (!shot.empty() && !shell.shot(shot) && result == 0) result = 1;
