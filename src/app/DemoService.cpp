@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -69,8 +70,8 @@ std::string firstField(const std::map<std::string, std::string>& fields, std::in
     return "";
 }
 
-// A points count: digits only (absent or empty counts as 0); nullopt for anything else.
-std::optional<long> pointsCount(const std::string& text) {
+// A whole number of 0 or more: digits only (absent or empty counts as 0); nullopt otherwise.
+std::optional<long> wholeNumber(const std::string& text) {
     if (text.empty()) return 0L;
     if (text.size() > 9) return std::nullopt;
     long n = 0;
@@ -90,20 +91,22 @@ std::string nowText() {
     return buffer;
 }
 
-// Paths whose replies the demo's state makes (a fixture only adds fields), and the field that
-// holds the points they spend ("" for none).
+// Paths whose replies the demo's state makes; a fixture for one of them only adds fields.
+enum class StateKind { Score, Spend, CreateOrder, ListOrders, DeleteOrder };
 struct StatefulPath {
     const char* path;
-    const char* pointsField;
-    const char* createsOrderOfType;  // "1" flight, "2" hotel, nullptr: creates none
+    StateKind kind;
+    const char* pointsField;  // the points spent ("" for none)
+    const char* orderType;    // of a created order: "1" flight, "2" hotel
 };
 constexpr StatefulPath kStatefulPaths[] = {
-    {"stob/addGameStob", "intoIntegral", nullptr},
-    {"scoreGame/addScoreGame", "intoIntegral", nullptr},
-    {"flightEngine/createFlightOrder", "usePoint", "1"},
-    {"hotelOfHte/saveOrder", "", "2"},
-    {"commonOrder/orderList", "", nullptr},
-    {"commonOrder/deleteCommon", "", nullptr},
+    {DemoService::kScorePath, StateKind::Score, "", ""},
+    {"stob/addGameStob", StateKind::Spend, "intoIntegral", ""},
+    {"scoreGame/addScoreGame", StateKind::Spend, "intoIntegral", ""},
+    {"flightEngine/createFlightOrder", StateKind::CreateOrder, "usePoint", "1"},
+    {"hotelOfHte/saveOrder", StateKind::CreateOrder, "", "2"},
+    {"commonOrder/orderList", StateKind::ListOrders, "", ""},
+    {"commonOrder/deleteCommon", StateKind::DeleteOrder, "", ""},
 };
 
 const StatefulPath* statefulPath(const std::string& path) {
@@ -131,76 +134,86 @@ struct DemoService::Impl {
     // The reply of a stateful path; `reply` is the fixture (or a bare success) to fill in.
     // Runs under the lock.
     std::string stateful(const StatefulPath& p, const std::map<std::string, std::string>& fields, Value reply) {
-        const std::string path = p.path;
+        switch (p.kind) {
+            case StateKind::ListOrders: return listOrders(fields, std::move(reply));
+            case StateKind::DeleteOrder: return deleteOrder(fields, std::move(reply));
+            default: break;
+        }
         Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
-        if (path == "commonOrder/orderList") {
-            const std::string type = field(fields, "orderType");
-            const bool hasStatus = fields.count("orderStatus") > 0;
-            const std::string status = field(fields, "orderStatus");
-            auto page = pointsCount(field(fields, "toPage")).value_or(0);
-            Value rows = Value::makeArray();
-            for (auto it = orders.rbegin(); it != orders.rend(); ++it) {
-                if (!type.empty() && type != "ALL" && (*it)["orderType"].asString() != type) continue;
-                if (hasStatus && (*it)["orderStatus"].asString() != status) continue;
-                rows.push(*it);
-            }
-            if (reply["data"].isArray()) {
-                for (size_t i = 0; i < reply["data"].size(); ++i) rows.push(reply["data"][i]);
-            }
-            Value pageRows = Value::makeArray();
-            for (size_t i = size_t(page) * kOrdersPerPage; i < rows.size() && pageRows.size() < size_t(kOrdersPerPage); ++i) {
-                pageRows.push(rows[i]);
-            }
-            reply.set("result", okResult());
-            reply.set("data", pageRows);
-            return reply.toJson();
+        if (p.kind == StateKind::Score) {
+            const std::string current = std::to_string(points);
+            data.set("total_score", current);
+            data.set("usable_score", current);
         }
-        if (path == "commonOrder/deleteCommon") {
-            std::string number = firstField(fields, {"orderNo", "commonid"});
-            auto it = std::find_if(orders.begin(), orders.end(),
-                                   [&](const Value& o) { return !number.empty() && o["orderNum"].asString() == number; });
-            if (it == orders.end()) return envelope(kNoOrderCode, kNoOrderText);
-            orders.erase(it);
-            reply.set("result", okResult());
-            return reply.toJson();
-        }
-
-        // Spending and order creation.
         long spend = 0;
         if (*p.pointsField) {
-            auto count = pointsCount(field(fields, p.pointsField));
+            auto count = wholeNumber(field(fields, p.pointsField));
             if (!count || *count > points) return envelope(kShortCode, kShortText);
             spend = *count;
+            points -= int(spend);
         }
-        points -= int(spend);
-        if (p.createsOrderOfType) {
-            char number[16];
-            std::snprintf(number, sizeof number, "DEMO%04d", ++lastOrder);
-            const bool flight = std::string(p.createsOrderOfType) == "1";
-            std::string total = firstField(fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
-            if (total.empty()) total = "0";
-            std::string pay = firstField(fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
-            if (pay.empty()) pay = total;
-            const std::string created = nowText();
-            orders.push_back(Value::makeDict({{"orderNum", number},
-                                              {"orderType", p.createsOrderOfType},
-                                              {"orderStatus", "1"},
-                                              {"productName", flight ? "机票订单" : "酒店订单"},
-                                              {"createDate", created},
-                                              {"totalAmount", total},
-                                              {"payAmount", pay},
-                                              {"usePoint", std::to_string(spend)}}));
-            if (flight) {
-                data.set("orderNum", number);
-                data.set("orderTime", created);
-                data.set("totalAmount", total);
-            } else {
-                data.set("serialId", number);
-                if (!data["getScore"].isString()) data.set("getScore", "0");
-            }
-        }
+        if (p.kind == StateKind::CreateOrder) createOrder(p.orderType, spend, fields, data);
         reply.set("result", okResult());
         reply.set("data", data);
+        return reply.toJson();
+    }
+
+    void createOrder(const std::string& type, long spend, const std::map<std::string, std::string>& fields,
+                     Value& data) {
+        char number[16];
+        std::snprintf(number, sizeof number, "DEMO%04d", ++lastOrder);
+        const bool flight = type == "1";
+        std::string total = firstField(fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
+        if (total.empty()) total = "0";
+        std::string pay = firstField(fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
+        if (pay.empty()) pay = total;
+        const std::string created = nowText();
+        orders.push_back(Value::makeDict({{"orderNum", number},
+                                          {"orderType", type},
+                                          {"orderStatus", "1"},
+                                          {"productName", flight ? "机票订单" : "酒店订单"},
+                                          {"createDate", created},
+                                          {"totalAmount", total},
+                                          {"payAmount", pay},
+                                          {"usePoint", std::to_string(spend)}}));
+        if (flight) {
+            data.set("orderNum", number);
+            data.set("orderTime", created);
+            data.set("totalAmount", total);
+        } else {
+            data.set("serialId", number);
+            if (!data["getScore"].isString()) data.set("getScore", "0");
+        }
+    }
+
+    std::string listOrders(const std::map<std::string, std::string>& fields, Value reply) const {
+        const std::string type = field(fields, "orderType");
+        const bool hasStatus = fields.count("orderStatus") > 0;
+        const std::string status = field(fields, "orderStatus");
+        Value rows = Value::makeArray();
+        for (auto it = orders.rbegin(); it != orders.rend(); ++it) {
+            if (!type.empty() && type != "ALL" && (*it)["orderType"].asString() != type) continue;
+            if (hasStatus && (*it)["orderStatus"].asString() != status) continue;
+            rows.push(*it);
+        }
+        if (reply["data"].isArray()) {
+            for (size_t i = 0; i < reply["data"].size(); ++i) rows.push(reply["data"][i]);
+        }
+        const size_t first = size_t(wholeNumber(field(fields, "toPage")).value_or(0)) * kOrdersPerPage;
+        Value page = Value::makeArray();
+        for (size_t i = first; i < rows.size() && page.size() < size_t(kOrdersPerPage); ++i) page.push(rows[i]);
+        reply.set("result", okResult());
+        reply.set("data", page);
+        return reply.toJson();
+    }
+
+    std::string deleteOrder(const std::map<std::string, std::string>& fields, Value reply) {
+        const std::string number = firstField(fields, {"orderNo", "commonid"});
+        auto it = std::find_if(orders.begin(), orders.end(),
+                               [&](const Value& o) { return !number.empty() && o["orderNum"].asString() == number; });
+        if (it == orders.end()) return envelope(kNoOrderCode, kNoOrderText);
+        orders.erase(it);
+        reply.set("result", okResult());
         return reply.toJson();
     }
 
@@ -246,17 +259,7 @@ DemoService::Answer DemoService::answer(const std::string& path,
         std::lock_guard<std::mutex> lock(impl_->mutex);
         return {200, impl_->stateful(*p, fields, std::move(base))};
     }
-    if (!reply) {
-        if (path == kScorePath) reply = Value::makeDict({{"result", Value::makeDict({{"code", "1000"}, {"msg", "成功"}})}});
-        else return {200, envelope(kNoFixtureCode, kNoFixtureText + path)};
-    }
-    if (path == kScorePath) {
-        std::string current = std::to_string(points());
-        Value data = (*reply)["data"].isDict() ? (*reply)["data"] : Value::makeDict();
-        data.set("total_score", current);
-        data.set("usable_score", current);
-        reply->set("data", data);
-    }
+    if (!reply) return {200, envelope(kNoFixtureCode, kNoFixtureText + path)};
     return {200, reply->toJson()};
 }
 

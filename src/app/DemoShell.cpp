@@ -10,20 +10,16 @@
 #include <utility>
 
 #include "platform/draw/Snapshot.h"
+#include "platform/foundation/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/vendor/Analytics.h"
 #include "support/Driver.h"
 
 namespace {
 
-std::string_view trim(std::string_view s) {
+// Drops the blanks at the front of `s` (a view into the command line).
+std::string_view skipBlanks(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
 
@@ -41,7 +37,7 @@ std::string urlPath(const std::string& url) {
 // Reads one argument off the front of `rest`: a "quoted text" or a blank-separated word.
 // nullopt with `error` set when a quote is not closed; nullopt alone when nothing is left.
 std::optional<std::string> takeArg(std::string_view& rest, std::string& error) {
-    rest = trim(rest);
+    rest = skipBlanks(rest);
     if (rest.empty()) return std::nullopt;
     if (rest.front() == '"') {
         size_t close = rest.find('"', 1);
@@ -62,9 +58,9 @@ std::optional<std::string> takeArg(std::string_view& rest, std::string& error) {
 
 // The whole remainder as one argument; surrounding quotes are removed.
 std::string restArg(std::string_view rest) {
-    rest = trim(rest);
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
-    return std::string(rest);
+    std::string arg = pf::trim(rest);
+    if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+    return arg;
 }
 
 }  // namespace
@@ -136,7 +132,7 @@ void DemoShell::ensureRecorder() {
 }
 
 bool DemoShell::isSecretField(const std::string& key) {
-    std::string k = lower(key);
+    std::string k = pf::toLower(key);
     if (k == "sign" || k == "ai.cp") return true;
     for (const char* part : {"pwd", "password", "passwd", "psw"}) {
         if (k.find(part) != std::string::npos) return true;
@@ -218,7 +214,7 @@ bool DemoShell::execute(const std::string& line) {
     if (cmd == "return") return driverResult(driver_.pressReturn());
     if (cmd == "back") return driverResult(driver_.back());
     if (cmd == "swipe") {
-        std::string dir = lower(restArg(rest));
+        std::string dir = pf::toLower(restArg(rest));
         qvt::SwipeDirection d;
         if (dir == "left") d = qvt::SwipeDirection::Left;
         else if (dir == "right") d = qvt::SwipeDirection::Right;
@@ -271,10 +267,10 @@ int DemoShell::runScript(std::istream& in) {
     int number = 0;
     while (!quit_ && std::getline(in, line)) {
         ++number;
-        std::string_view text = trim(line);
+        const std::string text = pf::trim(line);
         if (text.empty() || text.front() == '#') continue;
         out_ << "qorvane> " << text << "\n";
-        if (!execute(std::string(text))) {
+        if (!execute(text)) {
             out_ << "script stopped at line " << number << ": " << text << "\n";
             return 1;
         }
