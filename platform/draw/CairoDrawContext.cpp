@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Image.h"
@@ -210,8 +211,8 @@ struct CairoDrawContext::Impl {
 
     // A light grey rounded box with a thin border, for an image that has no pixels.
     void placeholder(const Rect& r);
-    // Pixels, colour or placeholder box; true when the placeholder was drawn.
-    bool paintImage(const Image& image, const Rect& rect, ContentMode mode);
+    // Pixels, colour or placeholder box; the placeholder's box when that was drawn.
+    std::optional<Rect> paintImage(const Image& image, const Rect& rect, ContentMode mode);
     void drawLine(const TextLine& line, const AttributedString& text, const TextStyle& style, const Rect& rect,
                   double top);
 };
@@ -324,13 +325,15 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     std::string chars = shown.string();
     PangoAttrList* attrs = pango_attr_list_new();
     auto offsets = byteOffsetsOfUnits(chars);
-    for (const auto& run : shown.runs()) {
+    const auto runs = shown.runs();
+    for (const auto& run : runs) {
         size_t b = offsets[std::min(run.range.location, offsets.size() - 1)];
         size_t e = offsets[std::min(run.range.location + run.range.length, offsets.size() - 1)];
         addAttributes(attrs, run.attributes, b, e);
     }
     TextAttributes first = text.attributesAt(line.range.location);
-    if (line.text != chars) {
+    bool cut = line.text != chars;
+    if (cut) {
         // Cut with an ellipsis: the ellipsis takes the look of the character before it.
         TextAttributes tail = shown.empty() ? first : shown.attributesAt(shown.length() - 1);
         tail.attachment.reset();
@@ -363,10 +366,7 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
         squeeze = rect.width() / width;
         if (squeeze < kMinimumSqueeze) {
             squeeze = 1;
-            bool truncating = style.lineBreakMode == LineBreakMode::TruncateTail ||
-                              style.lineBreakMode == LineBreakMode::TruncateHead ||
-                              style.lineBreakMode == LineBreakMode::TruncateMiddle;
-            if (truncating) {
+            if (isTruncating(style.lineBreakMode)) {
                 pango_layout_set_width(pl, int(rect.width() * PANGO_SCALE));
                 pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
                 pango_layout_get_extents(pl, nullptr, &logical);
@@ -402,10 +402,10 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     pango_cairo_show_layout(cr, pl);
 
     // Inline images sit in the boxes the shape attributes kept for them.
-    for (const auto& run : shown.runs()) {
+    for (const auto& run : runs) {
         const auto& attachment = run.attributes.attachment;
         if (!attachment || !attachment->image || run.range.location >= offsets.size() - 1) continue;
-        if (line.text != shown.string() && offsets[run.range.location] >= chars.size()) continue;
+        if (cut && offsets[run.range.location] >= chars.size()) continue;
         PangoRectangle pos;
         pango_layout_index_to_pos(pl, int(offsets[run.range.location]), &pos);
         double baseline = double(pango_layout_get_baseline(pl)) / PANGO_SCALE;
@@ -427,15 +427,15 @@ void CairoDrawContext::Impl::placeholder(const Rect& r) {
     cairo_stroke(cr);
 }
 
-bool CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, ContentMode mode) {
-    if (rect.isEmpty()) return false;
+std::optional<Rect> CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, ContentMode mode) {
+    if (rect.isEmpty()) return std::nullopt;
     Size size = image.size();
     if (size.width <= 0 || size.height <= 0) size = rect.size;
     Rect target = placeImage(mode, size, rect);
     cairo_save(cr);
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
-    bool placeholderShown = false;
+    std::optional<Rect> placeholderShown;
     if (!image.pixels().empty() && image.pixelWidth() > 0 && image.pixelHeight() > 0 &&
         image.pixels().size() >= size_t(image.pixelWidth()) * size_t(image.pixelHeight()) * 4) {
         cairo_surface_t* s = surfaceFor(image);
@@ -452,17 +452,17 @@ bool CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, Co
         cairo_fill(cr);
     } else {
         placeholder(target);
-        placeholderShown = true;
+        placeholderShown = target;
     }
     cairo_restore(cr);
     return placeholderShown;
 }
 
 void CairoDrawContext::drawImage(const Image& image, const Rect& rect, ContentMode mode) {
-    if (!impl_->paintImage(image, rect, mode)) return;
+    std::optional<Rect> shown = impl_->paintImage(image, rect, mode);
+    if (!shown) return;
     // A catalogue image without pixels: its name, small and grey, when the box has room.
-    Size size = image.size();
-    Rect target = placeImage(mode, size.width > 0 && size.height > 0 ? size : rect.size, rect);
+    Rect target = *shown;
     if (image.name().empty() || target.width() < 16 || target.height() < 8) return;
     pushClip(target.intersection(rect));
     TextStyle s;

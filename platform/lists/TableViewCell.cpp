@@ -233,12 +233,13 @@ void TableViewCell::draw(DrawContext& ctx) const {
     if (accessoryView_ || accessoryType_ == TableViewCellAccessoryType::None) return;
     // Standard accessories at the right margin, centred vertically.
     double x = b.maxX() - kMargin, y = b.midY();
-    Color grey = Color::rgb255(199, 199, 204);
+    auto chevron = [&] {
+        Color grey = Color::rgb255(199, 199, 204);
+        ctx.drawLine({x - 8, y - 6.5}, {x - 1.5, y}, grey, 2);
+        ctx.drawLine({x - 1.5, y}, {x - 8, y + 6.5}, grey, 2);
+    };
     switch (accessoryType_) {
-        case TableViewCellAccessoryType::DisclosureIndicator:
-            ctx.drawLine({x - 8, y - 6.5}, {x - 1.5, y}, grey, 2);
-            ctx.drawLine({x - 1.5, y}, {x - 8, y + 6.5}, grey, 2);
-            break;
+        case TableViewCellAccessoryType::DisclosureIndicator: chevron(); break;
         case TableViewCellAccessoryType::Checkmark:
             ctx.drawLine({x - 14, y}, {x - 9, y + 5}, tintColor, 2);
             ctx.drawLine({x - 9, y + 5}, {x, y - 6}, tintColor, 2);
@@ -249,10 +250,7 @@ void TableViewCell::draw(DrawContext& ctx) const {
             ctx.strokeEllipse(Rect(cx - 11, y - 11, 22, 22), tintColor, 1);
             ctx.fillEllipse(Rect(cx - 1, y - 6, 2, 2), tintColor);
             ctx.drawLine({cx, y - 2}, {cx, y + 6}, tintColor, 2);
-            if (accessoryType_ == TableViewCellAccessoryType::DetailDisclosureButton) {
-                ctx.drawLine({x - 8, y - 6.5}, {x - 1.5, y}, grey, 2);
-                ctx.drawLine({x - 1.5, y}, {x - 8, y + 6.5}, grey, 2);
-            }
+            if (accessoryType_ == TableViewCellAccessoryType::DetailDisclosureButton) chevron();
             break;
         }
         case TableViewCellAccessoryType::None: break;

@@ -18,6 +18,10 @@ class Image;
 
 enum class TextAlignment { Left, Center, Right, Justified, Natural };
 enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
+// Whether a break mode shortens cut text with "…" (the other modes clip it).
+inline bool isTruncating(LineBreakMode m) {
+    return m == LineBreakMode::TruncateHead || m == LineBreakMode::TruncateTail || m == LineBreakMode::TruncateMiddle;
+}
 // Values as the phone numbers them (single 1, thick 2, double 9).
 enum class UnderlineStyle { None = 0, Single = 1, Thick = 2, Double = 9 };
 
@@ -82,6 +86,8 @@ public:
     // Attributes at a UTF-16 index (empty past the end); `effective` receives the longest
     // range around it with the same attributes.
     TextAttributes attributesAt(size_t index, Range* effective = nullptr) const;
+    // The attributes of every UTF-16 unit, in order.
+    const std::vector<TextAttributes>& unitAttributes() const { return attrs_; }
 
     // Text editing.
     void append(const AttributedString& other);

@@ -114,9 +114,7 @@ TextLayout TextMetrics::layout(const AttributedString& text, const Font& font, d
 
     // Characters with their advances.
     std::u16string u = toUtf16(text.string());
-    std::vector<TextAttributes> attrs;
-    attrs.reserve(u.size());
-    for (size_t i = 0; i < u.size(); ++i) attrs.push_back(text.attributesAt(i));
+    const std::vector<TextAttributes>& attrs = text.unitAttributes();
     std::vector<Glyph> glyphs;
     for (size_t i = 0; i < u.size();) {
         Glyph g;
@@ -196,8 +194,7 @@ TextLayout TextMetrics::layout(const AttributedString& text, const Font& font, d
     bool capped = numberOfLines > 0 && spans.size() > size_t(numberOfLines);
     if (capped) spans.resize(size_t(numberOfLines));
     out.truncated = capped;
-    bool truncating = mode == LineBreakMode::TruncateTail || mode == LineBreakMode::TruncateHead ||
-                      mode == LineBreakMode::TruncateMiddle;
+    bool truncating = isTruncating(mode);
 
     auto inkedWidth = [&](size_t b, size_t e) {
         while (e > b && isBlank(glyphs[e - 1].c)) --e;

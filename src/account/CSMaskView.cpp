@@ -21,16 +21,7 @@ bool isScreenMode(double w, double h) {
     return native.width() == w && native.height() == h;
 }
 
-bool isStandardScreenMode() {
-    return isScreenMode(640, 1136) || isScreenMode(750, 1334) || isScreenMode(1242, 2208);
-}
-
 }  // namespace
-
-double CSMaskView::restingCenterY() {
-    double h = pf::Device::current().screenBounds().height();
-    return isStandardScreenMode() ? h / 2.5 : h * 0.5 - 20;
-}
 
 std::shared_ptr<CSMaskView> CSMaskView::initWithMaskViewWithVc(const std::shared_ptr<pf::ViewController>&) {
     auto sheet = std::make_shared<CSMaskView>();
@@ -44,7 +35,7 @@ void CSMaskView::setUp() {
     auto self = std::static_pointer_cast<CSMaskView>(shared_from_this());
     pf::Rect screen = pf::Device::current().screenBounds();
     auto card = LoginView::create(pf::Rect(25, 60, screen.width() - 50, screen.width() / 320 * 200));
-    card->setCenter(pf::Point(screen.width() / 2, restingCenterY()));
+    card->setCenter(pf::Point(screen.width() / 2, LoginRecord::cardCenterY()));
     card->delegate = std::static_pointer_cast<LoginViewDelegate>(self);
     myLoginView_ = card;
 

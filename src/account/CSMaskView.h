@@ -68,8 +68,6 @@ private:
     void setUp();
     void handleLoginReply(const pf::Value& reply);
     void moveCardCenterTo(double y);
-    // The card's resting vertical centre.
-    static double restingCenterY();
 
     std::weak_ptr<LoginView> myLoginView_;
     std::shared_ptr<pf::Button> mask_;

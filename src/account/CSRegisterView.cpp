@@ -9,7 +9,6 @@
 #include "core/GlobalUtils.h"
 #include "core/PCMNWE.h"
 #include "core/ZqvNetAPIClient.h"
-#include "platform/controllers/AlertView.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
@@ -30,7 +29,6 @@ namespace {
 
 constexpr const char* kBusyText = "加载中...";
 const pf::Color kLabelGrey = pf::Color::rgb255(128, 128, 128);
-const pf::Color kSeparatorGrey = pf::Color::rgb255(202, 202, 202);
 const pf::Color kAccent = pf::Color::rgb255(240, 60, 70);
 
 bool& revealFlag() {
@@ -41,27 +39,9 @@ bool& revealFlag() {
     return flag;
 }
 
-bool isStandardScreenMode() {
-    pf::Rect n = pf::Device::current().nativeBounds();
-    auto is = [&](double w, double h) { return n.width() == w && n.height() == h; };
-    return is(640, 1136) || is(750, 1334) || is(1242, 2208);
-}
-
-std::shared_ptr<pf::Label> fieldTitle(const std::string& text, const pf::Rect& frame, int step) {
-    auto label = std::make_shared<pf::Label>(frame);
-    label->setText(text);
-    label->setFont(pf::Font::boldSystem(14 + step));
-    label->setTextColor(kLabelGrey);
-    return label;
-}
-
-std::shared_ptr<pf::View> separator(const pf::Rect& frame) {
-    auto line = std::make_shared<pf::View>(frame);
-    line->backgroundColor = kSeparatorGrey;
-    return line;
-}
-
-void alert(const std::string& message) { pf::AlertView::create("提示", message, {}, "确认")->show(); }
+using LoginRecord::alert;
+using LoginRecord::fieldTitle;
+using LoginRecord::separator;
 
 bool hasCode(const pf::Value& reply) { return !DisplayHelpers::isEmptyValue(reply["result"]["code"]); }
 
@@ -115,8 +95,7 @@ void CSRegisterView::build() {
     double p = w - 20;
     pageWidth_ = p;
     registerView_ = std::make_shared<pf::View>(pf::Rect(25, 85, w, s * 250));
-    double centerY = isStandardScreenMode() ? screen.height() / 2.5 : screen.height() * 0.5 - 20;
-    registerView_->setCenter(pf::Point(screen.width() / 2, centerY));
+    registerView_->setCenter(pf::Point(screen.width() / 2, LoginRecord::cardCenterY()));
     registerView_->backgroundColor = pf::Color::white();
     registerView_->layer().borderWidth = 0.6;
     registerView_->layer().borderColor = pf::Color::rgb255(215, 215, 215);
@@ -334,21 +313,12 @@ void CSRegisterView::startTime() {
     });
     runTimerNum_ = kCountdownSeconds;
     if (timer_) timer_->invalidate();
-    std::weak_ptr<CSRegisterView> weak = std::static_pointer_cast<CSRegisterView>(shared_from_this());
-    timer_ = pf::Timer::scheduled(
-        1.0, true,
-        [weak](pf::Timer& t) {
-            if (auto self = weak.lock()) {
-                self->tick();
-            } else {
-                t.invalidate();
-            }
-        },
-        pf::RunLoopMode::Common);
-    tick();
+    auto self = std::static_pointer_cast<CSRegisterView>(shared_from_this());
+    timer_ = pf::Timer::scheduled(1.0, true, self, &CSRegisterView::tick, pf::RunLoopMode::Common);
+    timer_->fire();
 }
 
-void CSRegisterView::tick() {
+void CSRegisterView::tick(pf::Timer&) {
     if (runTimerNum_ > 0) {
         std::string digits = pf::format("%.2d", runTimerNum_ % 60);
         pf::AttributedString text(digits + "秒后重新获取");

@@ -95,7 +95,7 @@ private:
     void build();
     void setUp();
     void setMainTitle(const std::string& title);
-    void tick();
+    void tick(pf::Timer& timer);
     void stopTimer();
     void step1();
     void step2();

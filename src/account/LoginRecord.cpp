@@ -9,8 +9,11 @@
 #include "core/SecurityDetails.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Strings.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/Device.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
 namespace LoginRecord {
@@ -79,6 +82,29 @@ std::shared_ptr<pf::View> sheetHost() {
     if (!window) return nullptr;
     if (auto root = window->rootViewController()) return root->view();
     return window;
+}
+
+std::shared_ptr<pf::Label> fieldTitle(const std::string& text, const pf::Rect& frame, int step) {
+    auto label = std::make_shared<pf::Label>(frame);
+    label->setText(text);
+    label->setFont(pf::Font::boldSystem(14 + step));
+    label->setTextColor(pf::Color::rgb255(128, 128, 128));
+    return label;
+}
+
+std::shared_ptr<pf::View> separator(const pf::Rect& frame) {
+    auto line = std::make_shared<pf::View>(frame);
+    line->backgroundColor = pf::Color::rgb255(202, 202, 202);
+    return line;
+}
+
+void alert(const std::string& message) { pf::AlertView::create("提示", message, {}, "确认")->show(); }
+
+double cardCenterY() {
+    pf::Rect native = pf::Device::current().nativeBounds();
+    auto is = [&](double w, double h) { return native.width() == w && native.height() == h; };
+    double h = pf::Device::current().screenBounds().height();
+    return is(640, 1136) || is(750, 1334) || is(1242, 2208) ? h / 2.5 : h * 0.5 - 20;
 }
 
 }  // namespace LoginRecord

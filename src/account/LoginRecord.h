@@ -7,8 +7,10 @@
 #include <string>
 
 #include "platform/foundation/Value.h"
+#include "platform/ui/Geometry.h"
 
 namespace pf {
+class Label;
 class View;
 }
 
@@ -43,5 +45,14 @@ void fetchAvatar(const std::string& mobile, std::function<void(const std::string
 // Where the account sheets and cards go: the view of the application window's root view
 // controller; without an application window, the key window's root view (or the key window).
 std::shared_ptr<pf::View> sheetHost();
+
+// The look both sheets share: a field title (bold 14 + `step`, grey 128), a separator line
+// (grey 202), the one-button alert "提示" / "确认", and the card's resting vertical centre
+// (screen height / 2.5 on the 640×1136, 750×1334 and 1242×2208 screen modes, else half the
+// screen height less 20).
+std::shared_ptr<pf::Label> fieldTitle(const std::string& text, const pf::Rect& frame, int step);
+std::shared_ptr<pf::View> separator(const pf::Rect& frame);
+void alert(const std::string& message);
+double cardCenterY();
 
 }  // namespace LoginRecord

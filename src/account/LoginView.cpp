@@ -4,7 +4,6 @@
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/NotificationManager.h"
-#include "platform/controllers/AlertView.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Strings.h"
@@ -29,23 +28,10 @@ bool& revealFlag() {
 }
 
 const pf::Color kLabelGrey = pf::Color::rgb255(128, 128, 128);
-const pf::Color kSeparatorGrey = pf::Color::rgb255(202, 202, 202);
 
-std::shared_ptr<pf::Label> fieldTitle(const std::string& text, const pf::Rect& frame, int step) {
-    auto label = std::make_shared<pf::Label>(frame);
-    label->setText(text);
-    label->setFont(pf::Font::boldSystem(14 + step));
-    label->setTextColor(kLabelGrey);
-    return label;
-}
-
-std::shared_ptr<pf::View> separator(const pf::Rect& frame) {
-    auto line = std::make_shared<pf::View>(frame);
-    line->backgroundColor = kSeparatorGrey;
-    return line;
-}
-
-void alert(const std::string& message) { pf::AlertView::create("提示", message, {}, "确认")->show(); }
+using LoginRecord::alert;
+using LoginRecord::fieldTitle;
+using LoginRecord::separator;
 
 }  // namespace
 

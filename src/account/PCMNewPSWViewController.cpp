@@ -1,7 +1,5 @@
 #include "account/PCMNewPSWViewController.h"
 
-#include <cstdio>
-
 #include "app/MenuViewController.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
@@ -310,10 +308,7 @@ void PCMNewPSWViewController::sendPassword() {
             pf::UserDefaults::standard().setBool(kIsLoginPasswordKey, false);
             pf::UserDefaults::standard().synchronize();
             auto nav = self->navigationController();
-            if (!nav) return;
-            for (const auto& vc : std::vector(nav->viewControllers())) {
-                if (std::dynamic_pointer_cast<MenuViewController>(vc)) nav->popToViewController(vc, false);
-            }
+            if (auto menu = MenuViewController::firstMenu(*self); nav && menu) nav->popToViewController(menu, false);
         },
         [weak](const NetError&) {
             if (auto self = weak.lock()) self->requestFailed();
@@ -350,9 +345,7 @@ void PCMNewPSWViewController::countdownTick(pf::Timer& timer) {
         resendBtn_->setEnabled(true);
         return;
     }
-    char seconds[8];
-    std::snprintf(seconds, sizeof seconds, "%.2d", counter_ % 60);
-    resendBtn_->setTitle("(" + std::string(seconds) + ")" + kResendTitle, pf::ControlState::Normal);
+    resendBtn_->setTitle(pf::format("(%.2d)", counter_ % 60) + kResendTitle, pf::ControlState::Normal);
     resendBtn_->userInteractionEnabled = false;
     resendBtn_->setEnabled(false);
     --counter_;

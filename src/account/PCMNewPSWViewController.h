@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "account/LoginRecord.h"
 #include "app/BaseViewController.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
@@ -37,7 +38,7 @@ public:
     static constexpr const char* kCodeSent = "短信已发送";
     static constexpr const char* kPasswordsDiffer = "两次密码输入的不一样，请重新输入";
     static constexpr const char* kPasswordSet = "密码设置成功";
-    static constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
+    static constexpr const char* kConnectionError = LoginRecord::kConnectionError;
     static constexpr const char* kIsLoginPasswordKey = "isLoginPassword";
     static constexpr int kCountdownStart = 59;
 

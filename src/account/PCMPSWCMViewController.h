@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "account/LoginRecord.h"
 #include "app/BaseViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kNewDiffer = "两次输入的新密码不一样，请重新输入";
     static constexpr const char* kSameAsOld = "新旧密码相同，请重新输入";
     static constexpr const char* kChanged = "密码修改成功";
-    static constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
+    static constexpr const char* kConnectionError = LoginRecord::kConnectionError;
     static constexpr const char* kAnalyticsEvent = "center_modify_password";
     static constexpr size_t kMinLength = 6;
     static constexpr size_t kMaxLength = 20;

@@ -82,21 +82,12 @@ PCMRegisterView::~PCMRegisterView() {
 }
 
 void PCMRegisterView::start() {
-    std::weak_ptr<PCMRegisterView> weak = std::static_pointer_cast<PCMRegisterView>(shared_from_this());
-    timer_ = pf::Timer::scheduled(
-        1.0, true,
-        [weak](pf::Timer& t) {
-            if (auto self = weak.lock()) {
-                self->tick();
-            } else {
-                t.invalidate();
-            }
-        },
-        pf::RunLoopMode::Common);
-    tick();
+    auto self = std::static_pointer_cast<PCMRegisterView>(shared_from_this());
+    timer_ = pf::Timer::scheduled(1.0, true, self, &PCMRegisterView::tick, pf::RunLoopMode::Common);
+    timer_->fire();
 }
 
-void PCMRegisterView::tick() {
+void PCMRegisterView::tick(pf::Timer&) {
     if (remaining_ > 0) {
         countdown_->setText(pf::format("%.1ds", remaining_));
         --remaining_;

@@ -36,7 +36,7 @@ public:
 
 private:
     void start();
-    void tick();
+    void tick(pf::Timer& timer);
 
     double screenwidth_ = 0;
     double screenHight_ = 0;

@@ -1,8 +1,8 @@
 #include "account/PCMSetAccountPSWViewController.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "account/ZCTradeInputView.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils.h"
@@ -254,9 +254,9 @@ void PCMSetAccountPSWViewController::savePassword(const std::string& password) {
             auto& defaults = pf::UserDefaults::standard();
             defaults.setString("isOnoff", "0");
             GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5(password));
-            defaults.setString("time", "");
-            defaults.setInteger("frequency", 0);
-            defaults.setString("countdown", "");
+            defaults.setString(ZCTradeInputView::kTimeKey, "");
+            defaults.setInteger(ZCTradeInputView::kFrequencyKey, 0);
+            defaults.setString(ZCTradeInputView::kCountdownKey, "");
             defaults.synchronize();
             self->switchOffPasswordFree();
         },
@@ -290,18 +290,9 @@ void PCMSetAccountPSWViewController::startCountdown() {
     stopCountdown();
     counter_ = kResendSeconds;
     auto self = std::static_pointer_cast<PCMSetAccountPSWViewController>(shared_from_this());
-    std::weak_ptr<PCMSetAccountPSWViewController> weak = self;
-    timer_ = pf::Timer::scheduled(
-        1, true,
-        [weak](pf::Timer& t) {
-            if (auto s = weak.lock()) {
-                s->countdownTick();
-            } else {
-                t.invalidate();
-            }
-        },
-        pf::RunLoopMode::Common);
-    countdownTick();  // the first firing is at once
+    timer_ = pf::Timer::scheduled(1, true, self, &PCMSetAccountPSWViewController::countdownTick,
+                                  pf::RunLoopMode::Common);
+    timer_->fire();  // the first firing is at once
 }
 
 void PCMSetAccountPSWViewController::stopCountdown() {
@@ -311,7 +302,7 @@ void PCMSetAccountPSWViewController::stopCountdown() {
     }
 }
 
-void PCMSetAccountPSWViewController::countdownTick() {
+void PCMSetAccountPSWViewController::countdownTick(pf::Timer&) {
     if (counter_ <= 0) {
         stopCountdown();
         resendBtn->setTitle(kResendTitle, pf::ControlState::Normal);
@@ -319,9 +310,7 @@ void PCMSetAccountPSWViewController::countdownTick() {
         resendBtn->userInteractionEnabled = true;
         return;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "(%.2d)", counter_ % 60);
-    resendBtn->setTitle(std::string(text) + kResendTitle, pf::ControlState::Normal);
+    resendBtn->setTitle(pf::format("(%.2d)", counter_ % 60) + kResendTitle, pf::ControlState::Normal);
     resendBtn->setEnabled(false);
     resendBtn->userInteractionEnabled = false;
     --counter_;

@@ -81,7 +81,7 @@ private:
     void sendCode(bool fromNext);
     void startCountdown();
     void stopCountdown();
-    void countdownTick();
+    void countdownTick(pf::Timer& timer);
     void savePassword(const std::string& password);
     void switchOffPasswordFree();
 

@@ -1,6 +1,7 @@
 #include "account/PCMTouchLockModifyViewController.h"
 
 #include "account/CLLockVC.h"
+#include "account/LoginRecord.h"
 #include "account/PCMTouchLockSetViewController.h"
 #include "core/GlobalUtils.h"
 #include "core/PCMNWE.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
+using LoginRecord::kConnectionError;
 constexpr const char* kSetUpTitle = "设置手势密码";
 
 }  // namespace

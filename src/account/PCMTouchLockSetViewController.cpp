@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/CLLockVC.h"
+#include "account/LoginRecord.h"
 #include "account/PCMTouchLockModifyViewController.h"
 #include "app/MenuViewController.h"
 #include "core/GlobalUtils.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kNoPassword = "您还未输入登录密码";
 constexpr const char* kWrongPassword = "您输入的登录密码不正确，请重新输入";
-constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
+using LoginRecord::kConnectionError;
 constexpr double kPromptDelay = 0.1;
 
 void tellRefusalOrFailure(const pf::Value* reply) {

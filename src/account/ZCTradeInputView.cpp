@@ -1,7 +1,6 @@
 #include "account/ZCTradeInputView.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils.h"
@@ -11,12 +10,14 @@
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "account/ZCTradeKeyboard.h"
+#include "account/ZCTradeView.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void ZCTradeInputView::listenTo(const std::shared_ptr<pf::View>& keyboard, const
         },
         keyboard.get());
     center.addObserver(
-        this, "disAppear",
+        this, ZCTradeView::kDisAppear,
         [weak](const pf::Notification&) {
             if (auto self = weak.lock()) self->stop();
         },
@@ -165,9 +166,7 @@ void ZCTradeInputView::readStoredState() {
 }
 
 void ZCTradeInputView::showTries(long tries) {
-    char text[64];
-    std::snprintf(text, sizeof text, "您还有%ld次机会", tries);
-    pf::AttributedString s(text, {});
+    pf::AttributedString s(pf::format("您还有%ld次机会", tries), {});
     s.addFont(adviceLabel_->font(), {0, s.length()});
     s.addForegroundColor(pf::Color::black(), {0, s.length()});
     s.addForegroundColor(pf::Color::red(), {3, 1});
@@ -270,11 +269,8 @@ void ZCTradeInputView::countdownStep() {
         return;
     }
     long minutes = timeIndex_ / 60, seconds = timeIndex_ % 60;
-    char text[32];
-    std::snprintf(text, sizeof text, timeIndex_ >= 600 ? "%ld:" : "0%ld:", minutes);
-    std::string shown = text;
-    std::snprintf(text, sizeof text, seconds > 9 ? "%ld" : "0%ld", seconds);
-    timeLabel_->setText(shown + text);
+    timeLabel_->setText(pf::format(timeIndex_ >= 600 ? "%ld:" : "0%ld:", minutes) +
+                        pf::format(seconds > 9 ? "%ld" : "0%ld", seconds));
 }
 
 void ZCTradeInputView::lockEnd() {

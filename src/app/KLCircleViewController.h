@@ -50,6 +50,8 @@ public:
     int state() const { return state_; }
     // Shows pane `state` (1…5; anything else is ignored).
     void setState(int state, bool animated);
+    // Asks the pane of `state` to reload (3, 4, 5; the others have no reload), then shows it, animated.
+    void swipeTo(int state);
     // The pane screen of a state (1…5), nullptr for any other value.
     std::shared_ptr<pf::ViewController> viewControllerForState(int state) const;
     // The wrapper of a state's pane, nullptr for any other value.
@@ -74,7 +76,6 @@ public:
 private:
     void buildPanes();
     void handlePan(pf::GestureRecognizer& g);
-    void swipeTo(int state);
     void placeContent();
 
     int state_ = kHome;

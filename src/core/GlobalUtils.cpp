@@ -175,7 +175,7 @@ void GlobalUtils::deleteMemberInformation() {
     d.removeObjectForKey(kMemberInfoKey);
     d.removeObjectForKey(kMemberIdKey);
     d.removeObjectForKey(kTotalScoreKey);
-    readMemberInformation();
+    UserSingleton::sharedInstance()->setMember(nullptr);
     d.removeObjectForKey("avatarUrl");
     d.removeObjectForKey("headImage");
     d.removeObjectForKey(kAccountInfoKey);
@@ -200,9 +200,8 @@ void GlobalUtils::removeMemberScopedState() {
     deleteMemberInformation();
     auto& d = defaults();
     for (const auto& key : memberScopedKeys()) d.removeObjectForKey(key);
-    for (const char* secret : {kZhiFuPwdKey, kGesturePwdKey, kLoginPwdKey}) pf::Keychain::removeItemForKey(secret);
+    for (const char* secret : {kZhiFuPwdKey, kGesturePwdKey}) pf::Keychain::removeItemForKey(secret);
     d.synchronize();
-    UserSingleton::sharedInstance()->setMember(nullptr);
 }
 
 // ---- Device and application ----

@@ -1,30 +1,11 @@
 #include "core/NotificationDataManager.h"
 
-#include <mutex>
-
+#include "core/SharedInstance.h"
 #include "platform/foundation/FileManager.h"
-#include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 
-namespace {
-std::mutex instanceMutex;
-std::shared_ptr<NotificationDataManager> instance;
-}  // namespace
-
 std::shared_ptr<NotificationDataManager> NotificationDataManager::sharedDataManager() {
-    std::lock_guard lock(instanceMutex);
-    if (!instance) {
-        static bool resetRegistered = false;
-        if (!resetRegistered) {
-            resetRegistered = true;
-            pf::registerReset([] {
-                std::lock_guard relock(instanceMutex);
-                instance.reset();
-            });
-        }
-        instance.reset(new NotificationDataManager());
-    }
-    return instance;
+    return sharedInstanceOf<NotificationDataManager>([] { return new NotificationDataManager(); });
 }
 
 std::string NotificationDataManager::wxpayTypeForCode(int code) {

@@ -1,28 +1,11 @@
 #include "core/UserSingleton.h"
 
-#include "platform/foundation/Reset.h"
-
-namespace {
-std::mutex instanceMutex;
-std::shared_ptr<UserSingleton> instance;
-}  // namespace
+#include "core/SharedInstance.h"
 
 UserSingleton::UserSingleton() : member_(std::make_shared<PCMAccountModel>()) {}
 
 std::shared_ptr<UserSingleton> UserSingleton::sharedInstance() {
-    std::lock_guard lock(instanceMutex);
-    if (!instance) {
-        static bool resetRegistered = false;
-        if (!resetRegistered) {
-            resetRegistered = true;
-            pf::registerReset([] {
-                std::lock_guard relock(instanceMutex);
-                instance.reset();
-            });
-        }
-        instance.reset(new UserSingleton());
-    }
-    return instance;
+    return sharedInstanceOf<UserSingleton>([] { return new UserSingleton(); });
 }
 
 std::shared_ptr<PCMAccountModel> UserSingleton::member() const {

@@ -14,8 +14,6 @@
 #include "core/PCMNWE.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
-#include "home/Discover_RootViewController.h"
-#include "home/GameHomeRootViewController.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
@@ -27,6 +25,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -36,7 +35,6 @@
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/vendor/Analytics.h"
-#include "wallet/WalletViewController.h"
 
 namespace {
 
@@ -282,23 +280,27 @@ std::string HomeViewController::cleanedScore(const pf::Value& value) { return Di
 
 // ---- Login state and requests ----
 
-void HomeViewController::loginTotalScore() {
+// The points area: the points when a member is present, the invitation otherwise. True when present.
+bool HomeViewController::showPointsArea(int presentFontSize, const std::string& points, const char* invite) {
     const int step = DisplayHelpers::fontStepForScreen();
-    if (!GlobalUtils::getMemberId().empty()) {
-        scoreLabel_->setFont(pf::Font::system(36 + step));
+    const bool present = !GlobalUtils::getMemberId().empty();
+    loginBtn_->hidden = present;
+    scoreAccess_->hidden = !present;
+    if (present) {
+        scoreLabel_->setFont(pf::Font::system(presentFontSize + step));
         scoreLabel_->setTextAlignment(pf::TextAlignment::Right);
-        loginBtn_->hidden = true;
-        scoreAccess_->hidden = false;
-        scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
-        getTotalScore();
+        scoreLabel_->setText(points);
     } else {
-        loginBtn_->hidden = false;
-        scoreAccess_->hidden = true;
-        scoreLabel_->setText(kInviteText);
+        scoreLabel_->setText(invite);
         scoreLabel_->setFont(pf::Font::system(15 + step));
         scoreLabel_->setTextAlignment(pf::TextAlignment::Center);
         scoreLabel_->setTextColor(pf::Color::white());
     }
+    return present;
+}
+
+void HomeViewController::loginTotalScore() {
+    if (showPointsArea(36, cleanedScore(pf::Value(GlobalUtils::getTotalScore())), kInviteText)) getTotalScore();
     if (GlobalUtils::isUserLogin()) {
         getNewsPoint();
         getMessage();
@@ -309,24 +311,9 @@ void HomeViewController::loginTotalScore() {
 
 void HomeViewController::walletLogin() {
     if (!isViewLoaded()) return;
-    const int step = DisplayHelpers::fontStepForScreen();
-    if (!GlobalUtils::getMemberId().empty()) {
-        scoreLabel_->setFont(pf::Font::system(40 + step));
-        scoreLabel_->setTextAlignment(pf::TextAlignment::Right);
-        loginBtn_->hidden = true;
-        scoreAccess_->hidden = false;
-        std::string stored = GlobalUtils::getTotalScore();
-        for (size_t at; (at = stored.find("(null)")) != std::string::npos;) stored.replace(at, 6, "0");
-        scoreLabel_->setText(stored.empty() ? "0" : stored);
-        getTotalScore();
-    } else {
-        loginBtn_->hidden = false;
-        scoreAccess_->hidden = true;
-        scoreLabel_->setText(kWalletInviteText);
-        scoreLabel_->setFont(pf::Font::system(15 + step));
-        scoreLabel_->setTextAlignment(pf::TextAlignment::Center);
-        scoreLabel_->setTextColor(pf::Color::white());
-    }
+    // Here only "(null)" reads as 0.
+    std::string stored = pf::replaceAll(GlobalUtils::getTotalScore(), "(null)", "0");
+    if (showPointsArea(40, stored.empty() ? "0" : stored, kWalletInviteText)) getTotalScore();
 }
 
 void HomeViewController::getTotalScore() {
@@ -405,22 +392,7 @@ void HomeViewController::switchToPane(int target) {
     std::shared_ptr<MenuViewController> menu;
     for (size_t i = 0; i + 1 < stack.size() && !menu; ++i) menu = std::dynamic_pointer_cast<MenuViewController>(stack[i]);
     if (!menu) return;
-    auto circle = menu->circleVC();
-    if (!circle) return;
-    switch (target) {
-        case KLCircleViewController::kGames:
-            if (auto p = circle->topVC()) p->requestGameHomeData();
-            break;
-        case KLCircleViewController::kDiscover:
-            if (auto p = circle->bottomVC()) p->requestDiscoverData();
-            break;
-        case KLCircleViewController::kWallet:
-            if (auto p = circle->rightVC()) p->requestWalletData();
-            break;
-        default:
-            break;
-    }
-    circle->setState(target, true);
+    if (auto circle = menu->circleVC()) circle->swipeTo(target);
 }
 
 void HomeViewController::enterAmusement() { switchToPane(KLCircleViewController::kGames); }

@@ -145,6 +145,7 @@ public:
 
 private:
     std::shared_ptr<HomeViewController> self();
+    bool showPointsArea(int presentFontSize, const std::string& points, const char* invite);
     void buildViews();
     void sizeLayout();
     void wireTiles();

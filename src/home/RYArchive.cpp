@@ -31,24 +31,30 @@ bool RYArchive::saveAtArchiver(const PhotoList& list, const std::string& fileNam
     return pf::Archive::write(path, kArchiveType, kArchiveVersion, items);
 }
 
-std::optional<RYArchive::PhotoList> RYArchive::readAtArchiverWithFileName(const std::string& fileName) {
+// The records alone: searches, duplicate tests and removals never need the pictures.
+std::optional<RYArchive::PhotoList> RYArchive::readRecords(const std::string& fileName) {
     auto path = archivePath(fileName);
     if (path.empty()) return std::nullopt;
     auto root = pf::Archive::read(path, kArchiveType, kArchiveVersion);
     if (!root || !root->isArray()) return std::nullopt;
     PhotoList list;
     for (auto& item : root->arr()) {
-        if (auto model = RYPhotoModel::initWithCoder(item)) {
-            model->loadImagesFromCache();
-            list.push_back(std::move(model));
-        }
+        if (auto model = RYPhotoModel::initWithCoder(item)) list.push_back(std::move(model));
     }
     return list;
 }
 
-std::shared_ptr<RYPhotoModel> RYArchive::getCurrentModalFromArchive() {
+std::optional<RYArchive::PhotoList> RYArchive::readAtArchiverWithFileName(const std::string& fileName) {
+    auto list = readRecords(fileName);
+    if (list) {
+        for (auto& model : *list) model->loadImagesFromCache();
+    }
+    return list;
+}
+
+std::shared_ptr<RYPhotoModel> RYArchive::currentRecord() {
     for (const char* name : {kSystemList, kNetworkList, kMySelfList}) {
-        auto list = readAtArchiverWithFileName(name);
+        auto list = readRecords(name);
         if (!list) continue;
         for (auto& model : *list) {
             if (model->isCurrentBg) return model;
@@ -57,9 +63,15 @@ std::shared_ptr<RYPhotoModel> RYArchive::getCurrentModalFromArchive() {
     return nullptr;
 }
 
+std::shared_ptr<RYPhotoModel> RYArchive::getCurrentModalFromArchive() {
+    auto model = currentRecord();
+    if (model) model->loadImagesFromCache();
+    return model;
+}
+
 std::shared_ptr<pf::Image> RYArchive::getCurrentImageFromArchive() {
-    auto model = getCurrentModalFromArchive();
-    return model ? model->bigBgImage() : nullptr;
+    auto model = currentRecord();
+    return model ? model->readBigImageFromCache() : nullptr;
 }
 
 std::shared_ptr<pf::Image> RYArchive::homeBackgroundImage() {
@@ -69,7 +81,7 @@ std::shared_ptr<pf::Image> RYArchive::homeBackgroundImage() {
 
 bool RYArchive::isHaveInArchiverWithModelUrl(const std::string& url, const std::string& fileName) {
     if (url.empty()) return false;
-    auto list = readAtArchiverWithFileName(fileName);
+    auto list = readRecords(fileName);
     if (!list) return false;
     for (auto& model : *list) {
         if (model->bigBgUrl == url) return true;
@@ -79,7 +91,7 @@ bool RYArchive::isHaveInArchiverWithModelUrl(const std::string& url, const std::
 
 bool RYArchive::deleteWithModelUrl(const std::string& url, const std::string& fileName) {
     if (url.empty()) return false;
-    auto list = readAtArchiverWithFileName(fileName);
+    auto list = readRecords(fileName);
     if (!list) return false;
     for (auto it = list->begin(); it != list->end(); ++it) {
         if ((*it)->bigBgUrl == url) {

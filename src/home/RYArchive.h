@@ -49,4 +49,8 @@ public:
 
     // Caches/<name>.data; "" for a refused name.
     static std::string archivePath(const std::string& fileName);
+
+private:
+    static std::optional<PhotoList> readRecords(const std::string& fileName);
+    static std::shared_ptr<RYPhotoModel> currentRecord();
 };

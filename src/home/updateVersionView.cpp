@@ -1,7 +1,5 @@
 #include "home/updateVersionView.h"
 
-#include <cctype>
-
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/ZqvNetAPIClient.h"
@@ -9,6 +7,7 @@
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/AttributedString.h"
@@ -44,16 +43,6 @@ std::string text(const pf::Value& v) {
     if (v.isAbsent()) return {};
     std::string s = v.toString();
     if (s == "(null)" || s == "<null>") return {};
-    return s;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -209,10 +198,9 @@ int updateVersionView::compareVersions(const std::string& a, const std::string& 
 }
 
 bool updateVersionView::isOpenableUpdateAddress(const std::string& url) {
-    std::string l = lower(url);
-    for (const char* prefix : {"https://", "itms-apps://"}) {
-        std::string p = prefix;
-        if (l.size() > p.size() && l.compare(0, p.size(), p) == 0) return true;
+    std::string l = pf::toLower(url);
+    for (std::string_view prefix : {"https://", "itms-apps://"}) {
+        if (l.size() > prefix.size() && pf::hasPrefix(l, prefix)) return true;
     }
     return false;
 }
@@ -264,7 +252,7 @@ void updateVersionView::handleVersionReply(const pf::Value& reply) {
 }
 
 std::shared_ptr<updateVersionView> updateVersionView::updataVergain(const pf::Value& reply) {
-    std::string notes = replaceAll(text(reply["remark"]), "\\n", "\n");
+    std::string notes = pf::replaceAll(text(reply["remark"]), "\\n", "\n");
     if (notes.empty()) notes = kDefaultNotes;
     if (text(reply["is_status"]) != "1") return nullptr;
     std::string offered = text(reply["updateToVersion"]);

@@ -21,6 +21,7 @@ constexpr double kButtonHeight = 40;
 
 const std::map<long, const char*>& kindTexts() {
     static const std::map<long, const char*> texts = {
+        {0, "暂无收货地址"},
         {1, "暂无常用旅客"},
         {2, "暂无常用联系人"},
         {3, "暂无代金券"},

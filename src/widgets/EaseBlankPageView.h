@@ -35,8 +35,8 @@ public:
     static std::shared_ptr<EaseBlankPageView> create(const pf::Rect& frame);
     explicit EaseBlankPageView(const pf::Rect& frame);
 
-    // The empty text of a page kind. Kind 0 is the general page and, like every kind
-    // without a text of its own, reads "暂无查询数据".
+    // The empty text of a page kind (kind 0, the address list: "暂无收货地址"); a kind without a
+    // text of its own reads "暂无查询数据".
     static std::string textForKind(long kind);
 
     // Fills the page: the error form when hasError, else the empty form of `kind`.

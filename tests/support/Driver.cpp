@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TouchSynth.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
@@ -306,24 +307,7 @@ bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) 
             }
         }
     }
-    auto touch = std::make_shared<pf::Touch>();
-    touch->phase = pf::TouchPhase::Began;
-    touch->windowLocation = touch->previousWindowLocation = from;
-    touch->window = target;
-    touch->timestamp = pf::Clock::now();
-    target->sendTouch(touch);
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        pump(0.02);
-        touch->phase = pf::TouchPhase::Moved;
-        touch->previousWindowLocation = touch->windowLocation;
-        touch->windowLocation = {from.x + dx * i / steps, from.y + dy * i / steps};
-        touch->timestamp = pf::Clock::now();
-        target->sendTouch(touch);
-    }
-    touch->phase = pf::TouchPhase::Ended;
-    touch->timestamp = pf::Clock::now();
-    target->sendTouch(touch);
+    pf::TouchSynth::drag(target, from, {from.x + dx, from.y + dy}, 8, 0.16);
     pump(0);
     return true;
 }

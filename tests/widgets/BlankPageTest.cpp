@@ -15,7 +15,7 @@ using Form = EaseBlankPageView::Form;
 
 TEST_F(BlankPageTest, EveryKindShowsItsText) {
     const std::pair<long, const char*> kinds[] = {
-        {0, "暂无查询数据"},  // the general page
+        {0, "暂无收货地址"},
         {1, "暂无常用旅客"},
         {2, "暂无常用联系人"},
         {3, "暂无代金券"},
