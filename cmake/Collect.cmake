@@ -15,6 +15,37 @@ function(qv_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# One folder of the application (src/<name>) as the library qv_<name>.
+#   qv_app_folder(<name> [USES <folder>...] [EXCLUDE <file>...] [LIBS <library>...])
+# USES names the application folders this one includes; each must be declared before it, so the
+# folders form layers and no two depend on each other. The layer check (tools/layercheck) holds
+# every include line to these declarations. EXCLUDE leaves files of the folder out (they belong
+# to another target); LIBS are further libraries it links.
+function(qv_app_folder name)
+  cmake_parse_arguments(F "" "" "USES;EXCLUDE;LIBS" ${ARGN})
+  foreach(_dep ${F_USES})
+    if(NOT TARGET qv_${_dep})
+      message(FATAL_ERROR "src/${name} uses src/${_dep}, which is not declared below it")
+    endif()
+  endforeach()
+  qv_sources(_srcs "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+  foreach(_x ${F_EXCLUDE})
+    list(REMOVE_ITEM _srcs "${CMAKE_CURRENT_SOURCE_DIR}/${name}/${_x}")
+  endforeach()
+  if(NOT _srcs)
+    set(_srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(qv_${name} STATIC ${_srcs})
+  set(_deps)
+  foreach(_dep ${F_USES})
+    list(APPEND _deps qv_${_dep})
+  endforeach()
+  target_link_libraries(qv_${name} PUBLIC ${_deps} platform ${F_LIBS})
+  target_include_directories(qv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  string(REPLACE ";" " " _uses "${F_USES}")
+  set_property(GLOBAL APPEND PROPERTY QV_LAYERS "${name}: ${_uses}")
+endfunction()
+
 # One test executable per folder below tests/, its cases registered with CTest.
 function(qv_test_folder name dir)
   qv_sources(_srcs "${dir}")
@@ -23,7 +54,6 @@ function(qv_test_folder name dir)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM qv_test_pch)
   # One CTest entry per executable: every case of a folder runs in one process (start-up of a
   # sanitised binary costs about a second), folders run in parallel.
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)

@@ -49,6 +49,8 @@ public:
     virtual void didEnterBackground() {}
     virtual void didBecomeActive() {}
     virtual void willTerminate() {}
+    // The application's main window (nullptr until the delegate made one).
+    virtual std::shared_ptr<Window> window() const { return nullptr; }
 };
 
 class Application {

@@ -12,7 +12,7 @@ namespace pf {
 namespace {
 std::atomic<bool> gVirtual{false};
 std::atomic<double> gVirtualNow{Clock::kDefaultVirtualStart};
-std::mutex gMutex;
+std::mutex gClockMutex;
 std::condition_variable gCond;
 
 double realNow() {
@@ -31,7 +31,7 @@ bool Clock::isVirtual() { return gVirtual; }
 
 void Clock::useVirtual(double start) {
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gClockMutex);
         gVirtualNow = start;
         gVirtual = true;
     }
@@ -40,7 +40,7 @@ void Clock::useVirtual(double start) {
 
 void Clock::useReal() {
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gClockMutex);
         gVirtual = false;
     }
     gCond.notify_all();
@@ -49,19 +49,19 @@ void Clock::useReal() {
 void Clock::advanceTo(double t) {
     if (!gVirtual) return;
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gClockMutex);
         if (t > gVirtualNow) gVirtualNow = t;
     }
     gCond.notify_all();
 }
 
 void Clock::wakeWaiters() {
-    { std::lock_guard<std::mutex> lock(gMutex); }
+    { std::lock_guard<std::mutex> lock(gClockMutex); }
     gCond.notify_all();
 }
 
 bool Clock::waitUntil(double t, const std::atomic<bool>* cancelled) {
-    std::unique_lock<std::mutex> lock(gMutex);
+    std::unique_lock<std::mutex> lock(gClockMutex);
     for (;;) {
         if (cancelled && *cancelled) return false;
         double n = now();

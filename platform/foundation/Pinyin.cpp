@@ -9,7 +9,7 @@
 namespace pf {
 namespace {
 
-std::mutex gMutex;
+std::mutex gPinyinMutex;
 
 icu::Transliterator* transliterator() {
     // Built once (it is costly); a transliterator is not safe for concurrent use, so calls are serialized.
@@ -28,7 +28,7 @@ icu::Transliterator* transliterator() {
 std::string toPinyin(std::string_view text) {
     auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gPinyinMutex);
         if (auto* t = transliterator()) t->transliterate(u);
     }
     u.toLower();

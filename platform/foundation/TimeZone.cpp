@@ -12,7 +12,7 @@
 namespace pf {
 namespace {
 
-std::mutex gMutex;
+std::mutex gZoneMutex;
 std::string gZone;  // empty: not decided yet
 
 std::unique_ptr<icu::TimeZone> makeZone(const std::string& id) {
@@ -37,7 +37,7 @@ std::string environmentZone() {
 
 [[maybe_unused]] const bool registered = [] {
     registerReset([] {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gZoneMutex);
         gZone.clear();
     });
     return true;
@@ -46,14 +46,14 @@ std::string environmentZone() {
 }  // namespace
 
 std::string TimeZone::deviceZone() {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gZoneMutex);
     if (gZone.empty()) gZone = environmentZone();
     return gZone;
 }
 
 bool TimeZone::setDeviceZone(const std::string& identifier) {
     if (!makeZone(identifier)) return false;
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gZoneMutex);
     gZone = identifier;
     return true;
 }

@@ -6,7 +6,8 @@
 #include "account/CSMaskView.h"
 #include "account/PCMTouchLockModifyViewController.h"
 #include "account/PCMTouchLockSetViewController.h"
-#include "app/MenuViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/CoreArchive.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -304,10 +305,7 @@ void CLLockVC::modifyPwdAction() {
     auto sheet = CSMaskView::initWithMaskViewWithVc(shared_from_this());
     sheet->showLoginView();
     sheet->setLoginSuccessBlock([weak](const pf::Value&) {
-        auto self = weak.lock();
-        auto nav = self ? self->navigationController() : nullptr;
-        if (!nav) return;
-        if (auto menu = MenuViewController::firstMenu(*self)) nav->popToViewController(menu, false);
+        if (auto self = weak.lock()) Router::perform(Routes::kPopToMenu, {}, self);
     });
 }
 

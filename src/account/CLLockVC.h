@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 namespace pf {
 class BarButtonItem;

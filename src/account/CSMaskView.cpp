@@ -1,7 +1,8 @@
 #include "account/CSMaskView.h"
 
 #include "account/LoginRecord.h"
-#include "app/AppDelegate.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils.h"
 #include "core/PCMNWE.h"
@@ -105,7 +106,7 @@ void CSMaskView::getInForMation() { LoginRecord::fetchSecurityDetails(); }
 
 void CSMaskView::registerMachinewith(const std::string&) {
     // The device identifier is the one the service client also sends; the registration reads it.
-    AppDelegate::registerMachine();
+    Router::perform(Routes::kRegisterMachine);
 }
 
 void CSMaskView::clickRegistBtn(LoginView&, pf::Button&) {

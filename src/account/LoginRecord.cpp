@@ -1,6 +1,6 @@
 #include "account/LoginRecord.h"
 
-#include "app/AppDelegate.h"
+#include "platform/controllers/Application.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils.h"
 #include "core/NotificationManager.h"
@@ -77,7 +77,7 @@ void fetchAvatar(const std::string& mobile, std::function<void(const std::string
 
 std::shared_ptr<pf::View> sheetHost() {
     std::shared_ptr<pf::Window> window;
-    if (auto app = AppDelegate::shared()) window = app->window();
+    if (auto delegate = pf::Application::shared().delegate()) window = delegate->window();
     if (!window) window = pf::Window::keyWindow();
     if (!window) return nullptr;
     if (auto root = window->rootViewController()) return root->view();

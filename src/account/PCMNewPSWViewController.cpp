@@ -1,6 +1,7 @@
 #include "account/PCMNewPSWViewController.h"
 
-#include "app/MenuViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils.h"
@@ -22,7 +23,7 @@ const pf::Color kSelectedTabColor = pf::Color::rgb255(246, 60, 70);
 const pf::Color kTabColor = pf::Color::rgb255(128, 128, 128);
 const pf::Color kRed = pf::Color::rgb255(246, 60, 70);
 
-double screenWidth() { return pf::Screen::main().bounds().width(); }
+using DisplayHelpers::screenWidth;
 
 std::shared_ptr<pf::View> iconView(const char* image) {
     auto box = std::make_shared<pf::View>(pf::Rect(0, 0, 55, 45));
@@ -307,8 +308,7 @@ void PCMNewPSWViewController::sendPassword() {
             if (auto member = UserSingleton::sharedInstance()->member()) member->pwd = digest;
             pf::UserDefaults::standard().setBool(kIsLoginPasswordKey, false);
             pf::UserDefaults::standard().synchronize();
-            auto nav = self->navigationController();
-            if (auto menu = MenuViewController::firstMenu(*self); nav && menu) nav->popToViewController(menu, false);
+            Router::perform(Routes::kPopToMenu, {}, self);
         },
         [weak](const NetError&) {
             if (auto self = weak.lock()) self->requestFailed();

@@ -15,7 +15,7 @@
 
 namespace {
 
-double screenWidth() { return pf::Screen::main().bounds().width(); }
+using DisplayHelpers::screenWidth;
 // Sizes are designed for a 320-point wide screen.
 double scaled(double points) { return points * screenWidth() / 320; }
 double rowHeight() { return scaled(44); }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "account/LoginRecord.h"
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 

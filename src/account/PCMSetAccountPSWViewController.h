@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "platform/ui/TextField.h"
 
 namespace pf {

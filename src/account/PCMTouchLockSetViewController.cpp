@@ -5,7 +5,8 @@
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
 #include "account/PCMTouchLockModifyViewController.h"
-#include "app/MenuViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/GlobalUtils.h"
 #include "core/PCMNWE.h"
 #include "core/StringCommon.h"
@@ -154,7 +155,7 @@ void PCMTouchLockSetViewController::patternSaved() {
     if (defaults.boolForKey(kForgetTouchLockKey)) {
         defaults.setBool(kForgetTouchLockKey, false);
         defaults.synchronize();
-        if (auto menu = MenuViewController::firstMenu(*this); nav && menu) nav->popToViewController(menu, false);
+        Router::perform(Routes::kPopToMenu, {}, keep);
     } else if (defaults.boolForKey(CLLockVC::kModifyTouchPwdKey)) {
         defaults.setBool(CLLockVC::kModifyTouchPwdKey, false);
         defaults.synchronize();

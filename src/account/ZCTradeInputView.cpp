@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kDatePattern = "yyyy-MM-dd HH:mm:ss";
 
-double screenWidth() { return pf::Screen::main().bounds().size.width; }
+using DisplayHelpers::screenWidth;
 
 pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
 

@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "app/AdvertView.h"
-#include "app/BaseNavigationController.h"
+#include "base/BaseNavigationController.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
+#include "app/AppRoutes.h"
 #include "core/AppSettings.h"
+#include "core/LoginStateFlows.h"
 #include "core/GlobalUtils.h"
 #include "core/NotificationDataManager.h"
 #include "core/PCMNWE.h"
@@ -16,6 +18,7 @@
 #include "core/ZQVMapHelper.h"
 #include "core/SecurityDetails.h"
 #include "core/ZqvNetAPIClient.h"
+#include "widgets/ScreenServicePresenter.h"
 #include "home/AlbumSandBoxTool.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Device.h"
@@ -117,6 +120,10 @@ void AppDelegate::setHomeBackgroundHandler(std::function<void(const std::string&
 bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     auto& app = pf::Application::shared();
     app.idleTimerDisabled = false;
+    // The service client's alerts and busy text go to the application's screen.
+    ScreenServicePresenter::install();
+    // Screens open each other, and act on the root, by route.
+    AppRoutes::registerAll();
     if (pf::Device::current().majorSystemVersion() >= 8) ZQVMapHelper::sharedInstance();
     setUpVendors(launchOptions);
 
@@ -316,7 +323,7 @@ void AppDelegate::registerMachine() {
 void AppDelegate::onExitAction() {
     std::shared_ptr<pf::NavigationController> nav;
     if (window_) nav = std::dynamic_pointer_cast<pf::NavigationController>(window_->rootViewController());
-    LoginStateFlows::onExitAction(nav);
+    RootFlows::onExitAction(nav);
 }
 
 // ---- Push

@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-#include "app/LoginStateFlows.h"
+#include "app/RootFlows.h"
 #include "platform/controllers/Application.h"
 
 namespace pf {
@@ -91,7 +91,7 @@ public:
     void willTerminate() override;
 
     // ---- Root
-    std::shared_ptr<pf::Window> window() const { return window_; }
+    std::shared_ptr<pf::Window> window() const override { return window_; }
     // A new BaseNavigationController over a new MenuViewController (with the pending push
     // screen) as the window's root, key and visible; the old root is released. The member's
     // security details are fetched once for each root built.
@@ -117,7 +117,7 @@ public:
     // "telephony/registerMachine" with `machineId` (device identifier) and `memberId`; after push
     // registration and after a login.
     static void registerMachine();
-    // The logout sweep of the application core (LoginStateFlows::onExitAction).
+    // The logout sweep of the application core (RootFlows::onExitAction).
     void onExitAction();
 
     // ---- WeChat

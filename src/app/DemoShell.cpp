@@ -13,7 +13,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/vendor/Analytics.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ private:
     std::shared_ptr<Log> log_;
 };
 
-DemoShell::DemoShell(qvt::Driver& driver, std::ostream& out)
+DemoShell::DemoShell(pf::ScreenDriver& driver, std::ostream& out)
     : driver_(driver), out_(out), log_(std::make_shared<Log>()) {
     ensureRecorder();
 }
@@ -215,11 +215,11 @@ bool DemoShell::execute(const std::string& line) {
     if (cmd == "back") return driverResult(driver_.back());
     if (cmd == "swipe") {
         std::string dir = pf::toLower(restArg(rest));
-        qvt::SwipeDirection d;
-        if (dir == "left") d = qvt::SwipeDirection::Left;
-        else if (dir == "right") d = qvt::SwipeDirection::Right;
-        else if (dir == "up") d = qvt::SwipeDirection::Up;
-        else if (dir == "down") d = qvt::SwipeDirection::Down;
+        pf::SwipeDirection d;
+        if (dir == "left") d = pf::SwipeDirection::Left;
+        else if (dir == "right") d = pf::SwipeDirection::Right;
+        else if (dir == "up") d = pf::SwipeDirection::Up;
+        else if (dir == "down") d = pf::SwipeDirection::Down;
         else return failWith("usage: swipe left|right|up|down");
         return driverResult(driver_.swipe(d));
     }

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-namespace qvt {
-class Driver;
+namespace pf {
+class ScreenDriver;
 }
 
 class DemoShell {
@@ -26,7 +26,7 @@ public:
         std::string note;                                       // "multipart, 2 parts", "download"
     };
 
-    DemoShell(qvt::Driver& driver, std::ostream& out);
+    DemoShell(pf::ScreenDriver& driver, std::ostream& out);
     ~DemoShell();
     DemoShell(const DemoShell&) = delete;
     DemoShell& operator=(const DemoShell&) = delete;
@@ -59,7 +59,7 @@ private:
     void printHelp();
     bool failWith(const std::string& message);
 
-    qvt::Driver& driver_;
+    pf::ScreenDriver& driver_;
     std::ostream& out_;
     std::shared_ptr<Log> log_;
     std::shared_ptr<Recorder> recorder_;

@@ -20,7 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
+#include "base/RootMenu.h"
 #include "platform/controllers/ViewController.h"
 
 class KLContainerViewController;
@@ -35,7 +36,13 @@ class View;
 
 class KLCircleViewController : public pf::ViewController, public KTBTabBarControllerDelegate {
 public:
-    enum State : int { kHome = 1, kCommunity = 2, kWallet = 3, kGames = 4, kDiscover = 5 };
+    enum State : int {
+        kHome = RootMenu::kHome,
+        kCommunity = RootMenu::kCommunity,
+        kWallet = RootMenu::kWallet,
+        kGames = RootMenu::kGames,
+        kDiscover = RootMenu::kDiscover,
+    };
     static constexpr double kAnimationDuration = 0.3;
     static constexpr double kMinimumSwipe = 50;
 

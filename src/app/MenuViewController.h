@@ -15,15 +15,14 @@
 #include <memory>
 #include <string>
 
+#include "base/RootMenu.h"
 #include "platform/controllers/ViewController.h"
 
 class KLCircleViewController;
 class HomeViewController;
 
-class MenuViewController : public pf::ViewController {
+class MenuViewController : public pf::ViewController, public RootMenu {
 public:
-    static constexpr const char* kFirstLoadKey = "firstLoad";
-    static constexpr const char* kVersionCheckNotification = "KgetUserAppVersion";
     static constexpr const char* kNoNetworkMessage = "网络连接链接异常，请检查网络设置";
 
     MenuViewController();

@@ -14,11 +14,12 @@
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
+#include "core/BuildPaths.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/Sandbox.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
@@ -63,14 +64,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    qvt::Driver::Options options;
+    pf::ScreenDriver::Options options;
     options.device = device;
     options.virtualClock = false;
     options.temporarySandbox = false;
     options.makeWindow = false;  // the application makes its own
-    qvt::Driver driver(options);
+    pf::ScreenDriver driver(options);
     if (!home.empty()) pf::Sandbox::setHome(home);
-    pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
 
     // Service: --service, else the settings file and environment, else the embedded demo.
     auto& settings = AppSettings::shared();

@@ -1,6 +1,6 @@
 #include "community/ZQComPartnerViewController.h"
 
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
 
 void ZQComPartnerViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

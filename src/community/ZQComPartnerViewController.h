@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class KTBTabBarController;
 

@@ -1,6 +1,6 @@
 #include "community/ZQComQuestionViewController.h"
 
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
 
 void ZQComQuestionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -1,6 +1,6 @@
 #include "community/ZQComShareViewController.h"
 
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
 
 void ZQComShareViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

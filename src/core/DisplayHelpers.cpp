@@ -85,4 +85,6 @@ std::string thumbnailAddress(const std::string& address) {
     return address.substr(0, dot) + "_small" + address.substr(dot);
 }
 
+double screenWidth() { return pf::Screen::main().bounds().width(); }
+
 }  // namespace DisplayHelpers

@@ -24,6 +24,8 @@ inline int screenFontStep() { return fontStepForScreen(); }
 
 // A layout size of the 320-point design scaled to the screen width.
 double widthScale(double size);
+// The main screen's width in points.
+double screenWidth();
 
 // A mobile number with its 4th to 7th characters replaced by "****" ("138****5678"). A number
 // shorter than seven characters is shown as it is.

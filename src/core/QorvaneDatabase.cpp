@@ -1,5 +1,7 @@
 #include "core/QorvaneDatabase.h"
 
+#include "core/BuildPaths.h"
+
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 
-#ifndef QV_DATABASE_SEED
-#define QV_DATABASE_SEED ""
-#endif
 
 namespace {
 
@@ -40,7 +39,7 @@ Shared& shared() {
 std::string seedPathLocked(const Shared& s) {
     if (!s.seedOverride.empty()) return s.seedOverride;
     if (auto bundled = pf::Sandbox::pathForResource(QorvaneDatabase::kFileName)) return *bundled;
-    return QV_DATABASE_SEED;
+    return BuildPaths::databaseSeed();
 }
 
 bool installLocked(Shared& s) {

@@ -7,7 +7,7 @@
 #include "core/GlobalUtils.h"
 #include "core/ImageCommon.h"
 #include "core/PCMNWE.h"
-#include "platform/controllers/AlertView.h"
+#include "core/ServicePresenter.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Clock.h"
@@ -19,7 +19,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Image.h"
-#include "widgets/ProgressOverlayPCM.h"
 
 namespace {
 
@@ -132,7 +131,7 @@ pf::HttpClient::Completion replyHandler(ZqvNetAPIClient::Success success, ZqvNet
         } else if (code == "3005") {
             std::string message = PCMNWE::message(*reply);
             if (success) success(empty);
-            pf::AlertView::create("提示", message, {}, "确定")->show();
+            if (auto presenter = ServicePresenter::current()) presenter->showServerMessage(message);
         } else if (success) {
             success(*reply);
         }
@@ -228,8 +227,7 @@ void ZqvNetAPIClient::postImagesRequestWithUrl(const std::string& url, const Val
     };
     std::function<void(Encoded)> send = [url, dict, uploadName, success = std::move(success),
                                          fail = std::move(fail)](Encoded encoded) {
-        ProgressOverlayPCM::hideHUDPCM();
-        ProgressOverlayPCM::showMessagePCM(kUploadBusyText);
+        if (auto presenter = ServicePresenter::current()) presenter->showUploadBusy(kUploadBusyText);
         Value fields = requestFields(dict, true);
         const std::string time = pf::DateFormatter::format(pf::Clock::now(), "yyyyMMddHHmmss");
         std::vector<pf::MultipartPart> parts;

@@ -3,7 +3,7 @@
 // picker's own feature fills in the page.
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class AlbumContentViewCon : public BaseViewController {
 public:

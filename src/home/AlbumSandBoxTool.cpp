@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "app/LoginStateFlows.h"
+#include "core/LoginStateFlows.h"
 #include "core/ResponseCache.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Reset.h"

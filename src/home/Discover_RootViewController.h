@@ -3,7 +3,7 @@
 // with the plain initialiser. The application core only asks it to reload.
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class Discover_RootViewController : public BaseViewController {
 public:

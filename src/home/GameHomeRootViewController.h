@@ -3,7 +3,7 @@
 // application core only asks it to reload; the games subsystem fills in the page.
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class GameHomeRootViewController : public BaseViewController {
 public:

@@ -1,13 +1,12 @@
 #include "home/HomeViewController.h"
 
-#include "account/CSMaskView.h"
-#include "account/CSRegisterView.h"
-#include "app/KLCircleViewController.h"
-#include "app/LoginStateFlows.h"
-#include "app/MenuViewController.h"
+#include "base/RootMenu.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils.h"
+#include "core/LoginStateFlows.h"
 #include "core/NotificationDataManager.h"
 #include "core/NotificationManager.h"
 #include "core/PCMAccountScoreModel.h"
@@ -16,9 +15,6 @@
 #include "home/AlbumContentViewCon.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
-#include "messages/PCMNotificationCenterNewViewController.h"
-#include "messages/PCMNotificationCenterViewController.h"
-#include "personal/PCMViewController.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -96,14 +92,14 @@ void HomeViewController::viewDidLoad() {
     wireTiles();
     showBackground(false);
     center.addObserver(me, LoginStateFlows::kChangeHomeBgNotification, &HomeViewController::performChangeFromLocal);
-    center.addObserver(me, CSMaskView::kRegisterNotification, &HomeViewController::performRegisterView);
-    center.addObserver(me, CSRegisterView::kLoginNotification, &HomeViewController::performLoginView);
+    center.addObserver(me, kRegisterNotification, &HomeViewController::performRegisterView);
+    center.addObserver(me, kLoginNotification, &HomeViewController::performLoginView);
     center.addObserver(me, ZqvNetAPIClient::kOutOfLogin, &HomeViewController::performOutOfLogin);
     center.addObserver(me, ZqvNetAPIClient::kSinglePointOfLogin, &HomeViewController::performSinglePointOfLogin);
     center.addObserver(me, LoginStateFlows::kAuroraNews, &HomeViewController::performAuroraNews);
     finishPendingLogout();
     std::weak_ptr<HomeViewController> weak = me;
-    center.addObserver(this, MenuViewController::kVersionCheckNotification, [weak](const pf::Notification&) {
+    center.addObserver(this, RootMenu::kVersionCheckNotification, [weak](const pf::Notification&) {
         if (auto s = weak.lock()) s->getUserAppVersion();
     });
 }
@@ -257,9 +253,7 @@ void HomeViewController::observeMessages(bool on) {
     messageToken_ = manager->string_message.observe(weak, [weak](const auto&, const auto&) {
         auto s = weak.lock();
         if (!s) return;
-        auto centre = std::make_shared<PCMNotificationCenterViewController>();
-        centre->setIsRefresh(true);
-        if (auto nav = s->navigationController()) nav->pushViewController(centre, true);
+        Router::push(*s, Routes::kNotificationCenter, pf::Value::makeDict({{"isRefresh", true}}));
     });
 }
 
@@ -384,26 +378,21 @@ void HomeViewController::getMessage() {
 
 void HomeViewController::switchToPane(int target) {
     auto& defaults = pf::UserDefaults::standard();
-    defaults.setString(MenuViewController::kFirstLoadKey, "NO");
+    defaults.setString(RootMenu::kFirstLoadKey, "NO");
     defaults.synchronize();
-    auto nav = navigationController();
-    if (!nav) return;
-    const auto& stack = nav->viewControllers();
-    std::shared_ptr<MenuViewController> menu;
-    for (size_t i = 0; i + 1 < stack.size() && !menu; ++i) menu = std::dynamic_pointer_cast<MenuViewController>(stack[i]);
-    if (!menu) return;
-    if (auto circle = menu->circleVC()) circle->swipeTo(target);
+    if (!navigationController()) return;
+    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", target}, {"reload", true}}), self());
 }
 
-void HomeViewController::enterAmusement() { switchToPane(KLCircleViewController::kGames); }
-void HomeViewController::enterSearch() { switchToPane(KLCircleViewController::kDiscover); }
-void HomeViewController::enterWallet() { switchToPane(KLCircleViewController::kWallet); }
-void HomeViewController::enterSelect() { switchToPane(KLCircleViewController::kCommunity); }
+void HomeViewController::enterAmusement() { switchToPane(RootMenu::kGames); }
+void HomeViewController::enterSearch() { switchToPane(RootMenu::kDiscover); }
+void HomeViewController::enterWallet() { switchToPane(RootMenu::kWallet); }
+void HomeViewController::enterSelect() { switchToPane(RootMenu::kCommunity); }
 // What the selection tile should open is not settled: it does nothing.
 void HomeViewController::enterSelection() {}
 
 void HomeViewController::pushPersonalCentre(bool animated) {
-    if (auto nav = navigationController()) nav->pushViewController(std::make_shared<PCMViewController>(), animated);
+    Router::push(*this, Routes::kPersonalCentre, {}, animated);
 }
 
 void HomeViewController::enterMe() { pushPersonalCentre(false); }
@@ -437,9 +426,7 @@ void HomeViewController::messageButtonClick() {
         return;
     }
     pf::Application::shared().applicationIconBadgeNumber = 0;
-    auto centre = std::make_shared<PCMNotificationCenterNewViewController>();
-    centre->setIsRefresh(true);
-    if (auto nav = navigationController()) nav->pushViewController(centre, true);
+    Router::push(*this, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
 }
 
 void HomeViewController::handleSpringAnimation(pf::GestureRecognizer& g) {
@@ -492,7 +479,7 @@ void HomeViewController::HomeGuide() {
         auto s = weakSecond.lock();
         if (!s || !s->superview()) return;
         s->removeFromSuperview();
-        pf::NotificationCenter::defaultCenter().post(MenuViewController::kVersionCheckNotification);
+        pf::NotificationCenter::defaultCenter().post(RootMenu::kVersionCheckNotification);
     };
     second->addGestureRecognizer(std::make_shared<pf::PanGestureRecognizer>([secondDone](pf::GestureRecognizer& g) {
         if (g.state() == pf::GestureState::Ended || g.state() == pf::GestureState::Cancelled) secondDone();
@@ -506,10 +493,8 @@ void HomeViewController::getUserAppVersion() { updateVersionView::getUserAppVers
 
 void HomeViewController::showLoginView() {
     ++loginViewRequests_;
-    auto sheet = CSMaskView::initWithMaskViewWithVc(self());
-    sheet->showLoginView();
     std::weak_ptr<HomeViewController> weak = self();
-    sheet->setLoginSuccessBlock([weak](const pf::Value&) {
+    Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
         auto s = weak.lock();
         if (!s) return;
         if (auto nav = s->navigationController()) nav->popToRootViewController(false);
@@ -519,23 +504,14 @@ void HomeViewController::showLoginView() {
 void HomeViewController::performLoginView(const pf::Notification&) { showLoginView(); }
 
 void HomeViewController::performRegisterView(const pf::Notification& n) {
+    // The account feature keeps the one sheet that is up and shows it again on a second notice.
     std::weak_ptr<HomeViewController> weak = self();
-    if (!registerView_) {
-        registerView_ = CSRegisterView::initWithMaskViewWithVc(self(), n.userInfo["status"].toString());
-        registerView_->setRemoveFromeSuperAndSetNullBlock([weak](CSRegisterView&) {
-            // Runs from inside the sheet: let it finish before it is released.
-            if (auto s = weak.lock()) {
-                auto keep = std::move(s->registerView_);
-                pf::dispatchMain([keep] {});
-            }
-        });
-    }
-    registerView_->showView();
-    registerView_->setLoginSuccessBlock([weak](const pf::Value&) {
-        auto s = weak.lock();
-        if (!s) return;
-        if (auto nav = s->navigationController()) nav->popToRootViewController(false);
-    });
+    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", n.userInfo["status"].toString()}}), self(),
+                    [weak](const pf::Value&) {
+                        auto s = weak.lock();
+                        if (!s) return;
+                        if (auto nav = s->navigationController()) nav->popToRootViewController(false);
+                    });
 }
 
 // ---- Forced logout ----
@@ -564,7 +540,7 @@ void HomeViewController::forcedLogout(const char* reason, bool removeScore) {
     if (removeScore) defaults.removeObjectForKey(GlobalUtils::kTotalScoreKey);
     defaults.synchronize();
     NotificationManager::shareManager()->setIsTask(std::string(reason));
-    LoginStateFlows::rebuildRoot();
+    Router::perform(Routes::kRebuildRoot);
 }
 
 void HomeViewController::finishPendingLogout() {
@@ -602,7 +578,7 @@ void HomeViewController::onExitAction() {
     LoginStateFlows::clearLoginState(shared_from_this());
     // While the pane is being set up it is not in a stack yet: nothing to return to.
     if (auto nav = navigationController()) {
-        LoginStateFlows::returnToContainer(nav, KLCircleViewController::kHome, false, false);
+        Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", int(RootMenu::kHome)}}), self());
     }
     if (isOtherDeviceReason(NotificationManager::shareManager()->isTask())) {
         auto alert = pf::AlertView::create("提示", LoginStateFlows::kOtherDeviceMessage, weakAlertDelegate(), "确认");

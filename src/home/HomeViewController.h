@@ -31,7 +31,7 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "platform/foundation/Value.h"
 
 namespace pf {
@@ -42,12 +42,14 @@ class Image;
 class ImageView;
 class Label;
 }  // namespace pf
-class CSMaskView;
-class CSRegisterView;
 class PCMAccountScoreModel;
 
 class HomeViewController : public BaseViewController {
 public:
+    // Posted by the login and registration sheets.
+    static constexpr const char* kRegisterNotification = "csregisterView";
+    static constexpr const char* kLoginNotification = "loginView";
+
     static constexpr long kOtherDeviceAlertTag = 8000;
     static constexpr long kGuideFirstTag = 1001;
     static constexpr long kGuideSecondTag = 1002;
@@ -99,7 +101,6 @@ public:
     void showLoginView();
     // How often the login sheet was raised by this pane.
     int loginViewRequests() const { return loginViewRequests_; }
-    const std::shared_ptr<CSRegisterView>& registerView() const { return registerView_; }
 
     // ---- Forced logout ----
     void performOutOfLogin(const pf::Notification& n);
@@ -168,5 +169,4 @@ private:
     std::shared_ptr<pf::Label> scoreLabel_, numberlabel_;
     std::shared_ptr<pf::Button> loginBtn_, messageButton_;
     std::shared_ptr<PCMAccountScoreModel> scoreModel_;
-    std::shared_ptr<CSRegisterView> registerView_;
 };

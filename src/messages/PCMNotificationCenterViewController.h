@@ -5,7 +5,7 @@
 // oneselfNickName, messageTitle, portraitUrl, arrayCount).
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class PCMNotificationCenterViewController : public BaseViewController {
 public:

@@ -1,6 +1,7 @@
 #include "personal/PCMViewController.h"
 
-#include "account/PCMRegisterView.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "platform/foundation/UserDefaults.h"
 
 void PCMViewController::viewDidLoad() {
@@ -10,7 +11,8 @@ void PCMViewController::viewDidLoad() {
     if (defaults.objectForKey("loginNumber").toString() == "1" && !defaults.boolForKey("isNewConsumer")) {
         defaults.setBool("isNewConsumer", true);
         defaults.synchronize();
-        PCMRegisterView::initWithNSString(defaults.objectForKey("regisNumber").toString())->showInView();
+        Router::perform(Routes::kRegistrationCard,
+                        pf::Value::makeDict({{"number", defaults.objectForKey("regisNumber").toString()}}));
     }
 }
 

@@ -6,7 +6,7 @@
 //   - every appearance stores `firstLoad` = "NO".
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class PCMViewController : public BaseViewController {
 public:

@@ -1,6 +1,6 @@
 #include "personal/ZQPersonCenterViewController.h"
 
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
 
 void ZQPersonCenterViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class KTBTabBarController;
 

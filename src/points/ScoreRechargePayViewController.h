@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class ScoreRechargePayViewController : public BaseViewController {
 public:

@@ -3,7 +3,7 @@
 // initialiser; or pushed with isPushView). The application core only asks it to reload.
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
 class WalletViewController : public BaseViewController {
 public:

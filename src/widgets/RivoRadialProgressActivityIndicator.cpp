@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr double kPictureInset = 4;
+constexpr double kRadialPictureInset = 4;
 constexpr double kTextGap = 8;
 constexpr double kTextWidth = 80;
-constexpr double kSpinSeconds = 1.0;
+constexpr double kRadialSpinSeconds = 1.0;
 
 }  // namespace
 
@@ -64,8 +64,8 @@ void RivoRadialProgressActivityIndicator::layoutSubviews() {
                   ringSize_.height);
     ring_->setFrame(ring);
     ring_->layer().cornerRadius = std::min(ringSize_.width, ringSize_.height) / 2;
-    picture_->setFrame({ring.x() + kPictureInset, ring.y() + kPictureInset,
-                        std::max(0.0, ring.width() - 2 * kPictureInset), std::max(0.0, ring.height() - 2 * kPictureInset)});
+    picture_->setFrame({ring.x() + kRadialPictureInset, ring.y() + kRadialPictureInset,
+                        std::max(0.0, ring.width() - 2 * kRadialPictureInset), std::max(0.0, ring.height() - 2 * kRadialPictureInset)});
     label_->setFrame({ring.maxX() + kTextGap, 0, kTextWidth, b.height()});
 }
 
@@ -85,7 +85,7 @@ void RivoRadialProgressActivityIndicator::setState(State state) {
     const bool spin = state == Loading;
     if (spin && !isAnimating()) {
         pf::addAnimation(ring_, kSpinKey,
-                         {"transform.rotation.z", {0, 2 * std::numbers::pi}, kSpinSeconds,
+                         {"transform.rotation.z", {0, 2 * std::numbers::pi}, kRadialSpinSeconds,
                           std::numeric_limits<double>::infinity()});
     } else if (!spin && isAnimating()) {
         pf::removeAnimation(*ring_, kSpinKey);

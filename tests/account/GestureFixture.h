@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AppRoutes.h"
+#include "support/Json.h"
+#include "core/BuildPaths.h"
 #include "account/CLLockLabel.h"
 #include "account/CLLockVC.h"
 #include "account/CLLockView.h"
 #include "account/CLLockItemView.h"
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils.h"
 #include "core/StringCommon.h"
@@ -21,12 +24,12 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 
 class GestureTest : public ::testing::Test {
 protected:
-    qvt::Driver d;  // first: it resets the process and makes the sandbox
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     harness::FakeService service;
     std::shared_ptr<BaseViewController> home;
 
@@ -34,7 +37,7 @@ protected:
     static constexpr const char* kPassword = "abc123";
     static constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
 
-    static pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+    static pf::Value json(const std::string& text) { return harness::json(text); }
     static pf::Value ok() { return json(R"({"result":{"code":"1000","msg":"成功"}})"); }
     static pf::Value refused(const std::string& msg) {
         return json(R"({"result":{"code":"2001","msg":")" + msg + R"("}})");
@@ -43,8 +46,9 @@ protected:
 
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // the notices' icons come from the catalogue
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
         AppSettings::shared().setMainBase(service.baseUrl());
+        AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":"M1","mobile":")") + kMobile +
                                                 R"(","pwd":")" + StringCommon::md5(kPassword) + R"("})"));

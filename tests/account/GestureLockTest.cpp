@@ -268,9 +268,9 @@ TEST_F(LockScreenTest, CloseButtonOfModifyModePopsTheLock) {
 }
 
 TEST(LockScreenSmallScreen, ButtonsTakeTouchesBeyondTheirArea) {
-    qvt::Driver::Options options;
+    pf::ScreenDriver::Options options;
     options.device = pf::DeviceProfile::Screen320x480;
-    qvt::Driver d(options);
+    pf::ScreenDriver d(options);
     auto home = std::make_shared<BaseViewController>();
     d.showScreen(home);
     d.pump(1);

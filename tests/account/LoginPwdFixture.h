@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseNavigationController.h"
+#include "app/AppRoutes.h"
+#include "support/Json.h"
+#include "core/BuildPaths.h"
+#include "base/BaseNavigationController.h"
 #include "app/MenuViewController.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils.h"
@@ -17,14 +20,14 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace loginpwd_test {
 
-inline pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+using harness::json;
 
 inline pf::Value replyWith(const std::string& code, const std::string& msg = "",
                            const std::string& data = "null") {
@@ -45,14 +48,15 @@ protected:
     static constexpr const char* kMobile = "13800138000";
     static constexpr const char* kOldPassword = "oldpwd1";
 
-    qvt::Driver d;  // first: it resets the process and makes the sandbox
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     harness::FakeService service;
     std::shared_ptr<BaseNavigationController> nav;
 
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // the notices' icons come from the catalogue
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
         AppSettings::shared().setMainBase(service.baseUrl());
+        AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId + R"(","mobile":")" +
                                                 kMobile + R"(","pwd":")" + StringCommon::md5(kOldPassword) +

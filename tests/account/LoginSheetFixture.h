@@ -6,31 +6,35 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseViewController.h"
+#include "app/AppRoutes.h"
+#include "support/Json.h"
+#include "core/BuildPaths.h"
+#include "base/BaseViewController.h"
 #include "core/AppSettings.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "widgets/ProgressOverlay.h"
 
 class LoginSheetTest : public ::testing::Test {
 protected:
-    qvt::Driver d;
+    pf::ScreenDriver d;
     harness::FakeService service;
     std::shared_ptr<BaseViewController> screen = std::make_shared<BaseViewController>();
 
     void SetUp() override {
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // the notices' icons come from the catalogue
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
         AppSettings::shared().setMainBase(service.baseUrl());
+        AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         d.showScreen(screen);
         d.pump(1);
     }
 
-    static pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+    static pf::Value json(const std::string& text) { return harness::json(text); }
     static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::string text(const std::string& key) { return defaults().objectForKey(key).toString(); }
 

@@ -269,9 +269,9 @@ TEST_F(LoginSheet, AfterAForcedLogoutTheLastNumberAndAvatarAreOffered) {
 }
 
 TEST(LoginSheetShortScreen, ShortScreensMoveTheCardWhileEditing) {
-    qvt::Driver::Options options;
+    pf::ScreenDriver::Options options;
     options.device = pf::DeviceProfile::Screen320x480;
-    qvt::Driver d(options);
+    pf::ScreenDriver d(options);
     d.showScreen(std::make_shared<BaseViewController>());
     d.pump(1);
     auto sheet = CSMaskView::initWithMaskViewWithVc(nullptr);

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "app/AppRoutes.h"
+#include "support/Json.h"
+#include "core/BuildPaths.h"
 #include "account/PCMSetAccountPSWViewController.h"
 #include "account/ZCTradeView.h"
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils.h"
 #include "core/StringCommon.h"
@@ -16,28 +19,29 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace {
 
-pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+using harness::json;
 pf::Value ok() { return json(R"({"result":{"code":"1000","msg":"成功"}})"); }
 pf::Value refused(const std::string& msg) { return json(R"({"result":{"code":"2001","msg":")" + msg + R"("}})"); }
 
 class SetAccountPSW : public ::testing::Test {
 protected:
     using Screen = PCMSetAccountPSWViewController;
-    qvt::Driver d;
+    pf::ScreenDriver d;
     harness::FakeService service;
     std::shared_ptr<BaseViewController> below = std::make_shared<BaseViewController>();
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
 
     void SetUp() override {
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // the notice icons
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notice icons
         AppSettings::shared().setMainBase(service.baseUrl());
+        AppRoutes::registerAll();  // the sheets, and the way back to the menu
         GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
         GlobalUtils::readMemberInformation();
         service.reply("member/sendValidaCode", ok());

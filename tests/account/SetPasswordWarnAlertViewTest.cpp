@@ -4,13 +4,13 @@
 #include "account/SetPasswordWarnAlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
 class SetPasswordWarnPrompt : public ::testing::Test {
 protected:
-    qvt::Driver d;
+    pf::ScreenDriver d;
     std::shared_ptr<SetPasswordWarnAlertView> prompt = SetPasswordWarnAlertView::create();
 
     void show(bool animated = true) {

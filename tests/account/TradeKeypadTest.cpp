@@ -19,7 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/SystemSound.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct KeypadRecorder : ZCTradeViewDelegate {
 
 class TradeKeypad : public ::testing::Test {
 protected:
-    qvt::Driver d;
+    pf::ScreenDriver d;
     harness::FakeService service;
     std::shared_ptr<KeypadRecorder> recorder = std::make_shared<KeypadRecorder>();
 

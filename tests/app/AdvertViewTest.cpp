@@ -8,7 +8,7 @@
 
 class AdvertViewTest : public ::testing::Test {
 protected:
-    qvt::Driver driver;
+    pf::ScreenDriver driver;
     PostCounter posts{{"KgetUserAppVersion", "chufaTiaozhuanHouzi"}};
 
     std::shared_ptr<AdvertView> show() {

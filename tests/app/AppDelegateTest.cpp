@@ -5,7 +5,7 @@
 
 #include "ShellFixture.h"
 #include "app/AdvertView.h"
-#include "app/BaseNavigationController.h"
+#include "base/BaseNavigationController.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "core/GlobalUtils.h"

@@ -1,27 +1,14 @@
 // The base screen, the base navigation controller and the base table cell.
 #include "PanesFixture.h"
 
-#include "app/BaseTableViewCell.h"
-#include "app/BaseViewController.h"
+#include "base/BaseTableViewCell.h"
+#include "base/BaseViewController.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace {
-
-class Screen : public BaseViewController {
-public:
-    explicit Screen(std::string name) : name_(std::move(name)) {}
-    void viewDidLoad() override {
-        BaseViewController::viewDidLoad();
-        view()->accessibilityIdentifier = name_;
-    }
-    std::string typeName() const override { return name_; }
-
-private:
-    std::string name_;
-};
 
 std::shared_ptr<ProgressOverlay> findOverlay(const std::shared_ptr<pf::View>& v) {
     if (auto o = std::dynamic_pointer_cast<ProgressOverlay>(v)) return o;
@@ -35,7 +22,7 @@ std::shared_ptr<ProgressOverlay> findOverlay(const std::shared_ptr<pf::View>& v)
 
 TEST_F(PanesTest, BaseScreenHasTheBackButtonAWhiteViewAndNoSwipeBack) {
     start();
-    auto screen = std::make_shared<Screen>("Pushed");
+    auto screen = std::make_shared<NamedScreen>("Pushed");
     nav()->setNavigationBarHidden(false);
     nav()->interactivePopGestureEnabled = true;
     nav()->pushViewController(screen, true);
@@ -62,20 +49,20 @@ TEST_F(PanesTest, NoNetworkAlertOnlyOnceTheStackHoldsMoreThanTheMenu) {
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
 
-    nav()->pushViewController(std::make_shared<Screen>("Offline"), true);
+    nav()->pushViewController(std::make_shared<NamedScreen>("Offline"), true);
     d.pump(1);
     ASSERT_EQ(alerts().size(), 1u);
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
 
     pf::Reachability::shared()->setReachable(true);
-    nav()->pushViewController(std::make_shared<Screen>("Online"), true);
+    nav()->pushViewController(std::make_shared<NamedScreen>("Online"), true);
     d.pump(1);
     EXPECT_TRUE(alerts().empty());
 }
 
 TEST_F(PanesTest, CustomAlertAndErrorOverlay) {
-    auto screen = std::make_shared<Screen>("S");
+    auto screen = std::make_shared<NamedScreen>("S");
     d.showScreen(screen);
     d.pump(0);
     screen->customAlert("请输入手机号");
@@ -105,7 +92,7 @@ TEST_F(PanesTest, AlertHelpersRunTheBlockWithTheTappedIndexAfterAMoment) {
     };
     const Case cases[] = {{true, "取消", 0}, {true, "拨打", 1}, {true, "复制", 2},
                           {false, "拨打", 0}, {false, "复制", 1}, {false, "取消", 2}};
-    auto screen = std::make_shared<Screen>("S");
+    auto screen = std::make_shared<NamedScreen>("S");
     d.showScreen(screen);
     d.pump(0);
     for (const auto& c : cases) {
@@ -136,7 +123,7 @@ TEST_F(PanesTest, AlertHelpersRunTheBlockWithTheTappedIndexAfterAMoment) {
 TEST_F(PanesTest, AlertBlockOfAReleasedScreenDoesNotRun) {
     int runs = 0;
     {
-        auto screen = std::make_shared<Screen>("S");
+        auto screen = std::make_shared<NamedScreen>("S");
         screen->loadViewIfNeeded();
         screen->showAlertViewWithTitle("", "m", {}, "确定", [&runs](long) { ++runs; });
     }
@@ -147,13 +134,13 @@ TEST_F(PanesTest, AlertBlockOfAReleasedScreenDoesNotRun) {
 
 TEST_F(PanesTest, ScreenFromAPushShowsTheBarOnEveryAppearance) {
     start();
-    auto screen = std::make_shared<Screen>("FromPush");
+    auto screen = std::make_shared<NamedScreen>("FromPush");
     screen->setIsFromNotification(true);
     nav()->pushViewController(screen, true);
     d.pump(1);
     EXPECT_FALSE(nav()->isNavigationBarHidden());
     nav()->setNavigationBarHidden(true);
-    nav()->pushViewController(std::make_shared<Screen>("Next"), false);
+    nav()->pushViewController(std::make_shared<NamedScreen>("Next"), false);
     d.pump(0);
     nav()->popViewController(false);
     d.pump(0);
@@ -161,7 +148,7 @@ TEST_F(PanesTest, ScreenFromAPushShowsTheBarOnEveryAppearance) {
 }
 
 TEST_F(PanesTest, StatusBarFlagAsksForAnUpdateOnlyWhenItChanges) {
-    Screen screen("S");
+    NamedScreen screen("S");
     screen.setStatusBarHiden(false);
     EXPECT_EQ(screen.statusBarUpdates(), 0);
     screen.setStatusBarHiden(true);
@@ -172,10 +159,10 @@ TEST_F(PanesTest, StatusBarFlagAsksForAnUpdateOnlyWhenItChanges) {
 }
 
 TEST_F(PanesTest, BaseNavigationHidesTheBottomBarForEveryPushedScreenButTheFirst) {
-    auto first = std::make_shared<Screen>("First");
+    auto first = std::make_shared<NamedScreen>("First");
     auto nav = std::make_shared<BaseNavigationController>();
     nav->pushViewController(first, false);
-    auto second = std::make_shared<Screen>("Second");
+    auto second = std::make_shared<NamedScreen>("Second");
     nav->pushViewController(second, false);
     EXPECT_FALSE(first->hidesBottomBarWhenPushed);
     EXPECT_TRUE(second->hidesBottomBarWhenPushed);

@@ -2,9 +2,9 @@
 #include "PanesFixture.h"
 
 #include "account/CLLockVC.h"
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "app/KLContainerViewController.h"
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
 #include "community/ZQComPartnerViewController.h"
 #include "community/ZQComQuestionViewController.h"
 #include "community/ZQComShareViewController.h"
@@ -21,19 +21,6 @@ namespace {
 
 const char* const kPaneNames[] = {"HomeViewController", "ZQComPartnerViewController", "WalletViewController",
                                   "GameHomeRootViewController", "Discover_RootViewController"};
-
-class Screen : public BaseViewController {
-public:
-    explicit Screen(std::string name) : name_(std::move(name)) {}
-    void viewDidLoad() override {
-        BaseViewController::viewDidLoad();
-        view()->accessibilityIdentifier = name_;
-    }
-    std::string typeName() const override { return name_; }
-
-private:
-    std::string name_;
-};
 
 }  // namespace
 
@@ -107,15 +94,15 @@ TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
     start();
     auto c = circle();
     struct Step {
-        qvt::SwipeDirection direction;
+        pf::SwipeDirection direction;
         int state;
         const char* event;
     };
     const Step steps[] = {
-        {qvt::SwipeDirection::Down, 4, "menu_entertainment"}, {qvt::SwipeDirection::Up, 1, "menu_home"},
-        {qvt::SwipeDirection::Left, 3, "menu_purse"},         {qvt::SwipeDirection::Right, 1, "menu_home"},
-        {qvt::SwipeDirection::Up, 5, "menu_discover"},        {qvt::SwipeDirection::Down, 1, "menu_home"},
-        {qvt::SwipeDirection::Right, 2, "menu_community"},    {qvt::SwipeDirection::Left, 1, "menu_home"},
+        {pf::SwipeDirection::Down, 4, "menu_entertainment"}, {pf::SwipeDirection::Up, 1, "menu_home"},
+        {pf::SwipeDirection::Left, 3, "menu_purse"},         {pf::SwipeDirection::Right, 1, "menu_home"},
+        {pf::SwipeDirection::Up, 5, "menu_discover"},        {pf::SwipeDirection::Down, 1, "menu_home"},
+        {pf::SwipeDirection::Right, 2, "menu_community"},    {pf::SwipeDirection::Left, 1, "menu_home"},
     };
     std::vector<std::string> expectedEvents;
     for (const auto& step : steps) {
@@ -140,18 +127,18 @@ TEST_F(PanesTest, PoppingToTheMenuFromAnyScreenReturnsToTheSameContainer) {
     start();
     auto c = circle();
     c->setState(3, false);
-    auto a = std::make_shared<Screen>("ScreenA");
-    auto b = std::make_shared<Screen>("ScreenB");
+    auto a = std::make_shared<NamedScreen>("ScreenA");
+    auto b = std::make_shared<NamedScreen>("ScreenB");
     nav()->pushViewController(a, true);
     nav()->pushViewController(b, true);
     d.pump(1);
     ASSERT_EQ(stack().size(), 4u);
     EXPECT_TRUE(d.sees("ScreenB"));
     EXPECT_EQ(MenuViewController::firstMenu(*b), menu());
-    auto alone = std::make_shared<Screen>("alone");
+    auto alone = std::make_shared<NamedScreen>("alone");
     EXPECT_EQ(MenuViewController::firstMenu(*alone), nullptr);
 
-    auto m = LoginStateFlows::returnToContainer(nav(), 1, true, false);
+    auto m = RootFlows::returnToContainer(nav(), 1, true, false);
     EXPECT_EQ(m, menu());
     d.pump(1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
@@ -162,11 +149,11 @@ TEST_F(PanesTest, PoppingToTheMenuFromAnyScreenReturnsToTheSameContainer) {
 }
 
 TEST_F(PanesTest, AScreenAPushAskedForFollowsTheContainerOnce) {
-    root->pending = std::make_shared<Screen>("FromPush");
+    root->pending = std::make_shared<NamedScreen>("FromPush");
     start();
     d.pump(1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "FromPush"}));
-    LoginStateFlows::returnToContainer(nav(), 1, false, false);
+    RootFlows::returnToContainer(nav(), 1, false, false);
     d.pump(1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
 }
@@ -235,7 +222,7 @@ TEST_F(PanesTest, CommunityBackActionPopsForMedalElseReturnsToTheHomePane) {
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
 
     // A tab bar pushed from the medal wall pops one screen and clears the reason.
-    auto wall = std::make_shared<Screen>("MedalWall");
+    auto wall = std::make_shared<NamedScreen>("MedalWall");
     nav()->pushViewController(wall, false);
     auto pushedTabs = std::make_shared<KTBTabBarController>();
     pushedTabs->setViewControllers({std::make_shared<ZQComQuestionViewController>()});
@@ -251,7 +238,7 @@ TEST_F(PanesTest, CommunityBackActionPopsForMedalElseReturnsToTheHomePane) {
 TEST_F(PanesTest, TabBarPushShowsTheHoldingBarAndPushesAnimated) {
     start();
     auto tabs = circle()->leftVC();
-    auto next = std::make_shared<Screen>("Detail");
+    auto next = std::make_shared<NamedScreen>("Detail");
     tabs->pushViewController(next);
     EXPECT_FALSE(nav()->isNavigationBarHidden());
     EXPECT_EQ(stack().back(), "Detail");

@@ -5,11 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/BuildPaths.h"
 #include "platform/foundation/Value.h"
 
 TEST(DemoFixtures, EveryFixtureIsAReplyEnvelope) {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(QV_RESOURCES_DIR) / "demo";
+    fs::path root = fs::path(BuildPaths::resourcesDir()) / "demo";
     ASSERT_TRUE(fs::is_directory(root));
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {

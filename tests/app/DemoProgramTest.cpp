@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TestPaths.h"
+#include "core/BuildPaths.h"
 #include "app/AppDelegate.h"
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
@@ -18,13 +20,13 @@
 #include "platform/controllers/Application.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Sandbox.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(QV_RESOURCES_DIR) / "demo";
+const fs::path kFixtures = fs::path(BuildPaths::resourcesDir()) / "demo";
 
 // The steps of a first start up to the home pane: the launch guide, the home pane's own guide
 // and the version notice.
@@ -35,8 +37,8 @@ const char* kFirstStart[] = {"swipe left", "swipe left", "swipe left", "tap Laun
 // shipped ones less `without`.
 class DemoAgainstShell : public ::testing::Test {
 protected:
-    qvt::Driver driver{[] {
-        qvt::Driver::Options options;
+    pf::ScreenDriver driver{[] {
+        pf::ScreenDriver::Options options;
         options.makeWindow = false;  // the application makes its own
         return options;
     }()};
@@ -48,7 +50,7 @@ protected:
     const std::string savedBundle = pf::Sandbox::bundlePath();
 
     void start(const std::vector<std::string>& without) {
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);  // as the program does: the catalogue's images
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // as the program does: the catalogue's images
         fixtures = fs::path(pf::Sandbox::home()) / "demo-fixtures";
         fs::copy(kFixtures, fixtures, fs::copy_options::recursive);
         for (const auto& path : without) fs::remove(fixtures / (path + ".json"));
@@ -118,7 +120,7 @@ struct ProgramRun {
 
 ProgramRun runProgram(const std::string& arguments) {
     ProgramRun run;
-    std::string command = std::string("'") + QV_PROGRAM + "' " + arguments + " 2>&1 </dev/null";
+    std::string command = std::string("'") + TestPaths::programPath() + "' " + arguments + " 2>&1 </dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -143,9 +145,9 @@ size_t distinctColours(const pf::Bitmap& picture, size_t limit) {
 }
 
 TEST(DemoScripts, EachRunsInTheProgramAndLeavesAPicture) {
-    qvt::Driver driver;  // a temporary home for the runs
+    pf::ScreenDriver driver;  // a temporary home for the runs
     std::vector<fs::path> scripts;
-    for (const auto& entry : fs::directory_iterator(QV_DEMO_SCRIPTS)) {
+    for (const auto& entry : fs::directory_iterator(TestPaths::demoScriptsDir())) {
         if (entry.path().extension() == ".qvs") scripts.push_back(entry.path());
     }
     std::sort(scripts.begin(), scripts.end());
@@ -170,7 +172,7 @@ TEST(DemoScripts, EachRunsInTheProgramAndLeavesAPicture) {
 }
 
 TEST(DemoScripts, ProgramStopsAtTheFirstCommandThatCannotBeDone) {
-    qvt::Driver driver;
+    pf::ScreenDriver driver;
     fs::path home = fs::path(pf::Sandbox::home()) / "run";
     fs::path script = fs::path(pf::Sandbox::home()) / "bad.qvs";
     std::ofstream(script) << "screen\ntap 不存在的按钮\nscreen\n";
@@ -188,7 +190,7 @@ TEST(DemoScripts, ProgramStopsAtTheFirstCommandThatCannotBeDone) {
 }
 
 TEST(DemoScripts, DeviceSetsThePictureSize) {
-    qvt::Driver driver;
+    pf::ScreenDriver driver;
     fs::path home = fs::path(pf::Sandbox::home()) / "plus";
     fs::path script = fs::path(pf::Sandbox::home()) / "quit.qvs";
     fs::path picture = fs::path(pf::Sandbox::home()) / "plus.png";

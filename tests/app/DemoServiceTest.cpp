@@ -6,12 +6,13 @@
 #include <memory>
 #include <sstream>
 
+#include "core/BuildPaths.h"
 #include "app/DemoService.h"
 #include "core/AppSettings.h"
 #include "core/PCMNWE.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Value.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 using pf::Value;
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDemoDir = std::string(QV_RESOURCES_DIR) + "/demo";
+const std::string kDemoDir = std::string(BuildPaths::resourcesDir()) + "/demo";
 
 struct Outcome {
     int successes = 0;
@@ -37,7 +38,7 @@ Value readJson(const fs::path& file) {
 
 class DemoServiceTest : public ::testing::Test {
 protected:
-    qvt::Driver driver;  // first: it resets the process and makes the sandbox
+    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
     DemoService service{kDemoDir};
 
     void SetUp() override {

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/vendor/Analytics.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ private:
 };
 
 struct ShellOnScreen {
-    qvt::Driver driver;  // first: it resets the process
+    pf::ScreenDriver driver;  // first: it resets the process
     std::shared_ptr<pf::RecordingHttpClient> network = std::make_shared<pf::RecordingHttpClient>();
     std::ostringstream out;
     std::unique_ptr<DemoShell> shell;

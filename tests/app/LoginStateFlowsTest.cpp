@@ -1,8 +1,9 @@
 // Login-state flows: the logout sweep and the forced logout through the home pane.
 #include "PanesFixture.h"
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "core/GlobalUtils.h"
+#include "core/LoginStateFlows.h"
 #include "core/NotificationManager.h"
 #include "core/QorvaneDatabase.h"
 #include "core/ZqvNetAPIClient.h"
@@ -99,7 +100,7 @@ TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPane
     circle()->setState(3, false);
     pushScreens();
 
-    LoginStateFlows::onExitAction();
+    RootFlows::onExitAction();
     d.pump(1);
     expectLoggedOut();
     expectOnTheHomePane();

@@ -7,9 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "app/BaseNavigationController.h"
+#include "widgets/ScreenServicePresenter.h"
+#include "app/AppRoutes.h"
+#include "support/Json.h"
+#include "core/BuildPaths.h"
+#include "base/BaseNavigationController.h"
+#include "base/BaseViewController.h"
 #include "app/KLCircleViewController.h"
-#include "app/LoginStateFlows.h"
+#include "app/RootFlows.h"
 #include "app/MenuViewController.h"
 #include "core/AppSettings.h"
 #include "home/HomeViewController.h"
@@ -20,12 +25,27 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+
+// A plain screen known by its name (its type name and view id).
+class NamedScreen : public BaseViewController {
+public:
+    explicit NamedScreen(std::string name) : name_(std::move(name)) {}
+    void viewDidLoad() override {
+        BaseViewController::viewDidLoad();
+        view()->accessibilityIdentifier = name_;
+    }
+    std::string typeName() const override { return name_; }
+
+private:
+    std::string name_;
+};
 
 class TestRoot : public pf::ApplicationDelegate, public RootPresenter {
 public:
     explicit TestRoot(std::shared_ptr<pf::Window> window) : window_(std::move(window)) {}
+    std::shared_ptr<pf::Window> window() const override { return window_; }
     void showRootViewController() override {
         ++builds;
         auto menu = std::make_shared<MenuViewController>();
@@ -42,17 +62,17 @@ private:
     std::shared_ptr<pf::Window> window_;
 };
 
-inline pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+using harness::json;
 
 class PanesTest : public ::testing::Test {
 protected:
-    qvt::Driver d;  // first: it resets the process and makes the sandbox
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     harness::FakeService service;
     std::shared_ptr<TestRoot> root;
 
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
@@ -60,6 +80,8 @@ protected:
         pf::UserDefaults::standard().setBool("guideOPLoaded", true);
         root = std::make_shared<TestRoot>(d.window());
         pf::Application::shared().setDelegate(root);
+        AppRoutes::registerAll();
+        ScreenServicePresenter::install();
     }
     void TearDown() override {
         pf::Application::shared().setDelegate(nullptr);

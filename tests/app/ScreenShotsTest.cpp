@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/BuildPaths.h"
 #include "app/PanesFixture.h"
 #include "core/GlobalUtils.h"
 #include "platform/draw/Snapshot.h"
@@ -16,7 +17,7 @@ namespace {
 // The checkout's reference folder, found from the resources folder the build names, so a
 // clone anywhere finds its own pictures.
 std::filesystem::path referenceDir() {
-    return std::filesystem::path(QV_RESOURCES_DIR).parent_path() / "tests" / "app" / "reference";
+    return std::filesystem::path(BuildPaths::resourcesDir()).parent_path() / "tests" / "app" / "reference";
 }
 
 bool updating() {

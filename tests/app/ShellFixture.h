@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/Json.h"
 #include "app/AppDelegate.h"
 #include "core/AppSettings.h"
 #include "platform/controllers/Application.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 
 // Counts posts of the named notifications while alive.
@@ -33,11 +34,11 @@ private:
     std::map<std::string, int> counts_;
 };
 
-inline pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+using harness::json;
 
 class ShellTest : public ::testing::Test {
 protected:
-    qvt::Driver driver;  // first: it resets the process and makes the sandbox
+    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
     harness::FakeService service;
     std::shared_ptr<AppDelegate> app;
 

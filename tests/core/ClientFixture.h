@@ -10,8 +10,9 @@
 #include "support/FakeService.h"
 #include "core/AppSettings.h"
 #include "core/ZqvNetAPIClient.h"
+#include "widgets/ScreenServicePresenter.h"
 #include "platform/foundation/RunLoop.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 inline constexpr const char* kTestCredential = "0123456789ABCDEF0123456789ABCDEF";
 
@@ -27,12 +28,13 @@ struct Outcome {
 
 class ClientTest : public ::testing::Test {
 protected:
-    qvt::Driver driver;  // first: it resets the process and makes the sandbox
+    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
     harness::FakeService fake;
 
     void SetUp() override {
         AppSettings::shared().setMainBase(fake.baseUrl());
         AppSettings::shared().setClientCredential(kTestCredential);
+        ScreenServicePresenter::install();  // the 3005 alert and the upload busy text, as the application shows them
     }
 
     static std::pair<ZqvNetAPIClient::Success, ZqvNetAPIClient::Failure> recordInto(

@@ -2,6 +2,7 @@
 // the album folders.
 #include <gtest/gtest.h>
 
+#include "core/BuildPaths.h"
 #include "core/ResponseCache.h"
 #include "home/AlbumSandBoxTool.h"
 #include "home/RYArchive.h"
@@ -12,7 +13,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ std::string cached(const char* folder, const std::string& name) {
 
 class PhotoStoreTest : public ::testing::Test {
 protected:
-    qvt::Driver d;
+    pf::ScreenDriver d;
     std::string savedBundle_;
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     }
     void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 };

@@ -1,6 +1,8 @@
 // The version check of the home pane and the update prompt, against the fake service.
 #include <gtest/gtest.h>
 
+#include "support/Json.h"
+#include "core/BuildPaths.h"
 #include "core/AppSettings.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/AlertView.h"
@@ -11,21 +13,21 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 
 namespace {
 
-pf::Value json(const std::string& text) { return pf::Value::parseJson(text).value(); }
+using harness::json;
 
 // A code-"1000" reply; `extra` is spliced into the top level.
-pf::Value reply(const std::string& extra) {
+pf::Value acceptedReply(const std::string& extra) {
     return json(R"({"result":{"code":"1000","msg":"成功"})" + (extra.empty() ? "" : "," + extra) + "}");
 }
 
 class VersionCheckTest : public ::testing::Test {
 protected:
-    qvt::Driver d;
+    pf::ScreenDriver d;
     harness::FakeService service;
     std::shared_ptr<int> owner = std::make_shared<int>(0);
     std::string savedBundle_;
@@ -33,7 +35,7 @@ protected:
 
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         updateVersionView::setProcessEndHandler([this] { ++ended; });
@@ -66,7 +68,7 @@ TEST_F(VersionCheckTest, RequestCarriesOwnVersionAndDeviceAndFailureShowsNothing
     EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
 
     // A reply that arrives after the home pane is gone is dropped.
-    service.reply(updateVersionView::kPath, reply(R"("alert":"公告","alertTimes":"1")"));
+    service.reply(updateVersionView::kPath, acceptedReply(R"("alert":"公告","alertTimes":"1")"));
     updateVersionView::getUserAppVersion(owner);
     owner.reset();
     d.pump(1);
@@ -104,7 +106,7 @@ TEST_F(VersionCheckTest, UpdateDecisionTable) {
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.own) + " " + c.fields);
         updateVersionView::setOwnVersionForTesting(c.own);
-        auto prompt = updateVersionView::updataVergain(reply(c.fields));
+        auto prompt = updateVersionView::updataVergain(acceptedReply(c.fields));
         if (c.type < 0) {
             EXPECT_EQ(prompt, nullptr);
             EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
@@ -122,7 +124,7 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
     const std::string offer = R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C")";
 
     // "1": the announcement, then after "确定" the closable prompt.
-    check(reply(R"("alert":"新版来了","alertTimes":"1",)" + offer));
+    check(acceptedReply(R"("alert":"新版来了","alertTimes":"1",)" + offer));
     EXPECT_EQ(alerts(), std::vector<std::string>{"提示/新版来了"});
     EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
     ASSERT_TRUE(d.pressAlertButton("确定"));
@@ -136,13 +138,13 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
     EXPECT_EQ(ended, 0);
 
     // "0" on a fresh installation: the announcement once, no prompt; then the prompt alone.
-    check(reply(R"("alert":"只说一次","alertTimes":"0",)" + offer));
+    check(acceptedReply(R"("alert":"只说一次","alertTimes":"0",)" + offer));
     EXPECT_EQ(alerts(), std::vector<std::string>{"提示/只说一次"});
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
     EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
     EXPECT_TRUE(pf::UserDefaults::standard().boolForKey("isAppleShenHeOridyShow"));
-    check(reply(R"("alert":"只说一次","alertTimes":"0",)" + offer));
+    check(acceptedReply(R"("alert":"只说一次","alertTimes":"0",)" + offer));
     EXPECT_TRUE(alerts().empty());
     ASSERT_NE(updateVersionView::shownPrompt(), nullptr);
     updateVersionView::shownPrompt()->removeFromSuperview();
@@ -150,12 +152,12 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
     // An empty, missing or null announcement with "1000": nothing, no update offered.
     for (const char* alert : {R"("alert":"",)", "", R"("alert":null,)"}) {
         SCOPED_TRACE(alert);
-        check(reply(std::string(alert) + R"("alertTimes":"1",)" + offer));
+        check(acceptedReply(std::string(alert) + R"("alertTimes":"1",)" + offer));
         EXPECT_TRUE(alerts().empty());
         EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
     }
     // Another "alertTimes": nothing.
-    check(reply(R"("alert":"公告","alertTimes":"2",)" + offer));
+    check(acceptedReply(R"("alert":"公告","alertTimes":"2",)" + offer));
     EXPECT_TRUE(alerts().empty());
 
     // Another code: the announcement alone (never "(null)"), no update check.
@@ -170,7 +172,7 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
 
 TEST_F(VersionCheckTest, PromptShowsVersionNotesAndButtons) {
     updateVersionView::setOwnVersionForTesting("2.0");
-    auto prompt = updateVersionView::updataVergain(reply(
+    auto prompt = updateVersionView::updataVergain(acceptedReply(
         R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C","remark":"修复问题\\n体验更好","url":"https://store.example.com/app")"));
     ASSERT_NE(prompt, nullptr);
     d.pump(0);
@@ -187,7 +189,7 @@ TEST_F(VersionCheckTest, PromptShowsVersionNotesAndButtons) {
     for (const char* remark : {"", R"(,"remark":null)", R"(,"remark":"")"}) {
         SCOPED_TRACE(remark);
         auto p = updateVersionView::updataVergain(
-            reply(std::string(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C")") + remark));
+            acceptedReply(std::string(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C")") + remark));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->notesView()->text(), "有新版本是否更新");
         p->removeFromSuperview();
@@ -205,7 +207,7 @@ TEST_F(VersionCheckTest, UpgradeOpensOnlyHttpsOrStoreAddresses) {
     updateVersionView::setOwnVersionForTesting("2.0");
     for (auto& c : cases) {
         SCOPED_TRACE(c.url);
-        pf::Value r = reply(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C")");
+        pf::Value r = acceptedReply(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C")");
         r.set("url", c.url);
         auto before = pf::Application::shared().openedURLs().size();
         auto prompt = updateVersionView::updataVergain(r);
@@ -218,7 +220,7 @@ TEST_F(VersionCheckTest, UpgradeOpensOnlyHttpsOrStoreAddresses) {
 
 TEST_F(VersionCheckTest, ForcedUpdateClosingWritesDefaultsFadesAndEndsThroughTheHook) {
     updateVersionView::setOwnVersionForTesting("2.0");
-    auto prompt = updateVersionView::updataVergain(reply(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"Y")"));
+    auto prompt = updateVersionView::updataVergain(acceptedReply(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"Y")"));
     ASSERT_NE(prompt, nullptr);
     d.pump(0);
     pf::UserDefaults::standard().setString("marker", "kept");
@@ -233,7 +235,7 @@ TEST_F(VersionCheckTest, ForcedUpdateClosingWritesDefaultsFadesAndEndsThroughThe
 
     // Without a hook nothing ends the process.
     updateVersionView::setProcessEndHandler(nullptr);
-    auto again = updateVersionView::updataVergain(reply(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"Y")"));
+    auto again = updateVersionView::updataVergain(acceptedReply(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"Y")"));
     ASSERT_NE(again, nullptr);
     again->closeTapped();
     d.pump(1.1);

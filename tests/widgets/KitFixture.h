@@ -7,19 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BuildPaths.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 class KitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver = std::make_unique<qvt::Driver>();
+        driver = std::make_unique<pf::ScreenDriver>();
         savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         http = std::make_shared<pf::RecordingHttpClient>();
         pf::HttpClient::setShared(http);
     }
@@ -36,7 +37,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<qvt::Driver> driver;
+    std::unique_ptr<pf::ScreenDriver> driver;
     std::shared_ptr<pf::RecordingHttpClient> http;
     std::string savedBundle;
 };

@@ -4,16 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "core/BuildPaths.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 // A fresh driver (375 × 667 screen, virtual clock, key window) that reads the application's
 // image catalogue, with a helper to add plain views to the key window.
 class OverlayFixture : public ::testing::Test {
 protected:
-    void SetUp() override { pf::Sandbox::setBundlePath(QV_RESOURCES_DIR); }
+    void SetUp() override { pf::Sandbox::setBundlePath(BuildPaths::resourcesDir()); }
 
     std::shared_ptr<pf::View> addView(const pf::Rect& frame) {
         auto view = std::make_shared<pf::View>(frame);
@@ -31,5 +32,5 @@ protected:
         return out;
     }
 
-    qvt::Driver driver;
+    pf::ScreenDriver driver;
 };

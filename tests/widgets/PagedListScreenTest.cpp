@@ -3,12 +3,13 @@
 // more to the end, a failed page, and replies that arrive after a newer request.
 #include <gtest/gtest.h>
 
+#include "core/BuildPaths.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "widgets/EaseBlankPageView.h"
 #include "widgets/QRVRefresh.h"
@@ -118,9 +119,9 @@ pf::Value page(const std::string& prefix, int count, int totalPages) {
 class PagedListScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver = std::make_unique<qvt::Driver>();
+        driver = std::make_unique<pf::ScreenDriver>();
         savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(QV_RESOURCES_DIR);
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         screen = std::make_shared<PagedListScreen>(fake.baseUrl() + kPath);
     }
     void TearDown() override {
@@ -147,7 +148,7 @@ protected:
     std::shared_ptr<EaseBlankPageView> blankPage() const { return ViewLoading::blankPageView(screen->view()); }
 
     harness::FakeService fake;
-    std::unique_ptr<qvt::Driver> driver;
+    std::unique_ptr<pf::ScreenDriver> driver;
     std::string savedBundle;
     std::shared_ptr<PagedListScreen> screen;
 };

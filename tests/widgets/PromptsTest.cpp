@@ -39,14 +39,14 @@ TEST_F(PromptsTest, LotteryPromptClosesOnEveryWayOutAndRunsOnlyTheTappedButtonsB
     const struct {
         const char* name;
         bool leftBlock;
-        std::function<bool(qvt::Driver&)> act;
+        std::function<bool(pf::ScreenDriver&)> act;
         std::vector<std::string> ran;
     } cases[] = {
-        {"left", true, [](qvt::Driver& d) { return d.tap("取消"); }, {"left"}},
-        {"right", true, [](qvt::Driver& d) { return d.tap("去赚积分"); }, {"right"}},
-        {"left without a block", false, [](qvt::Driver& d) { return d.tap("取消"); }, {}},
-        {"close", true, [](qvt::Driver& d) { return d.tap("关闭"); }, {}},
-        {"backdrop", true, [](qvt::Driver& d) { return d.tapAt({20, 20}); }, {}},
+        {"left", true, [](pf::ScreenDriver& d) { return d.tap("取消"); }, {"left"}},
+        {"right", true, [](pf::ScreenDriver& d) { return d.tap("去赚积分"); }, {"right"}},
+        {"left without a block", false, [](pf::ScreenDriver& d) { return d.tap("取消"); }, {}},
+        {"close", true, [](pf::ScreenDriver& d) { return d.tap("关闭"); }, {}},
+        {"backdrop", true, [](pf::ScreenDriver& d) { return d.tapAt({20, 20}); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,10 +90,10 @@ TEST_F(PromptsTest, NoticeShowsTitleAndConfirmTextAndIgnoresTapsOnThePicture) {
 TEST_F(PromptsTest, NoticeDismissesOnceHoweverOftenAsked) {
     const struct {
         const char* name;
-        std::function<bool(qvt::Driver&)> act;
+        std::function<bool(pf::ScreenDriver&)> act;
     } ways[] = {
-        {"background", [](qvt::Driver& d) { return d.tapAt({20, 20}); }},
-        {"confirm", [](qvt::Driver& d) { return d.tap("我知道了"); }},
+        {"background", [](pf::ScreenDriver& d) { return d.tapAt({20, 20}); }},
+        {"confirm", [](pf::ScreenDriver& d) { return d.tap("我知道了"); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);

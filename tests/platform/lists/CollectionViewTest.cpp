@@ -77,7 +77,7 @@ protected:
     std::shared_ptr<CollectionView> collection;
 };
 
-std::vector<std::string> numbered(int n) {
+std::vector<std::string> numberedItems(int n) {
     std::vector<std::string> out;
     for (int i = 0; i < n; ++i) out.push_back("p" + std::to_string(i));
     return out;
@@ -87,7 +87,7 @@ std::vector<std::string> numbered(int n) {
 
 TEST_F(CollectionViewTest, FlowLayoutFillsLinesAndSpreadsThem) {
     // A photo grid: three 90 × 120 items a row in 290 points, 5 points between rows.
-    items->data = {numbered(7)};
+    items->data = {numberedItems(7)};
     layout->itemSize = {90, 120};
     layout->minimumLineSpacing = 5;
     layout->minimumInteritemSpacing = 0;
@@ -112,7 +112,7 @@ TEST_F(CollectionViewTest, FlowLayoutFillsLinesAndSpreadsThem) {
 
     // Sizes from the delegate; items of different heights are centred on their row.
     items->size = [](const IndexPath& p) { return p.item() == 0 ? Size{100, 40} : Size{100, 60}; };
-    items->data = {numbered(2), numbered(1)};
+    items->data = {numberedItems(2), numberedItems(1)};
     layout->headerReferenceSize = {};
     layout->sectionInset = {};
     layout->minimumInteritemSpacing = 10;
@@ -124,7 +124,7 @@ TEST_F(CollectionViewTest, FlowLayoutFillsLinesAndSpreadsThem) {
 }
 
 TEST_F(CollectionViewTest, HorizontalPagesAreSideBySide) {
-    items->data = {numbered(3)};
+    items->data = {numberedItems(3)};
     layout->scrollDirection = CollectionViewScrollDirection::Horizontal;
     layout->itemSize = collection->bounds().size;
     layout->minimumLineSpacing = 0;
@@ -139,7 +139,7 @@ TEST_F(CollectionViewTest, HorizontalPagesAreSideBySide) {
 }
 
 TEST_F(CollectionViewTest, CellsAreReusedAndTappedItemsSelected) {
-    items->data = {numbered(60)};
+    items->data = {numberedItems(60)};
     layout->itemSize = {90, 90};
     collection->reloadData();  // three a row, 100 points a row
     EXPECT_EQ(collection->visibleCells().size(), 15u);
@@ -166,7 +166,7 @@ TEST_F(CollectionViewTest, CellsAreReusedAndTappedItemsSelected) {
 }
 
 TEST_F(CollectionViewTest, UpdatesMoveItemsAndMismatchesAreReported) {
-    items->data = {numbered(4)};
+    items->data = {numberedItems(4)};
     layout->itemSize = {90, 90};
     collection->reloadData();
     collection->selectItem(IndexPath{0, 3}, false);

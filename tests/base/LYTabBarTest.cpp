@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/LYTabBar.h"
+#include "base/LYTabBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct Recorder : LYTabBarDelegate {
 };
 
 TEST(LYTabBar, LaysOutTagsAndReportsTaps) {
-    qvt::Driver d;
+    pf::ScreenDriver d;
     auto recorder = std::make_shared<Recorder>();
     auto bar = LYTabBar::create(pf::Rect(0, 567, 375, 100));
     bar->setDelegate(recorder);

@@ -1,7 +1,8 @@
-#include "app/KTBTabBarController.h"
+#include "base/KTBTabBarController.h"
 
-#include "app/KLCircleViewController.h"
-#include "app/MenuViewController.h"
+#include "base/RootMenu.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/NotificationManager.h"
 #include "platform/controllers/NavigationController.h"
 
@@ -103,9 +104,8 @@ void KTBTabBarController::gestureTap() {
         if (auto nav = navigationController()) nav->popViewController(true);
         return;
     }
-    if (auto menu = MenuViewController::firstMenu(*this)) {
-        if (auto circle = menu->circleVC()) circle->setState(KLCircleViewController::kHome, true);
-    }
+    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", int(RootMenu::kHome)}, {"animated", true}}),
+                    shared_from_this());
 }
 
 std::vector<std::shared_ptr<pf::ViewController>> KTBTabBarController::childrenForAppearance() const {

@@ -1,4 +1,4 @@
-#include "app/LYTabBar.h"
+#include "base/LYTabBar.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,34 +1,13 @@
-#include "app/LoginStateFlows.h"
+#include "app/RootFlows.h"
 
 #include "app/KLCircleViewController.h"
 #include "app/MenuViewController.h"
-#include "core/GlobalUtils.h"
-#include "core/QorvaneDatabase.h"
+#include "core/LoginStateFlows.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Reset.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
-#include "platform/vendor/Analytics.h"
 
-namespace LoginStateFlows {
-
-namespace {
-
-std::function<void()>& photoRemover() {
-    static std::function<void()> remover;
-    static const bool registered = [] {
-        pf::registerReset([] { remover = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return remover;
-}
-
-}  // namespace
-
-void setBackgroundPhotoRemover(std::function<void()> remover) { photoRemover() = std::move(remover); }
+namespace RootFlows {
 
 std::shared_ptr<RootPresenter> rootPresenter() {
     return std::dynamic_pointer_cast<RootPresenter>(pf::Application::shared().delegate());
@@ -62,22 +41,9 @@ std::shared_ptr<MenuViewController> returnToContainer(const std::shared_ptr<pf::
     return nullptr;
 }
 
-void clearLoginState(const std::shared_ptr<void>& sender) {
-    pf::Analytics::shared().event(kLogoutEvent);
-    // The member's records, counters, flags and secrets; the keypad's counters stay.
-    GlobalUtils::removeMemberScopedState();
-    auto& defaults = pf::UserDefaults::standard();
-    defaults.setBool("logintype", false);
-    defaults.setBool("albumLoded", false);
-    defaults.synchronize();
-    if (auto& remover = photoRemover()) remover();
-    QorvaneDatabase::sharedInstance()->deleteAllAlbums();
-    pf::NotificationCenter::defaultCenter().post(kChangeHomeBgNotification, sender);
-}
-
 void onExitAction(const std::shared_ptr<pf::NavigationController>& nav, const std::shared_ptr<void>& sender) {
-    clearLoginState(sender);
+    LoginStateFlows::clearLoginState(sender);
     returnToContainer(nav ? nav : mainNavigationController(), KLCircleViewController::kHome, false, false);
 }
 
-}  // namespace LoginStateFlows
+}  // namespace RootFlows

@@ -1,4 +1,4 @@
-#include "app/BaseTableViewCell.h"
+#include "base/BaseTableViewCell.h"
 
 #include "platform/ui/Label.h"
 

@@ -1,6 +1,6 @@
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 
-#include "app/MenuViewController.h"
+#include "base/RootMenu.h"
 #include "core/ZQVNetworkHelper.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -50,7 +50,7 @@ bool BaseViewController::stackHoldsMoreThanMenu() const {
     auto nav = navigationController();
     if (!nav) return false;
     for (const auto& vc : nav->viewControllers()) {
-        if (!std::dynamic_pointer_cast<MenuViewController>(vc)) return true;
+        if (!RootMenu::isRootMenu(vc)) return true;
     }
     return false;
 }

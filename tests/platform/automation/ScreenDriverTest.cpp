@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ private:
 };
 
 TEST(Driver, DrivesAScreenAsAPersonWould) {
-    qvt::Driver d;
+    pf::ScreenDriver d;
     d.showScreen(std::make_shared<GreetingScreen>());
     EXPECT_TRUE(d.sees("问候")) << d.describe();
 
@@ -90,7 +90,7 @@ TEST(Driver, DrivesAScreenAsAPersonWould) {
 }
 
 TEST(Driver, ReportsWhatItCannotDo) {
-    qvt::Driver d;
+    pf::ScreenDriver d;
     d.showScreen(std::make_shared<GreetingScreen>());
     EXPECT_FALSE(d.tap("不存在的按钮"));
     EXPECT_NE(d.lastError().find("不存在的按钮"), std::string::npos);
@@ -100,7 +100,7 @@ TEST(Driver, ReportsWhatItCannotDo) {
 }
 
 TEST(Driver, DescribesTheVisibleScreen) {
-    qvt::Driver d;
+    pf::ScreenDriver d;
     d.showScreen(std::make_shared<GreetingScreen>());
     std::string s = d.describe();
     EXPECT_NE(s.find("Button"), std::string::npos) << s;

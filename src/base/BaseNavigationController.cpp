@@ -1,4 +1,4 @@
-#include "app/BaseNavigationController.h"
+#include "base/BaseNavigationController.h"
 
 BaseNavigationController::BaseNavigationController() { interactivePopGestureEnabled = false; }
 

@@ -1,4 +1,4 @@
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 #include <sstream>
 
@@ -24,7 +24,7 @@
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 
-namespace qvt {
+namespace pf {
 
 using pf::View;
 
@@ -96,9 +96,9 @@ bool describeTree(const std::shared_ptr<View>& v, const pf::Window& w, int depth
 
 }  // namespace
 
-Driver::Driver() : Driver(Options{}) {}
+ScreenDriver::ScreenDriver() : ScreenDriver(Options{}) {}
 
-Driver::Driver(const Options& options) : options_(options) {
+ScreenDriver::ScreenDriver(const Options& options) : options_(options) {
     pf::resetAll();
     if (options_.virtualClock) pf::Clock::useVirtual();
     if (options_.temporarySandbox) {
@@ -114,15 +114,15 @@ Driver::Driver(const Options& options) : options_(options) {
     window_->makeKeyAndVisible();
 }
 
-std::shared_ptr<pf::Window> Driver::window() const { return window_ ? window_ : pf::Window::keyWindow(); }
+std::shared_ptr<pf::Window> ScreenDriver::window() const { return window_ ? window_ : pf::Window::keyWindow(); }
 
-Driver::~Driver() {
+ScreenDriver::~ScreenDriver() {
     if (window_) window_->setRootViewController(nullptr);
     window_.reset();
     pf::resetAll();
 }
 
-void Driver::showScreen(const std::shared_ptr<pf::ViewController>& vc, bool inNavigation) {
+void ScreenDriver::showScreen(const std::shared_ptr<pf::ViewController>& vc, bool inNavigation) {
     if (inNavigation) {
         window()->setRootViewController(std::make_shared<pf::NavigationController>(vc));
     } else {
@@ -131,7 +131,7 @@ void Driver::showScreen(const std::shared_ptr<pf::ViewController>& vc, bool inNa
     pump(0);
 }
 
-std::vector<std::shared_ptr<View>> Driver::findAll(const std::string& text) const {
+std::vector<std::shared_ptr<View>> ScreenDriver::findAll(const std::string& text) const {
     std::vector<std::shared_ptr<View>> out;
     for (auto& v : visibleViews()) {
         if (matches(*v, text)) out.push_back(v);
@@ -139,12 +139,12 @@ std::vector<std::shared_ptr<View>> Driver::findAll(const std::string& text) cons
     return out;
 }
 
-std::shared_ptr<View> Driver::find(const std::string& text) const {
+std::shared_ptr<View> ScreenDriver::find(const std::string& text) const {
     auto all = findAll(text);
     return all.empty() ? nullptr : all.front();
 }
 
-std::shared_ptr<View> Driver::findContaining(const std::string& part) const {
+std::shared_ptr<View> ScreenDriver::findContaining(const std::string& part) const {
     if (part.empty()) return nullptr;
     for (auto& v : visibleViews()) {
         if (pf::contains(v->displayText(), part) || pf::contains(v->placeholderText(), part)) return v;
@@ -152,7 +152,7 @@ std::shared_ptr<View> Driver::findContaining(const std::string& part) const {
     return nullptr;
 }
 
-std::vector<std::string> Driver::visibleTexts() const {
+std::vector<std::string> ScreenDriver::visibleTexts() const {
     std::vector<std::string> out;
     for (auto& v : visibleViews()) {
         if (!v->displayText().empty()) out.push_back(v->displayText());
@@ -160,12 +160,12 @@ std::vector<std::string> Driver::visibleTexts() const {
     return out;
 }
 
-bool Driver::fail(const std::string& message) {
+bool ScreenDriver::fail(const std::string& message) {
     lastError_ = message;
     return false;
 }
 
-bool Driver::tapAt(pf::Point p) {
+bool ScreenDriver::tapAt(pf::Point p) {
     auto windows = pf::Window::windows();
     std::shared_ptr<pf::Window> target;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
@@ -189,7 +189,7 @@ bool Driver::tapAt(pf::Point p) {
     return true;
 }
 
-bool Driver::tapView(const std::shared_ptr<View>& view) {
+bool ScreenDriver::tapView(const std::shared_ptr<View>& view) {
     if (!view) return fail("no view to tap");
     if (!view->isVisibleOnScreen()) return fail("view is not visible: " + view->typeName());
     pf::Rect r = view->convertRectTo(view->bounds(), nullptr);
@@ -198,13 +198,13 @@ bool Driver::tapView(const std::shared_ptr<View>& view) {
     return tapAt({r.midX(), r.midY()});
 }
 
-bool Driver::tap(const std::string& text) {
+bool ScreenDriver::tap(const std::string& text) {
     auto v = find(text);
     if (!v) return fail("no visible view shows \"" + text + "\"");
     return tapView(v);
 }
 
-bool Driver::typeInto(const std::string& field, const std::string& text) {
+bool ScreenDriver::typeInto(const std::string& field, const std::string& text) {
     std::shared_ptr<View> target;
     for (auto& v : findAll(field)) {
         if (std::dynamic_pointer_cast<pf::TextField>(v) || std::dynamic_pointer_cast<pf::TextView>(v)) {
@@ -220,7 +220,7 @@ bool Driver::typeInto(const std::string& field, const std::string& text) {
     return type(text);
 }
 
-bool Driver::type(const std::string& text) {
+bool ScreenDriver::type(const std::string& text) {
     auto* fr = dynamic_cast<View*>(pf::Responder::currentFirstResponder());
     if (auto* tf = dynamic_cast<pf::TextField*>(fr)) {
         tf->typeText(text);
@@ -233,7 +233,7 @@ bool Driver::type(const std::string& text) {
     return true;
 }
 
-bool Driver::pressReturn() {
+bool ScreenDriver::pressReturn() {
     auto* tf = dynamic_cast<pf::TextField*>(pf::Responder::currentFirstResponder());
     if (!tf) return fail("no text field has the keyboard focus");
     tf->pressReturn();
@@ -241,7 +241,7 @@ bool Driver::pressReturn() {
     return true;
 }
 
-bool Driver::deleteBackward(int count) {
+bool ScreenDriver::deleteBackward(int count) {
     auto* fr = pf::Responder::currentFirstResponder();
     auto* tf = dynamic_cast<pf::TextField*>(fr);
     auto* tv = dynamic_cast<pf::TextView*>(fr);
@@ -254,7 +254,7 @@ bool Driver::deleteBackward(int count) {
     return true;
 }
 
-bool Driver::pressAlertButton(const std::string& title) {
+bool ScreenDriver::pressAlertButton(const std::string& title) {
     // The front-most alert, sheet or alert controller first; then any button in a window above
     // the application's.
     if (auto alert = pf::ShownAlert::front()) {
@@ -274,7 +274,7 @@ bool Driver::pressAlertButton(const std::string& title) {
     return fail("no alert shows a button \"" + title + "\"");
 }
 
-bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) {
+bool ScreenDriver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) {
     auto keyWindow = window();
     if (!keyWindow) return fail("no window to swipe on");
     pf::Rect r = view ? view->convertRectTo(view->bounds(), nullptr) : keyWindow->bounds();
@@ -312,7 +312,7 @@ bool Driver::swipe(SwipeDirection direction, const std::shared_ptr<View>& view) 
     return true;
 }
 
-bool Driver::dragList(double dx, double dy, const std::string& text) {
+bool ScreenDriver::dragList(double dx, double dy, const std::string& text) {
     std::shared_ptr<pf::ScrollView> list;
     if (!text.empty()) {
         for (auto v = find(text); v; v = v->superview()) {
@@ -329,7 +329,7 @@ bool Driver::dragList(double dx, double dy, const std::string& text) {
     return true;
 }
 
-bool Driver::back() {
+bool ScreenDriver::back() {
     for (auto& v : visibleViews()) {
         if (auto bar = std::dynamic_pointer_cast<pf::NavigationBar>(v)) {
             if (auto b = bar->backButton()) return tapView(b);
@@ -338,18 +338,18 @@ bool Driver::back() {
     return fail("no back button on screen");
 }
 
-void Driver::pump(double seconds) { pf::RunLoop::main().pump(seconds); }
+void ScreenDriver::pump(double seconds) { pf::RunLoop::main().pump(seconds); }
 
-bool Driver::runUntil(const std::function<bool()>& cond, double seconds) {
+bool ScreenDriver::runUntil(const std::function<bool()>& cond, double seconds) {
     return pf::RunLoop::main().runUntil(cond, seconds);
 }
 
-bool Driver::waitFor(const std::string& text, double seconds) {
+bool ScreenDriver::waitFor(const std::string& text, double seconds) {
     if (runUntil([&] { return sees(text); }, seconds)) return true;
     return fail("\"" + text + "\" did not appear within " + std::to_string(seconds) + " s");
 }
 
-std::string Driver::describe() const {
+std::string ScreenDriver::describe() const {
     std::ostringstream os;
     for (auto& w : pf::Window::windows()) {
         if (w->hidden) continue;
@@ -358,4 +358,4 @@ std::string Driver::describe() const {
     return os.str();
 }
 
-}  // namespace qvt
+}  // namespace pf

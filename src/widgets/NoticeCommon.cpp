@@ -1,4 +1,4 @@
-#include "core/NoticeCommon.h"
+#include "widgets/NoticeCommon.h"
 
 #include <deque>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Driver: uses the application as a person would. It starts a fresh sandbox (temporary
+// ScreenDriver: uses the application as a person would. It starts a fresh sandbox (temporary
 // home and keychain, virtual clock, a chosen device), finds views by what they show, taps,
 // types, swipes, answers alerts, steps time and reads the screen back.
 // The program's interactive shell drives the application through the same class.
@@ -13,17 +13,15 @@
 #include "platform/ui/Geometry.h"
 
 namespace pf {
+
 class View;
 class Window;
 class ViewController;
 class TextField;
-}  // namespace pf
-
-namespace qvt {
 
 enum class SwipeDirection { Left, Right, Up, Down };
 
-class Driver {
+class ScreenDriver {
 public:
     struct Options {
         pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
@@ -33,11 +31,11 @@ public:
         bool makeWindow = true;  // false when the application brings its own window
     };
 
-    Driver();
-    explicit Driver(const Options& options);
-    ~Driver();
-    Driver(const Driver&) = delete;
-    Driver& operator=(const Driver&) = delete;
+    ScreenDriver();
+    explicit ScreenDriver(const Options& options);
+    ~ScreenDriver();
+    ScreenDriver(const ScreenDriver&) = delete;
+    ScreenDriver& operator=(const ScreenDriver&) = delete;
 
     // The key window made at start (screen-sized), or the key window when none was made.
     std::shared_ptr<pf::Window> window() const;
@@ -99,4 +97,4 @@ private:
     std::string lastError_;
 };
 
-}  // namespace qvt
+}  // namespace pf

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseViewController.h"
+#include "base/BaseViewController.h"
 #include "platform/controllers/TabBar.h"
 
 class KTBTabBarController;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/NoticeCommon.h"
+#include "widgets/NoticeCommon.h"
 #include "platform/ui/Window.h"
-#include "support/Driver.h"
+#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
 TEST(NoticeCommon, NoticesQueueFirstInFirstOutEachForOneSecond) {
-    qvt::Driver d;
+    pf::ScreenDriver d;
     auto appWindow = pf::Window::keyWindow();
     NoticeCommon::showStatusBarSuccessStr("已保存");
     NoticeCommon::showStatusBarSuccessStr("已复制");
@@ -27,7 +27,7 @@ TEST(NoticeCommon, NoticesQueueFirstInFirstOutEachForOneSecond) {
 }
 
 TEST(NoticeCommon, TipShowsItsTextForOneSecondAndEmptyTextShowsNothing) {
-    qvt::Driver d;
+    pf::ScreenDriver d;
     NoticeCommon::showHudTipStr("");
     d.pump(0);
     EXPECT_EQ(d.describe().find("ProgressOverlay"), std::string::npos) << d.describe();

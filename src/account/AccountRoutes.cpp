@@ -1,0 +1,63 @@
+#include "account/AccountRoutes.h"
+
+#include "account/CSMaskView.h"
+#include "account/CSRegisterView.h"
+#include "account/PCMRegisterView.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Reset.h"
+
+namespace {
+
+// The registration sheet that is up (one at a time); it lives while it is.
+std::shared_ptr<CSRegisterView>& registerSheet() {
+    static std::shared_ptr<CSRegisterView> sheet = [] {
+        pf::registerReset([] { registerSheet().reset(); });
+        return std::shared_ptr<CSRegisterView>();
+    }();
+    return sheet;
+}
+
+void showLoginSheet(const std::shared_ptr<pf::ViewController>& from, Router::Completion done) {
+    auto sheet = CSMaskView::initWithMaskViewWithVc(from);
+    sheet->showLoginView();
+    sheet->setLoginSuccessBlock([done = std::move(done)](const pf::Value& data) {
+        if (done) done(data);
+    });
+}
+
+void showRegisterSheet(const pf::Value& params, const std::shared_ptr<pf::ViewController>& from,
+                       Router::Completion done) {
+    auto& sheet = registerSheet();
+    if (!sheet) {
+        sheet = CSRegisterView::initWithMaskViewWithVc(from, params["status"].toString());
+        sheet->setRemoveFromeSuperAndSetNullBlock([](CSRegisterView&) {
+            // Runs from inside the sheet: let it finish before it is released.
+            auto keep = std::move(registerSheet());
+            pf::dispatchMain([keep] {});
+        });
+    }
+    sheet->showView();
+    sheet->setLoginSuccessBlock([done = std::move(done)](const pf::Value& data) {
+        if (done) done(data);
+    });
+}
+
+}  // namespace
+
+namespace AccountRoutes {
+
+void registerRoutes() {
+    Router::registerAction(Routes::kLogin, [](const pf::Value&, const auto& from, auto done) {
+        showLoginSheet(from, std::move(done));
+    });
+    Router::registerAction(Routes::kRegisterSheet, [](const pf::Value& params, const auto& from, auto done) {
+        showRegisterSheet(params, from, std::move(done));
+    });
+    Router::registerAction(Routes::kRegistrationCard, [](const pf::Value& params, const auto&, auto) {
+        PCMRegisterView::initWithNSString(params["number"].toString())->showInView();
+    });
+}
+
+}  // namespace AccountRoutes

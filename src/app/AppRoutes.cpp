@@ -1,0 +1,75 @@
+#include "app/AppRoutes.h"
+
+#include "account/AccountRoutes.h"
+#include "app/AppDelegate.h"
+#include "app/KLCircleViewController.h"
+#include "app/MenuViewController.h"
+#include "app/RootFlows.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "messages/MessagesRoutes.h"
+#include "personal/PersonalRoutes.h"
+#include "platform/controllers/NavigationController.h"
+
+namespace {
+
+bool flag(const pf::Value& params, const char* key, bool fallback) {
+    const pf::Value& v = params[key];
+    return v.isNil() || v.isNull() ? fallback : v.toBool();
+}
+
+// The navigation stack the asking screen is in, else the main one.
+std::shared_ptr<pf::NavigationController> stackOf(const std::shared_ptr<pf::ViewController>& from) {
+    if (from) {
+        if (auto nav = from->navigationController()) return nav;
+    }
+    return RootFlows::mainNavigationController();
+}
+
+std::shared_ptr<MenuViewController> menuOf(const std::shared_ptr<pf::ViewController>& from) {
+    auto nav = stackOf(from);
+    if (!nav) return nullptr;
+    for (const auto& item : nav->viewControllers()) {
+        if (auto menu = std::dynamic_pointer_cast<MenuViewController>(item)) return menu;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace AppRoutes {
+
+void registerRootRoutes() {
+    Router::registerAction(Routes::kPane, [](const pf::Value& params, const auto& from, auto) {
+        auto menu = menuOf(from);
+        auto circle = menu ? menu->circleVC() : nullptr;
+        if (!circle) return;
+        const int state = int(params["state"].toInt());
+        if (flag(params, "reload", false)) {
+            circle->swipeTo(state);
+        } else {
+            circle->setState(state, flag(params, "animated", true));
+        }
+    });
+    Router::registerAction(Routes::kPopToMenu, [](const pf::Value& params, const auto& from, auto) {
+        auto nav = from ? from->navigationController() : nullptr;
+        auto menu = menuOf(from);
+        if (nav && menu) nav->popToViewController(menu, flag(params, "animated", false));
+    });
+    Router::registerAction(Routes::kReturnToContainer, [](const pf::Value& params, const auto& from, auto) {
+        RootFlows::returnToContainer(stackOf(from), int(params["state"].toInt()), flag(params, "popAnimated", false),
+                                     flag(params, "stateAnimated", false));
+    });
+    Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
+    Router::registerAction(Routes::kRegisterMachine,
+                           [](const pf::Value&, const auto&, auto) { AppDelegate::registerMachine(); });
+}
+
+void registerAll() {
+    registerRootRoutes();
+    AccountRoutes::registerRoutes();
+    MessagesRoutes::registerRoutes();
+    PersonalRoutes::registerRoutes();
+}
+
+}  // namespace AppRoutes

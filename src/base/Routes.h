@@ -1,0 +1,37 @@
+#pragma once
+// The route names of the application (see Router.h). A screen route's name is "<folder>/<screen>";
+// the owner registers it in its folder's routes file. Parameters are a dictionary.
+namespace Routes {
+
+// ---- The application's root: actions the application registers ----
+// Shows a pane of the swipe container of the asking screen's menu (of the main stack when no
+// screen asks): {"state": 1 home, 2 community, 3 wallet, 4 games, 5 discover; "animated" (default
+// true); "reload": the pane reloads its data first, as a swipe does (default false)}.
+inline constexpr const char* kPane = "root/pane";
+// Pops the asking screen's navigation stack to its menu: {"animated" (default false)}.
+inline constexpr const char* kPopToMenu = "root/popToMenu";
+// Pops the asking screen's stack (the main stack when none asks) to its menu and turns the
+// container to {"state"}, {"popAnimated", "stateAnimated"} (default false).
+inline constexpr const char* kReturnToContainer = "root/returnToContainer";
+// Builds a new root (navigation controller over a new menu) after a forced logout.
+inline constexpr const char* kRebuildRoot = "root/rebuild";
+// Registers the device with the service ("telephony/registerMachine") after a login.
+inline constexpr const char* kRegisterMachine = "root/registerMachine";
+
+// ---- Account: actions the account feature registers ----
+// Raises the login sheet over the application's root; the completion runs with the login
+// reply's `data` after a successful login.
+inline constexpr const char* kLogin = "account/login";
+// Raises the registration sheet ({"status": "0" registration, "1" find password}); only one is
+// up at a time, a second request shows the one that is up. The completion runs with the reply's
+// `data` after the login that follows a registration.
+inline constexpr const char* kRegisterSheet = "account/registerSheet";
+// Shows the welcome card of a new member ({"number": the registration number}).
+inline constexpr const char* kRegistrationCard = "account/registrationCard";
+
+// ---- Screens ----
+inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
+inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
+inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
+
+}  // namespace Routes

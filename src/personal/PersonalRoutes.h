@@ -1,0 +1,7 @@
+#pragma once
+// PersonalRoutes: the personal centre's screens.
+namespace PersonalRoutes {
+
+void registerRoutes();
+
+}  // namespace PersonalRoutes
