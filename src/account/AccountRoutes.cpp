@@ -5,19 +5,16 @@
 #include "account/PCMRegisterView.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/ProcessValue.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Reset.h"
 
 namespace {
 
 // The registration sheet that is up (one at a time); it lives while it is.
-std::shared_ptr<CSRegisterView>& registerSheet() {
-    static std::shared_ptr<CSRegisterView> sheet = [] {
-        pf::registerReset([] { registerSheet().reset(); });
-        return std::shared_ptr<CSRegisterView>();
-    }();
-    return sheet;
-}
+ProcessValue<std::shared_ptr<CSRegisterView>> registerSheetUp;
+
+std::shared_ptr<CSRegisterView>& registerSheet() { return *registerSheetUp; }
 
 void showLoginSheet(const std::shared_ptr<pf::ViewController>& from, Router::Completion done) {
     auto sheet = CSMaskView::initWithMaskViewWithVc(from);

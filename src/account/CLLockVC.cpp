@@ -6,6 +6,8 @@
 #include "account/CSMaskView.h"
 #include "account/PCMTouchLockModifyViewController.h"
 #include "account/PCMTouchLockSetViewController.h"
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/CoreArchive.h"
@@ -42,15 +44,9 @@ struct LockState {
     int wrong = 0;
 };
 
-LockState& state() {
-    static LockState s;
-    static bool registered = [] {
-        pf::registerReset([] { state() = LockState(); });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+ProcessValue<LockState> lockState;
+
+LockState& state() { return *lockState; }
 
 std::string replaceCount(std::string text, size_t count) {
     auto at = text.find("%@");
@@ -133,7 +129,7 @@ void CLLockVC::viewDidLoad() {
     BaseViewController::viewDidLoad();
     auto main = std::static_pointer_cast<CLLockMainView>(view());
     main->accessibilityIdentifier = typeName();
-    auto self = std::static_pointer_cast<CLLockVC>(shared_from_this());
+    auto self = sharedSelf(this);
     if (mode_ == Mode::Modify) {
         auto close = pf::Button::create();
         close->setImage(pf::Image::named("me_home_delete"), pf::ControlState::Normal);
@@ -173,7 +169,7 @@ std::shared_ptr<pf::Button> CLLockVC::forgetBtn() const {
 
 void CLLockVC::installBlocks() {
     auto grid = lockView();
-    std::weak_ptr<CLLockVC> weak = std::static_pointer_cast<CLLockVC>(shared_from_this());
+    std::weak_ptr<CLLockVC> weak = sharedSelf(this);
     auto normal = [weak](const std::string& text) {
         auto self = weak.lock();
         if (auto label = self ? self->label() : nullptr) label->showNormalMsg(text);
@@ -208,7 +204,7 @@ void CLLockVC::installBlocks() {
 }
 
 void CLLockVC::patternConfirmed(const std::string& pattern) {
-    auto keep = std::static_pointer_cast<CLLockVC>(shared_from_this());
+    auto keep = sharedSelf(this);
     if (auto label = this->label()) label->showNormalMsg(kSetDone);
     view()->userInteractionEnabled = false;
     if (success_) success_(*this, pattern);
@@ -227,7 +223,7 @@ bool CLLockVC::verifyPattern(const std::string& pattern) {
 }
 
 bool CLLockVC::verifyCheck(const std::string& pattern) {
-    auto keep = std::static_pointer_cast<CLLockVC>(shared_from_this());
+    auto keep = sharedSelf(this);
     auto label = this->label();
     std::string kept = keptDigest();
     if (!kept.empty() && kept == StringCommon::md5(pattern)) {
@@ -269,7 +265,7 @@ bool CLLockVC::verifyCheck(const std::string& pattern) {
 std::shared_ptr<pf::BarButtonItem> CLLockVC::resetItem() {
     if (!resetItem_) {
         resetItem_ = pf::BarButtonItem::withTitle("重设");
-        resetItem_->setTarget(std::static_pointer_cast<CLLockVC>(shared_from_this()), &CLLockVC::setPwdReset);
+        resetItem_->setTarget(sharedSelf(this), &CLLockVC::setPwdReset);
     }
     return resetItem_;
 }
@@ -288,7 +284,7 @@ void CLLockVC::restartSetting() {
 }
 
 void CLLockVC::dismiss(double seconds) {
-    auto keep = std::static_pointer_cast<CLLockVC>(shared_from_this());
+    auto keep = sharedSelf(this);
     pf::dispatchAfter(seconds, [keep] { keep->dismissViewController(true); });
 }
 
@@ -301,7 +297,7 @@ void CLLockVC::forgetPwdAction() {
 }
 
 void CLLockVC::modifyPwdAction() {
-    std::weak_ptr<CLLockVC> weak = std::static_pointer_cast<CLLockVC>(shared_from_this());
+    std::weak_ptr<CLLockVC> weak = sharedSelf(this);
     auto sheet = CSMaskView::initWithMaskViewWithVc(shared_from_this());
     sheet->showLoginView();
     sheet->setLoginSuccessBlock([weak](const pf::Value&) {

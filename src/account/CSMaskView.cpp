@@ -1,11 +1,12 @@
 #include "account/CSMaskView.h"
 
 #include "account/LoginRecord.h"
+#include "core/SharedSelf.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Device.h"
+#include "account/PCMNWE+Account.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -33,7 +34,7 @@ std::shared_ptr<CSMaskView> CSMaskView::initWithMaskViewWithVc(const std::shared
 CSMaskView::CSMaskView() : View(pf::Device::current().screenBounds()) {}
 
 void CSMaskView::setUp() {
-    auto self = std::static_pointer_cast<CSMaskView>(shared_from_this());
+    auto self = sharedSelf(this);
     pf::Rect screen = pf::Device::current().screenBounds();
     auto card = LoginView::create(pf::Rect(25, 60, screen.width() - 50, screen.width() / 320 * 200));
     card->setCenter(pf::Point(screen.width() / 2, LoginRecord::cardCenterY()));
@@ -64,29 +65,26 @@ void CSMaskView::clickLoginBtn(LoginView&, pf::Button&, const std::string& phone
     defaults.setBool("logintype", true);
     defaults.synchronize();
     ProgressOverlayPCM::showMessagePCM(kBusyText);
-    std::weak_ptr<CSMaskView> weak = std::static_pointer_cast<CSMaskView>(shared_from_this());
-    PCMNWE::login(
-        phoneNo, passWord, std::string("0"), std::nullopt,
-        [weak](const pf::Value& reply) {
-            ProgressOverlayPCM::hideHUDPCM();
-            if (auto self = weak.lock()) self->handleLoginReply(reply);
-        },
-        [](const NetError&) {
-            ProgressOverlayPCM::hideHUDPCM();
-            ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
-        });
+    std::weak_ptr<CSMaskView> weak = sharedSelf(this);
+    requests_.add(PCMNWE::login(phoneNo, passWord, std::string("0"), std::nullopt, [weak](const ServiceReply& reply) {
+        ProgressOverlayPCM::hideHUDPCM();
+        if (auto self = weak.lock()) self->handleLoginReply(reply);
+    }));
 }
 
-void CSMaskView::handleLoginReply(const pf::Value& reply) {
-    if (DisplayHelpers::isEmptyValue(reply["result"]["code"])) return;
-    auto code = PCMNWE::resultCode(reply);
-    if (code != "1000") {
+void CSMaskView::handleLoginReply(const ServiceReply& reply) {
+    if (reply.failed()) {
+        ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
+        return;
+    }
+    if (reply.code.empty()) return;
+    if (!reply.accepted()) {
         // A refusal is not a success: the server's text goes with the error icon.
-        ProgressOverlayPCM::showError(PCMNWE::message(reply), kRefusalSeconds);
+        ProgressOverlayPCM::showError(reply.message, kRefusalSeconds);
         return;
     }
     auto keep = shared_from_this();
-    pf::Value data = reply["data"];
+    pf::Value data = reply.data;
     pf::Value member = LoginRecord::storeLoginData(data);
     setCucceedData(member);
     dimViewClick();

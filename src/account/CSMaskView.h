@@ -17,8 +17,11 @@
 #include <string>
 
 #include "account/LoginView.h"
+#include "core/ServiceRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
+
+struct ServiceReply;
 
 namespace pf {
 class Button;
@@ -66,10 +69,11 @@ public:
 
 private:
     void setUp();
-    void handleLoginReply(const pf::Value& reply);
+    void handleLoginReply(const ServiceReply& reply);
     void moveCardCenterTo(double y);
 
     std::weak_ptr<LoginView> myLoginView_;
     std::shared_ptr<pf::Button> mask_;
     SuccessBlock loginSuccessBlock_;
+    RequestScope requests_;
 };

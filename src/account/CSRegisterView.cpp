@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "account/LoginRecord.h"
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
 #include "core/AppSettings.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Member.h"
+#include "account/PCMNWE+Account.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -28,32 +30,27 @@
 namespace {
 
 constexpr const char* kBusyText = "加载中...";
-const pf::Color kLabelGrey = pf::Color::rgb255(128, 128, 128);
+const pf::Color kRegisterLabelGrey = pf::Color::rgb255(128, 128, 128);
 const pf::Color kAccent = pf::Color::rgb255(240, 60, 70);
 
-bool& revealFlag() {
-    static bool flag = [] {
-        pf::registerReset([] { revealFlag() = false; });
-        return false;
-    }();
-    return flag;
-}
+// Whether the registration sheet shows the password; it outlives one sheet, not the process.
+ProcessValue<bool> registerPasswordRevealed;
 
 using LoginRecord::alert;
 using LoginRecord::fieldTitle;
 using LoginRecord::separator;
 
-bool hasCode(const pf::Value& reply) { return !DisplayHelpers::isEmptyValue(reply["result"]["code"]); }
-
-void connectionError(const NetError&) {
+// A request that failed in transport: the busy overlay goes and the connection error shows.
+// True when the reply failed (the caller then stops).
+bool failedInTransport(const ServiceReply& reply) {
+    if (!reply.failed()) return false;
     ProgressOverlayPCM::hideHUDPCM();
     ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
+    return true;
 }
 
 // A refused request: the server's text with the error icon.
-void refusal(const pf::Value& reply) {
-    ProgressOverlayPCM::showError(PCMNWE::message(reply), CSRegisterView::kRefusalSeconds);
-}
+void refusal(const ServiceReply& reply) { ProgressOverlayPCM::showError(reply.message, CSRegisterView::kRefusalSeconds); }
 
 // Keeps the frame's centre while changing its height.
 void setHeightKeepingCenter(pf::View& view, double height) {
@@ -128,7 +125,7 @@ void CSRegisterView::build() {
     page1->addSubview(phoneNumberTF_);
     timeLabel_ = std::make_shared<pf::Label>(pf::Rect(p, phoneNumberTF_->frame().y(), 0, 30 * s));
     timeLabel_->setFont(pf::Font::system(14 + step));
-    timeLabel_->setTextColor(kLabelGrey);
+    timeLabel_->setTextColor(kRegisterLabelGrey);
     timeLabel_->setTextAlignment(pf::TextAlignment::Right);
     page1->addSubview(timeLabel_);
     auto line1 = separator(pf::Rect(0, phoneNumberTF_->frame().maxY(), p, 0.5));
@@ -183,7 +180,7 @@ void CSRegisterView::build() {
 }
 
 void CSRegisterView::setUp() {
-    auto self = std::static_pointer_cast<CSRegisterView>(shared_from_this());
+    auto self = sharedSelf(this);
     std::weak_ptr<pf::TextFieldDelegate> asDelegate = std::static_pointer_cast<pf::TextFieldDelegate>(self);
     phoneNumberTF_->setDelegate(asDelegate);
     checkTF_->setDelegate(asDelegate);
@@ -239,63 +236,57 @@ void CSRegisterView::step1() {
     if (mobile.empty()) return alert("请输入手机号");
     if (!CheckUtils::isValidatePhone(mobile)) return alert("请输入有效的手机号");
     ProgressOverlayPCM::showMessagePCM(kBusyText);
-    std::weak_ptr<CSRegisterView> weak = std::static_pointer_cast<CSRegisterView>(shared_from_this());
+    std::weak_ptr<CSRegisterView> weak = sharedSelf(this);
     if (status_ == "1") {
-        PCMNWE::sendValidaMsgWithMobile(
-            mobile, "back",
-            [weak](const pf::Value& reply) {
-                ProgressOverlayPCM::hideHUDPCM();
-                if (auto self = weak.lock()) self->codeSent(reply, false);
-            },
-            connectionError);
+        requests_.add(PCMNWE::sendValidaMsgWithMobile(mobile, "back", [weak](const ServiceReply& reply) {
+            if (failedInTransport(reply)) return;
+            ProgressOverlayPCM::hideHUDPCM();
+            if (auto self = weak.lock()) self->codeSent(reply, false);
+        }));
         return;
     }
-    ZqvNetAPIClient::postRequestWithUrl(
+    requests_.add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "member/sendMobile", pf::Value::makeDict({{"mobile", mobile}}),
-        [weak](const pf::Value& reply) {
+        [weak](const ServiceReply& reply) {
+            if (failedInTransport(reply)) return;
             auto self = weak.lock();
-            auto code = PCMNWE::resultCode(reply);
-            if (!self || !hasCode(reply)) return ProgressOverlayPCM::hideHUDPCM();
-            if (code == "1000") return self->registerMobile();  // the busy overlay stays
+            if (!self || reply.code.empty()) return ProgressOverlayPCM::hideHUDPCM();
+            if (reply.accepted()) return self->registerMobile();  // the busy overlay stays
             ProgressOverlayPCM::hideHUDPCM();
-            if (code == "1001") {
+            if (reply.code == "1001") {
                 // The number is registered already: the sheet continues as a find-password sheet.
-                ProgressOverlayPCM::showError(PCMNWE::message(reply));
+                ProgressOverlayPCM::showError(reply.message);
                 self->status_ = "1";
                 self->setMainTitle("找回密码");
                 return;
             }
             refusal(reply);
-        },
-        connectionError);
+        }));
 }
 
 void CSRegisterView::registerMobile() {
-    std::weak_ptr<CSRegisterView> weak = std::static_pointer_cast<CSRegisterView>(shared_from_this());
-    PCMNWE::sendValidaMsgWithMobile(
-        phoneNumberTF_->text(), "regist",
-        [weak](const pf::Value& reply) {
-            ProgressOverlayPCM::hideHUDPCM();
-            if (auto self = weak.lock()) self->codeSent(reply, true);
-        },
-        connectionError);
+    std::weak_ptr<CSRegisterView> weak = sharedSelf(this);
+    requests_.add(PCMNWE::sendValidaMsgWithMobile(phoneNumberTF_->text(), "regist", [weak](const ServiceReply& reply) {
+        if (failedInTransport(reply)) return;
+        ProgressOverlayPCM::hideHUDPCM();
+        if (auto self = weak.lock()) self->codeSent(reply, true);
+    }));
 }
 
-void CSRegisterView::codeSent(const pf::Value& reply, bool registerMode) {
-    if (!hasCode(reply)) return;
-    auto code = PCMNWE::resultCode(reply);
-    if (code == "1000") {
+void CSRegisterView::codeSent(const ServiceReply& reply, bool registerMode) {
+    if (reply.code.empty()) return;
+    if (reply.accepted()) {
         if (registerMode) {
             ProgressOverlayPCM::showSuccess("短信发送成功");
             startTime();
-            GlobalUtils::saveAccountInformation(reply);
+            GlobalUtils::saveAccountInformation(reply.body);
         } else {
             setRegesterBtnType(1);
             ProgressOverlayPCM::showSuccess("短信已发送");
             startTime();
         }
         checkTF_->becomeFirstResponder();
-    } else if (code == "1002") {
+    } else if (reply.code == "1002") {
         ProgressOverlayPCM::showError(registerMode ? "该手机号已经被注册过" : "必须先注册才能找回密码");
     } else {
         refusal(reply);
@@ -313,7 +304,7 @@ void CSRegisterView::startTime() {
     });
     runTimerNum_ = kCountdownSeconds;
     if (timer_) timer_->invalidate();
-    auto self = std::static_pointer_cast<CSRegisterView>(shared_from_this());
+    auto self = sharedSelf(this);
     timer_ = pf::Timer::scheduled(1.0, true, self, &CSRegisterView::tick, pf::RunLoopMode::Common);
     timer_->fire();
 }
@@ -351,25 +342,22 @@ void CSRegisterView::textFieldDidChange() {
     toBeString_ = checkTF_->text();
     if (pf::utf16Length(toBeString_) != 6 || pf::utf16Length(phoneNumberTF_->text()) != 11) return;
     endEditing(true);
-    std::weak_ptr<CSRegisterView> weak = std::static_pointer_cast<CSRegisterView>(shared_from_this());
-    ZqvNetAPIClient::postRequestWithUrl(
+    std::weak_ptr<CSRegisterView> weak = sharedSelf(this);
+    requests_.add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "member/validMsgCode",
         pf::Value::makeDict({{"mobile", phoneNumberTF_->text()}, {"code", toBeString_}}),
-        [weak](const pf::Value& reply) {
+        [weak](const ServiceReply& reply) {
+            if (reply.failed()) ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
             if (auto self = weak.lock()) {
-                self->codeChecked(reply);
+                if (!reply.failed()) self->codeChecked(reply);
                 self->endEditing(false);
             }
-        },
-        [weak](const NetError&) {
-            ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
-            if (auto self = weak.lock()) self->endEditing(false);
-        });
+        }));
 }
 
-void CSRegisterView::codeChecked(const pf::Value& reply) {
-    if (!hasCode(reply)) return;
-    if (PCMNWE::resultCode(reply) != "1000") {
+void CSRegisterView::codeChecked(const ServiceReply& reply) {
+    if (reply.code.empty()) return;
+    if (!reply.accepted()) {
         refusal(reply);
         checkTF_->setText("");
         return;
@@ -384,21 +372,20 @@ void CSRegisterView::codeChecked(const pf::Value& reply) {
 
 void CSRegisterView::step2() {
     ProgressOverlayPCM::showMessagePCM(kBusyText);
-    std::weak_ptr<CSRegisterView> weak = std::static_pointer_cast<CSRegisterView>(shared_from_this());
-    PCMNWE::registerWithMobile(
-        phoneNumberTF_->text(), passwordTF_->text(), toBeString_,
-        [weak](const pf::Value& reply) {
-            ProgressOverlayPCM::hideHUDPCM();
-            if (auto self = weak.lock()) self->finalReply(reply);
-        },
-        connectionError);
+    std::weak_ptr<CSRegisterView> weak = sharedSelf(this);
+    requests_.add(PCMNWE::registerWithMobile(phoneNumberTF_->text(), passwordTF_->text(), toBeString_,
+                                             [weak](const ServiceReply& reply) {
+                                                 if (failedInTransport(reply)) return;
+                                                 ProgressOverlayPCM::hideHUDPCM();
+                                                 if (auto self = weak.lock()) self->finalReply(reply);
+                                             }));
 }
 
-void CSRegisterView::finalReply(const pf::Value& reply) {
-    if (!hasCode(reply)) return;
-    if (PCMNWE::resultCode(reply) != "1000") return refusal(reply);
+void CSRegisterView::finalReply(const ServiceReply& reply) {
+    if (reply.code.empty()) return;
+    if (!reply.accepted()) return refusal(reply);
     if (status_ != "1") ProgressOverlayPCM::showSuccess("注册成功");
-    getData(reply);
+    getData(reply.body);
 }
 
 void CSRegisterView::getData(const pf::Value& reply) {
@@ -413,12 +400,13 @@ void CSRegisterView::getData(const pf::Value& reply) {
     if (block) block(data);
 }
 
+// The avatar address is kept whatever becomes of the sheet, which has just closed.
 void CSRegisterView::getHeadImage(const std::string& mobile) { LoginRecord::fetchAvatar(mobile, {}); }
 
 void CSRegisterView::setCucceedData(const pf::Value& member) { LoginRecord::saveMember(member); }
 
 void CSRegisterView::dealEyeBtn() {
-    bool& revealed = revealFlag();
+    bool& revealed = *registerPasswordRevealed;
     eyeButton_->setImage(pf::Image::named(revealed ? "eye_unselected" : "eye_selected"), pf::ControlState::Normal);
     passwordTF_->setSecureTextEntry(revealed);
     revealed = !revealed;

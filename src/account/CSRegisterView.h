@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ServiceRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -33,6 +34,8 @@ class ViewController;
 struct Notification;
 }  // namespace pf
 class DKTextField;
+
+struct ServiceReply;
 
 class CSRegisterView : public pf::View, public pf::TextFieldDelegate {
 public:
@@ -99,9 +102,9 @@ private:
     void stopTimer();
     void step1();
     void step2();
-    void codeSent(const pf::Value& reply, bool registerMode);
-    void codeChecked(const pf::Value& reply);
-    void finalReply(const pf::Value& reply);
+    void codeSent(const ServiceReply& reply, bool registerMode);
+    void codeChecked(const ServiceReply& reply);
+    void finalReply(const ServiceReply& reply);
 
     std::string status_;
     int index_ = 1;
@@ -110,6 +113,7 @@ private:
     std::string toBeString_;
     bool isUp_ = false;
     bool observing_ = false;
+    RequestScope requests_;
 
     std::shared_ptr<pf::Button> mask_;
     std::shared_ptr<pf::View> registerView_;

@@ -2,7 +2,7 @@
 
 #include "platform/controllers/Application.h"
 #include "core/AppSettings.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
 #include "core/PCMAccountModel.h"
 #include "core/PCMNWE.h"
@@ -61,18 +61,17 @@ void saveMember(const pf::Value& member) {
 
 void fetchSecurityDetails() { SecurityDetails::fetchForLoggedInMember(); }
 
-void fetchAvatar(const std::string& mobile, std::function<void(const std::string& url)> done) {
-    ZqvNetAPIClient::postRequestWithUrl(
+std::shared_ptr<ServiceRequest> fetchAvatar(const std::string& mobile, std::function<void(const std::string& url)> done) {
+    return ZqvNetAPIClient::postRequestWithUrl(
         url("member/detailsMember"), pf::Value::makeDict({{"mobile", mobile}}),
-        [done = std::move(done)](const pf::Value& reply) {
-            if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
-            std::string address = reply["data"].toString();
+        [done = std::move(done)](const ServiceReply& reply) {
+            if (!reply.accepted()) return;
+            std::string address = reply.data.toString();
             auto& defaults = pf::UserDefaults::standard();
             defaults.setString("avatarUrl", address);
             defaults.synchronize();
             if (done) done(address);
-        },
-        {});
+        });
 }
 
 std::shared_ptr<pf::View> sheetHost() {

@@ -9,6 +9,8 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/Geometry.h"
 
+class ServiceRequest;
+
 namespace pf {
 class Label;
 class View;
@@ -39,8 +41,10 @@ void saveMember(const pf::Value& member);
 void fetchSecurityDetails();
 
 // "member/detailsMember" with `mobile`; on "1000" the user default `avatarUrl` = data and
-// `done` runs with that address. Everything else is ignored.
-void fetchAvatar(const std::string& mobile, std::function<void(const std::string& url)> done);
+// `done` runs with that address. Everything else is ignored. The caller keeps the request in its
+// scope: a sheet that is gone takes no picture.
+std::shared_ptr<ServiceRequest> fetchAvatar(const std::string& mobile,
+                                            std::function<void(const std::string& url)> done);
 
 // Where the account sheets and cards go: the view of the application window's root view
 // controller; without an application window, the key window's root view (or the key window).

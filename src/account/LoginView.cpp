@@ -1,6 +1,8 @@
 #include "account/LoginView.h"
 
 #include "account/LoginRecord.h"
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/NotificationManager.h"
@@ -19,15 +21,10 @@
 
 namespace {
 
-bool& revealFlag() {
-    static bool flag = [] {
-        pf::registerReset([] { revealFlag() = false; });
-        return false;
-    }();
-    return flag;
-}
+// Whether the login card shows the password; it outlives one card, not the process.
+ProcessValue<bool> loginPasswordRevealed;
 
-const pf::Color kLabelGrey = pf::Color::rgb255(128, 128, 128);
+const pf::Color kLoginLabelGrey = pf::Color::rgb255(128, 128, 128);
 
 using LoginRecord::alert;
 using LoginRecord::fieldTitle;
@@ -35,7 +32,7 @@ using LoginRecord::separator;
 
 }  // namespace
 
-bool LoginView::passwordRevealed() { return revealFlag(); }
+bool LoginView::passwordRevealed() { return *loginPasswordRevealed; }
 
 bool LoginView::isShortScreen() { return pf::Device::current().screenBounds().height() < 600; }
 
@@ -103,7 +100,7 @@ void LoginView::addItems() {
 
     registBtn_ = std::make_shared<pf::Button>(pf::Rect(w - 50, 10, 40, 25 * s));
     registBtn_->setTitle("注册", pf::ControlState::Normal);
-    registBtn_->setTitleColor(kLabelGrey, pf::ControlState::Normal);
+    registBtn_->setTitleColor(kLoginLabelGrey, pf::ControlState::Normal);
     registBtn_->titleLabel()->setFont(pf::Font::boldSystem(16 + step));
     addSubview(registBtn_);
 
@@ -118,7 +115,7 @@ void LoginView::addItems() {
 }
 
 void LoginView::setUp() {
-    auto self = std::static_pointer_cast<LoginView>(shared_from_this());
+    auto self = sharedSelf(this);
     std::weak_ptr<pf::TextFieldDelegate> asDelegate = std::static_pointer_cast<pf::TextFieldDelegate>(self);
     phoneNoLabel_->setDelegate(asDelegate);
     pwdLabel_->setDelegate(asDelegate);
@@ -173,7 +170,7 @@ void LoginView::findPwdBtnClick(pf::Button& button) {
 }
 
 void LoginView::dealEyeBtn() {
-    bool& revealed = revealFlag();
+    bool& revealed = *loginPasswordRevealed;
     if (revealed) {
         eyeButton_->setImage(pf::Image::named("eye_unselected"), pf::ControlState::Normal);
         pwdLabel_->setSecureTextEntry(true);
@@ -186,7 +183,7 @@ void LoginView::dealEyeBtn() {
 }
 
 void LoginView::getHeadImage(const std::string& mobile) {
-    std::weak_ptr<LoginView> weak = std::static_pointer_cast<LoginView>(shared_from_this());
+    std::weak_ptr<LoginView> weak = sharedSelf(this);
     LoginRecord::fetchAvatar(mobile, [weak](const std::string& url) {
         auto self = weak.lock();
         if (!self) return;

@@ -1,11 +1,13 @@
 #include "account/PCMNewPSWViewController.h"
 
+#include "core/SharedSelf.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "account/PCMNWE+Account.h"
 #include "core/StringCommon.h"
 #include "core/UserSingleton.h"
 #include "platform/controllers/NavigationController.h"
@@ -45,7 +47,7 @@ std::shared_ptr<pf::View> line(const pf::Rect& frame) {
 PCMNewPSWViewController::PCMNewPSWViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
 
 std::weak_ptr<PCMNewPSWViewController> PCMNewPSWViewController::weakSelf() {
-    return std::static_pointer_cast<PCMNewPSWViewController>(shared_from_this());
+    return sharedSelf(this);
 }
 
 // ---- Lifecycle ----
@@ -110,7 +112,7 @@ void PCMNewPSWViewController::sectionOne() {
         *tabs[i] = tab;
     }
 
-    auto self = std::static_pointer_cast<PCMNewPSWViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     mobileTF_ = std::make_shared<pf::TextField>(pf::Rect(0, 45, w, 44));
     mobileTF_->keyboardType = pf::KeyboardType::NumberPad;
     mobileTF_->clearButtonMode = pf::TextFieldViewMode::Always;
@@ -126,7 +128,7 @@ void PCMNewPSWViewController::sectionOne() {
 
 void PCMNewPSWViewController::sectionTwo() {
     const double w = screenWidth();
-    auto self = std::static_pointer_cast<PCMNewPSWViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     inputView_ = std::make_shared<pf::View>(pf::Rect(0, 45, w, 44));
     inputView_->hidden = true;
 
@@ -166,7 +168,7 @@ void PCMNewPSWViewController::sectionTwo() {
 
 void PCMNewPSWViewController::sectionThree() {
     const double w = screenWidth();
-    auto self = std::static_pointer_cast<PCMNewPSWViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     loginBtn_ = makeRedButton(pf::Rect(0, 90, w, 44), kNextTitle);
     loginBtn_->addTarget(self, &PCMNewPSWViewController::onNextAction, pf::ControlEvents::TouchUpInside);
     view()->addSubview(loginBtn_);
@@ -212,15 +214,18 @@ void PCMNewPSWViewController::onNextAction(pf::Button&) {
     }
 }
 
-bool PCMNewPSWViewController::replySucceeded(const pf::Value& reply, bool stepOne) {
+bool PCMNewPSWViewController::replySucceeded(const ServiceReply& reply, bool stepOne) {
+    if (reply.failed()) {
+        requestFailed();
+        return false;
+    }
     ViewLoading::endLoading(view());
-    auto code = PCMNWE::resultCode(reply);
-    if (!code || code->empty()) return false;
-    if (*code == "1000") return true;
-    if (stepOne && *code == "1002") {
+    if (reply.code.empty()) return false;
+    if (reply.accepted()) return true;
+    if (stepOne && reply.code == "1002") {
         ProgressOverlayPCM::showError(kNotRegistered);
     } else {
-        customMBP(PCMNWE::message(reply));
+        customMBP(reply.message);
     }
     return false;
 }
@@ -245,41 +250,31 @@ void PCMNewPSWViewController::sendCode() {
         return;
     }
     auto weak = weakSelf();
-    PCMNWE::sendValidaMsgWithMobile(
-        mobile, "back",
-        [weak, mobile](const pf::Value& reply) {
-            auto self = weak.lock();
-            if (!self || !self->replySucceeded(reply, true)) return;
-            self->mobile_ = mobile;
-            ProgressOverlayPCM::showSuccess(kCodeSent);
-            self->setSelect(1);
-            self->setLoginEnabled(false);
-            self->codeTF_->becomeFirstResponder();
-            self->startTime();
-        },
-        [weak](const NetError&) {
-            if (auto self = weak.lock()) self->requestFailed();
-        });
+    requests().add(PCMNWE::sendValidaMsgWithMobile(mobile, "back", [weak, mobile](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self || !self->replySucceeded(reply, true)) return;
+        self->mobile_ = mobile;
+        ProgressOverlayPCM::showSuccess(kCodeSent);
+        self->setSelect(1);
+        self->setLoginEnabled(false);
+        self->codeTF_->becomeFirstResponder();
+        self->startTime();
+    }));
 }
 
 void PCMNewPSWViewController::verifyCode() {
     auto weak = weakSelf();
     // The reply is only a proof that the code was accepted: the member logged in stays the same.
-    PCMNWE::login(
-        mobile_, std::nullopt, std::string("1"), codeTF_->text(),
-        [weak](const pf::Value& reply) {
-            auto self = weak.lock();
-            if (!self || !self->replySucceeded(reply, false)) return;
-            const pf::Value& data = reply["data"];
-            if (!DisplayHelpers::isEmptyValue(data)) self->memberID_ = data;
-            self->setSelect(2);
-            self->setLoginEnabled(false);
-            self->pswTF_->becomeFirstResponder();
-            self->cancelTimer();
-        },
-        [weak](const NetError&) {
-            if (auto self = weak.lock()) self->requestFailed();
-        });
+    requests().add(PCMNWE::login(mobile_, std::nullopt, std::string("1"), codeTF_->text(),
+                                 [weak](const ServiceReply& reply) {
+                                     auto self = weak.lock();
+                                     if (!self || !self->replySucceeded(reply, false)) return;
+                                     if (!DisplayHelpers::isEmptyValue(reply.data)) self->memberID_ = reply.data;
+                                     self->setSelect(2);
+                                     self->setLoginEnabled(false);
+                                     self->pswTF_->becomeFirstResponder();
+                                     self->cancelTimer();
+                                 }));
 }
 
 void PCMNewPSWViewController::sendPassword() {
@@ -294,9 +289,8 @@ void PCMNewPSWViewController::sendPassword() {
         return;
     }
     auto weak = weakSelf();
-    PCMNWE::registerWithMobile(
-        mobile_, password, codeTF_->text(),
-        [weak, password](const pf::Value& reply) {
+    requests().add(PCMNWE::registerWithMobile(
+        mobile_, password, codeTF_->text(), [weak, password](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self || !self->replySucceeded(reply, false)) return;
             ProgressOverlayPCM::showSuccess(kPasswordSet);
@@ -309,10 +303,7 @@ void PCMNewPSWViewController::sendPassword() {
             pf::UserDefaults::standard().setBool(kIsLoginPasswordKey, false);
             pf::UserDefaults::standard().synchronize();
             Router::perform(Routes::kPopToMenu, {}, self);
-        },
-        [weak](const NetError&) {
-            if (auto self = weak.lock()) self->requestFailed();
-        });
+        }));
 }
 
 // ---- Resend and countdown ----
@@ -320,19 +311,16 @@ void PCMNewPSWViewController::sendPassword() {
 void PCMNewPSWViewController::onResendBtnAction() {
     view()->endEditing(true);
     auto weak = weakSelf();
-    PCMNWE::sendValidaMsgWithMobile(
-        mobile_, "quickLogin",
-        [weak](const pf::Value& reply) {
-            auto self = weak.lock();
-            if (self && PCMNWE::resultCode(reply).value_or("") == "1000") self->startTime();
-        },
-        [](const NetError&) {});
+    requests().add(PCMNWE::sendValidaMsgWithMobile(mobile_, "quickLogin", [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (self && reply.accepted()) self->startTime();
+    }));
 }
 
 void PCMNewPSWViewController::startTime() {
     cancelTimer();
     counter_ = kCountdownStart;
-    auto self = std::static_pointer_cast<PCMNewPSWViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     timer_ = pf::Timer::scheduled(1.0, true, self, &PCMNewPSWViewController::countdownTick, pf::RunLoopMode::Common);
     timer_->fire();
 }

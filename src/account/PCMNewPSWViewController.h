@@ -20,6 +20,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 
+struct ServiceReply;
+
 class PCMNewPSWViewController : public BaseViewController, public pf::TextFieldDelegate {
 public:
     static constexpr const char* kStepOneTitle = "1 输入手机号";
@@ -100,7 +102,7 @@ private:
     void verifyCode();
     void sendPassword();
     // The busy view goes, then the reply's failure is shown (false) or the reply is a success.
-    bool replySucceeded(const pf::Value& reply, bool stepOne);
+    bool replySucceeded(const ServiceReply& reply, bool stepOne);
     void requestFailed();
     std::weak_ptr<PCMNewPSWViewController> weakSelf();
 

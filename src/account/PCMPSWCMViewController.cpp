@@ -1,8 +1,10 @@
 #include "account/PCMPSWCMViewController.h"
 
+#include "core/SharedSelf.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "account/PCMNWE+Account.h"
 #include "core/StringCommon.h"
 #include "core/UserSingleton.h"
 #include "platform/controllers/NavigationController.h"
@@ -51,7 +53,7 @@ void PCMPSWCMViewController::sectionZero() {
 
 void PCMPSWCMViewController::setPplaceholder(const std::string& placeholder, const std::string& text,
                                              const std::shared_ptr<pf::TextField>& field) {
-    auto self = std::static_pointer_cast<PCMPSWCMViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     field->setDelegate(std::weak_ptr<pf::TextFieldDelegate>(self));
     field->setPlaceholder(placeholder);
     field->keyboardType = pf::KeyboardType::ASCIICapable;
@@ -81,7 +83,7 @@ void PCMPSWCMViewController::sectionTF() {
 
 void PCMPSWCMViewController::comitBtn() {
     const double w = screenWidth();
-    auto self = std::static_pointer_cast<PCMPSWCMViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     loginBtn_ = std::make_shared<pf::Button>(pf::Rect(15, scaled(180), w - 30, scaled(40)));
     loginBtn_->setBackgroundImage(pf::Image::named("me_home_order_button"), pf::ControlState::Normal);
     loginBtn_->setBackgroundImage(pf::Image::named("me_home_order_button"), pf::ControlState::Highlighted);
@@ -122,17 +124,20 @@ void PCMPSWCMViewController::dealAction(pf::Button&) {
         return;
     }
     const std::string fresh = pswTF_->text();
-    std::weak_ptr<PCMPSWCMViewController> weak = std::static_pointer_cast<PCMPSWCMViewController>(shared_from_this());
-    PCMNWE::memberPasswordUpdateWithMemberid(
+    std::weak_ptr<PCMPSWCMViewController> weak = sharedSelf(this);
+    requests().add(PCMNWE::memberPasswordUpdateWithMemberid(
         GlobalUtils::getMemberId(), currentPswTF_->text(), fresh, comPswTF_->text(), "", "",
-        [weak, fresh](const pf::Value& reply) {
+        [weak, fresh](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self) return;
             ViewLoading::endLoading(self->view());
-            auto code = PCMNWE::resultCode(reply);
-            if (!code || code->empty()) return;
-            if (*code != "1000") {
-                self->customAlert(PCMNWE::message(reply));
+            if (reply.failed()) {
+                ProgressOverlayPCM::showError(kConnectionError);
+                return;
+            }
+            if (reply.code.empty()) return;
+            if (!reply.accepted()) {
+                self->customAlert(reply.message);
                 return;
             }
             // The saved digest follows the service: the old password no longer passes the local
@@ -142,13 +147,7 @@ void PCMPSWCMViewController::dealAction(pf::Button&) {
             if (auto member = UserSingleton::sharedInstance()->member()) member->pwd = digest;
             ProgressOverlayPCM::showSuccess(kChanged);
             if (auto nav = self->navigationController()) nav->popToRootViewController(false);
-        },
-        [weak](const NetError&) {
-            auto self = weak.lock();
-            if (!self) return;
-            ViewLoading::endLoading(self->view());
-            ProgressOverlayPCM::showError(kConnectionError);
-        });
+        }));
 }
 
 // ---- Text fields ----

@@ -1,6 +1,7 @@
 #include "account/PCMRegisterView.h"
 
 #include "account/LoginRecord.h"
+#include "core/SharedSelf.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
@@ -82,7 +83,7 @@ PCMRegisterView::~PCMRegisterView() {
 }
 
 void PCMRegisterView::start() {
-    auto self = std::static_pointer_cast<PCMRegisterView>(shared_from_this());
+    auto self = sharedSelf(this);
     timer_ = pf::Timer::scheduled(1.0, true, self, &PCMRegisterView::tick, pf::RunLoopMode::Common);
     timer_->fire();
 }

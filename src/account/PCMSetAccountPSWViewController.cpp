@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "account/ZCTradeInputView.h"
+#include "core/SharedSelf.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "account/PCMNWE+Account.h"
 #include "core/StringCommon.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/NavigationController.h"
@@ -24,11 +26,6 @@ namespace {
 
 const pf::Color kTabRed = pf::Color::rgb255(246, 60, 70);
 
-// A reply's code when it is not empty in the application's sense.
-std::optional<std::string> replyCode(const pf::Value& reply) {
-    if (DisplayHelpers::isEmptyValue(reply["result"]["code"])) return std::nullopt;
-    return PCMNWE::resultCode(reply);
-}
 
 std::shared_ptr<pf::TextField> numberField(double y, double w, double h, const std::string& placeholder) {
     auto field = std::make_shared<pf::TextField>(pf::Rect{0, y, w, h});
@@ -58,13 +55,13 @@ PCMSetAccountPSWViewController::~PCMSetAccountPSWViewController() {
 }
 
 std::weak_ptr<PCMSetAccountPSWViewController> PCMSetAccountPSWViewController::weakSelf() {
-    return std::static_pointer_cast<PCMSetAccountPSWViewController>(shared_from_this());
+    return sharedSelf(this);
 }
 
 void PCMSetAccountPSWViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(titleName_);
-    auto self = std::static_pointer_cast<PCMSetAccountPSWViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     std::weak_ptr<pf::TextFieldDelegate> delegate = std::static_pointer_cast<pf::TextFieldDelegate>(self);
     double w = pf::Screen::main().bounds().size.width;
     double u = w / 320;
@@ -169,24 +166,19 @@ void PCMSetAccountPSWViewController::onNextAction() {
     } else if (step_ == 2) {
         if (codeTF->text().empty()) return failStep("验证码不能为空");
         auto weak = weakSelf();
-        PCMNWE::pdverification(
-            mobileTF->text(), codeTF->text(), GlobalUtils::getMemberId(),
-            [weak](const pf::Value& reply) {
+        requests().add(PCMNWE::pdverification(
+            mobileTF->text(), codeTF->text(), GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
                 auto self = weak.lock();
                 if (!self) return;
                 ViewLoading::endLoading(self->view());
-                auto code = replyCode(reply);
-                if (!code) return;
-                if (*code == "1000") {
+                if (reply.failed() || reply.code.empty()) return;
+                if (reply.accepted()) {
                     self->changeStep(3);
                     self->pswTF->becomeFirstResponder();
                 } else {
-                    self->customAlert(PCMNWE::message(reply));
+                    self->customAlert(reply.message);
                 }
-            },
-            [weak](const NetError&) {
-                if (auto self = weak.lock()) ViewLoading::endLoading(self->view());
-            });
+            }));
     } else {
         view()->endEditing(true);
         std::string password = pswTF->text();
@@ -197,15 +189,17 @@ void PCMSetAccountPSWViewController::onNextAction() {
 
 void PCMSetAccountPSWViewController::sendCode(bool fromNext) {
     auto weak = weakSelf();
-    PCMNWE::sendValidaCode(
-        mobileTF->text(), GlobalUtils::getMemberId(),
-        [weak, fromNext](const pf::Value& reply) {
+    requests().add(PCMNWE::sendValidaCode(
+        mobileTF->text(), GlobalUtils::getMemberId(), [weak, fromNext](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self) return;
             if (fromNext) ViewLoading::endLoading(self->view());
-            auto code = replyCode(reply);
-            if (!code) return;
-            bool ok = *code == "1000";
+            if (reply.failed()) {
+                if (fromNext) ProgressOverlayPCM::showError("发送失败");
+                return;
+            }
+            if (reply.code.empty()) return;
+            bool ok = reply.accepted();
             if (fromNext) {
                 if (ok) {
                     self->changeStep(2);
@@ -220,13 +214,7 @@ void PCMSetAccountPSWViewController::sendCode(bool fromNext) {
             } else {
                 self->showAlertViewWithTitle("提示", "获取验证码失败", "确定", {}, nullptr);
             }
-        },
-        [weak, fromNext](const NetError&) {
-            auto self = weak.lock();
-            if (!self || !fromNext) return;
-            ViewLoading::endLoading(self->view());
-            ProgressOverlayPCM::showError("发送失败");
-        });
+        }));
 }
 
 void PCMSetAccountPSWViewController::resendAction() { sendCode(false); }
@@ -237,16 +225,17 @@ void PCMSetAccountPSWViewController::savePassword(const std::string& password) {
     form.set("mobile", mobileTF->text());
     form.set("paymentCode", password);
     form.set("memberId", GlobalUtils::getMemberId());
-    PCMNWE::saveinformation(
-        form,
-        [weak, password](const pf::Value& reply) {
+    requests().add(PCMNWE::saveinformation(form, [weak, password](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self) return;
             ViewLoading::endLoading(self->view());
-            auto code = replyCode(reply);
-            if (!code) return;
-            if (*code != "1000") {
-                std::string message = PCMNWE::message(reply);
+            if (reply.failed()) {
+                ProgressOverlayPCM::showError(kTransportError);
+                return;
+            }
+            if (reply.code.empty()) return;
+            if (!reply.accepted()) {
+                const std::string& message = reply.message;
                 ProgressOverlayPCM::showError(message.empty() ? "设置失败" : message);
                 return;
             }
@@ -259,13 +248,7 @@ void PCMSetAccountPSWViewController::savePassword(const std::string& password) {
             defaults.setString(ZCTradeInputView::kCountdownKey, "");
             defaults.synchronize();
             self->switchOffPasswordFree();
-        },
-        [weak](const NetError&) {
-            auto self = weak.lock();
-            if (!self) return;
-            ViewLoading::endLoading(self->view());
-            ProgressOverlayPCM::showError(kTransportError);
-        });
+        }));
 }
 
 void PCMSetAccountPSWViewController::switchOffPasswordFree() {
@@ -274,22 +257,17 @@ void PCMSetAccountPSWViewController::switchOffPasswordFree() {
     form.set("mobile", GlobalUtils::getMobile());
     form.set("memberId", GlobalUtils::getMemberId());
     form.set("isOnoff", "0");
-    PCMNWE::saveinformation(
-        form,
-        [weak](const pf::Value& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            auto code = replyCode(reply);
-            if (!code || *code != "1000") return;
-            if (auto nav = self->navigationController()) nav->popViewController(true);
-        },
-        [](const NetError&) {});
+    requests().add(PCMNWE::saveinformation(form, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self || !reply.accepted()) return;
+        if (auto nav = self->navigationController()) nav->popViewController(true);
+    }));
 }
 
 void PCMSetAccountPSWViewController::startCountdown() {
     stopCountdown();
     counter_ = kResendSeconds;
-    auto self = std::static_pointer_cast<PCMSetAccountPSWViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     timer_ = pf::Timer::scheduled(1, true, self, &PCMSetAccountPSWViewController::countdownTick,
                                   pf::RunLoopMode::Common);
     timer_->fire();  // the first firing is at once

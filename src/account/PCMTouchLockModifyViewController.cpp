@@ -3,8 +3,9 @@
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
 #include "account/PCMTouchLockSetViewController.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/SharedSelf.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "account/PCMNWE+Account.h"
 #include "core/SecurityDetails.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/AlertView.h"
@@ -27,13 +28,13 @@ constexpr const char* kSetUpTitle = "设置手势密码";
 }  // namespace
 
 std::weak_ptr<PCMTouchLockModifyViewController> PCMTouchLockModifyViewController::weakSelf() {
-    return std::static_pointer_cast<PCMTouchLockModifyViewController>(shared_from_this());
+    return sharedSelf(this);
 }
 
 std::shared_ptr<pf::TableView> PCMTouchLockModifyViewController::tableView() {
     if (!table_) {
         table_ = std::make_shared<pf::TableView>(pf::Screen::main().bounds(), pf::TableViewStyle::Grouped);
-        auto self = std::static_pointer_cast<PCMTouchLockModifyViewController>(shared_from_this());
+        auto self = sharedSelf(this);
         table_->setDataSource(self);
         table_->setDelegate(self);
     }
@@ -51,7 +52,7 @@ void PCMTouchLockModifyViewController::viewDidLoad() {
     defaults.synchronize();
     view()->addSubview(tableView());
     auto back = pf::BarButtonItem::withImage(pf::Image::named("special_navbar_back"));
-    back->setTarget(std::static_pointer_cast<PCMTouchLockModifyViewController>(shared_from_this()),
+    back->setTarget(sharedSelf(this),
                     &PCMTouchLockModifyViewController::disView);
     navigationItem()->setLeftBarButtonItem(back);
 }
@@ -71,14 +72,12 @@ void PCMTouchLockModifyViewController::viewWillAppear(bool animated) {
 
 void PCMTouchLockModifyViewController::getInForMation() {
     auto weak = weakSelf();
-    PCMNWE::gestureSecurityDetails(
-        [weak](const pf::Value& reply) {
-            auto code = PCMNWE::resultCode(reply);
-            if (!code || code->empty() || *code != "1000") return;
-            SecurityDetails::saveGesture(reply["data"]);
-            if (auto self = weak.lock()) self->tableView()->reloadData();
-        },
-        {});
+    // The gesture state is stored whatever becomes of the screen (as at every root built).
+    PCMNWE::gestureSecurityDetails([weak](const ServiceReply& reply) {
+        if (!reply.accepted()) return;
+        SecurityDetails::saveGesture(reply.data);
+        if (auto self = weak.lock()) self->tableView()->reloadData();
+    });
 }
 
 long PCMTouchLockModifyViewController::numberOfRowsInSection(pf::TableView&, long) { return long(titles_.size()); }
@@ -95,7 +94,7 @@ std::shared_ptr<pf::TableViewCell> PCMTouchLockModifyViewController::cellForRowA
         auto sw = std::make_shared<pf::Switch>();
         sw->setOn(GlobalUtils::gestureOpenOrClose());
         sw->accessibilityIdentifier = "gestureSwitch";
-        sw->addTarget(std::static_pointer_cast<PCMTouchLockModifyViewController>(shared_from_this()),
+        sw->addTarget(sharedSelf(this),
                       &PCMTouchLockModifyViewController::dealSwitch, pf::ControlEvents::ValueChanged);
         cell->setAccessoryView(sw);
     } else {
@@ -117,21 +116,22 @@ void PCMTouchLockModifyViewController::dealSwitch(pf::Switch& sender) {
     if (!turnedOn || GlobalUtils::hasSetShouShiPwd()) {
         std::string value = GlobalUtils::gestureOpenOrClose() ? "1" : "0";
         auto weak = weakSelf();
-        PCMNWE::saveGestureSwitch(
-            value,
-            [weak, value](const pf::Value& reply) {
-                auto code = PCMNWE::resultCode(reply);
-                if (!code || code->empty()) return;
-                if (*code == "1000") {
-                    auto& defaults = pf::UserDefaults::standard();
-                    defaults.setString("isGesture", value);
-                    defaults.synchronize();
-                } else {
-                    ProgressOverlayPCM::showError(PCMNWE::message(reply));
-                }
-                if (auto self = weak.lock()) self->tableView()->reloadData();
-            },
-            [](const NetError&) { ProgressOverlayPCM::showError(kConnectionError); });
+        // The switch the service keeps is stored whatever becomes of the screen.
+        PCMNWE::saveGestureSwitch(value, [weak, value](const ServiceReply& reply) {
+            if (reply.failed()) {
+                ProgressOverlayPCM::showError(kConnectionError);
+                return;
+            }
+            if (reply.code.empty()) return;
+            if (reply.accepted()) {
+                auto& defaults = pf::UserDefaults::standard();
+                defaults.setString("isGesture", value);
+                defaults.synchronize();
+            } else {
+                ProgressOverlayPCM::showError(reply.message);
+            }
+            if (auto self = weak.lock()) self->tableView()->reloadData();
+        });
     } else if (auto nav = navigationController()) {
         auto setUp = std::make_shared<PCMTouchLockSetViewController>();
         setUp->setTitleName(kSetUpTitle);
@@ -162,19 +162,20 @@ void PCMTouchLockModifyViewController::modifyGesturesPWD() {
 
 void PCMTouchLockModifyViewController::saveNewPattern(const std::weak_ptr<CLLockVC>& lock,
                                                       const std::string& pattern) {
-    PCMNWE::saveGesturesPassword(
-        pattern,
-        [lock, pattern](const pf::Value& reply) {
-            auto code = PCMNWE::resultCode(reply);
-            if (!code || code->empty()) return;
-            if (*code != "1000") {
-                ProgressOverlayPCM::showError(PCMNWE::message(reply));
-                return;
-            }
-            GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5(pattern));
-            if (auto l = lock.lock()) l->dismiss(1.0);
-        },
-        [](const NetError&) { ProgressOverlayPCM::showError(kConnectionError); });
+    // The pattern the service keeps is stored whatever becomes of the screen.
+    PCMNWE::saveGesturesPassword(pattern, [lock, pattern](const ServiceReply& reply) {
+        if (reply.failed()) {
+            ProgressOverlayPCM::showError(kConnectionError);
+            return;
+        }
+        if (reply.code.empty()) return;
+        if (!reply.accepted()) {
+            ProgressOverlayPCM::showError(reply.message);
+            return;
+        }
+        GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5(pattern));
+        if (auto l = lock.lock()) l->dismiss(1.0);
+    });
 }
 
 void PCMTouchLockModifyViewController::disView() {

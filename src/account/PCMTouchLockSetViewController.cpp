@@ -5,10 +5,12 @@
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
 #include "account/PCMTouchLockModifyViewController.h"
+#include "core/SharedSelf.h"
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "account/PCMNWE+Account.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
@@ -24,12 +26,8 @@ constexpr const char* kWrongPassword = "您输入的登录密码不正确，请�
 using LoginRecord::kConnectionError;
 constexpr double kPromptDelay = 0.1;
 
-void tellRefusalOrFailure(const pf::Value* reply) {
-    if (reply) {
-        ProgressOverlayPCM::showError(PCMNWE::message(*reply));
-    } else {
-        ProgressOverlayPCM::showError(kConnectionError);
-    }
+void tellRefusalOrFailure(const ServiceReply& reply) {
+    ProgressOverlayPCM::showError(reply.failed() ? std::string(kConnectionError) : reply.message);
 }
 
 void clearFlowFlags() {
@@ -71,7 +69,7 @@ void PCMTouchLockSetViewController::showPrompt() {
         field->setDelegate(std::dynamic_pointer_cast<pf::TextFieldDelegate>(shared_from_this()));
     }
     std::weak_ptr<PCMTouchLockSetViewController> weak =
-        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+        sharedSelf(this);
     alert->onClick = [weak](pf::AlertView& a, long index) {
         if (auto self = weak.lock()) self->promptClicked(a, index);
     };
@@ -89,7 +87,7 @@ void PCMTouchLockSetViewController::promptClicked(pf::AlertView& alert, long ind
     auto field = alert.textFieldAtIndex(0);
     std::string text = field ? field->text() : std::string();
     std::weak_ptr<PCMTouchLockSetViewController> weak =
-        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+        sharedSelf(this);
     if (index == alert.cancelButtonIndex) {
         if (field) field->resignFirstResponder();
         pf::dispatchAfter(kPromptDelay, [weak] {
@@ -117,7 +115,7 @@ bool PCMTouchLockSetViewController::shouldChangeCharactersInRange(pf::TextField&
 
 void PCMTouchLockSetViewController::createTouchLock() {
     std::weak_ptr<PCMTouchLockSetViewController> weak =
-        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
+        sharedSelf(this);
     CLLockVC::showSettingLockVCInVC(shared_from_this(), [weak](CLLockVC& lock, const std::string& pattern) {
         if (auto self = weak.lock()) {
             self->savePattern(std::static_pointer_cast<CLLockVC>(lock.shared_from_this()), pattern);
@@ -127,24 +125,19 @@ void PCMTouchLockSetViewController::createTouchLock() {
 
 void PCMTouchLockSetViewController::savePattern(const std::weak_ptr<CLLockVC>& lock, const std::string& pattern) {
     std::weak_ptr<PCMTouchLockSetViewController> weak =
-        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
-    PCMNWE::saveGesturesPassword(
-        pattern,
-        [weak, lock, pattern](const pf::Value& reply) {
-            auto code = PCMNWE::resultCode(reply);
-            if (!code || code->empty()) return;
-            if (*code == "1000") {
-                GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5(pattern));
-                if (auto self = weak.lock()) self->patternSaved();
-                return;
-            }
-            tellRefusalOrFailure(&reply);
-            if (auto l = lock.lock()) l->restartSetting();
-        },
-        [lock](const NetError&) {
-            tellRefusalOrFailure(nullptr);
-            if (auto l = lock.lock()) l->restartSetting();
-        });
+        sharedSelf(this);
+    // The service keeps the new pattern once it answers "1000": its digest is stored whatever
+    // becomes of the screen, so the request is not the screen's.
+    PCMNWE::saveGesturesPassword(pattern, [weak, lock, pattern](const ServiceReply& reply) {
+        if (!reply.failed() && reply.code.empty()) return;
+        if (reply.accepted()) {
+            GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5(pattern));
+            if (auto self = weak.lock()) self->patternSaved();
+            return;
+        }
+        tellRefusalOrFailure(reply);
+        if (auto l = lock.lock()) l->restartSetting();
+    });
 }
 
 void PCMTouchLockSetViewController::patternSaved() {
@@ -168,26 +161,20 @@ void PCMTouchLockSetViewController::patternSaved() {
 void PCMTouchLockSetViewController::changePassword() {
     std::string value = GlobalUtils::gestureOpenOrClose() ? "1" : "0";
     std::weak_ptr<PCMTouchLockSetViewController> weak =
-        std::static_pointer_cast<PCMTouchLockSetViewController>(shared_from_this());
-    PCMNWE::saveGestureSwitch(
-        value,
-        [weak, value](const pf::Value& reply) {
-            auto code = PCMNWE::resultCode(reply);
-            if (!code || code->empty()) return;
-            if (*code == "1000") {
-                auto& defaults = pf::UserDefaults::standard();
-                defaults.setString("isGesture", value);
-                defaults.synchronize();
-            } else {
-                tellRefusalOrFailure(&reply);
-            }
-            // Back to the list either way: it shows the state the service holds.
-            if (auto self = weak.lock()) self->popToList();
-        },
-        [weak](const NetError&) {
-            tellRefusalOrFailure(nullptr);
-            if (auto self = weak.lock()) self->popToList();
-        });
+        sharedSelf(this);
+    // Like the pattern, the switch the service keeps is stored whatever becomes of the screen.
+    PCMNWE::saveGestureSwitch(value, [weak, value](const ServiceReply& reply) {
+        if (!reply.failed() && reply.code.empty()) return;
+        if (reply.accepted()) {
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setString("isGesture", value);
+            defaults.synchronize();
+        } else {
+            tellRefusalOrFailure(reply);
+        }
+        // Back to the list either way: it shows the state the service holds.
+        if (auto self = weak.lock()) self->popToList();
+    });
 }
 
 void PCMTouchLockSetViewController::popToList() {

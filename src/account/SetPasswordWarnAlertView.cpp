@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SharedSelf.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Animation.h"
@@ -23,7 +24,7 @@ std::shared_ptr<SetPasswordWarnAlertView> SetPasswordWarnAlertView::create() {
 
 void SetPasswordWarnAlertView::setUp() {
     int step = DisplayHelpers::fontStepForScreen();
-    auto self = std::static_pointer_cast<SetPasswordWarnAlertView>(shared_from_this());
+    auto self = sharedSelf(this);
 
     alertView_ = std::make_shared<pf::View>(pf::Rect{0, 0, kCardWidth, kCardHeight});
     alertView_->backgroundColor = pf::Color::white();
@@ -108,7 +109,7 @@ void SetPasswordWarnAlertView::hideWithAnimated(bool animated) {
         return;
     }
     std::weak_ptr<SetPasswordWarnAlertView> weak =
-        std::static_pointer_cast<SetPasswordWarnAlertView>(shared_from_this());
+        sharedSelf(this);
     auto card = alertView_;
     pf::View* prompt = this;
     pf::animate(
@@ -132,7 +133,7 @@ void SetPasswordWarnAlertView::confirmAction() {
         hideWithAnimated(true);
         return;
     }
-    auto self = std::static_pointer_cast<SetPasswordWarnAlertView>(shared_from_this());
+    auto self = sharedSelf(this);
     auto handle = tapConfirmButtonHandle_;  // the block may hide the prompt, which drops it
     handle(*self);
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/SharedSelf.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Clock.h"
@@ -89,7 +90,7 @@ void ZCTradeInputView::setUp() {
     findBtn_->titleLabel()->setFont(font);
     findBtn_->hidden = true;
     findBtn_->tag = kFindButtonTag;
-    auto self = std::static_pointer_cast<ZCTradeInputView>(shared_from_this());
+    auto self = sharedSelf(this);
     findBtn_->addTarget(self, &ZCTradeInputView::findAction, pf::ControlEvents::TouchUpInside);
     addSubview(findBtn_);
     adviceLabel_ = std::make_shared<pf::Label>();
@@ -109,7 +110,7 @@ void ZCTradeInputView::setUp() {
 void ZCTradeInputView::listenTo(const std::shared_ptr<pf::View>& keyboard, const std::shared_ptr<pf::View>& sheet) {
     auto& center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this);
-    std::weak_ptr<ZCTradeInputView> weak = std::static_pointer_cast<ZCTradeInputView>(shared_from_this());
+    std::weak_ptr<ZCTradeInputView> weak = sharedSelf(this);
     center.addObserver(
         this, ZCTradeKeyboard::kNumberButtonClick,
         [weak](const pf::Notification& n) {
@@ -179,7 +180,7 @@ void ZCTradeInputView::addDigit(int digit) {
     setNeedsDisplay();
     if (nums_.size() == 6) {
         uint64_t generation = ++checkGeneration_;
-        std::weak_ptr<ZCTradeInputView> weak = std::static_pointer_cast<ZCTradeInputView>(shared_from_this());
+        std::weak_ptr<ZCTradeInputView> weak = sharedSelf(this);
         pf::dispatchAfter(kCheckDelay, [weak, generation] {
             auto self = weak.lock();
             if (self && self->checkGeneration_ == generation) self->check();
@@ -250,7 +251,7 @@ void ZCTradeInputView::check() {
 
 void ZCTradeInputView::startCountdown() {
     if (timer_) timer_->invalidate();
-    auto self = std::static_pointer_cast<ZCTradeInputView>(shared_from_this());
+    auto self = sharedSelf(this);
     timer_ = pf::Timer::scheduled(1, true, self, &ZCTradeInputView::countdownTick);
 }
 

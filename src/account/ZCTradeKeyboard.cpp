@@ -1,6 +1,7 @@
 #include "account/ZCTradeKeyboard.h"
 
 #include "account/ZCAudioTool.h"
+#include "core/SharedSelf.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,7 @@ std::shared_ptr<ZCTradeKeyboard> ZCTradeKeyboard::create() {
 
 void ZCTradeKeyboard::setUp() {
     double w = pf::Screen::main().bounds().size.width;
-    auto self = std::static_pointer_cast<ZCTradeKeyboard>(shared_from_this());
+    auto self = sharedSelf(this);
     for (int i = 0; i < 12; ++i) {
         auto key = pf::Button::create(pf::ButtonType::Custom);
         std::string title = kTitles[i];

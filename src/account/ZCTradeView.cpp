@@ -1,6 +1,7 @@
 #include "account/ZCTradeView.h"
 
 #include "account/ZCTradeKeyboard.h"
+#include "core/SharedSelf.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
@@ -23,7 +24,7 @@ std::shared_ptr<ZCTradeView> ZCTradeView::tradeViewWithTitleType(unsigned long t
 std::shared_ptr<ZCTradeView> ZCTradeView::create(const pf::Rect&) { return tradeViewWithTitleType(0); }
 
 void ZCTradeView::setUp() {
-    auto self = std::static_pointer_cast<ZCTradeView>(shared_from_this());
+    auto self = sharedSelf(this);
     auto cover = pf::Button::create(pf::ButtonType::Custom);
     cover->backgroundColor = pf::Color::black();
     cover->alpha = 0.4;
@@ -87,7 +88,7 @@ void ZCTradeView::raise() {
 void ZCTradeView::hide() {
     if (hiding_) return;
     hiding_ = true;
-    auto self = std::static_pointer_cast<ZCTradeView>(shared_from_this());
+    auto self = sharedSelf(this);
     pf::NotificationCenter::defaultCenter().post(kDisAppear, self);
     keyboardShow_ = false;
     auto keyboard = keyboard_.lock();

@@ -1,5 +1,6 @@
 #include "app/AdvertView.h"
 
+#include "core/SharedSelf.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Sandbox.h"
@@ -57,7 +58,7 @@ void AdvertView::setUp() {
     countdown_->accessibilityIdentifier = "AdvertCountdown";
     addSubview(countdown_);
 
-    auto self = std::static_pointer_cast<AdvertView>(shared_from_this());
+    auto self = sharedSelf(this);
     auto tap = std::make_shared<pf::TapGestureRecognizer>();
     std::weak_ptr<AdvertView> weak = self;
     tap->addAction([weak](pf::GestureRecognizer&) {

@@ -8,9 +8,12 @@
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
+#include "app/StartupModel.h"
+#include "core/ProcessValue.h"
 #include "core/AppSettings.h"
 #include "core/LoginStateFlows.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Device.h"
 #include "core/NotificationDataManager.h"
 #include "core/PCMNWE.h"
 #include "core/QorvaneDatabase.h"
@@ -52,14 +55,9 @@ struct Hooks {
     std::function<void(const std::string&)> homeBackground;
 };
 
-Hooks& hooks() {
-    static Hooks* h = [] {
-        auto* created = new Hooks();
-        pf::registerReset([created] { *created = Hooks(); });
-        return created;
-    }();
-    return *h;
-}
+ProcessValue<Hooks> installedHooks;
+
+Hooks& hooks() { return *installedHooks; }
 
 // A reply field as text: strings as they are, numbers in their text form, "" otherwise.
 std::string textOf(const pf::Value& v) {
@@ -219,43 +217,34 @@ void AppDelegate::postStartup(bool buildsRoot) {
             },
             pf::RunLoopMode::Common);
     }
-    ZqvNetAPIClient::postRequestWithUrl(
-        serviceUrl(kStartupPath), pf::Value(),
-        [weak, buildsRoot](const pf::Value& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->handleStartupReply(reply);
-            if (buildsRoot) self->buildRootOnce();
-        },
-        [weak, buildsRoot](const NetError&) {
-            auto self = weak.lock();
-            if (self && buildsRoot) self->buildRootOnce();
-        });
+    // The application's own request: its reply is stored whatever screen is up.
+    ZqvNetAPIClient::postRequestWithUrl(serviceUrl(kStartupPath), pf::Value(), [weak, buildsRoot](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!reply.failed()) self->handleStartupReply(reply);
+        if (buildsRoot) self->buildRootOnce();
+    });
 }
 
-void AppDelegate::handleStartupReply(const pf::Value& reply) {
-    if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
-    const pf::Value& data = reply["data"];
-    const pf::Value& item = data.isArray() ? data[0] : data;
+void AppDelegate::handleStartupReply(const ServiceReply& reply) {
+    if (!reply.accepted()) return;
+    auto item = StartupModel::fromDictionary(reply.data.isArray() ? reply.data[0] : reply.data);
+    if (!item) item = std::make_shared<StartupModel>();
 
     pf::Value campaign = pf::Value::makeArray();
-    std::string gotoUrl = textOf(item["gotoUrl"]);
-    if (!gotoUrl.empty()) {
-        std::string picture = textOf(item["newyearImg"]);
-        campaign.push(textOf(item["activityTheme"]));
-        campaign.push(gotoUrl);
-        campaign.push(picture.empty() ? std::string("noImage") : picture);
+    if (!item->gotoUrl.empty()) {
+        campaign.push(item->activityTheme);
+        campaign.push(item->gotoUrl);
+        campaign.push(item->newyearImg.empty() ? std::string("noImage") : item->newyearImg);
     }
     auto& defaults = pf::UserDefaults::standard();
     defaults.setObject(AdvertView::kCampaignKey, campaign);
 
-    std::string background = textOf(item["bgImgUrl"]);
-    if (!background.empty()) {
-        defaults.setString(kHomeBackgroundKey, background);
-        if (auto handler = hooks().homeBackground) handler(background);
+    if (!item->bgImgUrl.empty()) {
+        defaults.setString(kHomeBackgroundKey, item->bgImgUrl);
+        if (auto handler = hooks().homeBackground) handler(item->bgImgUrl);
     }
-    std::string startImage = textOf(item["startImg"]);
-    if (!startImage.empty()) downloadStartImage(startImage);
+    if (!item->startImg.empty()) downloadStartImage(item->startImg);
 }
 
 void AppDelegate::downloadStartImage(const std::string& url) {
@@ -317,7 +306,7 @@ void AppDelegate::getInForMation() { SecurityDetails::fetchForLoggedInMember(); 
 void AppDelegate::registerMachine() {
     pf::Value fields = pf::Value::makeDict(
         {{"machineId", GlobalUtils::deviceIdentifier()}, {"memberId", GlobalUtils::getMemberId()}});
-    ZqvNetAPIClient::postRequestWithUrl(serviceUrl(kRegisterMachinePath), fields, {}, {});
+    ZqvNetAPIClient::postRequestWithUrl(serviceUrl(kRegisterMachinePath), fields, {});
 }
 
 void AppDelegate::onExitAction() {

@@ -33,6 +33,7 @@ class ViewController;
 class Window;
 struct WeChatResponse;
 }  // namespace pf
+struct ServiceReply;
 class AdvertView;
 class LaunchGuideView;
 
@@ -138,7 +139,7 @@ private:
     void showLaunchScreen();
     void showLaunchGuide();
     void postStartup(bool buildsRoot);
-    void handleStartupReply(const pf::Value& reply);
+    void handleStartupReply(const ServiceReply& reply);
     void downloadStartImage(const std::string& url);
     void buildRootOnce();
     bool openPointsPaymentReturn(const std::string& url);

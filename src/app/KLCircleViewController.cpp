@@ -10,6 +10,7 @@
 #include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"
 #include "personal/ZQPersonCenterViewController.h"
+#include "core/SharedSelf.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/PanGestureRecognizer.h"
@@ -71,7 +72,7 @@ void KLCircleViewController::viewDidLoad() {
     view()->backgroundColor = pf::Color::white();
     buildPanes();
     auto pan = std::make_shared<pf::PanGestureRecognizer>();
-    std::weak_ptr<KLCircleViewController> weak = std::static_pointer_cast<KLCircleViewController>(shared_from_this());
+    std::weak_ptr<KLCircleViewController> weak = sharedSelf(this);
     pan->addAction([weak](pf::GestureRecognizer& g) {
         if (auto self = weak.lock()) self->handlePan(g);
     });
@@ -104,7 +105,7 @@ void KLCircleViewController::buildPanes() {
         item->setTitlePositionAdjustment({0, 3});
     }
     community_->setViewControllers(std::move(tabs));
-    community_->delegate = std::static_pointer_cast<KLCircleViewController>(shared_from_this());
+    community_->delegate = sharedSelf(this);
 
     std::shared_ptr<pf::ViewController> panes[5] = {home_, community_, wallet_, games_, discover_};
     for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,6 @@
 #include "app/LaunchGuideView.h"
 
+#include "core/SharedSelf.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -32,7 +33,7 @@ void LaunchGuideView::setUp() {
     enter_->setFrame({size.width * (kPageCount - 1) + (size.width - 160) / 2, size.height - 100, 160, 44});
     enter_->accessibilityIdentifier = "LaunchGuideEnter";
     scroll_->addSubview(enter_);
-    enter_->addTarget(std::static_pointer_cast<LaunchGuideView>(shared_from_this()), &LaunchGuideView::enterTapped,
+    enter_->addTarget(sharedSelf(this), &LaunchGuideView::enterTapped,
                       pf::ControlEvents::TouchUpInside);
 }
 

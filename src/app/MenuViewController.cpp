@@ -3,7 +3,9 @@
 #include "account/CLLockVC.h"
 #include "account/PCMTouchLockSetViewController.h"
 #include "app/KLCircleViewController.h"
-#include "core/GlobalUtils.h"
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "core/ZQVNetworkHelper.h"
 #include "home/HomeViewController.h"
 #include "platform/controllers/AlertView.h"
@@ -15,15 +17,7 @@
 namespace {
 
 // "KgetUserAppVersion" after an unlocked start-up lock goes out once per process.
-bool& versionCheckPosted() {
-    static bool posted = false;
-    static const bool registered = [] {
-        pf::registerReset([] { posted = false; });
-        return true;
-    }();
-    (void)registered;
-    return posted;
-}
+ProcessValue<bool> versionCheckPosted;
 
 }  // namespace
 
@@ -86,7 +80,7 @@ bool MenuViewController::shouldShowStartupLock() const {
 }
 
 void MenuViewController::showStartupLock() {
-    auto self = std::static_pointer_cast<MenuViewController>(shared_from_this());
+    auto self = sharedSelf(this);
     std::weak_ptr<MenuViewController> weak = self;
     CLLockVC::showVerifyLockVCInVC(
         self,
@@ -104,8 +98,8 @@ void MenuViewController::showStartupLock() {
         },
         [weak](CLLockVC& lock, const std::string&) {
             if (auto nav = lock.navigationController()) nav->popViewController(false);
-            if (!versionCheckPosted()) {
-                versionCheckPosted() = true;
+            if (!*versionCheckPosted) {
+                *versionCheckPosted = true;
                 pf::NotificationCenter::defaultCenter().post(kVersionCheckNotification);
             }
         });

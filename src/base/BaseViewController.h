@@ -8,6 +8,9 @@
 // alert "网络连接链接异常，请检查网络设置" / "确定". Appearing shows the navigation bar when the
 // screen was opened from a push (isFromNotification).
 //
+// Requests: the screen's service requests go into requests() (a RequestScope), so that a screen
+// that is gone receives no reply, shows nothing and stores nothing (see core/ServiceRequest.h).
+//
 // Alert helpers: the screen is the alert's delegate and keeps the block per alert; a tap on any
 // button runs the alert's block with the button's index about 0.3 s later (a one-shot timer).
 // A subclass that overrides clickedButtonAtIndex replaces this behaviour.
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceRequest.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ViewController.h"
 
@@ -58,6 +62,9 @@ public:
     // pf::AlertViewDelegate: schedules the alert's block with the index.
     void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
 
+    // The screen's requests; pending ones are cancelled when the screen goes.
+    RequestScope& requests() { return requests_; }
+
     // Marks a screen opened from a push: its navigation bar is shown on every appearance.
     bool isFromNotification() const { return isFromNotification_; }
     void setIsFromNotification(bool value) { isFromNotification_ = value; }
@@ -85,4 +92,5 @@ private:
     bool statusBarHidden_ = false;
     int statusBarUpdates_ = 0;
     std::map<const pf::AlertView*, ButtonEvent> alertEvents_;
+    RequestScope requests_;
 };

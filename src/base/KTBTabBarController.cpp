@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "base/KTBTabBarController.h"
 
 #include "base/RootMenu.h"
@@ -17,7 +18,7 @@ void KTBTabBarController::viewDidLoad() {
     contentView_ = std::make_shared<pf::View>(view()->bounds());
     view()->addSubview(contentView_);
     view()->addSubview(tabBar_);
-    std::weak_ptr<KTBTabBarController> weak = std::static_pointer_cast<KTBTabBarController>(shared_from_this());
+    std::weak_ptr<KTBTabBarController> weak = sharedSelf(this);
     tabBar_->onTap = [weak](size_t index) {
         if (auto self = weak.lock()) self->didSelectItemAtIndex(long(index));
     };

@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "base/LYTabBar.h"
 
 #include "platform/ui/Button.h"
@@ -13,7 +14,7 @@ void LYTabBar::addButtonWithImage(const std::string& image, const std::string& s
     button->setTitle(title, pf::ControlState::Normal);
     button->setTitleColor(pf::Color::hex(0x666666), pf::ControlState::Normal);
     button->titleLabel()->setFont(pf::Font::system(12));
-    std::weak_ptr<LYTabBar> weakSelf = std::static_pointer_cast<LYTabBar>(shared_from_this());
+    std::weak_ptr<LYTabBar> weakSelf = sharedSelf(this);
     std::weak_ptr<pf::Button> weakButton = button;
     button->addAction(
         [weakSelf, weakButton](pf::Control&) {

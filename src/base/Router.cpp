@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/ProcessValue.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Reset.h"
@@ -13,13 +14,9 @@ struct Table {
     std::map<std::string, Router::Action> actions;
 };
 
-Table& table() {
-    static Table routes = [] {
-        pf::registerReset([] { table() = Table{}; });
-        return Table{};
-    }();
-    return routes;
-}
+ProcessValue<Table> routeTable;
+
+Table& table() { return *routeTable; }
 
 }  // namespace
 

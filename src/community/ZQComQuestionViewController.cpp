@@ -1,12 +1,13 @@
 #include "community/ZQComQuestionViewController.h"
 
+#include "core/SharedSelf.h"
 #include "base/KTBTabBarController.h"
 
 void ZQComQuestionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
     std::weak_ptr<ZQComQuestionViewController> weak =
-        std::static_pointer_cast<ZQComQuestionViewController>(shared_from_this());
+        sharedSelf(this);
     addRefresh = [weak] {
         if (auto self = weak.lock()) self->requestQustionListDataWithPage(-1);
     };

@@ -1,6 +1,7 @@
+#include "core/ProcessValue.h"
 #include "core/LoginStateFlows.h"
 
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/QorvaneDatabase.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
@@ -11,15 +12,9 @@ namespace LoginStateFlows {
 
 namespace {
 
-std::function<void()>& photoRemover() {
-    static std::function<void()> remover;
-    static const bool registered = [] {
-        pf::registerReset([] { remover = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return remover;
-}
+ProcessValue<std::function<void()>> photoRemoverHook;
+
+std::function<void()>& photoRemover() { return *photoRemoverHook; }
 
 }  // namespace
 

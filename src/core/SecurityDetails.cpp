@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/AppSettings.h"
-#include "core/GlobalUtils.h"
-#include "core/PCMNWE.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
@@ -12,15 +12,14 @@
 void SecurityDetails::fetchForLoggedInMember() {
     if (!GlobalUtils::isUserLogin()) return;
     std::string memberId = GlobalUtils::getMemberId();
+    // Kept whatever becomes of the screen that asked: not part of any screen's requests.
     ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "member/detailsSecurity", pf::Value::makeDict({{"memberId", memberId}}),
-        [memberId](const pf::Value& reply) {
+        [memberId](const ServiceReply& reply) {
             // Details of a member who is no longer the logged-in one are not kept.
             if (GlobalUtils::getMemberId() != memberId) return;
-            if (PCMNWE::resultCode(reply).value_or("") != "1000") return;
-            save(reply["data"]);
-        },
-        {});
+            if (reply.accepted()) save(reply.data);
+        });
 }
 
 void SecurityDetails::save(const pf::Value& data) {

@@ -1,16 +1,13 @@
+#include "core/ProcessValue.h"
 #include "core/ServicePresenter.h"
 
 #include "platform/foundation/Reset.h"
 
 namespace {
 
-std::shared_ptr<ServicePresenter>& installed() {
-    static std::shared_ptr<ServicePresenter> presenter = [] {
-        pf::registerReset([] { installed().reset(); });
-        return std::shared_ptr<ServicePresenter>();
-    }();
-    return presenter;
-}
+ProcessValue<std::shared_ptr<ServicePresenter>> installedPresenter;
+
+std::shared_ptr<ServicePresenter>& installed() { return *installedPresenter; }
 
 }  // namespace
 

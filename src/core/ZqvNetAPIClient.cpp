@@ -4,7 +4,8 @@
 
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Device.h"
 #include "core/ImageCommon.h"
 #include "core/PCMNWE.h"
 #include "core/ServicePresenter.h"
@@ -77,10 +78,14 @@ std::string screenModeName() {
     return "4s";
 }
 
-void refuse(const ZqvNetAPIClient::Failure& fail) {
-    pf::dispatchMain([fail] {
-        if (fail) fail(NetError{NetError::Kind::Refused, 0, "the address is neither https nor on this machine"});
+std::shared_ptr<ServiceRequest> refuse(ZqvNetAPIClient::Handler handler) {
+    auto request = std::make_shared<ServiceRequest>();
+    pf::dispatchMain([request, handler = std::move(handler)] {
+        if (!request->complete() || !handler) return;
+        handler(ServiceReply::failure(
+            NetError{NetError::Kind::Refused, 0, "the address is neither https nor on this machine"}));
     });
+    return request;
 }
 
 NetError::Kind kindOf(pf::HttpError error) {
@@ -104,10 +109,16 @@ void endLogin(const std::string& code) {
                                                                 : ZqvNetAPIClient::kOutOfLogin);
 }
 
-pf::HttpClient::Completion replyHandler(ZqvNetAPIClient::Success success, ZqvNetAPIClient::Failure fail) {
-    return [success = std::move(success), fail = std::move(fail)](const pf::HttpResponse& response) {
+// Decodes the reply once and runs the client's own rules, then hands it to the handler, unless
+// the request was cancelled meanwhile.
+pf::HttpClient::Completion replyHandler(std::shared_ptr<ServiceRequest> request, ZqvNetAPIClient::Handler handler) {
+    return [request = std::move(request), handler = std::move(handler)](const pf::HttpResponse& response) {
+        if (!request->complete()) return;
+        auto deliver = [&](const ServiceReply& reply) {
+            if (handler) handler(reply);
+        };
         auto failWith = [&](NetError::Kind kind, std::string message) {
-            if (fail) fail(NetError{kind, response.status, std::move(message)});
+            deliver(ServiceReply::failure(NetError{kind, response.status, std::move(message)}));
         };
         if (response.error != pf::HttpError::None) {
             failWith(kindOf(response.error), std::string(pf::httpErrorName(response.error)) + ": " +
@@ -118,22 +129,20 @@ pf::HttpClient::Completion replyHandler(ZqvNetAPIClient::Success success, ZqvNet
             failWith(NetError::Kind::HttpStatus, "HTTP status " + std::to_string(response.status));
             return;
         }
-        auto reply = response.json();
-        if (!reply) {
+        auto body = response.json();
+        if (!body) {
             failWith(NetError::Kind::BadReply, "the reply is not JSON");
             return;
         }
-        const std::string code = PCMNWE::resultCode(*reply).value_or("");
-        const Value empty = Value(Value::Dict{});
-        if (code == "8000" || code == "9998") {
-            endLogin(code);
-            if (success) success(empty);
-        } else if (code == "3005") {
-            std::string message = PCMNWE::message(*reply);
-            if (success) success(empty);
-            if (auto presenter = ServicePresenter::current()) presenter->showServerMessage(message);
-        } else if (success) {
-            success(*reply);
+        ServiceReply reply = ServiceReply::fromReply(*body);
+        if (reply.code == "8000" || reply.code == "9998") {
+            endLogin(reply.code);
+            deliver(ServiceReply::handledByClient());
+        } else if (reply.code == "3005") {
+            deliver(ServiceReply::handledByClient());
+            if (auto presenter = ServicePresenter::current()) presenter->showServerMessage(reply.message);
+        } else {
+            deliver(reply);
         }
     };
 }
@@ -197,26 +206,24 @@ std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays
     return pf::md5Hex(text);
 }
 
-void ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict, Success success, Failure fail) {
-    if (!AppSettings::isPermittedAddress(url)) {
-        refuse(fail);
-        return;
-    }
+std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
+                                                                    Handler handler) {
+    if (!AppSettings::isPermittedAddress(url)) return refuse(std::move(handler));
     Value fields = requestFields(dict, false);
     const double timeout = fields["writeTime"].isString() && !fields["writeTime"].asString().empty()
                                ? kWriteTimeout
                                : kTimeout;
-    pf::HttpClient::shared()->postForm(url, signedForm(fields, true), timeout,
-                                       replyHandler(std::move(success), std::move(fail)));
+    auto request = std::make_shared<ServiceRequest>();
+    request->attach(pf::HttpClient::shared()->postForm(url, signedForm(fields, true), timeout,
+                                                       replyHandler(request, std::move(handler))));
+    return request;
 }
 
-void ZqvNetAPIClient::postImagesRequestWithUrl(const std::string& url, const Value& dict,
-                                               const std::vector<std::shared_ptr<pf::Image>>& images,
-                                               const std::string& uploadName, Success success, Failure fail) {
-    if (!AppSettings::isPermittedAddress(url)) {
-        refuse(fail);
-        return;
-    }
+std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postImagesRequestWithUrl(
+    const std::string& url, const Value& dict, const std::vector<std::shared_ptr<pf::Image>>& images,
+    const std::string& uploadName, Handler handler) {
+    if (!AppSettings::isPermittedAddress(url)) return refuse(std::move(handler));
+    auto request = std::make_shared<ServiceRequest>();
     using Encoded = std::vector<std::vector<unsigned char>>;
     std::function<Encoded()> compress = [images] {
         Encoded encoded;
@@ -225,8 +232,10 @@ void ZqvNetAPIClient::postImagesRequestWithUrl(const std::string& url, const Val
         }
         return encoded;
     };
-    std::function<void(Encoded)> send = [url, dict, uploadName, success = std::move(success),
-                                         fail = std::move(fail)](Encoded encoded) {
+    std::function<void(Encoded)> send = [url, dict, uploadName, request,
+                                         handler = std::move(handler)](Encoded encoded) {
+        // Cancelled while the pictures were being compressed: nothing is sent.
+        if (!request->isPending()) return;
         if (auto presenter = ServicePresenter::current()) presenter->showUploadBusy(kUploadBusyText);
         Value fields = requestFields(dict, true);
         const std::string time = pf::DateFormatter::format(pf::Clock::now(), "yyyyMMddHHmmss");
@@ -236,8 +245,9 @@ void ZqvNetAPIClient::postImagesRequestWithUrl(const std::string& url, const Val
             parts.push_back(pf::MultipartPart{uploadName, time + std::to_string(i) + ".png", "image/png",
                                               std::move(encoded[i])});
         }
-        pf::HttpClient::shared()->postMultipart(url, signedForm(fields, false), parts, kTimeout,
-                                                replyHandler(success, fail));
+        request->attach(pf::HttpClient::shared()->postMultipart(url, signedForm(fields, false), parts, kTimeout,
+                                                                replyHandler(request, handler)));
     };
     pf::dispatchBackground<Encoded>(std::move(compress), std::move(send));
+    return request;
 }

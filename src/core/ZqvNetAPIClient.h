@@ -21,13 +21,16 @@
 //
 // Time-out: 60 s; 90 s for a form post whose fields hold a non-empty `writeTime`. Uploads: 60 s.
 //
-// Reply (callbacks on the main loop, at most one of them, either may be empty):
-//   - no reply, time-out, HTTP status outside 200–299, a body that is not JSON → failure;
+// Reply: decoded once into a ServiceReply, handed to the handler on the main loop (never from
+// inside the call; the handler may be empty):
+//   - no reply, time-out, HTTP status outside 200–299, a body that is not JSON → failed;
 //   - `result.code` "8000" / "9998": when the user default `singalPoint` is set, `logintype` and
 //     `singalPoint` become NO, the defaults are written and "singlePointOfLogin" ("8000") or
-//     "outOfLogin" ("9998") is posted; then success with an empty dictionary;
-//   - "3005": success with an empty dictionary, then the alert "提示" / `result.msg` / "确定";
-//   - anything else: success with the reply as it came.
+//     "outOfLogin" ("9998") is posted; then handled (the caller gets nothing to act on);
+//   - "3005": handled, then the presenter shows the alert "提示" / `result.msg` / "确定";
+//   - "1000" → accepted; anything else → refused, with the code and message.
+// Each call returns the request, which its caller (a screen's RequestScope) may cancel: a
+// cancelled request's reply is dropped before any of the rules above run.
 // An address that is not https, nor http to the own machine, fails at once without being sent.
 // The client keeps no reference to its callers beyond the callbacks: screens capture themselves
 // weakly. Nothing of a request (envelope, credential, fields) is ever logged.
@@ -36,48 +39,33 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceReply.h"
+#include "core/ServiceRequest.h"
 #include "platform/foundation/Value.h"
 
 namespace pf {
 class Image;
 }
 
-// The failure of a request: what went wrong, the HTTP status when a reply arrived, and a text
-// for the developer (never shown as is, never containing the request).
-struct NetError {
-    enum class Kind {
-        Refused,     // the address may not be used (not https, nor http to the own machine)
-        Connection,  // no connection, or it broke
-        Timeout,     // no reply within the time-out
-        HttpStatus,  // a reply with a status outside 200–299
-        BadReply,    // a reply that is not JSON
-        Cancelled,
-        Other,
-    };
-    Kind kind = Kind::Other;
-    int status = 0;
-    std::string message;
-};
-
 class ZqvNetAPIClient {
 public:
-    using Success = std::function<void(const pf::Value& reply)>;
-    using Failure = std::function<void(const NetError& error)>;
+    using Handler = std::function<void(const ServiceReply& reply)>;
 
     static constexpr double kTimeout = 60;
     static constexpr double kWriteTimeout = 90;
 
     // Form POST of `dict` (a dictionary, or nil for the envelope alone) to `url`.
-    static void postRequestWithUrl(const std::string& url, const pf::Value& dict, Success success, Failure fail);
+    static std::shared_ptr<ServiceRequest> postRequestWithUrl(const std::string& url, const pf::Value& dict,
+                                                              Handler handler);
 
     // Multipart upload: each image is compressed below 0.1 MB (JPEG quality 1.0 down in steps of
     // 0.1) on the background executor; then, on the main loop, any progress overlay is hidden,
     // "图片上传中..." is shown (the caller hides it) and one part per image is posted under
     // `uploadName`, named "<yyyyMMddHHmmss><index>.png", type "image/png". Images that give no
     // picture data are left out.
-    static void postImagesRequestWithUrl(const std::string& url, const pf::Value& dict,
-                                         const std::vector<std::shared_ptr<pf::Image>>& images,
-                                         const std::string& uploadName, Success success, Failure fail);
+    static std::shared_ptr<ServiceRequest> postImagesRequestWithUrl(
+        const std::string& url, const pf::Value& dict, const std::vector<std::shared_ptr<pf::Image>>& images,
+        const std::string& uploadName, Handler handler);
 
     // The signature of a set of fields as described above (`sign` and `sid` left out).
     static std::string signatureOf(const pf::Value& fields, bool includeArrays = true);

@@ -1,11 +1,14 @@
 #include "home/HomeViewController.h"
 
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
 #include "base/RootMenu.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Device.h"
 #include "core/LoginStateFlows.h"
 #include "core/NotificationDataManager.h"
 #include "core/NotificationManager.h"
@@ -13,6 +16,8 @@
 #include "core/PCMNWE.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
+#include "home/MessageSettingModel.h"
+#include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Application.h"
@@ -40,23 +45,12 @@ struct HomeState {
     std::optional<std::string> logoutMobile;
 };
 
-HomeState& state() {
-    static HomeState s;
-    static bool registered = [] {
-        pf::registerReset([] { state() = HomeState{}; });
-        return true;
-    }();
-    (void)registered;
-    return s;
-}
+ProcessValue<HomeState> homeState;
+
+HomeState& state() { return *homeState; }
 
 bool isOtherDeviceReason(const std::optional<std::string>& task) {
     return task && (*task == LoginStateFlows::kReasonOtherDevice || *task == LoginStateFlows::kReasonPush);
-}
-
-bool codeIs1000(const pf::Value& reply) {
-    auto code = PCMNWE::resultCode(reply);
-    return code && *code == "1000";
 }
 
 std::shared_ptr<pf::ImageView> tile(const std::string& image, const std::string& id) {
@@ -76,7 +70,7 @@ HomeViewController::~HomeViewController() {
 }
 
 std::shared_ptr<HomeViewController> HomeViewController::self() {
-    return std::static_pointer_cast<HomeViewController>(shared_from_this());
+    return sharedSelf(this);
 }
 
 // ---- Set-up ----
@@ -313,65 +307,60 @@ void HomeViewController::walletLogin() {
 void HomeViewController::getTotalScore() {
     std::weak_ptr<HomeViewController> weak = self();
     pf::Value fields = pf::Value::makeDict({{"crvo.memberId", GlobalUtils::getMemberId()}});
-    ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().pointsBase() + kScorePath, fields,
-        [weak](const pf::Value& reply) {
+    requests().add(ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().pointsBase() + kScorePath, fields, [weak](const ServiceReply& reply) {
             auto s = weak.lock();
             if (!s) return;
-            const pf::Value& data = reply["data"];
+            if (reply.failed()) {
+                s->scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
+                return;
+            }
             // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
             // the stored and shown balance.
-            if (!codeIs1000(reply) || !data.isDict() || DisplayHelpers::isEmptyValue(data["usable_score"])) return;
-            auto model = std::make_shared<PCMAccountScoreModel>();
-            model->initWithDictionary(data);
+            auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
+            if (!model || model->usable_score.empty()) return;
             s->scoreModel_ = model;
             auto& defaults = pf::UserDefaults::standard();
-            defaults.setString(GlobalUtils::kTotalScoreKey, data["usable_score"].toString());
-            defaults.setString("consumers_limit", data["consumers_limit"].toString());
+            defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
+            defaults.setString("consumers_limit", model->consumers_limit);
             defaults.synchronize();
-            s->scoreLabel_->setText(cleanedScore(data["usable_score"]));
-        },
-        [weak](const NetError&) {
-            if (auto s = weak.lock()) s->scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
-        });
+            s->scoreLabel_->setText(cleanedScore(pf::Value(model->usable_score)));
+        }));
 }
 
 void HomeViewController::getNewsPoint() {
     std::weak_ptr<HomeViewController> weak = self();
-    ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kTaskPath, pf::Value::makeDict({}),
-        [weak](const pf::Value& reply) {
+    requests().add(ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + kTaskPath, pf::Value::makeDict({}), [weak](const ServiceReply& reply) {
             auto s = weak.lock();
-            if (!s || !codeIs1000(reply)) return;
-            const pf::Value& data = reply["data"];
-            std::string total = data["total"].toString();
-            std::string isPushed = data["isPushed"].toString();
+            auto task = reply.accepted() ? reply.record<TaskStateModel>() : nullptr;
+            if (!s || !task) return;
             auto& defaults = pf::UserDefaults::standard();
-            defaults.setString("arrayCount", data["readPushCount"].toString());
+            defaults.setString("arrayCount", task->readPushCount);
             defaults.synchronize();
             if (s->numberlabel_) {
-                s->numberlabel_->hidden = total == "0";
-                if (total != "0") s->numberlabel_->setText(total);
+                s->numberlabel_->hidden = task->total == "0";
+                if (task->total != "0") s->numberlabel_->setText(task->total);
             }
-            s->messageButton_->hidden = isPushed != "T";
-        },
-        nullptr);
+            s->messageButton_->hidden = task->isPushed != "T";
+        }));
 }
 
 void HomeViewController::getMessage() {
-    ZqvNetAPIClient::postRequestWithUrl(
+    requests().add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + kSettingMessagePath,
-        pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}),
-        [](const pf::Value& reply) {
-            if (!codeIs1000(reply)) return;
-            const pf::Value& data = reply["data"];
+        pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}), [](const ServiceReply& reply) {
+            auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr;
+            if (!settings) return;
             auto& defaults = pf::UserDefaults::standard();
-            for (const char* key : {"systemNickName", "oneselfNickName", "messageTitle", "portraitUrl"}) {
-                if (!DisplayHelpers::isEmptyValue(data[key])) defaults.setString(key, data[key].toString());
+            for (const auto& [key, value] : {std::pair{"systemNickName", &settings->systemNickName},
+                                             std::pair{"oneselfNickName", &settings->oneselfNickName},
+                                             std::pair{"messageTitle", &settings->messageTitle},
+                                             std::pair{"portraitUrl", &settings->portraitUrl}}) {
+                if (!value->empty()) defaults.setString(key, *value);
             }
             defaults.synchronize();
-        },
-        nullptr);
+        }));
 }
 
 // ---- Tiles and buttons ----
@@ -487,7 +476,7 @@ void HomeViewController::HomeGuide() {
     second->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([secondDone](pf::GestureRecognizer&) { secondDone(); }));
 }
 
-void HomeViewController::getUserAppVersion() { updateVersionView::getUserAppVersion(weak_from_this()); }
+void HomeViewController::getUserAppVersion() { requests().add(updateVersionView::getUserAppVersion(weak_from_this())); }
 
 // ---- Sheets ----
 
@@ -562,14 +551,10 @@ void HomeViewController::singlePointOfLogin() {
         {{"membe_no", memberId}, {"mobile", mobile}, {"dvId", GlobalUtils::deviceIdentifier()}});
     std::weak_ptr<HomeViewController> weak = self();
     // The member is logged out whatever the service answers: the wipe always follows.
-    ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + LoginStateFlows::kLogoutPath, fields,
-        [weak](const pf::Value&) {
-            if (auto s = weak.lock()) s->onExitAction();
-        },
-        [weak](const NetError&) {
-            if (auto s = weak.lock()) s->onExitAction();
-        });
+    requests().add(ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + LoginStateFlows::kLogoutPath,
+                                                       fields, [weak](const ServiceReply&) {
+                                                           if (auto s = weak.lock()) s->onExitAction();
+                                                       }));
 }
 
 void HomeViewController::onExitAction() {

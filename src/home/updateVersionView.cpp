@@ -1,5 +1,9 @@
 #include "home/updateVersionView.h"
 
+#include "home/AppVersionModel.h"
+
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/ZqvNetAPIClient.h"
@@ -28,22 +32,18 @@ struct Hooks {
     std::string ownVersion;
 };
 
-Hooks& hooks() {
-    static Hooks h;
-    static const bool registered = [] {
-        pf::registerReset([] { h = Hooks{}; });
-        return true;
-    }();
-    (void)registered;
-    return h;
-}
+ProcessValue<Hooks> versionHooks;
+
+Hooks& hooks() { return *versionHooks; }
 
 // A reply value as text; a missing or null value (and the text "(null)") is empty.
-std::string text(const pf::Value& v) {
-    if (v.isAbsent()) return {};
-    std::string s = v.toString();
-    if (s == "(null)" || s == "<null>") return {};
-    return s;
+// A reply text; "(null)" and "<null>" read as empty.
+std::string text(const std::string& s) { return s == "(null)" || s == "<null>" ? std::string() : s; }
+
+// The reply as its record (an empty one when the reply is not a dictionary).
+std::shared_ptr<AppVersionModel> versionOf(const pf::Value& reply) {
+    auto version = AppVersionModel::fromDictionary(reply);
+    return version ? version : std::make_shared<AppVersionModel>();
 }
 
 void showAlert(const std::string& message, std::function<void()> afterDismiss) {
@@ -130,7 +130,7 @@ void updateVersionView::addimageSubViewWithV(const std::string& version, const s
     wifiLabel_->setTextAlignment(pf::TextAlignment::Center);
     card_->addSubview(wifiLabel_);
 
-    auto self = std::static_pointer_cast<updateVersionView>(shared_from_this());
+    auto self = sharedSelf(this);
     closeButton_->addTarget(self, &updateVersionView::closeTapped, pf::ControlEvents::TouchUpInside);
     upgradeButton_->addTarget(self, &updateVersionView::upgradeTapped, pf::ControlEvents::TouchUpInside);
 }
@@ -214,33 +214,32 @@ std::shared_ptr<updateVersionView> updateVersionView::shownPrompt() {
     return nullptr;
 }
 
-void updateVersionView::getUserAppVersion(std::weak_ptr<const void> owner) {
+std::shared_ptr<ServiceRequest> updateVersionView::getUserAppVersion(std::weak_ptr<const void> owner) {
     pf::Value fields = pf::Value::makeDict();
     fields.set("bi.av", AppSettings::appVersion());
     fields.set("bi.dv", "IOS");
-    ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kPath, fields,
-        [owner](const pf::Value& reply) {
-            if (owner.expired()) return;
-            handleVersionReply(reply);
-        },
-        [](const NetError&) {});
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kPath, fields,
+                                               [owner](const ServiceReply& reply) {
+                                                   if (owner.expired() || reply.failed()) return;
+                                                   handleVersionReply(reply);
+                                               });
 }
 
-void updateVersionView::handleVersionReply(const pf::Value& reply) {
-    std::string announcement = text(reply["alert"]);
-    std::string code = text(reply["result"]["code"]);
-    if (code != "1000") {
+void updateVersionView::handleVersionReply(const ServiceReply& reply) {
+    const pf::Value body = reply.body;
+    auto version = versionOf(body);
+    std::string announcement = text(version->alert);
+    if (!reply.accepted()) {
         if (!announcement.empty()) showAlert(announcement, nullptr);
         return;
     }
     if (announcement.empty()) return;
-    std::string times = text(reply["alertTimes"]);
+    std::string times = text(version->alertTimes);
     if (times == "1") {
-        showAlert(announcement, [reply] { updataVergain(reply); });
+        showAlert(announcement, [body] { updataVergain(body); });
     } else if (times == "0") {
         if (pf::UserDefaults::standard().boolForKey(kShownOnceKey)) {
-            updataVergain(reply);
+            updataVergain(body);
             return;
         }
         showAlert(announcement, [] {
@@ -252,12 +251,13 @@ void updateVersionView::handleVersionReply(const pf::Value& reply) {
 }
 
 std::shared_ptr<updateVersionView> updateVersionView::updataVergain(const pf::Value& reply) {
-    std::string notes = pf::replaceAll(text(reply["remark"]), "\\n", "\n");
+    auto version = versionOf(reply);
+    std::string notes = pf::replaceAll(text(version->remark), "\\n", "\n");
     if (notes.empty()) notes = kDefaultNotes;
-    if (text(reply["is_status"]) != "1") return nullptr;
-    std::string offered = text(reply["updateToVersion"]);
+    if (text(version->is_status) != "1") return nullptr;
+    std::string offered = text(version->updateToVersion);
     if (offered.empty() || compareVersions(ownVersion(), offered) >= 0) return nullptr;
-    std::string force = text(reply["isForceUpdate"]);
+    std::string force = text(version->isForceUpdate);
     int type;
     if (force == "C") {
         type = 0;
@@ -271,7 +271,7 @@ std::shared_ptr<updateVersionView> updateVersionView::updataVergain(const pf::Va
     auto prompt = create(pf::Device::current().screenBounds());
     prompt->addimageSubViewWithV("V" + offered, kSecondText, notes);
     prompt->setType(type);
-    std::string url = text(reply["url"]);
+    std::string url = text(version->url);
     prompt->setUpdateBlack([url] {
         if (isOpenableUpdateAddress(url)) pf::Application::shared().openURL(url);
     });

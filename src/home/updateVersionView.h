@@ -32,6 +32,9 @@ class ImageView;
 class TextView;
 }  // namespace pf
 
+class ServiceRequest;
+struct ServiceReply;
+
 class updateVersionView : public pf::View {
 public:
     static constexpr const char* kPath = "common/queryUserAppVersion";
@@ -69,9 +72,9 @@ public:
 
     // ---- Version check --------------------------------------------------------------------
     // Sends the request; the reply goes to handleVersionReply while `owner` is alive.
-    static void getUserAppVersion(std::weak_ptr<const void> owner);
+    static std::shared_ptr<ServiceRequest> getUserAppVersion(std::weak_ptr<const void> owner);
     // The announcement step over a whole reply (alert, alertTimes, result.code).
-    static void handleVersionReply(const pf::Value& reply);
+    static void handleVersionReply(const ServiceReply& reply);
     // The update check: shows the prompt on the key window when due; returns it (nullptr if none).
     static std::shared_ptr<updateVersionView> updataVergain(const pf::Value& reply);
 

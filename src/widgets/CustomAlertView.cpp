@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/CustomAlertView.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ CustomAlertView::CustomAlertView(const pf::Rect& frame) : View(frame) {
 }
 
 void CustomAlertView::setUp() {
-    auto self = std::static_pointer_cast<CustomAlertView>(shared_from_this());
+    auto self = sharedSelf(this);
     grid_->setDataSource(self);
     grid_->setDelegate(self);
     cancel_->addTarget(self, &CustomAlertView::hide, pf::ControlEvents::TouchUpInside);
@@ -141,7 +142,7 @@ void CustomAlertView::show() {
 void CustomAlertView::hideThen(std::function<void()> then) {
     if (!shown_) return;
     shown_ = false;
-    auto self = std::static_pointer_cast<CustomAlertView>(shared_from_this());
+    auto self = sharedSelf(this);
     uint64_t generation = ++generation_;
     pf::animate(
         kHideDuration,

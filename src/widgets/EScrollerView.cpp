@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/EScrollerView.h"
 
 #include <cmath>
@@ -75,7 +76,7 @@ EScrollerView::EScrollerView(const pf::Rect& frame, std::vector<std::string> ima
 EScrollerView::~EScrollerView() { disarmTimer(); }
 
 void EScrollerView::setUp() {
-    auto self = std::static_pointer_cast<EScrollerView>(shared_from_this());
+    auto self = sharedSelf(this);
     std::weak_ptr<EScrollerView> weak = self;
     scrollView_->setDelegate(self);
     auto tap = std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
@@ -143,7 +144,7 @@ void EScrollerView::didMoveToWindow() {
 void EScrollerView::armTimer() {
     if (!wraps() || isTimerArmed() || !window()) return;
     timer_ = pf::Timer::scheduled(kAutoScrollInterval, true,
-                                  std::static_pointer_cast<EScrollerView>(shared_from_this()),
+                                  sharedSelf(this),
                                   &EScrollerView::timerFired);
 }
 

@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/EaseLoadingView.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void EaseLoadingView::fadeOutAndRemove(double duration) {
     if (fading_) return;
     fading_ = true;
     const unsigned generation = ++fadeGeneration_;
-    std::weak_ptr<EaseLoadingView> weak = std::static_pointer_cast<EaseLoadingView>(shared_from_this());
+    std::weak_ptr<EaseLoadingView> weak = sharedSelf(this);
     pf::animate(
         duration, [this] { alpha = 0; },
         [weak, generation](bool) {

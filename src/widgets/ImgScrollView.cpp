@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/ImgScrollView.h"
 
 #include "platform/ui/Image.h"
@@ -39,7 +40,7 @@ ImgScrollView::ImgScrollView(const pf::Rect& frame) : ScrollView(frame) {
 ImgScrollView::~ImgScrollView() = default;
 
 void ImgScrollView::setUp() {
-    auto self = std::static_pointer_cast<ImgScrollView>(shared_from_this());
+    auto self = sharedSelf(this);
     setDelegate(self);
     std::weak_ptr<ImgScrollView> weak = self;
     auto doubleTap = std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer& g) {
@@ -81,7 +82,7 @@ void ImgScrollView::setImage(const pf::Value& entry, const std::string& defaultI
     }
     progress_->setProgress(0);
     progress_->hidden = false;
-    std::weak_ptr<ImgScrollView> weak = std::static_pointer_cast<ImgScrollView>(shared_from_this());
+    std::weak_ptr<ImgScrollView> weak = sharedSelf(this);
     pf::ImageLoader::shared().setImage(
         imageView_, PictureAddress::normalised(address), defaultImageName,
         [weak](double fraction) {

@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/LotteryAlertView.h"
 
 #include "core/DisplayHelpers.h"
@@ -73,7 +74,7 @@ LotteryAlertView::LotteryAlertView(const std::string& message, const std::string
 }
 
 void LotteryAlertView::setUp() {
-    auto self = std::static_pointer_cast<LotteryAlertView>(shared_from_this());
+    auto self = sharedSelf(this);
     leftButton_->addTarget(self, &LotteryAlertView::leftTapped, pf::ControlEvents::TouchUpInside);
     rightButton_->addTarget(self, &LotteryAlertView::rightTapped, pf::ControlEvents::TouchUpInside);
     close_->addTarget(self, &LotteryAlertView::dismiss, pf::ControlEvents::TouchUpInside);

@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/PhotoListView.h"
 
 #include <cmath>
@@ -45,11 +46,11 @@ PhotoListView::PhotoListView(const pf::Rect& frame) : View(frame) {
 PhotoListView::~PhotoListView() = default;
 
 void PhotoListView::setUp() {
-    scroller_->setDelegate(std::static_pointer_cast<PhotoListView>(shared_from_this()));
+    scroller_->setDelegate(sharedSelf(this));
 }
 
 PhotoListView::OpenAction PhotoListView::clickCollectionViewCellAction() {
-    auto self = std::static_pointer_cast<PhotoListView>(shared_from_this());
+    auto self = sharedSelf(this);
     return [self](const std::shared_ptr<pf::CollectionView>& collectionView, const pf::IndexPath& indexPath,
                   const pf::Value& photos) { self->open(collectionView, indexPath, photos); };
 }
@@ -80,7 +81,7 @@ void PhotoListView::open(const std::shared_ptr<pf::CollectionView>& collectionVi
     if (open_ || !photos.isArray() || index < 0 || index >= count) return;
     auto key = pf::Window::keyWindow();
     if (!key) return;
-    auto self = std::static_pointer_cast<PhotoListView>(shared_from_this());
+    auto self = sharedSelf(this);
     key->addSubview(self);
     open_ = true;
 
@@ -138,7 +139,7 @@ void PhotoListView::showPage(long index) {
 void PhotoListView::close() {
     if (!open_) return;
     open_ = false;
-    auto self = std::static_pointer_cast<PhotoListView>(shared_from_this());
+    auto self = sharedSelf(this);
     std::shared_ptr<ImgScrollView> page =
         current_ >= 0 && size_t(current_) < pages_.size() ? pages_[size_t(current_)] : nullptr;
     bool back = page && !page->contentFrame().isEmpty();

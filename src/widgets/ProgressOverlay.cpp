@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/ProgressOverlay.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ void ProgressOverlay::hide(bool animated) {
         finishHide();
         return;
     }
-    std::weak_ptr<ProgressOverlay> weak = std::static_pointer_cast<ProgressOverlay>(shared_from_this());
+    std::weak_ptr<ProgressOverlay> weak = sharedSelf(this);
     pf::animate(
         kFadeDuration, [this] { alpha = 0; },
         [weak, generation](bool) {
@@ -165,7 +166,7 @@ void ProgressOverlay::hide(bool animated) {
 void ProgressOverlay::hide(bool animated, double delay) {
     if (delay <= 0) return hide(animated);
     cancelScheduledHide();
-    std::weak_ptr<ProgressOverlay> weak = std::static_pointer_cast<ProgressOverlay>(shared_from_this());
+    std::weak_ptr<ProgressOverlay> weak = sharedSelf(this);
     // Common modes: a notice goes away on time even while a list is being dragged.
     hideTimer_ = pf::Timer::scheduled(
         delay, false,

@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/SegmentedStrip.h"
 
 #include "core/DisplayHelpers.h"
@@ -33,7 +34,7 @@ SegmentedStrip::SegmentedStrip(const pf::Rect& frame, long count, const std::vec
 }
 
 void SegmentedStrip::setUpTaps() {
-    std::weak_ptr<SegmentedStrip> weak = std::static_pointer_cast<SegmentedStrip>(shared_from_this());
+    std::weak_ptr<SegmentedStrip> weak = sharedSelf(this);
     for (long i = 0; i < tipLabelCount(); ++i) {
         labels_[size_t(i)]->addGestureRecognizer(
             std::make_shared<pf::TapGestureRecognizer>([weak, i](pf::GestureRecognizer&) {

@@ -1,3 +1,4 @@
+#include "core/SharedSelf.h"
 #include "widgets/ZQCommitNotiMaskView.h"
 
 #include "platform/ui/Animation.h"
@@ -42,7 +43,7 @@ ZQCommitNotiMaskView::ZQCommitNotiMaskView(const pf::Rect& frame, const std::str
 }
 
 void ZQCommitNotiMaskView::setUp() {
-    auto self = std::static_pointer_cast<ZQCommitNotiMaskView>(shared_from_this());
+    auto self = sharedSelf(this);
     confirm_->addTarget(self, &ZQCommitNotiMaskView::dismissMaskView, pf::ControlEvents::TouchUpInside);
     std::weak_ptr<ZQCommitNotiMaskView> weak = self;
     // On the notice itself: only touches that hit the background (not the picture) reach it.
@@ -57,7 +58,7 @@ void ZQCommitNotiMaskView::setUp() {
 void ZQCommitNotiMaskView::dismissMaskView() {
     if (dismissing_) return;
     dismissing_ = true;
-    auto self = std::static_pointer_cast<ZQCommitNotiMaskView>(shared_from_this());
+    auto self = sharedSelf(this);
     pf::animate(
         kFadeDuration, [self] { self->alpha = 0; },
         [self](bool) {

@@ -14,7 +14,7 @@
 #include "base/BaseNavigationController.h"
 #include "app/MenuViewController.h"
 #include "core/AppSettings.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/foundation/Sandbox.h"

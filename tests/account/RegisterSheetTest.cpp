@@ -4,7 +4,7 @@
 #include "account/CSRegisterView.h"
 #include "account/LoginRecord.h"
 #include "account/PCMRegisterView.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"

@@ -11,12 +11,14 @@
 #include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
 #include "core/AppSettings.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
@@ -291,3 +293,26 @@ TEST_F(SetAccountPSW, InputRulesLimitTheFieldsAndLightTheNextButton) {
 }
 
 }  // namespace
+
+TEST_F(SetAccountPSW, AScreenLeftWhileItsSaveIsPendingNeitherShowsNorStoresTheReply) {
+    reachStepThree();
+    service.delay("member/saveinformation", 3);
+    ASSERT_TRUE(d.type("654321"));
+    ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
+    d.pump(0.5);
+    ASSERT_EQ(service.requests("member/saveinformation").size(), 1u) << "the save is on its way";
+
+    // The member leaves the screen; nothing else holds it.
+    std::weak_ptr<Screen> gone = screen;
+    below->navigationController()->popViewController(false);
+    screen.reset();
+    d.pump(0.5);
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(pf::HttpClient::activeRequestCount(), 0) << "the screen's request went with it";
+
+    d.pump(5);  // the accepted reply would have come back by now
+    EXPECT_FALSE(d.sees("设置成功")) << d.describe();
+    EXPECT_FALSE(GlobalUtils::hasSetZhiFuPwd());
+    EXPECT_NE(text("isOnoff"), "0");
+    EXPECT_EQ(service.requests("member/saveinformation").size(), 1u) << "no follow-up request";
+}

@@ -10,7 +10,7 @@
 #include "account/ZCTradeKeyboard.h"
 #include "account/ZCTradeView.h"
 #include "core/AppSettings.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"

@@ -8,7 +8,7 @@
 #include "community/ZQComPartnerViewController.h"
 #include "community/ZQComQuestionViewController.h"
 #include "community/ZQComShareViewController.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationManager.h"
 #include "core/StringCommon.h"
 #include "home/Discover_RootViewController.h"

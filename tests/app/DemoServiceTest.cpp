@@ -9,7 +9,7 @@
 #include "core/BuildPaths.h"
 #include "app/DemoService.h"
 #include "core/AppSettings.h"
-#include "core/PCMNWE.h"
+#include "account/PCMNWE+Account.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Value.h"
 #include "platform/automation/ScreenDriver.h"
@@ -46,22 +46,21 @@ protected:
         service.applyTo(AppSettings::shared());
     }
 
-    static std::pair<ZqvNetAPIClient::Success, ZqvNetAPIClient::Failure> recordInto(
-        const std::shared_ptr<Outcome>& out) {
-        return {[out](const Value& reply) {
-                    ++out->successes;
-                    out->reply = reply;
-                },
-                [out](const NetError& error) {
-                    ++out->failures;
-                    out->error = error;
-                }};
+    static ZqvNetAPIClient::Handler recordInto(const std::shared_ptr<Outcome>& out) {
+        return [out](const ServiceReply& reply) {
+            if (reply.failed()) {
+                ++out->failures;
+                out->error = reply.error;
+            } else {
+                ++out->successes;
+                out->reply = reply.body;
+            }
+        };
     }
 
     Outcome post(const std::string& url, const Value& fields = Value::makeDict()) {
         auto out = std::make_shared<Outcome>();
-        auto [success, fail] = recordInto(out);
-        ZqvNetAPIClient::postRequestWithUrl(url, fields, success, fail);
+        ZqvNetAPIClient::postRequestWithUrl(url, fields, recordInto(out));
         driver.pump(1);
         return *out;
     }
@@ -69,8 +68,7 @@ protected:
     Outcome login(std::optional<std::string> mobile, std::optional<std::string> pwd, std::optional<std::string> type,
                   std::optional<std::string> code) {
         auto out = std::make_shared<Outcome>();
-        auto [success, fail] = recordInto(out);
-        PCMNWE::login(mobile, pwd, type, code, success, fail);
+        PCMNWE::login(mobile, pwd, type, code, recordInto(out));
         driver.pump(1);
         return *out;
     }

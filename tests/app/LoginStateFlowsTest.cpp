@@ -2,7 +2,9 @@
 #include "PanesFixture.h"
 
 #include "base/BaseViewController.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/GlobalUtils+Device.h"
 #include "core/LoginStateFlows.h"
 #include "core/NotificationManager.h"
 #include "core/QorvaneDatabase.h"
@@ -87,7 +89,7 @@ protected:
     // Any service call answered with `code`.
     void callAnsweredWith(const std::string& code) {
         service.reply("member/info", json(R"({"result":{"code":")" + code + R"(","msg":"x"}})"));
-        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr, nullptr);
+        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr);
         d.pump(1);
     }
 };

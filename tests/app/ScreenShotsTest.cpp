@@ -7,7 +7,7 @@
 
 #include "core/BuildPaths.h"
 #include "app/PanesFixture.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -22,6 +22,7 @@ struct Outcome {
     int failures = 0;
     bool onMainThread = true;
     pf::Value reply;
+    ServiceReply decoded;
     NetError error;
     double at = 0;  // clock time of the callback
 };
@@ -37,27 +38,27 @@ protected:
         ScreenServicePresenter::install();  // the 3005 alert and the upload busy text, as the application shows them
     }
 
-    static std::pair<ZqvNetAPIClient::Success, ZqvNetAPIClient::Failure> recordInto(
-        const std::shared_ptr<Outcome>& out) {
-        return {[out](const pf::Value& reply) {
-                    ++out->successes;
-                    out->reply = reply;
-                    out->at = pf::Clock::now();
-                    out->onMainThread = out->onMainThread && pf::RunLoop::main().isMainThread();
-                },
-                [out](const NetError& error) {
-                    ++out->failures;
-                    out->error = error;
-                    out->at = pf::Clock::now();
-                    out->onMainThread = out->onMainThread && pf::RunLoop::main().isMainThread();
-                }};
+    // A handler that notes what came back: a reply (accepted, refused or handled: `reply` is the
+    // reply's body, an empty dictionary when the client handled it) or a failure.
+    static ZqvNetAPIClient::Handler recordInto(const std::shared_ptr<Outcome>& out) {
+        return [out](const ServiceReply& reply) {
+            if (reply.failed()) {
+                ++out->failures;
+                out->error = reply.error;
+            } else {
+                ++out->successes;
+                out->reply = reply.body;
+                out->decoded = reply;
+            }
+            out->at = pf::Clock::now();
+            out->onMainThread = out->onMainThread && pf::RunLoop::main().isMainThread();
+        };
     }
 
     // Posts `dict` to the path under the fake service's base and lets `seconds` pass.
     Outcome post(const std::string& path, const pf::Value& dict, double seconds = 0) {
         auto out = std::make_shared<Outcome>();
-        auto [success, fail] = recordInto(out);
-        ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + path, dict, success, fail);
+        ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + path, dict, recordInto(out));
         driver.pump(seconds);
         return *out;
     }

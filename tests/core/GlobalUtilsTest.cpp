@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreArchive.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/GlobalUtils+Device.h"
+#include "core/GlobalUtils+Lookups.h"
 #include "core/PCMAccountModel.h"
 #include "core/UserSingleton.h"
 #include "platform/foundation/Clock.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "ClientFixture.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Device.h"
 #include "core/PCMNWE.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/ShownAlert.h"
@@ -261,17 +261,17 @@ TEST_F(ClientTest, ReplyTable) {
 TEST_F(ClientTest, CallbacksRunLaterOnTheMainLoopAndMayBeMissing) {
     fake.reply("member/q", reply("1000"));
     auto out = std::make_shared<Outcome>();
-    auto [success, fail] = recordInto(out);
-    ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", Value(), success, fail);
+    auto handler = recordInto(out);
+    ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", Value(), handler);
     EXPECT_EQ(out->successes + out->failures, 0);  // never from inside the call
     driver.pump(0);
     EXPECT_EQ(out->successes, 1);
 
     // No callbacks at all: the client still handles what it handles itself.
     fake.reply("member/q", reply("3005", "维护中"));
-    ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", Value(), {}, {});
+    ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", Value(), {});
     fake.drop("member/r");
-    ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/r", Value(), {}, {});
+    ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/r", Value(), {});
     driver.pump(0);
     auto alert = pf::ShownAlert::front();
     ASSERT_TRUE(alert);
@@ -339,14 +339,14 @@ TEST(AppSettingsAddress, OnlyHttpsOrLoopbackHttp) {
 
 TEST_F(ClientTest, PlainHttpToAnotherHostFailsAtOnceUnsent) {
     auto out = std::make_shared<Outcome>();
-    auto [success, fail] = recordInto(out);
+    auto handler = recordInto(out);
     ZqvNetAPIClient::postRequestWithUrl("http://open.example.com/api/dflight/order/checkOrderSubtracting",
-                                        dict({{"memberId", "M1"}}), success, fail);
+                                        dict({{"memberId", "M1"}}), handler);
     std::vector<std::shared_ptr<pf::Image>> none;
     ZqvNetAPIClient::postImagesRequestWithUrl("http://open.example.com/dt/uploadPictures", Value(), none, "files",
-                                              success, fail);
+                                              handler);
     // An unset base gives a bare path, refused the same way.
-    ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().openBase() + "api/x", Value(), success, fail);
+    ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().openBase() + "api/x", Value(), handler);
     EXPECT_EQ(out->failures, 0);
     driver.pump(0);
     EXPECT_EQ(out->failures, 3);
@@ -403,10 +403,10 @@ TEST_F(ClientTest, UploadSendsOneCompressedPartPerImage) {
     std::vector<std::shared_ptr<pf::Image>> images = {big, noisyPicture(300, 2)};
 
     auto out = std::make_shared<Outcome>();
-    auto [success, fail] = recordInto(out);
+    auto handler = recordInto(out);
     ZqvNetAPIClient::postImagesRequestWithUrl(fake.baseUrl() + "dt/uploadPictures",
                                               dict({{"content", "看海"}, {"Tags", Value::makeArray({"x", "y"})}}),
-                                              images, "files", success, fail);
+                                              images, "files", handler);
     driver.pump(0);
 
     ASSERT_EQ(out->successes, 1);
@@ -451,9 +451,9 @@ TEST_F(ClientTest, UploadHandlesForcedLogoutAndTimesOutAt60Seconds) {
     std::vector<std::shared_ptr<pf::Image>> images = {noisyPicture(64, 3)};
 
     auto out = std::make_shared<Outcome>();
-    auto [success, fail] = recordInto(out);
+    auto handler = recordInto(out);
     ZqvNetAPIClient::postImagesRequestWithUrl(fake.baseUrl() + "dt/uploadPictures", Value(), images, "files",
-                                              success, fail);
+                                              handler);
     driver.pump(0);
     ASSERT_EQ(out->successes, 1);
     EXPECT_EQ(out->reply, kEmptyDict);
@@ -464,10 +464,10 @@ TEST_F(ClientTest, UploadHandlesForcedLogoutAndTimesOutAt60Seconds) {
     // Even with a writeTime, an upload waits 60 s.
     fake.delay("dt/uploadPictures", 80);
     auto late = std::make_shared<Outcome>();
-    auto [lateSuccess, lateFail] = recordInto(late);
+    auto lateHandler = recordInto(late);
     double start = pf::Clock::now();
     ZqvNetAPIClient::postImagesRequestWithUrl(fake.baseUrl() + "dt/uploadPictures", dict({{"writeTime", "1"}}),
-                                              images, "files", lateSuccess, lateFail);
+                                              images, "files", lateHandler);
     driver.pump(85);
     ASSERT_EQ(late->failures, 1);
     EXPECT_EQ(late->error.kind, NetError::Kind::Timeout);

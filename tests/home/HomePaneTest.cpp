@@ -5,7 +5,7 @@
 #include "account/CSMaskView.h"
 #include "account/CSRegisterView.h"
 #include "account/LoginView.h"
-#include "core/GlobalUtils.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/Discover_RootViewController.h"
@@ -196,7 +196,7 @@ TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
     service.reply("member/loginout", reply("1000"));
     service.reply("member/info", reply("8000"));
     start();
-    ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr, nullptr);
+    ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr);
     d.pump(1);
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
     ASSERT_EQ(alerts().size(), 1u);

@@ -62,11 +62,11 @@ private:
         std::weak_ptr<PagedListScreen> weak = std::static_pointer_cast<PagedListScreen>(shared_from_this());
         ZqvNetAPIClient::postRequestWithUrl(
             url_, pf::Value::makeDict({{"toPage", std::to_string(page)}, {"pageSize", "10"}}),
-            [weak, serial, page](const pf::Value& reply) {
-                if (auto self = weak.lock(); self && serial == self->serial_) self->pageArrived(page, reply);
-            },
-            [weak, serial](const NetError&) {
-                if (auto self = weak.lock(); self && serial == self->serial_) self->pageFailed();
+            [weak, serial, page](const ServiceReply& reply) {
+                auto self = weak.lock();
+                if (!self || serial != self->serial_) return;
+                if (reply.failed()) self->pageFailed();
+                else self->pageArrived(page, reply.body);
             });
     }
 

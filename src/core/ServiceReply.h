@@ -1,0 +1,68 @@
+#pragma once
+// ServiceReply: one reply of the service, decoded once by the service client.
+//
+//   accepted   `result.code` is "1000": `data` holds the payload;
+//   refused    a reply came with another code (or none): `code` and `message` say why;
+//   handled    the client acted on the reply itself ("8000" and "9998" end the login, "3005"
+//              shows its message) and hands the caller nothing: no code, no message, no data;
+//   failed     no usable reply (no connection, time-out, HTTP status, not JSON): `error`.
+//
+// `data` maps into a record with record<T>() / records<T>() (T a QV_FIELDS record): a missing
+// or mistyped payload gives nullptr / an empty list, never an exception.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+// The failure of a request: what went wrong, the HTTP status when a reply arrived, and a text
+// for the developer (never shown as is, never containing the request).
+struct NetError {
+    enum class Kind {
+        Refused,     // the address may not be used (not https, nor http to the own machine)
+        Connection,  // no connection, or it broke
+        Timeout,     // no reply within the time-out
+        HttpStatus,  // a reply with a status outside 200–299
+        BadReply,    // a reply that is not JSON
+        Cancelled,
+        Other,
+    };
+    Kind kind = Kind::Other;
+    int status = 0;
+    std::string message;
+};
+
+struct ServiceReply {
+    enum class Kind { Accepted, Refused, Handled, Failed };
+
+    Kind kind = Kind::Failed;
+    std::string code;     // `result.code` as text ("" when there is none)
+    std::string message;  // `result.msg` as text ("" when there is none)
+    pf::Value data;       // `data` as it came (nil when absent)
+    pf::Value body;       // the whole reply as it came; an empty dictionary when handled
+    NetError error;       // when failed
+
+    bool accepted() const { return kind == Kind::Accepted; }
+    // A reply came that is not "1000" (handled replies included: they carry no code).
+    bool refused() const { return kind == Kind::Refused || kind == Kind::Handled; }
+    bool handled() const { return kind == Kind::Handled; }
+    bool failed() const { return kind == Kind::Failed; }
+
+    // `data` as a record; nullptr when it is not a dictionary.
+    template <class T>
+    std::shared_ptr<T> record() const {
+        if (!data.isDict()) return nullptr;
+        return T::fromDictionary(data);
+    }
+    // `data` (or its `key` member) as a list of records; dictionaries only, in order.
+    template <class T>
+    std::vector<std::shared_ptr<T>> records(const char* key = nullptr) const {
+        const pf::Value& list = key ? data[key] : data;
+        return T::arrayOfModelsFromDictionaries(list);
+    }
+
+    // Decodes an HTTP reply body that was read as JSON (the client's rules not applied).
+    static ServiceReply fromReply(const pf::Value& reply);
+    static ServiceReply failure(NetError error);
+    static ServiceReply handledByClient();
+};

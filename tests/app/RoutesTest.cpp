@@ -1,0 +1,103 @@
+// The routes through which the home pane and the personal centre open other features' screens
+// and act on the root.
+#include "PanesFixture.h"
+
+#include "account/CSMaskView.h"
+#include "account/CSRegisterView.h"
+#include "account/PCMRegisterView.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "messages/PCMNotificationCenterNewViewController.h"
+#include "messages/PCMNotificationCenterViewController.h"
+#include "personal/PCMViewController.h"
+#include "wallet/WalletViewController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<T>> viewsOnScreen() {
+    std::vector<std::shared_ptr<T>> out;
+    std::function<void(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
+        if (auto t = std::dynamic_pointer_cast<T>(v)) out.push_back(t);
+        for (const auto& s : v->subviews()) walk(s);
+    };
+    for (const auto& w : pf::Window::windows()) walk(w);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
+    auto refreshing = pf::Value::makeDict({{"isRefresh", true}});
+    auto centre = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(
+        Router::screen(Routes::kNotificationCenter, refreshing));
+    ASSERT_TRUE(centre);
+    EXPECT_TRUE(centre->isRefresh());
+    auto newCentre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(
+        Router::screen(Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", false}})));
+    ASSERT_TRUE(newCentre);
+    EXPECT_FALSE(newCentre->isRefresh());
+    EXPECT_TRUE(std::dynamic_pointer_cast<PCMViewController>(Router::screen(Routes::kPersonalCentre)));
+
+    EXPECT_EQ(Router::screen("nowhere/screen"), nullptr);
+    EXPECT_FALSE(Router::perform("nowhere/action"));
+    start();
+    EXPECT_FALSE(Router::push(*menu(), "nowhere/screen"));
+    EXPECT_TRUE(Router::push(*circle()->centerViewController(), Routes::kPersonalCentre, {}, false));
+    d.pump(1);
+    EXPECT_EQ(stack().back(), "PCMViewController");
+}
+
+TEST_F(PanesTest, RootRoutesActOnTheMenuOfTheAskingScreen) {
+    start();
+    auto home = circle()->centerViewController();
+    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 3}, {"reload", true}}), home);
+    d.pump(1);
+    EXPECT_EQ(circle()->state(), 3);
+    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1) << "a reload goes first, as a swipe does";
+    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 1}, {"animated", false}}), home);
+    d.pump(0);
+    EXPECT_EQ(circle()->state(), 1);
+    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1);
+
+    auto pushed = std::make_shared<NamedScreen>("Pushed");
+    nav()->pushViewController(pushed, false);
+    d.pump(1);
+    Router::perform(Routes::kPopToMenu, {}, pushed);
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}))
+        << "the menu pushed its container again";
+
+    const int builds = root->builds;
+    Router::perform(Routes::kRebuildRoot);
+    EXPECT_EQ(root->builds, builds + 1);
+}
+
+TEST_F(PanesTest, AccountRoutesRaiseTheSheetsAndReportTheLogin) {
+    start();
+    service.reply("member/login", json(R"({"result":{"code":"1000","msg":"ok"},"data":{"memberId":"M7","mobile":"13800138000"}})"));
+    pf::Value loggedIn;
+    Router::perform(Routes::kLogin, {}, circle()->centerViewController(),
+                    [&loggedIn](const pf::Value& data) { loggedIn = data; });
+    d.pump(1);
+    ASSERT_EQ(viewsOnScreen<CSMaskView>().size(), 1u);
+    ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
+    ASSERT_TRUE(d.tap("登录")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(loggedIn["memberId"].toString(), "M7");
+    EXPECT_TRUE(viewsOnScreen<CSMaskView>().empty());
+
+    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", "0"}}));
+    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", "1"}}));
+    d.pump(1);
+    auto sheets = viewsOnScreen<CSRegisterView>();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets.front()->status(), "0");
+
+    Router::perform(Routes::kRegistrationCard, pf::Value::makeDict({{"number", "1024"}}));
+    d.pump(0);
+    EXPECT_EQ(viewsOnScreen<PCMRegisterView>().size(), 1u);
+}

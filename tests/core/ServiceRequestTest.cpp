@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "ClientFixture.h"
+#include "core/PCMAccountScoreModel.h"
+#include "core/ServiceReply.h"
+#include "core/ServiceRequest.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/Json.h"
+
+using harness::json;
+
+namespace {
+
+pf::Value codeReply(const std::string& code, const std::string& data = "{}") {
+    return json(R"({"result":{"code":")" + code + R"(","msg":"说明"},"data":)" + data + "}");
+}
+
+}  // namespace
+
+TEST_F(ClientTest, RepliesAreDecodedOnceIntoTheirKind) {
+    struct Case {
+        const char* name;
+        pf::Value reply;
+        ServiceReply::Kind kind;
+        const char* code;
+        const char* message;
+    } cases[] = {
+        {"accepted", codeReply("1000", R"({"usable_score":"12"})"), ServiceReply::Kind::Accepted, "1000", "说明"},
+        {"refused", codeReply("1001"), ServiceReply::Kind::Refused, "1001", "说明"},
+        {"no code", json(R"({"data":{}})"), ServiceReply::Kind::Refused, "", ""},
+        {"logged in elsewhere", codeReply("8000"), ServiceReply::Kind::Handled, "", ""},
+        {"server message", codeReply("3005"), ServiceReply::Kind::Handled, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.reply("member/q", c.reply);
+        Outcome out = post("member/q", pf::Value::makeDict());
+        ASSERT_EQ(out.successes, 1);
+        EXPECT_EQ(out.decoded.kind, c.kind);
+        EXPECT_EQ(out.decoded.code, c.code);
+        EXPECT_EQ(out.decoded.message, c.message);
+        if (c.kind == ServiceReply::Kind::Accepted) EXPECT_EQ(out.decoded.data["usable_score"], pf::Value("12"));
+        if (c.kind == ServiceReply::Kind::Handled) EXPECT_TRUE(out.decoded.data.isNil());
+        if (auto alert = pf::ShownAlert::front()) alert->pressButton("确定");
+        driver.pump(1);
+    }
+}
+
+TEST_F(ClientTest, ACancelledRequestHearsNothingAndTheClientActsOnNothing) {
+    // A login-ending reply would clear the login and tell the home pane; cancelled, it does neither.
+    pf::UserDefaults::standard().setBool("singalPoint", true);
+    int told = 0;
+    pf::NotificationCenter::defaultCenter().addObserver(&told, ZqvNetAPIClient::kSinglePointOfLogin,
+                                                        [&told](const pf::Notification&) { ++told; });
+    fake.reply("member/q", codeReply("8000"));
+    fake.delay("member/q", 2);
+    auto out = std::make_shared<Outcome>();
+    auto request = ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", pf::Value(), recordInto(out));
+    driver.pump(1);
+    EXPECT_TRUE(request->isPending());
+    request->cancel();
+    driver.pump(5);
+    EXPECT_EQ(out->successes + out->failures, 0);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(pf::UserDefaults::standard().boolForKey("singalPoint"));
+    EXPECT_FALSE(request->isPending());
+    pf::NotificationCenter::defaultCenter().removeObserver(&told);
+}
+
+TEST_F(ClientTest, AScopeCancelsWhatIsPendingWhenItGoes) {
+    fake.reply("member/slow", codeReply("1000"));
+    fake.delay("member/slow", 3);
+    fake.reply("member/fast", codeReply("1000"));
+    auto slow = std::make_shared<Outcome>();
+    auto fast = std::make_shared<Outcome>();
+    {
+        RequestScope scope;
+        scope.add(ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/fast", pf::Value(), recordInto(fast)));
+        driver.pump(1);
+        scope.add(ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/slow", pf::Value(), recordInto(slow)));
+        EXPECT_EQ(scope.pendingCount(), 1u) << "the completed request is not pending";
+    }
+    driver.pump(5);
+    EXPECT_EQ(fast->successes, 1);
+    EXPECT_EQ(slow->successes + slow->failures, 0);
+}
+
+TEST(ServiceReplyRecords, DataMapsIntoRecordsWithoutTrustingItsShape) {
+    auto one = ServiceReply::fromReply(codeReply("1000", R"({"usable_score":12000,"memberId":"M1"})"));
+    auto score = one.record<PCMAccountScoreModel>();
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->usable_score, "12000");
+    EXPECT_EQ(score->memberId, "M1");
+
+    auto list = ServiceReply::fromReply(
+        codeReply("1000", R"({"root":[{"memberId":"A"},7,null,{"memberId":"B"}]})"));
+    auto rows = list.records<PCMAccountScoreModel>("root");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->memberId, "B");
+
+    auto text = ServiceReply::fromReply(codeReply("1000", R"("text")"));
+    EXPECT_EQ(text.record<PCMAccountScoreModel>(), nullptr);
+    EXPECT_TRUE(text.records<PCMAccountScoreModel>("root").empty());
+    EXPECT_TRUE(ServiceReply::handledByClient().refused()) << "a handled reply is not a success";
+}
