@@ -6,7 +6,7 @@
 
 namespace pf {
 namespace {
-std::vector<std::weak_ptr<ShownAlert>>& registry() {
+std::vector<std::weak_ptr<ShownAlert>>& shownAlertRegistry() {
     static auto* r = [] {
         auto* v = new std::vector<std::weak_ptr<ShownAlert>>();
         registerReset([v] { v->clear(); });
@@ -18,7 +18,7 @@ std::vector<std::weak_ptr<ShownAlert>>& registry() {
 
 std::vector<std::shared_ptr<ShownAlert>> ShownAlert::visible() {
     std::vector<std::shared_ptr<ShownAlert>> out;
-    auto& r = registry();
+    auto& r = shownAlertRegistry();
     std::erase_if(r, [](const auto& w) { return w.expired(); });
     for (auto& w : r) out.push_back(w.lock());
     return out;
@@ -31,11 +31,11 @@ std::shared_ptr<ShownAlert> ShownAlert::front() {
 
 void ShownAlert::registerShown(const std::shared_ptr<ShownAlert>& alert) {
     unregisterShown(alert.get());
-    registry().push_back(alert);
+    shownAlertRegistry().push_back(alert);
 }
 
 void ShownAlert::unregisterShown(const ShownAlert* alert) {
-    std::erase_if(registry(), [alert](const auto& w) {
+    std::erase_if(shownAlertRegistry(), [alert](const auto& w) {
         auto s = w.lock();
         return !s || s.get() == alert;
     });

@@ -20,7 +20,7 @@ double realNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool clockResetRegistered = [] {
     registerReset([] { Clock::useReal(); });
     return true;
 }();

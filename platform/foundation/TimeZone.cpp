@@ -35,7 +35,7 @@ std::string environmentZone() {
     return TimeZone::kFallbackZone;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool zoneResetRegistered = [] {
     registerReset([] {
         std::lock_guard<std::mutex> lock(gZoneMutex);
         gZone.clear();

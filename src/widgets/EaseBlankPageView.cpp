@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kPictureWidth = 160;  // when the catalogue has no size for the picture
 constexpr double kPictureHeight = 130;
-constexpr double kGap = 20;
+constexpr double kBlankPageGap = 20;
 constexpr double kSideMargin = 20;
 constexpr double kButtonWidth = 130;
 constexpr double kButtonHeight = 40;
@@ -137,12 +137,12 @@ void EaseBlankPageView::layoutSubviews() {
     const double textWidth = std::max(0.0, b.width() - 2 * kSideMargin);
     const double textHeight = tip_->text().empty() ? 0 : tip_->sizeThatFits({textWidth, 0}).height;
     const bool withButton = !button_->hidden;
-    const double blockHeight = picture.height + kGap + textHeight + (withButton ? kGap + kButtonHeight : 0);
+    const double blockHeight = picture.height + kBlankPageGap + textHeight + (withButton ? kBlankPageGap + kButtonHeight : 0);
     // The block sits a little above the middle, where the eye expects it.
     double y = std::max(0.0, (b.height() - blockHeight) / 2 - 30);
     picture_->setFrame({(b.width() - picture.width) / 2, y, picture.width, picture.height});
-    y += picture.height + kGap;
+    y += picture.height + kBlankPageGap;
     tip_->setFrame({kSideMargin, y, textWidth, textHeight});
-    y += textHeight + kGap;
+    y += textHeight + kBlankPageGap;
     button_->setFrame({(b.width() - kButtonWidth) / 2, y, kButtonWidth, kButtonHeight});
 }

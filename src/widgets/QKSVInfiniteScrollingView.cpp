@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kSpinnerSide = 20;
+constexpr double kFooterSpinnerSide = 20;
 constexpr double kSpinnerGap = 8;
 constexpr double kSepLineHeight = 0.5;
 
@@ -112,8 +112,8 @@ void QKSVInfiniteScrollingView::layoutSubviews() {
         rightLabel_->setFrame({0, kStripHeight, b.width(), bodyHeight});
         textWidth = rightLabel_->hidden ? 0 : rightLabel_->sizeThatFits({b.width(), 0}).width;
     }
-    spinner_->setFrame({(b.width() - textWidth) / 2 - kSpinnerGap - kSpinnerSide,
-                        kStripHeight + (bodyHeight - kSpinnerSide) / 2, kSpinnerSide, kSpinnerSide});
+    spinner_->setFrame({(b.width() - textWidth) / 2 - kSpinnerGap - kFooterSpinnerSide,
+                        kStripHeight + (bodyHeight - kFooterSpinnerSide) / 2, kFooterSpinnerSide, kFooterSpinnerSide});
 }
 
 void QKSVInfiniteScrollingView::attach(const std::shared_ptr<pf::ScrollView>& scrollView) {

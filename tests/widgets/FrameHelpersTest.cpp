@@ -74,7 +74,7 @@ TEST_F(FrameHelpersTest, LabelFactoryAlignments) {
 }
 
 // A screen-like object that owns a button wired to itself.
-struct Target {
+struct TapTarget {
     int taps = 0;
     void tapped(pf::Control&) { ++taps; }
 };
@@ -88,8 +88,8 @@ TEST_F(FrameHelpersTest, ViewImageAndButtonFactories) {
     EXPECT_EQ(image->image()->name(), "common_tips_ok");
     EXPECT_EQ(ZControl::createImageViewWithFrame({0, 0, 40, 40}, "")->image(), nullptr);
 
-    auto target = std::make_shared<Target>();
-    auto button = ZControl::createButtonWithFrame({20, 100, 120, 40}, "common_tips_failed", target, &Target::tapped,
+    auto target = std::make_shared<TapTarget>();
+    auto button = ZControl::createButtonWithFrame({20, 100, 120, 40}, "common_tips_failed", target, &TapTarget::tapped,
                                                   "确定", pf::Color::white(), pf::Font::boldSystem(15));
     EXPECT_EQ(button->buttonType(), pf::ButtonType::Custom);
     ASSERT_TRUE(button->currentBackgroundImage());
@@ -102,7 +102,7 @@ TEST_F(FrameHelpersTest, ViewImageAndButtonFactories) {
     EXPECT_EQ(target->taps, 1);
 
     // The button does not keep its target alive.
-    std::weak_ptr<Target> weak = target;
+    std::weak_ptr<TapTarget> weak = target;
     target.reset();
     EXPECT_TRUE(weak.expired());
 

@@ -1,6 +1,5 @@
-// A paged list screen built with the kit's pull-down header, pull-up footer, loading view and
-// blank page, against the fake service: the first page, pulling to refresh, loading
-// more to the end, a failed page, and replies that arrive after a newer request.
+// The paging widget on a list screen against the fake service: the first page, pulling to
+// refresh, loading more to the end, a failed page, and replies that arrive after a newer request.
 #include <gtest/gtest.h>
 
 #include "core/BuildPaths.h"
@@ -12,6 +11,7 @@
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "widgets/EaseBlankPageView.h"
+#include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
 
@@ -19,15 +19,15 @@ namespace {
 
 constexpr const char* kPath = "test/pagedList";
 
-// The screen: page p is asked for with `toPage` p; the records are under `data.root`, the page
-// count in `data.totalPages`. The page advances only on success; a failed page keeps the rows;
-// the reply to a request that a newer one replaced is dropped.
+// A list screen over the paging widget: page p is asked for with `toPage` p; the records are
+// under `data.root`, the page count in `data.totalPages`.
 class PagedListScreen : public pf::ViewController, public pf::TableViewDataSource, public pf::TableViewDelegate {
 public:
     explicit PagedListScreen(std::string url) : url_(std::move(url)) {}
 
     void viewDidLoad() override {
         auto self = std::static_pointer_cast<PagedListScreen>(shared_from_this());
+        std::weak_ptr<PagedListScreen> weak = self;
         table_ = std::make_shared<pf::TableView>(view()->bounds());
         table_->rowHeight = 60;
         table_->alwaysBounceVertical = true;
@@ -35,10 +35,28 @@ public:
         table_->setDataSource(self);
         table_->setDelegate(self);
         view()->addSubview(table_);
-        QRVRefresh::addQRVRefreshHeaderWithTarget(table_, self, &PagedListScreen::refresh);
-        QRVRefresh::addQRVRefreshFooterWithTarget(table_, self, &PagedListScreen::loadMore)->setHidden(true);
-        ViewLoading::beginLoading(view());
-        requestPage(0);
+        paged_ = PagedList::attach(table_, view(), {
+            .fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
+                auto s = weak.lock();
+                if (!s) return nullptr;
+                return ZqvNetAPIClient::postRequestWithUrl(
+                    s->url_, pf::Value::makeDict({{"toPage", std::to_string(page)}, {"pageSize", "10"}}),
+                    std::move(done));
+            },
+            .takePage = [weak](long page, const ServiceReply& reply) {
+                auto s = weak.lock();
+                if (!s) return false;
+                if (page == 0) s->rows_.clear();
+                for (const auto& record : reply.data["root"].arr()) s->rows_.push_back(record["title"].asString());
+                return page + 1 < reply.data["totalPages"].toInt();
+            },
+            .rowCount = [weak] { auto s = weak.lock(); return s ? s->rows_.size() : size_t(0); },
+            .reload = [weak] { if (auto s = weak.lock()) s->table_->reloadData(); },
+            .onRefusal = {},
+            .firstPage = 0,
+            .blankPageKind = 16,
+        });
+        paged_->loadFirstPage();
     }
 
     long numberOfRowsInSection(pf::TableView&, long) override { return long(rows_.size()); }
@@ -50,62 +68,14 @@ public:
 
     const std::shared_ptr<pf::TableView>& table() const { return table_; }
     const std::vector<std::string>& rows() const { return rows_; }
-    std::shared_ptr<QRVRefreshHeader> header() const { return QRVRefresh::qrvRefreshHeader(*table_); }
-    std::shared_ptr<QRVRefreshFooter> footer() const { return QRVRefresh::qrvRefreshFooter(*table_); }
+    std::shared_ptr<QRVRefreshHeader> header() const { return paged_->header(); }
+    std::shared_ptr<QRVRefreshFooter> footer() const { return paged_->footer(); }
 
 private:
-    void refresh() { requestPage(0); }
-    void loadMore() { requestPage(page_ + 1); }
-
-    void requestPage(long page) {
-        const unsigned serial = ++serial_;
-        std::weak_ptr<PagedListScreen> weak = std::static_pointer_cast<PagedListScreen>(shared_from_this());
-        ZqvNetAPIClient::postRequestWithUrl(
-            url_, pf::Value::makeDict({{"toPage", std::to_string(page)}, {"pageSize", "10"}}),
-            [weak, serial, page](const ServiceReply& reply) {
-                auto self = weak.lock();
-                if (!self || serial != self->serial_) return;
-                if (reply.failed()) self->pageFailed();
-                else self->pageArrived(page, reply.body);
-            });
-    }
-
-    void pageArrived(long page, const pf::Value& reply) {
-        ViewLoading::endLoading(view());
-        header()->endRefreshing();
-        if (reply["result"]["code"].asString() != "1000") {
-            footer()->endRefreshing();
-            return;
-        }
-        const pf::Value& data = reply["data"];
-        if (page == 0) rows_.clear();
-        for (const auto& record : data["root"].arr()) rows_.push_back(record["title"].asString());
-        page_ = page;
-        table_->reloadData();
-        footer()->setHidden(rows_.empty());
-        footer()->endRefreshingWithMoreData(page + 1 < data["totalPages"].toInt());
-        ViewLoading::configBlankPage(view(), 16, !rows_.empty(), false, {});
-    }
-
-    void pageFailed() {
-        ViewLoading::endLoading(view());
-        header()->endRefreshing();
-        footer()->endRefreshing();
-        if (!rows_.empty()) return;
-        std::weak_ptr<PagedListScreen> weak = std::static_pointer_cast<PagedListScreen>(shared_from_this());
-        ViewLoading::configBlankPage(view(), 16, false, true, [weak] {
-            if (auto self = weak.lock()) {
-                ViewLoading::beginLoading(self->view());
-                self->requestPage(0);
-            }
-        });
-    }
-
     std::string url_;
     std::shared_ptr<pf::TableView> table_;
+    std::shared_ptr<PagedList> paged_;
     std::vector<std::string> rows_;
-    long page_ = 0;
-    unsigned serial_ = 0;
 };
 
 // A page of `count` records titled "<prefix>-<i>".

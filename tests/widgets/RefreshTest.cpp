@@ -23,7 +23,7 @@ struct ReleaseRecorder : pf::ScrollViewDelegate {
     }
 };
 
-struct Target {
+struct RefreshTarget {
     int calls = 0;
     QRVRefreshControl* sender = nullptr;
     void refresh(QRVRefreshControl& control) {
@@ -281,9 +281,9 @@ TEST_F(RefreshTest, ThreeEndRefreshingCallsGiveOneReturnToIdleAfterTheDelay) {
 
 TEST_F(RefreshTest, BeginningOutsideAWindowRefreshesOnceInOne) {
     auto list = makeList(false);
-    auto target = std::make_shared<Target>();
-    auto header = QRVRefresh::addQRVRefreshHeaderWithTarget(list, target, &Target::refreshHeader);
-    auto footer = QRVRefresh::addQRVRefreshFooterWithTarget(list, target, &Target::refresh);
+    auto target = std::make_shared<RefreshTarget>();
+    auto header = QRVRefresh::addQRVRefreshHeaderWithTarget(list, target, &RefreshTarget::refreshHeader);
+    auto footer = QRVRefresh::addQRVRefreshFooterWithTarget(list, target, &RefreshTarget::refresh);
     header->begainRefreshing();
     footer->begainRefreshing();
     pump(1);
@@ -300,12 +300,12 @@ TEST_F(RefreshTest, BeginningOutsideAWindowRefreshesOnceInOne) {
 
 TEST_F(RefreshTest, AttachingAgainReplacesTheActionAndKeepsTheControl) {
     auto list = makeList();
-    auto first = std::make_shared<Target>();
-    auto second = std::make_shared<Target>();
-    auto header = QRVRefresh::addQRVRefreshHeaderWithTarget(list, first, &Target::refresh);
-    auto footer = QRVRefresh::addQRVRefreshFooterWithTarget(list, first, &Target::refresh);
-    EXPECT_EQ(QRVRefresh::addQRVRefreshHeaderWithTarget(list, second, &Target::refresh), header);
-    EXPECT_EQ(QRVRefresh::addQRVRefreshFooterWithTarget(list, second, &Target::refresh), footer);
+    auto first = std::make_shared<RefreshTarget>();
+    auto second = std::make_shared<RefreshTarget>();
+    auto header = QRVRefresh::addQRVRefreshHeaderWithTarget(list, first, &RefreshTarget::refresh);
+    auto footer = QRVRefresh::addQRVRefreshFooterWithTarget(list, first, &RefreshTarget::refresh);
+    EXPECT_EQ(QRVRefresh::addQRVRefreshHeaderWithTarget(list, second, &RefreshTarget::refresh), header);
+    EXPECT_EQ(QRVRefresh::addQRVRefreshFooterWithTarget(list, second, &RefreshTarget::refresh), footer);
     EXPECT_EQ(QRVRefresh::qrvRefreshHeader(*list), header);
     EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*list), footer);
     EXPECT_EQ(list->contentInset().bottom, 45) << "the footer's inset is added once";

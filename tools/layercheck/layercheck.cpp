@@ -1,11 +1,16 @@
 // layercheck: holds every include line of the application and the platform to the layers that
-// src/CMakeLists.txt declares.
+// src/CMakeLists.txt declares, and keeps file-local names apart within each library.
 //   qv_layercheck <checkout> <layers file>
 // The layers file has one line per application folder, bottom first: "<folder>: <used folder>...".
 // A file under src/<folder>/ may include its own folder, the platform and the folders it uses;
 // never the test harness ("support/"). Every folder under src/ must be declared. The platform
-// includes no application folder. Prints each breach with its file and line; exit status 1 when
-// there is one.
+// includes no application folder.
+// Unity builds compile the sources of one library (or test folder) together, a few at a time,
+// so a name defined in an anonymous namespace of two files of one library clashes as soon as the
+// two land in one batch; the check reports such names whatever the batches are today.
+// Prints each breach with its file and line; exit status 1 when there is one.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,6 +67,99 @@ std::vector<std::pair<int, std::string>> includedFolders(const fs::path& file) {
     return out;
 }
 
+// Names defined at the top of the anonymous namespaces of a source file: constants, types,
+// functions and aliases, with their line numbers.
+std::vector<std::pair<int, std::string>> fileLocalNames(const fs::path& file) {
+    static const std::regex type(R"(^(?:struct|class|enum(?: class)?|union)\s+(\w+))");
+    static const std::regex alias(R"(^using\s+(\w+)\s*=)");
+    static const std::regex variable(R"(^(?:[\w:<>,\s\*&]*?\s)?[\*&]?(\w+)(?:\[\])?\s*(?:=|\{|;))");
+    static const std::regex function(R"(^[\w:<>,\s\*&]+?[\s\*&](\w+)\s*\()");
+    std::vector<std::pair<int, std::string>> out;
+    std::ifstream in(file);
+    std::string line;
+    int number = 0, depth = 0;
+    std::vector<int> anonymousAt;  // brace depths at which an anonymous namespace opened
+    bool inBlockComment = false;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string code = line;
+        if (inBlockComment) {
+            auto end = code.find("*/");
+            if (end == std::string::npos) continue;
+            code = code.substr(end + 2);
+            inBlockComment = false;
+        }
+        if (auto c = code.find("//"); c != std::string::npos) code = code.substr(0, c);
+        if (auto c = code.find("/*"); c != std::string::npos) {
+            if (code.find("*/", c) == std::string::npos) inBlockComment = true;
+            code = code.substr(0, c);
+        }
+        static const std::regex anonymous(R"(^\s*namespace\s*\{)");
+        const bool opensAnonymous = code.find("namespace") != std::string::npos && std::regex_search(code, anonymous);
+        const bool atTop = !anonymousAt.empty() && depth == anonymousAt.back() + 1 && !code.empty() &&
+                           !std::isspace(static_cast<unsigned char>(code[0])) && code[0] != '}' && code[0] != '#';
+        // A namespace alias may be repeated; everything else defined here may not.
+        const bool namespaceAlias = code.rfind("namespace ", 0) == 0;
+        if (atTop && !opensAnonymous && !namespaceAlias) {
+            std::smatch m;
+            if (std::regex_search(code, m, type) || std::regex_search(code, m, alias) ||
+                std::regex_search(code, m, function) || std::regex_search(code, m, variable)) {
+                const std::string name = m[1].str();
+                static const std::set<std::string> keywords = {"return", "operator", "if", "for", "while",
+                                                               "switch", "namespace", "template"};
+                if (!keywords.count(name)) out.emplace_back(number, name);
+            }
+        }
+        bool quoted = false;
+        char quote = 0;
+        for (size_t i = 0; i < code.size(); ++i) {
+            char ch = code[i];
+            if (quoted) {
+                if (ch == '\\') ++i;
+                else if (ch == quote) quoted = false;
+                continue;
+            }
+            if (ch == '"' || ch == '\'') {
+                // A raw string's body may hold anything: skip to its end on this line.
+                if (ch == '"' && i > 0 && code[i - 1] == 'R') {
+                    auto close = code.find(")\"", i);
+                    if (close == std::string::npos) break;
+                    i = close + 1;
+                    continue;
+                }
+                quoted = true;
+                quote = ch;
+            } else if (ch == '{') {
+                if (opensAnonymous && code.find('{') == i) anonymousAt.push_back(depth);
+                ++depth;
+            } else if (ch == '}') {
+                --depth;
+                if (!anonymousAt.empty() && depth == anonymousAt.back()) anonymousAt.pop_back();
+            }
+        }
+    }
+    return out;
+}
+
+// The sources compiled into one library or test program.
+std::vector<std::vector<fs::path>> libraryFolders(const fs::path& root, const std::vector<std::string>& appFolders) {
+    std::vector<std::vector<fs::path>> groups;
+    for (const auto& name : appFolders) groups.push_back({root / "src" / name});
+    groups.push_back({root / "platform/ui", root / "platform/controllers", root / "platform/lists"});
+    for (const char* name : {"foundation", "net", "vendor", "draw", "automation"}) {
+        groups.push_back({root / "platform" / name});
+    }
+    groups.push_back({root / "tests/support"});
+    for (const auto& base : {root / "tests", root / "tests/platform"}) {
+        if (!fs::exists(base)) continue;
+        for (const auto& entry : fs::directory_iterator(base)) {
+            const auto name = entry.path().filename().string();
+            if (entry.is_directory() && name != "platform" && name != "support") groups.push_back({entry.path()});
+        }
+    }
+    return groups;
+}
+
 std::string joined(const std::set<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
@@ -116,10 +214,37 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // File-local names: one definition per library.
+    for (const auto& group : libraryFolders(root, layers.order)) {
+        std::map<std::string, std::pair<fs::path, int>> seen;
+        std::vector<fs::path> files;
+        for (const auto& folder : group) {
+            if (!fs::exists(folder)) continue;
+            for (const auto& f : fs::recursive_directory_iterator(folder)) {
+                if (f.is_regular_file() && f.path().extension() == ".cpp") files.push_back(f.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            std::set<std::string> inThisFile;
+            for (const auto& [line, name] : fileLocalNames(file)) {
+                if (!inThisFile.insert(name).second) continue;  // overloads within one file are fine
+                auto [it, fresh] = seen.emplace(name, std::make_pair(file, line));
+                if (!fresh) {
+                    breach(file, line,
+                           "file-local name \"" + name + "\" is also defined in " +
+                               fs::relative(it->second.first, root).string() + ":" +
+                               std::to_string(it->second.second) +
+                               " (one library: a unity batch would hold both; rename one or share it)");
+                }
+            }
+        }
+    }
+
     if (breaches) {
-        std::cout << breaches << " include line(s) break the layers\n";
+        std::cout << breaches << " breach(es) of the layers or of file-local names\n";
         return 1;
     }
-    std::cout << "layers hold: " << layers.order.size() << " application folders, no cycles\n";
+    std::cout << "layers hold: " << layers.order.size() << " application folders, no cycles; file-local names apart\n";
     return 0;
 }

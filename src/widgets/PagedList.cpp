@@ -1,0 +1,100 @@
+#include "widgets/PagedList.h"
+
+#include "platform/lists/ScrollView.h"
+#include "platform/ui/View.h"
+#include "widgets/QRVRefresh.h"
+#include "widgets/ViewLoading.h"
+
+std::shared_ptr<PagedList> PagedList::attach(const std::shared_ptr<pf::ScrollView>& list,
+                                             const std::shared_ptr<pf::View>& host, Config config) {
+    auto paged = std::make_shared<PagedList>(list, host, std::move(config));
+    QRVRefresh::addQRVRefreshHeaderWithTarget(list, paged, &PagedList::refresh);
+    QRVRefresh::addQRVRefreshFooterWithTarget(list, paged, &PagedList::loadMore)->setHidden(true);
+    return paged;
+}
+
+PagedList::PagedList(const std::shared_ptr<pf::ScrollView>& list, const std::shared_ptr<pf::View>& host,
+                     Config config)
+    : list_(list), host_(host), config_(std::move(config)), page_(config_.firstPage - 1) {}
+
+PagedList::~PagedList() {
+    if (inFlight_) inFlight_->cancel();
+}
+
+std::shared_ptr<QRVRefreshHeader> PagedList::header() const {
+    auto list = list_.lock();
+    return list ? QRVRefresh::qrvRefreshHeader(*list) : nullptr;
+}
+
+std::shared_ptr<QRVRefreshFooter> PagedList::footer() const {
+    auto list = list_.lock();
+    return list ? QRVRefresh::qrvRefreshFooter(*list) : nullptr;
+}
+
+void PagedList::loadFirstPage() { request(config_.firstPage, true); }
+
+void PagedList::refresh() { request(config_.firstPage, false); }
+
+void PagedList::loadMore() { request(page_ + 1, false); }
+
+void PagedList::cancel() {
+    if (inFlight_) inFlight_->cancel();
+    inFlight_.reset();
+    settle();
+}
+
+void PagedList::request(long page, bool withLoadingView) {
+    // A newer request replaces the one in flight: its reply never lands.
+    if (inFlight_) inFlight_->cancel();
+    inFlight_.reset();
+    if (withLoadingView) {
+        if (auto host = host_.lock()) ViewLoading::beginLoading(host);
+        loadingView_ = true;
+    }
+    if (!config_.fetch) return;
+    std::weak_ptr<PagedList> weak = weak_from_this();
+    inFlight_ = config_.fetch(page, [weak, page](const ServiceReply& reply) {
+        if (auto self = weak.lock()) self->arrived(page, reply);
+    });
+}
+
+void PagedList::settle() {
+    if (loadingView_) {
+        if (auto host = host_.lock()) ViewLoading::endLoading(host);
+        loadingView_ = false;
+    }
+    if (auto h = header()) h->endRefreshing();
+}
+
+void PagedList::arrived(long page, const ServiceReply& reply) {
+    inFlight_.reset();
+    settle();
+    auto host = host_.lock();
+    const bool accepted = reply.accepted();
+    bool more = false;
+    if (accepted) {
+        more = config_.takePage ? config_.takePage(page, reply) : false;
+        page_ = page;
+        if (config_.reload) config_.reload();
+    }
+    const size_t rows = config_.rowCount ? config_.rowCount() : 0;
+    if (auto f = footer()) {
+        if (accepted) {
+            f->setHidden(rows == 0);
+            f->endRefreshingWithMoreData(more);
+        } else {
+            f->endRefreshing();
+        }
+    }
+    if (host) {
+        if (accepted) {
+            ViewLoading::configBlankPage(host, config_.blankPageKind, rows > 0, false, {});
+        } else if (rows == 0) {
+            std::weak_ptr<PagedList> weak = weak_from_this();
+            ViewLoading::configBlankPage(host, config_.blankPageKind, false, true, [weak] {
+                if (auto self = weak.lock()) self->loadFirstPage();
+            });
+        }
+    }
+    if (!accepted && config_.onRefusal) config_.onRefusal(reply);
+}

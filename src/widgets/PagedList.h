@@ -1,0 +1,103 @@
+#pragma once
+// PagedList: the paging of a list screen, the same for every paged list of the application.
+//
+// It owns the list's pull-down header and pull-up footer (QRVRefresh), the full-screen loading
+// view of the first load and the blank page, and the page counter; the screen keeps the rows and
+// says how to ask for a page and how to take one in:
+//
+//     paged_ = PagedList::attach(table_, view(), {
+//         .fetch = [weak](long page, auto done) { ... return PCMNWE::someList(page, done); },
+//         .takePage = [weak](long page, const ServiceReply& reply) {  // an accepted page
+//             if (page == 0) rows.clear();                          // the first page replaces
+//             append reply.records<Row>("root");
+//             return page + 1 < totalPages;                          // more pages follow?
+//         },
+//         .rowCount = [weak] { return rows.size(); },
+//         .reload = [weak] { table->reloadData(); },
+//     });
+//     paged_->loadFirstPage();
+//
+// Rules, whatever the screen:
+//   - one page request at a time: a new one (a refresh during a load-more) cancels the one in
+//     flight, so the reply to a superseded request never lands;
+//   - the page counter advances only when a page is accepted; a refused or failed page keeps the
+//     rows shown and the page number, and the same page is asked for next time;
+//   - after an accepted page the footer hides while the list is empty and otherwise says whether
+//     more pages follow ("已显示全部内容" when none); the blank page of `blankPageKind` shows
+//     while the list is empty;
+//   - a refused or failed page with an empty list shows the error page, whose reload button asks
+//     for the first page again with the loading view;
+//   - `onRefusal` (optional) hears every page that was not accepted, after the list has settled
+//     (a screen shows the service's message there). Handled replies ("8000", "9998", "3005": the
+//     client has acted) settle the list like a refusal.
+// The requests belong to the PagedList, which belongs to its screen: a screen that is gone
+// hears nothing.
+#include <functional>
+#include <memory>
+
+#include "core/ServiceReply.h"
+#include "core/ServiceRequest.h"
+#include "core/ZqvNetAPIClient.h"
+
+namespace pf {
+class ScrollView;
+class View;
+}  // namespace pf
+
+class QRVRefreshFooter;
+class QRVRefreshHeader;
+
+class PagedList : public std::enable_shared_from_this<PagedList> {
+public:
+    using Fetch = std::function<std::shared_ptr<ServiceRequest>(long page, ZqvNetAPIClient::Handler done)>;
+
+    struct Config {
+        Fetch fetch;
+        // Takes an accepted page into the rows; returns whether more pages follow.
+        std::function<bool(long page, const ServiceReply& reply)> takePage;
+        std::function<size_t()> rowCount;
+        std::function<void()> reload;
+        std::function<void(const ServiceReply& reply)> onRefusal;
+        // The first page's number (0, or 1 for the hotel lists).
+        long firstPage = 0;
+        // The blank page shown while the list is empty (ViewLoading::configBlankPage kinds).
+        long blankPageKind = 0;
+    };
+
+    // Attaches the header and footer to `list` (the footer hidden until a page has rows);
+    // `host` shows the loading view and the blank page.
+    static std::shared_ptr<PagedList> attach(const std::shared_ptr<pf::ScrollView>& list,
+                                             const std::shared_ptr<pf::View>& host, Config config);
+
+    // The first page with the full-screen loading view.
+    void loadFirstPage();
+    // The first page again (the header's action).
+    void refresh();
+    // The page after the last accepted one (the footer's action).
+    void loadMore();
+    // Cancels the request in flight; the header and footer stop.
+    void cancel();
+
+    // The last accepted page; firstPage - 1 before any.
+    long page() const { return page_; }
+    bool isLoading() const { return inFlight_ && inFlight_->isPending(); }
+    std::shared_ptr<QRVRefreshHeader> header() const;
+    std::shared_ptr<QRVRefreshFooter> footer() const;
+
+    PagedList(const std::shared_ptr<pf::ScrollView>& list, const std::shared_ptr<pf::View>& host, Config config);
+    ~PagedList();
+    PagedList(const PagedList&) = delete;
+    PagedList& operator=(const PagedList&) = delete;
+
+private:
+    void request(long page, bool withLoadingView);
+    void arrived(long page, const ServiceReply& reply);
+    void settle();
+
+    std::weak_ptr<pf::ScrollView> list_;
+    std::weak_ptr<pf::View> host_;
+    Config config_;
+    long page_;
+    bool loadingView_ = false;
+    std::shared_ptr<ServiceRequest> inFlight_;
+};
