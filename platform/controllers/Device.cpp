@@ -1,5 +1,7 @@
 #include "platform/controllers/Device.h"
 
+#include <uuid/uuid.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -38,14 +40,12 @@ Rect Device::nativeBounds() const { return Rect(0, 0, size_.width * scale_, size
 int Device::majorSystemVersion() const { return std::atoi(systemVersion.c_str()); }
 
 std::string Device::makeUUID() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    uint64_t hi = gen(), lo = gen();
-    hi = (hi & ~0xF000ull) | 0x4000ull;                       // version 4
-    lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);        // variant 10xx
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%08X-%04X-%04X-%04X-%012llX", unsigned(hi >> 32), unsigned((hi >> 16) & 0xFFFF),
-                  unsigned(hi & 0xFFFF), unsigned(lo >> 48), (unsigned long long)(lo & 0xFFFFFFFFFFFFull));
-    return buf;
+    // A random (version 4) identifier in upper case, as the phone writes them.
+    uuid_t id;
+    uuid_generate_random(id);
+    char text[37];
+    uuid_unparse_upper(id, text);
+    return text;
 }
 
 void Device::reset() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -65,14 +66,9 @@ void ellipsePath(cairo_t* cr, const Rect& r) {
 // Byte offset in UTF-8 text of every UTF-16 index (one past the end included).
 std::vector<size_t> byteOffsetsOfUnits(const std::string& s) {
     std::vector<size_t> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        len = std::min(len, s.size() - i);
-        out.push_back(i);
-        if (len == 4) out.push_back(i);  // a surrogate pair: two units
-        i += len;
+    for (const auto& c : codePoints(s)) {
+        out.push_back(c.offset);
+        if (c.value > 0xFFFF) out.push_back(c.offset);  // a surrogate pair: two units
     }
     out.push_back(s.size());
     return out;

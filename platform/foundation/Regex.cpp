@@ -3,17 +3,33 @@
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace pf {
 namespace {
 
-std::unique_ptr<icu::RegexPattern> compile(const std::string& pattern) {
+// Compiled patterns, kept: the validators use a handful of patterns over and over. A compiled
+// pattern is immutable and may be shared across threads (each use makes its own matcher). The
+// cache is bounded; a pattern that does not compile is remembered as such.
+constexpr size_t kMaxCachedPatterns = 128;
+
+std::shared_ptr<const icu::RegexPattern> compile(const std::string& pattern) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const icu::RegexPattern>> cache;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = cache.find(pattern); it != cache.end()) return it->second;
+    }
     UErrorCode status = U_ZERO_ERROR;
     UParseError pe;
     auto upattern = icu::UnicodeString::fromUTF8(pattern);
-    std::unique_ptr<icu::RegexPattern> p(icu::RegexPattern::compile(upattern, 0, pe, status));
-    if (U_FAILURE(status)) return nullptr;
+    std::shared_ptr<const icu::RegexPattern> p(icu::RegexPattern::compile(upattern, 0, pe, status));
+    if (U_FAILURE(status)) p.reset();
+    std::lock_guard lock(mutex);
+    if (cache.size() >= kMaxCachedPatterns) cache.clear();
+    cache.emplace(pattern, p);
     return p;
 }
 

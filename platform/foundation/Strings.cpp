@@ -1,6 +1,8 @@
 #include "platform/foundation/Strings.h"
 
+#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
@@ -22,6 +24,34 @@ std::string fromUtf16(std::u16string_view s) {
 }
 
 size_t utf16Length(std::string_view s) { return toUtf16(s).size(); }
+
+std::vector<CodePoint> codePoints(std::string_view s) {
+    std::vector<CodePoint> out;
+    out.reserve(s.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    const int32_t length = int32_t(std::min<size_t>(s.size(), INT32_MAX));
+    int32_t i = 0;
+    while (i < length) {
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        out.push_back({c < 0 ? char32_t(0xFFFD) : char32_t(c), size_t(start), size_t(i - start)});
+    }
+    return out;
+}
+
+std::string utf8(char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
+    uint8_t buffer[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buffer, n, UChar32(c));
+    return std::string(reinterpret_cast<const char*>(buffer), size_t(n));
+}
+
+bool isHanCharacter(char32_t c) {
+    UErrorCode error = U_ZERO_ERROR;
+    return uscript_getScript(UChar32(c), &error) == USCRIPT_HAN && U_SUCCESS(error);
+}
 
 std::string substring(std::string_view s, size_t location, size_t length) {
     auto u = toUtf16(s);

@@ -17,6 +17,19 @@ struct Range {
 };
 
 size_t utf16Length(std::string_view s);
+
+// One code point of UTF-8 text and where it lies (bytes). A broken sequence reads as one
+// U+FFFD per byte that cannot start a character.
+struct CodePoint {
+    char32_t value;
+    size_t offset;
+    size_t length;
+};
+std::vector<CodePoint> codePoints(std::string_view s);
+// A code point as UTF-8 (nothing for a value that is not a code point).
+std::string utf8(char32_t c);
+// A Han (Chinese) character, by its Unicode script.
+bool isHanCharacter(char32_t c);
 std::u16string toUtf16(std::string_view s);
 std::string fromUtf16(std::u16string_view s);
 

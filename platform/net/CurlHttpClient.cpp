@@ -2,11 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
 
@@ -217,6 +219,11 @@ HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask
 
     if (!done) {
         result = task->abortRequested() ? CURLE_ABORTED_BY_CALLBACK : CURLE_FAILED_INIT;
+        // On the virtual clock a local server may hold this request parked until a virtual time
+        // (RunLoop::parkIO) and let go only when it sees the connection close. Give it that moment
+        // before this transfer counts as over, so that settling never mistakes the stale park for
+        // another transfer's wait.
+        if (task->abortRequested() && Clock::isVirtual()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (result == CURLE_OK) {
         response.status = int(status);

@@ -1,5 +1,10 @@
 #include "platform/net/HttpClient.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <climits>
+
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
@@ -152,41 +157,25 @@ void HttpClient::setShared(std::shared_ptr<HttpClient> client) { state().client 
 int HttpClient::activeRequestCount() { return state().active; }
 
 std::string HttpClient::percentEncode(std::string_view text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
+    // libcurl keeps exactly the unreserved characters of RFC 3986 and writes upper-case hex.
+    if (text.empty()) return {};
+    char* escaped = curl_easy_escape(nullptr, text.data(), int(std::min<size_t>(text.size(), INT_MAX)));
+    if (!escaped) return {};
+    std::string out(escaped);
+    curl_free(escaped);
     return out;
 }
 
 std::string HttpClient::percentDecode(std::string_view text, bool plusAsSpace) {
-    auto hexValue = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += (plusAsSpace && c == '+') ? ' ' : c;
-        }
-    }
+    if (text.empty()) return {};
+    // In a form body a raw '+' is a space (an encoded one is %2B, which libcurl decodes).
+    std::string source(text);
+    if (plusAsSpace) std::replace(source.begin(), source.end(), '+', ' ');
+    int length = 0;
+    char* decoded = curl_easy_unescape(nullptr, source.data(), int(std::min<size_t>(source.size(), INT_MAX)), &length);
+    if (!decoded) return {};
+    std::string out(decoded, size_t(length));
+    curl_free(decoded);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Strings.h"
 
 namespace pf {
 namespace {
@@ -52,26 +53,6 @@ struct Glyph {
     double height = 0;
     const TextAttributes* attrs = nullptr;
 };
-
-std::string toUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 std::shared_ptr<TextMetrics>& installed() {
     static std::shared_ptr<TextMetrics>* m = [] {
@@ -204,7 +185,7 @@ TextLayout TextMetrics::layout(const AttributedString& text, const Font& font, d
     };
     auto textOf = [&](size_t b, size_t e) {
         std::string s;
-        for (size_t k = b; k < e; ++k) s += toUtf8(glyphs[k].c);
+        for (size_t k = b; k < e; ++k) s += utf8(glyphs[k].c);
         return s;
     };
     auto unitsOf = [&](size_t b, size_t e) -> Range {
@@ -235,7 +216,7 @@ TextLayout TextMetrics::layout(const AttributedString& text, const Font& font, d
             while (k < e && w + glyphs[k].advance + ell <= maxWidth + kEpsilon) w += glyphs[k++].advance;
             while (k > s.begin && isBlank(glyphs[k - 1].c)) --k;
             line.range = unitsOf(s.begin, k);
-            line.text = textOf(s.begin, k) + toUtf8(kEllipsis);
+            line.text = textOf(s.begin, k) + utf8(kEllipsis);
             line.width = inkedWidth(s.begin, k) + ell;
         } else if (last && !capped && truncating && line.width > maxWidth + kEpsilon) {
             line.width = maxWidth;

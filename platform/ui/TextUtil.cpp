@@ -4,13 +4,7 @@ namespace pf {
 
 std::vector<std::string> splitCharacters(std::string_view text) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        n = std::min(n, text.size() - i);
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
+    for (const auto& c : codePoints(text)) out.emplace_back(text.substr(c.offset, c.length));
     return out;
 }
 

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "core/AppSettings.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
@@ -82,14 +84,8 @@ std::optional<long> wholeNumber(const std::string& text) {
     return n;
 }
 
-std::string nowText() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
-    return buffer;
-}
+// The platform clock's time (virtual in tests) in the device zone.
+std::string nowText() { return pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd HH:mm:ss"); }
 
 // Paths whose replies the demo's state makes; a fixture for one of them only adds fields.
 enum class StateKind { Score, Spend, CreateOrder, ListOrders, DeleteOrder };

@@ -227,7 +227,8 @@ TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
     ASSERT_EQ(flight["result"]["code"].asString(), "1000");
     EXPECT_EQ(flight["data"]["orderNum"].asString(), "DEMO0001");
     EXPECT_EQ(flight["data"]["totalAmount"].asString(), "860");
-    EXPECT_EQ(flight["data"]["orderTime"].asString().size(), 19u);  // yyyy-MM-dd HH:mm:ss
+    // The order time follows the platform clock (the driver's virtual one here).
+    EXPECT_EQ(flight["data"]["orderTime"].asString(), "2026-01-15 10:00:00");
     Value hotel = ask(service, "hotelOfHte/saveOrder", {{"booking.totalAmount", "400"}, {"booking.payAmount", "350"}});
     ASSERT_EQ(hotel["result"]["code"].asString(), "1000");
     EXPECT_EQ(hotel["data"]["serialId"].asString(), "DEMO0002");

@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <openssl/evp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -23,6 +22,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/foundation/Crypto.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
@@ -67,19 +67,6 @@ void addQuery(RecordedRequest& r, std::string_view text) {
             addField(r, percentDecode(item.substr(0, eq)), percentDecode(item.substr(eq + 1)));
         }
     }
-}
-
-std::string md5UpperHex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
 }
 
 int portOf(const sockaddr_storage& a) {
@@ -322,7 +309,7 @@ std::string FakeService::signatureOf(const Value& fields) {
             }
         }
     }
-    return md5UpperHex(text);
+    return pf::md5Hex(text);
 }
 
 std::vector<RecordedRequest> FakeService::requests(const std::string& path) const {
