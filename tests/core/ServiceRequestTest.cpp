@@ -41,8 +41,12 @@ TEST_F(ClientTest, RepliesAreDecodedOnceIntoTheirKind) {
         EXPECT_EQ(out.decoded.kind, c.kind);
         EXPECT_EQ(out.decoded.code, c.code);
         EXPECT_EQ(out.decoded.message, c.message);
-        if (c.kind == ServiceReply::Kind::Accepted) EXPECT_EQ(out.decoded.data["usable_score"], pf::Value("12"));
-        if (c.kind == ServiceReply::Kind::Handled) EXPECT_TRUE(out.decoded.data.isNil());
+        if (c.kind == ServiceReply::Kind::Accepted) {
+            EXPECT_EQ(out.decoded.data["usable_score"], pf::Value("12"));
+        }
+        if (c.kind == ServiceReply::Kind::Handled) {
+            EXPECT_TRUE(out.decoded.data.isNil());
+        }
         if (auto alert = pf::ShownAlert::front()) alert->pressButton("确定");
         driver.pump(1);
     }
