@@ -1,10 +1,12 @@
 #pragma once
-// CustomAlertView: the bottom share panel. Over its frame a dimmed layer, and at the bottom a
-// white sheet with a grid of share targets (icon and title, four to a line, at most two lines
-// in view) above a cancel button. The panel is made hidden; the caller adds it to a view (show()
-// adds it to the key window when it has no superview) and shows it when the share content is
-// ready. show() slides the sheet up in 0.5 s with the grid at its start; the cancel button or a
-// touch that ends outside the targets and the button slides it down again (0.25 s) and hides it.
+// CustomAlertView: the bottom share panel. Over its frame a layer of black at kDimAlpha, and at
+// the bottom an RGB(245,245,245) sheet: a white grid of share targets (kItemHeight high, four to
+// a line; a kIconSize icon over a system 12 title), at most two lines in view, above a
+// kCancelHeight cancel button. Made with create(), which wires the grid and the button. The
+// panel is made hidden; the caller adds it to a view (show() adds it to the key window when it
+// has no superview) and shows it when the share content is ready. show() slides the sheet up
+// in 0.5 s with the grid at its start; the cancel button or a touch that ends outside the
+// targets and the button slides it down again (0.25 s) and hides it.
 // Choosing a target hides the panel and then runs the selection block with its index.
 #include <functional>
 #include <memory>

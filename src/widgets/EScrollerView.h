@@ -3,9 +3,12 @@
 // https scheme) loaded through the image loader over the placeholder "default_img_banner", or
 // the name of a picture in the application's resources. With more than one entry the pages
 // wrap around (a copy of the last page sits before the first and a copy of the first after the
-// last) and the carousel moves on by itself every 4 seconds while it is in a window. One entry
-// gives a still page; no entry shows the placeholder. A tap reports the page's index into the
-// given entries to the delegate.
+// last) and the carousel moves on by itself every 4 seconds: a default-mode timer that exists
+// only while the carousel is in a window and waits while the member drags. One entry gives a
+// still page; no entry shows the placeholder; neither has a timer. A tap reports the page's
+// index into the given entries to the delegate. The page control, kPageControlHeight high along
+// the bottom (current dot RGB(253,55,96), the others white), takes no taps. Made with create(),
+// which wires the scroll view's delegate and the tap.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,11 +1,13 @@
 #pragma once
-// EaseBlankPageView: the page a view shows in place of its content when there is nothing to
-// show. Three forms share one page:
+// EaseBlankPageView: the white page a view shows in place of its content when there is nothing
+// to show. Three forms share one page (and its picture):
 //  - empty: the picture and the text of the page kind (light grey, 17 points), no button;
 //  - error: the picture, "网络连接异常,请检查网络设置" and the red button "重新加载", whose tap
 //    hides and removes the page and runs the reload block 0.2 s later;
 //  - log-in: the picture, "您还未登录" and the button "请登录后查看", whose tap runs the
-//    log-in block (the page stays until the screen removes it).
+//    log-in block; the page stays until ViewLoading::configWithisLogin is called with isLogin
+//    true (or configBlankPage with hasData).
+// The button of either form is 130 × 40, RGB(240,60,70), with a bold white title.
 // Views get one through ViewLoading::configBlankPage and ViewLoading::configWithisLogin.
 #include <functional>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
-// EaseLoadingView: the full-size "loading" cover a view shows while its first data is on the
-// way: the mascot picture inside a spinning ring and the text "努力加载中...". Views get one
-// through ViewLoading::beginLoading.
+// EaseLoadingView: the full-size white "loading" cover a view shows while its first data is on
+// the way: the mascot picture inside a kRingSide ring (2 points, RGB(240,60,70)) that turns
+// once a second while loading, and the text "努力加载中..." below it in system 14,
+// RGB(153,153,153). Views get one through ViewLoading::beginLoading.
 #include <memory>
 #include <string>
 

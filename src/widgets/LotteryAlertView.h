@@ -1,9 +1,11 @@
 #pragma once
-// LotteryAlertView: the picture prompt. Full screen over a dimmed backdrop: the picture
-// "tanchuang1" centred, titled "提示" (white, bold 19 + the screen font step) with the message
-// below (black, 13 + step), two buttons side by side along the bottom of the picture (each half
-// its width, bold 19 + step) and a close button "updel" at its top right corner. The caller adds
-// it to the key window.
+// LotteryAlertView: the picture prompt. Full screen over a backdrop of black at kDimAlpha: the
+// kCardWidth × kCardHeight picture "tanchuang1" centred, titled "提示" (white, bold 19 + the
+// screen font step) with the message below (black, 13 + step), two buttons side by side along
+// the bottom of the picture (each half its width and kButtonHeight high, bold 19 + step; left
+// title RGB(102,102,102), right RGB(253,55,96)) and a 30 × 30 close button "updel" just above
+// the picture's top right corner. Made with create(), which wires the buttons and the backdrop.
+// The caller adds it to the key window.
 //
 // A button runs its block, when one is set, and then removes the prompt; a button without a
 // block only removes it. The close button and a tap on the backdrop remove it without running

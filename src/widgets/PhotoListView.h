@@ -1,13 +1,13 @@
 #pragma once
 // PhotoListView: the full-screen photo browser. It is built off screen (black mask, a
-// horizontally paging scroller of ImgScrollView pages, the counter "0/0") and attaches itself
-// to the key window when it is opened on a photo; a tap on a page closes it and it leaves the
-// window again.
+// horizontally paging scroller of ImgScrollView pages, the counter "0/0" in white system 15 near
+// the top) and attaches itself to the key window only while it is open: opening on a photo adds
+// it, and a tap on a page closes it and it leaves the window again.
 //
 // Opening (the block of clickCollectionViewCellAction, with the thumbnail collection view, the
 // tapped index path and the photo list) shows the tapped photo, counter "i/n". The picture grows
 // from the thumbnail, the image view tagged 1992 in the tapped cell; a cell without one gets a
-// fade instead. An index path outside the list is ignored.
+// fade-in instead (both kAnimationDuration, 0.3 s). An index path outside the list is ignored.
 //
 // A photo is an address text, or a dictionary read for "bigpicPath", then "photoUrl", then its
 // first text value with an http or https scheme and a .png, .jpg or .jpeg ending (any case). The

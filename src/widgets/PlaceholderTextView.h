@@ -1,9 +1,9 @@
 #pragma once
-// PlaceholderTextView: a multi-line text view with a placeholder label, shown only while the
-// view holds no text. The label sits where the first line of text starts (5 points in, below
-// the top inset), as wide as the view less 10 and as high as its text needs. Whether it shows
-// is checked on every text-change notification, on textDidChanged, whenever the text is set in
-// code and at each layout pass.
+// PlaceholderTextView: a multi-line text view with a placeholder label (light grey by default),
+// shown only while the view holds no text. The label sits where the first line of text starts
+// (5 points in, below the top inset), as wide as the view less 10 and as high as its text needs.
+// Whether it shows is checked on every text-change notification, on textDidChanged, whenever
+// the text is set in code and at each layout pass.
 #include <memory>
 #include <string>
 

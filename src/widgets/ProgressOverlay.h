@@ -1,7 +1,9 @@
 #pragma once
 // ProgressOverlay: a card in the middle of a view that tells the member something is running
 // (spinner and text), or shows a short text, with or without an icon. It covers the whole
-// host view; while it blocks touches nothing under it can be tapped.
+// host view; while it blocks touches nothing under it can be tapped. The card is black at 80 %
+// with corner radius 10 and 20 points of padding; its text is bold 16, white, centred, and
+// wraps within the host's width less 80. Spinner and icon cards are at least 100 points wide.
 //
 // Showing fades it in and hiding fades it out (0.3 s each when animated); a hidden overlay
 // removes itself from its host. An overlay that is hiding, or has a hide scheduled, is on its
@@ -62,6 +64,7 @@ public:
     // Hides now (fading out when animated), then removes the overlay from its host.
     void hide(bool animated);
     // Hides after `delay` seconds; a later hide() or hide(animated, delay) replaces this one.
+    // The timer runs in the common modes, so it fires while a list is being dragged too.
     void hide(bool animated, double delay);
 
     // A hide has started or is scheduled.

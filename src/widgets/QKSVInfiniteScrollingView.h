@@ -1,12 +1,19 @@
 #pragma once
 // QKSVInfiniteScrollingView: the load-more footer of a list, kHeight points high under the
-// content: a kStripHeight grey strip across its top (shown by default), an optional separator
-// line, a spinner and a centred text label (`rightLabel`, made on first use).
+// content: a kStripHeight strip of RGB(239,239,239) across its top, a separator line of
+// RGB(217,217,217) under it (off by default), a spinner and a centred text label (`rightLabel`,
+// made on first use; system 14 + the screen font step, tip colour RGB(139,139,139), tip message
+// "加载中..." by default).
 //
-// States: 0 Stopped, 1 Triggered (the member drags past the end of the content), 2 Loading
-// (the member let go while triggered). Entering Loading from Triggered runs the handler when
-// the footer is enabled and shown; scrolling back above the end while triggered returns to 0.
-// Loading lasts until qkstopAnimating.
+// The footer is a subview of its list (no side table) and goes away with it; while shown it
+// follows the list's observable offset, content size and dragging state. The list owns the
+// footer, so a handler holds its target weakly.
+//
+// States: 0 Stopped, 1 Triggered (the member drags past the end of the content: the offset
+// passes the content height plus the bottom inset found at attaching minus the list's height,
+// never above the resting top), 2 Loading (the member let go while triggered). Entering
+// Loading from Triggered runs the handler when the footer is enabled and shown; scrolling back
+// above the end while triggered returns to 0. Loading lasts until qkstopAnimating.
 //
 // No more data is an explicit state beside these: qkstopAnimatingWithMoreData(false) stops the
 // footer and shows the end text; while it holds, drags past the end change nothing and never

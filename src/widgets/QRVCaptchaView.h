@@ -1,7 +1,8 @@
 #pragma once
 // QRVCaptchaView: a button that draws a captcha text character by character, each in the
-// system font of 18 points centred in one of equal slots across the width, on a light rounded
-// background (corner radius 5). Screens add their own targets (a tap asks for a new captcha).
+// system font of 18 points centred in one of equal slots across the width, the characters
+// taking four fixed colours in turn, on an RGB(238,238,238) background (corner radius 5).
+// Screens add their own targets (a tap asks for a new captcha).
 // chack compares what the member typed with the drawn text, upper-casing both unless
 // caseSensitive; an empty captcha matches nothing.
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // QRVRefresh: the pull-down header and the pull-up footer on any list. Each list has at most
-// one of each; the control is a subview of the list, so it lives and dies with it. Attaching
-// again keeps the control (its state, its insets) and replaces its action.
+// one of each; the control is a subview of the list (no side table), so it lives and dies with
+// it. Attaching again keeps the control (its state, its insets) and replaces only its action.
 //
 // The action is a method of a target held weakly, taking the control (QRVRefreshControl& or
 // the concrete class) or nothing; once the target is gone the action is skipped.

@@ -12,6 +12,7 @@
 //                 the footer is told there is more (endRefreshingWithMoreData(true)).
 // Entering Refreshing calls the action kActionDelay seconds later (after the opening
 // animation), once per refresh, unless the refresh ended in the meantime.
+// Both show their text in system 14 + the screen font step, RGB(139,139,139).
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,12 +1,14 @@
 #pragma once
 // QRVRefreshFooter: the pull-up footer of a list, kHeight points high right under the content,
-// inside the list's bottom inset (attaching adds kHeight to it). A ring around the picture
-// "loading_centerMonkey" turns while loading; texts "更多..." at rest, "加载中..." while
-// loading, "已显示全部内容" when there is no more data.
+// inside the list's bottom inset (attaching adds kHeight to it). A kRingSide ring, 1.5 points
+// wide in RGB(240,60,70), around the picture "loading_centerMonkey" turns once a second while
+// loading; texts "更多..." at rest, "加载中..." while loading, "已显示全部内容" when there is no
+// more data.
 //
 // Pulling past the end of the list (beyond the largest resting offset) and letting go, or a
 // tap, starts a refresh; the action follows kActionDelay seconds later. In the no-more-data
 // state (4) pulls, taps and begainRefreshing do nothing until endRefreshingWithMoreData(true).
+// No more data is a state, not a text: the label is never read back.
 // Attach it with QRVRefresh::addQRVRefreshFooterWithTarget.
 #include <memory>
 

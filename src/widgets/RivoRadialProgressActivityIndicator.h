@@ -1,13 +1,16 @@
 #pragma once
 // RivoRadialProgressActivityIndicator: the radial pull-to-refresh indicator of a list, kHeight
 // points high just above the content: a ring (size, colour and width settable) around the
-// picture "loading_monkey" that fills as the member pulls and turns while loading, and a text.
+// picture "loading_monkey" that fills as the member pulls and turns once a second while
+// loading, and a text. It is a subview of its list (no side table), follows the list's
+// observable offset and dragging state and goes away with it; the list owns it, so a handler
+// holds its target weakly.
 //
 // States: 0 at rest (never loaded, or a pull let go early), 1 pulling, 2 past the threshold
 // (kHeight beyond the list's resting top; "释放刷新"), 4 loading ("加载中.."), 5 stopped after a
 // load (state 3 is not used). Letting go past the threshold, or triggerPullToRefresh, enters 4:
 // the top inset grows by kHeight so the indicator stays in view, and the handler runs at once.
-// stopRefreshAnimation enters 5 and gives the inset back (animated).
+// stopRefreshAnimation enters 5 and gives the inset back over kInsetAnimation (0.3 s).
 //
 // The functions of the PullToRefresh namespace attach and drive the indicator.
 #include <functional>
@@ -45,7 +48,7 @@ public:
     std::string stateText() const;
     bool isAnimating() const;
 
-    // The ring: size (30 × 30 by default), colour and line width.
+    // The ring: size (30 × 30 by default), colour (RGB(240,60,70)) and line width (2 points).
     void setSize(pf::Size size);
     pf::Size size() const { return ringSize_; }
     void setBorderColor(const pf::Color& color);

@@ -1,7 +1,9 @@
 #pragma once
-// SegmentedStrip: the common body of the tab strips (CSSegmentedView, ZQSegmentedView): equal
-// label tabs across the frame, a 1-point line along the bottom and a 2-point indicator under the
-// highlighted tab. Each tab takes taps; the strip decides what a tap means.
+// SegmentedStrip: the common body of the tab strips (CSSegmentedView, ZQSegmentedView): on white,
+// equal label tabs across the frame (system 16 + the screen font step, selectedColor() for the
+// highlighted tab, normalColor() for the others), a 1-point lineColor() line along the bottom
+// and a 2-point indicator, one tab wide, under the highlighted tab. Each tab takes taps; the
+// strip decides what a tap means. The strips are made with create(), which wires the taps.
 #include <memory>
 #include <string>
 #include <vector>

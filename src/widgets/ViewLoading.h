@@ -3,8 +3,8 @@
 //
 // Each view keeps at most one loading view (EaseLoadingView) and one page (EaseBlankPageView,
 // shared by the blank and the please-log-in forms). They are kept in a side table keyed by the
-// view and held weakly by it, so nothing is added to the view itself until they are shown;
-// an entry goes away with its view.
+// view, which the table holds weakly, so nothing is added to the view itself until they are
+// shown; an entry goes away with its view.
 //
 // The loading view covers the view's width and is aligned to its bottom: as high as the
 // view, or the screen height less 64 points (the navigation bar) when the view is as tall as

@@ -1,8 +1,9 @@
 #pragma once
 // ZQCommitNotiMaskView: the submission notice. Over its frame a dimmed background with the
-// picture "small_monkey_bg" in the middle, the title text on the picture and, along the
-// picture's bottom, a confirm button titled with the content text in 0xfd3760. The caller adds
-// it to a view. A tap on the background or on the confirm button dismisses it: it fades to
+// kPictureWidth × kPictureHeight picture "small_monkey_bg" in the middle, the title text on the
+// picture (bold 17, RGB(51,51,51)) and, along the picture's bottom, a 44-point confirm button
+// titled with the content text in 0xfd3760. The caller adds it to a view. Only a tap on the
+// background (not on the picture) or on the confirm button dismisses it: it fades to
 // transparent in 0.25 s, leaves its superview and then runs the block kept by
 // didClickedMaskView. It dismisses once, however often it is asked (a tap and a timed dismissal
 // may both ask).
