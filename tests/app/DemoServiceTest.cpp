@@ -13,6 +13,7 @@
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Value.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/ReplyRecorder.h"
 
 using pf::Value;
 
@@ -22,12 +23,8 @@ namespace fs = std::filesystem;
 
 const std::string kDemoDir = std::string(BuildPaths::resourcesDir()) + "/demo";
 
-struct Outcome {
-    int successes = 0;
-    int failures = 0;
-    Value reply;
-    NetError error;
-};
+using harness::Outcome;
+using harness::recordInto;
 
 Value readJson(const fs::path& file) {
     std::ifstream in(file);
@@ -46,17 +43,6 @@ protected:
         service.applyTo(AppSettings::shared());
     }
 
-    static ZqvNetAPIClient::Handler recordInto(const std::shared_ptr<Outcome>& out) {
-        return [out](const ServiceReply& reply) {
-            if (reply.failed()) {
-                ++out->failures;
-                out->error = reply.error;
-            } else {
-                ++out->successes;
-                out->reply = reply.body;
-            }
-        };
-    }
 
     Outcome post(const std::string& url, const Value& fields = Value::makeDict()) {
         auto out = std::make_shared<Outcome>();

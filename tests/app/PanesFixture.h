@@ -64,6 +64,18 @@ private:
 
 using harness::json;
 
+// The views of class T in the application's windows, front window last.
+template <class T>
+std::vector<std::shared_ptr<T>> viewsOnScreen() {
+    std::vector<std::shared_ptr<T>> out;
+    std::function<void(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
+        if (auto t = std::dynamic_pointer_cast<T>(v)) out.push_back(t);
+        for (const auto& s : v->subviews()) walk(s);
+    };
+    for (const auto& w : pf::Window::windows()) walk(w);
+    return out;
+}
+
 class PanesTest : public ::testing::Test {
 protected:
     pf::ScreenDriver d;  // first: it resets the process and makes the sandbox

@@ -14,21 +14,6 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 
-namespace {
-
-template <class T>
-std::vector<std::shared_ptr<T>> viewsOnScreen() {
-    std::vector<std::shared_ptr<T>> out;
-    std::function<void(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
-        if (auto t = std::dynamic_pointer_cast<T>(v)) out.push_back(t);
-        for (const auto& s : v->subviews()) walk(s);
-    };
-    for (const auto& w : pf::Window::windows()) walk(w);
-    return out;
-}
-
-}  // namespace
-
 TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
     auto refreshing = pf::Value::makeDict({{"isRefresh", true}});
     auto centre = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/FakeService.h"
+#include "support/ReplyRecorder.h"
 #include "core/AppSettings.h"
 #include "core/ZqvNetAPIClient.h"
 #include "widgets/ScreenServicePresenter.h"
@@ -16,16 +17,7 @@
 
 inline constexpr const char* kTestCredential = "0123456789ABCDEF0123456789ABCDEF";
 
-// What came back from one request.
-struct Outcome {
-    int successes = 0;
-    int failures = 0;
-    bool onMainThread = true;
-    pf::Value reply;
-    ServiceReply decoded;
-    NetError error;
-    double at = 0;  // clock time of the callback
-};
+using harness::Outcome;
 
 class ClientTest : public ::testing::Test {
 protected:
@@ -38,22 +30,7 @@ protected:
         ScreenServicePresenter::install();  // the 3005 alert and the upload busy text, as the application shows them
     }
 
-    // A handler that notes what came back: a reply (accepted, refused or handled: `reply` is the
-    // reply's body, an empty dictionary when the client handled it) or a failure.
-    static ZqvNetAPIClient::Handler recordInto(const std::shared_ptr<Outcome>& out) {
-        return [out](const ServiceReply& reply) {
-            if (reply.failed()) {
-                ++out->failures;
-                out->error = reply.error;
-            } else {
-                ++out->successes;
-                out->reply = reply.body;
-                out->decoded = reply;
-            }
-            out->at = pf::Clock::now();
-            out->onMainThread = out->onMainThread && pf::RunLoop::main().isMainThread();
-        };
-    }
+    static ZqvNetAPIClient::Handler recordInto(const std::shared_ptr<Outcome>& out) { return harness::recordInto(out); }
 
     // Posts `dict` to the path under the fake service's base and lets `seconds` pass.
     Outcome post(const std::string& path, const pf::Value& dict, double seconds = 0) {

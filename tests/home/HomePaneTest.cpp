@@ -24,16 +24,6 @@ pf::Value reply(const std::string& code, const std::string& data = "{}") {
 
 class HomePaneTest : public PanesTest {
 protected:
-    // The registration sheets in the application's windows.
-    std::vector<std::shared_ptr<CSRegisterView>> registerSheetsOnScreen() const {
-        std::vector<std::shared_ptr<CSRegisterView>> out;
-        std::function<void(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
-            if (auto sheet = std::dynamic_pointer_cast<CSRegisterView>(v)) out.push_back(sheet);
-            for (const auto& s : v->subviews()) walk(s);
-        };
-        for (const auto& w : pf::Window::windows()) walk(w);
-        return out;
-    }
 
     void SetUp() override {
         PanesTest::SetUp();
@@ -176,14 +166,14 @@ TEST_F(HomePaneTest, RegisterNoticeRaisesOneSheetAndReusesIt) {
     auto& center = pf::NotificationCenter::defaultCenter();
     center.post(CSMaskView::kRegisterNotification, nullptr, json(R"({"status":"1"})"));
     d.pump(1);
-    auto sheets = registerSheetsOnScreen();
+    auto sheets = viewsOnScreen<CSRegisterView>();
     ASSERT_EQ(sheets.size(), 1u) << d.describe();
     auto sheet = sheets.front();
     EXPECT_EQ(sheet->status(), "1");
 
     center.post(CSMaskView::kRegisterNotification, nullptr, json(R"({"status":"0"})"));
     d.pump(1);
-    sheets = registerSheetsOnScreen();
+    sheets = viewsOnScreen<CSRegisterView>();
     ASSERT_EQ(sheets.size(), 1u) << "one sheet at a time";
     EXPECT_EQ(sheets.front(), sheet);
     EXPECT_EQ(sheet->status(), "1");
