@@ -105,10 +105,19 @@ pf::Rect touchableRect(const View& v) {
     return r.isEmpty() ? own : r;
 }
 
-// Whether a touch that lands on `hit` reaches `target`: the target itself or a view inside it;
-// for a view that takes no touches itself (a label, a plain picture), also a view holding it.
-bool reaches(const View& target, const View& hit) {
-    if (&hit == &target || hit.isDescendantOf(&target)) return true;
+// Whether a touch that lands on `hit` reaches `target`: the target itself or a view inside it
+// (with `handledByTarget`, only one that passes its touches on: nothing between them takes
+// touches of its own); for a view that takes no touches itself (a label, a plain picture), also
+// a view holding it.
+bool reaches(const View& target, const View& hit, bool handledByTarget = false) {
+    if (&hit == &target) return true;
+    if (hit.isDescendantOf(&target)) {
+        if (!handledByTarget) return true;
+        for (const View* v = &hit; v && v != &target; v = v->superviewPtr()) {
+            if (ScreenDriver::takesTouches(*v)) return false;
+        }
+        return true;
+    }
     return !ScreenDriver::takesTouches(target) && target.isDescendantOf(&hit);
 }
 
@@ -312,7 +321,7 @@ std::optional<pf::Point> ScreenDriver::reachablePoint(const std::shared_ptr<View
     pf::Rect r = touchableRect(*view);
     auto reachedAt = [&](pf::Point p) {
         auto hit = viewAt(p);
-        return hit && reaches(*view, *hit);
+        return hit && reaches(*view, *hit, /*handledByTarget=*/true);
     };
     if (reachedAt({r.midX(), r.midY()})) return pf::Point{r.midX(), r.midY()};
     // Elsewhere on it, as a finger would find an uncovered spot (a sheet's dimmed margin).

@@ -128,7 +128,8 @@ public:
 
 private:
     bool fail(const std::string& message);
-    // A point of `view`'s visible part that a touch reaches (its centre first).
+    // A point of `view`'s visible part where a touch goes to the view itself, not to a control
+    // inside it (its centre first).
     std::optional<pf::Point> reachablePoint(const std::shared_ptr<pf::View>& view) const;
 
     Options options_;
