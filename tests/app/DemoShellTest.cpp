@@ -2,12 +2,17 @@
 // request log (secrets left out), scripts stopping at the first failure, and the prompt loop.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "app/DemoShell.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Timer.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -208,6 +213,37 @@ TEST(DemoShell, InteractiveLoopGoesOnAfterErrorsUntilQuitOrEndOfInput) {
     std::istringstream empty("screen\n");
     EXPECT_EQ(eof.shell->runInteractive(empty), 0);
     EXPECT_FALSE(eof.shell->quitRequested());
+}
+
+// Typed at a terminal: while no line is there the application runs on (timers fire), and a line
+// that comes in pieces is taken whole.
+TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
+    pf::ScreenDriver driver([] {
+        pf::ScreenDriver::Options options;
+        options.virtualClock = false;
+        return options;
+    }());
+    std::ostringstream out;
+    DemoShell shell(driver, out);
+    int ticks = 0;
+    auto timer = pf::Timer::scheduled(0.05, true, [&ticks](pf::Timer&) { ++ticks; });
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::thread typist([fd = fds[1]] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        for (const char* piece : {"hel", "p\nqu", "it\n"}) {
+            ASSERT_GT(write(fd, piece, std::char_traits<char>::length(piece)), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        close(fd);
+    });
+    EXPECT_EQ(shell.runInteractive(fds[0]), 0);
+    typist.join();
+    close(fds[0]);
+    timer->invalidate();
+    EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
+    EXPECT_TRUE(shell.quitRequested());
+    EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
 }
 
 }  // namespace
