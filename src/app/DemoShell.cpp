@@ -14,7 +14,6 @@
 #include <sstream>
 #include <utility>
 
-#include "app/AdvertView.h"
 #include "app/LaunchGuideView.h"
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
