@@ -216,7 +216,7 @@ TEST(DemoShell, InteractiveLoopGoesOnAfterErrorsUntilQuitOrEndOfInput) {
 }
 
 // Typed at a terminal: while no line is there the application runs on (timers fire), and a line
-// that comes in pieces is taken whole.
+// that arrives in chunks is taken whole.
 TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     pf::ScreenDriver driver([] {
         pf::ScreenDriver::Options options;
@@ -231,8 +231,8 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     ASSERT_EQ(pipe(fds), 0);
     std::thread typist([fd = fds[1]] {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        for (const char* piece : {"hel", "p\nqu", "it\n"}) {
-            ASSERT_GT(write(fd, piece, std::char_traits<char>::length(piece)), 0);
+        for (const char* chunk : {"hel", "p\nqu", "it\n"}) {
+            ASSERT_GT(write(fd, chunk, std::char_traits<char>::length(chunk)), 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         close(fd);
