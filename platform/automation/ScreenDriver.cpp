@@ -1,10 +1,11 @@
 #include "platform/automation/ScreenDriver.h"
 
+#include <algorithm>
 #include <sstream>
 
-#include <algorithm>
-
+#include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/controllers/NavigationController.h"
@@ -15,8 +16,11 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/TimeZone.h"
+#include "platform/lists/CollectionViewCell.h"
 #include "platform/lists/ScrollView.h"
+#include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TouchSynth.h"
@@ -59,7 +63,7 @@ void collectFrontToBack(const std::shared_ptr<View>& v, const pf::Window& w, std
     if (onScreen(*v, w)) out.push_back(v);
 }
 
-std::vector<std::shared_ptr<View>> visibleViews() {
+std::vector<std::shared_ptr<View>> frontToBack() {
     std::vector<std::shared_ptr<View>> out;
     auto windows = pf::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
@@ -69,27 +73,123 @@ std::vector<std::shared_ptr<View>> visibleViews() {
     return out;
 }
 
-std::string frameText(const View& v) {
-    pf::Rect r = v.convertRectTo(v.bounds(), nullptr);
+std::string number(double v) {
     std::ostringstream os;
-    os << "[" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << "]";
+    os << v;
     return os.str();
 }
 
-bool describeTree(const std::shared_ptr<View>& v, const pf::Window& w, int depth, std::ostringstream& os) {
+std::string frameText(const View& v) {
+    pf::Rect r = v.convertRectTo(v.bounds(), nullptr);
+    return "[" + number(r.x()) + "," + number(r.y()) + " " + number(r.width()) + "x" + number(r.height()) + "]";
+}
+
+// The front-most window that takes a touch at `p` (window coordinates) and the view hit there.
+std::pair<std::shared_ptr<pf::Window>, std::shared_ptr<View>> hitAt(pf::Point p) {
+    auto windows = pf::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if ((*it)->hidden) continue;
+        if (auto hit = (*it)->hitTest((*it)->convertPointFrom(p, nullptr))) return {*it, hit};
+    }
+    return {};
+}
+
+// The part of the view a touch can land on: a touch only reaches a view inside every one of
+// its ancestors and the window.
+pf::Rect touchableRect(const View& v) {
+    pf::Rect own = v.convertRectTo(v.bounds(), nullptr);
+    pf::Rect r = own;
+    for (const View* a = v.superviewPtr(); a; a = a->superviewPtr()) {
+        r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
+    }
+    return r.isEmpty() ? own : r;
+}
+
+// Whether a touch that lands on `hit` reaches `target`: the target itself or a view inside it
+// (with `handledByTarget`, only one that passes its touches on: nothing between them takes
+// touches of its own); for a view that takes no touches itself (a label, a plain picture), also
+// a view holding it.
+bool reaches(const View& target, const View& hit, bool handledByTarget = false) {
+    if (&hit == &target) return true;
+    if (hit.isDescendantOf(&target)) {
+        if (!handledByTarget) return true;
+        for (const View* v = &hit; v && v != &target; v = v->superviewPtr()) {
+            if (ScreenDriver::takesTouches(*v)) return false;
+        }
+        return true;
+    }
+    return !ScreenDriver::takesTouches(target) && target.isDescendantOf(&hit);
+}
+
+// The outermost view of what lies over `target` at the hit: the highest ancestor of `hit` that
+// does not hold the target (below the window when the cover is a window of its own).
+std::shared_ptr<View> coverBranch(const std::shared_ptr<View>& hit, const View& target) {
+    std::shared_ptr<View> c = hit;
+    for (;;) {
+        auto up = c->superview();
+        if (!up || target.isDescendantOf(up.get())) break;
+        if (!up->superview() && dynamic_cast<pf::Window*>(up.get())) break;  // keep the window's child
+        c = up;
+    }
+    return c;
+}
+
+// The alert shown in the window of `view`, if any.
+std::shared_ptr<pf::ShownAlert> alertHolding(const View& view) {
+    for (auto& alert : pf::ShownAlert::visible()) {
+        auto content = alert->contentView();
+        if (content && content->window() && content->window() == view.window()) return alert;
+    }
+    return nullptr;
+}
+
+std::string coverName(const View& cover) {
+    if (auto alert = alertHolding(cover)) {
+        std::string title = alert->alertTitle().empty() ? alert->alertMessage() : alert->alertTitle();
+        return "the alert \"" + title + "\"";
+    }
+    return ScreenDriver::name(cover);
+}
+
+// A view that is the way back of its navigation bar: the back button or the first left item.
+bool isBarWayBack(const View& v) {
+    for (const View* a = v.superviewPtr(); a; a = a->superviewPtr()) {
+        auto* bar = dynamic_cast<const pf::NavigationBar*>(a);
+        if (!bar) continue;
+        if (auto back = bar->backButton(); back && back.get() == &v) return true;
+        auto item = bar->topItem();
+        auto left = item ? item->leftBarButtonItem() : nullptr;
+        return left && left->customView().get() == &v;
+    }
+    return false;
+}
+
+bool isWayBack(const View& v) {
+    return v.accessibilityLabel == ScreenDriver::kBackLabel || v.accessibilityLabel == ScreenDriver::kCloseLabel ||
+           isBarWayBack(v);
+}
+
+bool describeTree(const std::shared_ptr<View>& v, const pf::Window& w, int depth, const ScreenDriver& driver,
+                  std::ostringstream& os) {
     if (v->hidden || v->alpha < 0.01) return false;
     std::ostringstream children;
     bool any = false;
-    for (const auto& s : v->subviews()) any = describeTree(s, w, depth + 1, children) || any;
+    for (const auto& s : v->subviews()) any = describeTree(s, w, depth + 1, driver, children) || any;
     std::string text = v->displayText();
     std::string placeholder = v->placeholderText();
     bool interesting = !text.empty() || !placeholder.empty() || v->typeName() != "View" ||
-                       !v->accessibilityIdentifier.empty();
-    if (!any && !(interesting && onScreen(*v, w))) return false;
+                       !v->accessibilityIdentifier.empty() || !v->accessibilityLabel.empty();
+    bool shown = onScreen(*v, w);
+    if (!any && !(interesting && shown)) return false;
     os << std::string(size_t(depth) * 2, ' ') << v->typeName() << " " << frameText(*v);
     if (!text.empty()) os << " \"" << text << "\"";
     if (!placeholder.empty()) os << " placeholder=\"" << placeholder << "\"";
     if (!v->accessibilityIdentifier.empty()) os << " id=" << v->accessibilityIdentifier;
+    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) os << " label=" << v->accessibilityLabel;
+    if (shown && interesting) {
+        if (ScreenDriver::takesTouches(*v)) os << " tappable";
+        if (auto cover = driver.coverOf(v)) os << " covered by " << coverName(*cover);
+    }
     os << "\n" << children.str();
     return true;
 }
@@ -100,7 +200,9 @@ ScreenDriver::ScreenDriver() : ScreenDriver(Options{}) {}
 
 ScreenDriver::ScreenDriver(const Options& options) : options_(options) {
     pf::resetAll();
-    if (options_.virtualClock) pf::Clock::useVirtual();
+    if (options_.virtualClock) {
+        pf::Clock::useVirtual(options_.virtualStart > 0 ? options_.virtualStart : pf::Clock::kDefaultVirtualStart);
+    }
     if (options_.temporarySandbox) {
         pf::Sandbox::useTemporaryHome();
         pf::Keychain::useTemporaryDirectory();
@@ -133,7 +235,7 @@ void ScreenDriver::showScreen(const std::shared_ptr<pf::ViewController>& vc, boo
 
 std::vector<std::shared_ptr<View>> ScreenDriver::findAll(const std::string& text) const {
     std::vector<std::shared_ptr<View>> out;
-    for (auto& v : visibleViews()) {
+    for (auto& v : frontToBack()) {
         if (matches(*v, text)) out.push_back(v);
     }
     return out;
@@ -146,7 +248,7 @@ std::shared_ptr<View> ScreenDriver::find(const std::string& text) const {
 
 std::shared_ptr<View> ScreenDriver::findContaining(const std::string& part) const {
     if (part.empty()) return nullptr;
-    for (auto& v : visibleViews()) {
+    for (auto& v : frontToBack()) {
         if (pf::contains(v->displayText(), part) || pf::contains(v->placeholderText(), part)) return v;
     }
     return nullptr;
@@ -154,27 +256,92 @@ std::shared_ptr<View> ScreenDriver::findContaining(const std::string& part) cons
 
 std::vector<std::string> ScreenDriver::visibleTexts() const {
     std::vector<std::string> out;
-    for (auto& v : visibleViews()) {
+    for (auto& v : frontToBack()) {
         if (!v->displayText().empty()) out.push_back(v->displayText());
     }
     return out;
 }
+
+std::vector<std::shared_ptr<View>> ScreenDriver::visibleViews() const { return frontToBack(); }
 
 bool ScreenDriver::fail(const std::string& message) {
     lastError_ = message;
     return false;
 }
 
-bool ScreenDriver::tapAt(pf::Point p) {
-    auto windows = pf::Window::windows();
-    std::shared_ptr<pf::Window> target;
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (!(*it)->hidden && (*it)->hitTest((*it)->convertPointFrom(p, nullptr))) {
-            target = *it;
-            break;
+// ---- Touches ----
+
+bool ScreenDriver::takesTouches(const View& v) {
+    if (!v.userInteractionEnabled) return false;
+    if (auto* control = dynamic_cast<const pf::Control*>(&v)) return control->isEnabled();
+    if (dynamic_cast<const pf::TextView*>(&v) || dynamic_cast<const pf::TableViewCell*>(&v) ||
+        dynamic_cast<const pf::CollectionViewCell*>(&v)) {
+        return true;
+    }
+    for (const auto& g : v.gestureRecognizers()) {
+        if (g->enabled) return true;
+    }
+    return false;
+}
+
+std::string ScreenDriver::name(const View& v) {
+    std::string out = v.typeName();
+    std::string text = v.displayText();
+    if (text.empty()) text = v.placeholderText();
+    if (text.empty()) text = v.accessibilityLabel;
+    if (!text.empty()) out += " \"" + text + "\"";
+    if (!v.accessibilityIdentifier.empty()) out += " id=" + v.accessibilityIdentifier;
+    if (text.empty() && v.accessibilityIdentifier.empty()) {
+        // Known by what it holds: the first text inside it.
+        std::vector<const View*> pending{&v};
+        while (!pending.empty()) {
+            const View* at = pending.front();
+            pending.erase(pending.begin());
+            if (at != &v && !at->hidden && !at->displayText().empty()) {
+                out += " with \"" + at->displayText() + "\"";
+                break;
+            }
+            for (const auto& sub : at->subviews()) pending.push_back(sub.get());
         }
     }
-    if (!target) return fail("nothing to tap at that point");
+    return out + " " + frameText(v);
+}
+
+std::shared_ptr<View> ScreenDriver::viewAt(pf::Point p) const { return hitAt(p).second; }
+
+std::shared_ptr<View> ScreenDriver::coverOf(const std::shared_ptr<View>& view) const {
+    if (!view) return nullptr;
+    pf::Rect r = touchableRect(*view);
+    auto hit = viewAt({r.midX(), r.midY()});
+    if (!hit || reaches(*view, *hit)) return nullptr;
+    return coverBranch(hit, *view);
+}
+
+std::optional<pf::Point> ScreenDriver::reachablePoint(const std::shared_ptr<View>& view) const {
+    pf::Rect r = touchableRect(*view);
+    auto reachedAt = [&](pf::Point p) {
+        auto hit = viewAt(p);
+        return hit && reaches(*view, *hit, /*handledByTarget=*/true);
+    };
+    if (reachedAt({r.midX(), r.midY()})) return pf::Point{r.midX(), r.midY()};
+    // Elsewhere on it, as a finger would find an uncovered spot (a sheet's dimmed margin).
+    constexpr int kSteps = 8;
+    for (int j = 0; j < kSteps; ++j) {
+        for (int i = 0; i < kSteps; ++i) {
+            pf::Point p{r.x() + r.width() * (i + 0.5) / kSteps, r.y() + r.height() * (j + 0.5) / kSteps};
+            if (reachedAt(p)) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ScreenDriver::tapAt(pf::Point p) {
+    auto [target, hit] = hitAt(p);
+    lastTapped_.reset();
+    lastTappedName_.clear();
+    if (!target) return fail("nothing takes a touch at " + number(p.x) + "," + number(p.y));
+    lastTapped_ = hit;
+    lastTappedName_ = name(*hit);
     auto touch = std::make_shared<pf::Touch>();
     touch->phase = pf::TouchPhase::Began;
     touch->windowLocation = touch->previousWindowLocation = p;
@@ -192,32 +359,68 @@ bool ScreenDriver::tapAt(pf::Point p) {
 bool ScreenDriver::tapView(const std::shared_ptr<View>& view) {
     if (!view) return fail("no view to tap");
     if (!view->isVisibleOnScreen()) return fail("view is not visible: " + view->typeName());
-    pf::Rect r = view->convertRectTo(view->bounds(), nullptr);
-    // The centre of the part of the view that lies on screen.
-    if (auto w = view->window()) r = r.intersection(w->bounds()).isEmpty() ? r : r.intersection(w->bounds());
+    pf::Window::layoutAll();
+    if (auto cover = coverOf(view)) {
+        std::string shown = view->displayText().empty() ? name(*view) : "\"" + view->displayText() + "\"";
+        return fail(shown + " is covered by " + coverName(*cover));
+    }
+    pf::Rect r = touchableRect(*view);
     return tapAt({r.midX(), r.midY()});
 }
 
 bool ScreenDriver::tap(const std::string& text) {
+    pf::Window::layoutAll();
     auto v = find(text);
     if (!v) return fail("no visible view shows \"" + text + "\"");
     return tapView(v);
 }
 
-bool ScreenDriver::typeInto(const std::string& field, const std::string& text) {
-    std::shared_ptr<View> target;
-    for (auto& v : findAll(field)) {
-        if (std::dynamic_pointer_cast<pf::TextField>(v) || std::dynamic_pointer_cast<pf::TextView>(v)) {
-            target = v;
-            break;
-        }
+namespace {
+
+std::shared_ptr<View> fieldShowing(const ScreenDriver& driver, const std::string& field) {
+    for (auto& v : driver.findAll(field)) {
+        if (std::dynamic_pointer_cast<pf::TextField>(v) || std::dynamic_pointer_cast<pf::TextView>(v)) return v;
     }
+    return nullptr;
+}
+
+std::string textOf(const View& v) {
+    if (auto* tf = dynamic_cast<const pf::TextField*>(&v)) return tf->text();
+    if (auto* tv = dynamic_cast<const pf::TextView*>(&v)) return tv->text();
+    return {};
+}
+
+}  // namespace
+
+bool ScreenDriver::typeInto(const std::string& field, const std::string& text) {
+    pf::Window::layoutAll();
+    auto target = fieldShowing(*this, field);
     if (!target) return fail("no text field shows \"" + field + "\"");
     if (!target->isFirstResponder()) {
-        tapView(target);
+        if (!tapView(target)) return false;
         if (!target->isFirstResponder()) return fail("the field \"" + field + "\" does not take the focus");
     }
     return type(text);
+}
+
+bool ScreenDriver::clear(const std::string& field) {
+    pf::Window::layoutAll();
+    auto target = fieldShowing(*this, field);
+    if (!target) return fail("no text field shows \"" + field + "\"");
+    if (!target->isFirstResponder()) {
+        if (!tapView(target)) return false;
+        if (!target->isFirstResponder()) return fail("the field \"" + field + "\" does not take the focus");
+    }
+    for (std::string before = textOf(*target); !before.empty(); before = textOf(*target)) {
+        if (auto* tf = dynamic_cast<pf::TextField*>(target.get())) tf->deleteBackward();
+        else if (auto* tv = dynamic_cast<pf::TextView*>(target.get())) tv->deleteBackward();
+        if (textOf(*target) == before) {
+            pump(0);
+            return fail("the field \"" + field + "\" refused to delete its text");
+        }
+    }
+    pump(0);
+    return true;
 }
 
 bool ScreenDriver::type(const std::string& text) {
@@ -319,7 +522,7 @@ bool ScreenDriver::dragList(double dx, double dy, const std::string& text) {
             if ((list = std::dynamic_pointer_cast<pf::ScrollView>(v))) break;
         }
     } else {
-        for (auto& v : visibleViews()) {
+        for (auto& v : frontToBack()) {
             if ((list = std::dynamic_pointer_cast<pf::ScrollView>(v))) break;
         }
     }
@@ -330,15 +533,21 @@ bool ScreenDriver::dragList(double dx, double dy, const std::string& text) {
 }
 
 bool ScreenDriver::back() {
-    for (auto& v : visibleViews()) {
-        if (auto bar = std::dynamic_pointer_cast<pf::NavigationBar>(v)) {
-            if (auto b = bar->backButton()) return tapView(b);
-        }
+    pf::Window::layoutAll();
+    for (auto& v : frontToBack()) {
+        if (!isWayBack(*v) || !takesTouches(*v)) continue;
+        if (auto p = reachablePoint(v)) return tapAt(*p);
     }
-    return fail("no back button on screen");
+    return fail("no way back on this screen: no back button or close control that a touch reaches");
 }
 
-void ScreenDriver::pump(double seconds) { pf::RunLoop::main().pump(seconds); }
+void ScreenDriver::pump(double seconds) {
+    auto& loop = pf::RunLoop::main();
+    // On the real clock the loop only turns for work that is due: lay out what is pending and
+    // let the replies in flight arrive first, as a virtual-clock pump does.
+    if (!pf::Clock::isVirtual()) loop.settle();
+    loop.pump(seconds);
+}
 
 bool ScreenDriver::runUntil(const std::function<bool()>& cond, double seconds) {
     return pf::RunLoop::main().runUntil(cond, seconds);
@@ -350,10 +559,11 @@ bool ScreenDriver::waitFor(const std::string& text, double seconds) {
 }
 
 std::string ScreenDriver::describe() const {
+    pf::Window::layoutAll();
     std::ostringstream os;
     for (auto& w : pf::Window::windows()) {
         if (w->hidden) continue;
-        describeTree(w, *w, 0, os);
+        describeTree(w, *w, 0, *this, os);
     }
     return os.str();
 }

@@ -3,6 +3,12 @@
 // home and keychain, virtual clock, a chosen device), finds views by what they show, taps,
 // types, swipes, answers alerts, steps time and reads the screen back.
 // The program's interactive shell drives the application through the same class.
+//
+// A tap is a touch at a point: it lands on whatever a touch there reaches (the hit test of the
+// front-most window), as on the phone. Tapping a view found by its text therefore only works
+// when a touch at the centre of its visible part would reach it; when something else lies on
+// top (a guide picture, an advert, an alert, a sheet's dimmed background), the tap is not made
+// and lastError() names what covers the view.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,10 +32,16 @@ public:
     struct Options {
         pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
         bool virtualClock = true;
+        // Where the virtual clock starts (seconds since 1970); 0: the default test date.
+        double virtualStart = 0;
         bool temporarySandbox = true;  // fresh temporary home and keychain
         std::string timeZone = "Asia/Shanghai";
         bool makeWindow = true;  // false when the application brings its own window
     };
+
+    // Accessibility labels that mark a screen's own way back (a back arrow, a close control).
+    static constexpr const char* kBackLabel = "返回";
+    static constexpr const char* kCloseLabel = "关闭";
 
     ScreenDriver();
     explicit ScreenDriver(const Options& options);
@@ -60,13 +72,33 @@ public:
     bool seesContaining(const std::string& part) const { return findContaining(part) != nullptr; }
     // Every visible text, front to back.
     std::vector<std::string> visibleTexts() const;
+    // Every view visible on screen, front-most first.
+    std::vector<std::shared_ptr<pf::View>> visibleViews() const;
+
+    // Touches. The view a touch at a window point lands on (nullptr: none takes it).
+    std::shared_ptr<pf::View> viewAt(pf::Point windowPoint) const;
+    // What covers `view` at the centre of its visible part: nullptr when a touch there reaches
+    // it (the view itself, a view inside it or, for a view that takes no touches itself, a
+    // view that holds it).
+    std::shared_ptr<pf::View> coverOf(const std::shared_ptr<pf::View>& view) const;
+    // Whether the view responds to touches: an enabled control, a text input, a list cell or a
+    // view with an enabled gesture recogniser.
+    static bool takesTouches(const pf::View& view);
+    // "Button "登录" [10,200 300x40]": the kind of view, what it shows and where, for messages.
+    static std::string name(const pf::View& view);
 
     // Acting. Each returns false (and sets lastError()) when it cannot be done.
     bool tap(const std::string& text);
     bool tapView(const std::shared_ptr<pf::View>& view);
     bool tapAt(pf::Point windowPoint);
+    // The view the last tap landed on (nullptr when it is gone or nothing took the touch), and
+    // its name() as it was when the touch began.
+    std::shared_ptr<pf::View> lastTapped() const { return lastTapped_.lock(); }
+    const std::string& lastTappedName() const { return lastTappedName_; }
     // Taps the field found by its placeholder, text or id, then types into it.
     bool typeInto(const std::string& field, const std::string& text);
+    // Taps the field and deletes its text, a character at a time.
+    bool clear(const std::string& field);
     // Types into the field that has the keyboard focus.
     bool type(const std::string& text);
     bool pressReturn();
@@ -77,23 +109,33 @@ public:
     bool swipe(SwipeDirection direction, const std::shared_ptr<pf::View>& view = nullptr);
     // Drags the front-most visible scroll view containing `text` (or the front-most one) by dx, dy.
     bool dragList(double dx, double dy, const std::string& text = "");
-    // Goes back: the back button of the navigation bar.
+    // Goes back as a person would: taps the front-most way back that a touch reaches — the
+    // navigation bar's back button or left item, or a control labelled kBackLabel or
+    // kCloseLabel (a sheet's dimmed background is tapped outside its card).
     bool back();
 
-    // Time.
+    // Time. With the real clock pump() also lays out, runs what is ready and waits (up to the
+    // run loop's settle limit) for replies in flight first.
     void pump(double seconds = 0);
     bool runUntil(const std::function<bool()>& cond, double seconds = 10);
     bool waitFor(const std::string& text, double seconds = 10);
 
-    // The visible screen as indented text: type, frame in window coordinates, text.
+    // The visible screen as indented text: type, frame in window coordinates, text; views that
+    // take touches are marked "tappable", views a touch at their centre would not reach
+    // "covered by …". Pending layout is done first.
     std::string describe() const;
     const std::string& lastError() const { return lastError_; }
 
 private:
     bool fail(const std::string& message);
+    // A point of `view`'s visible part where a touch goes to the view itself, not to a control
+    // inside it (its centre first).
+    std::optional<pf::Point> reachablePoint(const std::shared_ptr<pf::View>& view) const;
 
     Options options_;
     std::shared_ptr<pf::Window> window_;
+    std::weak_ptr<pf::View> lastTapped_;
+    std::string lastTappedName_;
     std::string lastError_;
 };
 

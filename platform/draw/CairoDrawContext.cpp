@@ -161,17 +161,83 @@ Rect placeImage(ContentMode mode, Size s, const Rect& r) {
     return r;
 }
 
+// Stand-ins for pictures the application names but does not ship: neutral tones, a lighter
+// and a darker pair, so that a stand-in laid over another stands apart from it.
+const Color kLightTone = Color::rgb255(226, 229, 234);
+const Color kLightToneAlt = Color::rgb255(198, 203, 210);
+const Color kDarkTone = Color::rgb255(74, 80, 89);
+// Text over a stand-in keeps this contrast with what lies behind it (a little over 4.5:1).
+constexpr double kReadableContrast = 4.6;
+constexpr double kRequiredContrast = 4.5;
+
+Color mix(const Color& a, const Color& b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// The least contrast of the texts' colours laid over `tone`.
+double leastContrast(const std::vector<Color>& colours, const Color& tone) {
+    double least = 21;
+    for (const auto& c : colours) least = std::min(least, contrastRatio(c.over(tone), tone));
+    return least;
+}
+
+bool alike(const Color& a, const Color& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.12;
+}
+
+// A neutral tone behind texts of these colours that keeps them readable: the first step from
+// the usual light (dark texts) or dark (light texts) tone towards white or black that does and
+// that is not alike one of `neighbours` (the stand-ins it touches). Further steps only add
+// contrast.
+Color readableTone(const std::vector<Color>& colours, const std::vector<Color>& neighbours = {}) {
+    double lightest = 0;
+    for (const auto& c : colours) lightest = std::max(lightest, c.luminance());
+    bool lightText = lightest > 0.18;
+    Color from = lightText ? kDarkTone : kLightTone;
+    Color to = lightText ? Color::rgb255(10, 11, 13) : Color::white();
+    std::optional<Color> readable;
+    Color best = from;
+    constexpr int kSteps = 24;
+    for (int i = 0; i <= kSteps; ++i) {
+        Color tone = mix(from, to, double(i) / kSteps);
+        if (leastContrast(colours, tone) >= kReadableContrast) {
+            if (std::none_of(neighbours.begin(), neighbours.end(), [&](const Color& n) { return alike(n, tone); })) {
+                return tone;
+            }
+            if (!readable) readable = tone;
+        }
+        if (leastContrast(colours, tone) > leastContrast(colours, best)) best = tone;
+    }
+    return readable.value_or(best);
+}
+
 struct CairoDrawContext::Impl {
     enum class Push { State, Group };
     struct Entry {
         Push kind;
         double alpha;
     };
+    // A picture drawn as a stand-in, in pixels.
+    struct Placeholder {
+        Rect box;
+        double radius = 0;
+        Color tone;
+        std::string name;
+        bool settled = false;  // a text over it was checked against its tone: it keeps it
+    };
 
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    // How much of the stand-in pictures shows at each pixel (A8): 1 where a stand-in was the
+    // last thing painted, less where something translucent lies over it, 0 where anything
+    // else (or a text) was painted over it. Every paint is repeated here.
+    cairo_surface_t* cover = nullptr;
+    cairo_t* coverCr = nullptr;
     PangoContext* pango = nullptr;
+    double scale = 1;
     std::vector<Entry> stack;
+    std::vector<Placeholder> placeholders;
+    bool namesWritten = false;
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
 
@@ -180,9 +246,87 @@ struct CairoDrawContext::Impl {
         if (pango) g_object_unref(pango);
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
+        if (coverCr) cairo_destroy(coverCr);
+        if (cover) cairo_surface_destroy(cover);
     }
 
     void source(const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+    // The alpha of the layers open now.
+    double opacity() const {
+        double a = 1;
+        for (const auto& e : stack) {
+            if (e.kind == Push::Group) a *= e.alpha;
+        }
+        return a;
+    }
+
+    // Fills (or strokes) a path on the picture, and hides on the cover what the paint hides.
+    template <class Path>
+    void paint(const Path& path, const Color& c, double lineWidth = 0) {
+        path(cr);
+        source(c);
+        if (lineWidth > 0) {
+            cairo_set_line_width(cr, lineWidth);
+            cairo_stroke(cr);
+        } else {
+            cairo_fill(cr);
+        }
+        hide(path, c.a, lineWidth);
+    }
+    template <class Path>
+    void hide(const Path& path, double alpha, double lineWidth = 0) {
+        path(coverCr);
+        cairo_set_operator(coverCr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_source_rgba(coverCr, 0, 0, 0, std::clamp(alpha * opacity(), 0.0, 1.0));
+        if (lineWidth > 0) {
+            cairo_set_line_width(coverCr, lineWidth);
+            cairo_set_line_cap(coverCr, cairo_get_line_cap(cr));
+            cairo_stroke(coverCr);
+        } else {
+            cairo_fill(coverCr);
+        }
+    }
+
+    // A rectangle of the current user space, in pixels (the box around its corners).
+    Rect pixelBox(const Rect& r) const {
+        double xs[4] = {r.minX(), r.maxX(), r.minX(), r.maxX()};
+        double ys[4] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
+        double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+        for (int i = 0; i < 4; ++i) {
+            double x = xs[i], y = ys[i];
+            cairo_user_to_device(cr, &x, &y);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    // The mean and the least of the cover over a box of pixels (0 outside the picture).
+    std::pair<double, double> coverIn(const Rect& box) const {
+        cairo_surface_flush(cover);
+        int w = cairo_image_surface_get_width(cover), h = cairo_image_surface_get_height(cover);
+        int x0 = std::max(0, int(std::floor(box.minX()))), y0 = std::max(0, int(std::floor(box.minY())));
+        int x1 = std::min(w, int(std::ceil(box.maxX()))), y1 = std::min(h, int(std::ceil(box.maxY())));
+        if (x0 >= x1 || y0 >= y1) return {0, 0};
+        const unsigned char* data = cairo_image_surface_get_data(cover);
+        int stride = cairo_image_surface_get_stride(cover);
+        double sum = 0;
+        int least = 255;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                int v = data[size_t(y) * size_t(stride) + size_t(x)];
+                sum += v;
+                least = std::min(least, v);
+            }
+        }
+        return {sum / 255.0 / double((x1 - x0) * (y1 - y0)), least / 255.0};
+    }
+    // The last stand-in drawn that holds this point of the picture.
+    Placeholder* placeholderAt(Point p) {
+        for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it) {
+            if (it->box.contains(p)) return &*it;
+        }
+        return nullptr;
+    }
 
     cairo_surface_t* surfaceFor(const Image& image) {
         if (auto it = images.find(&image); it != images.end()) return it->second;
@@ -205,18 +349,29 @@ struct CairoDrawContext::Impl {
         return s;
     }
 
-    // A light grey rounded box with a thin border, for an image that has no pixels.
-    void placeholder(const Rect& r);
-    // Pixels, colour or placeholder box; the placeholder's box when that was drawn.
-    std::optional<Rect> paintImage(const Image& image, const Rect& rect, ContentMode mode);
+    // A neutral box with a thin edge, for an image that has no pixels; its name is written at
+    // the end (writeNames) where the box still shows.
+    void placeholder(const Rect& r, const std::string& name);
+    // Gives a stand-in another tone where it still shows, with its edge.
+    void retone(Placeholder& p, const Color& tone);
+    // Keeps a line of text readable over a stand-in: the stand-in takes a tone that suits the
+    // text, or, when another text already settled its tone, the line gets a backing of its own.
+    void keepReadable(const Rect& line, const std::vector<Color>& colours);
+    void writeNames();
+    // Pixels, colour or placeholder box.
+    void paintImage(const Image& image, const Rect& rect, ContentMode mode);
     void drawLine(const TextLine& line, const AttributedString& text, const TextStyle& style, const Rect& rect,
                   double top);
 };
 
 CairoDrawContext::CairoDrawContext(int width, int height, double scale, const Color& background)
     : impl_(std::make_unique<Impl>()) {
-    impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height));
+    width = std::max(1, width), height = std::max(1, height);
+    impl_->scale = scale;
+    impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     impl_->cr = cairo_create(impl_->surface);
+    impl_->cover = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    impl_->coverCr = cairo_create(impl_->cover);
     cairo_t* cr = impl_->cr;
     if (background.a > 0) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -225,6 +380,7 @@ CairoDrawContext::CairoDrawContext(int width, int height, double scale, const Co
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     cairo_scale(cr, scale, scale);
+    cairo_scale(impl_->coverCr, scale, scale);
 
     impl_->pango = pango_font_map_create_context(fontMap());
     cairo_font_options_t* options = cairo_font_options_create();
@@ -242,9 +398,7 @@ CairoDrawContext::~CairoDrawContext() = default;
 
 void CairoDrawContext::fillRect(const Rect& r, const Color& c) {
     if (c.a <= 0 || r.isEmpty()) return;
-    cairo_rectangle(impl_->cr, r.x(), r.y(), r.width(), r.height());
-    impl_->source(c);
-    cairo_fill(impl_->cr);
+    impl_->paint([&](cairo_t* cr) { cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height()); }, c);
 }
 
 void CairoDrawContext::strokeRect(const Rect& r, const Color& c, double lineWidth) {
@@ -253,43 +407,35 @@ void CairoDrawContext::strokeRect(const Rect& r, const Color& c, double lineWidt
 
 void CairoDrawContext::fillRoundedRect(const Rect& r, double radius, const Color& c) {
     if (c.a <= 0 || r.isEmpty()) return;
-    roundedRectPath(impl_->cr, r, radius);
-    impl_->source(c);
-    cairo_fill(impl_->cr);
+    impl_->paint([&](cairo_t* cr) { roundedRectPath(cr, r, radius); }, c);
 }
 
 void CairoDrawContext::strokeRoundedRect(const Rect& r, double radius, const Color& c, double lineWidth) {
     if (c.a <= 0 || lineWidth <= 0 || r.width() < 0 || r.height() < 0) return;
-    roundedRectPath(impl_->cr, r, radius);
-    impl_->source(c);
-    cairo_set_line_width(impl_->cr, lineWidth);
-    cairo_stroke(impl_->cr);
+    impl_->paint([&](cairo_t* cr) { roundedRectPath(cr, r, radius); }, c, lineWidth);
 }
 
 void CairoDrawContext::fillEllipse(const Rect& r, const Color& c) {
     if (c.a <= 0 || r.isEmpty()) return;
-    ellipsePath(impl_->cr, r);
-    impl_->source(c);
-    cairo_fill(impl_->cr);
+    impl_->paint([&](cairo_t* cr) { ellipsePath(cr, r); }, c);
 }
 
 void CairoDrawContext::strokeEllipse(const Rect& r, const Color& c, double lineWidth) {
     if (c.a <= 0 || r.isEmpty() || lineWidth <= 0) return;
-    ellipsePath(impl_->cr, r);
-    impl_->source(c);
-    cairo_set_line_width(impl_->cr, lineWidth);
-    cairo_stroke(impl_->cr);
+    impl_->paint([&](cairo_t* cr) { ellipsePath(cr, r); }, c, lineWidth);
 }
 
 void CairoDrawContext::drawLine(Point a, Point b, const Color& c, double lineWidth) {
     if (c.a <= 0 || lineWidth <= 0) return;
-    cairo_move_to(impl_->cr, a.x, a.y);
-    cairo_line_to(impl_->cr, b.x, b.y);
-    impl_->source(c);
-    cairo_set_line_width(impl_->cr, lineWidth);
     cairo_set_line_cap(impl_->cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(impl_->cr);
+    impl_->paint(
+        [&](cairo_t* cr) {
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+        },
+        c, lineWidth);
     cairo_set_line_cap(impl_->cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(impl_->coverCr, CAIRO_LINE_CAP_BUTT);
 }
 
 void CairoDrawContext::drawText(const AttributedString& text, const Rect& rect, const TextStyle& style) {
@@ -385,6 +531,17 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     else if (align == TextAlignment::Right) x += rect.width() - width;
     double y = top + line.y + (line.height - height) / 2;
 
+    // The colours of the line, as drawn.
+    std::vector<Color> colours{style.color};
+    for (const auto& run : runs) {
+        if (run.attributes.foregroundColor) colours.push_back(*run.attributes.foregroundColor);
+    }
+    Rect lineBox(x, y, width, height);
+    keepReadable(lineBox, colours);
+    // Nothing of a stand-in's own (its name) goes where a text is.
+    hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
+         1);
+
     cairo_save(cr);
     if (clip) {
         cairo_rectangle(cr, rect.x(), y - height, rect.width(), 3 * height);
@@ -413,28 +570,110 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     g_object_unref(pl);
 }
 
-void CairoDrawContext::Impl::placeholder(const Rect& r) {
+void CairoDrawContext::Impl::placeholder(const Rect& r, const std::string& name) {
+    Rect box = pixelBox(r);
     double radius = std::min(4.0, std::min(r.width(), r.height()) / 4);
-    roundedRectPath(cr, r.insetBy(0.25, 0.25), radius);
-    source(Color::white(0.92));
+    // Over another stand-in, a tone that stands apart from it.
+    Color tone = kLightTone;
+    if (coverIn(box).first >= 0.5) {
+        if (auto* below = placeholderAt({box.midX(), box.midY()}); below && below->tone.luminance() >= 0.4) {
+            tone = contrastRatio(below->tone, kLightTone) >= contrastRatio(below->tone, kLightToneAlt) ? kLightTone
+                                                                                                     : kLightToneAlt;
+        }
+    }
+    auto shape = [&](cairo_t* c) { roundedRectPath(c, r.insetBy(0.25, 0.25), radius); };
+    shape(cr);
+    source(tone);
     cairo_fill_preserve(cr);
-    source(Color::white(0.78));
+    source(mix(tone, Color::black(), 0.14));
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
+    shape(coverCr);
+    cairo_set_operator(coverCr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(coverCr, 0, 0, 0, 1);
+    cairo_fill(coverCr);
+    // What of it shows: the box within the clip.
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    Rect clip = pixelBox(Rect(cx0, cy0, cx1 - cx0, cy1 - cy0));
+    Placeholder p;
+    p.box = box.intersection(clip);
+    p.radius = radius * box.width() / std::max(r.width(), 1e-9);
+    p.tone = tone;
+    p.name = name;
+    if (!p.box.isEmpty()) placeholders.push_back(std::move(p));
 }
 
-std::optional<Rect> CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, ContentMode mode) {
-    if (rect.isEmpty()) return std::nullopt;
+void CairoDrawContext::Impl::retone(Placeholder& p, const Color& tone) {
+    p.tone = tone;
+    size_t index = size_t(&p - placeholders.data());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    roundedRectPath(cr, p.box, p.radius);
+    cairo_clip(cr);
+    // Not the stand-ins laid over it since.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (size_t i = index + 1; i < placeholders.size(); ++i) {
+        const Placeholder& later = placeholders[i];
+        if (!later.box.intersects(p.box)) continue;
+        cairo_rectangle(cr, p.box.x() - 1, p.box.y() - 1, p.box.width() + 2, p.box.height() + 2);
+        roundedRectPath(cr, later.box, later.radius);
+        cairo_clip(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_push_group(cr);
+    roundedRectPath(cr, p.box.insetBy(0.5, 0.5), p.radius);
+    source(tone);
+    cairo_fill_preserve(cr);
+    source(mix(tone, tone.luminance() < 0.18 ? Color::white() : Color::black(), 0.14));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_mask_surface(cr, cover, 0, 0);
+    cairo_restore(cr);
+}
+
+void CairoDrawContext::Impl::keepReadable(const Rect& line, const std::vector<Color>& colours) {
+    Rect box = pixelBox(line);
+    if (box.isEmpty() || coverIn(box).first < 0.5) return;  // not over a stand-in
+    Placeholder* below = placeholderAt({box.midX(), box.midY()});
+    if (!below) return;
+    if (leastContrast(colours, below->tone) >= kRequiredContrast) {
+        below->settled = true;
+        return;
+    }
+    if (!below->settled) {
+        std::vector<Color> neighbours;
+        for (const auto& other : placeholders) {
+            if (&other != below && other.box.intersects(below->box)) neighbours.push_back(other.tone);
+        }
+        retone(*below, readableTone(colours, neighbours));
+        below->settled = true;
+        return;
+    }
+    // Another text settled the tone: this line gets a backing that suits it.
+    double pad = std::min(4.0, line.height() / 4);
+    Rect backing = line.insetBy(-pad, 0);
+    paint([&](cairo_t* c) { roundedRectPath(c, backing, std::min(3.0, backing.height() / 4)); },
+          readableTone(colours, {below->tone}));
+}
+
+void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, ContentMode mode) {
+    if (rect.isEmpty()) return;
     Size size = image.size();
     if (size.width <= 0 || size.height <= 0) size = rect.size;
     Rect target = placeImage(mode, size, rect);
     cairo_save(cr);
-    cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
-    cairo_clip(cr);
-    std::optional<Rect> placeholderShown;
+    cairo_save(coverCr);
+    for (cairo_t* c : {cr, coverCr}) {
+        cairo_rectangle(c, rect.x(), rect.y(), rect.width(), rect.height());
+        cairo_clip(c);
+    }
+    auto targetPath = [&](cairo_t* c) { cairo_rectangle(c, target.x(), target.y(), target.width(), target.height()); };
     if (!image.pixels().empty() && image.pixelWidth() > 0 && image.pixelHeight() > 0 &&
         image.pixels().size() >= size_t(image.pixelWidth()) * size_t(image.pixelHeight()) * 4) {
         cairo_surface_t* s = surfaceFor(image);
+        cairo_save(cr);
         cairo_translate(cr, target.x(), target.y());
         cairo_scale(cr, target.width() / image.pixelWidth(), target.height() / image.pixelHeight());
         cairo_set_source_surface(cr, s, 0, 0);
@@ -442,64 +681,123 @@ std::optional<Rect> CairoDrawContext::Impl::paintImage(const Image& image, const
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
         cairo_rectangle(cr, 0, 0, image.pixelWidth(), image.pixelHeight());
         cairo_fill(cr);
+        cairo_restore(cr);
+        hide(targetPath, 1);
     } else if (image.isColor()) {
-        cairo_rectangle(cr, target.x(), target.y(), target.width(), target.height());
-        source(image.color());
-        cairo_fill(cr);
+        paint(targetPath, image.color());
     } else {
-        placeholder(target);
-        placeholderShown = target;
+        placeholder(target, image.name());
     }
+    cairo_restore(coverCr);
     cairo_restore(cr);
-    return placeholderShown;
 }
 
 void CairoDrawContext::drawImage(const Image& image, const Rect& rect, ContentMode mode) {
-    std::optional<Rect> shown = impl_->paintImage(image, rect, mode);
-    if (!shown) return;
-    // A catalogue image without pixels: its name, small and grey, when the box has room.
-    Rect target = *shown;
-    if (image.name().empty() || target.width() < 16 || target.height() < 8) return;
-    pushClip(target.intersection(rect));
-    TextStyle s;
-    s.font = Font::system(std::clamp(target.height() / 3, 6.0, 10.0));
-    s.color = Color::white(0.55);
-    s.alignment = TextAlignment::Center;
-    s.numberOfLines = 1;
-    s.lineBreakMode = LineBreakMode::TruncateTail;
-    drawText(image.name(), target.insetBy(2, 0), s);
-    pop();
+    impl_->paintImage(image, rect, mode);
+}
+
+// Each stand-in's name, small and muted, where a whole line of it fits on what still shows of
+// the stand-in (a corner first), away from texts and from what lies over it.
+void CairoDrawContext::Impl::writeNames() {
+    if (namesWritten) return;
+    namesWritten = true;
+    cairo_t* c = cairo_create(surface);
+    pango_cairo_update_context(c, pango);
+    for (size_t i = 0; i < placeholders.size(); ++i) {
+        const Placeholder& p = placeholders[i];
+        if (p.name.empty()) continue;
+        double size = std::clamp(p.box.height() / 4, 7 * scale, 9 * scale);
+        double pad = 3 * scale;
+        if (p.box.width() < 3 * size + 2 * pad || p.box.height() < size * 1.3 + pad) continue;
+        PangoLayout* pl = pango_layout_new(pango);
+        PangoFontDescription* d = pango_font_description_new();
+        pango_font_description_set_family(d, CairoDrawContext::kFontFamily);
+        pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
+        pango_layout_set_font_description(pl, d);
+        pango_font_description_free(d);
+        pango_layout_set_text(pl, p.name.c_str(), int(p.name.size()));
+        pango_layout_set_single_paragraph_mode(pl, TRUE);
+        pango_layout_set_width(pl, int((p.box.width() - 2 * pad) * PANGO_SCALE));
+        pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
+        PangoRectangle logical;
+        pango_layout_get_extents(pl, nullptr, &logical);
+        double w = double(logical.width) / PANGO_SCALE, h = double(logical.height) / PANGO_SCALE;
+        // Corners first, then down the sides and the middle.
+        std::vector<Point> spots{{p.box.minX() + pad, p.box.minY() + pad},
+                                 {p.box.minX() + pad, p.box.maxY() - pad - h},
+                                 {p.box.maxX() - pad - w, p.box.minY() + pad},
+                                 {p.box.maxX() - pad - w, p.box.maxY() - pad - h}};
+        for (double y = p.box.minY() + pad + h * 1.5; y + h < p.box.maxY() - pad; y += h * 1.5) {
+            for (double x : {p.box.minX() + pad, p.box.maxX() - pad - w, p.box.midX() - w / 2}) spots.push_back({x, y});
+        }
+        for (const Point& at : spots) {
+            Rect spot(at.x - 1, at.y, w + 2, h);
+            bool under = false;
+            for (size_t j = i + 1; j < placeholders.size() && !under; ++j) under = placeholders[j].box.intersects(spot);
+            if (under || coverIn(spot).second < 0.35) continue;
+            Color ink = mix(p.tone, p.tone.luminance() < 0.18 ? Color::white() : Color::black(), 0.38);
+            cairo_save(c);
+            cairo_rectangle(c, spot.x(), spot.y(), spot.width(), spot.height());
+            cairo_clip(c);
+            cairo_push_group(c);
+            cairo_set_source_rgb(c, ink.r, ink.g, ink.b);
+            cairo_move_to(c, at.x - double(logical.x) / PANGO_SCALE, at.y);
+            pango_cairo_show_layout(c, pl);
+            cairo_pop_group_to_source(c);
+            cairo_mask_surface(c, cover, 0, 0);  // faded where something translucent lies over it
+            cairo_restore(c);
+            // No other name over this one.
+            cairo_save(coverCr);
+            cairo_identity_matrix(coverCr);
+            cairo_reset_clip(coverCr);
+            cairo_rectangle(coverCr, spot.x(), spot.y(), spot.width(), spot.height());
+            cairo_set_operator(coverCr, CAIRO_OPERATOR_CLEAR);
+            cairo_fill(coverCr);
+            cairo_restore(coverCr);
+            break;
+        }
+        g_object_unref(pl);
+    }
+    cairo_destroy(c);
 }
 
 void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
-    cairo_save(impl_->cr);
-    roundedRectPath(impl_->cr, rect, cornerRadius);
-    cairo_clip(impl_->cr);
+    for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
+        cairo_save(c);
+        roundedRectPath(c, rect, cornerRadius);
+        cairo_clip(c);
+    }
     impl_->stack.push_back({Impl::Push::State, 1});
 }
 
 void CairoDrawContext::pushTranslation(double dx, double dy) {
-    cairo_save(impl_->cr);
-    cairo_translate(impl_->cr, dx, dy);
+    for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
+        cairo_save(c);
+        cairo_translate(c, dx, dy);
+    }
     impl_->stack.push_back({Impl::Push::State, 1});
 }
 
 void CairoDrawContext::pushTransform(const AffineTransform& t) {
-    cairo_save(impl_->cr);
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
-    // A degenerate transform (scale 0) shows nothing; cairo refuses it, so draw nothing.
-    if (std::abs(t.a * t.d - t.b * t.c) < 1e-12) {
-        cairo_rectangle(impl_->cr, 0, 0, 0, 0);
-        cairo_clip(impl_->cr);
-    } else {
-        cairo_transform(impl_->cr, &m);
+    for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
+        cairo_save(c);
+        // A degenerate transform (scale 0) shows nothing; cairo refuses it, so draw nothing.
+        if (std::abs(t.a * t.d - t.b * t.c) < 1e-12) {
+            cairo_rectangle(c, 0, 0, 0, 0);
+            cairo_clip(c);
+        } else {
+            cairo_transform(c, &m);
+        }
     }
     impl_->stack.push_back({Impl::Push::State, 1});
 }
 
 void CairoDrawContext::pushAlpha(double alpha) {
+    // The layer is composited at the pop; the cover counts its paints at the layer's alpha.
     cairo_push_group(impl_->cr);
+    cairo_save(impl_->coverCr);
     impl_->stack.push_back({Impl::Push::Group, std::clamp(alpha, 0.0, 1.0)});
 }
 
@@ -513,9 +811,11 @@ void CairoDrawContext::pop() {
     } else {
         cairo_restore(impl_->cr);
     }
+    cairo_restore(impl_->coverCr);
 }
 
 Bitmap CairoDrawContext::bitmap() const {
+    impl_->writeNames();
     cairo_surface_t* s = impl_->surface;
     cairo_surface_flush(s);
     Bitmap out;

@@ -3,6 +3,13 @@
 // with pango in "Noto Sans CJK SC" (bold when the font is). Rendering is deterministic: grey
 // antialiasing, no hinting, unhinted metrics, no dependence on the user's font settings beyond
 // the family. Points are scaled by `scale` to pixels.
+//
+// A picture the application names but does not ship is drawn as a stand-in that reads as a
+// picture and hides nothing drawn on it: a neutral box (a lighter or darker one over another
+// stand-in) with a thin edge and, at the end, its name small and muted where the box still
+// shows, away from texts. A text drawn over a stand-in stays readable: the stand-in takes a
+// neutral tone with a contrast of at least 4.5:1 to the text (dark behind light texts, light
+// behind dark ones); when an earlier text already fixed its tone, the line gets a backing.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"
@@ -36,7 +43,8 @@ public:
     void pushAlpha(double alpha) override;
     void pop() override;
 
-    // The picture so far (pushes still open are not composited).
+    // The picture so far (pushes still open are not composited). The first call writes the
+    // names of the stand-in pictures where they still show: draw everything first.
     Bitmap bitmap() const;
 
 private:

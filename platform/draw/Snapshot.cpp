@@ -1,5 +1,8 @@
 #include "platform/draw/Snapshot.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <png.h>
 
 #include <cmath>
@@ -54,10 +57,12 @@ bool writePng(const Bitmap& bitmap, const std::string& path, std::string* error)
     image.width = png_uint_32(bitmap.width);
     image.height = png_uint_32(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
+    errno = 0;
     if (!png_image_write_to_file(&image, path.c_str(), 0, bitmap.rgba.data(), 0, nullptr)) {
-        std::string message = image.message;
+        // The system's reason when a file could not be made (a missing folder), else libpng's.
+        std::string reason = errno != 0 ? std::strerror(errno) : image.message;
         png_image_free(&image);
-        return fail(path + ": " + message);
+        return fail("cannot write " + path + ": " + reason);
     }
     return true;
 }

@@ -34,6 +34,16 @@ struct Color {
 
     Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
     std::string describe() const;  // "#RRGGBB" or "#RRGGBBAA"
+
+    // Relative luminance of the colour (alpha ignored), 0 black … 1 white, as the web's
+    // accessibility guidelines define it.
+    double luminance() const;
+    // This colour laid over `below` with its alpha.
+    Color over(const Color& below) const;
 };
+
+// Contrast ratio of two opaque colours: 1 (the same) … 21 (black and white). Readable text
+// keeps at least 4.5 against what lies behind it.
+double contrastRatio(const Color& a, const Color& b);
 
 }  // namespace pf

@@ -44,6 +44,7 @@ void CSMaskView::setUp() {
     mask_ = std::make_shared<pf::Button>(screen);
     mask_->backgroundColor = pf::Color::rgb255(100, 100, 100, 0.5);
     mask_->accessibilityIdentifier = "CSMaskView.mask";
+    mask_->accessibilityLabel = "关闭";  // a tap on it closes the sheet
     mask_->addTarget(self, &CSMaskView::dissmissMask, pf::ControlEvents::TouchUpInside);
     mask_->addSubview(card);
     addSubview(mask_);

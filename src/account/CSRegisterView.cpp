@@ -86,6 +86,7 @@ void CSRegisterView::build() {
     mask_ = std::make_shared<pf::Button>(screen);
     mask_->backgroundColor = pf::Color::rgb255(100, 100, 100, 0.5);
     mask_->accessibilityIdentifier = "CSRegisterView.mask";
+    mask_->accessibilityLabel = "关闭";  // a tap on it closes the sheet
     addSubview(mask_);
 
     double w = screen.width() - 50;

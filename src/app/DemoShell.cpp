@@ -1,19 +1,34 @@
 #include "app/DemoShell.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
-#include "platform/draw/Snapshot.h"
-#include "platform/foundation/Strings.h"
-#include "platform/net/HttpClient.h"
-#include "platform/vendor/Analytics.h"
+#include "app/LaunchGuideView.h"
+#include "home/HomeViewController.h"
+#include "home/updateVersionView.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Strings.h"
+#include "platform/lists/ScrollView.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/Analytics.h"
 
 namespace {
 
@@ -69,7 +84,7 @@ struct DemoShell::Log {
     std::vector<SentRequest> requests;
 };
 
-// Forwards every call to the client it wraps and notes what was sent.
+// Forwards every call to the client it wraps and notes what was sent and what came back.
 class DemoShell::Recorder : public pf::HttpClient {
 public:
     Recorder(std::shared_ptr<pf::HttpClient> inner, std::shared_ptr<Log> log)
@@ -79,34 +94,59 @@ public:
 
     std::shared_ptr<pf::HttpTask> postForm(const std::string& url, const pf::FormFields& fields,
                                            double timeoutSeconds, Completion completion) override {
-        note("POST", url, fields, "");
-        return inner_->postForm(url, fields, timeoutSeconds, std::move(completion));
+        size_t at = note("POST", url, fields, "");
+        return inner_->postForm(url, fields, timeoutSeconds, noteReply(at, std::move(completion)));
     }
     std::shared_ptr<pf::HttpTask> postMultipart(const std::string& url, const pf::FormFields& fields,
                                                 const std::vector<pf::MultipartPart>& parts, double timeoutSeconds,
                                                 Completion completion) override {
-        note("POST", url, fields, "multipart, " + std::to_string(parts.size()) + " part(s)");
-        return inner_->postMultipart(url, fields, parts, timeoutSeconds, std::move(completion));
+        size_t at = note("POST", url, fields, "multipart, " + std::to_string(parts.size()) + " part(s)");
+        return inner_->postMultipart(url, fields, parts, timeoutSeconds, noteReply(at, std::move(completion)));
     }
     std::shared_ptr<pf::HttpTask> download(const std::string& url, const std::string& destinationPath,
                                            Progress progress, Completion completion,
                                            double timeoutSeconds) override {
-        note("GET", url, {}, "download");
-        return inner_->download(url, destinationPath, std::move(progress), std::move(completion), timeoutSeconds);
+        size_t at = note("GET", url, {}, "download");
+        return inner_->download(url, destinationPath, std::move(progress), noteReply(at, std::move(completion)),
+                                timeoutSeconds);
     }
     std::shared_ptr<pf::HttpTask> get(const std::string& url, const pf::HttpHeaders& headers, double timeoutSeconds,
                                       Completion completion, Progress progress) override {
-        note("GET", url, {}, "");
-        return inner_->get(url, headers, timeoutSeconds, std::move(completion), std::move(progress));
+        size_t at = note("GET", url, {}, "");
+        return inner_->get(url, headers, timeoutSeconds, noteReply(at, std::move(completion)), std::move(progress));
     }
 
 private:
-    void note(const char* method, const std::string& url, const pf::FormFields& fields, std::string note) {
-        SentRequest r{method, urlPath(url), {}, std::move(note)};
+    size_t note(const char* method, const std::string& url, const pf::FormFields& fields, std::string note) {
+        SentRequest r;
+        r.method = method;
+        r.path = urlPath(url);
+        r.note = std::move(note);
         for (auto& [key, text] : pf::HttpClient::flattenFields(fields)) {
             if (!DemoShell::isSecretField(key)) r.fields.emplace_back(key, text);
         }
         log_->requests.push_back(std::move(r));
+        return log_->requests.size() - 1;
+    }
+
+    // The completion, preceded by a note of the reply: its status, or why none came, and the
+    // code and message of a reply envelope.
+    Completion noteReply(size_t at, Completion completion) {
+        std::weak_ptr<Log> weak = log_;
+        return [weak, at, completion = std::move(completion)](const pf::HttpResponse& response) {
+            if (auto log = weak.lock(); log && at < log->requests.size()) {
+                SentRequest& r = log->requests[at];
+                r.answered = true;
+                r.status = response.status;
+                if (response.error != pf::HttpError::None) {
+                    r.failure = pf::toLower(pf::httpErrorName(response.error));
+                } else if (auto body = response.json(); body && body->isDict()) {
+                    r.code = (*body)["result"]["code"].toString();
+                    r.message = (*body)["result"]["msg"].toString();
+                }
+            }
+            if (completion) completion(response);
+        };
     }
 
     std::shared_ptr<pf::HttpClient> inner_;
@@ -149,17 +189,22 @@ bool DemoShell::failWith(const std::string& message) {
 
 void DemoShell::printHelp() {
     out_ << "commands:\n"
-            "  screen                   print the visible screen\n"
-            "  tap TEXT                 tap the front-most view showing TEXT\n"
+            "  screen                   print the visible screen (tappable views, covered ones)\n"
+            "  tap TEXT                 tap the front-most view showing TEXT (text, placeholder, id\n"
+            "                           or picture name), when a touch at its centre reaches it\n"
+            "  tap @X,Y                 tap the point X,Y of the screen (in points)\n"
             "  type FIELD TEXT          type TEXT into the field found by placeholder, text or id\n"
             "                           (quote a FIELD with blanks: type \"a b\" text)\n"
+            "  clear FIELD              delete the text of the field\n"
             "  return                   press the return key of the focused field\n"
             "  swipe left|right|up|down swipe across the screen\n"
-            "  back                     press the back button of the navigation bar\n"
+            "  back                     tap the screen's way back (back button or close control)\n"
+            "  dismiss                  close what stands in front of the screen: guides, the\n"
+            "                           start advert, notices, an optional update prompt\n"
             "  wait SECONDS             let time pass (replies arrive, timers fire)\n"
             "  alert BUTTON             press a button of the front-most alert\n"
             "  shot FILE.png            draw the screen to a picture\n"
-            "  log                      the requests sent and the analytics events\n"
+            "  log                      the requests sent, with their replies, and the analytics events\n"
             "  help                     this list\n"
             "  quit                     leave the shell\n";
 }
@@ -170,6 +215,15 @@ void DemoShell::printLog() {
         out_ << "  " << r.method << " " << r.path;
         if (!r.note.empty()) out_ << " (" << r.note << ")";
         for (const auto& [key, text] : r.fields) out_ << " " << key << "=" << text;
+        if (!r.answered) {
+            out_ << " -> no reply yet";
+        } else if (!r.failure.empty()) {
+            out_ << " -> failed: " << r.failure;
+        } else {
+            out_ << " -> " << r.status;
+            if (!r.code.empty()) out_ << " " << r.code;
+            if (!r.message.empty()) out_ << " " << r.message;
+        }
         out_ << "\n";
     }
     const auto& records = pf::Analytics::shared().records();
@@ -182,6 +236,31 @@ void DemoShell::printLog() {
         if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << r.name << "\n";
     }
 }
+
+// Says which view took the tap just made.
+bool DemoShell::tapped(bool ok) {
+    if (!ok) return failWith(driver_.lastError());
+    out_ << "tapped " << driver_.lastTappedName() << "\n";
+    return true;
+}
+
+namespace {
+
+// "@X,Y": a point of the screen.
+std::optional<pf::Point> pointArgument(const std::string& arg) {
+    if (arg.size() < 4 || arg.front() != '@') return std::nullopt;
+    auto comma = arg.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    std::string xs = arg.substr(1, comma - 1), ys = arg.substr(comma + 1);
+    char* end = nullptr;
+    double x = std::strtod(xs.c_str(), &end);
+    if (xs.empty() || *end != '\0' || !std::isfinite(x)) return std::nullopt;
+    double y = std::strtod(ys.c_str(), &end);
+    if (ys.empty() || *end != '\0' || !std::isfinite(y)) return std::nullopt;
+    return pf::Point{x, y};
+}
+
+}  // namespace
 
 bool DemoShell::execute(const std::string& line) {
     ensureRecorder();
@@ -199,10 +278,20 @@ bool DemoShell::execute(const std::string& line) {
         if (!screen.empty() && screen.back() != '\n') out_ << "\n";
         return true;
     }
-    if (cmd == "tap" || cmd == "alert") {
+    if (cmd == "tap") {
         std::string text = restArg(rest);
-        if (text.empty()) return failWith("usage: " + cmd + (cmd == "tap" ? " TEXT" : " BUTTON"));
-        return driverResult(cmd == "tap" ? driver_.tap(text) : driver_.pressAlertButton(text));
+        if (text.empty()) return failWith("usage: tap TEXT | tap @X,Y");
+        if (text.front() == '@') {
+            auto point = pointArgument(text);
+            if (!point) return failWith("usage: tap @X,Y (a point of the screen, in points)");
+            return tapped(driver_.tapAt(*point));
+        }
+        return tapped(driver_.tap(text));
+    }
+    if (cmd == "alert") {
+        std::string text = restArg(rest);
+        if (text.empty()) return failWith("usage: alert BUTTON");
+        return driverResult(driver_.pressAlertButton(text));
     }
     if (cmd == "type") {
         auto field = takeArg(rest, error);
@@ -211,8 +300,14 @@ bool DemoShell::execute(const std::string& line) {
         if (!field || field->empty() || text.empty()) return failWith("usage: type FIELD TEXT");
         return driverResult(driver_.typeInto(*field, text));
     }
+    if (cmd == "clear") {
+        std::string field = restArg(rest);
+        if (field.empty()) return failWith("usage: clear FIELD");
+        return driverResult(driver_.clear(field));
+    }
     if (cmd == "return") return driverResult(driver_.pressReturn());
-    if (cmd == "back") return driverResult(driver_.back());
+    if (cmd == "back") return tapped(driver_.back());
+    if (cmd == "dismiss") return dismiss();
     if (cmd == "swipe") {
         std::string dir = pf::toLower(restArg(rest));
         pf::SwipeDirection d;
@@ -252,12 +347,110 @@ bool DemoShell::execute(const std::string& line) {
     return failWith("unknown command \"" + cmd + "\" (help lists the commands)");
 }
 
+// ---- dismiss ----
+
+namespace {
+
+// How long dismiss lets things settle after each step: an alert's "did dismiss" (0.25 s) and a
+// push (0.35 s) have run by then, so what follows has shown.
+constexpr double kSettleAfterStep = 0.5;
+// The longest dismiss waits for a cover that goes by itself (the advert counts down 4 s).
+constexpr double kLongestWait = 10;
+constexpr int kMostSteps = 12;
+
+bool isHomeGuidePicture(const pf::View& v) {
+    return (v.tag == HomeViewController::kGuideFirstTag || v.tag == HomeViewController::kGuideSecondTag) &&
+           dynamic_cast<const pf::ImageView*>(&v) && v.superviewPtr() &&
+           v.superviewPtr()->accessibilityIdentifier == "HomeViewController";
+}
+
+}  // namespace
+
+bool DemoShell::dismissFrontCover(std::string& error) {
+    // A notice first: alerts show in a window above everything.
+    if (auto alert = pf::ShownAlert::front()) {
+        auto titles = alert->buttonTitles();
+        std::string name = alert->alertTitle().empty() ? alert->alertMessage() : alert->alertTitle();
+        if (titles.size() != 1) {
+            std::string list;
+            for (const auto& t : titles) list += (list.empty() ? "" : ", ") + t;
+            error = "the alert \"" + name + "\" asks for a choice: alert BUTTON presses one of " + list;
+            return true;
+        }
+        if (!driver_.pressAlertButton(titles.front())) {
+            error = driver_.lastError();
+            return true;
+        }
+        out_ << "pressed " << titles.front() << " on the alert \"" << name << "\"\n";
+        return true;
+    }
+    for (const auto& v : driver_.visibleViews()) {
+        if (auto prompt = std::dynamic_pointer_cast<updateVersionView>(v)) {
+            if (prompt->type() == 1) {
+                error = "the update is required: closing the prompt (tap 关闭) ends the application";
+                return true;
+            }
+            if (!driver_.tapView(std::static_pointer_cast<pf::View>(prompt->closeButton()))) error = driver_.lastError();
+            else out_ << "closed the update prompt\n";
+            return true;
+        }
+        const std::string type = v->typeName();
+        if (type == "AdvertView" || type == "PCMRegisterView") {
+            // Nothing closes these: they go by themselves after a few seconds.
+            std::weak_ptr<pf::View> weak = v;
+            double started = pf::Clock::now();
+            if (!driver_.runUntil([weak] {
+                    auto shown = weak.lock();
+                    return !shown || !shown->isVisibleOnScreen();
+                }, kLongestWait)) {
+                error = "the " + type + " did not go within " + std::to_string(int(kLongestWait)) + " s";
+                return true;
+            }
+            out_ << "waited " << std::lround(pf::Clock::now() - started) << " s for the "
+                 << (type == "AdvertView" ? "start advert" : "registration card") << " to go\n";
+            return true;
+        }
+        if (auto guide = std::dynamic_pointer_cast<LaunchGuideView>(v)) {
+            // Through the pages as a person does, then the button on the last one.
+            auto list = guide->scrollView();
+            for (int page = 0; page < LaunchGuideView::kPageCount; ++page) {
+                pf::Rect b = list->bounds();
+                if (b.x() + b.width() >= list->contentSize().width - 1) break;
+                if (!driver_.swipe(pf::SwipeDirection::Left)) break;
+            }
+            if (!driver_.tap("LaunchGuideEnter")) error = driver_.lastError();
+            else out_ << "left the launch guide\n";
+            return true;
+        }
+        if (isHomeGuidePicture(*v)) {
+            if (!driver_.tapView(v)) error = driver_.lastError();
+            else out_ << "tapped the guide picture " << v->displayText() << " away\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DemoShell::dismiss() {
+    int steps = 0;
+    for (; steps < kMostSteps; ++steps) {
+        driver_.pump(0);  // what is pending is laid out and the replies in flight arrive first
+        std::string error;
+        if (!dismissFrontCover(error)) break;
+        if (!error.empty()) return failWith(error);
+        driver_.pump(kSettleAfterStep);
+    }
+    if (steps == 0) out_ << "nothing stands in front of the screen\n";
+    return true;
+}
+
 bool DemoShell::shot(const std::string& path) {
     driver_.pump(0);  // finish pending layout first: drawing only reads frames
+    pf::Window::layoutAll();
     pf::Bitmap picture = pf::drawScreen();
     if (picture.empty()) return failWith("nothing to draw: no window is visible");
     std::string error;
-    if (!pf::writePng(picture, path, &error)) return failWith("cannot write " + path + ": " + error);
+    if (!pf::writePng(picture, path, &error)) return failWith(error);
     out_ << "drew " << picture.width << "x" << picture.height << " to " << path << "\n";
     return true;
 }
@@ -287,6 +480,56 @@ int DemoShell::runInteractive(std::istream& in) {
             break;
         }
         execute(line);
+    }
+    return 0;
+}
+
+int DemoShell::runInteractive(int fd) {
+    std::string pending;  // read but not yet a whole line
+    bool ended = false;
+    // The next line; nullopt at the end of the input. While none is there the application runs.
+    auto nextLine = [&]() -> std::optional<std::string> {
+        for (;;) {
+            if (auto nl = pending.find('\n'); nl != std::string::npos) {
+                std::string line = pending.substr(0, nl);
+                pending.erase(0, nl + 1);
+                return line;
+            }
+            if (ended) {
+                if (pending.empty()) return std::nullopt;
+                std::string line;
+                line.swap(pending);
+                return line;
+            }
+            pollfd ready{fd, POLLIN, 0};
+            int r = ::poll(&ready, 1, 0);
+            if (r > 0) {
+                char buffer[4096];
+                ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0) pending.append(buffer, size_t(n));
+                else if (n == 0 || (errno != EINTR && errno != EAGAIN)) ended = true;
+                continue;
+            }
+            if (r < 0 && errno != EINTR) {
+                ended = true;
+                continue;
+            }
+            // Nothing typed yet: timers fire and replies are handled meanwhile.
+            if (pf::Clock::isVirtual()) {
+                ::poll(&ready, 1, 50);
+            } else {
+                pf::RunLoop::main().runUntil([] { return false; }, 0.05);
+            }
+        }
+    };
+    while (!quit_) {
+        out_ << "qorvane> " << std::flush;
+        auto line = nextLine();
+        if (!line) {
+            out_ << "\n";
+            break;
+        }
+        execute(*line);
     }
     return 0;
 }

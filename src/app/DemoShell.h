@@ -1,11 +1,18 @@
 #pragma once
 // DemoShell: the program's command shell over the screen driver. One command per line:
-//   screen | tap TEXT | type FIELD TEXT | return | swipe left|right|up|down | back |
-//   wait SECONDS | alert BUTTON | shot FILE.png | log | help | quit
+//   screen | tap TEXT | tap @X,Y | type FIELD TEXT | clear FIELD | return |
+//   swipe left|right|up|down | back | dismiss | wait SECONDS | alert BUTTON | shot FILE.png |
+//   log | help | quit
 // A FIELD (or any argument) with blanks may be quoted: type "请输入 密码" abc123.
-// While it lives, the shell wraps the process-wide HTTP client in a recorder that forwards
-// every request and notes its method, path and form fields (credentials, signatures and
-// passwords are never kept), so `log` can list what the application sent.
+// Every tap says which view received it. `dismiss` closes, one after the other, what stands in
+// front of the application's screen the way a person would: it waits for the start advert (and
+// the registration card) to go, swipes through the launch guide and taps its button, taps the
+// home pane's guide pictures away, presses the only button of a notice and closes an optional
+// update prompt; it stops when nothing is left in front.
+// The shell wraps the process-wide HTTP client in a recorder that forwards every request and
+// notes its method, path and form fields (credentials, signatures and passwords are never kept)
+// and the reply's status, code and message, so `log` can list what the application sent. Make
+// the shell before the application starts to see the requests of the start-up too.
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -24,6 +31,11 @@ public:
         std::string path;                                       // URL path, without host and query
         std::vector<std::pair<std::string, std::string>> fields;  // form fields, secrets left out
         std::string note;                                       // "multipart, 2 parts", "download"
+        // The reply: answered once the completion ran; status 0 with `failure` when no reply
+        // arrived (time-out, connection); `code` and `message` from the reply's `result`.
+        bool answered = false;
+        int status = 0;
+        std::string code, message, failure;
     };
 
     DemoShell(pf::ScreenDriver& driver, std::ostream& out);
@@ -36,10 +48,14 @@ public:
     bool execute(const std::string& line);
     // Runs the lines of a script (blank lines and lines starting with '#' are skipped); stops at
     // `quit` (result 0) or at the first command that cannot be done (result 1, reason printed).
+    // Commands follow each other at once: time passes only by their own steps and by `wait`.
     int runScript(std::istream& in);
     // Prompts "qorvane> " and runs commands until `quit` or the end of the input; a failing
-    // command is reported and the shell goes on. Returns 0.
+    // command is reported and the shell goes on. Returns 0. Lines are taken as they come.
     int runInteractive(std::istream& in);
+    // The same, reading the lines from a file descriptor (the terminal): while it waits for a
+    // line the application keeps running on the real clock (timers fire, replies arrive).
+    int runInteractive(int fd);
 
     // Draws every visible window to a PNG at the device's pixel size (as the `shot` command).
     bool shot(const std::string& path);
@@ -58,6 +74,11 @@ private:
     void printLog();
     void printHelp();
     bool failWith(const std::string& message);
+    bool tapped(bool ok);
+    bool dismiss();
+    // One step of dismiss: deals with the front-most cover. Returns false when there is none;
+    // `error` is set when the cover cannot be dismissed.
+    bool dismissFrontCover(std::string& error);
 
     pf::ScreenDriver& driver_;
     std::ostream& out_;

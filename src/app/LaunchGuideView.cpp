@@ -32,6 +32,7 @@ void LaunchGuideView::setUp() {
     enter_ = pf::Button::create();
     enter_->setFrame({size.width * (kPageCount - 1) + (size.width - 160) / 2, size.height - 100, 160, 44});
     enter_->accessibilityIdentifier = "LaunchGuideEnter";
+    enter_->setBackgroundImage(pf::Image::named("guide_enter"), pf::ControlState::Normal);
     scroll_->addSubview(enter_);
     enter_->addTarget(sharedSelf(this), &LaunchGuideView::enterTapped,
                       pf::ControlEvents::TouchUpInside);

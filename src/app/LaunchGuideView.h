@@ -1,7 +1,8 @@
 #pragma once
 // LaunchGuideView: the four-page guide shown over the window on the very first launch. The
-// pages sit side by side in a paging scroll view; the last page carries the enter button
-// (accessibility id "LaunchGuideEnter"), which removes the guide and runs the completion once.
+// pages sit side by side in a paging scroll view; the last page carries the enter button (the
+// picture "guide_enter", accessibility id "LaunchGuideEnter"), which removes the guide and runs
+// the completion once.
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,17 @@
-// Program entry: starts the application on the real clock, with the embedded demo service when
-// no service base is configured, and hands the screen to the shell (interactive, or a script).
-//   qorvane [--home DIR] [--service URL] [--device WxH] [--script FILE] [--shot FILE.png]
+// Program entry: starts the application, with the embedded demo service when no service base is
+// configured, and hands the screen to the shell (interactive, or a script).
+//   qorvane [--home DIR] [--service URL] [--points-service URL] [--open-service URL]
+//           [--device WxH] [--script FILE] [--shot FILE.png] [--help]
+//
+// The home folder holds everything the program writes: the application's home ("sandbox/":
+// Documents, Library, tmp), beside it the keychain stand-in ("keychain/", which outlives a wipe
+// of the application's home as on a phone) and the deployment settings ("settings.json").
+// Interactively the application runs on the real clock, also while the shell waits for a line;
+// a script runs on the application's own clock from now: its commands follow each other at once
+// and `wait` moves the clock by exactly what it says, replies still arriving from the network.
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,17 +27,27 @@
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "home/updateVersionView.h"
+#include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
-#include "platform/automation/ScreenDriver.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: qorvane [--home DIR] [--service URL] [--device WxH] [--script FILE] [--shot FILE.png]\n"
-    "  --device   the screen in points: 320x480, 320x568, 375x667 (the default) or 414x736\n"
-    "  --shot     after the script (or the interactive shell), draw the screen to FILE.png\n";
+    "usage: qorvane [--home DIR] [--service URL] [--points-service URL] [--open-service URL]\n"
+    "               [--device WxH] [--script FILE] [--shot FILE.png] [--help]\n"
+    "  --home            the folder of everything the program keeps (default $QV_HOME, else\n"
+    "                    ~/.local/share/qorvane): sandbox/, keychain/ and settings.json\n"
+    "  --service         the main service base (ends in rest/); without it and without a\n"
+    "                    configured one, the embedded demo service answers\n"
+    "  --points-service  the points service base\n"
+    "  --open-service    the open-platform base\n"
+    "  --device          the screen in points: 320x480, 320x568, 375x667 (the default) or 414x736\n"
+    "  --script          run the shell commands of FILE; stop at the first that cannot be done\n"
+    "  --shot            after the script (or the interactive shell), draw the screen to FILE.png\n";
 
 std::optional<pf::DeviceProfile> deviceNamed(const std::string& name) {
     if (name == "320x480") return pf::DeviceProfile::Screen320x480;
@@ -36,22 +57,46 @@ std::optional<pf::DeviceProfile> deviceNamed(const std::string& name) {
     return std::nullopt;
 }
 
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string defaultHome() {
+    if (auto home = environment("QV_HOME"); !home.empty()) return home;
+    std::string user = environment("HOME");
+    return (user.empty() ? std::string("/tmp") : user) + "/.local/share/qorvane";
+}
+
+double realNow() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string home, service, script, shot;
+    std::string home, service, pointsService, openService, script, shot;
     pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--home" && i + 1 < argc) {
+        bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--home" && hasValue) {
             home = argv[++i];
-        } else if (arg == "--service" && i + 1 < argc) {
+        } else if (arg == "--service" && hasValue) {
             service = argv[++i];
-        } else if (arg == "--script" && i + 1 < argc) {
+        } else if (arg == "--points-service" && hasValue) {
+            pointsService = argv[++i];
+        } else if (arg == "--open-service" && hasValue) {
+            openService = argv[++i];
+        } else if (arg == "--script" && hasValue) {
             script = argv[++i];
-        } else if (arg == "--shot" && i + 1 < argc) {
+        } else if (arg == "--shot" && hasValue) {
             shot = argv[++i];
-        } else if (arg == "--device" && i + 1 < argc) {
+        } else if (arg == "--device" && hasValue) {
             auto profile = deviceNamed(argv[++i]);
             if (!profile) {
                 std::fprintf(stderr, "qorvane: no device of %s points\n%s", argv[i], kUsage);
@@ -66,22 +111,23 @@ int main(int argc, char** argv) {
 
     pf::ScreenDriver::Options options;
     options.device = device;
-    options.virtualClock = false;
+    options.virtualClock = !script.empty();  // a script runs on the application's own clock
+    options.virtualStart = realNow();
     options.temporarySandbox = false;
     options.makeWindow = false;  // the application makes its own
     pf::ScreenDriver driver(options);
-    if (!home.empty()) pf::Sandbox::setHome(home);
+    if (home.empty()) home = defaultHome();
+    pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
+    if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
 
     // Service: --service, else the settings file and environment, else the embedded demo.
     auto& settings = AppSettings::shared();
+    settings.setSettingsFile(pf::FileManager::join(home, "settings.json"));
     settings.load();
     std::unique_ptr<DemoService> demo;
-    if (!service.empty()) {
-        settings.setMainBase(service);
-        settings.setPointsBase(service);
-        settings.setOpenBase(service);
-    } else if (settings.mainBase().empty()) {
+    if (!service.empty()) settings.setMainBase(service);
+    if (settings.mainBase().empty()) {
         demo = std::make_unique<DemoService>();
         if (demo->start().empty()) {
             std::fprintf(stderr, "qorvane: the demo service could not start\n");
@@ -89,7 +135,17 @@ int main(int argc, char** argv) {
         }
         demo->applyTo(settings);
     }
+    if (!pointsService.empty()) settings.setPointsBase(pointsService);
+    if (!openService.empty()) settings.setOpenBase(openService);
+    if (!demo && settings.clientCredential().empty()) {
+        std::fprintf(stderr,
+                     "qorvane: no client credential is configured (clientCredential in %s or "
+                     "QV_CLIENT_CREDENTIAL): requests go out without ai.cp\n",
+                     settings.settingsFile().c_str());
+    }
 
+    // The shell's request log starts before the application sends anything.
+    DemoShell shell(driver, std::cout);
     auto& app = pf::Application::shared();
     // A refused forced update ends the program (user defaults are already on disk).
     updateVersionView::setProcessEndHandler([] {
@@ -100,9 +156,8 @@ int main(int argc, char** argv) {
     app.launch();
     driver.pump(0.5);
 
-    std::printf("qorvane: application home %s, service %s\n", pf::Sandbox::home().c_str(),
+    std::printf("qorvane: home %s, service %s\n", home.c_str(),
                 demo ? "embedded demo" : settings.mainBase().c_str());
-    DemoShell shell(driver, std::cout);
     int result = 0;
     if (!script.empty()) {
         std::ifstream in(script);
@@ -114,7 +169,8 @@ int main(int argc, char** argv) {
         }
     } else {
         std::printf("qorvane: type help for the commands, quit to leave\n");
-        result = shell.runInteractive(std::cin);
+        std::fflush(stdout);
+        result = shell.runInteractive(STDIN_FILENO);
     }
     if (!shot.empty() && !shell.shot(shot) && result == 0) result = 1;
     app.terminate();

@@ -52,7 +52,7 @@ void AppSettings::ensureLoaded() {
 void AppSettings::load() {
     std::string mainBase, pointsBase, openBase, credential;
     // The file first, …
-    if (auto text = pf::FileManager::readFile(pf::FileManager::join(pf::Sandbox::home(), "settings.json"))) {
+    if (auto text = pf::FileManager::readFile(settingsFile())) {
         if (auto json = pf::Value::parseJson(*text); json && json->isDict()) {
             mainBase = (*json)["serviceBase"].asString();
             pointsBase = (*json)["pointsBase"].asString();
@@ -123,8 +123,22 @@ void AppSettings::setClientCredential(const std::string& credential) {
     credential_ = credential;
 }
 
+std::string AppSettings::settingsFile() const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!settingsFile_.empty()) return settingsFile_;
+    }
+    return pf::FileManager::join(pf::Sandbox::home(), "settings.json");
+}
+
+void AppSettings::setSettingsFile(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    settingsFile_ = path;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
+    settingsFile_.clear();
     mainBase_.clear();
     pointsBase_.clear();
     openBase_.clear();

@@ -28,9 +28,12 @@ public:
     // (and again after a reset).
     static AppSettings& shared();
 
-    // Reads the settings file of the current home and the environment again; values set
-    // directly are replaced.
+    // Reads the settings file and the environment again; values set directly are replaced.
     void load();
+    // The settings file: <home>/settings.json unless another path was set (the program keeps it
+    // in its own folder, beside the application's home). A reset goes back to the default.
+    std::string settingsFile() const;
+    void setSettingsFile(const std::string& path);
 
     std::string mainBase() const;
     void setMainBase(const std::string& base);
@@ -56,4 +59,5 @@ private:
     mutable std::mutex mutex_;
     bool loaded_ = false;
     std::string mainBase_, pointsBase_, openBase_, credential_;
+    std::string settingsFile_;  // empty: <home>/settings.json
 };

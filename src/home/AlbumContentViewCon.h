@@ -1,12 +1,17 @@
 #pragma once
-// AlbumContentViewCon: the home background picker, pushed by the home pane's skin tile. The
-// picker's own feature fills in the page.
+// AlbumContentViewCon: the home background picker "设置背景", pushed by the home pane's skin
+// tile. It shows the navigation bar whenever it comes into view; its back item pops it, not
+// animated. The picker's own feature fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"
 
 class AlbumContentViewCon : public BaseViewController {
 public:
+    static constexpr const char* kTitle = "设置背景";
+
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void backHome() override;
     std::string typeName() const override { return "AlbumContentViewCon"; }
 };

@@ -9,7 +9,14 @@
 
 class PCMNotificationCenterNewViewController : public BaseViewController {
 public:
+    static constexpr const char* kDefaultTitle = "我的御用信使";
+
     void viewDidLoad() override;
+    // Shows the navigation bar, titled with the messenger's name (user default `messageTitle`,
+    // else kDefaultTitle).
+    void viewWillAppear(bool animated) override;
+    // The back item pops the centre, not animated.
+    void backHome() override;
     void setIsRefresh(bool refresh) { isRefresh_ = refresh; }
     bool isRefresh() const { return isRefresh_; }
     std::string typeName() const override { return "PCMNotificationCenterNewViewController"; }

@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 
 void PCMViewController::viewDidLoad() {
@@ -18,7 +19,12 @@ void PCMViewController::viewDidLoad() {
 
 void PCMViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(false, true);
     auto& defaults = pf::UserDefaults::standard();
     defaults.setString("firstLoad", "NO");
     defaults.synchronize();
+}
+
+void PCMViewController::backHome() {
+    if (auto nav = navigationController()) nav->popViewController(false);
 }

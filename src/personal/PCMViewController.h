@@ -3,7 +3,8 @@
 // centre fills in the page; what the other screens rely on is here:
 //   - loading the view, when `loginNumber` is "1" and `isNewConsumer` is not YES, stores
 //     `isNewConsumer` = YES and shows the registration-success card for `regisNumber`;
-//   - every appearance stores `firstLoad` = "NO".
+//   - every appearance shows the navigation bar (its back item pops the screen, not animated)
+//     and stores `firstLoad` = "NO".
 #include <string>
 
 #include "base/BaseViewController.h"
@@ -12,5 +13,6 @@ class PCMViewController : public BaseViewController {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void backHome() override;
     std::string typeName() const override { return "PCMViewController"; }
 };

@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "support/TestPaths.h"
 #include "core/BuildPaths.h"
 #include "app/AppDelegate.h"
+#include "home/AlbumContentViewCon.h"
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
@@ -21,17 +24,13 @@
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/FakeService.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(BuildPaths::resourcesDir()) / "demo";
-
-// The steps of a first start up to the home pane: the launch guide, the home pane's own guide
-// and the version notice.
-const char* kFirstStart[] = {"swipe left", "swipe left", "swipe left", "tap LaunchGuideEnter", "wait 1",
-                             "tap 16",     "tap 26new",  "wait 1",     "alert 确定"};
 
 // The application on the virtual clock against a demo service whose fixtures are a copy of the
 // shipped ones less `without`.
@@ -49,7 +48,8 @@ protected:
 
     const std::string savedBundle = pf::Sandbox::bundlePath();
 
-    void start(const std::vector<std::string>& without) {
+    // A first start; `clear` dismisses what stands in front of the home pane.
+    void start(const std::vector<std::string>& without, bool clear = true) {
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // as the program does: the catalogue's images
         fixtures = fs::path(pf::Sandbox::home()) / "demo-fixtures";
         fs::copy(kFixtures, fixtures, fs::copy_options::recursive);
@@ -57,11 +57,25 @@ protected:
         demo = std::make_unique<DemoService>(fixtures.string());
         ASSERT_FALSE(demo->start().empty());
         demo->applyTo(AppSettings::shared());
+        shell = std::make_unique<DemoShell>(driver, out);
         pf::Application::shared().setDelegate(AppDelegate::create());
         pf::Application::shared().launch();
         driver.pump(0.5);
-        shell = std::make_unique<DemoShell>(driver, out);
-        for (const char* step : kFirstStart) ASSERT_TRUE(shell->execute(step)) << step << "\n" << out.str();
+        if (clear) run({"dismiss"});
+    }
+
+    // Runs the lines, each of which must succeed; the output of the last one.
+    std::string run(const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            out.str("");
+            EXPECT_TRUE(shell->execute(line)) << line << "\n" << out.str();
+        }
+        return out.str();
+    }
+
+    void logIn() {
+        run({"tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000", "type 请输入密码 abc123", "tap 登录",
+             "wait 2"});
     }
 
     void TearDown() override {
@@ -80,7 +94,7 @@ TEST_F(DemoAgainstShell, CommandsSucceedOrSayWhyAndTheProgramGoesOn) {
         const char* printed;  // part of what the command printed ("" = not checked)
     };
     const Step steps[] = {
-        {"tap 登录", true, ""},
+        {"tap 登录", true, "tapped Button \"登录\" id=loginBtn"},
         {"wait 1", true, ""},
         {"tap 登陆", false, "error: no visible view shows \"登陆\""},
         {"type 请输入身份证号 1", false, "请输入身份证号"},
@@ -103,12 +117,81 @@ TEST_F(DemoAgainstShell, CommandsSucceedOrSayWhyAndTheProgramGoesOn) {
 
 TEST_F(DemoAgainstShell, LoggedInHomePaneShowsThePointsTheServiceHolds) {
     start({});
-    for (const char* line : {"tap 登录", "wait 1", "type 请输入澜享汇/澜宾会注册手机号 13800138000", "type 请输入密码 abc123",
-                             "tap 登录", "wait 2"}) {
-        ASSERT_TRUE(shell->execute(line)) << line << "\n" << out.str();
-    }
+    logIn();
     EXPECT_TRUE(driver.sees("12000")) << driver.describe();
-    ASSERT_TRUE(shell->execute("tap 重要消息"));  // the pane answers taps after the login
+    // Every request since the start is listed with its reply.
+    std::string log = run({"log"});
+    for (const char* sent : {"POST /rest/common/startup ", "POST /rest/common/queryUserAppVersion ",
+                             "POST /rest/member/login ", " mobile=13800138000 type=0 sid= -> 200 1000 登录成功\n",
+                             "POST /rest/score/queryScore "}) {
+        EXPECT_NE(log.find(sent), std::string::npos) << sent << " in\n" << log;
+    }
+    EXPECT_EQ(log.find("abc123"), std::string::npos) << log;
+}
+
+TEST_F(DemoAgainstShell, TapsOnCoveredViewsFailNamingTheCoverAndPointTapsSayWhatTheyReached) {
+    start({}, /*clear=*/false);
+    run({"swipe left", "swipe left", "swipe left", "tap LaunchGuideEnter", "wait 1"});
+    // The home pane's guide pictures lie over it.
+    out.str("");
+    EXPECT_FALSE(shell->execute("tap 登录"));
+    EXPECT_NE(out.str().find("error: \"登录\" is covered by ImageView \"16\""), std::string::npos) << out.str();
+    EXPECT_NE(run({"screen"}).find("\"登录\" id=loginBtn tappable covered by ImageView \"16\""), std::string::npos)
+        << out.str();
+    EXPECT_NE(run({"tap @40,300"}).find("tapped ImageView \"16\""), std::string::npos) << out.str();
+    EXPECT_NE(run({"tap @40,300"}).find("tapped ImageView \"26new\""), std::string::npos) << out.str();
+    run({"wait 1"});
+    // Then the version notice, in a window of its own.
+    out.str("");
+    EXPECT_FALSE(shell->execute("tap 登录"));
+    EXPECT_NE(out.str().find("is covered by the alert \"提示\""), std::string::npos) << out.str();
+    EXPECT_TRUE(driver.sees("澜享汇新版本已发布，欢迎体验。"));
+    run({"alert 确定", "wait 1"});
+    EXPECT_NE(run({"tap 登录"}).find("tapped Button \"登录\" id=loginBtn"), std::string::npos) << out.str();
+    // Over the login sheet, the home pane lies under its dimmed background.
+    out.str("");
+    EXPECT_FALSE(shell->execute("tap 重要消息"));
+}
+
+// Each screen the home pane opens today, and back: a way back a person sees and `back` takes.
+TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
+    start({});
+    struct Walk {
+        std::vector<std::string> open;  // the commands that open it
+        const char* shows;              // what identifies it
+        bool loggedIn;
+    };
+    const Walk walks[] = {
+        {{"tap meAccess"}, "PCMViewController", false},
+        {{"tap skinAccess"}, AlbumContentViewCon::kTitle, false},
+        {{"tap 登录"}, "请输入澜享汇/澜宾会注册手机号", false},
+        {{"tap 登录", "tap 注册"}, "请输入手机号码", false},
+        {{"tap 登录", "tap 忘记密码?"}, "请输入手机号码", false},
+        // The first visit after the login shows the registration card, which goes by itself.
+        {{"tap meAccess", "dismiss"}, "PCMViewController", true},
+        {{"tap scoreAccess"}, "PCMViewController", true},
+        {{"tap 重要消息"}, "PCMNotificationCenterNewViewController", true},
+    };
+    bool loggedIn = false;
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.open.back());
+        if (walk.loggedIn && !loggedIn) {
+            logIn();
+            loggedIn = true;
+        }
+        run(walk.open);
+        run({"wait 1"});
+        ASSERT_TRUE(driver.sees(walk.shows)) << driver.describe();
+        std::string back = run({"back"});
+        run({"wait 1"});
+        EXPECT_FALSE(driver.sees(walk.shows)) << back << driver.describe();
+        EXPECT_TRUE(driver.sees("HomeViewController")) << driver.describe();
+        EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
+    }
+    // On the home pane itself there is no way back.
+    out.str("");
+    EXPECT_FALSE(shell->execute("back"));
+    EXPECT_NE(out.str().find("no way back on this screen"), std::string::npos) << out.str();
 }
 
 // ---- The built program ----
@@ -116,19 +199,55 @@ TEST_F(DemoAgainstShell, LoggedInHomePaneShowsThePointsTheServiceHolds) {
 struct ProgramRun {
     int status = -1;
     std::string output;
+    double seconds = 0;  // wall time
 };
 
-ProgramRun runProgram(const std::string& arguments) {
+// Runs the built program with `arguments`. Its settings come from the arguments only (no QV_*
+// variables); `userHome` becomes its HOME when given. The output is stdout and stderr together,
+// or stdout alone.
+ProgramRun runProgram(const std::string& arguments, const std::string& userHome = "", bool stdoutOnly = false) {
     ProgramRun run;
-    std::string command = std::string("'") + TestPaths::programPath() + "' " + arguments + " 2>&1 </dev/null";
+    std::string command = "env -u QV_HOME -u QV_KEYCHAIN -u QV_SERVICE_BASE -u QV_POINTS_BASE -u QV_OPEN_BASE "
+                          "-u QV_CLIENT_CREDENTIAL ";
+    if (!userHome.empty()) command += "HOME='" + userHome + "' ";
+    command += std::string("'") + TestPaths::programPath() + "' " + arguments +
+               (stdoutOnly ? " 2>/dev/null" : " 2>&1") + " </dev/null";
+    auto started = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
     int status = pclose(pipe);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+fs::path writeScript(const fs::path& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path);
+    for (const auto& line : lines) out << line << "\n";
+    return path;
+}
+
+// The commands of the README's session that logs in, as a person types them.
+std::vector<std::string> readmeSession() {
+    std::ifstream in(fs::path(TestPaths::sourceDir()) / "README.md");
+    std::vector<std::string> commands;
+    bool found = false, inBlock = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!found) {
+            found = line.find("A session that logs in") != std::string::npos;
+            continue;
+        }
+        if (line.rfind("```", 0) == 0) {
+            if (inBlock) break;
+            inBlock = true;
+        } else if (inBlock && line.rfind("qorvane> ", 0) == 0) {
+            commands.push_back(line.substr(9));
+        }
+    }
+    return commands;
 }
 
 // Colours in the picture, up to `limit`.
@@ -181,6 +300,11 @@ TEST(DemoScripts, ProgramStopsAtTheFirstCommandThatCannotBeDone) {
     EXPECT_NE(run.output.find("error: no visible view shows \"不存在的按钮\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("script stopped at line 2"), std::string::npos) << run.output;
 
+    ProgramRun help = runProgram("--help", "", /*stdoutOnly=*/true);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: qorvane"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--points-service"), std::string::npos) << help.output;
+
     for (const char* arguments : {"--device 100x100", "--bogus", "--script"}) {
         SCOPED_TRACE(arguments);
         ProgramRun refused = runProgram(arguments);
@@ -202,6 +326,120 @@ TEST(DemoScripts, DeviceSetsThePictureSize) {
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->width, 1242);
     EXPECT_EQ(drawn->height, 2208);
+}
+
+// The README's own session, as a person runs it on a first start and on the later starts of a
+// member who has not logged in yet (whatever stands in front of the home pane then: the start
+// advert, then the version notice or the update prompt), at every screen size.
+TEST(DemoScripts, TheReadmeSessionWorksOnEveryStartAtEveryScreenSize) {
+    pf::ScreenDriver driver;  // a temporary folder for the runs
+    const fs::path base = pf::Sandbox::home();
+    auto session = readmeSession();
+    ASSERT_GE(session.size(), 5u) << "the README's session";
+    const fs::path readme = writeScript(base / "readme.qvs", session);
+    // A start that leaves the guides and quits while the version notice is up; a start that only
+    // answers the notice.
+    const fs::path noticeUp = writeScript(base / "notice.qvs", {"swipe left", "swipe left", "swipe left",
+                                                                "tap LaunchGuideEnter", "wait 1", "tap @10,300",
+                                                                "tap @10,300", "wait 1", "screen"});
+    const fs::path answerNotice = writeScript(base / "answer.qvs", {"wait 5", "alert 确定", "wait 1"});
+
+    struct Start {
+        std::string what;
+        ProgramRun run;
+        std::vector<std::string> shows;  // parts of its output
+        bool session = false;            // the README's session: it ends on the member's points
+    };
+    auto program = [&](const std::string& device, const fs::path& home, const fs::path& script) {
+        return runProgram("--device " + device + " --home '" + (base / device / home).string() + "' --script '" +
+                          script.string() + "'");
+    };
+    // A first start on its own: how long a person waits for the member's points.
+    ProgramRun timed = program("375x667", "first", readme);
+    EXPECT_LT(timed.seconds, 6.0);
+    auto startsAt = [&](const std::string& device) {
+        fs::path second = base / device / "second", third = base / device / "third";
+        std::vector<Start> starts;
+        starts.push_back({"first start",
+                          device == "375x667" ? timed : program(device, "first", readme),
+                          {"left the launch guide", "pressed 确定"},
+                          true});
+        starts.push_back(
+            {"a first start left at the notice", program(device, "second", noticeUp), {"澜享汇新版本已发布，欢迎体验。"}});
+        fs::copy(second, third, fs::copy_options::recursive);
+        starts.push_back(
+            {"second start", program(device, "second", readme), {"for the start advert to go", "pressed 确定"}, true});
+        starts.push_back({"a second start that answers the notice", program(device, "third", answerNotice), {}});
+        starts.push_back({"third start",
+                          program(device, "third", readme),
+                          {"for the start advert to go", "closed the update prompt"},
+                          true});
+        return starts;
+    };
+    const std::vector<std::string> devices{"320x480", "320x568", "375x667", "414x736"};
+    std::vector<std::future<std::vector<Start>>> running;
+    for (const auto& device : devices) running.push_back(std::async(std::launch::async, startsAt, device));
+    for (size_t i = 0; i < devices.size(); ++i) {
+        for (const auto& start : running[i].get()) {
+            SCOPED_TRACE(devices[i] + ", " + start.what);
+            EXPECT_EQ(start.run.status, 0) << start.run.output;
+            for (const auto& part : start.shows) EXPECT_NE(start.run.output.find(part), std::string::npos) << part;
+            if (start.session) {
+                EXPECT_NE(start.run.output.find("\"12000\" id=scoreLabel"), std::string::npos) << start.run.output;
+            }
+        }
+    }
+}
+
+TEST(DemoScripts, TheHomeFolderHoldsEverythingAndDeletingItStartsAfresh) {
+    pf::ScreenDriver driver;
+    const fs::path base = pf::Sandbox::home();
+    const fs::path user = base / "user";  // the HOME of the runs
+    fs::create_directories(user);
+    const fs::path script = writeScript(base / "log.qvs", {"log"});
+    // The device identifier the requests carry (kept in the keychain stand-in).
+    auto deviceOf = [&](const fs::path& home) {
+        ProgramRun run = runProgram("--home '" + home.string() + "' --script '" + script.string() + "'", user.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        auto at = run.output.find("bi.ctoken=");
+        return at == std::string::npos ? std::string() : run.output.substr(at + 10, run.output.find(' ', at) - at - 10);
+    };
+    const fs::path a = base / "a";
+    std::string first = deviceOf(a);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(fs::is_directory(a / "sandbox" / "Library" / "Preferences"));
+    EXPECT_TRUE(fs::is_directory(a / "keychain"));
+    EXPECT_NE(deviceOf(base / "b"), first) << "each home its own device";
+    // Wiping the application's home keeps the keychain, as a reinstall on a phone does.
+    fs::remove_all(a / "sandbox");
+    EXPECT_EQ(deviceOf(a), first);
+    // Deleting the home folder is a fresh start.
+    fs::remove_all(a);
+    EXPECT_NE(deviceOf(a), first);
+    EXPECT_FALSE(fs::exists(user / ".local")) << "nothing written outside the home folder";
+}
+
+TEST(DemoScripts, ServiceOptionsSetOnlyTheirOwnBase) {
+    pf::ScreenDriver driver;
+    const fs::path base = pf::Sandbox::home();
+    harness::FakeService service, pointsService;
+    std::ifstream login(kFixtures / "member" / "login.json");
+    service.reply("member/login", pf::Value::parseJson(std::string(std::istreambuf_iterator<char>(login), {})).value());
+    const fs::path script = writeScript(base / "readme.qvs", readmeSession());
+
+    // --service: the main base only; the points request has no base to go to.
+    ProgramRun run = runProgram("--home '" + (base / "one").string() + "' --service " + service.baseUrl() +
+                                " --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(service.requestCount("member/login"), 1u) << run.output;
+    EXPECT_EQ(service.requestCount("score/queryScore"), 0u);
+    EXPECT_NE(run.output.find("no client credential is configured"), std::string::npos) << run.output;
+    // --points-service names the points base.
+    run = runProgram("--home '" + (base / "two").string() + "' --service " + service.baseUrl() +
+                     " --points-service " + pointsService.baseUrl() + " --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_GE(pointsService.requestCount("score/queryScore"), 1u) << run.output;
+    EXPECT_EQ(service.requestCount("score/queryScore"), 0u);
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 // request log (secrets left out), scripts stopping at the first failure, and the prompt loop.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "app/DemoShell.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Timer.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -79,7 +85,10 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         {{"type \"请输入 密码\" abc 123"}, true, "", "abc 123"},
         {{"type \"请输入 密码\" abc", "tap 立即登录"}, true, "", "已提交：abc"},
         {{"type 请输入手机号 1", "return"}, true, "", ""},
-        {{"  tap   立即登录  "}, true, "", "已提交："},
+        {{"  tap   立即登录  "}, true, "tapped Button \"立即登录\" [20,190 335x44]", "已提交："},
+        {{"tap @60,200"}, true, "tapped Button \"立即登录\"", "已提交："},
+        {{"type 请输入手机号 138", "clear 请输入手机号", "type 请输入手机号 9"}, true, "", "9"},
+        {{"dismiss"}, true, "nothing stands in front of the screen", ""},
         {{"wait 1.5"}, true, "", ""},
         {{"help"}, true, "swipe left|right|up|down", ""},
         {{"tap 不存在的按钮"}, false, "error: no visible view shows \"不存在的按钮\"", ""},
@@ -88,14 +97,18 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         {{"type \"请输入 密码 abc"}, false, "unterminated quote", ""},
         {{"type 请输入手机号"}, false, "usage: type FIELD TEXT", ""},
         {{"tap"}, false, "usage: tap TEXT", ""},
+        {{"tap @60"}, false, "usage: tap @X,Y", ""},
+        {{"tap @900,900"}, false, "nothing takes a touch at 900,900", ""},
+        {{"clear"}, false, "usage: clear FIELD", ""},
+        {{"clear 没有的输入框"}, false, "没有的输入框", ""},
         {{"return"}, false, "no text field has the keyboard focus", ""},
         {{"alert 确定"}, false, "确定", ""},
-        {{"back"}, false, "no back button", ""},
+        {{"back"}, false, "no way back on this screen", ""},
         {{"swipe sideways"}, false, "usage: swipe", ""},
         {{"wait soon"}, false, "usage: wait", ""},
         {{"wait -1"}, false, "usage: wait", ""},
         {{"shot"}, false, "usage: shot FILE.png", ""},
-        {{"shot /nonexistent-folder/home.png"}, false, "cannot write /nonexistent-folder/home.png", ""},
+        {{"shot /nonexistent-folder/home.png"}, false, "cannot write /nonexistent-folder/home.png: No such file", ""},
         {{"fly away"}, false, "unknown command \"fly\"", ""},
     };
     for (const auto& c : cases) {
@@ -107,9 +120,10 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         std::string printed = s.out.str();
         EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
         if (!c.ok) {
-            // One line, naming the problem.
+            // One line, naming the problem (and a path once).
             EXPECT_EQ(printed.rfind("error: ", 0), 0u) << printed;
             EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+            EXPECT_EQ(printed.find("/nonexistent-folder"), printed.rfind("/nonexistent-folder")) << printed;
         }
         if (!c.seenAfter.empty()) {
             EXPECT_TRUE(s.driver.sees(c.seenAfter)) << s.driver.describe();
@@ -127,8 +141,18 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
 
     s.out.str("");
     ASSERT_TRUE(s.shell->execute("log"));
+    EXPECT_NE(s.out.str().find("POST /api/member/login mobile=13800000000 ai.cc=QRVIOSAPP -> no reply yet\n"),
+              std::string::npos)
+        << s.out.str();
+    // The reply's status, code and message follow once it arrived.
+    s.network->respondJson(0, pf::Value::parseJson(R"({"result":{"code":"2001","msg":"手机号或密码错误"}})").value());
+    s.driver.pump(0);
+    s.out.str("");
+    ASSERT_TRUE(s.shell->execute("log"));
     std::string log = s.out.str();
-    EXPECT_NE(log.find("POST /api/member/login mobile=13800000000 ai.cc=QRVIOSAPP\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("POST /api/member/login mobile=13800000000 ai.cc=QRVIOSAPP -> 200 2001 手机号或密码错误\n"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("event login_click"), std::string::npos) << log;
     for (const char* secret : {"hunter22", "secret2", "CREDENTIAL", "abcdef0123", "pwd", "sign", "ai.cp", "v=2"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
@@ -136,6 +160,7 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
 
     // A process reset puts the real client back; the shell wraps the current one again.
     pf::resetAll();
+    pf::Clock::useVirtual();
     auto after = std::make_shared<pf::RecordingHttpClient>();
     pf::HttpClient::setShared(after);
     ASSERT_TRUE(s.shell->execute("screen"));
@@ -145,6 +170,11 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].method, "GET");
     EXPECT_EQ(sent[1].path, "/img/a.png");
+    // A request that got no reply says why.
+    s.driver.pump(11);
+    s.out.str("");
+    ASSERT_TRUE(s.shell->execute("log"));
+    EXPECT_NE(s.out.str().find("GET /img/a.png -> failed: timeout\n"), std::string::npos) << s.out.str();
 }
 
 TEST(DemoShell, ScriptStopsAtTheFirstCommandThatCannotBeDone) {
@@ -183,6 +213,37 @@ TEST(DemoShell, InteractiveLoopGoesOnAfterErrorsUntilQuitOrEndOfInput) {
     std::istringstream empty("screen\n");
     EXPECT_EQ(eof.shell->runInteractive(empty), 0);
     EXPECT_FALSE(eof.shell->quitRequested());
+}
+
+// Typed at a terminal: while no line is there the application runs on (timers fire), and a line
+// that arrives in chunks is taken whole.
+TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
+    pf::ScreenDriver driver([] {
+        pf::ScreenDriver::Options options;
+        options.virtualClock = false;
+        return options;
+    }());
+    std::ostringstream out;
+    DemoShell shell(driver, out);
+    int ticks = 0;
+    auto timer = pf::Timer::scheduled(0.05, true, [&ticks](pf::Timer&) { ++ticks; });
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::thread typist([fd = fds[1]] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        for (const char* chunk : {"hel", "p\nqu", "it\n"}) {
+            ASSERT_GT(write(fd, chunk, std::char_traits<char>::length(chunk)), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        close(fd);
+    });
+    EXPECT_EQ(shell.runInteractive(fds[0]), 0);
+    typist.join();
+    close(fds[0]);
+    timer->invalidate();
+    EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
+    EXPECT_TRUE(shell.quitRequested());
+    EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
@@ -106,6 +110,65 @@ TEST(Driver, DescribesTheVisibleScreen) {
     EXPECT_NE(s.find("Button"), std::string::npos) << s;
     EXPECT_NE(s.find("\"提交\""), std::string::npos) << s;
     EXPECT_NE(s.find("placeholder=\"请输入姓名\""), std::string::npos) << s;
+}
+
+// A sheet over the screen: a dimmed button labelled as a close control, holding a card.
+std::shared_ptr<pf::Button> sheetOver(const std::shared_ptr<pf::View>& parent) {
+    auto dim = std::make_shared<pf::Button>(parent->bounds());
+    dim->backgroundColor = pf::Color::rgba(0, 0, 0, 0.4);
+    dim->accessibilityLabel = pf::ScreenDriver::kCloseLabel;
+    dim->addAction([](pf::Control& c) { c.removeFromSuperview(); }, pf::ControlEvents::TouchUpInside);
+    auto card = std::make_shared<pf::View>(pf::Rect(40, 100, 295, 300));
+    card->backgroundColor = pf::Color::white();
+    card->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([](pf::GestureRecognizer&) {}));
+    dim->addSubview(card);
+    parent->addSubview(dim);
+    return dim;
+}
+
+TEST(Driver, TapsLandWhereATouchWouldAndBackTakesTheWayOut) {
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<GreetingScreen>();
+    d.showScreen(screen);
+    ASSERT_TRUE(d.typeInto("请输入姓名", "李四"));
+    ASSERT_TRUE(d.clear("请输入姓名")) << d.lastError();
+    EXPECT_FALSE(d.sees("李四"));
+
+    auto dim = sheetOver(d.window());
+    d.pump(0);
+    EXPECT_FALSE(d.tap("提交"));
+    EXPECT_NE(d.lastError().find("\"提交\" is covered by Button \"关闭\""), std::string::npos) << d.lastError();
+    EXPECT_NE(d.describe().find("\"提交\" tappable covered by Button \"关闭\""), std::string::npos) << d.describe();
+    // A point tap lands on whatever is there, and says so.
+    ASSERT_TRUE(d.tapAt({187, 250}));
+    EXPECT_EQ(d.lastTappedName().rfind("View [40,100 295x300]", 0), 0u) << d.lastTappedName();
+    EXPECT_TRUE(dim->superview()) << "the card kept the touch";
+    // Back taps the dimmed margin, not the card.
+    ASSERT_TRUE(d.back()) << d.lastError();
+    EXPECT_FALSE(dim->superview());
+    ASSERT_TRUE(d.tap("提交")) << d.lastError();
+    ASSERT_TRUE(d.pressAlertButton("取消"));
+    d.pump(1);
+
+    // A pushed screen: the navigation bar's back button, or the screen's own left item.
+    auto nav = std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
+    auto plain = std::make_shared<pf::ViewController>();
+    auto own = std::make_shared<pf::ViewController>();
+    auto arrow = std::make_shared<pf::Button>(pf::Rect(0, 0, 20, 20));
+    std::weak_ptr<pf::NavigationController> weakNav = nav;
+    arrow->addAction([weakNav](pf::Control&) { weakNav.lock()->popViewController(false); },
+                     pf::ControlEvents::TouchUpInside);
+    own->navigationItem()->setLeftBarButtonItem(pf::BarButtonItem::withCustomView(arrow));
+    for (const auto& pushed : {plain, own}) {
+        nav->pushViewController(pushed, false);
+        d.pump(1);
+        ASSERT_EQ(nav->topViewController(), pushed);
+        ASSERT_TRUE(d.back()) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(nav->topViewController(), screen);
+    }
+    EXPECT_FALSE(d.back());
+    EXPECT_NE(d.lastError().find("no way back"), std::string::npos);
 }
 
 }  // namespace

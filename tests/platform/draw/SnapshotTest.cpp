@@ -223,7 +223,7 @@ TEST_F(DrawTest, TextFieldShowsTheGreyPlaceholderWhenEmptyAndDotsForSecureText) 
 
 TEST_F(DrawTest, ImagesDrawTheirPixelsTheirColourOrAPlaceholderBox) {
     auto r = root(200, 60);
-    // A catalogue image (no pixels shipped): a light grey box with a thin border and its name.
+    // A catalogue image (no pixels shipped): a light neutral box with a thin edge and its name.
     auto catalogue = add(r, std::make_shared<pf::ImageView>(), Rect(0, 0, 100, 60));
     catalogue->setImage(std::make_shared<pf::Image>("home_bg", pf::Size{100, 60}));
     auto colour = add(r, std::make_shared<pf::ImageView>(), Rect(110, 0, 40, 40));
@@ -233,16 +233,93 @@ TEST_F(DrawTest, ImagesDrawTheirPixelsTheirColourOrAPlaceholderBox) {
     pixels->setImage(pf::Image::fromPixels(2, 1, {0, 255, 0, 255, 0, 0, 255, 255}));
 
     Bitmap b = pf::drawView(*r, 2);
-    uint32_t box = at(b, 8, 8);
-    EXPECT_TRUE(near(box, 0xEBEBEBFF, 6)) << hex(box);
+    uint32_t box = at(b, 50, 40);
+    EXPECT_TRUE(near(box, 0xE2E5EAFF, 6)) << hex(box);
     uint32_t edge = at(b, 50, 0.2);
-    EXPECT_LT(int(edge >> 24), 0xE0) << "a thin border: " << hex(edge);
+    EXPECT_LT(int(edge >> 24), 0xD8) << "a thin edge: " << hex(edge);
     auto name = inked(b, 180);
     bool nameInBox = std::any_of(name.begin(), name.end(), [](auto p) { return p.first < 200 && p.second < 120; });
     EXPECT_TRUE(nameInBox) << "the image's name is written in the box";
     EXPECT_TRUE(near(at(b, 130, 20), 0xFF0000FF)) << hex(at(b, 130, 20));
     EXPECT_TRUE(near(at(b, 163, 10), 0x00FF00FF, 10)) << hex(at(b, 163, 10));
     EXPECT_TRUE(near(at(b, 197, 10), 0x0000FFFF, 10)) << hex(at(b, 197, 10));
+}
+
+// The colour most pixels of a box have (scale 2).
+uint32_t commonest(const Bitmap& b, const Rect& box) {
+    std::map<uint32_t, int> counts;
+    for (int y = int(box.minY() * 2); y < int(box.maxY() * 2); ++y) {
+        for (int x = int(box.minX() * 2); x < int(box.maxX() * 2); ++x) ++counts[b.pixel(x, y)];
+    }
+    return std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+}
+
+Color colourOf(uint32_t p) { return Color::rgb255(int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)); }
+
+TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
+    auto label = [](const std::string& text, Color colour) {
+        auto l = std::make_shared<pf::Label>();
+        l->setText(text);
+        l->setTextColor(colour);
+        l->setFont(pf::Font::system(14));
+        l->setTextAlignment(pf::TextAlignment::Center);
+        return l;
+    };
+    auto r = root(320, 260);
+    // A white title on a button whose background picture is a stand-in.
+    auto button = add(r, std::make_shared<pf::Button>(), Rect(10, 10, 140, 40));
+    button->setBackgroundImage(std::make_shared<pf::Image>("register_enable", pf::Size{140, 40}),
+                               pf::ControlState::Normal);
+    button->setTitle("登录", pf::ControlState::Normal);
+    button->setTitleColor(Color::white(), pf::ControlState::Normal);
+    button->layoutIfNeeded();
+    // A card picture with a dark grey text and a mid grey one: no one tone suits both.
+    auto card = add(r, std::make_shared<pf::ImageView>(), Rect(10, 60, 300, 120));
+    card->setImage(std::make_shared<pf::Image>("upBg1", pf::Size{300, 120}));
+    auto notes = add(card, label("更新说明", Color::rgb255(102, 102, 102)), Rect(0, 40, 300, 20));
+    auto note = add(card, label("WIFI环境下更新不到30秒哦~", Color::rgb255(153, 153, 153)), Rect(0, 80, 300, 20));
+    // A stand-in laid on another stands apart from it.
+    auto inner = add(card, std::make_shared<pf::ImageView>(), Rect(250, 5, 40, 30));
+    inner->setImage(std::make_shared<pf::Image>("updel", pf::Size{40, 30}));
+    // A text where the name would go first (the top left corner) keeps it away.
+    auto corner = add(r, std::make_shared<pf::ImageView>(), Rect(10, 190, 300, 60));
+    corner->setImage(std::make_shared<pf::Image>("home_background", pf::Size{300, 60}));
+    auto title = add(r, label("标题", Color::white()), Rect(12, 190, 60, 22));
+    title->setTextAlignment(pf::TextAlignment::Left);
+
+    Bitmap b = pf::drawView(*r, 2);
+    struct Check {
+        const char* what;
+        std::shared_ptr<pf::View> view;
+        Color colour;
+    };
+    for (const Check& c : {Check{"button title", button->titleLabel(), Color::white()},
+                           Check{"dark grey note", notes, Color::rgb255(102, 102, 102)},
+                           Check{"mid grey note", note, Color::rgb255(153, 153, 153)},
+                           Check{"title on a picture", title, Color::white()}}) {
+        SCOPED_TRACE(c.what);
+        auto l = std::dynamic_pointer_cast<pf::Label>(c.view);
+        pf::Size size = l->sizeThatFits({1000, 1000});
+        Rect frame = l->convertRectTo(l->bounds(), r.get());
+        double x = l->textAlignment() == pf::TextAlignment::Left ? frame.x() : frame.midX() - size.width / 2;
+        Rect line(x, frame.midY() - size.height / 2, size.width, size.height);
+        Color behind = colourOf(commonest(b, line));
+        EXPECT_GE(pf::contrastRatio(c.colour, behind), 4.5) << behind.describe();
+    }
+    EXPECT_FALSE(near(at(b, 270, 80), at(b, 200, 75), 20)) << "the inner stand-in has a tone of its own";
+
+    // The name is written where no text is: compare with the same stand-in without a name.
+    corner->setImage(std::make_shared<pf::Image>("", pf::Size{300, 60}));
+    Bitmap unnamed = pf::drawView(*r, 2);
+    int written = 0;
+    for (int y = 190 * 2; y < 250 * 2; ++y) {
+        for (int x = 10 * 2; x < 310 * 2; ++x) {
+            if (near(b.pixel(x, y), unnamed.pixel(x, y), 2)) continue;
+            ++written;
+            EXPECT_FALSE(Rect(12, 190, 60, 22).contains({x / 2.0, y / 2.0})) << x / 2.0 << "," << y / 2.0;
+        }
+    }
+    EXPECT_GT(written, 20) << "the name is written";
 }
 
 TEST_F(DrawTest, ScreenShowsEveryWindowInLevelOrderAtTheDevicePixelSize) {
