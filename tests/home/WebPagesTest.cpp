@@ -276,6 +276,15 @@ TEST_F(WebPagesTest, MissingClientsAreNamedAndNothingIsShared) {
     }
     EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
     EXPECT_EQ(top(), "BannerDetialWebViewController");
+
+    // Weibo asks for no installed client.
+    ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+    d.pump(2);
+    ASSERT_TRUE(d.tap("新浪微博")) << d.lastError();
+    d.pump(1);
+    EXPECT_TRUE(pf::AlertView::visibleAlerts().empty());
+    ASSERT_EQ(pf::SocialShare::shared().shares().size(), 1u);
+    EXPECT_EQ(pf::SocialShare::shared().shares()[0].platform, pf::SharePlatform::Sina);
 }
 
 TEST_F(WebPagesTest, MissingShareTextsFallBackAndAnUnreachablePictureIsLeftOut) {
