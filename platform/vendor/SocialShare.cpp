@@ -25,6 +25,25 @@ void SocialShare::share(SharePlatform platform, const ShareContent& content, Com
     });
 }
 
+ShareContent SocialShare::contentFor(SharePlatform platform) const {
+    auto it = contents_.find(platform);
+    return it == contents_.end() ? defaultContent_ : it->second;
+}
+
+void SocialShare::post(SharePlatform platform, Completion completion) {
+    share(platform, contentFor(platform), std::move(completion));
+}
+
+std::optional<SharePlatform> SocialShare::platformNamed(const std::string& name) {
+    static const std::map<std::string, SharePlatform> names = {
+        {"wxsession", SharePlatform::WechatSession}, {"wxtimeline", SharePlatform::WechatTimeline},
+        {"qq", SharePlatform::QQ}, {"qzone", SharePlatform::QZone}, {"sina", SharePlatform::Sina},
+        {"sms", SharePlatform::Sms}};
+    auto it = names.find(name);
+    if (it == names.end()) return std::nullopt;
+    return it->second;
+}
+
 bool SocialShare::handleOpenURL(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos) return false;

@@ -1,6 +1,11 @@
 #include "app/AppRoutes.h"
 
 #include "account/AccountRoutes.h"
+#include "flight/FlightRoutes.h"
+#include "friends/FriendsRoutes.h"
+#include "home/HomeRoutes.h"
+#include "hotel/HotelRoutes.h"
+#include "lottery/LotteryRoutes.h"
 #include "app/AppDelegate.h"
 #include "app/KLCircleViewController.h"
 #include "app/MenuViewController.h"
@@ -9,6 +14,9 @@
 #include "base/Routes.h"
 #include "messages/MessagesRoutes.h"
 #include "personal/PersonalRoutes.h"
+#include "points/PointsRoutes.h"
+#include "redenvelope/RedEnvelopeRoutes.h"
+#include "wallet/WalletRoutes.h"
 #include "platform/controllers/NavigationController.h"
 
 namespace {
@@ -63,6 +71,11 @@ void registerRootRoutes() {
     Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
     Router::registerAction(Routes::kRegisterMachine,
                            [](const pf::Value&, const auto&, auto) { AppDelegate::registerMachine(); });
+    Router::registerScreen(Routes::kCommunityTabBar, [](const pf::Value& params) {
+        auto community = KLCircleViewController::makeCommunityTabBar();
+        community->setSelectedIndex(long(params["selectedIndex"].toInt()));
+        return community;
+    });
 }
 
 void registerAll() {
@@ -70,6 +83,14 @@ void registerAll() {
     AccountRoutes::registerRoutes();
     MessagesRoutes::registerRoutes();
     PersonalRoutes::registerRoutes();
+    HomeRoutes::registerRoutes();
+    FlightRoutes::registerRoutes();
+    HotelRoutes::registerRoutes();
+    PointsRoutes::registerRoutes();
+    WalletRoutes::registerRoutes();
+    LotteryRoutes::registerRoutes();
+    RedEnvelopeRoutes::registerRoutes();
+    FriendsRoutes::registerRoutes();
 }
 
 }  // namespace AppRoutes

@@ -86,25 +86,7 @@ void KLCircleViewController::buildPanes() {
     games_ = std::make_shared<GameHomeRootViewController>();
     discover_ = std::make_shared<Discover_RootViewController>();
 
-    community_ = std::make_shared<KTBTabBarController>();
-    auto partner = std::make_shared<ZQComPartnerViewController>();
-    auto question = std::make_shared<ZQComQuestionViewController>();
-    auto share = std::make_shared<ZQComShareViewController>();
-    auto own = std::make_shared<ZQPersonCenterViewController>();
-    own->isSelfHomePage = true;
-    partner->weakLastVC = community_;
-    question->weakLastVC = community_;
-    share->weakLastVC = community_;
-    own->weakLastVC = community_;
-    KTBTabBarController::List tabs{partner, question, share, own};
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        const auto& item = tabs[i]->tabBarItem();
-        std::string prefix = kCommunityTabs[i].imagePrefix;
-        item->setTitle(kCommunityTabs[i].title);
-        item->setFinishedSelectedImage(pf::Image::named(prefix + "selected"), pf::Image::named(prefix + "unselected"));
-        item->setTitlePositionAdjustment({0, 3});
-    }
-    community_->setViewControllers(std::move(tabs));
+    community_ = makeCommunityTabBar();
     community_->delegate = sharedSelf(this);
 
     std::shared_ptr<pf::ViewController> panes[5] = {home_, community_, wallet_, games_, discover_};
@@ -115,6 +97,29 @@ void KLCircleViewController::buildPanes() {
         wrapper->didMoveToParentViewController(this);
         containers_[size_t(i)] = wrapper;
     }
+}
+
+std::shared_ptr<KTBTabBarController> KLCircleViewController::makeCommunityTabBar() {
+    auto community = std::make_shared<KTBTabBarController>();
+    auto partner = std::make_shared<ZQComPartnerViewController>();
+    auto question = std::make_shared<ZQComQuestionViewController>();
+    auto share = std::make_shared<ZQComShareViewController>();
+    auto own = std::make_shared<ZQPersonCenterViewController>();
+    own->isSelfHomePage = true;
+    partner->weakLastVC = community;
+    question->weakLastVC = community;
+    share->weakLastVC = community;
+    own->weakLastVC = community;
+    KTBTabBarController::List tabs{partner, question, share, own};
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const auto& item = tabs[i]->tabBarItem();
+        std::string prefix = kCommunityTabs[i].imagePrefix;
+        item->setTitle(kCommunityTabs[i].title);
+        item->setFinishedSelectedImage(pf::Image::named(prefix + "selected"), pf::Image::named(prefix + "unselected"));
+        item->setTitlePositionAdjustment({0, 3});
+    }
+    community->setViewControllers(std::move(tabs));
+    return community;
 }
 
 void KLCircleViewController::viewDidLayoutSubviews() {

@@ -74,6 +74,8 @@ public:
     static std::string analyticsEventForState(int state);
     // The pane a pan by (dx, dy) leads to from `from` (`from` itself when none).
     static int stateAfterPan(int from, double dx, double dy);
+    // A new community tab bar: 约伴, 问答, 炫炫 and the member's own page, tab 0 selected.
+    static std::shared_ptr<KTBTabBarController> makeCommunityTabBar();
 
     // KTBTabBarControllerDelegate.
     void didSelectViewController(KTBTabBarController& tabBar, pf::ViewController& vc) override;

@@ -34,4 +34,51 @@ inline constexpr const char* kPersonalCentre = "personal/centre";              /
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 
+// A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
+// container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
+inline constexpr const char* kCommunityTabBar = "root/communityTabBar";
+
+// Home: the channel pages and the web pages.
+inline constexpr const char* kSelection = "home/selection";  // SelectionViewController {"isPushView"}
+inline constexpr const char* kGamesHome = "home/games";      // GameHomeRootViewController {"isPushView"}
+inline constexpr const char* kDiscover = "home/discover";    // Discover_RootViewController {"isPushView"}
+// GameWebController {"title", "url"}.
+inline constexpr const char* kGameWeb = "home/gameWeb";
+// BannerDetialWebViewController {"title", "url", "shareType" (none: no share button); the
+// banner's share fields, kept by the page: "shareTitle", "shareImg", "shareDesc", "shareUrl"}.
+inline constexpr const char* kBannerWeb = "home/bannerWeb";
+
+// Flights.
+inline constexpr const char* kFlightSearch = "flight/search";  // TRFlightSearchViewController
+// NewTicketFlightListController, one way, opened from a pick ("jingXuan"). The route first
+// writes the search state (TRFlightSingleton): {"deparCityCode", "arriveCityCode", "departCity",
+// "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
+// 1970)}.
+inline constexpr const char* kFlightList = "flight/list";
+
+// Hotels.
+inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewController
+// HotelResultViewController over a HotelQueryModel in its dictionary form: {"cityName",
+// "cityCode", "otherString" (texts), "enterTime", "quitTime" (check-in and check-out, seconds
+// since 1970)}.
+inline constexpr const char* kHotelResult = "hotel/result";
+// HotelDetailViewController {"hotelCode", "idate", "odate" ("yyyy-MM-dd"), "city" (optional)}.
+inline constexpr const char* kHotelDetail = "hotel/detail";
+
+// Points, wallet and feedback.
+// ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}.
+inline constexpr const char* kScoreRecharge = "points/recharge";
+inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
+inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
+
+// Lottery: the count-based and the happy draw's detail {"gameId", "status" (optional)}, and the
+// hall {"gametype": 0 treasure draws, 1 happy draws}.
+inline constexpr const char* kLotteryDetail = "lottery/detail";
+inline constexpr const char* kLotteryHappyDetail = "lottery/happyDetail";
+inline constexpr const char* kLotteryHall = "lottery/hall";
+
+inline constexpr const char* kRedEnvelope = "redenvelope/home";  // RedEnvelopeViewController
+// PCMInviteFriendViewController {"isFromGameWebController", "pushFormDiscover"}.
+inline constexpr const char* kInviteFriends = "friends/invite";
+
 }  // namespace Routes

@@ -1,6 +1,7 @@
 #pragma once
 // GameHomeRootViewController: the games home (top pane 4 of the swipe container). The
-// application core only asks it to reload; the games subsystem fills in the page.
+// application core only asks it to reload; the games subsystem fills in the page. It is also
+// pushed as a page of its own (isPushView).
 #include <string>
 
 #include "base/BaseViewController.h"
@@ -11,6 +12,8 @@ public:
     // Reloads the banner header.
     void requestGameHomeData();
     int reloadCount() const { return reloads_; }
+    // Set by the creator of a pushed games page, before its view loads.
+    bool isPushView = false;
     std::string typeName() const override { return "GameHomeRootViewController"; }
 
 private:

@@ -2,8 +2,10 @@
 
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
+#include "core/UrlCommon.h"
 #include "base/RootMenu.h"
 #include "base/Router.h"
+#include "base/BannerPushManager.h"
 #include "base/Routes.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
@@ -35,6 +37,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/vendor/ImageLoader.h"
 #include "platform/vendor/Analytics.h"
 
 namespace {
@@ -80,7 +83,6 @@ void HomeViewController::viewDidLoad() {
     view()->accessibilityIdentifier = typeName();
     auto me = self();
     auto& center = pf::NotificationCenter::defaultCenter();
-    // The floating red-envelope entry listens to "chufaTiaozhuanHouzi" (its own feature).
     buildViews();
     sizeLayout();
     wireTiles();
@@ -91,6 +93,7 @@ void HomeViewController::viewDidLoad() {
     center.addObserver(me, ZqvNetAPIClient::kOutOfLogin, &HomeViewController::performOutOfLogin);
     center.addObserver(me, ZqvNetAPIClient::kSinglePointOfLogin, &HomeViewController::performSinglePointOfLogin);
     center.addObserver(me, LoginStateFlows::kAuroraNews, &HomeViewController::performAuroraNews);
+    center.addObserver(me, kCampaignNotification, &HomeViewController::tiaoZhuanHouziqianbao);
     finishPendingLogout();
     std::weak_ptr<HomeViewController> weak = me;
     center.addObserver(this, RootMenu::kVersionCheckNotification, [weak](const pf::Notification&) {
@@ -226,7 +229,8 @@ void HomeViewController::viewWillAppear(bool animated) {
         numberlabel_->hidden = true;
     }
     loginTotalScore();
-    // The floating red-envelope entry is set up here by its own feature.
+    setupPanGestureView();
+    if (auto entry = gestureView_.lock()) entry->hidden = gestureViewShowOrNot();
     HomeGuide();
 }
 
@@ -584,4 +588,75 @@ void HomeViewController::clickedButtonAtIndex(pf::AlertView& alert, long index) 
         return;
     }
     BaseViewController::clickedButtonAtIndex(alert, index);
+}
+
+// ---- The floating campaign entry ----
+
+void HomeViewController::setupPanGestureView() {
+    if (gestureView_.lock()) return;
+    const auto screen = pf::Screen::main().bounds().size;
+    const double W = screen.width, H = screen.height, side = W * 65 / 320;
+    auto entry = std::make_shared<pf::ImageView>(pf::Rect{W - side, H * 2 / 3, side, side});
+    entry->accessibilityIdentifier = "campaignEntry";
+    entry->contentMode = pf::ContentMode::ScaleAspectFit;
+    entry->userInteractionEnabled = true;
+    const pf::Value record = pf::UserDefaults::standard().objectForKey(kCampaignKey);
+    const std::string picture = record.empty() ? std::string() : record[record.size() - 1].toString();
+    if (picture == "noImage") {
+        entry->setImage(pf::Image::named(kCampaignImage));
+    } else {
+        pf::ImageLoader::shared().setImage(entry, picture, kCampaignImage);
+    }
+    view()->addSubview(entry);
+    view()->bringSubviewToFront(entry);
+    std::weak_ptr<HomeViewController> weak = self();
+    entry->addGestureRecognizer(std::make_shared<pf::PanGestureRecognizer>([weak](pf::GestureRecognizer& g) {
+        if (auto s = weak.lock()) s->handlePan(g);
+    }));
+    entry->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->handleSingleTap();
+    }));
+    gestureView_ = entry;
+}
+
+bool HomeViewController::gestureViewShowOrNot() const {
+    return pf::UserDefaults::standard().objectForKey(kCampaignKey).empty();
+}
+
+void HomeViewController::handlePan(pf::GestureRecognizer& g) {
+    auto entry = gestureView_.lock();
+    if (!entry) return;
+    const auto screen = pf::Screen::main().bounds().size;
+    const pf::Point p = g.locationIn(view().get());
+    const double w = entry->frame().width(), h = entry->frame().height();
+    pf::Point c;
+    c.x = p.x <= w / 2 ? w / 2 : p.x >= screen.width - w / 2 ? screen.width - w / 2 : p.x;
+    c.y = p.y <= h / 2 + kCampaignTopMargin ? h / 2 + kCampaignTopMargin
+          : p.y >= screen.height - h / 2     ? screen.height - h / 2
+                                             : p.y;
+    entry->setCenter(c);
+    entry->alpha = 1;
+}
+
+void HomeViewController::handleSingleTap() {
+    if (GlobalUtils::isUserLogin()) {
+        pushCampaignPage();
+        return;
+    }
+    std::weak_ptr<HomeViewController> weak = self();
+    Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
+        if (auto s = weak.lock()) s->pushCampaignPage();
+    });
+}
+
+void HomeViewController::tiaoZhuanHouziqianbao(const pf::Notification&) { handleSingleTap(); }
+
+void HomeViewController::pushCampaignPage() {
+    const pf::Value record = pf::UserDefaults::standard().objectForKey(kCampaignKey);
+    if (record.size() < 2) return;  // no campaign (any more): nothing to open
+    const std::string address = record[1].toString();
+    pf::Value params = pf::Value::makeDict({{"title", record[0].toString()},
+                                            {"url", BannerPushManager::appendDeviceType(address)}});
+    if (pf::contains(address, "?")) params.set("shareType", UrlCommon::queryParams(address)["shareType"].toString());
+    Router::push(*this, Routes::kBannerWeb, params, true);
 }

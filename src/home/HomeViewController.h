@@ -142,6 +142,27 @@ public:
     // when due (updateVersionView).
     void getUserAppVersion();
 
+    // ---- The floating campaign entry ----
+    // The campaign of the start-up reply (user default `HouZiHongBao`): [title, address, picture
+    // address or "noImage"]; empty or missing: no campaign. The entry is a square picture of side
+    // W × 65 / 320 made on the first appearance at (W − side, H × 2 / 3) (the picture loaded
+    // from the record, "HouZiHongBao" until it arrives or for "noImage"); every appearance shows
+    // it only while there is a campaign. It can be dragged anywhere below the top 64 points, and
+    // a tap (or "chufaTiaozhuanHouzi", posted by the start advert) opens the campaign page
+    // titled with the title at the address with "dvType=IOS" added to its query, with the share
+    // type of its query; a logged-out member logs in first.
+    static constexpr const char* kCampaignKey = "HouZiHongBao";
+    static constexpr const char* kCampaignImage = "HouZiHongBao";
+    static constexpr const char* kCampaignNotification = "chufaTiaozhuanHouzi";
+    static constexpr double kCampaignTopMargin = 64;
+    void setupPanGestureView();
+    // true (hide) without a campaign.
+    bool gestureViewShowOrNot() const;
+    void handlePan(pf::GestureRecognizer& g);
+    void handleSingleTap();
+    void tiaoZhuanHouziqianbao(const pf::Notification& n);
+    std::shared_ptr<pf::ImageView> gestureView() const { return gestureView_.lock(); }
+
     std::string typeName() const override { return "HomeViewController"; }
 
 private:
@@ -157,6 +178,7 @@ private:
     void forcedLogout(const char* reason, bool removeScore);
     void finishPendingLogout();
     void observeMessages(bool on);
+    void pushCampaignPage();
 
     int loginViewRequests_ = 0;
     bool appeared_ = false;
@@ -169,4 +191,5 @@ private:
     std::shared_ptr<pf::Label> scoreLabel_, numberlabel_;
     std::shared_ptr<pf::Button> loginBtn_, messageButton_;
     std::shared_ptr<PCMAccountScoreModel> scoreModel_;
+    std::weak_ptr<pf::ImageView> gestureView_;  // owned by the pane's view
 };

@@ -121,6 +121,32 @@ TEST_F(VendorTest, SocialShareCompletesWithScriptedCodesAndClaimsItsReturnURLs) 
     for (const auto& c : cases) EXPECT_EQ(share.handleOpenURL(c.url), c.claimed) << c.url;
 }
 
+// A post sends the target's own content, else the default content.
+TEST_F(VendorTest, SocialSharePostsTheContentSetForTheTarget) {
+    auto& share = SocialShare::shared();
+    ShareContent fallback;
+    fallback.title = "默认";
+    share.setDefaultContent(fallback);
+    ShareContent weibo;
+    weibo.text = "内容https://s.example/a";
+    weibo.url = "https://s.example/a";
+    weibo.urlResourceType = 0;
+    share.setContent(SharePlatform::Sina, weibo);
+    share.setWechatMessageType(4);
+    int completions = 0;
+    share.post(SharePlatform::Sina, [&](int code) { completions += code == SocialShare::kSuccess; });
+    share.post(*SocialShare::platformNamed("qzone"), [&](int code) { completions += code == SocialShare::kSuccess; });
+    pump();
+    EXPECT_EQ(completions, 2);
+    ASSERT_EQ(share.shares().size(), 2u);
+    EXPECT_EQ(share.shares()[0].content.text, "内容https://s.example/a");
+    EXPECT_EQ(share.shares()[0].content.urlResourceType, 0);
+    EXPECT_EQ(share.shares()[1].platform, SharePlatform::QZone);
+    EXPECT_EQ(share.shares()[1].content.title, "默认");
+    EXPECT_EQ(share.wechatMessageType(), 4);
+    EXPECT_FALSE(SocialShare::platformNamed("facebook"));
+}
+
 class LocationListener : public LocationManagerDelegate {
 public:
     void didUpdateLocations(const std::vector<Location>& l) override { updates.push_back(l.back()); }

@@ -1,0 +1,30 @@
+#include "flight/FlightRoutes.h"
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "flight/NewTicketFlightListController.h"
+#include "flight/TRFlightSearchViewController.h"
+#include "flight/TRFlightSingleton.h"
+
+namespace FlightRoutes {
+
+void registerRoutes() {
+    Router::registerScreen(Routes::kFlightSearch,
+                           [](const pf::Value&) { return std::make_shared<TRFlightSearchViewController>(); });
+    Router::registerScreen(Routes::kFlightList, [](const pf::Value& params) {
+        auto state = TRFlightSingleton::shareInstance();
+        state->deparCityCode = params["deparCityCode"].toString();
+        state->arriveCityCode = params["arriveCityCode"].toString();
+        state->departAirPortName = params["departAirPortName"].toString();
+        state->returnAirPortName = params["returnAirPortName"].toString();
+        state->departCity = params["departCity"].toString();
+        state->arriveCity = params["arriveCity"].toString();
+        if (params["departDate"].isNumber()) state->departDate = params["departDate"].toDouble();
+        auto list = std::make_shared<NewTicketFlightListController>();
+        list->setIsRoundTrip(false);
+        list->setJingXuanPush("jingXuan");
+        return list;
+    });
+}
+
+}  // namespace FlightRoutes

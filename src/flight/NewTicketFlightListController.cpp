@@ -1,0 +1,6 @@
+#include "flight/NewTicketFlightListController.h"
+
+void NewTicketFlightListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "flight/TRFlightSearchViewController.h"
+
+void TRFlightSearchViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "friends/PCMInviteFriendViewController.h"
+
+void PCMInviteFriendViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

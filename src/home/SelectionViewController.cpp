@@ -1,0 +1,6 @@
+#include "home/SelectionViewController.h"
+
+void SelectionViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,78 @@
+#include "home/WebLinkBridge.h"
+
+#include "base/BannerPushManager.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/WebView.h"
+
+namespace {
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+};
+
+// The scheme and host of an address (lower case); an empty scheme when it has no "://".
+Origin originOf(const std::string& url) {
+    const auto sep = url.find("://");
+    if (sep == std::string::npos) return {};
+    std::string authority = url.substr(sep + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+    if (!authority.empty() && authority[0] == '[') {
+        authority = authority.substr(0, authority.find(']') + 1);
+    } else {
+        authority = authority.substr(0, authority.find(':'));
+    }
+    return {pf::toLower(url.substr(0, sep)), pf::toLower(authority)};
+}
+
+std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+}  // namespace
+
+namespace WebLinkBridge {
+
+std::optional<std::vector<std::string>> fields(const std::string& text) {
+    std::vector<std::string> pieces;
+    for (auto& piece : pf::components(text, "/")) {
+        if (!piece.empty()) pieces.push_back(piece);
+    }
+    if (pieces.size() < 2) return std::nullopt;
+    return pf::components(pieces[1], ":");
+}
+
+std::optional<std::string> fragment(const std::string& url) {
+    const auto hash = url.find('#');
+    if (hash == std::string::npos) return std::nullopt;
+    const auto end = url.find('#', hash + 1);
+    return url.substr(hash + 1, end == std::string::npos ? std::string::npos : end - hash - 1);
+}
+
+bool pageMayAsk(const std::string& pageURL, const std::string& openedURL) {
+    if (withoutQuery(pageURL) == BannerPushManager::slotGameFileAddress()) return true;
+    const Origin page = originOf(pageURL), opened = originOf(openedURL);
+    return !page.scheme.empty() && page.scheme == opened.scheme && page.host == opened.host;
+}
+
+std::shared_ptr<pf::WebView> makeWebView(const pf::Rect& frame, const std::weak_ptr<pf::WebViewDelegate>& delegate) {
+    auto web = std::make_shared<pf::WebView>(frame);
+    web->backgroundColor = pf::Color::clear();
+    web->delegate = delegate;
+    return web;
+}
+
+std::shared_ptr<pf::ProgressView> attachProgressBar(const std::shared_ptr<pf::NavigationController>& nav) {
+    if (!nav) return nullptr;
+    const auto& bar = nav->navigationBar();
+    const pf::Rect bounds = bar->bounds();
+    auto progress = std::make_shared<pf::ProgressView>(
+        pf::Rect{0, bounds.height() - kProgressBarHeight, bounds.width(), kProgressBarHeight});
+    progress->accessibilityIdentifier = "webProgress";
+    bar->addSubview(progress);
+    return progress;
+}
+
+}  // namespace WebLinkBridge

@@ -1,0 +1,6 @@
+#include "hotel/HotelDetailViewController.h"
+
+void HotelDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

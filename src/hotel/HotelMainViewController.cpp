@@ -1,0 +1,6 @@
+#include "hotel/HotelMainViewController.h"
+
+void HotelMainViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "lottery/LotteryDrawDetailsController.h"
+
+void LotteryDrawDetailsController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "lottery/LotteryDrawDetailsHappyController.h"
+
+void LotteryDrawDetailsHappyController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

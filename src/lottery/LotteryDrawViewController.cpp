@@ -1,0 +1,6 @@
+#include "lottery/LotteryDrawViewController.h"
+
+void LotteryDrawViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

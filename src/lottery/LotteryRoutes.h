@@ -1,0 +1,7 @@
+#pragma once
+// LotteryRoutes: the draw details and the lottery hall (see Routes.h).
+namespace LotteryRoutes {
+
+void registerRoutes();
+
+}  // namespace LotteryRoutes

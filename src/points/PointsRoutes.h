@@ -1,0 +1,7 @@
+#pragma once
+// PointsRoutes: the points top-up screen (see Routes.h).
+namespace PointsRoutes {
+
+void registerRoutes();
+
+}  // namespace PointsRoutes

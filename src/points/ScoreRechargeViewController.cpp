@@ -1,0 +1,6 @@
+#include "points/ScoreRechargeViewController.h"
+
+void ScoreRechargeViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

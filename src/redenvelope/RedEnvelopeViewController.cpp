@@ -1,0 +1,6 @@
+#include "redenvelope/RedEnvelopeViewController.h"
+
+void RedEnvelopeViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "wallet/PCMFeedbackListViewController.h"
+
+void PCMFeedbackListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,333 @@
+// The game page and the banner web page against the fake service: the two forms of the link
+// bridge, reloading, the progress bar, and the banner page's share flow.
+#include <gtest/gtest.h>
+
+#include "app/AppRoutes.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils+Member.h"
+#include "flight/TRFlightSearchViewController.h"
+#include "friends/PCMInviteFriendViewController.h"
+#include "home/BannerDetialWebViewController.h"
+#include "home/GameWebController.h"
+#include "home/WebLinkBridge.h"
+#include "lottery/LotteryDrawDetailsController.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/Application.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/SocialShare.h"
+#include "platform/vendor/WeChatClient.h"
+#include "points/ScoreRechargeViewController.h"
+#include "support/FakeService.h"
+#include "support/Json.h"
+#include "widgets/CustomAlertView.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+constexpr const char* kGameUrl = "https://g.example/slots/index.html";
+constexpr const char* kBannerUrl = "https://a.example/p";
+
+class WebPagesTest : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;
+    harness::FakeService service;
+
+    void SetUp() override {
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
+        AppRoutes::registerAll();
+    }
+
+    static void logIn(const std::string& memberId) {
+        GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+    }
+
+    std::shared_ptr<pf::NavigationController> nav() const {
+        return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
+    }
+
+    // The screen on top of the stack, with the settings its opener made.
+    std::string top() const {
+        auto vc = nav()->topViewController();
+        if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
+            return pf::format("top-up type=%ld need=%ld", s->rechargeType(), s->needScore());
+        }
+        if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
+            return std::string("invite fromGame=") + (s->isFromGameWebController() ? "1" : "0");
+        }
+        if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsController>(vc)) {
+            return pf::format("draw game=%s status=%ld", s->gameId().c_str(), s->status());
+        }
+        return vc ? vc->typeName() : "none";
+    }
+
+    std::shared_ptr<GameWebController> showGame() {
+        auto page = std::make_shared<GameWebController>();
+        page->setGameTitle("幸运转盘");
+        page->setGameDetialUrl(kGameUrl);
+        d.showScreen(page);
+        d.pump(0.1);
+        return page;
+    }
+
+    std::shared_ptr<BannerDetialWebViewController> showBanner(const std::string& url, const std::string& shareType = "") {
+        auto page = std::make_shared<BannerDetialWebViewController>();
+        page->setBannerTitle("春节活动");
+        page->setBannerDetialUrl(url);
+        page->setShareType(shareType);
+        d.showScreen(page);
+        d.pump(0.1);
+        return page;
+    }
+};
+
+TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
+    struct Case {
+        const char* address;
+        const char* member;  // "" logged out
+        const char* opens;   // the top of the stack afterwards
+        bool loads;
+        const char* from = "";  // a page the game navigated to first
+    } cases[] = {
+        {"protocol://M1:1", "M1", "top-up type=0 need=500", false},
+        {"protocol://M2:1", "M1", "GameWebController", false},
+        {"protocol://:1", "", "GameWebController", false},
+        {"protocol://M1:0", "M1", "invite fromGame=1", false},
+        {"protocol://M1:x", "M1", "invite fromGame=1", false},
+        {"protocol://M1:2", "M1", "GameWebController", false},
+        {"protocol://", "M1", "GameWebController", false},
+        {"protocol://M1", "M1", "GameWebController", false},
+        {"https://g.example/a.html", "M1", "GameWebController", true},
+        {"protocol://M1:1", "M1", "GameWebController", false, "https://other.example/page.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " from " + c.from);
+        GlobalUtils::deleteMemberInformation();
+        if (*c.member) logIn(c.member);
+        auto page = showGame();
+        auto web = page->webView();
+        if (*c.from) {
+            ASSERT_TRUE(web->pageRequests(c.from));
+            d.pump(0.1);
+        }
+        const std::string shown = web->pageURL();
+        const size_t loads = web->loads().size();
+        EXPECT_EQ(web->pageRequests(c.address), c.loads);
+        d.pump(1);
+        EXPECT_EQ(top(), c.opens);
+        EXPECT_EQ(web->loads().size(), loads + (c.loads ? 1 : 0));
+        EXPECT_EQ(web->pageURL(), c.loads ? std::string(c.address) : shown);
+    }
+}
+
+TEST_F(WebPagesTest, GamePageReloadsOnEveryAppearanceAndTurnsOffSelection) {
+    logIn("M1");
+    auto page = showGame();
+    auto web = page->webView();
+    EXPECT_EQ(page->title(), "幸运转盘");
+    EXPECT_EQ(web->loads(), std::vector<std::string>{kGameUrl});
+    EXPECT_EQ(web->scripts(), std::vector<std::string>{WebLinkBridge::kNoSelectionScript});
+    auto bar = page->progressView();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->superview(), nav()->navigationBar());
+    EXPECT_DOUBLE_EQ(bar->progress(), 1.0);
+
+    web->pageRequests("protocol://M1:1");
+    d.pump(1);
+    ASSERT_EQ(top(), "top-up type=0 need=500");
+    EXPECT_EQ(bar->superview(), nullptr);  // taken off when the page was left
+
+    ASSERT_TRUE(d.tap(BaseViewController::kBackImage)) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(top(), "GameWebController");
+    EXPECT_EQ(web->loads(), (std::vector<std::string>{kGameUrl, kGameUrl}));
+    EXPECT_EQ(web->scripts().size(), 2u);
+    EXPECT_EQ(page->progressView(), nullptr);  // not put back
+}
+
+TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
+    struct Case {
+        const char* suffix;
+        const char* opens;
+        bool loads;
+        const char* from = "";
+    } cases[] = {
+        {"#protocol://110", "TRFlightSearchViewController", false},
+        {"#protocol://120", "HotelMainViewController", false},
+        {"#protocol://211:2:G7", "draw game=G7 status=2", false},
+        {"#protocol://211:2", "BannerDetialWebViewController", false},
+        {"#protocol://999", "BannerDetialWebViewController", false},
+        {"#top", "BannerDetialWebViewController", true},
+        {"?page=2", "BannerDetialWebViewController", true},
+        {"#protocol://110", "BannerDetialWebViewController", false, "https://evil.example/x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + " from " + c.from);
+        auto page = showBanner(kBannerUrl);
+        auto web = page->webView();
+        if (*c.from) {
+            ASSERT_TRUE(web->pageRequests(c.from));
+            d.pump(0.1);
+        }
+        const std::string address = (*c.from ? std::string(c.from) : std::string(kBannerUrl)) + c.suffix;
+        EXPECT_EQ(web->pageRequests(address), c.loads);
+        d.pump(1);
+        EXPECT_EQ(top(), c.opens);
+    }
+}
+
+TEST_F(WebPagesTest, BannerPageWithoutShareTypeHasNoShareButtonAndLoadsWithoutSpaces) {
+    auto page = showBanner("https://a.example/p ?x= 1");
+    EXPECT_EQ(page->webView()->loads(), std::vector<std::string>{"https://a.example/p?x=1"});
+    EXPECT_EQ(page->webView()->pageURL(), "https://a.example/p?x=1");
+    EXPECT_EQ(page->title(), "春节活动");
+    EXPECT_FALSE(d.sees(BannerDetialWebViewController::kShareButtonImage));
+    EXPECT_FALSE(page->sharePanel()->isShown());
+    EXPECT_EQ(page->webView()->scripts(), std::vector<std::string>{WebLinkBridge::kNoSelectionScript});
+}
+
+TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
+    logIn("M1");
+    pf::Application::shared().setInstalledSchemes({"mqq"});
+    service.reply("share/searchShareContent", harness::json(R"({"result":{"code":"1000"},"data":[
+        {"shareTitle":"旧","shareContent":"旧","shareLink":"https://s.example/old"},
+        {"shareTitle":"春节红包","shareContent":"抢红包","shareLink":"https://s.example/红包?a=1","shareIcon":""}]})"));
+    service.delay("share/searchShareContent", 1);
+    auto page = showBanner(kBannerUrl, "2");
+    ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+    d.pump(0.5);
+    EXPECT_TRUE(d.sees("数据加载中...")) << d.describe();
+    d.pump(2);
+    EXPECT_EQ(ProgressOverlayPCM::currentOverlay(), nullptr);
+    EXPECT_TRUE(page->sharePanel()->isShown());
+    auto request = service.lastRequest("share/searchShareContent");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->fields["shareType"].asString(), "2");
+    EXPECT_EQ(request->fields["memberId"].asString(), "M1");
+
+    auto& share = pf::SocialShare::shared();
+    const std::string link = "https://s.example/红包?a=1";
+    const auto session = share.contentFor(pf::SharePlatform::WechatSession);
+    EXPECT_EQ(session.title, "春节红包");
+    EXPECT_EQ(session.text, "抢红包");
+    EXPECT_EQ(session.url, link);
+    EXPECT_EQ(session.imageName, "shareImage");
+    EXPECT_EQ(session.name, "澜享汇");
+    const auto moments = share.contentFor(pf::SharePlatform::WechatTimeline);
+    EXPECT_EQ(moments.title, "抢红包");
+    EXPECT_EQ(moments.text, "");
+    EXPECT_EQ(moments.url, link);
+    for (auto qq : {pf::SharePlatform::QQ, pf::SharePlatform::QZone}) {
+        EXPECT_EQ(share.contentFor(qq).url, "https://s.example/%E7%BA%A2%E5%8C%85?a=1");
+        EXPECT_EQ(share.contentFor(qq).title, "春节红包");
+    }
+    const auto weibo = share.contentFor(pf::SharePlatform::Sina);
+    EXPECT_EQ(weibo.text, "抢红包" + link);
+    EXPECT_EQ(weibo.url, link);
+    EXPECT_EQ(weibo.urlResourceType, 0);
+    EXPECT_EQ(share.wechatMessageType(), 4);
+    EXPECT_EQ(share.follows(), std::vector<std::string>{BannerDetialWebViewController::kOfficialWeiboUid});
+
+    // Weibo is posted without asking for an installed client; so is QQ, which is installed here.
+    ASSERT_TRUE(d.tap("新浪微博")) << d.lastError();
+    d.pump(1);
+    page->sharePanel()->show();
+    d.pump(1);
+    ASSERT_TRUE(d.tap("QQ空间")) << d.lastError();
+    d.pump(1);
+    ASSERT_EQ(share.shares().size(), 2u);
+    EXPECT_EQ(share.shares()[0].platform, pf::SharePlatform::Sina);
+    EXPECT_EQ(share.shares()[0].content.text, "抢红包" + link);
+    EXPECT_EQ(share.shares()[1].platform, pf::SharePlatform::QZone);
+    EXPECT_TRUE(pf::AlertView::visibleAlerts().empty());
+}
+
+TEST_F(WebPagesTest, MissingClientsAreNamedAndNothingIsShared) {
+    service.reply("share/searchShareContent", harness::json(R"({"result":{"code":"1000"},"data":[{"shareTitle":"T"}]})"));
+    pf::WeChatClient::shared().setInstalled(false);
+    auto page = showBanner(kBannerUrl, "2");
+    struct Case {
+        const char* target;
+        const char* message;
+    } cases[] = {
+        {"微信", "您还没有安装微信客户端,暂不能使用该分享"},
+        {"朋友圈", "您还没有安装微信客户端,暂不能使用该分享"},
+        {"QQ", "您还没有安装QQ客户端,暂不能使用该分享"},
+        {"QQ空间", "您还没有安装QQ客户端,暂不能使用该分享"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+        d.pump(2);
+        ASSERT_TRUE(d.tap(c.target)) << d.lastError();
+        d.pump(1);
+        auto alerts = pf::AlertView::visibleAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0]->title(), "信息提示");
+        EXPECT_EQ(alerts[0]->message(), c.message);
+        ASSERT_TRUE(d.pressAlertButton("确定"));
+        d.pump(1);
+    }
+    EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
+    EXPECT_EQ(top(), "BannerDetialWebViewController");
+
+    // Weibo asks for no installed client.
+    ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+    d.pump(2);
+    ASSERT_TRUE(d.tap("新浪微博")) << d.lastError();
+    d.pump(1);
+    EXPECT_TRUE(pf::AlertView::visibleAlerts().empty());
+    ASSERT_EQ(pf::SocialShare::shared().shares().size(), 1u);
+    EXPECT_EQ(pf::SocialShare::shared().shares()[0].platform, pf::SharePlatform::Sina);
+}
+
+TEST_F(WebPagesTest, MissingShareTextsFallBackAndAnUnreachablePictureIsLeftOut) {
+    service.reply("share/searchShareContent",
+                  harness::json(R"({"result":{"code":"1000"},"data":[{"shareTitle":"","shareLink":null,"shareContent":"C",)"
+                                R"("shareIcon":")" + service.url("/pic/missing.png") + R"("}]})"));
+    auto page = showBanner(kBannerUrl, "2");
+    ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+    d.pump(2);
+    ASSERT_TRUE(page->sharePanel()->isShown());
+    const auto content = pf::SocialShare::shared().contentFor(pf::SharePlatform::WechatSession);
+    EXPECT_EQ(content.title, "下载澜享汇，积分赚不停");
+    EXPECT_EQ(content.url, BannerDetialWebViewController::kDownloadPageUrl);
+    EXPECT_EQ(content.text, "C");
+    EXPECT_EQ(content.image, nullptr);
+    EXPECT_EQ(content.imageName, "");
+    EXPECT_EQ(service.requests("share/searchShareContent")[0].fields["memberId"].asString(), "");
+}
+
+TEST_F(WebPagesTest, RefusedEmptyOrFailedShareRequestOnlyHidesTheOverlay) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> reply;  // nullopt: the connection drops
+    } cases[] = {
+        {"refused", R"({"result":{"code":"2001","msg":"没有分享内容"}})"},
+        {"no items", R"({"result":{"code":"1000"},"data":[]})"},
+        {"no data", R"({"result":{"code":"1000"}})"},
+        {"failure", std::nullopt},
+    };
+    auto page = showBanner(kBannerUrl, "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reply) {
+            service.reply("share/searchShareContent", harness::json(*c.reply));
+        } else {
+            service.drop("share/searchShareContent");
+        }
+        ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+        d.pump(2);
+        EXPECT_EQ(ProgressOverlayPCM::currentOverlay(), nullptr);
+        EXPECT_FALSE(page->sharePanel()->isShown());
+        EXPECT_FALSE(d.sees("没有分享内容"));
+    }
+}
+
+}  // namespace
