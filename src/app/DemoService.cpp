@@ -87,8 +87,84 @@ std::optional<long> wholeNumber(const std::string& text) {
 // The platform clock's time (virtual in tests) in the device zone.
 std::string nowText() { return pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd HH:mm:ss"); }
 
+// "HHmm" as "HH:mm:00"; "" for anything else.
+std::string timeOfHourMinute(const std::string& hhmm) {
+    if (hhmm.size() != 4) return "";
+    return hhmm.substr(0, 2) + ":" + hhmm.substr(2) + ":00";
+}
+
+// The flight order that an order form ("flightEngine/createFlightOrder") makes: its amounts,
+// contact, segments ("poiList[i].…") and the passengers of each segment
+// ("poiList[i].passenger[j].…"), in the shape of the book's orders.
+Value flightOrderOfForm(const std::string& number, const std::string& created, const std::string& total, long spend,
+                        const std::map<std::string, std::string>& fields) {
+    std::string waiting = field(fields, "waitPayAmount");
+    Value order = Value::makeDict({{"orderNum", number},
+                                   {"orderStatus", "1"},
+                                   {"orderTime", created},
+                                   {"createDate", created},
+                                   {"totalAmount", total},
+                                   {"waitPayAmount", waiting.empty() ? total : waiting},
+                                   {"points", std::to_string(spend)}});
+    for (const char* key : {"flightType", "totalPerson", "adultNum", "childrenNum", "couponAmount", "pointsDeduction",
+                            "memberId"}) {
+        if (fields.count(key)) order.set(key, field(fields, key));
+    }
+    if (!order.has("flightType")) order.set("flightType", "OW");
+    if (fields.count("contactName") || fields.count("contactMobile")) {
+        order.set("flightContact", Value::makeDict({{"orderNum", number},
+                                                    {"contactUsername", field(fields, "contactName")},
+                                                    {"mobilePhone", field(fields, "contactMobile")}}));
+    }
+    Value segments = Value::makeArray();
+    Value passengers = Value::makeArray();
+    for (int i = 0; i < 2; ++i) {
+        const std::string at = "poiList[" + std::to_string(i) + "].";
+        auto segmentField = [&](const std::string& key) { return field(fields, (at + key).c_str()); };
+        if (segmentField("segment.flightNo").empty()) break;
+        const std::string day = segmentField("fltDate");
+        segments.push(Value::makeDict({{"orderNum", number},
+                                       {"segmentCode", std::to_string(i + 1)},
+                                       {"flightNo", segmentField("segment.flightNo")},
+                                       {"aircraftType", segmentField("planeModel")},
+                                       {"disparture", segmentField("orgCity")},
+                                       {"arrival", segmentField("dstCity")},
+                                       {"departureDate", day + " " + timeOfHourMinute(segmentField("depTime"))},
+                                       {"arrivalDate", day + " " + timeOfHourMinute(segmentField("arrTime"))},
+                                       {"classCode", segmentField("segment.selectCabin")},
+                                       {"depTerm", segmentField("depTerm")},
+                                       {"arrTerm", segmentField("arrTerm")}}));
+        if (i == 0) order.set("channelType", segmentField("segment.channelType"));
+        for (int j = 0;; ++j) {
+            const std::string who = at + "passenger[" + std::to_string(j) + "].";
+            auto passengerField = [&](const std::string& key) { return field(fields, (who + key).c_str()); };
+            if (!fields.count(who + "passengerName")) break;
+            Value passenger = Value::makeDict({{"orderNum", number}, {"status", ""}});
+            for (const char* key : {"passengerName", "certType", "certNo", "isInsure", "insuranceAmount",
+                                    "passagerType", "gender", "passengerPhone", "birthday"}) {
+                passenger.set(key, passengerField(key));
+            }
+            passenger.set("passengerCode", passengerField("certNo"));
+            passenger.set("flightCabin", Value::makeDict({{"orderNum", number},
+                                                          {"segmentCode", std::to_string(i + 1)},
+                                                          {"passengerCode", passengerField("certNo")},
+                                                          {"classCode", segmentField("segment.selectCabin")},
+                                                          {"policyId", passengerField("flightCabin.policyId")},
+                                                          {"settlementPrice", passengerField("flightCabin.settlementPrice")},
+                                                          {"tktPrice", passengerField("flightCabin.settlementPrice")},
+                                                          {"airportTax", passengerField("flightCabin.airportTax")},
+                                                          {"fuelTax", passengerField("flightCabin.fuelTax")},
+                                                          {"finalPrice", passengerField("flightCabin.finalPrice")}}));
+            passengers.push(std::move(passenger));
+        }
+    }
+    order.set("flightSegments", segments);
+    order.set("flightPassengers", passengers);
+    return order;
+}
+
 // Paths whose replies the demo's state makes; a fixture for one of them only adds fields.
-enum class StateKind { Score, Spend, CreateOrder, ListOrders, DeleteOrder };
+enum class StateKind { Score, Spend, CreateOrder, ListOrders, OrderDetail, DeleteOrder };
 struct StatefulPath {
     const char* path;
     StateKind kind;
@@ -101,7 +177,8 @@ constexpr StatefulPath kStatefulPaths[] = {
     {"scoreGame/addScoreGame", StateKind::Spend, "intoIntegral", ""},
     {"flightEngine/createFlightOrder", StateKind::CreateOrder, "usePoint", "1"},
     {"hotelOfHte/saveOrder", StateKind::CreateOrder, "", "2"},
-    {"commonOrder/orderList", StateKind::ListOrders, "", ""},
+    {DemoService::kOrderBookPath, StateKind::ListOrders, "", ""},
+    {"flightEngine/queryOrderDetail", StateKind::OrderDetail, "", ""},
     {"commonOrder/deleteCommon", StateKind::DeleteOrder, "", ""},
 };
 
@@ -124,14 +201,36 @@ struct DemoService::Impl {
 
     mutable std::mutex mutex;
     int points = kStartPoints;
-    std::vector<Value> orders;  // oldest first
+    // The demo member's order book: the list items of the book fixture, then the orders created.
+    struct BookOrder {
+        Value item;
+        bool created = false;
+    };
+    std::vector<BookOrder> orders;
+    bool bookRead = false;
     int lastOrder = 0;
+
+    // Reads the book fixture's items once, before the first use of the orders.
+    void readBook() {
+        if (bookRead) return;
+        bookRead = true;
+        auto book = readFixture(kOrderBookPath);
+        if (!book) return;
+        for (const auto& item : (*book)["data"].arr()) {
+            if (item.isDict()) orders.push_back({item, false});
+        }
+    }
 
     // The reply of a stateful path; `reply` is the fixture (or a bare success) to fill in.
     // Runs under the lock.
     std::string stateful(const StatefulPath& p, const std::map<std::string, std::string>& fields, Value reply) {
+        if (p.kind == StateKind::ListOrders || p.kind == StateKind::OrderDetail ||
+            p.kind == StateKind::DeleteOrder || p.kind == StateKind::CreateOrder) {
+            readBook();
+        }
         switch (p.kind) {
             case StateKind::ListOrders: return listOrders(fields, std::move(reply));
+            case StateKind::OrderDetail: return orderDetail(fields, std::move(reply));
             case StateKind::DeleteOrder: return deleteOrder(fields, std::move(reply));
             default: break;
         }
@@ -164,14 +263,22 @@ struct DemoService::Impl {
         std::string pay = firstField(fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
         if (pay.empty()) pay = total;
         const std::string created = nowText();
-        orders.push_back(Value::makeDict({{"orderNum", number},
-                                          {"orderType", type},
-                                          {"orderStatus", "1"},
-                                          {"productName", flight ? "机票订单" : "酒店订单"},
-                                          {"createDate", created},
-                                          {"totalAmount", total},
-                                          {"payAmount", pay},
-                                          {"usePoint", std::to_string(spend)}}));
+        Value item = Value::makeDict({{"orderNum", number},
+                                      {"orderType", type},
+                                      {"orderStatus", "1"},
+                                      {"productName", flight ? "机票订单" : "酒店订单"},
+                                      {"createDate", created},
+                                      {"totalAmount", total},
+                                      {"payAmount", pay},
+                                      {"usePoint", std::to_string(spend)}});
+        // The order's own part, so that the lists and the detail of the book read it as they
+        // read the book's orders.
+        if (flight) {
+            item.set("flightorder", flightOrderOfForm(number, created, total, spend, fields));
+        } else {
+            item.set("hotelbean", Value::makeDict({{"status", "1"}, {"totalAmount", total}, {"payAmount", pay}}));
+        }
+        orders.push_back({std::move(item), true});
         if (flight) {
             data.set("orderNum", number);
             data.set("orderTime", created);
@@ -182,31 +289,47 @@ struct DemoService::Impl {
         }
     }
 
+    // Newest first: by `createDate` (as text), and of two made at the same time the later one.
     std::string listOrders(const std::map<std::string, std::string>& fields, Value reply) const {
         const std::string type = field(fields, "orderType");
         const bool hasStatus = fields.count("orderStatus") > 0;
         const std::string status = field(fields, "orderStatus");
-        Value rows = Value::makeArray();
+        std::vector<const Value*> rows;
         for (auto it = orders.rbegin(); it != orders.rend(); ++it) {
-            if (!type.empty() && type != "ALL" && (*it)["orderType"].asString() != type) continue;
-            if (hasStatus && (*it)["orderStatus"].asString() != status) continue;
-            rows.push(*it);
+            const Value& item = it->item;
+            if (!type.empty() && type != "ALL" && item["orderType"].asString() != type) continue;
+            if (hasStatus && item["orderStatus"].asString() != status) continue;
+            rows.push_back(&item);
         }
-        if (reply["data"].isArray()) {
-            for (size_t i = 0; i < reply["data"].size(); ++i) rows.push(reply["data"][i]);
-        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Value* a, const Value* b) {
+            return (*a)["createDate"].asString() > (*b)["createDate"].asString();
+        });
         const size_t first = size_t(wholeNumber(field(fields, "toPage")).value_or(0)) * kOrdersPerPage;
         Value page = Value::makeArray();
-        for (size_t i = first; i < rows.size() && page.size() < size_t(kOrdersPerPage); ++i) page.push(rows[i]);
+        for (size_t i = first; i < rows.size() && page.size() < size_t(kOrdersPerPage); ++i) page.push(*rows[i]);
         reply.set("result", okResult());
         reply.set("data", page);
         return reply.toJson();
     }
 
+    // A flight order of the book by `orderNo`: its `flightorder` as `data`.
+    std::string orderDetail(const std::map<std::string, std::string>& fields, Value reply) const {
+        const std::string number = field(fields, "orderNo");
+        for (const auto& order : orders) {
+            const Value& item = order.item;
+            if (number.empty() || item["orderNum"].asString() != number || !item["flightorder"].isDict()) continue;
+            reply.set("result", okResult());
+            reply.set("data", item["flightorder"]);
+            return reply.toJson();
+        }
+        return envelope(kNoOrderCode, kNoOrderText);
+    }
+
     std::string deleteOrder(const std::map<std::string, std::string>& fields, Value reply) {
         const std::string number = firstField(fields, {"orderNo", "commonid"});
-        auto it = std::find_if(orders.begin(), orders.end(),
-                               [&](const Value& o) { return !number.empty() && o["orderNum"].asString() == number; });
+        auto it = std::find_if(orders.begin(), orders.end(), [&](const BookOrder& o) {
+            return !number.empty() && o.item["orderNum"].asString() == number;
+        });
         if (it == orders.end()) return envelope(kNoOrderCode, kNoOrderText);
         orders.erase(it);
         reply.set("result", okResult());
@@ -329,7 +452,9 @@ void DemoService::applyTo(AppSettings& settings) const {
 std::vector<std::string> DemoService::orderNumbers() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     std::vector<std::string> numbers;
-    for (const auto& o : impl_->orders) numbers.push_back(o["orderNum"].asString());
+    for (const auto& o : impl_->orders) {
+        if (o.created) numbers.push_back(o.item["orderNum"].asString());
+    }
     return numbers;
 }
 

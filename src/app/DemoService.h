@@ -18,12 +18,18 @@
 //     and a flight order ("flightEngine/createFlightOrder", field `usePoint`) take their points
 //     off the balance; more points than the member has answers kShortCode "积分不足" and takes
 //     nothing. A count that is not a whole number of 0 or more is refused the same way.
-//   - Orders: "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" create an order
-//     (numbers "DEMO0001", "DEMO0002", …) that "commonOrder/orderList" then lists, newest first,
-//     ten to a page from `toPage` "0", filtered by `orderType` ("1" flight, "2" hotel, "ALL") and
-//     `orderStatus` when sent; "commonOrder/deleteCommon" removes the order named by `orderNo` (or
-//     `commonid`) and answers kNoOrderCode when there is none.
-//   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
+//   - Orders: the demo member's order book is the `data` list of the fixture of
+//     "commonOrder/orderList" (order-list items, each flight item with its whole order in
+//     `flightorder`), read once when the orders are first used. "flightEngine/createFlightOrder"
+//     and "hotelOfHte/saveOrder" add an order to it (numbers "DEMO0001", "DEMO0002", …).
+//     "commonOrder/orderList" lists the book newest first (by `createDate`), kOrdersPerPage to a
+//     page from `toPage` "0", filtered by `orderType` ("1" flight, "2" hotel, "ALL") and by
+//     `orderStatus` when sent, with the page as `data`; "flightEngine/queryOrderDetail" answers
+//     the `flightorder` of the flight order named by `orderNo`; "commonOrder/deleteCommon"
+//     removes the order named by `orderNo` (or `commonid`) from the book. Both answer kNoOrderCode
+//     for an order the book does not hold.
+//   A fixture file for another of these paths gives the reply's other fields; the state fills
+//   the rest.
 // Signatures and the client credential are not checked.
 //
 // The server thread only reads fixtures and the small state (under a lock); it never touches
@@ -53,7 +59,8 @@ public:
     static constexpr const char* kShortText = "积分不足";
     static constexpr const char* kNoOrderCode = "1001";
     static constexpr const char* kNoOrderText = "订单不存在";
-    static constexpr int kOrdersPerPage = 10;
+    static constexpr int kOrdersPerPage = 15;
+    static constexpr const char* kOrderBookPath = "commonOrder/orderList";
 
     // `fixtureDir` empty: the bundle's "demo" folder (read when the service starts).
     explicit DemoService(std::string fixtureDir = {});
@@ -77,7 +84,8 @@ public:
     int points() const;
     void setPoints(int points);
 
-    // The orders created so far, oldest first (their "orderNum").
+    // The orders created so far and not deleted, oldest first (their "orderNum"); the book's own
+    // orders are not among them.
     std::vector<std::string> orderNumbers() const;
 
     // The reply to a POST of `fields` to the path below the base ("member/login"): HTTP status

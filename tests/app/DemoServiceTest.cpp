@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "core/BuildPaths.h"
 #include "app/DemoService.h"
 #include "core/AppSettings.h"
 #include "account/PCMNWE+Account.h"
+#include "orders/PCMNWE+Orders.h"
+#include "core/orders/PCMOrderListModel.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Value.h"
 #include "platform/automation/ScreenDriver.h"
@@ -209,20 +213,22 @@ TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
 }
 
 TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
-    Value flight = ask(service, "flightEngine/createFlightOrder", {{"usePoint", "1000"}, {"totalPrices", "860"}});
+    // A service whose order book is empty: only the orders created here.
+    DemoService bookless((fs::temp_directory_path() / "qv-demo-without-book").string());
+    Value flight = ask(bookless, "flightEngine/createFlightOrder", {{"usePoint", "1000"}, {"totalPrices", "860"}});
     ASSERT_EQ(flight["result"]["code"].asString(), "1000");
     EXPECT_EQ(flight["data"]["orderNum"].asString(), "DEMO0001");
     EXPECT_EQ(flight["data"]["totalAmount"].asString(), "860");
     // The order time follows the platform clock (the driver's virtual one here).
     EXPECT_EQ(flight["data"]["orderTime"].asString(), "2026-01-15 10:00:00");
-    Value hotel = ask(service, "hotelOfHte/saveOrder", {{"booking.totalAmount", "400"}, {"booking.payAmount", "350"}});
+    Value hotel = ask(bookless, "hotelOfHte/saveOrder", {{"booking.totalAmount", "400"}, {"booking.payAmount", "350"}});
     ASSERT_EQ(hotel["result"]["code"].asString(), "1000");
     EXPECT_EQ(hotel["data"]["serialId"].asString(), "DEMO0002");
-    EXPECT_EQ(service.points(), 11000);
+    EXPECT_EQ(bookless.points(), 11000);
 
     auto numbers = [&](std::map<std::string, std::string> fields) {
         std::vector<std::string> out;
-        Value reply = ask(service, "commonOrder/orderList", fields);
+        Value reply = ask(bookless, "commonOrder/orderList", fields);
         EXPECT_EQ(reply["result"]["code"].asString(), "1000");
         for (size_t i = 0; i < reply["data"].size(); ++i) out.push_back(reply["data"][i]["orderNum"].asString());
         return out;
@@ -233,23 +239,233 @@ TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
     EXPECT_EQ(numbers({{"orderType", "1"}, {"orderStatus", "1"}, {"toPage", "0"}}), V{"DEMO0001"});
     EXPECT_EQ(numbers({{"orderType", "1"}, {"orderStatus", "5"}, {"toPage", "0"}}), V{});
     EXPECT_EQ(numbers({{"orderType", "ALL"}, {"toPage", "1"}}), V{});  // past the last page
-    Value row = ask(service, "commonOrder/orderList", {{"orderType", "2"}, {"toPage", "0"}})["data"][0];
+    Value row = ask(bookless, "commonOrder/orderList", {{"orderType", "2"}, {"toPage", "0"}})["data"][0];
     EXPECT_EQ(row["orderType"].asString(), "2");
     EXPECT_EQ(row["totalAmount"].asString(), "400");
     EXPECT_EQ(row["payAmount"].asString(), "350");
+    // A created flight order has its detail; a hotel order has none there.
+    Value detail = ask(bookless, "flightEngine/queryOrderDetail", {{"orderNo", "DEMO0001"}});
+    EXPECT_EQ(detail["result"]["code"].asString(), "1000");
+    EXPECT_EQ(detail["data"]["orderNum"].asString(), "DEMO0001");
+    EXPECT_EQ(detail["data"]["waitPayAmount"].asString(), "860");
+    EXPECT_EQ(detail["data"]["orderStatus"].asString(), "1");
+    EXPECT_EQ(ask(bookless, "flightEngine/queryOrderDetail", {{"orderNo", "DEMO0002"}})["result"]["code"].asString(),
+              DemoService::kNoOrderCode);
 
-    EXPECT_EQ(ask(service, "commonOrder/deleteCommon", {{"commonid", "DEMO0001"}, {"orderNo", "DEMO0001"}})["result"]["code"]
+    EXPECT_EQ(ask(bookless, "commonOrder/deleteCommon", {{"commonid", "DEMO0001"}, {"orderNo", "DEMO0001"}})["result"]["code"]
                   .asString(),
               "1000");
     EXPECT_EQ(numbers({{"orderType", "ALL"}, {"toPage", "0"}}), V{"DEMO0002"});
-    Value again = ask(service, "commonOrder/deleteCommon", {{"orderNo", "DEMO0001"}});
+    Value again = ask(bookless, "commonOrder/deleteCommon", {{"orderNo", "DEMO0001"}});
     EXPECT_EQ(again["result"]["code"].asString(), DemoService::kNoOrderCode);
-    EXPECT_EQ(ask(service, "commonOrder/deleteCommon", {})["result"]["code"].asString(), DemoService::kNoOrderCode);
+    EXPECT_EQ(ask(bookless, "commonOrder/deleteCommon", {})["result"]["code"].asString(), DemoService::kNoOrderCode);
 
-    // Eleven orders make two pages of the list.
-    for (int i = 0; i < 10; ++i) ask(service, "hotelOfHte/saveOrder", {{"booking.totalAmount", "1"}});
-    EXPECT_EQ(numbers({{"toPage", "0"}}).size(), 10u);
+    // Sixteen orders make two pages of the list.
+    for (int i = 0; i < DemoService::kOrdersPerPage; ++i) ask(bookless, "hotelOfHte/saveOrder", {{"booking.totalAmount", "1"}});
+    EXPECT_EQ(numbers({{"toPage", "0"}}).size(), size_t(DemoService::kOrdersPerPage));
     EXPECT_EQ(numbers({{"toPage", "1"}}), V{"DEMO0002"});
+}
+
+// The demo member's order book as the order screens read it: through the order requests and
+// the order records.
+class DemoOrderBookTest : public DemoServiceTest {
+protected:
+    ServiceReply call(const std::function<PCMNWE::Request(PCMNWE::Handler)>& request) {
+        auto got = std::make_shared<ServiceReply>();
+        request([got](const ServiceReply& reply) { *got = reply; });
+        driver.pump(1);
+        return *got;
+    }
+    std::vector<std::shared_ptr<PCMOrderListModel>> list(std::optional<std::string> status,
+                                                         std::optional<std::string> type, const std::string& page) {
+        ServiceReply reply = call([&](PCMNWE::Handler h) {
+            return PCMNWE::orderListByMemberId("10001", status, type, page, std::move(h));
+        });
+        EXPECT_TRUE(reply.accepted());
+        return reply.records<PCMOrderListModel>();
+    }
+    std::vector<std::shared_ptr<PCMOrderListModel>> allPages(std::optional<std::string> status,
+                                                             std::optional<std::string> type) {
+        std::vector<std::shared_ptr<PCMOrderListModel>> all;
+        for (int page = 0; page < 10; ++page) {
+            auto items = list(status, type, std::to_string(page));
+            if (items.empty()) break;
+            all.insert(all.end(), items.begin(), items.end());
+        }
+        return all;
+    }
+};
+
+TEST_F(DemoOrderBookTest, EveryListedFlightOrderHasItsDetail) {
+    using Opt = std::optional<std::string>;
+    const std::pair<Opt, Opt> filters[] = {
+        {std::nullopt, "1"}, {"1", std::nullopt}, {"3", "1"}, {"4", "1"}, {"22", "1"},
+    };
+    for (const auto& [status, type] : filters) {
+        SCOPED_TRACE(status.value_or("-") + "/" + type.value_or("-"));
+        auto items = allPages(status, type);
+        ASSERT_FALSE(items.empty());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const auto& item = *items[i];
+            SCOPED_TRACE(item.orderNum);
+            if (status) {
+                EXPECT_EQ(item.orderStatus, *status);
+            }
+            if (type) {
+                EXPECT_EQ(item.orderType, *type);
+            }
+            if (i > 0) {
+                EXPECT_GE(items[i - 1]->createDate, item.createDate);  // newest first
+            }
+            if (item.orderType != "1") {
+                ASSERT_NE(item.hotelbean, nullptr);
+                continue;
+            }
+            ASSERT_NE(item.flightorder, nullptr);
+            ServiceReply reply = call([&](PCMNWE::Handler h) {
+                return PCMNWE::flightOrderInfoWithOorderNum(item.orderNum, std::move(h));
+            });
+            ASSERT_TRUE(reply.accepted());
+            auto order = reply.record<PCMFlightOrderModel>();
+            ASSERT_NE(order, nullptr);
+            EXPECT_EQ(order->orderNum, item.orderNum);
+            EXPECT_EQ(order->orderStatus, item.orderStatus);
+            EXPECT_EQ(order->totalAmount, item.flightorder->totalAmount);
+            EXPECT_EQ(order->flightSegments.size(), item.flightorder->flightSegments.size());
+            EXPECT_FALSE(order->flightSegments.empty());
+            EXPECT_FALSE(order->flightPassengers.empty());
+        }
+    }
+}
+
+TEST_F(DemoOrderBookTest, BookHoldsEveryKindOfOrderTheScreensShow) {
+    auto flights = allPages(std::nullopt, "1");
+    auto hotels = allPages(std::nullopt, "2");
+    auto find = [](const auto& items, auto test) {
+        for (const auto& item : items) {
+            if (test(*item)) return item;
+        }
+        return std::shared_ptr<PCMOrderListModel>();
+    };
+    for (const char* status : {"1", "3", "4", "22", "8", "13"}) {
+        SCOPED_TRACE(status);
+        EXPECT_NE(find(flights, [&](const PCMOrderListModel& o) {
+                      return o.orderStatus == status && o.flightorder->flightSegments.size() == 1;
+                  }),
+                  nullptr);
+    }
+    auto issuedIn = [&](const char* cls, bool outside) {
+        return find(flights, [&](const PCMOrderListModel& o) {
+            return o.orderStatus == "3" && o.flightorder->flightSegments[0]->classCode == cls &&
+                   o.flightorder->is51Book() == outside;
+        });
+    };
+    EXPECT_NE(issuedIn("Y", false), nullptr);
+    EXPECT_NE(issuedIn("T", false), nullptr);
+    EXPECT_NE(find(flights, [](const PCMOrderListModel& o) { return o.flightorder->is51Book(); }), nullptr);
+    auto refunding = find(flights, [](const PCMOrderListModel& o) { return o.orderStatus == "4"; });
+    ASSERT_NE(refunding, nullptr);
+    const auto& refundOrder = *refunding->flightorder;
+    ASSERT_NE(refundOrder.refundTicketInfo, nullptr);
+    EXPECT_NE(refundOrder.cancelEntry(refundOrder.flightPassengers[0]->certNo, 0), nullptr);
+
+    // The round trip awaiting payment: two adults and a child, each once per segment, insured,
+    // with their tickets.
+    auto roundTrip = find(flights, [](const PCMOrderListModel& o) {
+        return o.orderStatus == "1" && o.flightorder->flightType == "RT";
+    });
+    ASSERT_NE(roundTrip, nullptr);
+    const auto& rt = *roundTrip->flightorder;
+    ASSERT_EQ(rt.flightSegments.size(), 2u);
+    ASSERT_EQ(rt.flightPassengers.size(), 6u);
+    int adults = 0;
+    for (const auto& p : rt.flightPassengers) {
+        adults += p->isAdult();
+        EXPECT_EQ(p->isInsure, "1");
+    }
+    EXPECT_EQ(adults, 4);
+    EXPECT_EQ(rt.flightTktNums.size(), 6u);
+
+    for (const char* status : {"1", "2", "8", "13"}) {
+        SCOPED_TRACE(status);
+        EXPECT_NE(find(hotels, [&](const PCMOrderListModel& o) { return o.orderStatus == status; }), nullptr);
+    }
+    EXPECT_NE(find(hotels, [](const PCMOrderListModel& o) {
+                  return o.orderStatus == "1" && o.hotelbean->prepayYN == "Y";
+              }),
+              nullptr);
+    EXPECT_NE(find(hotels, [](const PCMOrderListModel& o) { return o.orderNum.rfind("THCT", 0) == 0; }), nullptr);
+}
+
+TEST_F(DemoOrderBookTest, PagesOfFifteenAndDeletedOrdersAreGone) {
+    auto first = list(std::nullopt, "1", "0");
+    auto second = list(std::nullopt, "1", "1");
+    ASSERT_EQ(first.size(), 15u);
+    ASSERT_FALSE(second.empty());  // the 16th flight order
+    EXPECT_GE(first.back()->createDate, second.front()->createDate);
+    for (const auto& item : first) EXPECT_NE(item->orderNum, second.front()->orderNum);
+
+    // The orders awaiting payment delete their rows with an empty order number.
+    auto waiting = list("1", std::nullopt, "0");
+    ASSERT_FALSE(waiting.empty());
+    const std::string gone = waiting.front()->orderNum;
+    ServiceReply deleted = call([&](PCMNWE::Handler h) { return PCMNWE::travelDeleteOrderByMemberId(gone, "", std::move(h)); });
+    EXPECT_TRUE(deleted.accepted());
+    for (const auto& item : allPages(std::nullopt, std::nullopt)) EXPECT_NE(item->orderNum, gone);
+    ServiceReply detail = call([&](PCMNWE::Handler h) { return PCMNWE::flightOrderInfoWithOorderNum(gone, std::move(h)); });
+    EXPECT_EQ(detail.code, DemoService::kNoOrderCode);
+    // An order the member books joins the book, newest first.
+    ask(service, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalPrices", "990"}});
+    EXPECT_EQ(list(std::nullopt, std::nullopt, "0").front()->orderNum, "DEMO0001");
+}
+
+TEST_F(DemoServiceTest, BookedFlightOrderHasItsSegmentsAndPassengersInItsDetail) {
+    DemoService bookless((fs::temp_directory_path() / "qv-demo-without-book").string());
+    std::map<std::string, std::string> form{
+        {"usePoint", "0"}, {"totalAmount", "3400"}, {"waitPayAmount", "3400"}, {"flightType", "RT"},
+        {"totalPerson", "2"}, {"adultNum", "1"}, {"childrenNum", "1"}, {"contactName", "张伟"},
+        {"contactMobile", "13800138000"}};
+    const char* flights[] = {"CZ3108", "CZ3107"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string at = "poiList[" + std::to_string(i) + "].";
+        form[at + "orgCity"] = i == 0 ? "PEK" : "CAN";
+        form[at + "dstCity"] = i == 0 ? "CAN" : "PEK";
+        form[at + "fltDate"] = i == 0 ? "2026-02-14" : "2026-02-20";
+        form[at + "depTime"] = "0930";
+        form[at + "arrTime"] = "1245";
+        form[at + "segment.flightNo"] = flights[i];
+        form[at + "segment.selectCabin"] = "Y";
+        form[at + "segment.channelType"] = "WQ";
+        form[at + "passenger[0].passengerName"] = "张伟";
+        form[at + "passenger[0].certNo"] = "110101199001011234";
+        form[at + "passenger[0].passagerType"] = "ADULT";
+        form[at + "passenger[0].flightCabin.settlementPrice"] = "1700";
+        form[at + "passenger[1].passengerName"] = "张小宇";
+        form[at + "passenger[1].certNo"] = "440103201503034567";
+        form[at + "passenger[1].passagerType"] = "CHILD";
+    }
+    ASSERT_EQ(ask(bookless, "flightEngine/createFlightOrder", form)["result"]["code"].asString(), "1000");
+    auto detail = ServiceReply::fromReply(ask(bookless, "flightEngine/queryOrderDetail", {{"orderNo", "DEMO0001"}}));
+    auto order = detail.record<PCMFlightOrderModel>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->flightType, "RT");
+    EXPECT_EQ(order->waitPayAmount, "3400");
+    EXPECT_EQ(order->customOrderStatus(), "待支付");
+    ASSERT_NE(order->flightContact, nullptr);
+    EXPECT_EQ(order->flightContact->mobilePhone, "13800138000");
+    ASSERT_EQ(order->flightSegments.size(), 2u);
+    EXPECT_EQ(order->flightSegments[0]->disparture, "PEK");
+    EXPECT_EQ(order->flightSegments[0]->departureDate, "2026-02-14 09:30:00");
+    EXPECT_EQ(order->flightSegments[1]->flightNo, "CZ3107");
+    EXPECT_EQ(order->flightSegments[1]->arrivalDate, "2026-02-20 12:45:00");
+    // Each passenger once per segment.
+    ASSERT_EQ(order->flightPassengers.size(), 4u);
+    EXPECT_TRUE(order->flightPassengers[0]->isAdult());
+    EXPECT_FALSE(order->flightPassengers[3]->isAdult());
+    EXPECT_EQ(order->flightPassengers[2]->flightCabin->tktPrice, "1700");
+    // The list shows the same order.
+    Value row = ask(bookless, "commonOrder/orderList", {{"orderType", "1"}, {"toPage", "0"}})["data"][0];
+    EXPECT_EQ(row["flightorder"], detail.data);
 }
 
 TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {

@@ -1,0 +1,36 @@
+#pragma once
+// TroubleModel: the hotel part of an order-list item (`hotelbean`). Amounts are yuan as decimal
+// text; `startDate` and `endDate` are "yyyy-MM-dd"; `prepayYN` "Y" marks a prepaid order.
+#include "core/ZqvBaseModel.h"
+
+class TroubleModel : public ZqvBaseModel {
+    QV_FIELDS(TroubleModel,
+              (Text, chainCode),
+              (Text, couponCode),
+              (Text, id),
+              (Text, numofRooms),
+              (Text, rateCode),
+              (Text, pricePolicyId),
+              (Text, roomName),
+              (Text, points),
+              (Text, couponAmount),
+              (Text, payAmount),
+              (Text, hotelName),
+              (Text, status),
+              (Text, totalAmount),
+              (Text, sourceType),
+              (Text, roomCode),
+              (Text, lastTime),
+              (Text, prepayYN),
+              (Text, crsResNo),
+              (Text, earliestTime),
+              (Text, hotelCode),
+              (Text, adults),
+              (Text, startDate),
+              (Text, endDate),
+              (Text, pointsDeduction),
+              (Text, contactMobile),
+              (Text, getScore),
+              (Text, chainName),
+              (Text, roomType))
+};

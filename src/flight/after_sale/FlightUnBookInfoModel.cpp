@@ -1,0 +1,6 @@
+#include "flight/after_sale/FlightUnBookInfoModel.h"
+
+const ZqvBaseModel::RecordList<FlightPassage>& FlightUnBookInfoModel::passengers() const {
+    static const RecordList<FlightPassage> kNone;
+    return passengerMap ? passengerMap->passengers : kNone;
+}

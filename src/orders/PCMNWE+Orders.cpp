@@ -1,0 +1,33 @@
+#include "orders/PCMNWE+Orders.h"
+
+#include "core/AppSettings.h"
+
+namespace {
+
+PCMNWE::Request postOrderRequest(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+}
+
+}  // namespace
+
+PCMNWE::Request PCMNWE::orderListByMemberId(const std::string& /*memberId*/,
+                                            const std::optional<std::string>& orderStatus,
+                                            const std::optional<std::string>& orderType, const std::string& toPage,
+                                            Handler handler) {
+    pf::Value form = pf::Value::makeDict();
+    if (orderStatus) form.set("orderStatus", *orderStatus);
+    form.set("orderType", orderType && !orderType->empty() ? *orderType : std::string("ALL"));
+    form.set("toPage", toPage);
+    return postOrderRequest("commonOrder/orderList", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::flightOrderInfoWithOorderNum(const std::string& orderNum, Handler handler) {
+    return postOrderRequest("flightEngine/queryOrderDetail", pf::Value::makeDict({{"orderNo", orderNum}}),
+                            std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::travelDeleteOrderByMemberId(const std::string& commonid, const std::string& orderNo,
+                                                    Handler handler) {
+    return postOrderRequest("commonOrder/deleteCommon",
+                            pf::Value::makeDict({{"commonid", commonid}, {"orderNo", orderNo}}), std::move(handler));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// PCMNWE: the order requests, shared by the order centre and the flight and hotel order screens.
+// Each posts to the main service base + path and hands the reply to the handler unchanged.
+#include <optional>
+#include <string>
+
+#include "core/PCMNWE.h"
+
+namespace PCMNWE {
+
+// "commonOrder/orderList" with `orderStatus` (left out when nullopt; an empty text is sent as
+// it is), `orderType` (the given type, "ALL" when it is nullopt or empty) and `toPage`. The
+// member id is not sent: the request envelope names the member. No page size is sent; an
+// accepted reply's `data` is the list of items itself (PCMOrderListModel).
+Request orderListByMemberId(const std::string& memberId, const std::optional<std::string>& orderStatus,
+                            const std::optional<std::string>& orderType, const std::string& toPage,
+                            Handler handler);
+
+// "flightEngine/queryOrderDetail" with `orderNo`: an accepted reply's `data` is the flight order
+// (PCMFlightOrderModel).
+Request flightOrderInfoWithOorderNum(const std::string& orderNum, Handler handler);
+
+// "commonOrder/deleteCommon" with `commonid` = the first argument and `orderNo` = the second.
+Request travelDeleteOrderByMemberId(const std::string& commonid, const std::string& orderNo, Handler handler);
+
+}  // namespace PCMNWE
