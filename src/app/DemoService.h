@@ -23,6 +23,12 @@
 //     ten to a page from `toPage` "0", filtered by `orderType` ("1" flight, "2" hotel, "ALL") and
 //     `orderStatus` when sent; "commonOrder/deleteCommon" removes the order named by `orderNo` (or
 //     `commonid`) and answers kNoOrderCode when there is none.
+//   - Travellers and booking contacts: "traveler/getAllTravelers" and "commonContact/search"
+//     answer the demo member's lists (at first the rows of their fixtures); "traveler/saveOrUpdate"
+//     and "commonContact/saveOrUpdate" add a row under a new id ("T1", "C1", …) when the form's
+//     id (`id`, `contact.id`) is empty and change the row of that id otherwise;
+//     "traveler/deleteTraveler" and "commonContact/delete" remove the row of that id (kNoOrderCode
+//     with kNoRowText in `msg` and a top-level `message` when there is none).
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //
@@ -53,6 +59,7 @@ public:
     static constexpr const char* kShortText = "积分不足";
     static constexpr const char* kNoOrderCode = "1001";
     static constexpr const char* kNoOrderText = "订单不存在";
+    static constexpr const char* kNoRowText = "记录不存在";
     static constexpr int kOrdersPerPage = 10;
 
     // `fixtureDir` empty: the bundle's "demo" folder (read when the service starts).

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/DemoAddressBook.h"
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     pf::ScreenDriver driver(options);
     if (!home.empty()) pf::Sandbox::setHome(home);
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+    DemoAddressBook::fill();  // the phone's own address book
 
     // Service: --service, else the settings file and environment, else the embedded demo.
     auto& settings = AppSettings::shared();

@@ -33,5 +33,11 @@ inline constexpr const char* kRegistrationCard = "account/registrationCard";
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
+// The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
+// 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
+// back sets itself as the form's delegate instead of opening it by route.
+inline constexpr const char* kAddTraveller = "common_info/addTraveller";
+// The contact form adding a contact (AddContactViewController): no parameters.
+inline constexpr const char* kAddContact = "common_info/addContact";
 
 }  // namespace Routes
