@@ -124,8 +124,10 @@ void AddTravellerViewController::viewDidLoad() {
     tableView_ = std::make_shared<pf::TableView>(tableFrame_, pf::TableViewStyle::Plain);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->backgroundColor = kTravellerFormGrey;
-    tableView_->registerClass<AddTravellerTfTableViewCell>(AddTravellerTfTableViewCell::kReuseIdentifier);
-    tableView_->registerClass<AddTravellerLabelTableViewCell>(AddTravellerLabelTableViewCell::kReuseIdentifier);
+    tableView_->registerClass(AddTravellerTfTableViewCell::kReuseIdentifier,
+                              [] { return std::make_shared<AddTravellerTfTableViewCell>(); });
+    tableView_->registerClass(AddTravellerLabelTableViewCell::kReuseIdentifier,
+                              [] { return std::make_shared<AddTravellerLabelTableViewCell>(); });
 
     auto header = std::make_shared<pf::View>(pf::Rect{0, 0, w, 35});
     header->backgroundColor = kTravellerFormGrey;

@@ -112,7 +112,9 @@ void TravellerTableViewCell::setTravellerModel(const std::shared_ptr<TravellerMo
                            pf::ControlState::Normal);
 
     if (travelType != 2 && !model->isAdult()) {
-        pf::AttributedString name(model->userName + "  ", {.font = nameLabel1->font()});
+        pf::TextAttributes nameFont;
+        nameFont.font = nameLabel1->font();
+        pf::AttributedString name(model->userName + "  ", nameFont);
         ZQCountTextAttachment child;
         child.image = pf::Image::named(kChildImage);
         pf::Size size = child.image ? child.image->size() : pf::Size{0, 0};

@@ -18,6 +18,8 @@
 #include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/ui/Window.h"
@@ -37,6 +39,8 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         ASSERT_FALSE(demo.start().empty());
         demo.applyTo(AppSettings::shared());
+        // The application's opaque bars: screens start below them.
+        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":"DEMO","mobile":"13800138000"})"));
         GlobalUtils::readMemberInformation();
         DemoAddressBook::fill();
@@ -90,7 +94,7 @@ TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
     push(picker);
     auto cell = std::dynamic_pointer_cast<ContactTableViewCell>(
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(cell && d.tapView(cell->arrowButton));
+    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
     d.pump(1);
     tap(AddContactViewController::kDeleteTitle, 0.5);
     alertButton("确定");

@@ -16,6 +16,8 @@
 #include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/ui/TextField.h"
@@ -52,7 +54,7 @@ inline Front frontAlert() {
 }
 
 // The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const RecordedRequest& request) {
+inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
     std::set<std::string> keys;
     for (const auto& [key, value] : request.fields.dict()) {
         if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
@@ -84,6 +86,8 @@ protected:
         savedBundle_ = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
+        // The application's opaque bars: screens start below them.
+        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         logIn();
         nav = std::make_shared<BaseNavigationController>(booking);
         d.showScreen(nav, false);
@@ -128,6 +132,7 @@ protected:
     // Types into the field found by its placeholder and ends editing.
     bool typeIn(const std::string& placeholder, const std::string& text) {
         bool ok = d.typeInto(placeholder, text);
+        if (!ok) ADD_FAILURE() << d.lastError() << "\n" << d.describe();
         if (auto w = pf::Window::keyWindow()) w->endEditing(true);
         d.pump(0);
         return ok;

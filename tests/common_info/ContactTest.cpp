@@ -7,13 +7,14 @@
 #include "common_info/ContactModel.h"
 #include "common_info/ContactViewController.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 
 namespace {
 
 using namespace commoninfo_test;
-using Picker = ContactViewController;
-using Form = AddContactViewController;
+using CPicker = ContactViewController;
+using CForm = AddContactViewController;
 
 const char* const kContacts = R"([
     {"id":"C1","msurname":"张伟","mmobile":"13800138000","memail":"zw@example.com"},
@@ -22,11 +23,11 @@ const char* const kContacts = R"([
 
 struct ContactAnswers : ContactViewControllerDelegate, AddContactViewControllerDelegate {
     std::vector<std::shared_ptr<ContactModel>> chosen, edited, deleted;
-    void contactViewControllerDelegate(Picker&, const std::shared_ptr<ContactModel>& c) override { chosen.push_back(c); }
-    void addContactViewControllerDelegateEditContact(Form&, const std::shared_ptr<ContactModel>& c) override {
+    void contactViewControllerDelegate(CPicker&, const std::shared_ptr<ContactModel>& c) override { chosen.push_back(c); }
+    void addContactViewControllerDelegateEditContact(CForm&, const std::shared_ptr<ContactModel>& c) override {
         edited.push_back(c);
     }
-    void addContactViewControllerDelegateDeleteContact(Form&, const std::shared_ptr<ContactModel>& c) override {
+    void addContactViewControllerDelegateDeleteContact(CForm&, const std::shared_ptr<ContactModel>& c) override {
         deleted.push_back(c);
     }
 };
@@ -35,23 +36,23 @@ class Contacts : public CommonInfoTest {
 protected:
     std::shared_ptr<ContactAnswers> answers = std::make_shared<ContactAnswers>();
 
-    std::shared_ptr<Picker> openPicker(std::shared_ptr<ContactModel> chosen = nullptr) {
+    std::shared_ptr<CPicker> openPicker(std::shared_ptr<ContactModel> chosen = nullptr) {
         service.reply("commonContact/search", okReply(kContacts));
-        auto picker = std::make_shared<Picker>();
+        auto picker = std::make_shared<CPicker>();
         picker->delegate = answers;
         picker->contactModel = std::move(chosen);
         push(picker);
         return picker;
     }
-    std::shared_ptr<Form> openForm(bool isAdd, std::shared_ptr<ContactModel> contact = nullptr) {
-        auto form = std::make_shared<Form>();
+    std::shared_ptr<CForm> openForm(bool isAdd, std::shared_ptr<ContactModel> contact = nullptr) {
+        auto form = std::make_shared<CForm>();
         form->isAdd = isAdd;
         form->contactModel = std::move(contact);
         form->delegate = answers;
         push(form);
         return form;
     }
-    static std::vector<bool> ticks(const std::shared_ptr<Picker>& picker) {
+    static std::vector<bool> ticks(const std::shared_ptr<CPicker>& picker) {
         std::vector<bool> out;
         for (const auto& c : picker->contactArray()) out.push_back(c->isSelected);
         return out;
@@ -66,14 +67,14 @@ protected:
 
 TEST_F(Contacts, ThePickerTicksTheBookingsContactByIdAndHandsBackTheListsRecord) {
     auto picker = openPicker(contactWithId("C2"));
-    EXPECT_TRUE(d.sees(Picker::kTitle));
+    EXPECT_TRUE(d.sees(CPicker::kTitle));
     auto request = service.lastRequest("commonContact/search");
     ASSERT_TRUE(request);
     EXPECT_EQ(ownFields(*request), std::set<std::string>{"contact.MEmberID"});
     EXPECT_EQ(request->fields["contact.MEmberID"].asString(), kMemberId);
     EXPECT_EQ(ticks(picker), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(picker->contactCount(), 3);
-    tapAndWait(Picker::kDoneTitle, 0.5);
+    tapAndWait(CPicker::kDoneTitle, 0.5);
     ASSERT_EQ(answers->chosen.size(), 1u);
     EXPECT_EQ(answers->chosen.front(), picker->contactArray()[1]);
     EXPECT_EQ(answers->chosen.front()->msurname, "李娜");
@@ -83,10 +84,10 @@ TEST_F(Contacts, ThePickerTicksTheBookingsContactByIdAndHandsBackTheListsRecord)
 TEST_F(Contacts, WithoutAContactDoneAsksForOneAndATapMovesTheTick) {
     auto picker = openPicker();
     EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, false}));
-    tapAndWait(Picker::kDoneTitle, 0.5);
+    tapAndWait(CPicker::kDoneTitle, 0.5);
     Front alert = frontAlert();
     EXPECT_EQ(alert.title, "提示");
-    EXPECT_EQ(alert.message, Picker::kChooseContact);
+    EXPECT_EQ(alert.message, CPicker::kChooseContact);
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
     press("确定");
     tapAndWait("王芳", 0.1);
@@ -95,7 +96,7 @@ TEST_F(Contacts, WithoutAContactDoneAsksForOneAndATapMovesTheTick) {
     EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, true}));
     tapAndWait("张伟", 0.1);
     EXPECT_EQ(ticks(picker), (std::vector<bool>{true, false, false}));
-    tapAndWait(Picker::kDoneTitle, 0.5);
+    tapAndWait(CPicker::kDoneTitle, 0.5);
     ASSERT_EQ(answers->chosen.size(), 1u);
     EXPECT_EQ(answers->chosen.front()->id, "C1");
 }
@@ -104,16 +105,16 @@ TEST_F(Contacts, AContactDeletedElsewhereIsStillHandedBackAndARefusedListShowsNo
     auto gone = contactWithId("C9");
     auto picker = openPicker(gone);
     EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, false}));
-    tapAndWait(Picker::kDoneTitle, 0.5);
+    tapAndWait(CPicker::kDoneTitle, 0.5);
     ASSERT_EQ(answers->chosen.size(), 1u);
     EXPECT_EQ(answers->chosen.front(), gone);
 
     service.reply("commonContact/search", refusedReply("系统繁忙"));
-    auto empty = std::make_shared<Picker>();
+    auto empty = std::make_shared<CPicker>();
     push(empty);
     EXPECT_TRUE(empty->contactArray().empty());
     EXPECT_FALSE(frontAlert().shown);
-    EXPECT_TRUE(d.sees(Picker::kAddTitle));
+    EXPECT_TRUE(d.sees(CPicker::kAddTitle));
 }
 
 TEST_F(Contacts, TheFormChecksTheNameAndMobileInOrderAndSendsNothingOnAFailure) {
@@ -132,9 +133,13 @@ TEST_F(Contacts, TheFormChecksTheNameAndMobileInOrderAndSendsNothingOnAFailure) 
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name + "/" + e.mobile);
         openForm(true);
-        if (!e.name.empty()) ASSERT_TRUE(paste(Form::kNamePlaceholder, e.name));
-        if (!e.mobile.empty()) ASSERT_TRUE(typeIn(Form::kMobilePlaceholder, e.mobile));
-        tapAndWait(Form::kSaveTitle, 0.5);
+        if (!e.name.empty()) {
+            ASSERT_TRUE(paste(CForm::kNamePlaceholder, e.name));
+        }
+        if (!e.mobile.empty()) {
+            ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, e.mobile));
+        }
+        tapAndWait(CForm::kSaveTitle, 0.5);
         Front alert = frontAlert();
         EXPECT_EQ(alert.title, "提示");
         EXPECT_EQ(alert.message, e.message);
@@ -148,16 +153,16 @@ TEST_F(Contacts, TheFormChecksTheNameAndMobileInOrderAndSendsNothingOnAFailure) 
 
 TEST_F(Contacts, TheFormsFieldsRefuseATwelfthDigitSingleBlanksAndEmoji) {
     auto form = openForm(true);
-    EXPECT_TRUE(d.sees(Form::kAddTitle));
-    EXPECT_FALSE(d.sees(Form::kDeleteTitle));
-    ASSERT_TRUE(typeIn(Form::kMobilePlaceholder, "138001380001"));
+    EXPECT_TRUE(d.sees(CForm::kAddTitle));
+    EXPECT_FALSE(d.sees(CForm::kDeleteTitle));
+    ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "138001380001"));
     EXPECT_EQ(form->contactModel->mmobile, "13800138000");
     auto mobile = d.findAs<pf::TextField>("13800138000");
     ASSERT_TRUE(mobile);
     mobile->becomeFirstResponder();
     EXPECT_FALSE(mobile->pasteText("12"));  // a paste past eleven characters is refused whole
     EXPECT_TRUE(mobile->deleteBackward());
-    ASSERT_TRUE(typeIn(Form::kNamePlaceholder, "李 娜"));
+    ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "李 娜"));
     EXPECT_EQ(form->contactModel->msurname, "李娜");
     pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kEmojiLanguage);
     ASSERT_TRUE(d.typeInto("李娜", "伟"));
@@ -167,15 +172,15 @@ TEST_F(Contacts, TheFormsFieldsRefuseATwelfthDigitSingleBlanksAndEmoji) {
 TEST_F(Contacts, AddingSavesTheFiveFieldsAndThePickerListsTheNewContact) {
     auto picker = openPicker();
     service.reply("commonContact/saveOrUpdate", okReply());
-    tapAndWait(Picker::kAddTitle);
-    auto form = std::dynamic_pointer_cast<Form>(top());
+    tapAndWait(CPicker::kAddTitle);
+    auto form = std::dynamic_pointer_cast<CForm>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->contactCount, 3);
-    ASSERT_TRUE(typeIn(Form::kNamePlaceholder, "赵敏"));
-    ASSERT_TRUE(typeIn(Form::kMobilePlaceholder, "18600186000"));
+    ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "赵敏"));
+    ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "18600186000"));
     service.reply("commonContact/search", okReply(R"([{"id":"C4","msurname":"赵敏","mmobile":"18600186000"}])"));
     const size_t loads = service.requestCount("commonContact/search");
-    tapAndWait(Form::kSaveTitle);
+    tapAndWait(CForm::kSaveTitle);
     auto save = service.lastRequest("commonContact/saveOrUpdate");
     ASSERT_TRUE(save);
     EXPECT_EQ(ownFields(*save), (std::set<std::string>{"contact.id", "contact.MSurname", "contact.MMobile",
@@ -193,9 +198,9 @@ TEST_F(Contacts, AddingSavesTheFiveFieldsAndThePickerListsTheNewContact) {
 TEST_F(Contacts, ARefusedSaveShowsItsMessageAndKeepsTheForm) {
     service.reply("commonContact/saveOrUpdate", refusedReply("联系人已存在"));
     auto form = openForm(true);
-    ASSERT_TRUE(typeIn(Form::kNamePlaceholder, "赵敏"));
-    ASSERT_TRUE(typeIn(Form::kMobilePlaceholder, "18600186000"));
-    tapAndWait(Form::kSaveTitle);
+    ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "赵敏"));
+    ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "18600186000"));
+    tapAndWait(CForm::kSaveTitle);
     EXPECT_EQ(frontAlert().message, "联系人已存在");
     EXPECT_TRUE(answers->edited.empty());
     EXPECT_EQ(top(), form);
@@ -204,9 +209,9 @@ TEST_F(Contacts, ARefusedSaveShowsItsMessageAndKeepsTheForm) {
 TEST_F(Contacts, WithoutAMemberTheCheckedContactGoesBackUnsent) {
     logOut();
     openForm(true);
-    ASSERT_TRUE(typeIn(Form::kNamePlaceholder, "赵敏"));
-    ASSERT_TRUE(typeIn(Form::kMobilePlaceholder, "18600186000"));
-    tapAndWait(Form::kSaveTitle);
+    ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "赵敏"));
+    ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "18600186000"));
+    tapAndWait(CForm::kSaveTitle);
     EXPECT_EQ(service.requestCount(), 0u);
     ASSERT_EQ(answers->edited.size(), 1u);
     EXPECT_EQ(answers->edited.front()->id, "");
@@ -217,23 +222,23 @@ TEST_F(Contacts, WithoutAMemberTheCheckedContactGoesBackUnsent) {
 TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThePicker) {
     auto picker = openPicker();
     std::vector<std::string> deletedIds;
-    pf::NotificationCenter::defaultCenter().addObserver(this, Form::kDeleteNotification,
+    pf::NotificationCenter::defaultCenter().addObserver(this, CForm::kDeleteNotification,
                                                         [&](const pf::Notification& n) {
                                                             auto id = std::static_pointer_cast<std::string>(n.object);
                                                             deletedIds.push_back(id ? *id : "(none)");
                                                         });
     auto cell = std::dynamic_pointer_cast<ContactTableViewCell>(
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(cell && d.tapView(cell->arrowButton));
+    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
     d.pump(1);
-    auto form = std::dynamic_pointer_cast<Form>(top());
+    auto form = std::dynamic_pointer_cast<CForm>(top());
     ASSERT_TRUE(form);
-    EXPECT_TRUE(d.sees(Form::kEditTitle));
+    EXPECT_TRUE(d.sees(CForm::kEditTitle));
     EXPECT_EQ(form->contactModel, picker->contactArray()[0]);
     EXPECT_TRUE(d.sees("张伟"));
 
     service.reply("commonContact/saveOrUpdate", okReply());
-    tapAndWait(Form::kSaveTitle);
+    tapAndWait(CForm::kSaveTitle);
     auto save = service.lastRequest("commonContact/saveOrUpdate");
     ASSERT_TRUE(save);
     EXPECT_EQ(save->fields["contact.id"].asString(), "C1");
@@ -242,17 +247,17 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
 
     cell = std::dynamic_pointer_cast<ContactTableViewCell>(
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(cell && d.tapView(cell->arrowButton));
+    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
     d.pump(1);
     service.replySequence("commonContact/delete", {refusedReply("失败", R"(,"message":"联系人不存在")"), okReply()});
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(CForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();
-    EXPECT_EQ(ask.message, Form::kDeleteQuestion);
+    EXPECT_EQ(ask.message, CForm::kDeleteQuestion);
     EXPECT_EQ(ask.buttons, (std::vector<std::string>{"确定", "取消"}));
     press("取消");
     EXPECT_EQ(service.requestCount("commonContact/delete"), 0u);
 
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(CForm::kDeleteTitle, 0.5);
     press("确定");
     d.pump(1);
     EXPECT_EQ(frontAlert().message, "联系人不存在");
@@ -260,7 +265,7 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
     EXPECT_TRUE(deletedIds.empty());
 
     const size_t loads = service.requestCount("commonContact/search");
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(CForm::kDeleteTitle, 0.5);
     press("确定");
     d.pump(1);
     auto remove = service.lastRequest("commonContact/delete");

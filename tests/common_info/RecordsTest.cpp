@@ -17,13 +17,13 @@ using namespace commoninfo_test;
 class Records : public CommonInfoTest {
 protected:
     // Sends a request and waits for its reply.
-    RecordedRequest sent(const std::string& path, const std::function<PCMNWE::Request()>& send) {
+    harness::RecordedRequest sent(const std::string& path, const std::function<PCMNWE::Request()>& send) {
         service.reply(path, okReply());
         auto request = send();
         d.pump(1);
         auto recorded = service.lastRequest(path);
         EXPECT_TRUE(recorded) << path;
-        return recorded.value_or(RecordedRequest{});
+        return recorded.value_or(harness::RecordedRequest{});
     }
 };
 
@@ -74,7 +74,9 @@ TEST_F(Records, ATravellerSaveSendsTheTwentyTwoFieldsUnderTheLoggedInMemberAndTh
         EXPECT_EQ(request.fields["isSelected"].asString(), "");
         EXPECT_EQ(request.fields["isInsure"].asString(), "");
         EXPECT_EQ(request.fields.has("isTask"), c.sendsTask);
-        if (c.sendsTask) EXPECT_EQ(request.fields["isTask"].asString(), "T7");
+        if (c.sendsTask) {
+            EXPECT_EQ(request.fields["isTask"].asString(), "T7");
+        }
     }
 
     // Fields that come later are sent once they hold something.

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace commoninfo_test;
-using Form = AddTravellerViewController;
+using TForm = AddTravellerViewController;
 
 constexpr const char* kNamePlaceholder = "请输入与证件一致的姓名";
 constexpr const char* kNumberPlaceholder = "请输入证件号码";
@@ -28,11 +28,11 @@ constexpr const char* kFirstPlaceholder = "请输入与证件一致的名";
 struct FormAnswers : AddTravellerViewControllerDelegate {
     std::vector<std::string> calls;
     std::shared_ptr<TravellerModel> edited, deleted;
-    void addTravellerViewControllerDelegateEditTraveller(Form&, const std::shared_ptr<TravellerModel>& t) override {
+    void addTravellerViewControllerDelegateEditTraveller(TForm&, const std::shared_ptr<TravellerModel>& t) override {
         calls.push_back("edit");
         edited = t;
     }
-    void addTravellerViewControllerDelegateDeleteTraveller(Form&, const std::shared_ptr<TravellerModel>& t) override {
+    void addTravellerViewControllerDelegateDeleteTraveller(TForm&, const std::shared_ptr<TravellerModel>& t) override {
         calls.push_back("delete");
         deleted = t;
     }
@@ -43,19 +43,19 @@ class TravellerForm : public CommonInfoTest {
 protected:
     std::shared_ptr<FormAnswers> answers = std::make_shared<FormAnswers>();
 
-    std::shared_ptr<Form> open(std::function<void(Form&)> configure = {}) {
-        auto form = std::make_shared<Form>();
+    std::shared_ptr<TForm> open(std::function<void(TForm&)> configure = {}) {
+        auto form = std::make_shared<TForm>();
         form->delegate = answers;
         if (configure) configure(*form);
         push(form);
         return form;
     }
-    long rows(const std::shared_ptr<Form>& form) { return form->tableView()->numberOfRowsInSection(0); }
+    long rows(const std::shared_ptr<TForm>& form) { return form->tableView()->numberOfRowsInSection(0); }
     void chooseCertificate(const std::string& name) {
         tapAndWait("证件类型", 0.5);
         press(name);
     }
-    void save(double seconds = 1) { tapAndWait(Form::kSaveTitle, seconds); }
+    void save(double seconds = 1) { tapAndWait(TForm::kSaveTitle, seconds); }
     static std::string dayText(int yearsBack, int daysBack) {
         auto cal = pf::Calendar::current();
         double date = cal.addDays(cal.addYears(pf::Clock::now(), -yearsBack), -daysBack);
@@ -71,11 +71,11 @@ protected:
 TEST_F(TravellerForm, ChecksStopAtTheFirstFailureWithItsOwnMessageAndSendNothing) {
     const std::string owned = identityNumber("19900307", "451");
     struct Entry {
-        std::string label;
-        std::string name;  // pasted in one change
-        std::string certificate = "";  // chosen in the sheet ("" keeps 身份证)
-        std::string number, phone, last, first, sex, birthday;
-        std::string message, title = "提示", button = "确定";
+        std::string label = {};
+        std::string name = {};         // pasted in one change
+        std::string certificate = {};  // chosen in the sheet ("" keeps 身份证)
+        std::string number = {}, phone = {}, last = {}, first = {}, sex = {}, birthday = {};
+        std::string message = {}, title = "提示", button = "确定";
         bool owning = false;  // the comparison list holds `owned` as an identity card
     };
     const std::vector<Entry> entries = {
@@ -110,7 +110,7 @@ TEST_F(TravellerForm, ChecksStopAtTheFirstFailureWithItsOwnMessageAndSendNothing
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.label);
-        auto form = open([&](Form& f) {
+        auto form = open([&](TForm& f) {
             f.travelType = 2;
             if (e.owning) {
                 auto known = std::make_shared<TravellerModel>();
@@ -121,10 +121,18 @@ TEST_F(TravellerForm, ChecksStopAtTheFirstFailureWithItsOwnMessageAndSendNothing
         });
         ASSERT_TRUE(paste(kNamePlaceholder, e.name));
         if (!e.certificate.empty()) chooseCertificate(e.certificate);
-        if (!e.number.empty()) ASSERT_TRUE(typeIn(kNumberPlaceholder, e.number));
-        if (!e.phone.empty()) ASSERT_TRUE(typeIn(kPhonePlaceholder, e.phone));
-        if (!e.last.empty()) ASSERT_TRUE(typeIn(kLastPlaceholder, e.last));
-        if (!e.first.empty()) ASSERT_TRUE(typeIn(kFirstPlaceholder, e.first));
+        if (!e.number.empty()) {
+            ASSERT_TRUE(typeIn(kNumberPlaceholder, e.number));
+        }
+        if (!e.phone.empty()) {
+            ASSERT_TRUE(typeIn(kPhonePlaceholder, e.phone));
+        }
+        if (!e.last.empty()) {
+            ASSERT_TRUE(typeIn(kLastPlaceholder, e.last));
+        }
+        if (!e.first.empty()) {
+            ASSERT_TRUE(typeIn(kFirstPlaceholder, e.first));
+        }
         if (!e.sex.empty()) {
             tapAndWait("性别", 0.5);
             press(e.sex);
@@ -143,16 +151,16 @@ TEST_F(TravellerForm, ChecksStopAtTheFirstFailureWithItsOwnMessageAndSendNothing
 }
 
 TEST_F(TravellerForm, ChoosingAnotherCertificateEmptiesTheNumberAndShowsItsRows) {
-    auto form = open([](Form& f) { f.tentCertType = "1"; });
-    EXPECT_TRUE(d.sees(Form::kAddTravellerTitle));
+    auto form = open([](TForm& f) { f.tentCertType = "1"; });
+    EXPECT_TRUE(d.sees(TForm::kAddTravellerTitle));
     EXPECT_EQ(rows(form), 4);
-    EXPECT_EQ(form->noteLabel()->text(), Form::kIdentityNote);
+    EXPECT_EQ(form->noteLabel()->text(), TForm::kIdentityNote);
     EXPECT_FALSE(d.sees("删除"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "110101199003074514"));
 
     chooseCertificate("护照");
     EXPECT_EQ(rows(form), 8);
-    EXPECT_EQ(form->noteLabel()->text(), Form::kPassportNote);
+    EXPECT_EQ(form->noteLabel()->text(), TForm::kPassportNote);
     EXPECT_EQ(form->travellerModel->certNo, "");
     EXPECT_EQ(form->travellerModel->certType, "2");
     EXPECT_TRUE(d.sees("护照"));
@@ -160,7 +168,7 @@ TEST_F(TravellerForm, ChoosingAnotherCertificateEmptiesTheNumberAndShowsItsRows)
 
     chooseCertificate("身份证");
     EXPECT_EQ(rows(form), 4);
-    EXPECT_EQ(form->noteLabel()->text(), Form::kTicketIdentityNote);
+    EXPECT_EQ(form->noteLabel()->text(), TForm::kTicketIdentityNote);
     // Cancelling the sheet changes nothing.
     chooseCertificate("取消");
     EXPECT_EQ(form->travellerModel->certType, "1");
@@ -185,8 +193,8 @@ TEST_F(TravellerForm, AChildsIdentityNumberSavesTheDerivedTypeAndSexOnceEvenForT
     auto form = open();
     ASSERT_TRUE(paste(kNamePlaceholder, "张小明"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, identityNumber(idOfAge(5), "124")));
-    ASSERT_TRUE(d.tap(Form::kSaveTitle));
-    d.tap(Form::kSaveTitle);  // while the first save runs
+    ASSERT_TRUE(d.tap(TForm::kSaveTitle));
+    d.tap(TForm::kSaveTitle);  // while the first save runs
     d.pump(2);
     ASSERT_EQ(service.requestCount("traveler/saveOrUpdate"), 1u);
     auto request = *service.lastRequest("traveler/saveOrUpdate");
@@ -231,7 +239,7 @@ TEST_F(TravellerForm, ARefusedSaveShowsTheServersMessageAndLetsTheMemberSaveAgai
 
 TEST_F(TravellerForm, WithoutAMemberTheCheckedTravellerGoesBackUnsentWithoutDerivedSex) {
     logOut();
-    auto form = open([](Form& f) { f.isOrder = true; });
+    auto form = open([](TForm& f) { f.isOrder = true; });
     ASSERT_TRUE(paste(kNamePlaceholder, "张伟"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "110101199003074514"));
     save();
@@ -246,10 +254,10 @@ TEST_F(TravellerForm, WithoutAMemberTheCheckedTravellerGoesBackUnsentWithoutDeri
 
 TEST_F(TravellerForm, AnotherCertificateTakesSexAndBirthdayFromItsChoicesAndTheNationality) {
     service.reply("traveler/saveOrUpdate", okReply());
-    auto form = open([](Form& f) { f.tentCertType = "2"; });
+    auto form = open([](TForm& f) { f.tentCertType = "2"; });
     EXPECT_EQ(rows(form), 8);
     EXPECT_TRUE(d.sees("护照"));
-    EXPECT_EQ(form->noteLabel()->text(), Form::kPassportNote);
+    EXPECT_EQ(form->noteLabel()->text(), TForm::kPassportNote);
     ASSERT_TRUE(paste(kNamePlaceholder, "ZHANGWEI"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "E12345678"));
     ASSERT_TRUE(typeIn(kLastPlaceholder, "ZHANG"));
@@ -288,24 +296,24 @@ TEST_F(TravellerForm, AnotherCertificateTakesSexAndBirthdayFromItsChoicesAndTheN
 TEST_F(TravellerForm, DeletingAsksFirstAndShowsOnlyATopLevelMessageOfARefusal) {
     auto traveller = TravellerModel::fromDictionary(
         json(R"({"id":"T5","userName":"张伟","certType":"1","certNo":"110101199003074514"})"));
-    auto form = open([&](Form& f) {
+    auto form = open([&](TForm& f) {
         f.isEdit = true;
         f.travellerModel = traveller;
     });
-    EXPECT_TRUE(d.sees(Form::kEditTitle));
+    EXPECT_TRUE(d.sees(TForm::kEditTitle));
     EXPECT_TRUE(d.sees("110101199003074514"));
 
     service.replySequence("traveler/deleteTraveler",
                           {refusedReply("失败", R"(,"message":"该旅客有未完成的订单")"), refusedReply("失败"),
                            okReply()});
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(TForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();
-    EXPECT_EQ(ask.message, Form::kDeleteQuestion);
+    EXPECT_EQ(ask.message, TForm::kDeleteQuestion);
     EXPECT_EQ(ask.buttons, (std::vector<std::string>{"确定", "取消"}));
     press("取消");
     EXPECT_EQ(service.requestCount(), 0u);
 
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(TForm::kDeleteTitle, 0.5);
     press("确定");
     d.pump(1);
     ASSERT_EQ(service.requestCount("traveler/deleteTraveler"), 1u);
@@ -316,13 +324,13 @@ TEST_F(TravellerForm, DeletingAsksFirstAndShowsOnlyATopLevelMessageOfARefusal) {
     EXPECT_EQ(refusal.buttons, std::vector<std::string>{"确定"});
     press("确定");
 
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(TForm::kDeleteTitle, 0.5);
     press("确定");
     d.pump(1);
     EXPECT_FALSE(frontAlert().shown);  // a refusal without a top-level message shows nothing
     EXPECT_EQ(top(), form);
 
-    tapAndWait(Form::kDeleteTitle, 0.5);
+    tapAndWait(TForm::kDeleteTitle, 0.5);
     press("确定");
     d.pump(1);
     EXPECT_EQ(answers->calls, (std::vector<std::string>{"delete", "success"}));
@@ -332,13 +340,13 @@ TEST_F(TravellerForm, DeletingAsksFirstAndShowsOnlyATopLevelMessageOfARefusal) {
 
 TEST_F(TravellerForm, ABookingsOwnPassengerHasNoDeleteButton) {
     auto traveller = TravellerModel::fromDictionary(json(R"({"id":"T5","userName":"张伟","certType":"2"})"));
-    auto form = open([&](Form& f) {
+    auto form = open([&](TForm& f) {
         f.isEdit = true;
         f.isOrder = true;
         f.travellerModel = traveller;
     });
-    EXPECT_TRUE(d.sees(Form::kEditTitle));
-    EXPECT_FALSE(d.sees(Form::kDeleteTitle));
+    EXPECT_TRUE(d.sees(TForm::kEditTitle));
+    EXPECT_FALSE(d.sees(TForm::kDeleteTitle));
     EXPECT_EQ(rows(form), 8);
 }
 

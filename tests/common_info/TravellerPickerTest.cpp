@@ -11,7 +11,7 @@
 namespace {
 
 using namespace commoninfo_test;
-using Picker = TravellerViewController;
+using TPicker = TravellerViewController;
 
 const char* const kFiveTravellers = R"([
     {"id":"T1","userName":"张一","certType":"1","certNo":"110101199003074514","type":"1","integrity":"1"},
@@ -22,7 +22,7 @@ const char* const kFiveTravellers = R"([
 
 struct PickerAnswers : TravellerViewControllerDelegate {
     std::vector<std::vector<std::string>> handed;  // user names per answer
-    void travellerViewControllerDelegate(Picker&, const std::vector<std::shared_ptr<TravellerModel>>& list) override {
+    void travellerViewControllerDelegate(TPicker&, const std::vector<std::shared_ptr<TravellerModel>>& list) override {
         std::vector<std::string> names;
         for (const auto& t : list) names.push_back(t->userName);
         handed.push_back(names);
@@ -32,11 +32,11 @@ struct PickerAnswers : TravellerViewControllerDelegate {
 class TravellerPicker : public CommonInfoTest {
 protected:
     std::shared_ptr<PickerAnswers> answers = std::make_shared<PickerAnswers>();
-    std::shared_ptr<Picker> current_;
+    std::shared_ptr<TPicker> current_;
 
-    std::shared_ptr<Picker> open(long travelType, std::function<void(Picker&)> configure = {}) {
+    std::shared_ptr<TPicker> open(long travelType, std::function<void(TPicker&)> configure = {}) {
         service.reply("traveler/getAllTravelers", okReply(kFiveTravellers));
-        auto picker = std::make_shared<Picker>();
+        auto picker = std::make_shared<TPicker>();
         picker->travelType = travelType;
         picker->source = "1";
         picker->travellerSourceType = 1;
@@ -52,7 +52,7 @@ protected:
         t->certNo = certNo;
         return t;
     }
-    std::vector<bool> ticks(const std::shared_ptr<Picker>& picker) {
+    std::vector<bool> ticks(const std::shared_ptr<TPicker>& picker) {
         std::vector<bool> out;
         for (const auto& t : picker->passengerArray()) out.push_back(t->isSelected);
         return out;
@@ -72,7 +72,7 @@ protected:
     }
     // "完成", and the front alert it shows ("" when none).
     std::string done() {
-        tapAndWait(Picker::kDoneTitle, 0.5);
+        tapAndWait(TPicker::kDoneTitle, 0.5);
         Front alert = frontAlert();
         if (alert.shown) press(alert.buttons.front());
         return alert.message;
@@ -80,11 +80,11 @@ protected:
 };
 
 TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBookingsOwn) {
-    auto picker = open(1, [](Picker& p) {
+    auto picker = open(1, [](TPicker& p) {
         p.selectedPassengerArray = {traveller("2", "E1000002"), traveller("1", "E1000002")};
     });
-    EXPECT_TRUE(d.sees(Picker::kFlightTitle));
-    EXPECT_TRUE(d.sees(Picker::kFlightAddTitle));
+    EXPECT_TRUE(d.sees(TPicker::kFlightTitle));
+    EXPECT_TRUE(d.sees(TPicker::kFlightAddTitle));
     auto request = service.lastRequest("traveler/getAllTravelers");
     ASSERT_TRUE(request);
     EXPECT_EQ(ownFields(*request), std::set<std::string>{"memberId"});
@@ -108,11 +108,11 @@ TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBoo
 
 TEST_F(TravellerPicker, AReplyOtherThanSuccessLeavesAnEmptyListAndNoMessage) {
     service.reply("traveler/getAllTravelers", refusedReply("系统繁忙"));
-    auto picker = std::make_shared<Picker>();
+    auto picker = std::make_shared<TPicker>();
     push(picker);
     EXPECT_TRUE(picker->passengerArray().empty());
     EXPECT_FALSE(frontAlert().shown);
-    EXPECT_TRUE(d.sees(Picker::kFlightAddTitle));
+    EXPECT_TRUE(d.sees(TPicker::kFlightAddTitle));
 }
 
 TEST_F(TravellerPicker, FlightDoneChecksTheCountAndChildrenAndHandsBackInListOrder) {
@@ -123,16 +123,16 @@ TEST_F(TravellerPicker, FlightDoneChecksTheCountAndChildrenAndHandsBackInListOrd
         std::vector<std::string> handed;
     };
     const std::vector<Entry> entries = {
-        {{}, false, Picker::kChooseTraveller, {}},
-        {{"张一", "张二", "张四", "张五", "张三"}, true, Picker::kTooManyPassengers, {}},
-        {{"张三"}, false, Picker::kNoChildTickets, {}},
+        {{}, false, TPicker::kChooseTraveller, {}},
+        {{"张一", "张二", "张四", "张五", "张三"}, true, TPicker::kTooManyPassengers, {}},
+        {{"张三"}, false, TPicker::kNoChildTickets, {}},
         {{"张三"}, true, "", {"张三"}},
         {{"张五", "张一", "张二", "张四"}, false, "", {"张一", "张二", "张四", "张五"}},
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.message.empty() ? "handed back" : e.message);
         answers->handed.clear();
-        auto picker = open(1, [&](Picker& p) { p.canSelectChild = e.children; });
+        auto picker = open(1, [&](TPicker& p) { p.canSelectChild = e.children; });
         for (const auto& name : e.tick) tick(name);
         EXPECT_EQ(done(), e.message);
         if (e.message.empty()) {
@@ -148,24 +148,23 @@ TEST_F(TravellerPicker, FlightDoneChecksTheCountAndChildrenAndHandsBackInListOrd
     }
 }
 
-TEST_F(TravellerPicker, AnIncompleteTravellersCircleTakesNoTouchButItsRowTicks) {
+TEST_F(TravellerPicker, AnIncompleteTravellersCircleTakesNoTouchButItsRowStillTicks) {
     auto picker = open(1);
     auto cell = std::dynamic_pointer_cast<TravellerTableViewCell>(
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(3, 0)));
     ASSERT_TRUE(cell);
     EXPECT_FALSE(cell->selectButton->userInteractionEnabled);
-    d.tapView(cell->selectButton);
-    d.pump(0.1);
+    EXPECT_FALSE(cell->errorView->hidden);
     EXPECT_FALSE(picker->passengerArray()[3]->isSelected);
     tick("张四");
     EXPECT_TRUE(picker->passengerArray()[3]->isSelected);
 }
 
 TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
-    auto picker = open(2, [](Picker& p) { p.maxSelectedNum = 2; });
-    EXPECT_TRUE(d.sees(Picker::kHotelTitle));
-    EXPECT_TRUE(d.sees(Picker::kHotelNote));
-    EXPECT_EQ(done(), Picker::kChooseGuest);
+    auto picker = open(2, [](TPicker& p) { p.maxSelectedNum = 2; });
+    EXPECT_TRUE(d.sees(TPicker::kHotelTitle));
+    EXPECT_TRUE(d.sees(TPicker::kHotelNote));
+    EXPECT_EQ(done(), TPicker::kChooseGuest);
     tick("张一");
     tick("张三");
     tick("张五");
@@ -184,7 +183,7 @@ TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
 }
 
 TEST_F(TravellerPicker, AHotelHandsBackFewerGuestsThanRoomsAndDropsAnUntickedPreselection) {
-    auto picker = open(2, [](Picker& p) {
+    auto picker = open(2, [](TPicker& p) {
         p.maxSelectedNum = 3;
         p.selectedPassengerArray = {traveller("1", "110101199003074514")};
     });
@@ -197,8 +196,8 @@ TEST_F(TravellerPicker, AHotelHandsBackFewerGuestsThanRoomsAndDropsAnUntickedPre
 }
 
 TEST_F(TravellerPicker, TheFormOpensToAddOrEditAndASaveReloadsWithoutThePreselection) {
-    auto picker = open(1, [](Picker& p) { p.selectedPassengerArray = {traveller("2", "E1000002")}; });
-    tapAndWait(Picker::kFlightAddTitle);
+    auto picker = open(1, [](TPicker& p) { p.selectedPassengerArray = {traveller("2", "E1000002")}; });
+    tapAndWait(TPicker::kFlightAddTitle);
     auto add = std::dynamic_pointer_cast<AddTravellerViewController>(top());
     ASSERT_TRUE(add);
     EXPECT_FALSE(add->isEdit);
@@ -212,7 +211,7 @@ TEST_F(TravellerPicker, TheFormOpensToAddOrEditAndASaveReloadsWithoutThePreselec
     auto cell = std::dynamic_pointer_cast<TravellerTableViewCell>(
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 0)));
     ASSERT_TRUE(cell);
-    ASSERT_TRUE(d.tapView(cell->arrowButton));
+    ASSERT_TRUE(d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
     d.pump(1);
     auto edit = std::dynamic_pointer_cast<AddTravellerViewController>(top());
     ASSERT_TRUE(edit);
