@@ -31,8 +31,7 @@ class CommonInfoDemo : public ::testing::Test {
 protected:
     pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
-    std::shared_ptr<BaseNavigationController> nav =
-        std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
+    std::shared_ptr<BaseNavigationController> nav;
 
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
@@ -44,6 +43,7 @@ protected:
         GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":"DEMO","mobile":"13800138000"})"));
         GlobalUtils::readMemberInformation();
         DemoAddressBook::fill();
+        nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
         d.showScreen(nav, false);
         d.pump(0);
     }

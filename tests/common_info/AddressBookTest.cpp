@@ -11,9 +11,9 @@
 #include "platform/ui/SearchBar.h"
 #include "platform/vendor/AddressBook.h"
 
-namespace {
-
 using namespace commoninfo_test;
+
+namespace {
 using Book = AddressBookTableViewController;
 
 TEST(AddressBookNumbers, OnlyMainlandMobileNumbersAreKeptWithoutPrefixesAndPunctuation) {

@@ -10,9 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 
-namespace {
-
 using namespace commoninfo_test;
+
+namespace {
 using CPicker = ContactViewController;
 using CForm = AddContactViewController;
 

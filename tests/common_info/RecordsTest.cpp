@@ -10,9 +10,9 @@
 #include "core/NotificationManager.h"
 #include "platform/lists/TableView.h"
 
-namespace {
-
 using namespace commoninfo_test;
+
+namespace {
 
 class Records : public CommonInfoTest {
 protected:

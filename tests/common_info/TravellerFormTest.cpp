@@ -14,9 +14,9 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 
-namespace {
-
 using namespace commoninfo_test;
+
+namespace {
 using TForm = AddTravellerViewController;
 
 constexpr const char* kNamePlaceholder = "请输入与证件一致的姓名";

@@ -8,9 +8,9 @@
 #include "common_info/TravellerViewController.h"
 #include "platform/ui/Button.h"
 
-namespace {
-
 using namespace commoninfo_test;
+
+namespace {
 using TPicker = TravellerViewController;
 
 const char* const kFiveTravellers = R"([
