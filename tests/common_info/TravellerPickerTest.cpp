@@ -81,7 +81,7 @@ protected:
 
 TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBookingsOwn) {
     auto picker = open(1, [](TPicker& p) {
-        p.selectedPassengerArray = {traveller("2", "E1000002"), traveller("1", "E1000002")};
+        p.selectedPassengerArray = {traveller("2", "E1000002"), traveller("2", "110101199003074514")};
     });
     EXPECT_TRUE(d.sees(TPicker::kFlightTitle));
     EXPECT_TRUE(d.sees(TPicker::kFlightAddTitle));
