@@ -82,6 +82,7 @@ void TravellerViewController::viewWillAppear(bool animated) {
 
 void TravellerViewController::loadTravellers() {
     passengerArray_.clear();
+    tableView_->reloadData();
     if (loading_) loading_->cancel();  // the newer load answers
     ViewLoading::beginLoading(view());
     std::weak_ptr<TravellerViewController> weak = weakSelf(this);
