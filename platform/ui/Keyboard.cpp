@@ -22,6 +22,7 @@ void Keyboard::reset() {
     type_ = KeyboardType::Default;
     returnKey_ = ReturnKeyType::Default;
     handOver_ = 0;
+    language_ = kDefaultLanguage;
     ++generation_;  // "did" notifications still queued are dropped
 }
 

@@ -12,6 +12,7 @@
 // show notifications are posted again for the new input. A change that starts before the
 // previous one's "did" notifications were posted drops them.
 #include <string>
+#include <utility>
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/Geometry.h"
@@ -64,6 +65,12 @@ public:
     Responder* input() const { return input_; }
     KeyboardType keyboardType() const { return type_; }
     ReturnKeyType returnKeyType() const { return returnKey_; }
+    // The current input mode's primary language: "zh-Hans" (the default), "en-US", or "emoji"
+    // while the emoji keyboard is chosen. Tests choose it; a reset goes back to the default.
+    static constexpr const char* kDefaultLanguage = "zh-Hans";
+    static constexpr const char* kEmojiLanguage = "emoji";
+    const std::string& primaryLanguage() const { return language_; }
+    void setPrimaryLanguage(std::string language) { language_ = std::move(language); }
 
     // Frames in notification user info: {x, y, width, height}.
     static Value valueFromRect(const Rect& r);
@@ -89,6 +96,7 @@ private:
     ReturnKeyType returnKey_ = ReturnKeyType::Default;
     int handOver_ = 0;
     unsigned generation_ = 0;
+    std::string language_ = kDefaultLanguage;
 };
 
 }  // namespace pf

@@ -12,6 +12,7 @@
 #include "app/RootFlows.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "common_info/CommonInfoRoutes.h"
 #include "messages/MessagesRoutes.h"
 #include "personal/PersonalRoutes.h"
 #include "points/PointsRoutes.h"
@@ -91,6 +92,7 @@ void registerAll() {
     LotteryRoutes::registerRoutes();
     RedEnvelopeRoutes::registerRoutes();
     FriendsRoutes::registerRoutes();
+    CommonInfoRoutes::registerRoutes();
 }
 
 }  // namespace AppRoutes

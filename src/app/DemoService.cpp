@@ -189,6 +189,39 @@ const StatefulPath* statefulPath(const std::string& path) {
     return nullptr;
 }
 
+// Lists the demo member keeps: the list path answers the rows (at first those of its fixture's
+// `data`), a save adds a row under a new id (an empty id) or changes the row of its id, a
+// delete removes the row of its id. Save fields become row keys through `keys` (all fields but
+// the envelope and `isTask` when there is no table).
+struct KeptList {
+    const char* listPath;
+    const char* savePath;
+    const char* deletePath;
+    const char* idField;   // the row's id in the save and delete forms
+    const char* idPrefix;  // of the ids the demo gives new rows
+    std::vector<std::pair<const char*, const char*>> keys;  // form field → row key
+};
+const std::vector<KeptList>& keptLists() {
+    static const std::vector<KeptList> lists = {
+        {"traveler/getAllTravelers", "traveler/saveOrUpdate", "traveler/deleteTraveler", "id", "T", {}},
+        {"commonContact/search",
+         "commonContact/saveOrUpdate",
+         "commonContact/delete",
+         "contact.id",
+         "C",
+         {{"contact.id", "id"},
+          {"contact.MSurname", "msurname"},
+          {"contact.MMobile", "mmobile"},
+          {"contact.MEmail", "memail"},
+          {"contact.MEmberID", "memberID"}}},
+    };
+    return lists;
+}
+
+bool isEnvelopeField(const std::string& key) {
+    return pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid" || key == "isTask";
+}
+
 }  // namespace
 
 struct DemoService::Impl {
@@ -336,6 +369,63 @@ struct DemoService::Impl {
         return reply.toJson();
     }
 
+    // The kept lists' rows, by list path; read from the list's fixture on first use.
+    std::map<std::string, std::vector<Value>> keptRows;
+    int lastKeptId = 0;
+
+    std::vector<Value>& rowsOf(const KeptList& list) {
+        auto it = keptRows.find(list.listPath);
+        if (it != keptRows.end()) return it->second;
+        std::vector<Value> rows;
+        if (auto fixture = readFixture(list.listPath); fixture && (*fixture)["data"].isArray()) {
+            for (const auto& row : (*fixture)["data"].arr()) rows.push_back(row);
+        }
+        return keptRows[list.listPath] = std::move(rows);
+    }
+
+    // The reply of a kept list's path, or nullopt for another path. Runs under the lock.
+    std::optional<std::string> keptList(const std::string& path, const std::map<std::string, std::string>& fields) {
+        for (const auto& list : keptLists()) {
+            if (path != list.listPath && path != list.savePath && path != list.deletePath) continue;
+            auto& rows = rowsOf(list);
+            if (path == list.listPath) {
+                Value data = Value::makeArray();
+                for (const auto& row : rows) data.push(row);
+                return Value::makeDict({{"result", okResult()}, {"data", data}}).toJson();
+            }
+            const std::string id = field(fields, list.idField);
+            auto same = std::find_if(rows.begin(), rows.end(),
+                                     [&](const Value& row) { return !id.empty() && row["id"].asString() == id; });
+            if (path == list.savePath) {
+                Value row = Value::makeDict();
+                if (list.keys.empty()) {
+                    for (const auto& [key, value] : fields) {
+                        if (!isEnvelopeField(key)) row.set(key, value);
+                    }
+                } else {
+                    for (const auto& [key, rowKey] : list.keys) row.set(rowKey, field(fields, key));
+                }
+                if (same != rows.end()) {
+                    *same = row;
+                } else {
+                    row.set("id", list.idPrefix + std::to_string(++lastKeptId));
+                    rows.push_back(row);
+                }
+                return Value::makeDict({{"result", okResult()}}).toJson();
+            }
+            if (path == list.deletePath) {
+                if (same == rows.end()) {
+                    return Value::makeDict({{"result", Value::makeDict({{"code", kNoOrderCode}, {"msg", kNoRowText}})},
+                                            {"message", kNoRowText}})
+                        .toJson();
+                }
+                rows.erase(same);
+                return Value::makeDict({{"result", okResult()}}).toJson();
+            }
+        }
+        return std::nullopt;
+    }
+
     std::optional<Value> readFixture(const std::string& path) const {
         std::ifstream in(fixtureDir + "/" + path + ".json", std::ios::binary);
         if (!in) return std::nullopt;
@@ -371,6 +461,10 @@ DemoService::Answer DemoService::answer(const std::string& path,
                         ((type == "0" && pf::md5Hex(field(fields, "pwd")) == kDemoPasswordDigest) ||
                          (type == "1" && field(fields, "code") == kDemoSmsCode));
         if (!accepted) return {200, envelope(kRefusalCode, kRefusalText)};
+    }
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        if (auto kept = impl_->keptList(path, fields)) return {200, *kept};
     }
     auto reply = impl_->readFixture(path);
     if (const StatefulPath* p = statefulPath(path)) {

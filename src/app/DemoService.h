@@ -28,8 +28,13 @@
 //     the `flightorder` of the flight order named by `orderNo`; "commonOrder/deleteCommon"
 //     removes the order named by `orderNo` (or `commonid`) from the book. Both answer kNoOrderCode
 //     for an order the book does not hold.
-//   A fixture file for another of these paths gives the reply's other fields; the state fills
-//   the rest.
+//   - Travellers and booking contacts: "traveler/getAllTravelers" and "commonContact/search"
+//     answer the demo member's lists (at first the rows of their fixtures); "traveler/saveOrUpdate"
+//     and "commonContact/saveOrUpdate" add a row under a new id ("T1", "C1", …) when the form's
+//     id (`id`, `contact.id`) is empty and change the row of that id otherwise;
+//     "traveler/deleteTraveler" and "commonContact/delete" remove the row of that id (kNoOrderCode
+//     with kNoRowText in `msg` and a top-level `message` when there is none).
+//   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //
 // The server thread only reads fixtures and the small state (under a lock); it never touches
@@ -59,6 +64,7 @@ public:
     static constexpr const char* kShortText = "积分不足";
     static constexpr const char* kNoOrderCode = "1001";
     static constexpr const char* kNoOrderText = "订单不存在";
+    static constexpr const char* kNoRowText = "记录不存在";
     static constexpr int kOrdersPerPage = 15;
     static constexpr const char* kOrderBookPath = "commonOrder/orderList";
 

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/DemoAddressBook.h"
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+    DemoAddressBook::fill();  // the phone's own address book
 
     // Service: --service, else the settings file and environment, else the embedded demo.
     auto& settings = AppSettings::shared();

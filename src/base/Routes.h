@@ -33,6 +33,12 @@ inline constexpr const char* kRegistrationCard = "account/registrationCard";
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
+// The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
+// 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
+// back sets itself as the form's delegate instead of opening it by route.
+inline constexpr const char* kAddTraveller = "common_info/addTraveller";
+// The contact form adding a contact (AddContactViewController): no parameters.
+inline constexpr const char* kAddContact = "common_info/addContact";
 
 // A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
 // container makes its own: {"selectedIndex": 0 to 3}. The application registers it.

@@ -1,0 +1,25 @@
+#include "common_info/AddTravellerLabelTableViewCell.h"
+
+#include "core/DisplayHelpers.h"
+#include "platform/ui/Label.h"
+
+AddTravellerLabelTableViewCell::AddTravellerLabelTableViewCell(const std::string& reuseIdentifier)
+    : pf::TableViewCell(pf::TableViewCellStyle::Default, reuseIdentifier) {
+    selectionStyle = pf::TableViewCellSelectionStyle::None;
+    textLabel()->numberOfLines = 0;
+    textLabel()->setFont(pf::Font::system(15 + DisplayHelpers::fontStepForScreen()));
+    label = std::make_shared<pf::Label>();
+    label->setFont(pf::Font::system(15 + DisplayHelpers::fontStepForScreen()));
+    contentView()->addSubview(label);
+    line_ = std::make_shared<pf::View>();
+    line_->backgroundColor = pf::Color::rgb255(226, 226, 226);
+    contentView()->addSubview(line_);
+}
+
+void AddTravellerLabelTableViewCell::layoutSubviews() {
+    pf::TableViewCell::layoutSubviews();
+    const double w = bounds().width(), h = bounds().height();
+    textLabel()->setFrame({15, 0, 95, h});
+    label->setFrame({110, 0, DisplayHelpers::screenWidth() - 120, h});
+    line_->setFrame({0, h - 0.5, w, 0.5});
+}

@@ -1,0 +1,5 @@
+#include "common_info/ContactModel.h"
+
+#include "core/GlobalUtils+Member.h"
+
+ContactModel::ContactModel() { memberID = GlobalUtils::getMemberId(); }

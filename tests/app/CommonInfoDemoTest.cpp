@@ -1,0 +1,124 @@
+// The travellers and contacts road against the embedded demo service, as a booking will walk it:
+// the demo member's lists, an added traveller and contact listed, a deleted contact gone, and a
+// contact taken from the program's own address book.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/DemoAddressBook.h"
+#include "app/DemoService.h"
+#include "base/BaseNavigationController.h"
+#include "base/BaseViewController.h"
+#include "common_info/AddContactViewController.h"
+#include "common_info/ContactModel.h"
+#include "common_info/ContactViewController.h"
+#include "common_info/TravellerModel.h"
+#include "common_info/TravellerViewController.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "core/GlobalUtils+Member.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/ui/Image.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/ui/Window.h"
+#include "support/Json.h"
+
+namespace {
+
+class CommonInfoDemo : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
+    DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
+    std::shared_ptr<BaseNavigationController> nav;
+
+    void SetUp() override {
+        savedBundle_ = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ASSERT_FALSE(demo.start().empty());
+        demo.applyTo(AppSettings::shared());
+        // The application's opaque bars: screens start below them.
+        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
+        GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":"DEMO","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+        DemoAddressBook::fill();
+        nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
+        d.showScreen(nav, false);
+        d.pump(0);
+    }
+    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
+
+    void push(const std::shared_ptr<pf::ViewController>& screen) {
+        nav->pushViewController(screen, false);
+        d.pump(1);
+    }
+    void tap(const std::string& text, double seconds = 1) {
+        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
+        d.pump(seconds);
+    }
+    void type(const std::string& field, const std::string& text) {
+        ASSERT_TRUE(d.typeInto(field, text)) << d.lastError();
+        pf::Window::keyWindow()->endEditing(true);
+    }
+    void alertButton(const std::string& title) {
+        ASSERT_TRUE(d.pressAlertButton(title)) << d.lastError();
+        d.pump(1);
+    }
+
+private:
+    std::string savedBundle_;
+};
+
+TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
+    auto picker = std::make_shared<ContactViewController>();
+    push(picker);
+    ASSERT_EQ(picker->contactArray().size(), 1u);
+    EXPECT_TRUE(d.sees("张伟"));
+
+    tap(ContactViewController::kAddTitle);
+    tap(AddContactViewController::kAddressBookTitle);
+    EXPECT_TRUE(d.sees("张三")) << d.describe();
+    EXPECT_TRUE(d.sees("李四"));
+    EXPECT_TRUE(d.sees("13900139000"));  // the person without a name
+    tap("张三");
+    tap(AddContactViewController::kSaveTitle);
+    ASSERT_EQ(picker->contactArray().size(), 2u);
+    EXPECT_EQ(picker->contactArray()[1]->msurname, "张三");
+    EXPECT_EQ(picker->contactArray()[1]->mmobile, "13800138001");
+
+    tap("张三");
+    tap(ContactViewController::kDoneTitle);
+    EXPECT_NE(nav->topViewController(), picker);
+
+    push(picker);
+    auto cell = std::dynamic_pointer_cast<ContactTableViewCell>(
+        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
+    d.pump(1);
+    tap(AddContactViewController::kDeleteTitle, 0.5);
+    alertButton("确定");
+    ASSERT_EQ(picker->contactArray().size(), 1u);
+    EXPECT_EQ(picker->contactArray()[0]->msurname, "张三");
+    EXPECT_FALSE(d.sees("张伟"));
+}
+
+TEST_F(CommonInfoDemo, ATravellerAddedInThePickerIsListedAndHandedToTheBooking) {
+    auto picker = std::make_shared<TravellerViewController>();
+    picker->travelType = 1;
+    picker->source = "1";
+    push(picker);
+    ASSERT_EQ(picker->passengerArray().size(), 2u);
+    tap(TravellerViewController::kFlightAddTitle);
+    type("请输入与登机证件一致的姓名", "王芳");
+    type("请输入登机证件号码", "110101199208151229");
+    tap("保存");
+    ASSERT_EQ(picker->passengerArray().size(), 3u) << (pf::ShownAlert::front() ? pf::ShownAlert::front()->alertMessage() : "");
+    const auto& added = picker->passengerArray()[2];
+    EXPECT_EQ(added->userName, "王芳");
+    EXPECT_EQ(added->sex, "1");
+    EXPECT_FALSE(added->id.empty());
+    EXPECT_TRUE(d.sees("身份证 110101199208151229"));
+}
+
+}  // namespace

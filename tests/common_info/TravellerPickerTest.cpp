@@ -1,0 +1,229 @@
+// The traveller picker as a booking uses it: the member's travellers from the service, the
+// booking's own ticked, the flight and hotel limits on "完成", and the form it opens.
+#include <gtest/gtest.h>
+
+#include "CommonInfoFixture.h"
+#include "common_info/TravellerModel.h"
+#include "common_info/TravellerTableViewCell.h"
+#include "common_info/TravellerViewController.h"
+#include "platform/ui/Button.h"
+
+using namespace commoninfo_test;
+
+namespace {
+using TPicker = TravellerViewController;
+
+const char* const kFiveTravellers = R"([
+    {"id":"T1","userName":"张一","certType":"1","certNo":"110101199003074514","type":"1","integrity":"1"},
+    {"id":"T2","userName":"张二","certType":"2","certNo":"E1000002","type":"1","integrity":""},
+    {"id":"T3","userName":"张三","certType":"1","certNo":"110101201501150012","type":"2"},
+    {"id":"T4","userName":"张四","certType":"9","certNo":"S1000004","type":"1","integrity":"0"},
+    {"id":"T5","userName":"张五","certType":"5","certNo":"M1000005","type":"1"}])";
+
+struct PickerAnswers : TravellerViewControllerDelegate {
+    std::vector<std::vector<std::string>> handed;  // user names per answer
+    void travellerViewControllerDelegate(TPicker&, const std::vector<std::shared_ptr<TravellerModel>>& list) override {
+        std::vector<std::string> names;
+        for (const auto& t : list) names.push_back(t->userName);
+        handed.push_back(names);
+    }
+};
+
+class TravellerPicker : public CommonInfoTest {
+protected:
+    std::shared_ptr<PickerAnswers> answers = std::make_shared<PickerAnswers>();
+    std::shared_ptr<TPicker> current_;
+
+    std::shared_ptr<TPicker> open(long travelType, std::function<void(TPicker&)> configure = {}) {
+        service.reply("traveler/getAllTravelers", okReply(kFiveTravellers));
+        auto picker = std::make_shared<TPicker>();
+        picker->travelType = travelType;
+        picker->source = "1";
+        picker->travellerSourceType = 1;
+        picker->delegate = answers;
+        if (configure) configure(*picker);
+        push(picker);
+        current_ = picker;
+        return picker;
+    }
+    static std::shared_ptr<TravellerModel> traveller(const std::string& certType, const std::string& certNo) {
+        auto t = std::make_shared<TravellerModel>();
+        t->certType = certType;
+        t->certNo = certNo;
+        return t;
+    }
+    std::vector<bool> ticks(const std::shared_ptr<TPicker>& picker) {
+        std::vector<bool> out;
+        for (const auto& t : picker->passengerArray()) out.push_back(t->isSelected);
+        return out;
+    }
+    // Taps the row of the traveller with that name (a child's name carries a picture).
+    void tick(const std::string& name) {
+        ASSERT_TRUE(current_);
+        const auto& list = current_->passengerArray();
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->userName != name) continue;
+            auto cell = current_->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(long(i), 0));
+            ASSERT_TRUE(cell && d.tapView(cell)) << d.lastError();
+            d.pump(0.1);
+            return;
+        }
+        FAIL() << "no row of " << name;
+    }
+    // "完成", and the front alert it shows ("" when none).
+    std::string done() {
+        tapAndWait(TPicker::kDoneTitle, 0.5);
+        Front alert = frontAlert();
+        if (alert.shown) press(alert.buttons.front());
+        return alert.message;
+    }
+};
+
+TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBookingsOwn) {
+    auto picker = open(1, [](TPicker& p) {
+        p.selectedPassengerArray = {traveller("2", "E1000002"), traveller("2", "110101199003074514")};
+    });
+    EXPECT_TRUE(d.sees(TPicker::kFlightTitle));
+    EXPECT_TRUE(d.sees(TPicker::kFlightAddTitle));
+    auto request = service.lastRequest("traveler/getAllTravelers");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(ownFields(*request), std::set<std::string>{"memberId"});
+    EXPECT_EQ(request->fields["memberId"].asString(), kMemberId);
+    ASSERT_EQ(picker->passengerArray().size(), 5u);
+    // Only the same type and number tick.
+    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_TRUE(d.sees("身份证 110101199003074514"));
+    EXPECT_TRUE(d.sees(" S1000004"));  // a type outside 1 to 7 has no name
+    EXPECT_TRUE(d.sees("台胞证 M1000005"));
+    // Only the record the service found incomplete carries the note; its circle takes no touch.
+    EXPECT_EQ(d.findAll(TravellerTableViewCell::kErrorText).size(), 1u);
+
+    auto form = std::make_shared<BaseViewController>();
+    push(form);
+    nav->popViewController(false);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("traveler/getAllTravelers"), 2u);
+    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, true, false, false, false}));
+}
+
+TEST_F(TravellerPicker, AReplyOtherThanSuccessLeavesAnEmptyListAndNoMessage) {
+    service.reply("traveler/getAllTravelers", refusedReply("系统繁忙"));
+    auto picker = std::make_shared<TPicker>();
+    push(picker);
+    EXPECT_TRUE(picker->passengerArray().empty());
+    EXPECT_FALSE(frontAlert().shown);
+    EXPECT_TRUE(d.sees(TPicker::kFlightAddTitle));
+}
+
+TEST_F(TravellerPicker, FlightDoneChecksTheCountAndChildrenAndHandsBackInListOrder) {
+    struct Entry {
+        std::vector<std::string> tick;
+        bool children;
+        std::string message;
+        std::vector<std::string> handed;
+    };
+    const std::vector<Entry> entries = {
+        {{}, false, TPicker::kChooseTraveller, {}},
+        {{"张一", "张二", "张四", "张五", "张三"}, true, TPicker::kTooManyPassengers, {}},
+        {{"张三"}, false, TPicker::kNoChildTickets, {}},
+        {{"张三"}, true, "", {"张三"}},
+        {{"张五", "张一", "张二", "张四"}, false, "", {"张一", "张二", "张四", "张五"}},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.message.empty() ? "handed back" : e.message);
+        answers->handed.clear();
+        auto picker = open(1, [&](TPicker& p) { p.canSelectChild = e.children; });
+        for (const auto& name : e.tick) tick(name);
+        EXPECT_EQ(done(), e.message);
+        if (e.message.empty()) {
+            ASSERT_EQ(answers->handed.size(), 1u);
+            EXPECT_EQ(answers->handed.front(), e.handed);
+            EXPECT_EQ(top(), booking);
+        } else {
+            EXPECT_TRUE(answers->handed.empty());
+            EXPECT_EQ(top(), picker);
+            nav->popViewController(false);
+            d.pump(0.5);
+        }
+    }
+}
+
+TEST_F(TravellerPicker, AnIncompleteTravellersCircleTakesNoTouchButItsRowStillTicks) {
+    auto picker = open(1);
+    auto cell = std::dynamic_pointer_cast<TravellerTableViewCell>(
+        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(3, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->selectButton->userInteractionEnabled);
+    EXPECT_FALSE(cell->errorView->hidden);
+    EXPECT_FALSE(picker->passengerArray()[3]->isSelected);
+    tick("张四");
+    EXPECT_TRUE(picker->passengerArray()[3]->isSelected);
+}
+
+TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
+    auto picker = open(2, [](TPicker& p) { p.maxSelectedNum = 2; });
+    EXPECT_TRUE(d.sees(TPicker::kHotelTitle));
+    EXPECT_TRUE(d.sees(TPicker::kHotelNote));
+    EXPECT_EQ(done(), TPicker::kChooseGuest);
+    tick("张一");
+    tick("张三");
+    tick("张五");
+    Front refusal = frontAlert();
+    EXPECT_EQ(refusal.title, "");
+    EXPECT_EQ(refusal.message, "2间房可选2名入住人");
+    EXPECT_EQ(refusal.buttons, std::vector<std::string>{"确定"});
+    press("确定");
+    EXPECT_EQ(ticks(picker), (std::vector<bool>{true, false, true, false, false}));
+    tick("张一");  // untick
+    tick("张五");
+    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, true, false, true}));
+    EXPECT_EQ(done(), "");
+    ASSERT_EQ(answers->handed.size(), 1u);
+    EXPECT_EQ(answers->handed.front(), (std::vector<std::string>{"张三", "张五"}));
+}
+
+TEST_F(TravellerPicker, AHotelHandsBackFewerGuestsThanRoomsAndDropsAnUntickedPreselection) {
+    auto picker = open(2, [](TPicker& p) {
+        p.maxSelectedNum = 3;
+        p.selectedPassengerArray = {traveller("1", "110101199003074514")};
+    });
+    EXPECT_EQ(ticks(picker), (std::vector<bool>{true, false, false, false, false}));
+    tick("张二");
+    tick("张一");
+    EXPECT_EQ(done(), "");
+    ASSERT_EQ(answers->handed.size(), 1u);
+    EXPECT_EQ(answers->handed.front(), std::vector<std::string>{"张二"});
+}
+
+TEST_F(TravellerPicker, TheFormOpensToAddOrEditAndASaveReloadsWithoutThePreselection) {
+    auto picker = open(1, [](TPicker& p) { p.selectedPassengerArray = {traveller("2", "E1000002")}; });
+    tapAndWait(TPicker::kFlightAddTitle);
+    auto add = std::dynamic_pointer_cast<AddTravellerViewController>(top());
+    ASSERT_TRUE(add);
+    EXPECT_FALSE(add->isEdit);
+    EXPECT_EQ(add->tentCertType, "1");
+    EXPECT_EQ(add->travelType, 1);
+    EXPECT_EQ(add->modeArrM.size(), 5u);
+    EXPECT_TRUE(d.sees("添加常用旅客"));
+
+    nav->popViewController(false);
+    d.pump(1);
+    auto cell = std::dynamic_pointer_cast<TravellerTableViewCell>(
+        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
+    d.pump(1);
+    auto edit = std::dynamic_pointer_cast<AddTravellerViewController>(top());
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->isEdit);
+    EXPECT_EQ(edit->travellerModel, picker->passengerArray()[1]);
+    EXPECT_TRUE(d.sees("详情"));
+
+    const size_t loads = service.requestCount("traveler/getAllTravelers");
+    picker->addTravellerViewControllerAddOrDeletedSuccess();
+    d.pump(1);
+    EXPECT_TRUE(picker->selectedPassengerArray.empty());
+    EXPECT_EQ(service.requestCount("traveler/getAllTravelers"), loads + 1);
+}
+
+}  // namespace
