@@ -7,6 +7,7 @@
 #include "app/RootFlows.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "hotel/HotelRoutes.h"
 #include "messages/MessagesRoutes.h"
 #include "personal/PersonalRoutes.h"
 #include "platform/controllers/NavigationController.h"
@@ -70,6 +71,7 @@ void registerAll() {
     AccountRoutes::registerRoutes();
     MessagesRoutes::registerRoutes();
     PersonalRoutes::registerRoutes();
+    HotelRoutes::registerRoutes();
 }
 
 }  // namespace AppRoutes

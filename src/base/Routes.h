@@ -33,5 +33,16 @@ inline constexpr const char* kRegistrationCard = "account/registrationCard";
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
+// The hotel result list (HotelResultViewController). The search, as HotelQueryModel's dictionary
+// form: "cityName", "cityCode", "cityId", "latitude", "longitude", "otherString" (text),
+// "enterTime", "quitTime" (seconds since 1970, or "yyyy-MM-dd"); keys left out keep a new
+// search's defaults (the location's city or 北京/PEK, today and tomorrow). Optional: "diction"
+// (the filter entries sent with every page, e.g. {"hqc.keyword": …}), "dictionary" (the
+// price/star/distance picker's last result), "employeeWelfare" (true: the employee-welfare list).
+inline constexpr const char* kHotelResult = "hotel/result";
+// The hotel detail (HotelDetailViewController): "title", "idate" and "odate" ("yyyy-MM-dd"),
+// "hotelCode", "hotelId", and from the result list "descriptionCn" and "hotelModel" (the hotel's
+// dictionary form), from a hotel-name suggestion "city" (the search's city code).
+inline constexpr const char* kHotelDetail = "hotel/detail";
 
 }  // namespace Routes

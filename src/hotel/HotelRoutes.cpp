@@ -1,0 +1,27 @@
+#include "hotel/HotelRoutes.h"
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/GlobalUtils+Lookups.h"
+#include "hotel/HotelCityModel.h"
+#include "hotel/HotelHelpers.h"
+#include "hotel/HotelQueryModel.h"
+#include "hotel/HotelResultViewController.h"
+
+namespace HotelRoutes {
+
+void registerRoutes() {
+    GlobalUtils::setLocationHotelCityLookup([]() -> std::shared_ptr<ZqvBaseModel> {
+        return HotelHelpers::locationHotelCity();
+    });
+    Router::registerScreen(Routes::kHotelResult, [](const pf::Value& params) {
+        auto list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(HotelQueryModel::fromDictionary(params));
+        if (params["diction"].isDict()) list->setDiction(std::make_shared<pf::Value>(params["diction"]));
+        if (params["dictionary"].isDict()) list->setDictionary(std::make_shared<pf::Value>(params["dictionary"]));
+        list->setEmployeeWelfare(params["employeeWelfare"].toBool());
+        return list;
+    });
+}
+
+}  // namespace HotelRoutes
