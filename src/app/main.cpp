@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         demo->applyTo(settings);
+        DemoService::applyPlaceSearch();
     }
 
     auto& app = pf::Application::shared();
