@@ -95,6 +95,8 @@ TEST_F(HotelRecordsTest, ViewedHotelsKeepTheLatestTwoWithoutDuplicates) {
     // Matched by id as well.
     HotelModel::recordViewedHotel(viewed("C by id", "", "IC"));
     EXPECT_EQ(historyNames(), (std::vector<std::string>{"C by id", "B again"}));
+    HotelModel::recordViewedHotel(viewed("C latest", "", "IC"));  // the newest viewed again
+    EXPECT_EQ(historyNames(), (std::vector<std::string>{"C latest", "B again"}));
     // Two hotels with neither code nor id are never the same hotel.
     HotelModel::recordViewedHotel(viewed("X", "", ""));
     HotelModel::recordViewedHotel(viewed("Y", "", ""));

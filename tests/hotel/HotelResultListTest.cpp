@@ -132,7 +132,7 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     service.reply(kList, listReply(hotels("b", 9), 25));
     pullUpPastTheEnd();
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(rowsShown(), 18);
+    ASSERT_EQ(rowsShown(), 18);
     EXPECT_EQ(list->hotelList()[9]->name, "b1");
     EXPECT_TRUE(footer()->hasNoMoreData());
     list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
@@ -193,13 +193,16 @@ TEST_F(HotelResultListTest, FailedPagesAreAskedForAgainByReload) {
 
 TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
     service.replySequence(kList, {listReply(hotels("old", 10), 40), listReply(hotels("new", 2), 2)});
-    service.delay(kList, 3);
+    service.delay(kList, 5);
     open();
     ASSERT_TRUE(service.waitForRequest(kList, 1));
-    // A new search before the first page has come.
+    // A new search, answered at once, before the first page has come.
+    service.delay(kList, 0);
     list->myTextField()->setText("湖");
     list->shouldReturn(*list->myTextField());
-    d->pump(5);
+    d->pump(1);
+    EXPECT_TRUE(d->sees("2家酒店"));
+    d->pump(6);  // the slow answer would have come by now
     EXPECT_EQ(service.requestCount(kList), 2u);
     ASSERT_EQ(list->hotelList().size(), 2u);
     EXPECT_EQ(list->hotelList()[0]->name, "new1");
@@ -255,6 +258,23 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
     list->shouldClear(*list->myTextField());
     d->pump(1);
     EXPECT_EQ(list->hotelList().size(), 1u);
+}
+
+TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
+    // A slow first answer, then a search answered at once.
+    service.replySequence(kList, {listReply({hotel("旧酒店", "100")}, 1), listReply({hotel("湖畔酒店", "300")}, 1)});
+    service.delay(kList, 5);
+    open(nullptr, true);
+    ASSERT_TRUE(service.waitForRequest(kList, 1));
+    service.delay(kList, 0);
+    list->myTextField()->setText("湖");
+    list->shouldReturn(*list->myTextField());
+    d->pump(1);
+    ASSERT_EQ(list->hotelList().size(), 1u);
+    d->pump(6);  // the slow answer would have come by now
+    EXPECT_EQ(service.requestCount(kList), 2u);
+    ASSERT_EQ(list->hotelList().size(), 1u);
+    EXPECT_EQ(list->hotelList()[0]->name, "湖畔酒店");
 }
 
 TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {
