@@ -49,6 +49,4 @@ std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& f
 
 std::string dayText(double date) { return GlobalUtils::stringWithDate(date); }
 
-std::string textOf(const pf::Value& dictionary, const std::string& key) { return dictionary[key].toString(); }
-
 }  // namespace HotelHelpers

@@ -34,7 +34,4 @@ std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& f
 // "yyyy-MM-dd" of a date in the device zone.
 std::string dayText(double date);
 
-// A dictionary entry as text; "" when absent.
-std::string textOf(const pf::Value& dictionary, const std::string& key);
-
 }  // namespace HotelHelpers
