@@ -109,6 +109,36 @@ pf::Rect touchableRect(const View& v) {
 // (with `handledByTarget`, only one that passes its touches on: nothing between them takes
 // touches of its own); for a view that takes no touches itself (a label, a plain picture), also
 // a view holding it.
+// Whether `a` is drawn above `b`: later among the subviews of the view that holds both, or in a
+// window in front of b's.
+bool drawnAbove(const View& a, const View& b) {
+    std::vector<const View*> up;
+    for (const View* v = &b; v; v = v->superviewPtr()) up.push_back(v);
+    const View* childOfCommonA = &a;
+    for (const View* v = &a; v; v = v->superviewPtr()) {
+        for (size_t i = 1; i < up.size(); ++i) {
+            if (up[i] != v) continue;
+            const View* childOfCommonB = up[i - 1];
+            if (childOfCommonA == v) return false;  // b is inside a
+            for (const auto& sub : v->subviews()) {
+                if (sub.get() == childOfCommonA) return false;  // a comes first: below
+                if (sub.get() == childOfCommonB) return true;
+            }
+            return false;
+        }
+        childOfCommonA = v;
+    }
+    // Different windows: the one further to the front is above.
+    auto windows = pf::Window::windows();
+    const View* windowA = childOfCommonA;
+    const View* windowB = up.back();
+    for (const auto& w : windows) {
+        if (w.get() == windowA) return false;
+        if (w.get() == windowB) return true;
+    }
+    return false;
+}
+
 bool reaches(const View& target, const View& hit, bool handledByTarget = false) {
     if (&hit == &target) return true;
     if (hit.isDescendantOf(&target)) {
@@ -118,7 +148,10 @@ bool reaches(const View& target, const View& hit, bool handledByTarget = false) 
         }
         return true;
     }
-    return !ScreenDriver::takesTouches(target) && target.isDescendantOf(&hit);
+    if (ScreenDriver::takesTouches(target)) return false;
+    // A touch passes through a view that takes none (a caption over a button) to what lies
+    // beneath it; the view is covered only by what is drawn above it.
+    return target.isDescendantOf(&hit) || !drawnAbove(hit, target);
 }
 
 // The outermost view of what lies over `target` at the hit: the highest ancestor of `hit` that

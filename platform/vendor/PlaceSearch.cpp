@@ -40,6 +40,22 @@ void PlaceSearch::searchInputTips(const PlaceTipQuery& query, TipsCompletion com
     });
 }
 
+void PlaceSearchSession::inputTipsSearch(const PlaceTipQuery& query) {
+    std::weak_ptr<PlaceSearchSession> weak = weak_from_this();
+    PlaceSearch::shared().searchInputTips(query, [weak, query](const std::vector<PlaceTip>& tips,
+                                                               const std::string& error) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto listener = self->delegate.lock();
+        if (!listener) return;
+        if (error.empty()) {
+            listener->onInputTipsSearchDone(query, tips);
+        } else {
+            listener->didFailWithError(query, error);
+        }
+    });
+}
+
 void PlaceSearch::reset() { *this = PlaceSearch(); }
 
 }  // namespace pf

@@ -2,7 +2,11 @@
 // PlaceSearch: the map library's search service: the address (and city) of a position, and
 // keyword input tips limited to a city and a list of place-type codes. The stand-in answers with
 // scripted results on a later turn of the main loop and records every query.
+//
+// Screens reach the input tips through a search object (PlaceSearchSession) whose delegate hears
+// each answer, tips or a failure, as the map library's search object reports them.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +72,27 @@ private:
     std::optional<std::string> failNext_;
     std::vector<Coordinate> addressQueries_;
     std::vector<PlaceTipQuery> tipQueries_;
+};
+
+// Hears the answers of a search object, on the main loop. Every method is optional.
+class PlaceSearchDelegate {
+public:
+    virtual ~PlaceSearchDelegate() = default;
+    // The tips of an input-tips request (possibly none).
+    virtual void onInputTipsSearchDone(const PlaceTipQuery& query, const std::vector<PlaceTip>& tips) {}
+    // The request failed; `error` says why.
+    virtual void didFailWithError(const PlaceTipQuery& query, const std::string& error) {}
+};
+
+// A search object of the map library: its requests go to PlaceSearch::shared() and the answers
+// come back to its delegate, held weakly (an answer for a delegate that is gone is dropped, as
+// is one that arrives after the search object itself is gone).
+class PlaceSearchSession : public std::enable_shared_from_this<PlaceSearchSession> {
+public:
+    static std::shared_ptr<PlaceSearchSession> create() { return std::make_shared<PlaceSearchSession>(); }
+
+    std::weak_ptr<PlaceSearchDelegate> delegate;
+    void inputTipsSearch(const PlaceTipQuery& query);
 };
 
 }  // namespace pf

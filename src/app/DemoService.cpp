@@ -27,6 +27,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/HttpClient.h"
+#include "platform/vendor/PlaceSearch.h"
 
 using pf::Value;
 
@@ -181,6 +182,43 @@ constexpr StatefulPath kStatefulPaths[] = {
     {"flightEngine/queryOrderDetail", StateKind::OrderDetail, "", ""},
     {"commonOrder/deleteCommon", StateKind::DeleteOrder, "", ""},
 };
+
+// Lists whose fixture holds every row: a request gets the page its fields ask for (the first page
+// when none is sent), `sizeField` rows a page (`defaultSize` when not sent).
+struct PagedPath {
+    const char* path;
+    const char* pageField;
+    const char* sizeField;
+    long firstPage;
+    long defaultSize;
+};
+
+constexpr PagedPath kPagedPaths[] = {
+    {"hotelOfHte/getHotelInfo", "hqc.page", "pageSize", 1, 10},
+};
+
+const PagedPath* pagedPath(const std::string& path) {
+    for (const auto& p : kPagedPaths) {
+        if (path == p.path) return &p;
+    }
+    return nullptr;
+}
+
+// The page of `reply`'s `data` that `fields` ask for.
+Value pageOf(const PagedPath& p, const std::map<std::string, std::string>& fields, Value reply) {
+    const std::string pageText = field(fields, p.pageField);
+    const long page = pageText.empty() ? p.firstPage : wholeNumber(pageText).value_or(p.firstPage);
+    long size = wholeNumber(field(fields, p.sizeField)).value_or(0);
+    if (size <= 0) size = p.defaultSize;
+    const Value all = reply["data"];
+    Value rows = Value::makeArray();
+    if (page >= p.firstPage) {
+        const size_t first = size_t(page - p.firstPage) * size_t(size);
+        for (size_t i = first; i < all.size() && rows.size() < size_t(size); ++i) rows.push(all[i]);
+    }
+    reply.set("data", rows);
+    return reply;
+}
 
 const StatefulPath* statefulPath(const std::string& path) {
     for (const auto& p : kStatefulPaths) {
@@ -473,6 +511,9 @@ DemoService::Answer DemoService::answer(const std::string& path,
         return {200, impl_->stateful(*p, fields, std::move(base))};
     }
     if (!reply) return {200, envelope(kNoFixtureCode, kNoFixtureText + path)};
+    if (const PagedPath* p = pagedPath(path); p && (*reply)["data"].isArray()) {
+        return {200, pageOf(*p, fields, *reply).toJson()};
+    }
     return {200, reply->toJson()};
 }
 
@@ -534,6 +575,15 @@ int DemoService::port() const { return impl_->port; }
 std::string DemoService::baseUrl() const {
     if (!impl_->started) return "";
     return "http://127.0.0.1:" + std::to_string(impl_->port) + kRestPrefix;
+}
+
+void DemoService::applyPlaceSearch() {
+    pf::PlaceSearch::shared().setTips({
+        pf::PlaceTip{"天安门广场", "东城区", "东长安街", "110101", "110105", "B000A60DA1", {39.903182, 116.397755}},
+        pf::PlaceTip{"北京站", "东城区", "毛家湾胡同甲13号", "110101", "150200", "B000A83M61", {39.902842, 116.427341}},
+        pf::PlaceTip{"国贸", "朝阳区", "建国门外大街1号", "110105", "060100", "B000A7BD6C", {39.908652, 116.458547}},
+        pf::PlaceTip{"北京市", "", "", "110000", "190103", "", {39.904989, 116.405285}},
+    });
 }
 
 void DemoService::applyTo(AppSettings& settings) const {

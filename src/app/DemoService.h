@@ -35,6 +35,9 @@
 //     "traveler/deleteTraveler" and "commonContact/delete" remove the row of that id (kNoOrderCode
 //     with kNoRowText in `msg` and a top-level `message` when there is none).
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
+//   - Paged lists: "hotelOfHte/getHotelInfo" answers, from the rows of its fixture, the page that
+//     "hqc.page" asks for (counted from 1; the first when not sent), "pageSize" rows a page (10
+//     when not sent); a page past the end has no rows.
 // Signatures and the client credential are not checked.
 //
 // The server thread only reads fixtures and the small state (under a lock); it never touches
@@ -85,6 +88,9 @@ public:
 
     // Points the main, points and open bases at the service (the main host follows the main base).
     void applyTo(AppSettings& settings) const;
+    // Gives the map library's place search the demo's places (the keyword suggestions of the
+    // hotel list): a few places of Beijing, whatever the keyword.
+    static void applyPlaceSearch();
 
     // The demo member's points.
     int points() const;

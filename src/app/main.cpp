@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         demo->applyTo(settings);
+        DemoService::applyPlaceSearch();
     }
     if (!pointsService.empty()) settings.setPointsBase(pointsService);
     if (!openService.empty()) settings.setOpenBase(openService);

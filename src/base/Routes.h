@@ -64,11 +64,16 @@ inline constexpr const char* kFlightList = "flight/list";
 
 // Hotels.
 inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewController
-// HotelResultViewController over a HotelQueryModel in its dictionary form: {"cityName",
-// "cityCode", "otherString" (texts), "enterTime", "quitTime" (check-in and check-out, seconds
-// since 1970)}.
+// The hotel result list (HotelResultViewController). The search, as HotelQueryModel's dictionary
+// form: "cityName", "cityCode", "cityId", "latitude", "longitude", "otherString" (text),
+// "enterTime", "quitTime" (seconds since 1970, or "yyyy-MM-dd"); keys left out keep a new
+// search's defaults (the location's city or 北京/PEK, today and tomorrow). Optional: "diction"
+// (the filter entries sent with every page, e.g. {"hqc.keyword": …}), "dictionary" (the
+// price/star/distance picker's last result), "employeeWelfare" (true: the employee-welfare list).
 inline constexpr const char* kHotelResult = "hotel/result";
-// HotelDetailViewController {"hotelCode", "idate", "odate" ("yyyy-MM-dd"), "city" (optional)}.
+// The hotel detail (HotelDetailViewController): "hotelCode", "idate" and "odate" ("yyyy-MM-dd"),
+// "city" (the search's city code; optional), and from the result list "title", "hotelId",
+// "descriptionCn" and "hotelModel" (the hotel's dictionary form).
 inline constexpr const char* kHotelDetail = "hotel/detail";
 
 // Points, wallet and feedback.

@@ -50,7 +50,7 @@ void AppSettings::ensureLoaded() {
 }
 
 void AppSettings::load() {
-    std::string mainBase, pointsBase, openBase, credential;
+    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle;
     // The file first, …
     if (auto text = pf::FileManager::readFile(settingsFile())) {
         if (auto json = pf::Value::parseJson(*text); json && json->isDict()) {
@@ -58,6 +58,9 @@ void AppSettings::load() {
             pointsBase = (*json)["pointsBase"].asString();
             openBase = (*json)["openBase"].asString();
             credential = (*json)["clientCredential"].asString();
+            placeKey = (*json)["placeSearchKey"].asString();
+            placeKeyInHouse = (*json)["placeSearchKeyInHouse"].asString();
+            bundle = (*json)["bundleIdentifier"].asString();
         }
     }
     // … then the environment, which wins.
@@ -68,12 +71,18 @@ void AppSettings::load() {
     override(pointsBase, "QV_POINTS_BASE");
     override(openBase, "QV_OPEN_BASE");
     override(credential, "QV_CLIENT_CREDENTIAL");
+    override(placeKey, "QV_PLACE_SEARCH_KEY");
+    override(placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
+    override(bundle, "QV_BUNDLE_IDENTIFIER");
 
     std::lock_guard lock(mutex_);
     mainBase_ = mainBase;
     pointsBase_ = pointsBase;
     openBase_ = openBase;
     credential_ = credential;
+    placeSearchKey_ = placeKey;
+    placeSearchKeyInHouse_ = placeKeyInHouse;
+    bundleIdentifier_ = bundle;
     loaded_ = true;
 }
 
@@ -136,9 +145,33 @@ void AppSettings::setSettingsFile(const std::string& path) {
     settingsFile_ = path;
 }
 
+std::string AppSettings::bundleIdentifier() const {
+    std::lock_guard lock(mutex_);
+    return bundleIdentifier_.empty() ? std::string(kStoreBundleIdentifier) : bundleIdentifier_;
+}
+
+void AppSettings::setBundleIdentifier(const std::string& identifier) {
+    std::lock_guard lock(mutex_);
+    bundleIdentifier_ = identifier;
+}
+
+std::string AppSettings::placeSearchKey() const {
+    std::lock_guard lock(mutex_);
+    return bundleIdentifier_ == kInHouseBundleIdentifier ? placeSearchKeyInHouse_ : placeSearchKey_;
+}
+
+void AppSettings::setPlaceSearchKeys(const std::string& storeKey, const std::string& inHouseKey) {
+    std::lock_guard lock(mutex_);
+    placeSearchKey_ = storeKey;
+    placeSearchKeyInHouse_ = inHouseKey;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
     settingsFile_.clear();
+    placeSearchKey_.clear();
+    placeSearchKeyInHouse_.clear();
+    bundleIdentifier_.clear();
     mainBase_.clear();
     pointsBase_.clear();
     openBase_.clear();

@@ -8,6 +8,9 @@
 //   "pointsBase"         QV_POINTS_BASE         points service base, ends in "rest/"
 //   "openBase"           QV_OPEN_BASE           open-platform base
 //   "clientCredential"   QV_CLIENT_CREDENTIAL   the credential issued with the service
+//   "placeSearchKey"     QV_PLACE_SEARCH_KEY    the map search service's key of the store build
+//   "placeSearchKeyInHouse" QV_PLACE_SEARCH_KEY_INHOUSE  the same key of the second build
+//   "bundleIdentifier"   QV_BUNDLE_IDENTIFIER   which build runs (kStoreBundleIdentifier when unset)
 //
 // The main service host (the main base without its trailing "rest/") is derived from the main
 // base. A setting left unset is empty, and a request to an empty base fails at once.
@@ -46,6 +49,16 @@ public:
     std::string clientCredential() const;
     void setClientCredential(const std::string& credential);
 
+    // The two builds, told apart by their bundle identifier.
+    static constexpr const char* kStoreBundleIdentifier = "com.qorvane.member";
+    static constexpr const char* kInHouseBundleIdentifier = "com.qorvane.member.inhouse";
+    std::string bundleIdentifier() const;
+    void setBundleIdentifier(const std::string& identifier);
+    // The map search service's key of the running build: the second build's key when the bundle
+    // identifier is kInHouseBundleIdentifier, the store build's otherwise.
+    std::string placeSearchKey() const;
+    void setPlaceSearchKeys(const std::string& storeKey, const std::string& inHouseKey);
+
     // Whether an address may carry a request: https, or http to a loopback host.
     static bool isPermittedAddress(const std::string& url);
 
@@ -60,4 +73,5 @@ private:
     bool loaded_ = false;
     std::string mainBase_, pointsBase_, openBase_, credential_;
     std::string settingsFile_;  // empty: <home>/settings.json
+    std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;
 };

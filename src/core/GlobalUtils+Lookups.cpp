@@ -99,6 +99,11 @@ void GlobalUtils::setLookups(Lookups installed) {
     lookups() = std::move(installed);
 }
 
+void GlobalUtils::setLocationHotelCityLookup(std::function<std::shared_ptr<ZqvBaseModel>()> provider) {
+    std::lock_guard lock(lookupsMutex);
+    lookups().locationHotelCity = std::move(provider);
+}
+
 std::shared_ptr<ZqvBaseModel> GlobalUtils::getAirportLoaction() {
     std::function<std::shared_ptr<ZqvBaseModel>()> provider;
     {

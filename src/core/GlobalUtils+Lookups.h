@@ -47,6 +47,8 @@ struct Lookups {
     std::function<std::shared_ptr<ZqvBaseModel>()> locationHotelCity;
 };
 void setLookups(Lookups lookups);
+// Installs the hotel feature's provider alone, keeping the other providers.
+void setLocationHotelCityLookup(std::function<std::shared_ptr<ZqvBaseModel>()> provider);
 // The airport of the saved current city ("北京" when none), from the airport archive;
 // nullptr while no provider is installed or the archive is missing.
 std::shared_ptr<ZqvBaseModel> getAirportLoaction();

@@ -2,8 +2,13 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/GlobalUtils+Lookups.h"
+#include "hotel/HotelCityModel.h"
 #include "hotel/HotelDetailViewController.h"
+#include "hotel/HotelHelpers.h"
 #include "hotel/HotelMainViewController.h"
+#include "hotel/HotelQueryModel.h"
+#include "hotel/HotelResultViewController.h"
 
 namespace HotelRoutes {
 
@@ -17,6 +22,17 @@ void registerRoutes() {
         detail->setOdate(params["odate"].toString());
         if (params.has("city")) detail->setCity(params["city"].toString());
         return detail;
+    });
+    GlobalUtils::setLocationHotelCityLookup([]() -> std::shared_ptr<ZqvBaseModel> {
+        return HotelHelpers::locationHotelCity();
+    });
+    Router::registerScreen(Routes::kHotelResult, [](const pf::Value& params) {
+        auto list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(HotelQueryModel::fromDictionary(params));
+        if (params["diction"].isDict()) list->setDiction(std::make_shared<pf::Value>(params["diction"]));
+        if (params["dictionary"].isDict()) list->setDictionary(std::make_shared<pf::Value>(params["dictionary"]));
+        list->setEmployeeWelfare(params["employeeWelfare"].toBool());
+        return list;
     });
 }
 

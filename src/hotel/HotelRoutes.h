@@ -1,5 +1,6 @@
 #pragma once
-// HotelRoutes: the hotel search home and the hotel detail (see Routes.h).
+// HotelRoutes: the hotel screens other features open (see base/Routes.h for the parameters), and
+// the hotel city of the location for GlobalUtils::locationHotelCity().
 namespace HotelRoutes {
 
 void registerRoutes();

@@ -7,15 +7,16 @@
 
 std::shared_ptr<PagedList> PagedList::attach(const std::shared_ptr<pf::ScrollView>& list,
                                              const std::shared_ptr<pf::View>& host, Config config) {
+    const bool header = config.pullToRefresh;
     auto paged = std::make_shared<PagedList>(list, host, std::move(config));
-    QRVRefresh::addQRVRefreshHeaderWithTarget(list, paged, &PagedList::refresh);
+    if (header) QRVRefresh::addQRVRefreshHeaderWithTarget(list, paged, &PagedList::refresh);
     QRVRefresh::addQRVRefreshFooterWithTarget(list, paged, &PagedList::loadMore)->setHidden(true);
     return paged;
 }
 
 PagedList::PagedList(const std::shared_ptr<pf::ScrollView>& list, const std::shared_ptr<pf::View>& host,
                      Config config)
-    : list_(list), host_(host), config_(std::move(config)), page_(config_.firstPage - 1) {}
+    : list_(list), host_(host), config_(std::move(config)), page_(config_.firstPage - 1), requested_(page_) {}
 
 PagedList::~PagedList() {
     if (inFlight_) inFlight_->cancel();
@@ -47,6 +48,7 @@ void PagedList::request(long page, bool withLoadingView) {
     // A newer request replaces the one in flight: its reply never lands.
     if (inFlight_) inFlight_->cancel();
     inFlight_.reset();
+    requested_ = page;
     if (withLoadingView) {
         if (auto host = host_.lock()) ViewLoading::beginLoading(host);
         loadingView_ = true;
@@ -80,13 +82,13 @@ void PagedList::arrived(long page, const ServiceReply& reply) {
     const size_t rows = config_.rowCount ? config_.rowCount() : 0;
     if (auto f = footer()) {
         if (accepted) {
-            f->setHidden(rows == 0);
+            f->setHidden(config_.showsFooter ? !config_.showsFooter() : rows == 0);
             f->endRefreshingWithMoreData(more);
         } else {
             f->endRefreshing();
         }
     }
-    if (host) {
+    if (host && config_.blankPages) {
         if (accepted) {
             ViewLoading::configBlankPage(host, config_.blankPageKind, rows > 0, false, {});
         } else if (rows == 0) {

@@ -52,16 +52,23 @@ public:
     using Fetch = std::function<std::shared_ptr<ServiceRequest>(long page, ZqvNetAPIClient::Handler done)>;
 
     struct Config {
-        Fetch fetch;
+        Fetch fetch{};
         // Takes an accepted page into the rows; returns whether more pages follow.
-        std::function<bool(long page, const ServiceReply& reply)> takePage;
-        std::function<size_t()> rowCount;
-        std::function<void()> reload;
-        std::function<void(const ServiceReply& reply)> onRefusal;
+        std::function<bool(long page, const ServiceReply& reply)> takePage{};
+        std::function<size_t()> rowCount{};
+        std::function<void()> reload{};
+        std::function<void(const ServiceReply& reply)> onRefusal{};
         // The first page's number (0, or 1 for the hotel lists).
         long firstPage = 0;
         // The blank page shown while the list is empty (ViewLoading::configBlankPage kinds).
         long blankPageKind = 0;
+        // Whether the list gets the pull-down header (lists without pull-to-refresh say false).
+        bool pullToRefresh = true;
+        // After an accepted page: whether the footer shows. Empty: while the list has rows.
+        std::function<bool()> showsFooter{};
+        // Whether the widget shows the blank and error pages itself. A screen with empty and
+        // failure views of its own says false and shows them from takePage and onRefusal.
+        bool blankPages = true;
     };
 
     // Attaches the header and footer to `list` (the footer hidden until a page has rows);
@@ -80,6 +87,8 @@ public:
 
     // The last accepted page; firstPage - 1 before any.
     long page() const { return page_; }
+    // The page of the last request made (in flight or answered); firstPage - 1 before any.
+    long requestedPage() const { return requested_; }
     bool isLoading() const { return inFlight_ && inFlight_->isPending(); }
     std::shared_ptr<QRVRefreshHeader> header() const;
     std::shared_ptr<QRVRefreshFooter> footer() const;
@@ -98,6 +107,7 @@ private:
     std::weak_ptr<pf::View> host_;
     Config config_;
     long page_;
+    long requested_;
     bool loadingView_ = false;
     std::shared_ptr<ServiceRequest> inFlight_;
 };

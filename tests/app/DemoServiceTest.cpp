@@ -468,6 +468,26 @@ TEST_F(DemoServiceTest, BookedFlightOrderHasItsSegmentsAndPassengersInItsDetail)
     EXPECT_EQ(row["flightorder"], detail.data);
 }
 
+TEST_F(DemoServiceTest, HotelListIsPagedByItsPageField) {
+    auto names = [&](std::map<std::string, std::string> fields) {
+        std::vector<std::string> out;
+        Value reply = ask(service, "hotelOfHte/getHotelInfo", fields);
+        EXPECT_EQ(reply["result"]["code"].asString(), "1000");
+        EXPECT_EQ(reply["result"]["totalCount"].asString(), "14");
+        for (size_t i = 0; i < reply["data"].size(); ++i) out.push_back(reply["data"][i]["name"].asString());
+        return out;
+    };
+    auto first = names({{"hqc.page", "1"}, {"pageSize", "10"}});
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(names({}), first);  // no page sent: the first
+    auto second = names({{"hqc.page", "2"}, {"pageSize", "10"}});
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_NE(second[0], first[0]);
+    EXPECT_TRUE(names({{"hqc.page", "3"}, {"pageSize", "10"}}).empty());
+    EXPECT_EQ(names({{"hqc.page", "2"}, {"pageSize", "5"}}).size(), 5u);
+    EXPECT_EQ(names({{"hqc.page", "x"}}), first);
+}
+
 TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {
     const std::string base = service.baseUrl();
     service.stop();

@@ -358,7 +358,8 @@ TEST_F(ClientTest, PlainHttpToAnotherHostFailsAtOnceUnsent) {
 TEST_F(ClientTest, SettingsComeFromTheHomeFileAndTheEnvironmentWins) {
     pf::FileManager::writeFile(pf::FileManager::join(pf::Sandbox::home(), "settings.json"),
                                R"({"serviceBase":"https://main.example.com/rest/","pointsBase":"https://p.example.com/rest/",
-                                   "openBase":"https://open.example.com/","clientCredential":"FILECREDENTIAL"})");
+                                   "openBase":"https://open.example.com/","clientCredential":"FILECREDENTIAL",
+                                   "placeSearchKey":"STOREKEY","placeSearchKeyInHouse":"INHOUSEKEY"})");
     setenv("QV_POINTS_BASE", "https://env.example.com/rest/", 1);
     setenv("QV_CLIENT_CREDENTIAL", "ENVCREDENTIAL", 1);
     auto& settings = AppSettings::shared();
@@ -370,6 +371,11 @@ TEST_F(ClientTest, SettingsComeFromTheHomeFileAndTheEnvironmentWins) {
     EXPECT_EQ(settings.pointsBase(), "https://env.example.com/rest/");
     EXPECT_EQ(settings.openBase(), "https://open.example.com/");
     EXPECT_EQ(settings.clientCredential(), "ENVCREDENTIAL");
+    // The map search key: the bundle identifier only chooses between the two settings.
+    EXPECT_EQ(settings.bundleIdentifier(), AppSettings::kStoreBundleIdentifier);
+    EXPECT_EQ(settings.placeSearchKey(), "STOREKEY");
+    settings.setBundleIdentifier(AppSettings::kInHouseBundleIdentifier);
+    EXPECT_EQ(settings.placeSearchKey(), "INHOUSEKEY");
 
     // A damaged file gives no settings; a reset reads them again on the next use.
     pf::FileManager::writeFile(pf::FileManager::join(pf::Sandbox::home(), "settings.json"), "{not json");

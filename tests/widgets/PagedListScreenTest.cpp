@@ -52,8 +52,6 @@ public:
             },
             .rowCount = [weak] { auto s = weak.lock(); return s ? s->rows_.size() : size_t(0); },
             .reload = [weak] { if (auto s = weak.lock()) s->table_->reloadData(); },
-            .onRefusal = {},
-            .firstPage = 0,
             .blankPageKind = 16,
         });
         paged_->loadFirstPage();

@@ -171,4 +171,30 @@ TEST(Driver, TapsLandWhereATouchWouldAndBackTakesTheWayOut) {
     EXPECT_NE(d.lastError().find("no way back"), std::string::npos);
 }
 
+TEST(Driver, ACaptionThatTakesNoTouchesPassesTheTapToTheButtonBeneath) {
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<pf::ViewController>();
+    d.showScreen(screen);
+    int taps = 0;
+    auto row = std::make_shared<pf::Button>(pf::Rect(0, 200, 375, 44));
+    row->addAction([&taps](pf::Control&) { ++taps; }, pf::ControlEvents::TouchUpInside);
+    screen->view()->addSubview(row);
+    auto caption = std::make_shared<pf::Label>(pf::Rect(20, 200, 160, 44));
+    caption->setText("价格从低到高");
+    caption->userInteractionEnabled = false;
+    screen->view()->addSubview(caption);  // drawn above the button, as a row's title is
+    d.pump(0);
+    ASSERT_TRUE(d.tap("价格从低到高")) << d.lastError();
+    EXPECT_EQ(taps, 1);
+
+    // A button drawn above the caption does cover it.
+    auto cover = std::make_shared<pf::Button>(pf::Rect(0, 180, 375, 100));
+    cover->accessibilityLabel = "遮罩";
+    screen->view()->addSubview(cover);
+    d.pump(0);
+    EXPECT_FALSE(d.tap("价格从低到高"));
+    EXPECT_NE(d.lastError().find("covered by Button"), std::string::npos) << d.lastError();
+    EXPECT_EQ(taps, 1);
+}
+
 }  // namespace

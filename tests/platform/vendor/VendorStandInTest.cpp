@@ -262,4 +262,34 @@ TEST_F(VendorTest, PushPlaceSearchAnalyticsAndSoundsRecordWhatTheApplicationDid)
     EXPECT_EQ(Pasteboard::general().string(), "");
 }
 
+// A search object hands the answer, tips or failure, to its delegate; once the delegate is gone
+// the answer is dropped.
+TEST_F(VendorTest, PlaceSearchSessionAnswersThroughItsDelegate) {
+    struct Listener : PlaceSearchDelegate {
+        std::vector<std::string> heard;
+        void onInputTipsSearchDone(const PlaceTipQuery& q, const std::vector<PlaceTip>& tips) override {
+            heard.push_back(q.keywords + ":" + std::to_string(tips.size()));
+        }
+        void didFailWithError(const PlaceTipQuery& q, const std::string& error) override {
+            heard.push_back(q.keywords + " failed: " + error);
+        }
+    };
+    auto& places = PlaceSearch::shared();
+    places.setTips({PlaceTip{"首都机场", "朝阳区", "", "", "", "", {40.08, 116.58}}});
+    auto listener = std::make_shared<Listener>();
+    auto session = PlaceSearchSession::create();
+    session->delegate = listener;
+    session->inputTipsSearch({"机场", "北京", {"150104"}, true});
+    places.failNext("no network");
+    session->inputTipsSearch({"车站", "北京", {"150200"}, true});
+    EXPECT_TRUE(listener->heard.empty());  // answers come on a later turn
+    pump();
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"机场:1", "车站 failed: no network"}));
+    EXPECT_EQ(places.tipQueries().size(), 2u);
+
+    session->inputTipsSearch({"公园", "北京", {}, true});
+    listener.reset();
+    pump();  // nobody to tell: nothing happens
+}
+
 }  // namespace

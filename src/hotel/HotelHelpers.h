@@ -1,0 +1,37 @@
+#pragma once
+// HotelHelpers: what only the hotel screens use: the hotel city of the current location, the
+// device address sent with hotel lists and orders, the position conversion for searches around
+// a place, and the posting of hotel service requests.
+#include <memory>
+#include <string>
+
+#include "core/Coordinates.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/Value.h"
+
+class HotelCityModel;
+
+namespace HotelHelpers {
+
+// User defaults read by locationHotelCity() (nothing in the application writes them).
+inline constexpr const char* kLocationCityKey = "CURRENTLOACTIONCITY";
+inline constexpr const char* kHotelCitiesKey = "HotelCity";
+inline constexpr const char* kLoopbackAddress = "127.0.0.1";
+
+// The hotel city of the location: the text of "CURRENTLOACTIONCITY" (nothing when missing or
+// empty) upper-cased, and the first dictionary of the array "HotelCity" whose "name" equals it.
+std::shared_ptr<HotelCityModel> locationHotelCity();
+
+// The IPv4 address of the interface "en0" (the last one when it has several), else "127.0.0.1".
+std::string deviceIPAddress();
+
+// A GCJ-02 position in BD-09, each degree carried as text with five decimals and read back.
+Coordinates::LatLng bd09WithFiveDecimals(Coordinates::LatLng gcj);
+
+// Posts a hotel service request: the main service base followed by `path`.
+std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Handler handler);
+
+// "yyyy-MM-dd" of a date in the device zone.
+std::string dayText(double date);
+
+}  // namespace HotelHelpers

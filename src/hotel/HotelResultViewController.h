@@ -1,0 +1,271 @@
+#pragma once
+// HotelResultViewController: the paged list of the hotels of one search ("hotelOfHte/getHotelInfo",
+// ten a page, pages counted from 1 as "hqc.page"), with its navigation bar (back, map, the stay
+// dates, the keyword field with live suggestions) and, in normal mode, its bottom bar (area
+// filter, price/star/distance picker, sort menu). Every change of the search asks for page 1
+// again, which replaces the rows.
+//
+// Request fields, in order (a later key replaces an earlier one): "chainCode" "ZQV", "hotelCode"
+// "ALL", "city" (the search's code), "cityId" ("53" when empty), while the default area applies
+// ("noLimit": until the first confirmed picker choice) and the search has a position:
+// "hqc.latitude", "hqc.longitude", "hqc.radius" "4000", "hqc.cs" "2"; "clientIp" (the device
+// address), "StartDate"/"EndDate" ("yyyy-MM-dd"), "pageSize" "10", "ChainType" "1,4,5",
+// "hqc.page"; then every filter entry (`diction`); "isTask" when a task is pending.
+//
+// Paging (through PagedList, one page request at a time; a newer request drops the reply of the
+// one it replaces): only hotels with a positive lowest price are listed. The page counter advances
+// only on a "1000" reply. After a "1000" page the footer says more may follow when the reply held
+// more than 9 hotels, and shows once ten or more hotels have arrived since page 1 (hotels dropped
+// for their price count too, so such a hotel never stops paging). Page 1 scrolls to the top and
+// shows the tip "%@家酒店" (the total less the hotels dropped from that page) for 2.5 s. A refused
+// page 1 empties the list (the empty view "暂无符合条件的酒店信息"); a refused later page adds
+// nothing and leaves paging possible. A failed page shows the failure page, whose "重新加载" asks
+// for the same page again (with the loading view for page 1).
+//
+// Employee-welfare mode: one request of four fields ("chainCode", "hotelCode", "StartDate",
+// "EndDate"), only priced hotels whose name holds the confirmed keyword, marked as welfare
+// hotels; no map button, bottom bar, suggestions, paging or tip.
+//
+// A tap on a hotel records it in the recently viewed hotels and opens the hotel detail by route.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/BaseViewController.h"
+#include "core/ServiceReply.h"
+#include "hotel/HotelCalendarViewController.h"
+#include "hotel/HotelMainPriceOrStarView.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/vendor/PlaceSearch.h"
+
+namespace pf {
+class Button;
+class Label;
+}  // namespace pf
+class HotelMainNoDataView;
+class HotelModel;
+class HotelNameModel;
+class HotelQueryModel;
+class PagedList;
+
+class HotelResultViewController : public BaseViewController,
+                                  public pf::TableViewDataSource,
+                                  public pf::TableViewDelegate,
+                                  public pf::TextFieldDelegate,
+                                  public HotelCalendarViewControllerDelegate,
+                                  public HotelMainPriceOrStarViewDelegate,
+                                  public pf::PlaceSearchDelegate {
+public:
+    static constexpr const char* kPath = "hotelOfHte/getHotelInfo";
+    static constexpr const char* kNamesPath = "hotelOfHte/getHotelName";
+    static constexpr const char* kAnalyticsEvent = "hotel_list";
+    static constexpr const char* kEmptyPrompt = "暂无符合条件的酒店信息";
+    static constexpr const char* kEmptyImage = "noRoomsData_hotel";
+    static constexpr const char* kCountTip = "%ld家酒店";
+    static constexpr double kCountTipSeconds = 2.5;
+    static constexpr long kListTag = 1992;
+    static constexpr long kBlankPageKind = 12;
+    static constexpr const char* kDefaultCityId = "53";
+    static constexpr const char* kKeywordPlaceholder = "关键字/酒店名";
+    static constexpr const char* kSearchFields = "hotelName,address,nearby,chainName,starRatedName";
+    static constexpr const char* kPlaceTypes = "190700|120200|120201|120202|120203|141200|150100|150200|150500";
+    static constexpr const char* kHotelTipLabel = "酒店";
+    static constexpr const char* kPlaceTipLabel = "地标";
+    static constexpr const char* kDoneTitle = "完成";
+    // Bottom bar.
+    static constexpr double kBottomBarHeight = 60;
+    static constexpr double kSortRowHeight = 60;
+    static constexpr double kSheetSeconds = 0.5;
+    static constexpr double kBarSeconds = 0.3;
+    static constexpr const char* kAreaTitle = "筛选";
+    static constexpr const char* kPriceTitle = "星级价格";
+    static constexpr const char* kPriceDistanceTitle = "星级价格距离";
+    static constexpr const char* kRecommended = "推荐排序";
+    static constexpr const char* kByDistance = "距离从近到远";
+    // User defaults shared with the search home, the map and the area filter.
+    static constexpr const char* kZoneNameKey = "seleZoneName";
+    static constexpr const char* kPriceLabelKey = "selectPrice";
+    static constexpr const char* kPriceEntriesKey = "selectPriceIndex";
+    static constexpr const char* kSortTitleKey = "selectSortType";
+    static constexpr const char* kSortCodeKey = "selectSortIndex";
+    static constexpr const char* kAreaNotification = "sentModelToResultViewController";
+
+    // A keyword suggestion: a hotel name of the city, or a place of the place search (its
+    // location in BD-09 degrees of five decimals).
+    struct Tip {
+        std::shared_ptr<HotelNameModel> hotel;
+        pf::PlaceTip place;
+        bool isHotel() const { return hotel != nullptr; }
+    };
+
+    HotelResultViewController();
+    ~HotelResultViewController() override;
+
+    // ---- Configuration (before the screen loads) ----
+    void setQueryModel(std::shared_ptr<HotelQueryModel> query) { queryModel_ = std::move(query); }
+    const std::shared_ptr<HotelQueryModel>& queryModel() const { return queryModel_; }
+    // The picker's last result and the filter entries: objects shared with the map.
+    void setDictionary(std::shared_ptr<pf::Value> dictionary);
+    const std::shared_ptr<pf::Value>& dictionary() const { return dictionary_; }
+    void setDiction(std::shared_ptr<pf::Value> diction);
+    const std::shared_ptr<pf::Value>& diction() const { return diction_; }
+    void setEmployeeWelfare(bool welfare) { employeeWelfare_ = welfare; }
+    bool employeeWelfare() const { return employeeWelfare_; }
+    // The map hands its rows back (shown when the list is shown again, without a request).
+    void setHotelList(std::vector<std::shared_ptr<HotelModel>> hotels) { hotelList_ = std::move(hotels); }
+
+    // ---- State ----
+    const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
+    // The page last asked for.
+    long pageNo() const;
+    long hotelsTotalCount() const { return hotelsTotalCount_; }
+    long hotelsTotal() const { return hotelsTotal_; }
+    bool noLimit() const { return noLimit_; }
+    const std::vector<Tip>& tips() const { return tips_; }
+    const std::vector<std::shared_ptr<HotelNameModel>>& tipHotels() const { return tipHotels_; }
+    bool isSearch() const { return isSearch_; }
+    const std::vector<std::string>& bottomSortTypeArr() const { return bottomSortTypeArr_; }
+    long sectionViewSelected() const { return sectionViewSelected_; }
+    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<pf::TableView>& searchTableView() const { return searchTableView_; }
+    const std::shared_ptr<HotelMainNoDataView>& noDataView() const { return noDataView_; }
+    const std::shared_ptr<pf::View>& bottomView() const { return bottomView_; }
+    std::shared_ptr<pf::TextField> myTextField() const { return myTextField_.lock(); }
+    std::shared_ptr<pf::Label> timeLabel() const { return timeLabel_.lock(); }
+    std::shared_ptr<HotelMainPriceOrStarView> priceOrStarView() const { return priceOrStarView_.lock(); }
+    std::shared_ptr<PagedList> pagedList() const { return paged_; }
+
+    // ---- Lifecycle ----
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    // The back button: to the search home when one is on the stack, else one screen back.
+    void backHome() override;
+
+    // ---- The list ----
+    // Page 1 (with the loading view) or the page after the last one accepted.
+    void requestHotelListWithPage(long page);
+    // The request fields of a page.
+    pf::Value listFields(long page) const;
+    void myTableViewReloadData(const std::shared_ptr<pf::TableView>& table);
+    void openMap();
+
+    // ---- Bottom bar, sort, picker, area ----
+    void bottomBtnClick(pf::Button& button);
+    void createSortTableView();
+    void removeSortTableView();
+    void clickSortTableView(pf::Button& button);
+    void creatDimBtn();
+    void removeDimBtn();
+    void enterHotelResultSortController();
+    void postValueWithDictionary(const pf::Value& dictionary) override;
+    void areaChosen(const pf::Notification& notification);
+
+    // ---- Dates and keyword ----
+    void openCalendar();
+    bool hasDidSelectedInDateOutDate() const override { return true; }
+    void hotelCalendarViewControllerDidSelectedInDateOutDate(HotelCalendarViewController& calendar, double inDate,
+                                                             double outDate) override;
+    bool hasDidSelectedDate() const override { return true; }
+    void hotelCalendarViewControllerDidSelectedDate(HotelCalendarViewController& calendar, double date) override;
+    void searchTipsWithKey(const std::string& key);
+    void onInputTipsSearchDone(const pf::PlaceTipQuery& query, const std::vector<pf::PlaceTip>& tips) override;
+    void didFailWithError(const pf::PlaceTipQuery& query, const std::string& error) override;
+
+    // pf::TextFieldDelegate
+    bool shouldBeginEditing(pf::TextField& field) override;
+    bool shouldEndEditing(pf::TextField& field) override;
+    bool shouldReturn(pf::TextField& field) override;
+    bool shouldClear(pf::TextField& field) override;
+
+    // pf::TableViewDataSource / pf::TableViewDelegate
+    long numberOfRowsInSection(pf::TableView& tableView, long section) override;
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
+                                                             const pf::IndexPath& indexPath) override;
+    double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    void scrollViewWillBeginDragging(pf::ScrollView& scrollView) override;
+    void scrollViewDidScroll(pf::ScrollView& scrollView) override;
+    void scrollViewDidEndDragging(pf::ScrollView& scrollView, bool decelerate) override;
+    void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
+
+    void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
+
+    std::string typeName() const override { return "HotelResultViewController"; }
+
+private:
+    // Building.
+    void buildNavigationBar();
+    void buildTables();
+    void buildBottomBar();
+    void setNavigationBarBackground(const char* image);
+    std::string dateLabelText() const;
+
+    // The list's replies.
+    bool takePage(long page, const ServiceReply& reply);
+    void pageNotTaken(const ServiceReply& reply);
+    void takeTotals(const ServiceReply& reply);
+    void showCountTip(long count);
+    void showEmptyViewIfNeeded();
+    bool showsFooter() const;
+    void requestHotelNames();
+    void requestWelfareList(const std::optional<std::string>& nameFilter);
+    void welfareArrived(const ServiceReply& reply, const std::optional<std::string>& nameFilter);
+    void openDetail(const pf::Value& params);
+
+    // Bottom bar.
+    void restoreBottomLabels();
+    std::shared_ptr<pf::Label> bottomLabel(long index) const;
+    void setBottomLabel(long index, const std::string& text);
+    void showBottomBar(bool shown);
+    void storePriceLabel(const std::string& label);
+    static long sortRowOfTitle(const std::string& title);
+
+    // Keyword suggestions.
+    void keywordChanged(const pf::Notification& notification);
+    void suggestionTapped(const Tip& tip);
+
+    std::shared_ptr<HotelQueryModel> queryModel_;
+    std::shared_ptr<pf::Value> dictionary_;
+    std::shared_ptr<pf::Value> diction_;
+    bool employeeWelfare_ = false;
+    std::vector<std::shared_ptr<HotelModel>> hotelList_;
+    std::vector<std::shared_ptr<HotelModel>> historyArray_;
+    long hotelsTotalCount_ = 0;
+    long hotelsTotal_ = 0;
+    long receivedSinceFirstPage_ = 0;
+    bool noLimit_ = true;
+
+    std::shared_ptr<pf::TableView> tableView_;
+    std::shared_ptr<pf::TableView> searchTableView_;
+    std::shared_ptr<HotelMainNoDataView> noDataView_;
+    std::shared_ptr<PagedList> paged_;
+    std::shared_ptr<ServiceRequest> welfareRequest_;
+
+    // Bottom bar.
+    long sectionViewSelected_ = 0;
+    std::vector<std::string> bottomBtnArr_;
+    std::vector<std::string> bottomBtnImageArr_;
+    std::vector<std::string> bottomSortTypeArr_;
+    std::shared_ptr<pf::View> bottomView_;
+    std::weak_ptr<pf::View> coverView_;
+    std::weak_ptr<pf::View> sortView_;
+    std::shared_ptr<pf::Button> dimBtn_;
+    std::weak_ptr<HotelMainPriceOrStarView> priceOrStarView_;
+    std::string distanceStr_;
+    double dragStartOffset_ = 0;
+
+    // Navigation bar and keyword.
+    std::weak_ptr<pf::TextField> myTextField_;
+    std::weak_ptr<pf::Label> timeLabel_;
+    std::shared_ptr<pf::View> resultToolbar_;
+    std::vector<Tip> tips_;
+    std::vector<std::shared_ptr<HotelNameModel>> tipHotels_;
+    std::string searchStr_;
+    bool isSearch_ = false;
+    bool isClear_ = false;
+    std::shared_ptr<pf::PlaceSearchSession> search_;
+};

@@ -1,0 +1,88 @@
+// The hotel list's road through the embedded demo service: two pages of hotels (one without a
+// price), the sort menu, keyword suggestions and a place, and the area filter's lists.
+#include <gtest/gtest.h>
+
+#include "app/DemoService.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "hotel/HotelModel.h"
+#include "hotel/HotelResultViewController.h"
+#include "hotel/HotelRoutes.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/lists/TableView.h"
+#include "platform/net/NetworkInterfaces.h"
+#include "widgets/QRVRefresh.h"
+
+namespace {
+
+class HotelDemoRoad : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
+    DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
+    std::string savedBundle;
+    std::shared_ptr<HotelResultViewController> list;
+
+    void SetUp() override {
+        savedBundle = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ASSERT_FALSE(demo.start().empty());
+        demo.applyTo(AppSettings::shared());
+        DemoService::applyPlaceSearch();
+        pf::NetworkInterfaces::setAddresses({});
+        HotelRoutes::registerRoutes();
+        list = std::dynamic_pointer_cast<HotelResultViewController>(
+            Router::screen(Routes::kHotelResult, pf::Value::makeDict({{"cityName", "北京"}, {"cityCode", "PEK"}})));
+        ASSERT_TRUE(list);
+        d.showScreen(list);
+        d.pump(1);
+    }
+    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
+
+    void pullUp() {
+        list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
+        ASSERT_TRUE(d.dragList(0, -3000));
+        d.pump(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
+    EXPECT_EQ(list->hotelList().size(), 9u);  // ten hotels, one without a price
+    EXPECT_TRUE(d.sees("13家酒店"));
+    EXPECT_TRUE(d.sees("北京国贸大酒店"));
+    pullUp();
+    EXPECT_EQ(list->hotelList().size(), 13u);
+    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list->tableView())->hasNoMoreData());
+
+    ASSERT_TRUE(d.tapView(list->bottomView()->viewWithTag(12)));
+    d.pump(1);
+    ASSERT_TRUE(d.tap("价格从低到高"));
+    d.pump(1);
+    EXPECT_EQ(list->pageNo(), 1);
+    EXPECT_EQ(list->hotelList().size(), 9u);
+
+    ASSERT_TRUE(d.typeInto("关键字/酒店名", "门"));
+    d.pump(0);
+    EXPECT_TRUE(d.sees("北京前门宾馆"));
+    EXPECT_TRUE(d.sees("北京东直门快捷酒店"));
+    EXPECT_TRUE(d.sees("天安门广场"));
+    EXPECT_FALSE(d.sees("北京市"));  // a place without a district is not offered
+    ASSERT_TRUE(d.tap("天安门广场"));
+    d.pump(1);
+    EXPECT_FALSE(list->tableView()->hidden);
+    EXPECT_EQ(list->hotelList().size(), 9u);
+
+    ASSERT_TRUE(d.tapView(list->bottomView()->viewWithTag(10)));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("国贸"));
+    ASSERT_TRUE(d.tap("地铁线路"));
+    d.pump(1);
+    ASSERT_TRUE(d.tap("王府井"));
+    d.pump(1);
+    EXPECT_EQ(list->diction()->operator[]("hqc.keyword").asString(), "王府井");
+    EXPECT_EQ(list->hotelList().size(), 9u);
+}

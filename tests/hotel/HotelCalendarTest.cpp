@@ -1,0 +1,166 @@
+// The stay calendar on a clock of 2016-03-01 10:00: the months, the 60-day booking window, the
+// check-in then check-out taps, the prompt card and the delayed result.
+#include "HotelFixture.h"
+
+#include "base/BaseNavigationController.h"
+#include "core/GlobalUtils+Lookups.h"
+#include "hotel/HCDateView.h"
+#include "hotel/HCModel.h"
+#include "hotel/HotelCalendarViewController.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Label.h"
+
+using namespace hoteltest;
+
+namespace {
+
+constexpr double k20160301At10 = 1456797600;  // 2016-03-01 10:00 Asia/Shanghai
+
+class StayListener : public HotelCalendarViewControllerDelegate {
+public:
+    bool hasDidSelectedInDateOutDate() const override { return true; }
+    void hotelCalendarViewControllerDidSelectedInDateOutDate(HotelCalendarViewController&, double in,
+                                                             double out) override {
+        stays.emplace_back(GlobalUtils::stringWithDate(in), GlobalUtils::stringWithDate(out));
+        midnights = in == GlobalUtils::dateWithFormatString(GlobalUtils::stringWithDate(in));
+    }
+    std::vector<std::pair<std::string, std::string>> stays;
+    bool midnights = false;
+};
+
+class HotelCalendarTest : public HotelTest {
+protected:
+    void SetUp() override {
+        HotelTest::SetUp();
+        pf::Clock::useVirtual(k20160301At10);
+        d->showScreen(std::make_shared<pf::ViewController>());
+        calendar = std::make_shared<HotelCalendarViewController>();
+        calendar->monthNum = 6;
+        calendar->delegate = listener;
+        calendar->setTitle("选择入住日期");
+        calendar->inOrOutType = 0;
+        calendar->hcType = 1;
+        calendar->inDate = pf::Clock::now();
+        calendar->outDate = *GlobalUtils::dateWithFormatString("2016-03-02");
+        d->window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(calendar),
+                                                                 true);
+        d->pump(1);
+    }
+
+    std::shared_ptr<HCModel> day(const std::string& text) const {
+        for (const auto& month : calendar->monthArray()) {
+            for (const auto& m : month.days) {
+                if (!m->filler && GlobalUtils::stringWithDate(m->date) == text) return m;
+            }
+        }
+        return nullptr;
+    }
+    long state(const std::string& text) const { return day(text)->hcDateType; }
+
+    // Scrolls the month of `text` into view and taps the day (`filler`: the grid's filler of that date).
+    void tapDay(const std::string& text, bool filler = false, long section = -1) {
+        if (section < 0) {
+            const auto& months = calendar->monthArray();
+            for (size_t s = 0; s < months.size(); ++s) {
+                for (const auto& m : months[s].days) {
+                    if (m->filler == filler && GlobalUtils::stringWithDate(m->date) == text) section = long(s);
+                }
+            }
+        }
+        ASSERT_GE(section, 0) << text;
+        calendar->tableView()->scrollToRowAtIndexPath(pf::IndexPath::forRow(1, section), pf::TableViewScrollPosition::Top,
+                                                      false);
+        d->pump(0);
+        ASSERT_TRUE(d->tap((filler ? "filler:" : "") + text)) << d->lastError();
+        d->pump(0);
+    }
+
+    std::shared_ptr<StayListener> listener = std::make_shared<StayListener>();
+    std::shared_ptr<HotelCalendarViewController> calendar;
+};
+
+}  // namespace
+
+TEST_F(HotelCalendarTest, SixMonthsFromTheCurrentOneWithTheStayMarked) {
+    EXPECT_EQ(calendar->title(), "选择日期");
+    ASSERT_EQ(calendar->monthArray().size(), 6u);
+    EXPECT_EQ(calendar->monthArray().front().title, "2016年03月");
+    EXPECT_EQ(calendar->monthArray().back().title, "2016年08月");
+    const auto& march = calendar->monthArray().front().days;
+    ASSERT_EQ(march.size(), 35u);  // Tuesday the 1st: two leading and two trailing fillers
+    EXPECT_EQ(GlobalUtils::stringWithDate(march[0]->date), "2016-02-28");
+    EXPECT_EQ(march[0]->hcDateType, HCModel::kUnavailable);
+    EXPECT_EQ(GlobalUtils::stringWithDate(march[34]->date), "2016-04-02");
+    for (const auto& month : calendar->monthArray()) EXPECT_EQ(month.days.size() % 7, 0u);
+
+    EXPECT_EQ(state("2016-03-01"), HCModel::kCheckIn);
+    EXPECT_EQ(day("2016-03-01")->flagStr, "入住");
+    EXPECT_EQ(state("2016-03-02"), HCModel::kCheckOut);
+    EXPECT_EQ(state("2016-03-03"), HCModel::kSelectable);
+    EXPECT_EQ(state("2016-08-31"), HCModel::kSelectable);  // beyond the window, refused only when tapped
+    EXPECT_TRUE(d->sees("今天"));
+    EXPECT_TRUE(d->sees("明天"));
+    EXPECT_TRUE(d->sees("2016年03月"));
+    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseIn));
+}
+
+TEST_F(HotelCalendarTest, BookingWindowAndCheckOutOrder) {
+    tapDay("2016-05-02");  // today + 62
+    EXPECT_TRUE(d->sees("最早可提前预定60天"));
+    EXPECT_TRUE(d->sees("提示"));
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    EXPECT_EQ(calendar->inOrOutType, 0);
+    EXPECT_EQ(state("2016-03-01"), HCModel::kCheckIn);
+    d->pump(0.6);
+    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseIn));
+
+    tapDay("2016-05-01");  // today + 61: accepted as check-in
+    EXPECT_FALSE(d->sees("最早可提前预定60天"));
+    EXPECT_EQ(state("2016-05-01"), HCModel::kCheckIn);
+    EXPECT_EQ(state("2016-03-02"), HCModel::kSelectable);  // the old check-out mark is gone
+    EXPECT_EQ(state("2016-03-01"), HCModel::kSelectable);
+    EXPECT_FALSE(d->sees(HotelCalendarViewController::kChooseOut));
+    d->pump(0.5);
+    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseOut));
+    EXPECT_FALSE(d->sees(HotelCalendarViewController::kChooseIn));
+
+    tapDay("2016-05-01");  // the check-in day again as check-out
+    EXPECT_TRUE(d->sees("离店日期不能早于入住日期"));
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    EXPECT_EQ(calendar->inOrOutType, 1);
+    d->pump(0.6);
+    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseOut));
+
+    tapDay("2016-05-02");  // no stay can start on the last day of the window
+    EXPECT_TRUE(d->sees("最早可提前预定60天"));
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    d->pump(1);
+    EXPECT_TRUE(listener->stays.empty());
+}
+
+TEST_F(HotelCalendarTest, CheckInThenCheckOutTellsTheDelegateOnceAfterADelay) {
+    tapDay("2016-03-05");
+    tapDay("2016-03-07");
+    EXPECT_EQ(state("2016-03-05"), HCModel::kCheckIn);
+    EXPECT_EQ(state("2016-03-06"), HCModel::kInStay);
+    EXPECT_EQ(state("2016-03-07"), HCModel::kCheckOut);
+    EXPECT_EQ(day("2016-03-07")->flagStr, "离店");
+    d->pump(0.7);
+    EXPECT_TRUE(listener->stays.empty());
+    d->pump(0.2);
+    ASSERT_EQ(listener->stays.size(), 1u);
+    EXPECT_EQ(listener->stays[0], (std::pair<std::string, std::string>{"2016-03-05", "2016-03-07"}));
+    EXPECT_TRUE(listener->midnights);
+    d->pump(2);
+    EXPECT_EQ(listener->stays.size(), 1u);
+}
+
+TEST_F(HotelCalendarTest, FillerAndPastDaysAreInert) {
+    tapDay("2016-04-01", /*filler=*/true, /*section=*/0);  // April 1st in March's grid
+    tapDay("2016-02-29", /*filler=*/true, /*section=*/0);
+    EXPECT_EQ(calendar->inOrOutType, 0);
+    EXPECT_EQ(state("2016-03-01"), HCModel::kCheckIn);
+    EXPECT_EQ(state("2016-04-01"), HCModel::kSelectable);
+    d->pump(1);
+    EXPECT_TRUE(listener->stays.empty());
+}

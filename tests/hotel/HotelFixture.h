@@ -1,0 +1,101 @@
+#pragma once
+// The hotel screens against the fake service: a fresh driver (virtual clock 2026-01-15 10:00,
+// Asia/Shanghai), the bundle's image catalogue, no network interface named "en0", and a stand-in
+// hotel detail route that notes what it was opened with.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/NetworkInterfaces.h"
+#include "platform/ui/Window.h"
+#include "support/FakeService.h"
+#include "support/Json.h"
+
+namespace hoteltest {
+
+using harness::json;
+using pf::Value;
+
+inline constexpr const char* kList = "hotelOfHte/getHotelInfo";
+
+// A hotel of a list reply.
+inline Value hotel(const std::string& name, const std::string& price, const std::string& code = "",
+                   const std::string& id = "") {
+    return Value::makeDict({{"name", name}, {"lowestPrice", price}, {"hotelCode", code}, {"hotelId", id},
+                            {"address", name + "路1号"}, {"description", name + "简介"}});
+}
+
+// `count` priced hotels named "<prefix>1" ….
+inline std::vector<Value> hotels(const std::string& prefix, int count, const std::string& price = "268") {
+    std::vector<Value> out;
+    for (int i = 1; i <= count; ++i) out.push_back(hotel(prefix + std::to_string(i), price, "C" + prefix + std::to_string(i)));
+    return out;
+}
+
+// A reply of "hotelOfHte/getHotelInfo": the counts ride in `result`.
+inline Value listReply(const std::vector<Value>& rows, long totalCount, const std::string& code = "1000") {
+    Value data = Value::makeArray();
+    for (const auto& r : rows) data.push(r);
+    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}, {"cityCount", 3},
+                                                         {"totalCount", std::to_string(totalCount)}})},
+                            {"data", data}});
+}
+
+inline Value reply(const std::string& code, const Value& data = Value::makeArray()) {
+    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+}
+
+// A screen that stands in for the hotel detail.
+class DetailStandIn : public pf::ViewController {
+public:
+    explicit DetailStandIn(Value p) : params(std::move(p)) {}
+    Value params;
+    std::string typeName() const override { return "DetailStandIn"; }
+};
+
+class HotelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d = std::make_unique<pf::ScreenDriver>();
+        savedBundle = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        AppSettings::shared().setMainBase(service.baseUrl());
+        pf::NetworkInterfaces::setAddresses({});
+        Router::registerScreen(Routes::kHotelDetail, [this](const Value& params) {
+            detailsOpened.push_back(params);
+            return std::make_shared<DetailStandIn>(params);
+        });
+    }
+    void TearDown() override {
+        d.reset();
+        pf::Sandbox::setBundlePath(savedBundle);
+    }
+
+    pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+    // The fields the screen sent (the envelope and signature left out).
+    static Value callerFields(const harness::RecordedRequest& r) {
+        Value out = Value::makeDict();
+        for (const auto& [k, v] : r.fields.dict()) {
+            if (k.rfind("ai.", 0) == 0 || k.rfind("bi.", 0) == 0 || k == "sign" || k == "sid") continue;
+            out.set(k, v);
+        }
+        return out;
+    }
+
+    harness::FakeService service;
+    std::unique_ptr<pf::ScreenDriver> d;
+    std::string savedBundle;
+    std::vector<Value> detailsOpened;
+};
+
+}  // namespace hoteltest

@@ -1,0 +1,118 @@
+// The hotel row: star text, price text, facility icons, review score, and a reused row that keeps
+// nothing of its previous hotel; the empty view's layout.
+#include "HotelFixture.h"
+
+#include "hotel/HotelMainNoDataView.h"
+#include "hotel/HotelModel.h"
+#include "hotel/HotelResultTableViewCell.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+using namespace hoteltest;
+
+namespace {
+
+std::shared_ptr<HotelModel> hotelFrom(const std::string& jsonText) {
+    return HotelModel::fromListElement(json(jsonText));
+}
+
+// The names of the facility icons shown, in slot order.
+std::vector<std::string> shownIcons(const HotelResultTableViewCell& cell) {
+    std::vector<std::string> names;
+    for (const auto& icon : cell.equmentsImage()) {
+        if (!icon->hidden && icon->image()) names.push_back(icon->image()->name());
+    }
+    return names;
+}
+
+Value services(std::initializer_list<const char*> names) {
+    Value list = Value::makeArray();
+    for (const char* n : names) list.push(Value::makeDict({{"servicesNameCN", n}}));
+    return list;
+}
+
+class HotelResultCellTest : public HotelTest {};
+
+}  // namespace
+
+TEST_F(HotelResultCellTest, StarTextPriceAndTypeIcon) {
+    const std::pair<const char*, const char*> stars[] = {
+        {"五星级", "五星级酒店"}, {"准四星", "四星级酒店"}, {"三星级", "三星级酒店"}, {"5", ""}, {"", ""},
+        {"豪华型", "经济型酒店"}};
+    for (const auto& [code, text] : stars) EXPECT_EQ(HotelResultTableViewCell::starText(code), text) << code;
+
+    auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+    cell->setCellData(hotelFrom(R"({"name":"湖景酒店","lowestPrice":"268","hotelCode":"H1","starCode":"五星级"})"));
+    EXPECT_EQ(cell->title()->text(), "湖景酒店");
+    EXPECT_EQ(cell->starLevel()->text(), "五星级酒店");
+    EXPECT_EQ(cell->price()->text(), "¥ 268 起");
+    // " 268 " is emphasised; "¥" and "起" keep the label's style.
+    const auto& price = cell->price()->attributedText();
+    EXPECT_EQ(price.attributesAt(0).font->size, cell->price()->font().size);
+    EXPECT_EQ(*price.attributesAt(1).foregroundColor, pf::Color::rgb255(255, 55, 96));
+    EXPECT_GT(price.attributesAt(3).font->size, cell->price()->font().size);
+    EXPECT_EQ(price.attributesAt(5).font->size, price.attributesAt(3).font->size);
+    EXPECT_EQ(price.attributesAt(6).font->size, cell->price()->font().size);
+    EXPECT_EQ(cell->hoteiTypeImage()->image()->name(), "lanfan_hotel");
+    EXPECT_EQ(cell->iocnImage()->image()->name(), "default_img_loading");  // no photo address
+
+    cell->setCellData(hotelFrom(R"({"name":"无价酒店","lowestPrice":""})"));
+    EXPECT_EQ(cell->price()->text(), "¥ 0 起");
+    EXPECT_EQ(cell->hoteiTypeImage()->image()->name(), "partner_hotel");
+}
+
+TEST_F(HotelResultCellTest, FacilityIconsFollowTheEntriesAndNeverLinger) {
+    struct Case {
+        const char* name;
+        Value entries;
+        std::vector<std::string> icons;
+    } cases[] = {
+        {"wireless then parking", services({"免费WIFI", "停车场"}), {"hotelService_wifi", "hotelService_p"}},
+        {"one entry naming both", services({"无线上网、停车场"}), {"hotelService_p", "hotelService_wifi"}},
+        {"wifi in any case, once", services({"wiFi覆盖", "无线", "游泳池"}), {"hotelService_wifi"}},
+        {"a pool only", services({"游泳池"}), {}},
+    };
+    auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hotel = hotelFrom(R"({"name":"h","lowestPrice":"1"})");
+        hotel->hotelServicesBeans = c.entries;
+        cell->setCellData(hotel);  // the same row, reused for each hotel
+        EXPECT_EQ(shownIcons(*cell), c.icons);
+        EXPECT_EQ(cell->deviceArray().size(), c.entries.size());
+    }
+}
+
+TEST_F(HotelResultCellTest, ScoreOnlyForHotelsWithReviews) {
+    auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+    cell->setCellData(hotelFrom(R"({"name":"h","lowestPrice":"1",
+        "commentCount":{"commentTotal":"10","commentGood":"8","commentMid":"2"}})"));
+    EXPECT_EQ(cell->scoreLabel()->text(), "4.8");
+    EXPECT_FALSE(cell->scoreLabel()->hidden);
+    for (const char* none : {R"({"commentTotal":"0","commentGood":"3"})", R"({})", R"("")"}) {
+        auto hotel = hotelFrom(R"({"name":"h","lowestPrice":"1"})");
+        hotel->commentCount = json(none);
+        cell->setCellData(hotel);
+        EXPECT_EQ(cell->scoreLabel()->text(), "") << none;
+        EXPECT_TRUE(cell->scoreLabel()->hidden);
+        EXPECT_TRUE(cell->fenLabel()->hidden);
+    }
+    EXPECT_EQ(HotelResultTableViewCell::scoreText(json(R"({"commentTotal":4,"commentBad":"4"})")), "3.0");
+}
+
+TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
+    HotelMainNoDataView view(pf::Rect(0, 0, 375, 400));
+    view.setImage(pf::Image::named("noRoomsData_hotel"));
+    view.setFontSize(13);
+    view.setPromptString("暂无符合条件的酒店信息");
+    view.layoutIfNeeded();
+    const double oneLine = view.promptLabel()->frame().height();
+    EXPECT_EQ(view.imageView()->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
+    EXPECT_EQ(view.promptLabel()->frame().y(), view.imageView()->frame().maxY() + 10);
+    // A prompt of several lines grows the label and lifts the picture by half of the growth.
+    view.setPromptString(std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z'));
+    view.layoutIfNeeded();
+    const double taller = view.promptLabel()->frame().height();
+    EXPECT_GT(taller, oneLine);
+    EXPECT_DOUBLE_EQ(view.imageView()->frame().y(), (400 - 100 - taller + 10) / 2);
+}

@@ -1,0 +1,204 @@
+// The result list's bottom bar: the sort menu, the price/star/distance picker's results and the
+// area filter's choice, each ending in a new page 1 with the filter entries.
+#include "HotelFixture.h"
+
+#include "hotel/HotelAdministrativeModel.h"
+#include "hotel/HotelBusinessModel.h"
+#include "hotel/HotelQueryModel.h"
+#include "hotel/HotelResultSortController.h"
+#include "hotel/HotelResultViewController.h"
+#include "hotel/SubwaySortModel.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Label.h"
+
+using namespace hoteltest;
+
+namespace {
+
+
+class HotelResultFiltersTest : public HotelTest {
+protected:
+    void SetUp() override {
+        HotelTest::SetUp();
+        service.reply("hotelOfHte/getHotelName", reply("1000"));
+        service.reply(kList, listReply(hotels("a", 3), 3));
+    }
+    void open(bool located) {
+        auto query = HotelQueryModel::create();
+        if (located) {
+            query->latitude = "39.915";
+            query->longitude = "116.404";
+        }
+        list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(query);
+        d->showScreen(list);
+        d->pump(1);
+    }
+    Value lastFields() { return callerFields(*service.lastRequest(kList)); }
+    // The entries of the last request beyond the fixed ones.
+    Value lastEntries() {
+        Value f = lastFields();
+        for (const char* fixed : {"chainCode", "hotelCode", "city", "cityId", "clientIp", "StartDate", "EndDate",
+                                  "pageSize", "ChainType", "hqc.page"}) {
+            f.remove(fixed);
+        }
+        return f;
+    }
+    std::string barLabel(long index) {
+        auto label = std::dynamic_pointer_cast<pf::Label>(list->bottomView()->viewWithTag(20 + index));
+        return label ? label->text() : "";
+    }
+    void chooseSort(const std::string& title) {
+        ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(12)));
+        d->pump(1);
+        ASSERT_TRUE(d->tap(title)) << d->describe();
+        d->pump(1);
+    }
+    void postArea(const std::shared_ptr<ZqvBaseModel>& record, const std::string& name) {
+        defaults().setString("seleZoneName", name);
+        pf::NotificationCenter::defaultCenter().post(HotelResultSortController::kToResultList,
+                                                     std::static_pointer_cast<void>(record));
+        d->pump(1);
+    }
+
+    std::shared_ptr<HotelResultViewController> list;
+};
+
+}  // namespace
+
+TEST_F(HotelResultFiltersTest, SortChoiceIsSentAndShownAgainAfterLeaving) {
+    open(true);
+    EXPECT_EQ(list->bottomSortTypeArr().size(), 4u);
+    chooseSort("价格从高到低");
+    EXPECT_EQ(lastFields()["hqc.sortType"].asString(), "2");
+    EXPECT_EQ(lastFields()["hqc.page"].asString(), "1");
+    EXPECT_EQ(barLabel(2), "价格从高到低");
+    EXPECT_EQ(defaults().stringForKey("selectSortType"), "价格从高到低");
+    EXPECT_EQ(defaults().stringForKey("selectSortIndex"), "2");
+    EXPECT_EQ(list->sectionViewSelected(), 2);
+
+    chooseSort("距离从近到远");
+    EXPECT_EQ(lastEntries(), json(R"({"hqc.sortType":"5","latitude":"39.915","longitude":"116.404","radius":"6000",
+                                      "hqc.latitude":"39.915","hqc.longitude":"116.404","hqc.radius":"4000",
+                                      "hqc.cs":"2"})"));
+
+    // Another list shows the stored sort.
+    open(false);
+    EXPECT_EQ(barLabel(2), "距离从近到远");
+    EXPECT_EQ(list->sectionViewSelected(), 3);
+    EXPECT_EQ(list->bottomSortTypeArr().size(), 3u);
+}
+
+TEST_F(HotelResultFiltersTest, PickerResults) {
+    struct Case {
+        const char* name;
+        bool located;
+        const char* result;
+        const char* entries;
+        const char* label;
+        size_t sortRows;
+    } cases[] = {
+        {"no limits on a located search", true,
+         R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"-1"})",
+         R"({"hqc.starRatedId":"","hqc.sortType":"6"})", "星级价格距离", 3},
+        {"price, two classes and a distance", true,
+         R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["四星","五星"],"distance":"4000"})",
+         R"({"hqc.starRatedId":"2,1","hqc.priceRange":"150,300","hqc.latitude":"39.915","hqc.longitude":"116.404",
+             "hqc.radius":"4000","hqc.cs":"2"})",
+         "¥150-¥300,四星五星,4公里以内", 4},
+        {"a lower price only, without position", false,
+         R"({"minSliderValue":800,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"8000"})",
+         R"({"hqc.starRatedId":"","hqc.priceRange":"800,10000"})", "¥800以上", 3},
+        {"stars only, no distance", false,
+         R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["三星"],"distance":"-1"})",
+         R"({"hqc.starRatedId":"3","hqc.sortType":"6"})", "三星", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.located);
+        // The member opens the picker and confirms; the picker's own choice is replaced by the case.
+        ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(11)));
+        d->pump(1);
+        ASSERT_TRUE(list->priceOrStarView());
+        list->postValueWithDictionary(json(c.result));
+        d->pump(1);
+        EXPECT_FALSE(list->priceOrStarView());
+        EXPECT_EQ(lastEntries(), json(c.entries));
+        EXPECT_EQ(barLabel(1), c.label);
+        EXPECT_EQ(defaults().stringForKey("selectPrice"), c.label);
+        EXPECT_TRUE(defaults().objectForKey("selectPriceIndex").isDict());
+        EXPECT_EQ(list->bottomSortTypeArr().size(), c.sortRows);
+        EXPECT_EQ(*list->dictionary(), json(c.result));
+        EXPECT_FALSE(list->noLimit());
+    }
+}
+
+TEST_F(HotelResultFiltersTest, PickerOpensWithThePreviousChoiceAndConfirmsThroughTheList) {
+    open(true);
+    ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(11)));
+    d->pump(1);
+    ASSERT_TRUE(d->tap("四星/高档"));
+    ASSERT_TRUE(d->tap("1公里内"));
+    ASSERT_TRUE(d->tap("确定"));
+    d->pump(1);
+    EXPECT_EQ(barLabel(1), "四星,1公里以内");
+    EXPECT_EQ(lastEntries()["hqc.radius"].asString(), "1000");
+    ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(11)));
+    d->pump(1);
+    auto picker = list->priceOrStarView();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->starRank()[2]->isSelected());
+    EXPECT_TRUE(picker->distanceArray()[1]->isSelected());
+    ASSERT_TRUE(d->tapAt(pf::Point{100, 40}));  // the dim background above the picker: no result
+    d->pump(1);
+    EXPECT_FALSE(list->priceOrStarView());
+    EXPECT_EQ(service.requestCount(kList), 2u);
+}
+
+TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
+    open(false);
+    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
+    ASSERT_TRUE(d->pressReturn());
+    d->pump(1);
+    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
+    d->pump(1);
+
+    auto station = std::make_shared<SubwaySortModel>();
+    station->stationName = "站A";
+    postArea(station, "站A");
+    EXPECT_EQ(barLabel(0), "站A");
+    EXPECT_EQ(lastEntries(), json(R"({"hqc.keyword":"站A","hqc.searchFields":"hotelName,address,nearby,chainName,starRatedName",
+        "hqc.starRatedId":"3","hqc.priceRange":"150,300","hqc.sortType":"6"})"));
+
+    auto district = std::make_shared<HotelAdministrativeModel>();
+    district->id = "D1";
+    postArea(district, "朝阳区");
+    EXPECT_EQ(lastEntries()["sectionId"].asString(), "D1");
+    EXPECT_TRUE(lastEntries()["hqc.keyword"].isNil());
+
+    auto business = std::make_shared<HotelBusinessModel>();
+    business->id = "B1";
+    postArea(business, "国贸");
+    EXPECT_EQ(lastEntries(), json(R"({"hqc.bizSectionId":"B1","hqc.starRatedId":"3","hqc.priceRange":"150,300",
+                                      "hqc.sortType":"6"})"));
+    EXPECT_EQ(barLabel(0), "国贸");
+
+    // Anything else asks for page 1 with the entries unchanged.
+    const size_t before = service.requestCount(kList);
+    pf::NotificationCenter::defaultCenter().post(HotelResultSortController::kToResultList);
+    d->pump(1);
+    EXPECT_EQ(service.requestCount(kList), before + 1);
+    EXPECT_EQ(lastEntries()["hqc.bizSectionId"].asString(), "B1");
+}
+
+TEST_F(HotelResultFiltersTest, AreaButtonOpensTheFilterForTheSearchCity) {
+    service.reply("hotelOfHte/getBizSection", reply("1000", json(R"([{"id":"B1","name":"国贸"}])")));
+    open(false);
+    ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(10)));
+    d->pump(1);
+    ASSERT_TRUE(d->tap("国贸"));
+    d->pump(1);
+    EXPECT_EQ(barLabel(0), "国贸");
+    EXPECT_EQ(lastEntries(), json(R"({"hqc.bizSectionId":"B1"})"));
+}

@@ -1,0 +1,308 @@
+// The hotel result list against the fake service: what a page request carries, paging with
+// unpriced hotels, refused and failed pages, replies to superseded requests, a row tap, the
+// employee-welfare list and the back button.
+#include "HotelFixture.h"
+
+#include "core/NotificationManager.h"
+#include "hotel/HotelMainNoDataView.h"
+#include "hotel/HotelModel.h"
+#include "hotel/HotelPickerStateHolder.h"
+#include "hotel/HotelQueryModel.h"
+#include "hotel/HotelResultViewController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/TextField.h"
+#include "widgets/PagedList.h"
+#include "widgets/QRVRefresh.h"
+#include "widgets/ViewLoading.h"
+
+using namespace hoteltest;
+
+namespace {
+
+
+// A search home on the stack under the list.
+class SearchHome : public pf::ViewController, public HotelPickerStateHolder {
+public:
+    void setDicotionary(const std::shared_ptr<Value>& dictionary) override { received = dictionary; }
+    std::shared_ptr<Value> received;
+};
+
+class HotelResultListTest : public HotelTest {
+protected:
+    void SetUp() override {
+        HotelTest::SetUp();
+        service.reply("hotelOfHte/getHotelName", reply("1000"));
+    }
+
+    std::shared_ptr<HotelResultViewController> open(std::shared_ptr<HotelQueryModel> query = nullptr,
+                                                    bool welfare = false) {
+        list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(query ? query : HotelQueryModel::create());
+        list->setEmployeeWelfare(welfare);
+        d->showScreen(list);
+        d->pump(1);
+        return list;
+    }
+    Value lastFields() { return callerFields(*service.lastRequest(kList)); }
+    std::vector<std::string> pagesAsked() const {
+        std::vector<std::string> out;
+        for (const auto& r : service.requests(kList)) out.push_back(r.fields["hqc.page"].asString());
+        return out;
+    }
+    long rowsShown() { return list->tableView()->numberOfRowsInSection(0); }
+    std::shared_ptr<QRVRefreshFooter> footer() { return QRVRefresh::qrvRefreshFooter(*list->tableView()); }
+    void pullUpPastTheEnd() {
+        list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
+        ASSERT_TRUE(d->dragList(0, -3000)) << d->lastError();
+        d->pump(1);
+    }
+
+    std::shared_ptr<HotelResultViewController> list;
+};
+
+}  // namespace
+
+TEST_F(HotelResultListTest, PageRequestFields) {
+    struct Case {
+        const char* name;
+        bool located;
+        bool pickerConfirmed;  // the default area no longer applies
+        const char* diction;
+        const char* task;
+        std::vector<pf::InterfaceAddress> interfaces;
+        const char* expected;
+    } cases[] = {
+        {"plain search", false, false, "{}", nullptr, {},
+         R"({"chainCode":"ZQV","hotelCode":"ALL","city":"PEK","cityId":"53","clientIp":"127.0.0.1",
+             "StartDate":"2026-01-15","EndDate":"2026-01-16","pageSize":"10","ChainType":"1,4,5","hqc.page":"1"})"},
+        {"located search gets the default area", true, false, "{}", nullptr, {},
+         R"({"chainCode":"ZQV","hotelCode":"ALL","city":"PEK","cityId":"53","clientIp":"127.0.0.1",
+             "hqc.latitude":"39.915","hqc.longitude":"116.404","hqc.radius":"4000","hqc.cs":"2",
+             "StartDate":"2026-01-15","EndDate":"2026-01-16","pageSize":"10","ChainType":"1,4,5","hqc.page":"1"})"},
+        {"filter entries override fixed keys", true, false, R"({"hqc.radius":"9000","hqc.keyword":"湖"})", "T7",
+         {{"en0", true, "10.0.0.7"}, {"en0", true, "10.0.0.8"}},
+         R"({"chainCode":"ZQV","hotelCode":"ALL","city":"PEK","cityId":"53","clientIp":"10.0.0.8",
+             "hqc.latitude":"39.915","hqc.longitude":"116.404","hqc.radius":"9000","hqc.cs":"2",
+             "StartDate":"2026-01-15","EndDate":"2026-01-16","pageSize":"10","ChainType":"1,4,5","hqc.page":"1",
+             "hqc.keyword":"湖","isTask":"T7"})"},
+        {"after a picker choice the position comes only from the entries", true, true, "{}", nullptr, {},
+         R"({"chainCode":"ZQV","hotelCode":"ALL","city":"PEK","cityId":"53","clientIp":"127.0.0.1",
+             "StartDate":"2026-01-15","EndDate":"2026-01-16","pageSize":"10","ChainType":"1,4,5","hqc.page":"1",
+             "hqc.starRatedId":"","hqc.sortType":"6"})"},
+    };
+    service.reply(kList, listReply(hotels("h", 3), 3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::NetworkInterfaces::setAddresses(c.interfaces);
+        NotificationManager::shareManager()->setIsTask(c.task ? std::optional<std::string>(c.task) : std::nullopt);
+        auto query = HotelQueryModel::create();
+        if (c.located) {
+            query->latitude = "39.915";
+            query->longitude = "116.404";
+        }
+        list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(query);
+        list->setDiction(std::make_shared<Value>(json(c.diction)));
+        d->showScreen(list);
+        d->pump(1);
+        if (c.pickerConfirmed) {
+            list->postValueWithDictionary(
+                json(R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"-1"})"));
+            d->pump(1);
+        }
+        EXPECT_EQ(lastFields(), json(c.expected));
+    }
+}
+
+TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
+    auto first = hotels("a", 10);
+    first[4] = hotel("零价酒店", "0", "Z");
+    service.reply(kList, listReply(first, 25));
+    open();
+    EXPECT_EQ(rowsShown(), 9);
+    EXPECT_FALSE(d->sees("零价酒店"));
+    EXPECT_TRUE(d->sees("24家酒店"));
+    EXPECT_FALSE(list->noDataView()->isVisibleOnScreen());
+    EXPECT_FALSE(footer()->hidden);
+    EXPECT_FALSE(footer()->hasNoMoreData());
+    d->pump(2.5);
+    EXPECT_FALSE(d->sees("24家酒店"));
+
+    service.reply(kList, listReply(hotels("b", 9), 25));
+    pullUpPastTheEnd();
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"}));
+    ASSERT_EQ(rowsShown(), 18);
+    EXPECT_EQ(list->hotelList()[9]->name, "b1");
+    EXPECT_TRUE(footer()->hasNoMoreData());
+    list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
+    d->pump(0);
+    EXPECT_TRUE(d->sees("已显示全部内容")) << d->describe();
+    EXPECT_FALSE(d->seesContaining("家酒店"));  // only page 1 shows the tip
+    pullUpPastTheEnd();
+    EXPECT_EQ(service.requestCount(kList), 2u);
+}
+
+TEST_F(HotelResultListTest, RefusedFirstPageShowsTheEmptyViewAndTheWholeCount) {
+    service.reply(kList, listReply({}, 7, "2001"));
+    open();
+    EXPECT_TRUE(d->sees("暂无符合条件的酒店信息"));
+    EXPECT_TRUE(d->sees("7家酒店"));
+    EXPECT_EQ(rowsShown(), 0);
+    EXPECT_EQ(ViewLoading::blankPageView(list->view()), nullptr);
+}
+
+TEST_F(HotelResultListTest, FailedPagesAreAskedForAgainByReload) {
+    service.drop(kList);
+    open();
+    EXPECT_TRUE(d->sees("网络连接异常,请检查网络设置"));
+    auto first = hotels("a", 10);
+    first[0] = hotel("零价酒店", "0");
+    service.reply(kList, listReply(first, 30));
+    ASSERT_TRUE(d->tap("重新加载"));
+    d->pump(1);
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(rowsShown(), 9);
+    EXPECT_FALSE(d->sees("网络连接异常,请检查网络设置"));
+
+    // A later page fails: the rows stay, and its reload asks for that page once.
+    service.drop(kList);
+    pullUpPastTheEnd();
+    EXPECT_EQ(pagesAsked().back(), "2");
+    EXPECT_EQ(list->hotelList().size(), 9u);
+    EXPECT_TRUE(d->sees("网络连接异常,请检查网络设置"));
+    service.reply(kList, listReply(hotels("b", 10), 30));
+    ASSERT_TRUE(d->tap("重新加载"));
+    d->pump(1);
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1", "2", "2"}));
+    ASSERT_EQ(list->hotelList().size(), 19u);
+    EXPECT_EQ(list->hotelList()[8]->name, "a10");
+    EXPECT_EQ(list->hotelList()[9]->name, "b1");
+
+    // A later page refused adds nothing and leaves paging possible: the same page next time.
+    service.reply(kList, listReply({}, 30, "2001"));
+    pullUpPastTheEnd();
+    EXPECT_EQ(list->hotelList().size(), 19u);
+    EXPECT_FALSE(footer()->hidden);
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::Idle);
+    service.reply(kList, listReply(hotels("c", 3), 30));
+    pullUpPastTheEnd();
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
+    EXPECT_EQ(list->hotelList().size(), 22u);
+}
+
+TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
+    service.replySequence(kList, {listReply(hotels("old", 10), 40), listReply(hotels("new", 2), 2)});
+    service.delay(kList, 5);
+    open();
+    ASSERT_TRUE(service.waitForRequest(kList, 1));
+    // A new search, answered at once, before the first page has come.
+    service.delay(kList, 0);
+    list->myTextField()->setText("湖");
+    list->shouldReturn(*list->myTextField());
+    d->pump(1);
+    EXPECT_TRUE(d->sees("2家酒店"));
+    d->pump(6);  // the slow answer would have come by now
+    EXPECT_EQ(service.requestCount(kList), 2u);
+    ASSERT_EQ(list->hotelList().size(), 2u);
+    EXPECT_EQ(list->hotelList()[0]->name, "new1");
+    EXPECT_FALSE(d->seesContaining("40家酒店"));
+}
+
+TEST_F(HotelResultListTest, RowTapRemembersTheHotelAndOpensTheDetail) {
+    auto rows = hotels("a", 2);
+    rows.push_back(hotel("无码酒店", "300", "", "ID9"));
+    service.reply(kList, listReply(rows, 3));
+    open();
+    ASSERT_TRUE(d->tap("无码酒店"));
+    d->pump(1);
+    ASSERT_EQ(detailsOpened.size(), 1u);
+    const Value& params = detailsOpened[0];
+    EXPECT_EQ(params["title"].asString(), "无码酒店");
+    EXPECT_EQ(params["idate"].asString(), "2026-01-15");
+    EXPECT_EQ(params["odate"].asString(), "2026-01-16");
+    EXPECT_EQ(params["hotelCode"].asString(), "");
+    EXPECT_TRUE(params["hotelCode"].isString());
+    EXPECT_EQ(params["hotelId"].asString(), "ID9");
+    EXPECT_EQ(params["descriptionCn"].asString(), "无码酒店简介");
+    EXPECT_EQ(params["hotelModel"]["name"].asString(), "无码酒店");
+    auto history = HotelModel::viewedHotels();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]->hotelId, "ID9");
+}
+
+TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
+    service.reply(kList, listReply({hotel("湖畔酒店", "300"), hotel("湖心宾馆", "0"), hotel("山顶酒店", "200")}, 3));
+    open(nullptr, true);
+    EXPECT_EQ(lastFields(), json(R"({"chainCode":"ZQV","hotelCode":"ALL","StartDate":"2026-01-15",
+                                     "EndDate":"2026-01-16"})"));
+    EXPECT_EQ(service.requestCount("hotelOfHte/getHotelName"), 0u);
+    EXPECT_EQ(rowsShown(), 2);
+    EXPECT_EQ(list->bottomView(), nullptr);
+    EXPECT_FALSE(d->sees("hotelListLocation"));
+    EXPECT_FALSE(d->seesContaining("家酒店"));
+    EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*list->tableView()), nullptr);
+
+    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
+    EXPECT_TRUE(list->searchTableView()->hidden);  // typing offers no suggestions
+    ASSERT_TRUE(d->pressReturn());
+    d->pump(1);
+    EXPECT_EQ(service.requestCount(kList), 2u);
+    EXPECT_EQ(lastFields().size(), 4u);
+    ASSERT_EQ(list->hotelList().size(), 1u);
+    EXPECT_EQ(list->hotelList()[0]->name, "湖畔酒店");
+    EXPECT_TRUE(list->hotelList()[0]->employeeWelfareHotel);
+
+    // A failure keeps the rows shown.
+    service.drop(kList);
+    list->shouldClear(*list->myTextField());
+    d->pump(1);
+    EXPECT_EQ(list->hotelList().size(), 1u);
+}
+
+TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
+    // A slow first answer, then a search answered at once.
+    service.replySequence(kList, {listReply({hotel("旧酒店", "100")}, 1), listReply({hotel("湖畔酒店", "300")}, 1)});
+    service.delay(kList, 5);
+    open(nullptr, true);
+    ASSERT_TRUE(service.waitForRequest(kList, 1));
+    service.delay(kList, 0);
+    list->myTextField()->setText("湖");
+    list->shouldReturn(*list->myTextField());
+    d->pump(1);
+    ASSERT_EQ(list->hotelList().size(), 1u);
+    d->pump(6);  // the slow answer would have come by now
+    EXPECT_EQ(service.requestCount(kList), 2u);
+    ASSERT_EQ(list->hotelList().size(), 1u);
+    EXPECT_EQ(list->hotelList()[0]->name, "湖畔酒店");
+}
+
+TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {
+    service.reply(kList, listReply(hotels("a", 2), 2));
+    auto home = std::make_shared<SearchHome>();
+    auto middle = std::make_shared<pf::ViewController>();
+    d->showScreen(home);
+    list = std::make_shared<HotelResultViewController>();
+    list->setQueryModel(HotelQueryModel::create());
+    auto nav = home->navigationController();
+    nav->pushViewController(middle, false);
+    nav->pushViewController(list, false);
+    d->pump(1);
+    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
+    d->pump(1);
+    ASSERT_TRUE(d->tap("leftNavArrow"));
+    d->pump(1);
+    EXPECT_EQ(nav->topViewController(), home);
+    ASSERT_TRUE(home->received);
+    EXPECT_EQ((*home->received)["minSliderValue"].toInt(), 150);
+
+    // Without a search home the list pops itself.
+    auto below = std::make_shared<pf::ViewController>();
+    d->showScreen(below);
+    auto other = std::make_shared<HotelResultViewController>();
+    below->navigationController()->pushViewController(other, false);
+    d->pump(1);
+    ASSERT_TRUE(d->tap("leftNavArrow"));
+    d->pump(1);
+    EXPECT_EQ(below->navigationController()->topViewController(), below);
+}
