@@ -16,15 +16,15 @@ namespace {
 
 constexpr const char* kItemSuffix = ".item";
 
-struct State {
+struct KeychainState {
     std::mutex mutex;
     std::string directory;  // empty: the default
     std::string temporary;
 };
 
-State& state() {
-    static State* s = [] {
-        auto* st = new State();
+KeychainState& keychainState() {
+    static KeychainState* s = [] {
+        auto* st = new KeychainState();
         registerReset([st] {
             std::string temp;
             {
@@ -129,14 +129,14 @@ std::vector<std::string> Keychain::allKeys() {
 }
 
 std::string Keychain::directory() {
-    auto& s = state();
+    auto& s = keychainState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.directory.empty()) s.directory = defaultDirectory();
     return s.directory;
 }
 
 void Keychain::setDirectory(const std::string& path) {
-    auto& s = state();
+    auto& s = keychainState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.directory = path;
 }
@@ -146,7 +146,7 @@ std::string Keychain::useTemporaryDirectory() {
     if (const char* t = std::getenv("TMPDIR"); t && *t) base = t;
     std::string pattern = base + "/qv-keychain-XXXXXX";
     std::string made = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    auto& s = state();
+    auto& s = keychainState();
     std::string previous;
     {
         std::lock_guard<std::mutex> lock(s.mutex);

@@ -14,7 +14,7 @@
 namespace pf {
 namespace {
 
-struct State {
+struct SandboxState {
     std::mutex mutex;
     std::string home;        // empty: not decided yet
     std::string temporary;   // the temporary home to remove on reset
@@ -22,9 +22,9 @@ struct State {
     std::atomic<uint64_t> generation{1};
 };
 
-State& state();
+SandboxState& sandboxState();
 
-void resetState(State& s) {
+void resetState(SandboxState& s) {
     std::string temp;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -37,9 +37,9 @@ void resetState(State& s) {
     ++s.generation;
 }
 
-State& state() {
-    static State* s = [] {
-        auto* st = new State();
+SandboxState& sandboxState() {
+    static SandboxState* s = [] {
+        auto* st = new SandboxState();
         registerReset([st] { resetState(*st); });
         return st;
     }();
@@ -66,7 +66,7 @@ std::string subfolder(const char* name) {
 }  // namespace
 
 std::string Sandbox::home() {
-    auto& s = state();
+    auto& s = sandboxState();
     std::string h;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -78,7 +78,7 @@ std::string Sandbox::home() {
 }
 
 void Sandbox::setHome(const std::string& path) {
-    auto& s = state();
+    auto& s = sandboxState();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.home = path;
@@ -87,7 +87,7 @@ void Sandbox::setHome(const std::string& path) {
 }
 
 std::string Sandbox::useTemporaryHome() {
-    auto& s = state();
+    auto& s = sandboxState();
     std::string base = "/tmp";
     if (const char* t = std::getenv("TMPDIR"); t && *t) base = t;
     std::string pattern = base + "/qv-home-XXXXXX";
@@ -109,7 +109,7 @@ std::string Sandbox::useTemporaryHome() {
 void Sandbox::wipeHome() {
     std::string h = home();
     for (const auto& name : FileManager::listDirectory(h)) FileManager::removeItem(FileManager::join(h, name));
-    ++state().generation;
+    ++sandboxState().generation;
 }
 
 std::string Sandbox::documentsPath() { return subfolder("Documents"); }
@@ -119,7 +119,7 @@ std::string Sandbox::preferencesPath() { return subfolder("Library/Preferences")
 std::string Sandbox::tmpPath() { return subfolder("tmp"); }
 
 std::string Sandbox::bundlePath() {
-    auto& s = state();
+    auto& s = sandboxState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.bundle) {
         const char* r = std::getenv("QV_RESOURCES");
@@ -129,7 +129,7 @@ std::string Sandbox::bundlePath() {
 }
 
 void Sandbox::setBundlePath(const std::string& path) {
-    auto& s = state();
+    auto& s = sandboxState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.bundle = path;
 }
@@ -146,6 +146,6 @@ std::optional<std::string> Sandbox::pathForResource(const std::string& name) {
     return path;
 }
 
-uint64_t Sandbox::generation() { return state().generation; }
+uint64_t Sandbox::generation() { return sandboxState().generation; }
 
 }  // namespace pf
