@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
     // Service: --service, else the settings file and environment, else the embedded demo.
     auto& settings = AppSettings::shared();
     settings.load();
+    if (std::string problem = settings.problem(); !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s; correct or remove it, the program does not start without it\n",
+                     problem.c_str());
+        return 1;
+    }
     std::unique_ptr<DemoService> demo;
     if (!service.empty()) {
         settings.setMainBase(service);

@@ -8,13 +8,21 @@
 //   "pointsBase"         QV_POINTS_BASE         points service base, ends in "rest/"
 //   "openBase"           QV_OPEN_BASE           open-platform base
 //   "clientCredential"   QV_CLIENT_CREDENTIAL   the credential issued with the service
+//   "plainHttpBases"     QV_PLAIN_HTTP_BASES    plain-http bases that may be used (a list; in the
+//                                               environment separated by blanks), e.g. a picture
+//                                               server inside the deployment's network
 //
 // The main service host (the main base without its trailing "rest/") is derived from the main
 // base. A setting left unset is empty, and a request to an empty base fails at once.
 // Tests set the values directly. The credential is never logged or shown.
 //
+// A settings file that exists but cannot be read (not readable, not a JSON object, a value of the
+// wrong kind) gives no settings at all and a problem(): the program stops on it rather than run
+// against another service.
+//
 // Only addresses that keep the envelope private may be used: https, or plain http to the own
-// machine (127.x.x.x, localhost, [::1]); ZqvNetAPIClient refuses any other address.
+// machine (127.x.x.x, localhost, [::1]) or under an allowed plain-http base (pf::AddressRule,
+// which the HTTP client applies to every request, picture and redirect).
 #include <mutex>
 #include <string>
 
@@ -31,6 +39,8 @@ public:
     // Reads the settings file of the current home and the environment again; values set
     // directly are replaced.
     void load();
+    // Why the settings file could not be used ("" when it was, or when there is none).
+    std::string problem() const;
 
     std::string mainBase() const;
     void setMainBase(const std::string& base);
@@ -43,7 +53,7 @@ public:
     std::string clientCredential() const;
     void setClientCredential(const std::string& credential);
 
-    // Whether an address may carry a request: https, or http to a loopback host.
+    // Whether an address may carry a request: pf::AddressRule.
     static bool isPermittedAddress(const std::string& url);
 
     // Forgets every value (the next shared() reads the settings again).
@@ -55,5 +65,5 @@ private:
 
     mutable std::mutex mutex_;
     bool loaded_ = false;
-    std::string mainBase_, pointsBase_, openBase_, credential_;
+    std::string mainBase_, pointsBase_, openBase_, credential_, problem_;
 };

@@ -17,6 +17,7 @@
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/net/HttpClient.h"
@@ -274,7 +275,8 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
     EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "0");
     EXPECT_TRUE(defaults().objectForKey("zhifuPwd").isNil());  // digests stay out of the defaults file
 
-    // Null digests switch the features off and keep what was stored.
+    // Null digests switch the features off: the member has none, so no digest of an earlier
+    // member (the keychain outlives logins and homes) is left to check against.
     service.reply("member/detailsSecurity",
                   json(R"({"result":{"code":"1000"},"data":{"paymentCode":null,"gesturesPassword":null}})"));
     app->showRootViewController();
@@ -282,7 +284,9 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
     EXPECT_EQ(service.requestCount("member/detailsSecurity"), 2u);
     EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "0");
     EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "1");
-    EXPECT_EQ(GlobalUtils::secretForKey("zhifuPwd").value_or(""), "AB12CD");
+    EXPECT_FALSE(GlobalUtils::secretForKey("zhifuPwd"));
+    EXPECT_FALSE(GlobalUtils::secretForKey("CoreLockPWDKey"));
+    EXPECT_FALSE(pf::Keychain::stringForKey("zhifuPwd"));
 
     // Empty texts and other codes change nothing.
     for (const char* reply : {R"({"result":{"code":"1000"},"data":{"paymentCode":"","gesturesPassword":""}})",
