@@ -9,6 +9,7 @@
 #include <ostream>
 #include <utility>
 
+#include "core/SecretFields.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Strings.h"
 #include "platform/net/HttpClient.h"
@@ -131,14 +132,7 @@ void DemoShell::ensureRecorder() {
     pf::HttpClient::setShared(recorder_);
 }
 
-bool DemoShell::isSecretField(const std::string& key) {
-    std::string k = pf::toLower(key);
-    if (k == "sign" || k == "ai.cp") return true;
-    for (const char* part : {"pwd", "password", "passwd", "psw"}) {
-        if (k.find(part) != std::string::npos) return true;
-    }
-    return false;
-}
+bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isSecret(key); }
 
 std::vector<DemoShell::SentRequest> DemoShell::sentRequests() const { return log_->requests; }
 
