@@ -22,7 +22,9 @@
 // Time-out: 60 s; 90 s for a form post whose fields hold a non-empty `writeTime`. Uploads: 60 s.
 //
 // Reply (callbacks on the main loop, at most one of them, either may be empty):
-//   - no reply, time-out, HTTP status outside 200–299, a body that is not JSON → failure;
+//   - no reply, time-out, HTTP status outside 200–299 (a redirect included: it is never
+//     followed), a body past its budget or that is not JSON (nesting past the depth budget
+//     included) → failure; texts of a reply are bounded (pf::InputLimits);
 //   - `result.code` "8000" / "9998": when the user default `singalPoint` is set, `logintype` and
 //     `singalPoint` become NO, the defaults are written and "singlePointOfLogin" ("8000") or
 //     "outOfLogin" ("9998") is posted; then success with an empty dictionary;
@@ -50,7 +52,7 @@ struct NetError {
         Connection,  // no connection, or it broke
         Timeout,     // no reply within the time-out
         HttpStatus,  // a reply with a status outside 200–299
-        BadReply,    // a reply that is not JSON
+        BadReply,    // a reply that is not JSON, or past its size or depth budget
         Cancelled,
         Other,
     };
