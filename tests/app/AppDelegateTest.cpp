@@ -17,6 +17,7 @@
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/ScrollView.h"
@@ -28,6 +29,7 @@
 #include "platform/vendor/LocationService.h"
 #include "platform/vendor/PushService.h"
 #include "platform/vendor/SocialShare.h"
+#include "support/HostileInput.h"
 #include "platform/vendor/WeChatClient.h"
 #include "points/ScoreRechargePayViewController.h"
 
@@ -535,6 +537,28 @@ TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(open(std::string("wb") + AppDelegate::kWeiboAppKey + "://response?x=1"));
     EXPECT_TRUE(open(std::string(AppDelegate::kShareWeChatAppId) + "://platformId=wechat"));
     EXPECT_EQ(pf::SocialShare::shared().handledURLs().size(), 2u);
+}
+
+TEST_F(OpenURLTest, PaymentReturnsNestedPastTheDepthBudgetAreRefusedWithoutACrash) {
+    const size_t limit = pf::InputLimits::current().jsonDepth;
+    auto payReturn = [](const std::string& json) {
+        return std::string(AppDelegate::kAlipayScheme) + "://safepay/?" + pf::HttpClient::percentEncode(json);
+    };
+    struct Case {
+        const char* name;
+        std::string url;
+        bool handled;
+    } cases[] = {
+        {"within the budget", payReturn(R"({"memo":)" + harness::nestedArrays(limit - 1) + "}"), true},
+        {"one level past it", payReturn(R"({"memo":)" + harness::nestedArrays(limit) + "}"), false},
+        {"30,000 levels", payReturn(harness::nestedArrays(30000)), false},
+        {"200,000 levels in a dictionary", payReturn(R"({"memo":)" + harness::nestedArrays(200000) + "}"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(open(c.url, "com.alipay.iphoneclient"), c.handled);
+        driver.pump(0);
+    }
 }
 
 TEST_F(ShellTest, LogoutFromTheDelegateSweepsTheMemberAndReturnsToTheContainer) {

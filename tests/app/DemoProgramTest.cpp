@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/TestPaths.h"
@@ -19,6 +20,7 @@
 #include "home/updateVersionView.h"
 #include "platform/controllers/Application.h"
 #include "platform/draw/Snapshot.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/automation/ScreenDriver.h"
 
@@ -118,9 +120,13 @@ struct ProgramRun {
     std::string output;
 };
 
+// The program's keychain: inside the test's temporary home, never the machine user's own.
+fs::path programKeychain() { return fs::path(pf::Sandbox::home()) / "keychain"; }
+
 ProgramRun runProgram(const std::string& arguments) {
     ProgramRun run;
-    std::string command = std::string("'") + TestPaths::programPath() + "' " + arguments + " 2>&1 </dev/null";
+    std::string command = "QV_KEYCHAIN='" + programKeychain().string() + "' '" + TestPaths::programPath() + "' " +
+                          arguments + " 2>&1 </dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -168,6 +174,32 @@ TEST(DemoScripts, EachRunsInTheProgramAndLeavesAPicture) {
             // The script ends on the home pane of the logged-in demo member.
             EXPECT_NE(run.output.find("\"12000\" id=scoreLabel"), std::string::npos) << run.output;
         }
+    }
+    // The device identifier and the login went to the keychain in the temporary home.
+    EXPECT_FALSE(pf::FileManager::listDirectory(programKeychain().string()).empty());
+}
+
+TEST(DemoScripts, ASettingsFileThatCannotBeReadStopsTheProgram) {
+    pf::ScreenDriver driver;
+    fs::path script = fs::path(pf::Sandbox::home()) / "quit.qvs";
+    std::ofstream(script) << "quit\n";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& settings)> make;
+        const char* said;
+    } cases[] = {
+        {"not JSON", [](const fs::path& p) { std::ofstream(p) << "{\"serviceBase\": \"https://m"; }, "is not a JSON object"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path home = fs::path(pf::Sandbox::home()) / c.name;
+        fs::create_directories(home);
+        c.make(home / "settings.json");
+        ProgramRun run = runProgram("--home '" + home.string() + "' --script '" + script.string() + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("embedded demo"), std::string::npos) << run.output;
     }
 }
 

@@ -79,3 +79,18 @@ TEST_F(ClientTest, HostileRepliesEndAsFailuresOrBoundedValues) {
     // The redirect took neither the password nor the credential to the other host.
     EXPECT_EQ(elsewhere.requestCount(), 0u);
 }
+
+TEST_F(ClientTest, AServiceWhoseCertificateIsNotTrustedGetsNothing) {
+    harness::FakeService tls(harness::FakeService::Scheme::Https);
+    tls.reply("member/login", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}}));
+    auto out = std::make_shared<Outcome>();
+    auto [success, fail] = recordInto(out);
+    ZqvNetAPIClient::postRequestWithUrl(tls.baseUrl() + "member/login",
+                                        Value::makeDict({{"mobile", "13800138000"}, {"pwd", "abc123"}}), success, fail);
+    driver.pump(1);
+    EXPECT_EQ(out->successes, 0);
+    ASSERT_EQ(out->failures, 1);
+    EXPECT_EQ(out->error.kind, NetError::Kind::Connection);
+    EXPECT_NE(out->error.message.find("Tls"), std::string::npos) << out->error.message;
+    EXPECT_EQ(tls.requestCount(), 0u);
+}
