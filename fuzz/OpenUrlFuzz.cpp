@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzHome.h"
+#include "Nesting.h"
 #include "app/AppDelegate.h"
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Reset.h"
@@ -12,7 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhome::prepare();
-    const std::string url(reinterpret_cast<const char*>(data), size);
+    // A nested input becomes an Alipay return carrying it as its JSON query.
+    std::string url = fuzznesting::expand(data, size);
+    if (size >= 2 && data[0] == 0x01) url = std::string(AppDelegate::kAlipayScheme) + "://safepay/?" + url;
     for (const char* source : {"com.alipay.iphoneclient", "com.tencent.xin", ""}) {
         pf::resetAll();  // stand-ins, alerts and the delegate start afresh for every address
         pf::Clock::useVirtual();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FuzzHome.h"
+#include "Nesting.h"
 #include "core/PCMAccountModel.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE.h"
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhome::prepare();
     pf::HttpResponse response;
     response.status = 200;
-    response.body.assign(reinterpret_cast<const char*>(data), size);
+    response.body = fuzznesting::expand(data, size);
     auto reply = response.json();
     if (!reply) return 0;
     if (reply->depth() > pf::InputLimits::current().jsonDepth) std::abort();

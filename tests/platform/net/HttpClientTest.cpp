@@ -404,6 +404,17 @@ TEST_F(HttpClientTest, BodiesPastTheirBudgetAreStoppedWhileArriving) {
     EXPECT_FALSE(std::filesystem::exists(dest));
     EXPECT_FALSE(std::filesystem::exists(dest + ".part"));
     std::filesystem::remove_all(dir);
+
+    // The budgets are settings.
+    pf::InputLimits lower = limits;
+    lower.downloadBytes = 1000;
+    pf::InputLimits::set(lower);
+    service.replyRaw("/pic/small.png", 200, std::string(1001, 'p'), "image/png");
+    auto small = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->get(service.url("/pic/small.png"), {}, 60, collect(small));
+    pf::RunLoop::main().pump(1);
+    ASSERT_EQ(small->responses.size(), 1u);
+    EXPECT_EQ(small->responses[0].error, HttpError::TooLarge);
 }
 
 TEST_F(HttpClientTest, ReplyTextsAreBoundedWhenRead) {
