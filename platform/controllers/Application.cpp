@@ -7,6 +7,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
 
 namespace pf {
@@ -66,6 +67,7 @@ void Application::terminate() {
     auto d = delegate_;
     if (d) d->willTerminate();
     post(kApplicationWillTerminateNotification);
+    UserDefaults::standard().synchronize();  // what this turn changed is not lost with the process
 }
 
 bool Application::handleOpenURL(const std::string& url, const std::string& sourceApplication) {

@@ -1,6 +1,7 @@
 #include "platform/foundation/Archive.h"
 
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 
 namespace pf {
 
@@ -8,6 +9,8 @@ namespace pf {
 
 bool Archive::write(const std::string& path, const std::string& type, int version, const Value& root) {
     Value file = Value::makeDict({{"archive", Value(type)}, {"version", Value(version)}, {"root", root}});
+    // A file that could not be read back is not written.
+    if (file.depth() > InputLimits::current().jsonDepth) return false;
     return FileManager::writeFile(path, file.toJson());
 }
 

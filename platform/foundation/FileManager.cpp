@@ -1,6 +1,7 @@
 #include "platform/foundation/FileManager.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,7 +49,14 @@ bool FileManager::isDirectory(const std::string& path) {
 bool FileManager::createDirectories(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;
-    fs::create_directories(path, ec);
+    if (fs::is_directory(path, ec)) return true;
+    // Each missing folder, from the outermost, made for the owner only.
+    std::string made;
+    for (const auto& part : fs::path(path)) {
+        made = made.empty() ? part.string() : (fs::path(made) / part).string();
+        if (part == "/" || part.empty()) continue;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
     return fs::is_directory(path, ec);
 }
 
@@ -82,6 +90,24 @@ bool FileManager::writeFile(const std::string& path, std::string_view data, unsi
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+void FileManager::removeStaleTemporaries(const std::string& folder) {
+    for (const auto& name : listDirectory(folder)) {
+        auto mark = name.rfind(".tmp-");
+        if (mark == std::string::npos) continue;
+        // "<name>.tmp-<pid>-<counter>"
+        std::string rest = name.substr(mark + 5);
+        auto dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0) continue;
+        std::string pid = rest.substr(0, dash), counter = rest.substr(dash + 1);
+        if (counter.empty() || pid.find_first_not_of("0123456789") != std::string::npos ||
+            counter.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9)
+            continue;
+        pid_t owner = pid_t(std::stol(pid));
+        bool running = owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM;
+        if (!running) ::unlink(join(folder, name).c_str());
+    }
 }
 
 std::vector<std::string> FileManager::listDirectory(const std::string& path) {

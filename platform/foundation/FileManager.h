@@ -1,6 +1,7 @@
 #pragma once
 // FileManager: the file operations the application needs, as plain calls that report failure
-// by their result (never by an exception). Paths are UTF-8.
+// by their result (never by an exception). Paths are UTF-8. What it creates is the member's
+// alone: folders with mode 0700, files with mode 0600 (unless a mode is given).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ class FileManager {
 public:
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
-    // Creates the folder and every missing parent; true if it exists afterwards.
+    // Creates the folder and every missing parent (mode 0700); true if it exists afterwards.
     static bool createDirectories(const std::string& path);
     // Removes a file or a whole folder; true if nothing is left at `path` afterwards.
     static bool removeItem(const std::string& path);
@@ -21,8 +22,11 @@ public:
     static std::optional<std::string> readFile(const std::string& path);
     // Writes through a temporary file in the same folder and a rename, so a reader (or a crash)
     // sees either the old content or the new one, never a part. Missing parents are created.
-    // `mode` is the permission of the new file (0600 for secrets).
-    static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0644);
+    // `mode` is the permission of the new file. The temporary file is "<path>.tmp-<pid>-<n>".
+    static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0600);
+    // Removes the temporary files of writeFile in `folder` whose process has ended (it was
+    // stopped mid-write); those of running processes stay.
+    static void removeStaleTemporaries(const std::string& folder);
 
     // Names (not paths) of the entries of a folder, sorted; empty if it is not a folder.
     static std::vector<std::string> listDirectory(const std::string& path);

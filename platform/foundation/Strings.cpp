@@ -97,6 +97,14 @@ std::string trimWith(std::string_view s, Pred pred) {
 }
 }  // namespace
 
+std::string_view utf8Prefix(std::string_view s, size_t maxBytes) {
+    if (s.size() <= maxBytes) return s;
+    size_t end = maxBytes;
+    // Back up over continuation bytes (10xxxxxx) to the first byte of the character cut through.
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return s.substr(0, end);
+}
+
 std::string trim(std::string_view s) { return trimWith(s, isSpaceOrNewline); }
 std::string trimWhitespace(std::string_view s) { return trimWith(s, isSpace); }
 

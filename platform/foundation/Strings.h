@@ -41,6 +41,9 @@ std::string replaceRange(std::string_view s, Range r, std::string_view with);
 // UTF-16 range of the first occurrence of `needle`, or {NotFound, 0}.
 Range rangeOf(std::string_view s, std::string_view needle);
 
+// The longest start of `s` of at most `maxBytes` bytes that ends between two UTF-8 characters.
+std::string_view utf8Prefix(std::string_view s, size_t maxBytes);
+
 std::string trim(std::string_view s);               // white space and newlines at both ends
 std::string trimWhitespace(std::string_view s);     // spaces and tabs only
 std::string toUpper(std::string_view s);

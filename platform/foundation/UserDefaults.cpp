@@ -1,7 +1,9 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 
 namespace pf {
@@ -21,22 +23,43 @@ std::string UserDefaults::filePath() const {
 
 void UserDefaults::loadLocked() const {
     values_.clear();
-    dirty_ = false;
+    pendingPath_.clear();
     loadedGeneration_ = Sandbox::generation();
-    auto text = FileManager::readFile(filePath());
+    const std::string path = filePath();
+    FileManager::removeStaleTemporaries(FileManager::deletingLastPathComponent(path));
+    auto text = FileManager::readFile(path);
     if (!text) return;
     auto parsed = Value::parseJson(*text);
     if (parsed && parsed->isDict()) values_ = parsed->dict();
 }
 
 void UserDefaults::ensureLoaded() const {
-    if (loadedGeneration_ != Sandbox::generation()) loadLocked();
+    if (loadedGeneration_ == Sandbox::generation()) return;
+    flushLocked();  // what the previous home is owed goes to it first
+    loadLocked();
 }
 
-bool UserDefaults::writeLocked() const {
-    bool ok = FileManager::writeFile(filePath(), Value(values_).toJson(true));
-    dirty_ = !ok;
-    return ok;
+bool UserDefaults::flushLocked() const {
+    if (pendingPath_.empty()) return true;
+    // A home that was removed or wiped meanwhile is not made again.
+    if (!FileManager::isDirectory(FileManager::deletingLastPathComponent(pendingPath_))) {
+        pendingPath_.clear();
+        return false;
+    }
+    if (!FileManager::writeFile(pendingPath_, Value(values_).toJson())) return false;  // stays pending
+    pendingPath_.clear();
+    return true;
+}
+
+void UserDefaults::changedLocked() {
+    pendingPath_ = filePath();
+    if (writePosted_) return;
+    writePosted_ = true;
+    RunLoop::main().post([this] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        writePosted_ = false;
+        flushLocked();
+    });
 }
 
 void UserDefaults::setObject(const std::string& key, Value value) {
@@ -45,9 +68,11 @@ void UserDefaults::setObject(const std::string& key, Value value) {
     if (value.isAbsent()) {
         if (values_.erase(key) == 0) return;
     } else {
+        // The file holds the value one level down: it must stay within the depth it is read with.
+        if (value.depth() >= InputLimits::current().jsonDepth) return;
         values_[key] = std::move(value);
     }
-    writeLocked();
+    changedLocked();
 }
 
 void UserDefaults::removeObjectForKey(const std::string& key) { setObject(key, Value()); }
@@ -108,20 +133,23 @@ Value UserDefaults::dictionaryRepresentation() const {
 bool UserDefaults::synchronize() {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
-    return dirty_ ? writeLocked() : true;
+    return flushLocked();
 }
 
 void UserDefaults::reload() {
     std::lock_guard<std::mutex> lock(mutex_);
+    flushLocked();
     loadLocked();
 }
 
 void UserDefaults::reset() {
     std::lock_guard<std::mutex> lock(mutex_);
+    flushLocked();
+    pendingPath_.clear();
     values_.clear();
     registered_.clear();
     loadedGeneration_ = 0;
-    dirty_ = false;
+    writePosted_ = false;  // the main loop drops its tasks on a reset too
 }
 
 }  // namespace pf

@@ -1,10 +1,14 @@
 #pragma once
 // UserDefaults: the application's small settings store (login state, flags, last choices).
-// Values are property-list-like pf::Value objects. Every change is written through to
-// <home>/Library/Preferences/defaults.json at once (atomically), so a crash loses nothing;
-// a relaunch reads the file back, and a file that is not valid JSON reads as empty.
-// The store follows the Sandbox: when the home changes or is wiped it reads again.
-// Thread-safe.
+// Values are property-list-like pf::Value objects, kept in <home>/Library/Preferences/
+// defaults.json as compact JSON. Changes are written at the end of the main loop's turn that made
+// them, all changes of one turn in one write, through a temporary file and a rename, so a reader
+// (or a crash) finds the previous file or the new one, never a part. synchronize(), reload(),
+// Application::terminate() and a reset write what is pending at once. A relaunch reads the file
+// back; a file that is not JSON, or nests past InputLimits::jsonDepth, reads as empty. A value
+// nested so deep that the file could not be read back is not stored. Temporary files left by a
+// process that ended mid-write are removed when the file is read. The store follows the Sandbox:
+// when the home changes or is wiped it reads again. Thread-safe.
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -44,25 +48,29 @@ public:
     // Every stored key with its value (registered fallbacks included) as a dictionary.
     Value dictionaryRepresentation() const;
 
-    // Writes the store now. Changes are already written through; true if the file is current.
+    // Writes pending changes now; true if the file is current.
     bool synchronize();
-    // Drops what is in memory and reads the file again (a relaunch).
+    // Writes pending changes, drops what is in memory and reads the file again (a relaunch).
     void reload();
     // Where the store lives.
     std::string filePath() const;
 
-    void reset();  // forget everything in memory (not the file)
+    void reset();  // writes what is pending, then forgets everything in memory (not the file)
 
 private:
     UserDefaults() = default;
     void ensureLoaded() const;  // under mutex_
     void loadLocked() const;
-    bool writeLocked() const;
+    // Notes a change and asks the main loop for one write at the end of this turn.
+    void changedLocked();
+    // Writes pending changes to the file they belong to; false if that failed.
+    bool flushLocked() const;
 
     mutable std::mutex mutex_;
     mutable Value::Dict values_;
     mutable uint64_t loadedGeneration_ = 0;  // Sandbox generation of the loaded file; 0: not loaded
-    mutable bool dirty_ = false;             // a write failed
+    mutable std::string pendingPath_;        // the file behind memory; "" when it is current
+    bool writePosted_ = false;               // a write waits on the main loop
     Value::Dict registered_;
 };
 

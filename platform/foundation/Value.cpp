@@ -1,8 +1,12 @@
 #include "platform/foundation/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+
+#include "platform/foundation/InputLimits.h"
+#include "platform/foundation/Strings.h"
 
 namespace pf {
 
@@ -20,32 +24,85 @@ std::string formatDouble(double d) {
     return buf;
 }
 
-Value fromJson(const nlohmann::json& j) {
-    switch (j.type()) {
-    case nlohmann::json::value_t::null: return Value::null();
-    case nlohmann::json::value_t::boolean: return Value(j.get<bool>());
-    case nlohmann::json::value_t::number_integer: return Value(j.get<int64_t>());
-    case nlohmann::json::value_t::number_unsigned: {
-        auto u = j.get<uint64_t>();
-        if (u <= uint64_t(INT64_MAX)) return Value(int64_t(u));
-        return Value(double(u));
+// Builds a Value from the parser's events, keeping the open containers on its own stack (the
+// parser keeps its state on the heap too), so nesting costs no recursion.
+class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    ValueBuilder(size_t maxDepth, size_t maxTextBytes) : maxDepth_(maxDepth), maxText_(maxTextBytes) {}
+
+    bool null() override { return place(Value::null()); }
+    bool boolean(bool b) override { return place(Value(b)); }
+    bool number_integer(number_integer_t n) override { return place(Value(int64_t(n))); }
+    bool number_unsigned(number_unsigned_t u) override {
+        return place(u <= uint64_t(INT64_MAX) ? Value(int64_t(u)) : Value(double(u)));
     }
-    case nlohmann::json::value_t::number_float: return Value(j.get<double>());
-    case nlohmann::json::value_t::string: return Value(j.get<std::string>());
-    case nlohmann::json::value_t::array: {
-        Value::Array a;
-        a.reserve(j.size());
-        for (const auto& e : j) a.push_back(fromJson(e));
-        return Value(std::move(a));
+    bool number_float(number_float_t d, const string_t&) override {
+        // A number out of a double's range is unusable: it reads as null, never as infinity.
+        return place(std::isfinite(d) ? Value(double(d)) : Value::null());
     }
-    case nlohmann::json::value_t::object: {
-        Value::Dict d;
-        for (auto it = j.begin(); it != j.end(); ++it) d.emplace(it.key(), fromJson(it.value()));
-        return Value(std::move(d));
+    bool string(string_t& s) override {
+        bound(s);
+        return place(Value(std::move(s)));
     }
-    default: return Value();
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return open(Value(Value::Dict{})); }
+    bool key(string_t& k) override {
+        bound(k);
+        stack_.back().key = std::move(k);
+        return true;
     }
-}
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Value(Value::Array{})); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    Value take() { return std::move(root_); }
+
+private:
+    struct Open {
+        Value* container;
+        std::string key;  // the key of the next entry of a dictionary
+    };
+
+    // Puts a value where the parser is: the root, the end of the open array or the open
+    // dictionary's current key (a later duplicate key replaces the earlier entry).
+    Value* put(Value v) {
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        Open& top = stack_.back();
+        if (top.container->isArray()) {
+            auto& items = top.container->arr();
+            items.push_back(std::move(v));
+            return &items.back();
+        }
+        Value& slot = top.container->dict()[top.key];
+        slot = std::move(v);
+        return &slot;
+    }
+    bool place(Value v) {
+        put(std::move(v));
+        return true;
+    }
+    // A container's address stays valid while it is open: its parent only grows again after it closed.
+    bool open(Value container) {
+        if (stack_.size() >= maxDepth_) return false;
+        stack_.push_back(Open{put(std::move(container)), {}});
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+    void bound(std::string& s) const {
+        if (s.size() > maxText_) s.resize(utf8Prefix(s, maxText_).size());
+    }
+
+    size_t maxDepth_, maxText_;
+    Value root_;
+    std::vector<Open> stack_;
+};
 
 nlohmann::json toJsonObj(const Value& v) {
     switch (v.type()) {
@@ -114,7 +171,12 @@ double Value::toDouble() const {
     case Type::Int: return double(std::get<int64_t>(v_));
     case Type::Double: return std::get<double>(v_);
     case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
-    case Type::String: return std::strtod(std::get<std::string>(v_).c_str(), nullptr);
+    case Type::String: {
+        // Text that reads as infinity or not-a-number ("inf", "nan", "1e999") reads as 0: such a
+        // number could not be stored and read back.
+        double d = std::strtod(std::get<std::string>(v_).c_str(), nullptr);
+        return std::isfinite(d) ? d : 0;
+    }
     default: return 0;
     }
 }
@@ -207,9 +269,30 @@ std::vector<std::string> Value::keys() const {
 }
 
 std::optional<Value> Value::parseJson(std::string_view text) {
-    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
-    return fromJson(j);
+    return parseJson(text, InputLimits::current().jsonDepth);
+}
+
+std::optional<Value> Value::parseJson(std::string_view text, size_t maxDepth, size_t maxTextBytes) {
+    ValueBuilder builder(maxDepth, maxTextBytes);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+    return builder.take();
+}
+
+size_t Value::depth() const {
+    size_t deepest = 0;
+    std::vector<std::pair<const Value*, size_t>> pending{{this, 0}};
+    while (!pending.empty()) {
+        auto [value, level] = pending.back();
+        pending.pop_back();
+        if (value->isArray()) {
+            deepest = std::max(deepest, level + 1);
+            for (const auto& e : value->arr()) pending.emplace_back(&e, level + 1);
+        } else if (value->isDict()) {
+            deepest = std::max(deepest, level + 1);
+            for (const auto& [k, e] : value->dict()) pending.emplace_back(&e, level + 1);
+        }
+    }
+    return deepest;
 }
 
 std::string Value::toJson(bool pretty) const {

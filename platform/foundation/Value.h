@@ -2,6 +2,7 @@
 // Value: the dictionary/array value type of replies, user info and stored settings.
 // It mirrors the phone's property-list objects: nil (absent), a null marker, booleans,
 // integers, reals, strings (UTF-8), arrays and dictionaries.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -88,9 +89,16 @@ public:
 
     bool operator==(const Value& o) const { return v_ == o.v_; }
 
-    // JSON. Parsing returns nullopt for text that is not JSON; JSON null becomes the null marker.
+    // JSON. Parsing returns nullopt for text that is not JSON, and for text whose arrays and
+    // objects nest deeper than `maxDepth` (InputLimits::jsonDepth unless given); it never recurses,
+    // so no text can exhaust the stack. JSON null becomes the null marker, and a number too large
+    // for a double (1e400) too. Of duplicate keys the last one wins. A text or key longer than
+    // `maxTextBytes` keeps its first whole characters within that many bytes.
     static std::optional<Value> parseJson(std::string_view text);
+    static std::optional<Value> parseJson(std::string_view text, size_t maxDepth, size_t maxTextBytes = SIZE_MAX);
     std::string toJson(bool pretty = false) const;
+    // Nested arrays and dictionaries: 0 for a scalar, 1 for [1], 2 for [[1]].
+    size_t depth() const;
 
     static const Value& nil();
 

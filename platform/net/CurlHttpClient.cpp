@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -9,8 +13,10 @@
 #include <thread>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
+#include "platform/net/AddressRule.h"
 
 namespace pf {
 
@@ -25,6 +31,7 @@ struct CurlHttpClient::Request {
     std::string destination;  // downloads
     double timeout = 60;
     bool reportsProgress = false;
+    size_t maxBodyBytes = SIZE_MAX;  // the reply body's budget
 };
 
 namespace {
@@ -46,7 +53,12 @@ struct Waker {
 struct Sink {
     std::string* body = nullptr;
     FILE* file = nullptr;
+    size_t limit = SIZE_MAX;
+    size_t received = 0;
+    bool overflow = false;  // the body passed its budget: the transfer was stopped
 };
+
+constexpr int kMaxRedirects = 5;
 
 struct ProgressState {
     const HttpTask* task = nullptr;
@@ -58,6 +70,11 @@ struct ProgressState {
 size_t writeBody(char* data, size_t size, size_t n, void* user) {
     auto* sink = static_cast<Sink*>(user);
     size_t bytes = size * n;
+    if (bytes > sink->limit - sink->received) {
+        sink->overflow = true;
+        return 0;  // ends the transfer with CURLE_WRITE_ERROR
+    }
+    sink->received += bytes;
     if (sink->file) return std::fwrite(data, 1, bytes, sink->file);
     sink->body->append(data, bytes);
     return bytes;
@@ -113,24 +130,31 @@ HttpError errorFor(CURLcode code) {
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS: return HttpError::Tls;
         case CURLE_WRITE_ERROR: return HttpError::File;
+        case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
         case CURLE_ABORTED_BY_CALLBACK: return HttpError::Cancelled;
         default: return HttpError::Other;
     }
 }
 
-// Runs one transfer to its end on the calling (transfer) thread.
-HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask>& task, Waker& waker) {
+// Runs one request to `url` to its end on the calling (transfer) thread, without following a
+// redirect; `redirect` receives where a 3xx reply points.
+HttpResponse performOnce(CurlHttpClient::Request& rq, const std::string& url, const std::shared_ptr<HttpTask>& task,
+                         Waker& waker, std::string& redirect) {
     using Kind = CurlHttpClient::Request::Kind;
     HttpResponse response;
     std::string tempPath;
-    Sink sink{&response.body, nullptr};
+    Sink sink{&response.body, nullptr, rq.maxBodyBytes};
     if (rq.kind == Kind::Download) {
         std::error_code ec;
         auto parent = std::filesystem::path(rq.destination).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         tempPath = rq.destination + ".part";
-        sink.file = std::fopen(tempPath.c_str(), "wb");
-        if (!sink.file) return HttpResponse::failure(HttpError::File, "Cannot write " + tempPath);
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        sink.file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+        if (!sink.file) {
+            if (fd >= 0) ::close(fd);
+            return HttpResponse::failure(HttpError::File, "Cannot write " + tempPath);
+        }
     }
 
     CURL* easy = curl_easy_init();
@@ -139,13 +163,13 @@ HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask
     curl_mime* mime = nullptr;
     ProgressState progress{task.get(), task, rq.reportsProgress, -1};
 
-    curl_easy_setopt(easy, CURLOPT_URL, rq.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed by perform(), hop by hop under the address rule, never by curl.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    if (rq.maxBodyBytes != SIZE_MAX) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(rq.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -211,6 +235,8 @@ HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask
 
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    char* location = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirect = location;
     curl_multi_remove_handle(multi, easy);
     curl_multi_cleanup(multi);
     curl_easy_cleanup(easy);
@@ -227,6 +253,9 @@ HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask
     }
     if (result == CURLE_OK) {
         response.status = int(status);
+    } else if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED) {
+        response = HttpResponse::failure(HttpError::TooLarge,
+                                         "The reply passed " + std::to_string(rq.maxBodyBytes) + " bytes.");
     } else {
         response.error = errorFor(result);
         response.errorMessage = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
@@ -246,6 +275,31 @@ HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask
         }
     }
     return response;
+}
+
+bool isRedirect(const HttpResponse& r) {
+    return r.error == HttpError::None &&
+           (r.status == 301 || r.status == 302 || r.status == 303 || r.status == 307 || r.status == 308);
+}
+
+// Runs a request to its end. Every address, the first and each redirect's, must pass the address
+// rule. Only GETs and downloads follow redirects; a form post or upload hands a 3xx reply back
+// as it came, so its fields never go to another address.
+HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask>& task, Waker& waker) {
+    using Kind = CurlHttpClient::Request::Kind;
+    const bool follows = rq.kind == Kind::Get || rq.kind == Kind::Download;
+    std::string url = rq.url;
+    for (int hop = 0;; ++hop) {
+        if (!AddressRule::permits(url)) {
+            return HttpResponse::failure(HttpError::Refused, hop == 0 ? "The address is not permitted."
+                                                                      : "A redirect leads to an address that is not permitted.");
+        }
+        std::string next;
+        HttpResponse response = performOnce(rq, url, task, waker, next);
+        if (!follows || !isRedirect(response) || next.empty()) return response;
+        if (hop >= kMaxRedirects) return HttpResponse::failure(HttpError::Connection, "Too many redirects.");
+        url = next;
+    }
 }
 
 }  // namespace
@@ -279,6 +333,7 @@ std::shared_ptr<HttpTask> CurlHttpClient::postForm(const std::string& url, const
     rq->url = url;
     rq->body = formEncode(fields);
     rq->timeout = timeoutSeconds;
+    rq->maxBodyBytes = InputLimits::current().replyBytes;
     return run(std::move(rq), std::move(completion), {});
 }
 
@@ -291,6 +346,7 @@ std::shared_ptr<HttpTask> CurlHttpClient::postMultipart(const std::string& url, 
     rq->textFields = flattenFields(fields);
     rq->parts = parts;
     rq->timeout = timeoutSeconds;
+    rq->maxBodyBytes = InputLimits::current().replyBytes;
     return run(std::move(rq), std::move(completion), {});
 }
 
@@ -301,6 +357,7 @@ std::shared_ptr<HttpTask> CurlHttpClient::download(const std::string& url, const
     rq->url = url;
     rq->destination = destinationPath;
     rq->timeout = timeoutSeconds;
+    rq->maxBodyBytes = InputLimits::current().downloadBytes;
     rq->reportsProgress = bool(progress);
     return run(std::move(rq), std::move(completion), std::move(progress));
 }
@@ -312,6 +369,7 @@ std::shared_ptr<HttpTask> CurlHttpClient::get(const std::string& url, const Http
     rq->url = url;
     rq->headers = headers;
     rq->timeout = timeoutSeconds;
+    rq->maxBodyBytes = InputLimits::current().downloadBytes;
     rq->reportsProgress = bool(progress);
     return run(std::move(rq), std::move(completion), std::move(progress));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // CurlHttpClient: the real HTTP client on libcurl. One thread per transfer; TLS certificates and
-// host names are always verified. Each transfer is announced to the main run loop as I/O in
+// host names are always verified; addresses, redirects and body budgets as HttpClient describes. Each transfer is announced to the main run loop as I/O in
 // flight (beginIO/endIO) and posts its result back to the main loop.
 #include "platform/net/HttpClient.h"
 

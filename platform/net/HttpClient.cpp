@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/controllers/Application.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
@@ -48,6 +49,8 @@ const char* httpErrorName(HttpError e) {
         case HttpError::BadUrl: return "BadUrl";
         case HttpError::Tls: return "Tls";
         case HttpError::File: return "File";
+        case HttpError::Refused: return "Refused";
+        case HttpError::TooLarge: return "TooLarge";
         case HttpError::Other: return "Other";
     }
     return "Other";
@@ -55,7 +58,10 @@ const char* httpErrorName(HttpError e) {
 
 // --- HttpResponse ---
 
-std::optional<Value> HttpResponse::json() const { return Value::parseJson(body); }
+std::optional<Value> HttpResponse::json() const {
+    InputLimits limits = InputLimits::current();
+    return Value::parseJson(body, limits.jsonDepth, limits.replyTextBytes);
+}
 
 std::string HttpResponse::header(std::string_view name) const {
     auto it = headers.find(toLower(name));

@@ -11,6 +11,14 @@
 // containers are sent as their JSON text); an empty array sends nothing. A dictionary is sent as
 // its JSON text. Multipart text fields follow the same rules, one part per entry.
 //
+// Addresses: every request, and every redirect, must pass AddressRule, or the request fails with
+// HttpError::Refused without being sent. Form posts and uploads never follow a redirect: a 3xx
+// reply is handed over as it came (so the service client fails it), and the body is never sent
+// on. GETs and downloads follow up to five redirects, each hop held to the rule again.
+//
+// Budgets (InputLimits): a form post or upload reply body may hold `replyBytes`, a GET or
+// download body `downloadBytes`; a larger one is stopped while it arrives (HttpError::TooLarge).
+//
 // Time-outs: a main-loop timer (common modes) armed at Clock::now() + timeout ends the transfer
 // with HttpError::Timeout, so a virtual clock reaches it with RunLoop::pump. The transfer also gets
 // a real-time limit a little longer than that, as a backstop when the main loop is not running.
@@ -38,6 +46,8 @@ enum class HttpError {
     BadUrl,      // not an http(s) address
     Tls,         // the server's certificate or the TLS handshake failed
     File,        // a download could not write its destination
+    Refused,     // the address (or a redirect's) breaks the address rule (AddressRule): nothing sent
+    TooLarge,    // the reply body passed its budget (InputLimits) while arriving
     Other,
 };
 const char* httpErrorName(HttpError e);
@@ -51,7 +61,8 @@ struct HttpResponse {
 
     // A reply arrived with a 2xx status.
     bool succeeded() const { return error == HttpError::None && status >= 200 && status < 300; }
-    // The body as JSON; nullopt when it is not JSON.
+    // The body as JSON; nullopt when it is not JSON or nests past InputLimits::jsonDepth. Each
+    // text and key keeps at most InputLimits::replyTextBytes (whole characters).
     std::optional<Value> json() const;
     // Header by name, any case; "" when absent.
     std::string header(std::string_view name) const;

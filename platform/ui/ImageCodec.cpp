@@ -1,4 +1,5 @@
-// Image decoding and encoding: PNG through libpng, JPEG through libjpeg-turbo. Decoded images
+// Image decoding and encoding: PNG through libpng, JPEG through libjpeg-turbo. Only pictures of
+// at most InputLimits::imagePixels pixels (and 16384 on a side) are decoded. Decoded images
 // hold RGBA pixels (4 bytes a pixel, not premultiplied) and their encoded bytes; their size in
 // points is the pixel size divided by the scale.
 #include <png.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 
@@ -16,6 +18,13 @@ namespace pf {
 namespace {
 
 constexpr int kMaxSide = 16384;
+
+// A picture is decoded only when its header's size fits the budgets: a few kilobytes can
+// declare a picture of a gigabyte.
+bool sizeFits(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= uint64_t(kMaxSide) && height <= uint64_t(kMaxSide) &&
+           width * height <= InputLimits::current().imagePixels;
+}
 
 bool isPng(const std::vector<unsigned char>& d) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -28,7 +37,7 @@ bool decodePng(const std::vector<unsigned char>& data, int& w, int& h, std::vect
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return false;
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    if (!sizeFits(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }
@@ -48,7 +57,7 @@ bool decodeJpeg(const std::vector<unsigned char>& data, int& w, int& h, std::vec
     if (!handle) return false;
     int subsamp = 0, colorspace = 0;
     bool ok = tjDecompressHeader3(handle, data.data(), (unsigned long)data.size(), &w, &h, &subsamp, &colorspace) == 0 &&
-              w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+              w > 0 && h > 0 && sizeFits(uint64_t(w), uint64_t(h));
     if (ok) {
         out.assign(size_t(w) * size_t(h) * 4, 0);
         ok = tjDecompress2(handle, data.data(), (unsigned long)data.size(), out.data(), w, 0, h, TJPF_RGBA, 0) == 0;

@@ -22,11 +22,13 @@ namespace {
 
 std::string url(const char* path) { return AppSettings::shared().mainBase() + path; }
 
+// Reply values are kept as the texts they stand for; a list or dictionary where a text belongs
+// is not kept.
 void setText(pf::UserDefaults& defaults, const std::string& key, const pf::Value& value) {
-    if (value.isAbsent()) {
-        defaults.removeObjectForKey(key);
-    } else {
+    if (value.isString() || value.isNumber()) {
         defaults.setString(key, value.toString());
+    } else {
+        defaults.removeObjectForKey(key);
     }
 }
 
@@ -34,9 +36,9 @@ void setText(pf::UserDefaults& defaults, const std::string& key, const pf::Value
 
 pf::Value storeLoginData(const pf::Value& data) {
     auto& defaults = pf::UserDefaults::standard();
-    defaults.setObject("rank", data["mrgrade"]);
+    setText(defaults, "rank", data["mrgrade"]);
     setText(defaults, "regisNumber", data["regisNum"]);
-    defaults.setObject("createTime", data["createtime"]);
+    setText(defaults, "createTime", data["createtime"]);
     setText(defaults, "isAdmin", data["isAdmin"]);
     setText(defaults, "loginNumber", data["lognum"]);
     defaults.setBool("singalPoint", true);

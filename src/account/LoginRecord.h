@@ -21,8 +21,9 @@ namespace LoginRecord {
 // The text shown when a login or registration request fails in transport.
 inline constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
 
-// From the login reply's `data`, in this order: `rank` (mrgrade as sent), `regisNumber`,
-// `createTime` (createtime as sent), `isAdmin`, `loginNumber` (texts of regisNum, isAdmin, lognum),
+// From the login reply's `data`, in this order, each as text (a value that is not a text or a
+// number is not kept): `rank` (mrgrade), `regisNumber` (regisNum), `createTime` (createtime),
+// `isAdmin`, `loginNumber` (lognum),
 // `singalPoint` YES; then, from the member record built from `data`: `usermemberid`,
 // `usertotalscore`, `usertotalamount`, `isLoginPassword` NO, `tempMobile`; the pending reason
 // `isTask` becomes ""; the defaults are written. Returns the record's dictionary form.
@@ -33,9 +34,10 @@ pf::Value storeLoginData(const pf::Value& data);
 void saveMember(const pf::Value& member);
 
 // "member/detailsSecurity" for the logged-in member. On "1000", from `data`: `paymentCode` null →
-// "isOnoff" = "0"; a non-empty text → its upper-case form as the payment digest and "isOnoff" =
-// data.isOnoff; `gesturesPassword` null → "isGesture" = "1"; a non-empty text → the gesture digest
-// (unchanged) and "isGesture" = data.isGesture; empty texts change nothing. Digests go to the
+// "isOnoff" = "0" and the payment digest removed; a non-empty text → its upper-case form as the
+// payment digest and "isOnoff" = data.isOnoff; `gesturesPassword` null → "isGesture" = "1" and the
+// gesture digest removed; a non-empty text → the gesture digest (unchanged) and "isGesture" =
+// data.isGesture; empty texts change nothing. Digests go to the
 // keychain. A reply for a member who is no longer the logged-in one, other codes and failures
 // are ignored.
 void fetchSecurityDetails();

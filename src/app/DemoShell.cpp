@@ -17,6 +17,11 @@
 #include "app/LaunchGuideView.h"
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
+#include "core/SecretFields.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/foundation/Strings.h"
+#include "platform/net/HttpClient.h"
+#include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/draw/Snapshot.h"
@@ -171,14 +176,7 @@ void DemoShell::ensureRecorder() {
     pf::HttpClient::setShared(recorder_);
 }
 
-bool DemoShell::isSecretField(const std::string& key) {
-    std::string k = pf::toLower(key);
-    if (k == "sign" || k == "ai.cp") return true;
-    for (const char* part : {"pwd", "password", "passwd", "psw"}) {
-        if (k.find(part) != std::string::npos) return true;
-    }
-    return false;
-}
+bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isSecret(key); }
 
 std::vector<DemoShell::SentRequest> DemoShell::sentRequests() const { return log_->requests; }
 

@@ -63,7 +63,8 @@ public:
     bool quitRequested() const { return quit_; }
     // The requests sent since the shell started, oldest first.
     std::vector<SentRequest> sentRequests() const;
-    // True for form fields that `log` never shows (signature, client credential, passwords).
+    // True for form fields that `log` never shows (SecretFields: signature, credential, passwords,
+    // payment password, SMS codes).
     static bool isSecretField(const std::string& key);
 
 private:

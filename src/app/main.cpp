@@ -127,6 +127,11 @@ int main(int argc, char** argv) {
     auto& settings = AppSettings::shared();
     settings.setSettingsFile(pf::FileManager::join(home, "settings.json"));
     settings.load();
+    if (std::string problem = settings.problem(); !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s; correct or remove it, the program does not start without it\n",
+                     problem.c_str());
+        return 1;
+    }
     std::unique_ptr<DemoService> demo;
     if (!service.empty()) settings.setMainBase(service);
     if (settings.mainBase().empty()) {

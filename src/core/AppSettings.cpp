@@ -1,32 +1,65 @@
 #include "core/AppSettings.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
+#include "platform/net/AddressRule.h"
 
 namespace {
-
-// A dotted IPv4 address of the 127.0.0.0/8 block: four decimal parts, the first 127.
-bool isLoopbackIPv4(const std::string& host) {
-    auto parts = pf::components(host, ".");
-    if (parts.size() != 4) return false;
-    for (const auto& part : parts) {
-        if (part.empty() || part.size() > 3) return false;
-        for (char c : part) {
-            if (c < '0' || c > '9') return false;
-        }
-        if (std::stoi(part) > 255) return false;
-    }
-    return parts[0] == "127";
-}
 
 std::string fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+struct FileSettings {
+    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, problem;
+    std::vector<std::string> plainHttpBases;
+};
+
+// The settings file of the home: absent (no settings), usable, or a problem.
+FileSettings readSettingsFile(const std::string& path) {
+    FileSettings out;
+    if (!pf::FileManager::exists(path)) return out;
+    auto text = pf::FileManager::readFile(path);
+    if (!text) {
+        out.problem = path + " cannot be read";
+        return out;
+    }
+    auto json = pf::Value::parseJson(*text);
+    if (!json || !json->isDict()) {
+        out.problem = path + " is not a JSON object";
+        return out;
+    }
+    for (auto [key, target] : {std::pair{"serviceBase", &out.mainBase}, std::pair{"pointsBase", &out.pointsBase},
+                               std::pair{"openBase", &out.openBase}, std::pair{"clientCredential", &out.credential},
+                               std::pair{"placeSearchKey", &out.placeKey},
+                               std::pair{"placeSearchKeyInHouse", &out.placeKeyInHouse},
+                               std::pair{"bundleIdentifier", &out.bundle}}) {
+        const pf::Value& value = (*json)[key];
+        if (value.isNil()) continue;
+        if (!value.isString()) {
+            out.problem = path + ": \"" + key + "\" is not a text";
+            return out;
+        }
+        *target = value.asString();
+    }
+    const pf::Value& bases = (*json)["plainHttpBases"];
+    for (const auto& base : bases.arr()) {
+        if (!base.isString()) {
+            out.problem = path + ": \"plainHttpBases\" is not a list of texts";
+            return out;
+        }
+        out.plainHttpBases.push_back(base.asString());
+    }
+    if (!bases.isNil() && !bases.isArray()) out.problem = path + ": \"plainHttpBases\" is not a list of texts";
+    return out;
 }
 
 }  // namespace
@@ -50,40 +83,47 @@ void AppSettings::ensureLoaded() {
 }
 
 void AppSettings::load() {
-    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle;
-    // The file first, …
-    if (auto text = pf::FileManager::readFile(settingsFile())) {
-        if (auto json = pf::Value::parseJson(*text); json && json->isDict()) {
-            mainBase = (*json)["serviceBase"].asString();
-            pointsBase = (*json)["pointsBase"].asString();
-            openBase = (*json)["openBase"].asString();
-            credential = (*json)["clientCredential"].asString();
-            placeKey = (*json)["placeSearchKey"].asString();
-            placeKeyInHouse = (*json)["placeSearchKeyInHouse"].asString();
-            bundle = (*json)["bundleIdentifier"].asString();
-        }
+    // The file first (nothing of it when it has a problem), …
+    FileSettings file = readSettingsFile(settingsFile());
+    if (!file.problem.empty()) {
+        std::string problem = std::move(file.problem);
+        file = FileSettings{};
+        file.problem = std::move(problem);
     }
     // … then the environment, which wins.
     auto override = [](std::string& value, const char* name) {
         if (auto env = fromEnvironment(name); !env.empty()) value = env;
     };
-    override(mainBase, "QV_SERVICE_BASE");
-    override(pointsBase, "QV_POINTS_BASE");
-    override(openBase, "QV_OPEN_BASE");
-    override(credential, "QV_CLIENT_CREDENTIAL");
-    override(placeKey, "QV_PLACE_SEARCH_KEY");
-    override(placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
-    override(bundle, "QV_BUNDLE_IDENTIFIER");
+    override(file.mainBase, "QV_SERVICE_BASE");
+    override(file.pointsBase, "QV_POINTS_BASE");
+    override(file.openBase, "QV_OPEN_BASE");
+    override(file.credential, "QV_CLIENT_CREDENTIAL");
+    if (auto env = fromEnvironment("QV_PLAIN_HTTP_BASES"); !env.empty()) {
+        file.plainHttpBases.clear();
+        for (const auto& base : pf::components(pf::replaceAll(env, "\t", " "), " ")) {
+            if (!base.empty()) file.plainHttpBases.push_back(base);
+        }
+    }
+    override(file.placeKey, "QV_PLACE_SEARCH_KEY");
+    override(file.placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
+    override(file.bundle, "QV_BUNDLE_IDENTIFIER");
+    pf::AddressRule::setPlainHttpBases(file.plainHttpBases);
 
     std::lock_guard lock(mutex_);
-    mainBase_ = mainBase;
-    pointsBase_ = pointsBase;
-    openBase_ = openBase;
-    credential_ = credential;
-    placeSearchKey_ = placeKey;
-    placeSearchKeyInHouse_ = placeKeyInHouse;
-    bundleIdentifier_ = bundle;
+    mainBase_ = file.mainBase;
+    pointsBase_ = file.pointsBase;
+    openBase_ = file.openBase;
+    credential_ = file.credential;
+    problem_ = file.problem;
+    placeSearchKey_ = file.placeKey;
+    placeSearchKeyInHouse_ = file.placeKeyInHouse;
+    bundleIdentifier_ = file.bundle;
     loaded_ = true;
+}
+
+std::string AppSettings::problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
 }
 
 std::string AppSettings::mainBase() const {
@@ -176,27 +216,8 @@ void AppSettings::reset() {
     pointsBase_.clear();
     openBase_.clear();
     credential_.clear();
+    problem_.clear();
     loaded_ = false;
 }
 
-bool AppSettings::isPermittedAddress(const std::string& url) {
-    auto schemeEnd = url.find("://");
-    if (schemeEnd == std::string::npos) return false;
-    std::string scheme = pf::toLower(url.substr(0, schemeEnd));
-    std::string rest = url.substr(schemeEnd + 3);
-    std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
-    std::string host;
-    if (!authority.empty() && authority[0] == '[') {
-        auto close = authority.find(']');
-        if (close == std::string::npos) return false;
-        host = authority.substr(0, close + 1);
-    } else {
-        host = authority.substr(0, authority.find(':'));
-    }
-    if (host.empty()) return false;
-    if (scheme == "https") return true;
-    if (scheme != "http") return false;
-    host = pf::toLower(host);
-    return host == "localhost" || host == "[::1]" || isLoopbackIPv4(host);
-}
+bool AppSettings::isPermittedAddress(const std::string& url) { return pf::AddressRule::permits(url); }

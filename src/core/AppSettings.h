@@ -11,13 +11,21 @@
 //   "placeSearchKey"     QV_PLACE_SEARCH_KEY    the map search service's key of the store build
 //   "placeSearchKeyInHouse" QV_PLACE_SEARCH_KEY_INHOUSE  the same key of the second build
 //   "bundleIdentifier"   QV_BUNDLE_IDENTIFIER   which build runs (kStoreBundleIdentifier when unset)
+//   "plainHttpBases"     QV_PLAIN_HTTP_BASES    plain-http bases that may be used (a list; in the
+//                                               environment separated by blanks), e.g. a picture
+//                                               server inside the deployment's network
 //
 // The main service host (the main base without its trailing "rest/") is derived from the main
 // base. A setting left unset is empty, and a request to an empty base fails at once.
 // Tests set the values directly. The credential is never logged or shown.
 //
+// A settings file that exists but cannot be read (not readable, not a JSON object, a value of the
+// wrong kind) gives no settings at all and a problem(): the program stops on it rather than run
+// against another service.
+//
 // Only addresses that keep the envelope private may be used: https, or plain http to the own
-// machine (127.x.x.x, localhost, [::1]); ZqvNetAPIClient refuses any other address.
+// machine (127.x.x.x, localhost, [::1]) or under an allowed plain-http base (pf::AddressRule,
+// which the HTTP client applies to every request, picture and redirect).
 #include <mutex>
 #include <string>
 
@@ -37,6 +45,8 @@ public:
     // in its own folder, beside the application's home). A reset goes back to the default.
     std::string settingsFile() const;
     void setSettingsFile(const std::string& path);
+    // Why the settings file could not be used ("" when it was, or when there is none).
+    std::string problem() const;
 
     std::string mainBase() const;
     void setMainBase(const std::string& base);
@@ -59,7 +69,7 @@ public:
     std::string placeSearchKey() const;
     void setPlaceSearchKeys(const std::string& storeKey, const std::string& inHouseKey);
 
-    // Whether an address may carry a request: https, or http to a loopback host.
+    // Whether an address may carry a request: pf::AddressRule.
     static bool isPermittedAddress(const std::string& url);
 
     // Forgets every value (the next shared() reads the settings again).
@@ -71,7 +81,7 @@ private:
 
     mutable std::mutex mutex_;
     bool loaded_ = false;
-    std::string mainBase_, pointsBase_, openBase_, credential_;
+    std::string mainBase_, pointsBase_, openBase_, credential_, problem_;
     std::string settingsFile_;  // empty: <home>/settings.json
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <mutex>
 
 #include "platform/foundation/FileManager.h"
@@ -42,11 +43,61 @@ std::string seedPathLocked(const Shared& s) {
     return BuildPaths::databaseSeed();
 }
 
+enum class Health { Sound, Damaged, Unknown };
+
+// Whether SQLite reads the file as a sound database (Damaged: not a database, truncated, a page
+// damaged; Unknown: busy, not checked), and the names of its tables when it is sound.
+Health tablesOf(const std::string& path, std::set<std::string>& tables) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return Health::Damaged;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    Health health = Health::Damaged;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        const unsigned char* text = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
+        if (text && std::string(reinterpret_cast<const char*>(text)) == "ok") health = Health::Sound;
+    }
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) health = Health::Unknown;
+    sqlite3_finalize(stmt);
+    if (health == Health::Sound &&
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            if (auto name = sqlite3_column_text(stmt, 0)) tables.insert(reinterpret_cast<const char*>(name));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return health;
+}
+
+// The member's copy is kept unless SQLite cannot read it or a table of the seed is missing (an
+// empty or foreign file): then it is removed, with its journal, and the seed is installed again.
+bool isUsableCopy(const std::string& target, const std::string& seed) {
+    std::set<std::string> have, need;
+    Health health = tablesOf(target, have);
+    if (health == Health::Unknown) return true;  // in use: not judged now
+    if (health == Health::Damaged) return false;
+    if (tablesOf(seed, need) != Health::Sound) return true;  // nothing better to put in its place
+    for (const auto& table : need) {
+        if (!have.count(table)) return false;
+    }
+    return true;
+}
+
 bool installLocked(Shared& s) {
     std::string target = QorvaneDatabase::databasePath();
     s.installedGeneration = pf::Sandbox::generation();
-    if (pf::FileManager::exists(target)) return true;
-    auto data = pf::FileManager::readFile(seedPathLocked(s));
+    const std::string seed = seedPathLocked(s);
+    if (pf::FileManager::exists(target)) {
+        if (isUsableCopy(target, seed)) return true;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) pf::FileManager::removeItem(target + suffix);
+    }
+    auto data = pf::FileManager::readFile(seed);
     if (!data) return false;
     // Written through a temporary file and a rename: never a half-copied database.
     return pf::FileManager::writeFile(target, *data);

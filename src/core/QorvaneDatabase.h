@@ -3,7 +3,9 @@
 //
 // The database ships with the program (built from resources/database when the program is
 // built) and is copied to Documents on the first start; the copy is made once and never
-// overwritten, so what the member stored survives updates. Each operation opens the copy,
+// overwritten, so what the member stored survives updates, unless it is damaged: a copy that
+// SQLite cannot read, or that lacks a table of the seed, is replaced by the seed at the first
+// operation in the home (nothing of it is kept). Each operation opens the copy,
 // runs prepared statements with bound parameters (cached for the length of the operation)
 // and closes it again. A database that cannot be opened or read gives empty results and
 // failed updates, never a crash. Operations are serialised, so any thread may call them.
@@ -49,8 +51,8 @@ public:
     // has one, else the one built with the program. Tests may point it elsewhere.
     static std::string seedPath();
     static void setSeedPath(const std::string& path);  // "" goes back to the default
-    // Copies the seed to Documents unless a database is there already. True when Documents
-    // holds a database file afterwards.
+    // Copies the seed to Documents unless a usable database is there already (a damaged one is
+    // replaced). True when Documents holds a database file afterwards.
     static bool installIfNeeded();
 
     QorvaneDatabase() = default;

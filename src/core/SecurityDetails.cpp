@@ -22,14 +22,28 @@ void SecurityDetails::fetchForLoggedInMember() {
         });
 }
 
+namespace {
+
+// A switch of the reply as the text it stands for; anything but a text or number is not kept.
+void saveSwitch(pf::UserDefaults& defaults, const char* key, const pf::Value& value) {
+    if (value.isString() || value.isNumber()) {
+        defaults.setString(key, value.toString());
+    } else {
+        defaults.removeObjectForKey(key);
+    }
+}
+
+}  // namespace
+
 void SecurityDetails::save(const pf::Value& data) {
     auto& defaults = pf::UserDefaults::standard();
     const pf::Value& payment = data["paymentCode"];
     if (payment.isNull()) {
         defaults.setString("isOnoff", "0");
+        GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
     } else if (payment.isString() && !payment.asString().empty()) {
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
-        defaults.setObject("isOnoff", data["isOnoff"]);
+        saveSwitch(defaults, "isOnoff", data["isOnoff"]);
     }
     saveGesture(data);
 }
@@ -39,9 +53,10 @@ void SecurityDetails::saveGesture(const pf::Value& data) {
     const pf::Value& gesture = data["gesturesPassword"];
     if (gesture.isNull()) {
         defaults.setString("isGesture", "1");
+        GlobalUtils::removeSecret(GlobalUtils::kGesturePwdKey);
     } else if (gesture.isString() && !gesture.asString().empty()) {
         GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, gesture.asString());
-        defaults.setObject("isGesture", data["isGesture"]);
+        saveSwitch(defaults, "isGesture", data["isGesture"]);
     }
     defaults.synchronize();
 }

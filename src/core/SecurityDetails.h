@@ -9,9 +9,11 @@ public:
     // Posts "member/detailsSecurity" for the logged-in member (nothing when logged out). A reply
     // that arrives after the logged-in member changed is dropped.
     static void fetchForLoggedInMember();
-    // Stores the `data` of a "1000" reply: `paymentCode` null → `isOnoff` "0"; non-empty →
-    // "zhifuPwd" (upper-cased) and `isOnoff`; `gesturesPassword` null → `isGesture` "1";
-    // non-empty → "CoreLockPWDKey" (unchanged) and `isGesture`.
+    // Stores the `data` of a "1000" reply: `paymentCode` null → `isOnoff` "0" and no "zhifuPwd"
+    // (the member has none, so a digest left from before is removed); non-empty → "zhifuPwd"
+    // (upper-cased) and `isOnoff`; `gesturesPassword` null → `isGesture` "1" and no
+    // "CoreLockPWDKey"; non-empty → "CoreLockPWDKey" (unchanged) and `isGesture`. The switches are
+    // kept as texts (a switch that is not a text or number is not kept).
     static void save(const pf::Value& data);
     // The gesture half alone (the gesture settings refresh only that).
     static void saveGesture(const pf::Value& data);

@@ -19,11 +19,11 @@
 // for the developer (never shown as is, never containing the request).
 struct NetError {
     enum class Kind {
-        Refused,     // the address may not be used (not https, nor http to the own machine)
+        Refused,     // the address may not be used (pf::AddressRule)
         Connection,  // no connection, or it broke
         Timeout,     // no reply within the time-out
         HttpStatus,  // a reply with a status outside 200–299
-        BadReply,    // a reply that is not JSON
+        BadReply,    // a reply that is not JSON, or past its size or depth budget
         Cancelled,
         Other,
     };

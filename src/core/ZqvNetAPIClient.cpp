@@ -94,6 +94,8 @@ NetError::Kind kindOf(pf::HttpError error) {
     case pf::HttpError::Connection:
     case pf::HttpError::Tls: return NetError::Kind::Connection;
     case pf::HttpError::Cancelled: return NetError::Kind::Cancelled;
+    case pf::HttpError::Refused: return NetError::Kind::Refused;
+    case pf::HttpError::TooLarge: return NetError::Kind::BadReply;
     default: return NetError::Kind::Other;
     }
 }

@@ -23,7 +23,9 @@
 //
 // Reply: decoded once into a ServiceReply, handed to the handler on the main loop (never from
 // inside the call; the handler may be empty):
-//   - no reply, time-out, HTTP status outside 200–299, a body that is not JSON → failed;
+//   - no reply, time-out, HTTP status outside 200–299 (a redirect included: it is never
+//     followed), a body past its budget or that is not JSON (nesting past the depth budget
+//     included, pf::InputLimits) → failed; texts of a reply are bounded;
 //   - `result.code` "8000" / "9998": when the user default `singalPoint` is set, `logintype` and
 //     `singalPoint` become NO, the defaults are written and "singlePointOfLogin" ("8000") or
 //     "outOfLogin" ("9998") is posted; then handled (the caller gets nothing to act on);

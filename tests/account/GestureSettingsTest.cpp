@@ -72,7 +72,7 @@ TEST_F(GestureSettingsTest, ListShowsTheStoredStateAfterTheSecurityDetails) {
     };
     const std::string lower = pf::toLower(StringCommon::md5("0124"));
     const Case cases[] = {
-        {"null", "0", "048", StringCommon::md5("048"), "1", false},  // none on the service: off, digest kept
+        {"null", "0", "048", "", "1", false},                            // none on the service: off, no digest left
         {"\"\"", "1", "048", StringCommon::md5("048"), "(none)", true},  // empty: nothing changes
         {"DIGEST", "0", "", lower, "0", true},                          // taken over as received
     };

@@ -3,6 +3,7 @@
 #include "LoginSheetFixture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "account/CSMaskView.h"
 #include "account/LoginRecord.h"
@@ -11,11 +12,13 @@
 #include "core/GlobalUtils+Secrets.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/NotificationManager.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/DKTextField.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/HostileInput.h"
 
 namespace {
 
@@ -335,4 +338,30 @@ TEST_F(LoginSheetTest, SecurityDetailsOfAnotherMemberOrARefusalAreIgnored) {
     defaults().setString(GlobalUtils::kMemberIdKey, "M200");
     d.pump(3);
     EXPECT_TRUE(defaults().objectForKey("isOnoff").isNil());
+}
+
+TEST_F(LoginSheet, LoginValuesAreKeptAsTextsAndNeverAsTheStructuresSent) {
+    const std::string nested = harness::nestedArrays(60);
+    struct Case {
+        const char* key;  // in the reply
+        std::string sent;
+        const char* stored;  // user default
+        std::optional<std::string> kept;
+    } cases[] = {
+        {"createtime", nested, "createTime", std::nullopt},
+        {"mrgrade", R"({"level":{"code":3}})", "rank", std::nullopt},
+        {"createtime", "1740787200000", "createTime", "1740787200000"},
+        {"mrgrade", "true", "rank", "1"},
+        {"regisNum", "[1024]", "regisNumber", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.sent.substr(0, 30));
+        LoginRecord::storeLoginData(json(R"({"memberId":"M100",")" + std::string(c.key) + "\":" + c.sent + "}"));
+        EXPECT_EQ(defaults().stringForKey(c.stored), c.kept);
+        if (!c.kept) {
+            EXPECT_TRUE(defaults().objectForKey(c.stored).isNil());
+        }
+        ASSERT_TRUE(defaults().synchronize());
+        EXPECT_LT(pf::FileManager::fileSize(defaults().filePath()).value_or(0), 1024u);
+    }
 }

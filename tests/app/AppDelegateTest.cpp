@@ -19,6 +19,8 @@
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/net/HttpClient.h"
@@ -29,6 +31,7 @@
 #include "platform/vendor/LocationService.h"
 #include "platform/vendor/PushService.h"
 #include "platform/vendor/SocialShare.h"
+#include "support/HostileInput.h"
 #include "platform/vendor/WeChatClient.h"
 #include "points/ScoreRechargePayViewController.h"
 
@@ -276,7 +279,8 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
     EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "0");
     EXPECT_TRUE(defaults().objectForKey("zhifuPwd").isNil());  // digests stay out of the defaults file
 
-    // Null digests switch the features off and keep what was stored.
+    // Null digests switch the features off: the member has none, so no digest of an earlier
+    // member (the keychain outlives logins and homes) is left to check against.
     service.reply("member/detailsSecurity",
                   json(R"({"result":{"code":"1000"},"data":{"paymentCode":null,"gesturesPassword":null}})"));
     app->showRootViewController();
@@ -284,7 +288,9 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
     EXPECT_EQ(service.requestCount("member/detailsSecurity"), 2u);
     EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "0");
     EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "1");
-    EXPECT_EQ(GlobalUtils::secretForKey("zhifuPwd").value_or(""), "AB12CD");
+    EXPECT_FALSE(GlobalUtils::secretForKey("zhifuPwd"));
+    EXPECT_FALSE(GlobalUtils::secretForKey("CoreLockPWDKey"));
+    EXPECT_FALSE(pf::Keychain::stringForKey("zhifuPwd"));
 
     // Empty texts and other codes change nothing.
     for (const char* reply : {R"({"result":{"code":"1000"},"data":{"paymentCode":"","gesturesPassword":""}})",
@@ -533,6 +539,28 @@ TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(open(std::string("wb") + AppDelegate::kWeiboAppKey + "://response?x=1"));
     EXPECT_TRUE(open(std::string(AppDelegate::kShareWeChatAppId) + "://platformId=wechat"));
     EXPECT_EQ(pf::SocialShare::shared().handledURLs().size(), 2u);
+}
+
+TEST_F(OpenURLTest, PaymentReturnsNestedPastTheDepthBudgetAreRefusedWithoutACrash) {
+    const size_t limit = pf::InputLimits::current().jsonDepth;
+    auto payReturn = [](const std::string& json) {
+        return std::string(AppDelegate::kAlipayScheme) + "://safepay/?" + pf::HttpClient::percentEncode(json);
+    };
+    struct Case {
+        const char* name;
+        std::string url;
+        bool handled;
+    } cases[] = {
+        {"within the budget", payReturn(R"({"memo":)" + harness::nestedArrays(limit - 1) + "}"), true},
+        {"one level past it", payReturn(R"({"memo":)" + harness::nestedArrays(limit) + "}"), false},
+        {"30,000 levels", payReturn(harness::nestedArrays(30000)), false},
+        {"200,000 levels in a dictionary", payReturn(R"({"memo":)" + harness::nestedArrays(200000) + "}"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(open(c.url, "com.alipay.iphoneclient"), c.handled);
+        driver.pump(0);
+    }
 }
 
 TEST_F(ShellTest, LogoutFromTheDelegateSweepsTheMemberAndReturnsToTheContainer) {

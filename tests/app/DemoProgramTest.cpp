@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 
@@ -22,6 +23,7 @@
 #include "home/updateVersionView.h"
 #include "platform/controllers/Application.h"
 #include "platform/draw/Snapshot.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
@@ -287,6 +289,32 @@ TEST(DemoScripts, EachRunsInTheProgramAndLeavesAPicture) {
             // The script ends on the home pane of the logged-in demo member.
             EXPECT_NE(run.output.find("\"12000\" id=scoreLabel"), std::string::npos) << run.output;
         }
+    }
+    // The device identifier and the login went to the keychain in the program's own home folder.
+    EXPECT_FALSE(pf::FileManager::listDirectory((fs::path(pf::Sandbox::home()) / "first-run" / "keychain").string()).empty());
+}
+
+TEST(DemoScripts, ASettingsFileThatCannotBeReadStopsTheProgram) {
+    pf::ScreenDriver driver;
+    fs::path script = fs::path(pf::Sandbox::home()) / "quit.qvs";
+    std::ofstream(script) << "quit\n";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& settings)> make;
+        const char* said;
+    } cases[] = {
+        {"not JSON", [](const fs::path& p) { std::ofstream(p) << "{\"serviceBase\": \"https://m"; }, "is not a JSON object"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path home = fs::path(pf::Sandbox::home()) / c.name;
+        fs::create_directories(home);
+        c.make(home / "settings.json");
+        ProgramRun run = runProgram("--home '" + home.string() + "' --script '" + script.string() + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("embedded demo"), std::string::npos) << run.output;
     }
 }
 

@@ -48,7 +48,8 @@ public:
     void submit() {
         pf::Analytics::shared().event("login_click");
         pf::FormFields fields{{"mobile", mobile_->text()}, {"pwd", pwd_->text()}, {"ai.cp", "CREDENTIAL"},
-                              {"newPassword", "secret2"}, {"ai.cc", "QRVIOSAPP"}, {"sign", "abcdef0123"}};
+                              {"newPassword", "secret2"}, {"ai.cc", "QRVIOSAPP"}, {"sign", "abcdef0123"},
+                              {"paymentCode", "135790"}, {"code", "246802"}};
         pf::HttpClient::shared()->postForm("http://127.0.0.1:9/api/member/login?v=2", fields, 30,
                                            [](const pf::HttpResponse&) {});
         status_->setText("已提交：" + pwd_->text());
@@ -154,7 +155,8 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
               std::string::npos)
         << log;
     EXPECT_NE(log.find("event login_click"), std::string::npos) << log;
-    for (const char* secret : {"hunter22", "secret2", "CREDENTIAL", "abcdef0123", "pwd", "sign", "ai.cp", "v=2"}) {
+    for (const char* secret : {"hunter22", "secret2", "CREDENTIAL", "abcdef0123", "pwd", "sign", "ai.cp", "v=2",
+                               "135790", "246802", "paymentCode", "code="}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
     }
 

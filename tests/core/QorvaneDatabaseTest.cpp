@@ -164,9 +164,12 @@ TEST_F(QorvaneDatabaseTest, AnUnusableDatabaseGivesEmptyResults) {
         void (*prepare)();
     };
     const Setup setups[] = {
-        {"a damaged file in Documents",
-         [] { ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath(), "not a database at all")); }},
         {"no file and no seed", [] { QorvaneDatabase::setSeedPath("/nonexistent/QorvaneGlobal.db"); }},
+        {"a damaged file and no seed",
+         [] {
+             QorvaneDatabase::setSeedPath("/nonexistent/QorvaneGlobal.db");
+             ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath(), "not a database at all"));
+         }},
     };
     for (const auto& setup : setups) {
         SCOPED_TRACE(setup.what);
@@ -183,4 +186,40 @@ TEST_F(QorvaneDatabaseTest, AnUnusableDatabaseGivesEmptyResults) {
         EXPECT_FALSE(db->addAlbums({album("b1", "1")}));
         EXPECT_FALSE(db->updateCompanyModels({company("Airlines", "1")}));
     }
+}
+
+TEST_F(QorvaneDatabaseTest, ADamagedCopyIsReplacedByTheSeed) {
+    const std::string seed = *pf::FileManager::readFile(QorvaneDatabase::seedPath());
+    std::string flipped = seed;
+    for (size_t i = 4096; i < flipped.size() && i < 4096 * 3; ++i) flipped[i] = char(~flipped[i]);  // pages 2 and 3
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"not a database", "not a database at all"},
+        {"empty", ""},
+        {"truncated", seed.substr(0, seed.size() / 2)},
+        {"damaged pages", flipped},
+        {"the header alone", seed.substr(0, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::resetAll();
+        pf::Sandbox::useTemporaryHome();
+        ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath(), c.content));
+        ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath() + "-journal", "left over"));
+        auto db = QorvaneDatabase::sharedInstance();
+        EXPECT_GE(db->getAllCountryPhoneNum().size(), 60u);
+        EXPECT_TRUE(db->addAlbums({album("b1", "1")}));
+        EXPECT_EQ(db->getPicNameWithAlbumBg(), "b1");
+        EXPECT_FALSE(pf::FileManager::exists(QorvaneDatabase::databasePath() + "-journal"));
+    }
+
+    // A sound copy holding the member's rows is kept.
+    pf::resetAll();
+    pf::Sandbox::useTemporaryHome();
+    auto db = QorvaneDatabase::sharedInstance();
+    ASSERT_TRUE(db->addAlbums({album("mine", "1")}));
+    EXPECT_TRUE(QorvaneDatabase::installIfNeeded());  // checked again, as at the next start
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "mine");
 }

@@ -214,4 +214,18 @@ TEST_F(CoreRecordsTest, ZqvBaseModelArchivesReadBackExactlyAndDamagedFilesReadAs
     EXPECT_FALSE(SampleRecord::unarchiveListFromFile(listPath).has_value());
 }
 
+TEST_F(CoreRecordsTest, ZqvBaseModelNumbersThatAreNotFiniteReadAsZeroAndArchivesRoundTrip) {
+    const std::string path = pf::FileManager::join(pf::Sandbox::documentsPath(), "numbers.arc");
+    for (const char* text : {"inf", "-inf", "nan", "NAN", "infinity", "1e999", "-1e999"}) {
+        SCOPED_TRACE(text);
+        auto record = SampleRecord::fromDictionary(Value::makeDict({{"price", Value(text)}, {"stock", Value(text)}}));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->price, 0.0);
+        ASSERT_TRUE(record->archiveToFile(path));
+        auto back = SampleRecord::unarchiveFromFile(path);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->dictionaryForm(true), record->dictionaryForm(true));
+    }
+}
+
 }  // namespace

@@ -384,6 +384,46 @@ TEST_F(ClientTest, SettingsComeFromTheHomeFileAndTheEnvironmentWins) {
     EXPECT_EQ(AppSettings::shared().clientCredential(), "");
 }
 
+TEST_F(ClientTest, ASettingsFileThatCannotBeUsedGivesNoSettingsAndSaysWhy) {
+    const std::string path = pf::FileManager::join(pf::Sandbox::home(), "settings.json");
+    struct Case {
+        const char* content;  // nullptr: a folder stands where the file should be
+        const char* problem;  // part of the problem; "" for none
+    } cases[] = {
+        {nullptr, "cannot be read"},
+        {"{not json", "is not a JSON object"},
+        {"[\"https://main.example.com/rest/\"]", "is not a JSON object"},
+        {R"({"serviceBase":5,"clientCredential":"C"})", "\"serviceBase\" is not a text"},
+        {R"({"serviceBase":"https://m.example.com/rest/","plainHttpBases":"http://pics.example.com/"})",
+         "\"plainHttpBases\" is not a list of texts"},
+        {R"({"serviceBase":"https://m.example.com/rest/","plainHttpBases":["http://pics.example.com/"]})", ""},
+    };
+    auto& settings = AppSettings::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content ? c.content : "(a folder)");
+        pf::FileManager::removeItem(path);
+        if (c.content) {
+            ASSERT_TRUE(pf::FileManager::writeFile(path, c.content));
+        } else {
+            ASSERT_TRUE(pf::FileManager::createDirectories(path));
+        }
+        settings.load();
+        if (*c.problem) {
+            EXPECT_NE(settings.problem().find(c.problem), std::string::npos) << settings.problem();
+            EXPECT_EQ(settings.mainBase(), "");  // nothing of a file with a problem is used
+            EXPECT_EQ(settings.clientCredential(), "");
+        } else {
+            EXPECT_EQ(settings.problem(), "");
+            EXPECT_EQ(settings.mainBase(), "https://m.example.com/rest/");
+            EXPECT_TRUE(AppSettings::isPermittedAddress("http://pics.example.com/a.png"));
+        }
+    }
+    pf::FileManager::removeItem(path);
+    settings.load();
+    EXPECT_EQ(settings.problem(), "");  // no file is no problem
+    EXPECT_FALSE(AppSettings::isPermittedAddress("http://pics.example.com/a.png"));
+}
+
 // ---- Uploads ----------------------------------------------------------------------------------
 
 namespace {

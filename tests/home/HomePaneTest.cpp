@@ -9,7 +9,11 @@
 #include "core/NotificationManager.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/Discover_RootViewController.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Sandbox.h"
+#include "support/HostileInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -199,4 +203,35 @@ TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
     ASSERT_TRUE(view) << d.describe();
     EXPECT_EQ(view->phoneNoLabel()->text(), "13800138000");
     EXPECT_TRUE(d.sees(HomeViewController::kInviteText));
+}
+
+TEST_F(HomePaneTest, HostilePointsRepliesLeaveABoundedBalanceAndASmallDefaultsFile) {
+    const pf::InputLimits limits = pf::InputLimits::current();
+    const std::string huge(7 << 20, '9');
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string shown;  // the balance shown afterwards
+    } cases[] = {
+        {"a 7 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + "\"}}",
+         std::string(limits.replyTextBytes, '9')},
+        {"a 10 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + huge + "\"}}", "1200"},
+        {"a deeply nested balance",
+         R"({"result":{"code":"1000"},"data":{"usable_score":)" + harness::nestedArrays(30000) + "}}", "1200"},
+        // Not a balance at all: the record holds none, so the stored one stays.
+        {"a balance that is a list", R"({"result":{"code":"1000"},"data":{"usable_score":[[["1"]]]}})", "1200"},
+    };
+    logIn("1200");
+    start();
+    d.pump(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults().setString(GlobalUtils::kTotalScoreKey, "1200");
+        service.replyRaw("score/queryScore", 200, c.body);
+        home()->loginTotalScore();  // as when the pane appears again
+        d.pump(2);
+        EXPECT_EQ(score(), c.shown);
+        ASSERT_TRUE(defaults().synchronize());
+        EXPECT_LT(pf::FileManager::fileSize(defaults().filePath()).value_or(0), 2 * limits.replyTextBytes);
+    }
 }

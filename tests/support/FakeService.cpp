@@ -9,6 +9,9 @@
 #include <dirent.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -39,9 +42,10 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json;charset=UTF-8";
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
-Reply jsonReply(int status, const Value& json) { return Reply{false, status, json.toJson(), "application/json;charset=UTF-8"}; }
+Reply jsonReply(int status, const Value& json) { return Reply{false, status, json.toJson(), "application/json;charset=UTF-8", {}}; }
 
 std::string percentDecode(std::string_view s) { return pf::HttpClient::percentDecode(s, /*plusAsSpace=*/true); }
 
@@ -67,6 +71,29 @@ void addQuery(RecordedRequest& r, std::string_view text) {
             addField(r, percentDecode(item.substr(0, eq)), percentDecode(item.substr(eq + 1)));
         }
     }
+}
+
+// A fresh key and a self-signed certificate for 127.0.0.1 and localhost, valid for a day.
+bool makeSelfSignedCertificate(X509*& certificate, EVP_PKEY*& key) {
+    key = EVP_EC_gen("P-256");
+    certificate = X509_new();
+    if (!key || !certificate) return false;
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 86400);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    if (!names) return false;
+    X509_add_ext(certificate, names, -1);
+    X509_EXTENSION_free(names);
+    return X509_sign(certificate, key, EVP_sha256()) > 0;
 }
 
 int portOf(const sockaddr_storage& a) {
@@ -111,9 +138,10 @@ bool peerClosed(int fd) {
 }  // namespace
 
 struct FakeService::Impl {
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
+    std::string scheme = "http";
 
     mutable std::mutex mutex;
     mutable std::condition_variable recorded;
@@ -182,6 +210,7 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
         return;
     }
     res.status = reply.status;
+    for (const auto& [name, value] : reply.headers) res.set_header(name.c_str(), value);
     res.set_content(reply.body, reply.contentType.c_str());
 }
 
@@ -197,9 +226,18 @@ void FakeService::Impl::wait(double seconds, int fd) {
     pf::RunLoop::main().unparkIO(due);
 }
 
-FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
+FakeService::FakeService(Scheme scheme) : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
-    auto& server = impl->server;
+    if (scheme == Scheme::Https) {
+        X509* certificate = nullptr;
+        EVP_PKEY* key = nullptr;
+        if (makeSelfSignedCertificate(certificate, key)) impl->server = std::make_unique<httplib::SSLServer>(certificate, key);
+        X509_free(certificate);  // the server's context holds its own references
+        EVP_PKEY_free(key);
+        impl->scheme = "https";
+    }
+    if (!impl->server) impl->server = std::make_unique<httplib::Server>();
+    auto& server = *impl->server;
     server.set_keep_alive_max_count(1);
     server.set_read_timeout(5, 0);
     server.set_payload_max_length(64 * 1024 * 1024);
@@ -230,19 +268,21 @@ FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
     server.Get(".*", withoutBody);
     server.Delete(".*", withoutBody);
     impl->port = server.bind_to_any_port("127.0.0.1");
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    impl->thread = std::thread([impl] { impl->server->listen_after_bind(); });
     // stop() only ends a server that has started listening.
     for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 FakeService::~FakeService() {
     impl_->stopping = true;
-    impl_->server.stop();
+    impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
 int FakeService::port() const { return impl_->port; }
-std::string FakeService::rootUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+std::string FakeService::rootUrl() const {
+    return impl_->scheme + "://127.0.0.1:" + std::to_string(impl_->port) + "/";
+}
 std::string FakeService::baseUrl() const { return rootUrl() + "rest/"; }
 std::string FakeService::url(const std::string& absolutePath) const {
     return rootUrl() + (pf::hasPrefix(absolutePath, "/") ? absolutePath.substr(1) : absolutePath);
@@ -255,7 +295,13 @@ void FakeService::reply(const std::string& path, const Value& json) {
 
 void FakeService::replyRaw(const std::string& path, int status, std::string body, std::string contentType) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->scripts[path] = {Reply{false, status, std::move(body), std::move(contentType)}};
+    impl_->scripts[path] = {Reply{false, status, std::move(body), std::move(contentType), {}}};
+}
+
+void FakeService::redirect(const std::string& path, int status, const std::string& location) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    Reply moved{false, status, "", "text/plain", {{"Location", location}}};
+    impl_->scripts[path] = {moved};
 }
 
 void FakeService::replySequence(const std::string& path, const std::vector<Value>& replies) {

@@ -46,13 +46,18 @@ struct RecordedRequest {
 
 class FakeService {
 public:
-    FakeService();
+    // Https: the service answers over TLS with a self-signed certificate for 127.0.0.1 and
+    // localhost, made when it starts, that no client trusts: a client that checks certificates
+    // must refuse it before sending anything.
+    enum class Scheme { Http, Https };
+
+    explicit FakeService(Scheme scheme = Scheme::Http);
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
 
     int port() const;
-    std::string rootUrl() const;  // "http://127.0.0.1:PORT/"
+    std::string rootUrl() const;  // "http://127.0.0.1:PORT/" ("https://…" for Scheme::Https)
     std::string baseUrl() const;  // "http://127.0.0.1:PORT/rest/"
     // Full address of an absolute path outside the base ("/pic/a.png").
     std::string url(const std::string& absolutePath) const;
@@ -61,6 +66,8 @@ public:
     void reply(const std::string& path, const pf::Value& json);
     void replyRaw(const std::string& path, int status, std::string body,
                   std::string contentType = "application/json;charset=UTF-8");
+    // A redirect: the status (301, 302, 303, 307, 308) with a Location header.
+    void redirect(const std::string& path, int status, const std::string& location);
     // One reply per request in turn; the last one then answers every further request.
     void replySequence(const std::string& path, const std::vector<pf::Value>& replies);
     // Closes the connection without a reply.

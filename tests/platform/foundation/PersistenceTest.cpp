@@ -1,9 +1,13 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "FoundationFixture.h"
 #include "platform/foundation/Archive.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Keychain.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -108,6 +112,7 @@ TEST_F(PersistenceTest, UserDefaultsTypedReadersFollowThePhoneRules) {
 
 TEST_F(PersistenceTest, CorruptOrForeignFilesReadAsAbsent) {
     defaults.setString("token", "abc");
+    ASSERT_TRUE(defaults.synchronize());  // written; then the file is damaged
     ASSERT_TRUE(FileManager::writeFile(defaults.filePath(), "{\"token\": \"ab"));
     defaults.reload();
     EXPECT_TRUE(defaults.dictionaryRepresentation().empty());
@@ -195,6 +200,79 @@ TEST_F(PersistenceTest, KeychainKeysCannotLeaveTheFolder) {
     std::string longKey(300, 'k');
     ASSERT_TRUE(Keychain::setString(longKey, "long"));
     EXPECT_EQ(Keychain::stringForKey(longKey), "long");
+}
+
+// A pid that no process has: a child that has ended and been reaped.
+pid_t endedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(PersistenceTest, UserDefaultsAreWrittenCompactlyOncePerTurnAndStaleTemporariesGo) {
+    // Changes of one turn of the main loop go to the file together, at the end of the turn.
+    defaults.setString("a", "1");
+    defaults.setObject("member", Value::makeDict({{"id", Value(12)}, {"tags", Value::makeArray({Value("x")})}}));
+    defaults.setString("a", "2");
+    EXPECT_FALSE(FileManager::exists(defaults.filePath()));
+    pf::RunLoop::main().settle();
+    EXPECT_EQ(FileManager::readFile(defaults.filePath()), R"({"a":"2","member":{"id":12,"tags":["x"]}})");
+
+    // A value too deep to be read back is not stored; the file stays readable.
+    Value deep = Value(1);
+    for (size_t i = 0; i + 1 < pf::InputLimits::current().jsonDepth; ++i) deep = Value::makeArray({deep});
+    defaults.setObject("deepest", deep);  // the file nests one level more: still within the budget
+    defaults.setObject("deeper", Value::makeArray({deep}));
+    EXPECT_TRUE(defaults.objectForKey("deeper").isNil());
+    EXPECT_TRUE(defaults.synchronize());
+    defaults.reload();
+    EXPECT_EQ(defaults.objectForKey("deepest"), deep);
+    EXPECT_EQ(defaults.stringForKey("a"), "2");
+
+    // A write stopped by the end of its process leaves a temporary file; the next start removes it.
+    const std::string folder = Sandbox::preferencesPath();
+    const std::string stale = folder + "/defaults.json.tmp-" + std::to_string(endedProcess()) + "-3";
+    const std::string live = folder + "/defaults.json.tmp-" + std::to_string(::getpid()) + "-999";
+    ASSERT_TRUE(FileManager::writeFile(stale, std::string(100000, ' ')));
+    ASSERT_TRUE(FileManager::writeFile(live, "a write under way"));
+    relaunch();
+    EXPECT_EQ(UserDefaults::standard().stringForKey("a"), "2");
+    EXPECT_FALSE(FileManager::exists(stale));
+    EXPECT_TRUE(FileManager::exists(live));  // this process is still running
+}
+
+TEST_F(PersistenceTest, TheHomeAndTheKeychainAreTheMembersAlone) {
+    const std::string home = homeDir + "/new/home";
+    Sandbox::setHome(home);
+    Keychain::setDirectory(keychainDir + "/made/here");
+    defaults.setString("token", "abc");
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_TRUE(Archive::write(Sandbox::cachesPath() + "/list.data", "List", 1, Value::makeArray({Value(1)})));
+    ASSERT_TRUE(FileManager::writeFile(Sandbox::documentsPath() + "/deep/er/file.txt", "x"));
+    ASSERT_TRUE(Keychain::setString("zhifuPwd", "DIGEST"));
+    struct stat st {};
+    for (const std::string& folder : {home, Sandbox::documentsPath() + "/deep/er", Keychain::directory()}) {
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+    for (const std::string& file : {defaults.filePath(), Sandbox::cachesPath() + "/list.data",
+                                    Sandbox::documentsPath() + "/deep/er/file.txt",
+                                    Keychain::directory() + "/" + Keychain::fileNameForKey("zhifuPwd")}) {
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+}
+
+TEST_F(PersistenceTest, ArchivesThatCouldNotBeReadBackAreNotWritten) {
+    const std::string path = Sandbox::cachesPath() + "/deep.data";
+    Value fits = Value(1);
+    for (size_t i = 0; i + 1 < pf::InputLimits::current().jsonDepth; ++i) fits = Value::makeArray({fits});
+    ASSERT_TRUE(Archive::write(path, "Deep", 1, fits));  // the file holds the root one level down
+    EXPECT_EQ(Archive::read(path, "Deep", 1), fits);
+    EXPECT_FALSE(Archive::write(path, "Deep", 1, Value::makeArray({fits})));
+    EXPECT_EQ(Archive::read(path, "Deep", 1), fits);  // the previous archive stays
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/net/AddressRule.h"
 #include "platform/net/HttpClient.h"
 #include "support/FakeService.h"
 
@@ -285,6 +287,171 @@ TEST_F(HttpClientTest, DownloadWritesTheFileWithProgressAndGetSendsHeaders) {
     EXPECT_EQ(service.lastRequest("/pic/a.png")->header("accept"), "image/webp,*/*;q=0.8");
     EXPECT_EQ(service.lastRequest("/pic/a.png")->method, "GET");
     std::filesystem::remove_all(dir);
+}
+
+// ---- Untrusted replies: addresses, redirects, budgets, certificates ----
+
+TEST(AddressRule, HttpsAnywhereHttpOnlyToThisMachineOrAnAllowedBase) {
+    pf::resetAll();
+    pf::AddressRule::setPlainHttpBases({"http://intranet.example.com/pics/", "https://ignored.example.com/"});
+    struct Case {
+        const char* url;
+        bool permitted;
+    } cases[] = {
+        {"https://cdn.example.com/a.png", true},
+        {"HTTPS://cdn.example.com/a.png", true},
+        {"http://127.0.0.1:8080/rest/x", true},
+        {"http://localhost/x", true},
+        {"http://[::1]:9/x", true},
+        {"http://intranet.example.com/pics/a.png", true},
+        {"http://INTRANET.example.com/pics/sub/b.png", true},
+        {"http://intranet.example.com/pics", false},  // not under "/pics/"
+        {"http://intranet.example.com/picsX/a.png", false},
+        {"http://intranet.example.com/pics/../admin", false},  // read as /admin, as it is sent
+        {"http://intranet.example.com:8080/pics/a.png", false},
+        {"http://intranet.example.com.evil.org/pics/a.png", false},
+        {"http://ignored.example.com/a.png", false},
+        {"http://cdn.example.com/a.png", false},
+        {"http://127.0.0.1@cdn.example.com/a.png", false},
+        {"http://127.0.0.1.example.com/a.png", false},
+        {"ftp://127.0.0.1/a", false},
+        {"/pic/a.png", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::AddressRule::permits(c.url), c.permitted) << c.url;
+    pf::resetAll();
+    EXPECT_FALSE(pf::AddressRule::permits("http://intranet.example.com/pics/a.png"));  // a reset forgets the bases
+}
+
+TEST_F(HttpClientTest, RedirectsAndAddressesAreHeldToTheRule) {
+    FakeService other;  // another host: a different name and port
+    const std::string otherHost = "http://localhost:" + std::to_string(other.port());
+    other.replyRaw("/pic/b.png", 200, "picture-bytes", "image/png");
+    other.reply("member/login", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}}));
+    service.redirect("member/login", 307, otherHost + "/rest/member/login");
+    service.redirect("/pic/moved.png", 302, otherHost + "/pic/b.png");
+    service.redirect("/pic/away.png", 302, "http://203.0.113.7/pic/b.png");
+    service.redirect("/pic/loop.png", 302, service.url("/pic/loop.png"));
+
+    enum class Kind { Post, Get, Download };
+    struct Case {
+        Kind kind;
+        std::string url;
+        int status;
+        HttpError error;
+    } cases[] = {
+        // A post never follows: the password and the credential stay with the service.
+        {Kind::Post, service.baseUrl() + "member/login", 307, HttpError::None},
+        // A GET follows a redirect that passes the rule, and refuses one that does not.
+        {Kind::Get, service.url("/pic/moved.png"), 200, HttpError::None},
+        {Kind::Get, service.url("/pic/away.png"), 0, HttpError::Refused},
+        {Kind::Download, service.url("/pic/away.png"), 0, HttpError::Refused},
+        {Kind::Get, service.url("/pic/loop.png"), 0, HttpError::Connection},
+        // Plain http elsewhere is refused before anything is sent.
+        {Kind::Get, "http://203.0.113.7/pic/a.png", 0, HttpError::Refused},
+        {Kind::Download, "http://203.0.113.7/pic/a.png", 0, HttpError::Refused},
+        {Kind::Post, "http://203.0.113.7/rest/member/login", 0, HttpError::Refused},
+    };
+    auto dir = std::filesystem::temp_directory_path() / ("pf-redirect-" + std::to_string(service.port()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto out = std::make_shared<Outcome>();
+        auto dest = (dir / "picture.png").string();
+        switch (c.kind) {
+            case Kind::Post: pf::HttpClient::shared()->postForm(c.url, {{"pwd", "abc123"}}, 60, collect(out)); break;
+            case Kind::Get: pf::HttpClient::shared()->get(c.url, {}, 60, collect(out)); break;
+            case Kind::Download: pf::HttpClient::shared()->download(c.url, dest, {}, collect(out)); break;
+        }
+        pf::RunLoop::main().pump(1);
+        ASSERT_EQ(out->responses.size(), 1u);
+        EXPECT_EQ(out->responses[0].status, c.status);
+        EXPECT_EQ(out->responses[0].error, c.error);
+        if (c.status == 200) {
+            EXPECT_EQ(out->responses[0].body, "picture-bytes");
+        }
+        if (c.kind == Kind::Download) {
+            EXPECT_FALSE(std::filesystem::exists(dest));
+        }
+    }
+    EXPECT_EQ(other.requestCount("member/login"), 0u);
+    EXPECT_EQ(other.requestCount("/pic/b.png"), 1u);
+    EXPECT_EQ(service.requestCount("/pic/loop.png"), 6u);  // the first request and five redirects
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(HttpClientTest, BodiesPastTheirBudgetAreStoppedWhileArriving) {
+    const pf::InputLimits limits = pf::InputLimits::current();
+    ASSERT_EQ(limits.replyBytes, size_t(8) << 20);
+    ASSERT_EQ(limits.downloadBytes, size_t(20) << 20);
+    // The fake compresses what it sends, so these also stand for small packets that inflate.
+    service.replyRaw("big", 200, "{\"t\":\"" + std::string(limits.replyBytes, 'x') + "\"}");
+    service.replyRaw("fits", 200, "{\"t\":\"" + std::string(limits.replyBytes - 16, 'x') + "\"}");
+    service.replyRaw("/pic/big.png", 200, std::string(limits.downloadBytes + 1, 'p'), "image/png");
+    auto dir = std::filesystem::temp_directory_path() / ("pf-budget-" + std::to_string(service.port()));
+    auto dest = (dir / "big.png").string();
+
+    auto big = post("big", {});
+    auto fits = post("fits", {});
+    auto picture = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->get(service.url("/pic/big.png"), {}, 60, collect(picture));
+    auto file = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->download(service.url("/pic/big.png"), dest, {}, collect(file));
+    pf::RunLoop::main().pump(1);
+
+    for (const auto& out : {big, picture, file}) {
+        ASSERT_EQ(out->responses.size(), 1u);
+        EXPECT_EQ(out->responses[0].error, HttpError::TooLarge);
+        EXPECT_TRUE(out->responses[0].body.empty());
+    }
+    ASSERT_EQ(fits->responses.size(), 1u);
+    EXPECT_TRUE(fits->responses[0].succeeded());
+    EXPECT_FALSE(std::filesystem::exists(dest));
+    EXPECT_FALSE(std::filesystem::exists(dest + ".part"));
+    std::filesystem::remove_all(dir);
+
+    // The budgets are settings.
+    pf::InputLimits lower = limits;
+    lower.downloadBytes = 1000;
+    pf::InputLimits::set(lower);
+    service.replyRaw("/pic/small.png", 200, std::string(1001, 'p'), "image/png");
+    auto small = std::make_shared<Outcome>();
+    pf::HttpClient::shared()->get(service.url("/pic/small.png"), {}, 60, collect(small));
+    pf::RunLoop::main().pump(1);
+    ASSERT_EQ(small->responses.size(), 1u);
+    EXPECT_EQ(small->responses[0].error, HttpError::TooLarge);
+}
+
+TEST_F(HttpClientTest, ReplyTextsAreBoundedWhenRead) {
+    const size_t budget = pf::InputLimits::current().replyTextBytes;
+    std::string points = std::string(budget - 1, '9') + "积";  // the character would pass the budget
+    pf::HttpResponse response;
+    response.status = 200;
+    response.body = Value::makeDict({{"data", Value::makeDict({{"usable_score", points}})}}).toJson();
+    auto reply = response.json();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)["data"]["usable_score"].asString(), std::string(budget - 1, '9'));
+}
+
+TEST(HttpClientTls, ASelfSignedServiceIsRefusedBeforeAnythingIsSent) {
+    pf::resetAll();
+    pf::Clock::useVirtual();
+    {
+        FakeService tls(FakeService::Scheme::Https);
+        tls.reply("member/login", Value::makeDict({{"result", Value::makeDict({{"code", "1000"}})}}));
+        ASSERT_EQ(tls.baseUrl().rfind("https://127.0.0.1:", 0), 0u);
+        std::vector<HttpResponse> responses;
+        auto keep = [&responses](const HttpResponse& r) { responses.push_back(r); };
+        pf::HttpClient::shared()->postForm(tls.baseUrl() + "member/login", {{"pwd", "abc123"}}, 60, keep);
+        pf::HttpClient::shared()->get(tls.url("/pic/a.png"), {}, 60, keep);
+        pf::RunLoop::main().pump(1);
+        ASSERT_EQ(responses.size(), 2u);
+        for (const auto& r : responses) {
+            EXPECT_EQ(r.error, HttpError::Tls) << r.errorMessage;
+            EXPECT_EQ(r.status, 0);
+        }
+        EXPECT_EQ(tls.requestCount(), 0u);
+    }
+    pf::resetAll();
 }
 
 }  // namespace

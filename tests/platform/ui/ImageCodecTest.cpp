@@ -6,7 +6,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/foundation/InputLimits.h"
 #include "platform/ui/Image.h"
+#include "support/HostileInput.h"
 
 using pf::Image;
 
@@ -94,6 +96,32 @@ TEST(ImageCodec, FileNamedForTwoTimesScreensHasScaleTwo) {
     EXPECT_EQ(plain->size(), (pf::Size{8, 6}));
     EXPECT_FALSE(Image::fromFile((dir / "missing.png").string()));
     std::filesystem::remove_all(dir);
+}
+
+TEST(ImageCodec, PicturesPastThePixelBudgetAreRefusedBeforeDecoding) {
+    const uint64_t budget = pf::InputLimits::current().imagePixels;
+    ASSERT_EQ(budget, uint64_t(16) << 20);
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> data;
+        bool decodes;
+    } cases[] = {
+        {"png 16384 x 16384 (1 GB as RGBA)", harness::pngBomb(16384, 16384), false},
+        {"png 4097 x 4096", harness::pngBomb(4097, 4096), false},
+        {"png 4096 x 4096", harness::pngBomb(4096, 4096), true},
+        {"png 16384 x 1", harness::pngBomb(16384, 1), true},
+        {"jpeg 16384 x 16384", harness::jpegBomb(16384, 16384), false},
+        {"jpeg 8192 x 4096", harness::jpegBomb(8192, 4096), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(c.data.size(), 80u * 1024);  // small on the wire
+        auto image = Image::fromData(c.data);
+        EXPECT_EQ(image != nullptr, c.decodes);
+        if (image) {
+            EXPECT_LE(uint64_t(image->pixelWidth()) * uint64_t(image->pixelHeight()), budget);
+        }
+    }
 }
 
 }  // namespace

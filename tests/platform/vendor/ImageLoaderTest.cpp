@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/vendor/ImageLoader.h"
 #include "support/FakeService.h"
+#include "support/HostileInput.h"
 
 using namespace pf;
 
@@ -157,4 +158,31 @@ TEST_F(ImageLoaderTest, TheSchemeIsReadInAnyCase) {
     pump();
     EXPECT_EQ(widthShown(view), 4);
     EXPECT_EQ(service.requestCount("/pic/a.png"), 1u);
+}
+
+TEST_F(ImageLoaderTest, PicturesFromPlainHttpElsewhereOrTooLargeAreRefusedAndNothingIsCached) {
+    auto bomb = harness::pngBomb(16384, 16384);
+    service.replyRaw("/pic/bomb.png", 200, std::string(bomb.begin(), bomb.end()), "image/png");
+    service.redirect("/pic/away.png", 302, "http://203.0.113.7/pic/a.png");
+    struct Case {
+        std::string url;
+        const char* error;  // part of the reported error
+    } cases[] = {
+        {"http://203.0.113.7/pic/a.png", "not permitted"},  // plain http to another host: never sent
+        {service.url("/pic/away.png"), "not permitted"},    // nor reached by a redirect
+        {service.url("/pic/bomb.png"), "not an image"},     // 16384 × 16384 declared: not decoded
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto view = std::make_shared<ImageView>();
+        std::vector<ImageLoadResult> results;
+        loader.setImage(view, c.url, "set_news", {}, [&](const ImageLoadResult& r) { results.push_back(r); });
+        pump();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].image, nullptr);
+        EXPECT_NE(results[0].error.find(c.error), std::string::npos) << results[0].error;
+        EXPECT_EQ(view->displayText(), "set_news");  // the placeholder stays
+        EXPECT_FALSE(FileManager::exists(loader.cachePath(c.url)));
+    }
+    EXPECT_EQ(loader.diskCacheCount(), 0u);
 }

@@ -1,0 +1,63 @@
+// A service reply, as the client reads it: the body through the reply budget into a value, the
+// result code and message, and the records the screens make of it, written to their archived
+// form and read back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "FuzzHome.h"
+#include "Nesting.h"
+#include "core/PCMAccountModel.h"
+#include "core/PCMAccountScoreModel.h"
+#include "core/PCMNWE.h"
+#include "core/ShareDataModel.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/net/HttpClient.h"
+
+namespace {
+
+// A record read from a reply is archived and read back unchanged, unless its archive nests past
+// the depth budget (then it reads as absent).
+template <class Record>
+void roundTrip(const pf::Value& dictionary) {
+    auto record = Record::fromDictionary(dictionary);
+    if (!record) return;
+    pf::Value form = record->dictionaryForm(true);
+    (void)record->toDictionary().toJson();
+    auto copy = record->mutableCopy();
+    if (copy->dictionaryForm(true) != form) std::abort();
+    auto restored = Record::fromArchiveValue(record->archiveValue());
+    if (!restored) {
+        if (form.depth() < pf::InputLimits::current().jsonDepth) std::abort();
+        return;
+    }
+    if (restored->dictionaryForm(true) != form) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzhome::prepare();
+    pf::HttpResponse response;
+    response.status = 200;
+    response.body = fuzznesting::expand(data, size);
+    auto reply = response.json();
+    if (!reply) return 0;
+    if (reply->depth() > pf::InputLimits::current().jsonDepth) std::abort();
+    (void)PCMNWE::resultCode(*reply);
+    (void)PCMNWE::message(*reply);
+    const pf::Value& payload = (*reply)["data"];
+    const pf::Value& whole = *reply;
+    for (const pf::Value* d : {&payload, &whole, &payload[0]}) {
+        roundTrip<PCMAccountModel>(*d);
+        roundTrip<PCMAccountScoreModel>(*d);
+        roundTrip<ShareDataModel>(*d);
+    }
+    auto list = PCMAccountModel::arrayOfModelsFromDictionaries(payload);
+    for (const auto& record : list) (void)record->toDictionary();
+    // What was read can be written and read again.
+    auto again = pf::Value::parseJson(reply->toJson());
+    if (!again || *again != *reply) std::abort();
+    return 0;
+}

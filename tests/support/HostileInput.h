@@ -1,0 +1,17 @@
+#pragma once
+// Inputs a hostile service, link or file can send, made on demand for the tests.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// JSON arrays nested `depth` deep around a number: "[[[1]]]" for 3.
+std::string nestedArrays(size_t depth);
+// A small PNG (1-bit grey, all black, a few kilobytes) whose header declares width × height:
+// decoded as RGBA it takes width × height × 4 bytes.
+std::vector<unsigned char> pngBomb(int width, int height);
+// A JPEG whose frame header declares width × height over the data of a 16 × 16 picture.
+std::vector<unsigned char> jpegBomb(int width, int height);
+
+}  // namespace harness
