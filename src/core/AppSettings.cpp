@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Reset.h"
@@ -29,6 +30,25 @@ std::string fromEnvironment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// The names of a comma-separated list, trimmed, empty ones left out.
+std::vector<std::string> namesOf(const std::string& list) {
+    std::vector<std::string> names;
+    for (const auto& part : pf::components(list, ",")) {
+        std::string name = pf::trim(part);
+        if (!name.empty()) names.push_back(name);
+    }
+    return names;
+}
+
+// Whether `url` lies under `base`: the base itself, or the base followed by a path, query or
+// fragment (so "http://a.example" does not cover "http://a.example.org/").
+bool isUnderBase(const std::string& url, const std::string& base) {
+    if (base.empty() || !pf::hasPrefix(url, base)) return false;
+    if (base.back() == '/' || url.size() == base.size()) return true;
+    char next = url[base.size()];
+    return next == '/' || next == '?' || next == '#';
+}
+
 }  // namespace
 
 AppSettings& AppSettings::shared() {
@@ -51,6 +71,7 @@ void AppSettings::ensureLoaded() {
 
 void AppSettings::load() {
     std::string mainBase, pointsBase, openBase, credential;
+    std::vector<std::string> plainHttp;
     // The file first, …
     if (auto text = pf::FileManager::readFile(pf::FileManager::join(pf::Sandbox::home(), "settings.json"))) {
         if (auto json = pf::Value::parseJson(*text); json && json->isDict()) {
@@ -58,6 +79,10 @@ void AppSettings::load() {
             pointsBase = (*json)["pointsBase"].asString();
             openBase = (*json)["openBase"].asString();
             credential = (*json)["clientCredential"].asString();
+            const pf::Value& allowed = (*json)["allowPlainHttp"];
+            for (size_t i = 0; allowed.isArray() && i < allowed.size(); ++i) {
+                if (allowed[i].isString() && !allowed[i].asString().empty()) plainHttp.push_back(allowed[i].asString());
+            }
         }
     }
     // … then the environment, which wins.
@@ -68,12 +93,30 @@ void AppSettings::load() {
     override(pointsBase, "QV_POINTS_BASE");
     override(openBase, "QV_OPEN_BASE");
     override(credential, "QV_CLIENT_CREDENTIAL");
+    if (auto env = fromEnvironment("QV_ALLOW_PLAIN_HTTP"); !env.empty()) plainHttp = namesOf(env);
+
+    // Plain http is a deployment's explicit choice: say so, base by base.
+    for (const auto& name : plainHttp) {
+        const std::string* base = name == "service" ? &mainBase
+                                  : name == "points" ? &pointsBase
+                                  : name == "open"   ? &openBase
+                                                     : nullptr;
+        if (!base) {
+            std::cerr << "qorvane: warning: allowPlainHttp names no known base: \"" << name
+                      << "\" (the bases are service, points and open)\n";
+            continue;
+        }
+        std::cerr << "qorvane: warning: plain http is allowed for the " << name << " base ("
+                  << (base->empty() ? std::string("not set") : *base)
+                  << "); its requests and replies travel unencrypted\n";
+    }
 
     std::lock_guard lock(mutex_);
     mainBase_ = mainBase;
     pointsBase_ = pointsBase;
     openBase_ = openBase;
     credential_ = credential;
+    plainHttpBases_ = plainHttp;
     loaded_ = true;
 }
 
@@ -123,12 +166,35 @@ void AppSettings::setClientCredential(const std::string& credential) {
     credential_ = credential;
 }
 
+std::vector<std::string> AppSettings::plainHttpBases() const {
+    std::lock_guard lock(mutex_);
+    return plainHttpBases_;
+}
+
+void AppSettings::setPlainHttpBases(const std::vector<std::string>& names) {
+    std::lock_guard lock(mutex_);
+    plainHttpBases_ = names;
+}
+
+bool AppSettings::allowsPlainHttp(const std::string& url) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& name : plainHttpBases_) {
+        const std::string& base = name == "service" ? mainBase_
+                                  : name == "points" ? pointsBase_
+                                  : name == "open"   ? openBase_
+                                                     : std::string();
+        if (pf::hasPrefix(pf::toLower(base), "http://") && isUnderBase(url, base)) return true;
+    }
+    return false;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
     mainBase_.clear();
     pointsBase_.clear();
     openBase_.clear();
     credential_.clear();
+    plainHttpBases_.clear();
     loaded_ = false;
 }
 
@@ -151,5 +217,6 @@ bool AppSettings::isPermittedAddress(const std::string& url) {
     if (scheme == "https") return true;
     if (scheme != "http") return false;
     host = pf::toLower(host);
-    return host == "localhost" || host == "[::1]" || isLoopbackIPv4(host);
+    if (host == "localhost" || host == "[::1]" || isLoopbackIPv4(host)) return true;
+    return shared().allowsPlainHttp(url);
 }

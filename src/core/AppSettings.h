@@ -8,15 +8,21 @@
 //   "pointsBase"         QV_POINTS_BASE         points service base, ends in "rest/"
 //   "openBase"           QV_OPEN_BASE           open-platform base
 //   "clientCredential"   QV_CLIENT_CREDENTIAL   the credential issued with the service
+//   "allowPlainHttp"     QV_ALLOW_PLAIN_HTTP    bases that may be reached over plain http
 //
 // The main service host (the main base without its trailing "rest/") is derived from the main
 // base. A setting left unset is empty, and a request to an empty base fails at once.
 // Tests set the values directly. The credential is never logged or shown.
 //
 // Only addresses that keep the envelope private may be used: https, or plain http to the own
-// machine (127.x.x.x, localhost, [::1]); ZqvNetAPIClient refuses any other address.
+// machine (127.x.x.x, localhost, [::1]); ZqvNetAPIClient refuses any other address. A
+// deployment may name bases whose addresses are allowed over plain http all the same
+// ("allowPlainHttp": ["open"] in the file, or QV_ALLOW_PLAIN_HTTP=open,points; the names are
+// "service", "points" and "open"). Each named base is reported on stderr when the settings are
+// read, since its requests and replies then travel unencrypted.
 #include <mutex>
 #include <string>
+#include <vector>
 
 class AppSettings {
 public:
@@ -43,7 +49,12 @@ public:
     std::string clientCredential() const;
     void setClientCredential(const std::string& credential);
 
-    // Whether an address may carry a request: https, or http to a loopback host.
+    // The names of the bases allowed over plain http ("service", "points", "open").
+    std::vector<std::string> plainHttpBases() const;
+    void setPlainHttpBases(const std::vector<std::string>& names);
+
+    // Whether an address may carry a request: https, http to a loopback host, or an address
+    // under a base that the settings allow over plain http.
     static bool isPermittedAddress(const std::string& url);
 
     // Forgets every value (the next shared() reads the settings again).
@@ -52,8 +63,11 @@ public:
 private:
     AppSettings() = default;
     void ensureLoaded();
+    // An http address under one of the bases allowed over plain http.
+    bool allowsPlainHttp(const std::string& url) const;
 
     mutable std::mutex mutex_;
     bool loaded_ = false;
     std::string mainBase_, pointsBase_, openBase_, credential_;
+    std::vector<std::string> plainHttpBases_;
 };
