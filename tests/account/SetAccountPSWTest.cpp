@@ -2,6 +2,7 @@
 // the resend countdown, and the stored state after a save.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/AppRoutes.h"
@@ -66,6 +67,18 @@ protected:
             }
         }
         return "";
+    }
+    // Whether a notice (of any kind) shows on the window.
+    bool anyNotice() const {
+        std::function<bool(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
+            if (v->hidden) return false;
+            if (std::dynamic_pointer_cast<ProgressOverlay>(v)) return true;
+            for (const auto& sub : v->subviews()) {
+                if (walk(sub)) return true;
+            }
+            return false;
+        };
+        return walk(d.window());
     }
     void next() {
         ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
@@ -180,7 +193,7 @@ TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
         if (c.shown) {
             EXPECT_EQ(noticeIcon(c.shown), ProgressOverlayPCM::kErrorIcon) << d.describe();
         } else {
-            EXPECT_FALSE(ProgressOverlayPCM::currentOverlay()) << d.describe();
+            EXPECT_FALSE(anyNotice()) << d.describe();
         }
         EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), StringCommon::md5("111111"));
         EXPECT_EQ(defaults().integerForKey("frequency"), 2);

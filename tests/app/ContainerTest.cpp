@@ -337,6 +337,19 @@ TEST_F(StartupLockTest, ALateReplyLocksOverTheContainerUnlessTheMemberLeft) {
     EXPECT_FALSE(locked());
 }
 
+// A reply that is in before the menu shows waits for the container, and the lock goes over it.
+TEST_F(StartupLockTest, AReplyBeforeTheMenuShowsWaitsForTheContainer) {
+    keepGesture();
+    auto early = std::make_shared<MenuViewController>();
+    early->loadViewIfNeeded();
+    d.pump(1);
+    ASSERT_EQ(service.requestCount("member/detailsSecurity"), 1u);
+    root->nav = std::make_shared<BaseNavigationController>(early);
+    d.window()->setRootViewController(root->nav);
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "CLLockVC"}));
+}
+
 TEST_F(StartupLockTest, VerifiedPatternPopsTheLockAndAsksForTheVersionOncePerProcess) {
     keepGesture();
     start();

@@ -100,6 +100,11 @@ TEST_F(GestureGridPicture, SelectedDotsAndTheLineBetweenThemAreDrawn) {
     EXPECT_TRUE(near(at(drawing, {gapX, first.midY()}), kSelectedRed, 40));
     const pf::Rect gapAbove(first.maxX(), first.minY(), second.minX() - first.maxX(), first.height() / 2 - 2);
     EXPECT_EQ(differingIn(idle, drawing, gapAbove), 0);
+    // Inside a selected dot's circle the line is left out: between its white disc and its ring
+    // the background shows, on the line's way too.
+    const double whiteDisc = first.height() > 70 ? 34.5 : 25.5, ringInside = (w - 2) / 2;
+    ASSERT_GT(ringInside - whiteDisc, 1.5);
+    EXPECT_TRUE(near(at(drawing, {first.midX() + (whiteDisc + ringInside) / 2, first.midY()}), kWhite, 30));
 
     // Lifting the finger clears the selection: the dots look as before.
     touchStep(finger, pf::TouchPhase::Ended, dotCentre(1));

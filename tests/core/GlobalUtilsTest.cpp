@@ -47,13 +47,18 @@ TEST_F(GlobalUtilsTest, LoginStateFromTheSavedMemberId) {
         Value stored;
         bool loggedIn;
         const char* memberId;
-    } cases[] = {{Value(), false, ""}, {Value::null(), false, ""}, {"", false, ""}, {"M100", true, "M100"},
-                 {123, true, "123"}};
+    } cases[] = {{Value(), false, ""}, {"", false, ""}, {"M100", true, "M100"}, {123, true, "123"}};
     for (const auto& c : cases) {
         defaults().setObject("usermemberid", c.stored);
         EXPECT_EQ(GlobalUtils::isUserLogin(), c.loggedIn) << c.stored.toJson();
         EXPECT_EQ(GlobalUtils::getMemberId(), c.memberId) << c.stored.toJson();
     }
+    // A null in the stored file (the defaults never write one themselves) reads as nobody.
+    pf::FileManager::writeFile(defaults().filePath(), R"({"usermemberid":null})");
+    defaults().reload();
+    ASSERT_TRUE(defaults().objectForKey("usermemberid").isNull());
+    EXPECT_FALSE(GlobalUtils::isUserLogin());
+    EXPECT_EQ(GlobalUtils::getMemberId(), "");
 }
 
 TEST_F(GlobalUtilsTest, SavedMemberKeepsItsPasswordDigestInTheKeychainOnly) {

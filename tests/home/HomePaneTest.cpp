@@ -361,6 +361,8 @@ struct DeviceCase {
     int pointsFont;  // 36 + the font step of the screen (system 9)
 };
 
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
+
 class HomeTiles : public ::testing::TestWithParam<DeviceCase> {
 protected:
     static pf::ScreenDriver::Options options() {
