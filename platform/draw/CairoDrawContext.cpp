@@ -438,6 +438,15 @@ void CairoDrawContext::drawLine(Point a, Point b, const Color& c, double lineWid
     cairo_set_line_cap(impl_->coverCr, CAIRO_LINE_CAP_BUTT);
 }
 
+void CairoDrawContext::fillPolygon(const std::vector<Point>& points, const Color& c) {
+    if (c.a <= 0 || points.size() < 3) return;
+    cairo_move_to(impl_->cr, points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i) cairo_line_to(impl_->cr, points[i].x, points[i].y);
+    cairo_close_path(impl_->cr);
+    impl_->source(c);
+    cairo_fill(impl_->cr);
+}
+
 void CairoDrawContext::drawText(const AttributedString& text, const Rect& rect, const TextStyle& style) {
     if (text.empty() || rect.width() <= 0) return;
     const TextMetrics& metrics = TextMetrics::current();

@@ -6,6 +6,7 @@
 // Text is laid out by TextMetrics (the same line breaks, line heights and truncation that
 // layout used), so what is drawn is what layout measured; the surface only shapes each line.
 #include <string>
+#include <vector>
 
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Color.h"
@@ -42,6 +43,8 @@ public:
     virtual void fillEllipse(const Rect& rect, const Color& color) = 0;
     virtual void strokeEllipse(const Rect& rect, const Color& color, double lineWidth) = 0;
     virtual void drawLine(Point from, Point to, const Color& color, double lineWidth) = 0;
+    // The polygon through `points` (closed, non-zero winding) filled.
+    virtual void fillPolygon(const std::vector<Point>& points, const Color& color) = 0;
 
     // Text in a rectangle: wrapped to its width when more than one line is allowed, cut to the
     // lines that fit, truncated as the break mode says.

@@ -2,7 +2,16 @@
 // CLLockItemView: one dot of the gesture grid. It takes no touches itself (the grid tracks them)
 // and carries what its drawing needs: selected or not, and the direction to the next dot of the
 // pattern (0 none, 1 up, 2 up-right, 3 right, 4 down-right, 5 down, 6 down-left, 7 left, 8 up-left).
+//
+// Drawing (w the dot's width; "large" above 70 points high; line width 1; one colour for stroke
+// and fill, drawColor()): always the ring inscribed in calRect(), a white disc of radius 34.5
+// (large) or 25.5 and a grey (184, 184, 184) centre disc of 10.5 or 8. A selected dot adds the
+// white ellipse of selectedRect(), then on top a red (237, 59, 72) disc of 34 or 25 and a white
+// centre disc of 10 or 8; when it points to a next dot, a filled triangle in the selected colour
+// whose apex lies 9 + 0.15 w above the centre (base 8 wide, 5 below the apex), turned by angle()
+// clockwise about the centre towards that dot.
 #include <string>
+#include <vector>
 
 #include "platform/ui/View.h"
 
@@ -27,6 +36,10 @@ public:
     pf::Color drawColor() const;
     // Radius of the red disc of a selected dot (34 large, 25 otherwise).
     double selectedDiscRadius() const { return isLarge() ? 34 : 25; }
+    // The direction arrow's corners (apex first) in the dot's bounds, turned by angle().
+    std::vector<pf::Point> arrowPoints() const;
+
+    void draw(pf::DrawContext& ctx) const override;
 
     std::string typeName() const override { return "CLLockItemView"; }
 

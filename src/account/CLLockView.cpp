@@ -1,9 +1,29 @@
 #include "account/CLLockView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "account/CLLockItemView.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/Touch.h"
+
+namespace {
+
+// The part of the segment a + t (b - a), t in [0, 1], inside the circle (centre, radius), as a
+// parameter interval; empty when the segment misses it.
+std::pair<double, double> insideCircle(pf::Point a, pf::Point b, pf::Point centre, double radius) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double fx = a.x - centre.x, fy = a.y - centre.y;
+    const double qa = dx * dx + dy * dy;
+    const double qb = 2 * (fx * dx + fy * dy);
+    const double qc = fx * fx + fy * fy - radius * radius;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (qa <= 0 || disc <= 0) return {1, 0};
+    const double root = std::sqrt(disc);
+    return {std::max(0.0, (-qb - root) / (2 * qa)), std::min(1.0, (-qb + root) / (2 * qa))};
+}
+
+}  // namespace
 
 CLLockView::CLLockView() {
     backgroundColor = pf::Color::clear();
@@ -28,6 +48,38 @@ std::vector<pf::Point> CLLockView::linePoints() const {
     std::vector<pf::Point> points;
     for (const auto& item : selected_) points.push_back(item->center());
     return points;
+}
+
+std::vector<std::pair<pf::Point, pf::Point>> CLLockView::drawnLinePieces() const {
+    std::vector<std::pair<pf::Point, pf::Point>> pieces;
+    for (size_t i = 1; i < selected_.size(); ++i) {
+        const pf::Point a = selected_[i - 1]->center(), b = selected_[i]->center();
+        // What is left of [0, 1] once every selected dot's circle is taken out.
+        std::vector<std::pair<double, double>> kept{{0.0, 1.0}};
+        for (const auto& item : selected_) {
+            auto [from, to] = insideCircle(a, b, item->center(), item->frame().width() / 2);
+            if (from >= to) continue;
+            std::vector<std::pair<double, double>> next;
+            for (auto [s, e] : kept) {
+                if (from > s) next.push_back({s, std::min(e, from)});
+                if (to < e) next.push_back({std::max(s, to), e});
+            }
+            kept.clear();
+            for (auto piece : next) {
+                if (piece.second > piece.first) kept.push_back(piece);
+            }
+        }
+        for (auto [s, e] : kept) {
+            pieces.push_back({{a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s},
+                              {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e}});
+        }
+    }
+    return pieces;
+}
+
+void CLLockView::draw(pf::DrawContext& ctx) const {
+    // The joins lie at the dots' centres, inside the circles left out; the ends are round.
+    for (const auto& [from, to] : drawnLinePieces()) ctx.drawLine(from, to, pf::Color::rgb255(237, 59, 72), 1);
 }
 
 void CLLockView::track(const std::vector<std::shared_ptr<pf::Touch>>& touches) {

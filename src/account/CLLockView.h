@@ -6,10 +6,15 @@
 // finger; a touch ended or cancelled checks the pattern (when at least one dot was touched) and
 // clears the selection. What a check means depends on the mode (`type`: 0 set, 1 verify,
 // 2 modify) and is reported through the event blocks, which the lock screen installs.
+//
+// Drawing: while dots are selected, the line through their centres in order, red (237, 59, 72),
+// 1 point wide with round ends and joins, left out inside the selected dots' circles (the
+// ellipses of their frames), under the dots, which draw themselves (CLLockItemView).
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/View.h"
@@ -51,6 +56,10 @@ public:
     const std::vector<std::shared_ptr<CLLockItemView>>& itemViewsM() const { return selected_; }
     // Centres of the selected dots in order: the line drawn through them.
     std::vector<pf::Point> linePoints() const;
+    // The pieces of that line that are drawn: each segment without what lies inside a selected
+    // dot's circle.
+    std::vector<std::pair<pf::Point, pf::Point>> drawnLinePieces() const;
+    void draw(pf::DrawContext& ctx) const override;
     // Redraws so far (each selection change asks for one).
     int redraws() const { return redraws_; }
 

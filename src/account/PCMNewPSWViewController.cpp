@@ -242,13 +242,6 @@ void PCMNewPSWViewController::sendCode() {
         customAlert(kInvalidMobile);
         return;
     }
-    // The password set here belongs to the logged-in member: only his own number may receive
-    // the code, so that a code for another account never sets this member's password.
-    if (mobile != GlobalUtils::getMobile()) {
-        ViewLoading::endLoading(view());
-        customAlert(kNotOwnMobile);
-        return;
-    }
     auto weak = weakSelf();
     requests().add(PCMNWE::sendValidaMsgWithMobile(mobile, "back", [weak, mobile](const ServiceReply& reply) {
         auto self = weak.lock();

@@ -1,11 +1,12 @@
 #pragma once
 // PCMNewPSWViewController: sets a login password for a member who logged in without one. Three
-// steps on one screen, marked by three tabs: "1 输入手机号" (the member's own number; a code is
-// sent), ">2 填写验证码" (the code is checked by an SMS login) and ">3 设置密码" (the new
+// steps on one screen, marked by three tabs: "1 输入手机号" (a valid mobile number; a code is
+// sent to it), ">2 填写验证码" (the code is checked by an SMS login) and ">3 设置密码" (the new
 // password twice). "下一步" performs the current step.
 //
-// Only the logged-in member's own number is accepted: another number is refused before anything
-// is sent, and the replies never change the saved member id. On success the new password's
+// The number need not be the one saved with the member: the accepted SMS code proves that the
+// person holds it, and the password call sends it with the logged-in member's id. The replies
+// never change the saved member id: the device keeps who logged in. On success the new password's
 // digest becomes the saved login-password digest, `isLoginPassword` becomes NO (the member now
 // has a password) and the stack returns to the root menu.
 //
@@ -35,7 +36,6 @@ public:
     static constexpr const char* kPasswordPlaceholder = "请设置密码(不少于6位)";
     static constexpr const char* kConfirmPlaceholder = "请确认密码(不少于6位)";
     static constexpr const char* kInvalidMobile = "请输入正确的手机号";
-    static constexpr const char* kNotOwnMobile = "请输入当前登录账号的手机号";
     static constexpr const char* kNotRegistered = "必须先注册才能找回密码";
     static constexpr const char* kCodeSent = "短信已发送";
     static constexpr const char* kPasswordsDiffer = "两次密码输入的不一样，请重新输入";

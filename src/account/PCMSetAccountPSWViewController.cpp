@@ -129,8 +129,14 @@ void PCMSetAccountPSWViewController::viewDidLoad() {
     loginBtn->setBackgroundImage(pf::Image::named("register_unenable"), pf::ControlState::Disabled);
     loginBtn->addTarget(self, &PCMSetAccountPSWViewController::onNextAction, pf::ControlEvents::TouchUpInside);
     root->addSubview(loginBtn);
+}
 
-    mobileTF->becomeFirstResponder();
+// Editing needs a window: the mobile field takes the keyboard once the screen is on screen.
+void PCMSetAccountPSWViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    if (focused_) return;
+    focused_ = true;
+    if (step_ == 1) mobileTF->becomeFirstResponder();
 }
 
 void PCMSetAccountPSWViewController::viewWillDisappear(bool animated) {
@@ -171,7 +177,7 @@ void PCMSetAccountPSWViewController::onNextAction() {
                 auto self = weak.lock();
                 if (!self) return;
                 ViewLoading::endLoading(self->view());
-                if (reply.failed() || reply.code.empty()) return;
+                if (reply.failed()) return;
                 if (reply.accepted()) {
                     self->changeStep(3);
                     self->pswTF->becomeFirstResponder();
@@ -198,7 +204,6 @@ void PCMSetAccountPSWViewController::sendCode(bool fromNext) {
                 if (fromNext) ProgressOverlayPCM::showError("发送失败");
                 return;
             }
-            if (reply.code.empty()) return;
             bool ok = reply.accepted();
             if (fromNext) {
                 if (ok) {
@@ -229,14 +234,15 @@ void PCMSetAccountPSWViewController::savePassword(const std::string& password) {
             auto self = weak.lock();
             if (!self) return;
             ViewLoading::endLoading(self->view());
+            // The member is told when the save does not go through (the refusal's own text, or
+            // the transport error); a reply without a code changes nothing.
             if (reply.failed()) {
                 ProgressOverlayPCM::showError(kTransportError);
                 return;
             }
             if (reply.code.empty()) return;
             if (!reply.accepted()) {
-                const std::string& message = reply.message;
-                ProgressOverlayPCM::showError(message.empty() ? "设置失败" : message);
+                if (!reply.message.empty()) ProgressOverlayPCM::showError(reply.message);
                 return;
             }
             ProgressOverlayPCM::showSuccess("设置成功");

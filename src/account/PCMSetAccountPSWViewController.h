@@ -10,6 +10,10 @@
 // switched off on the service ("isOnoff" "0"); when that answers "1000" the screen pops itself.
 // A refused save shows the server's message, a failed one the transport error; nothing changes.
 //
+// Replies without a usable code count as refusals here: the code request shows "发送失败", the
+// resend the alert "获取验证码失败", the code check an alert with the reply's `msg`. The mobile
+// field takes the keyboard when the screen first appears (editing needs a window).
+//
 // The resend button counts down from "(59)重新获取" once a second after a code was sent and
 // reads "重新获取" again 59 s later; leaving the screen stops it.
 #include <memory>
@@ -47,6 +51,7 @@ public:
     void setTitleName(const std::string& title) { titleName_ = title; }
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     // "下一步": performs the step named by the selected tab.
@@ -86,6 +91,7 @@ private:
     void switchOffPasswordFree();
 
     std::string titleName_;
+    bool focused_ = false;
     int step_ = 1;
     int counter_ = 0;
     std::shared_ptr<pf::Timer> timer_;

@@ -20,6 +20,7 @@
 #include "core/ResponseCache.h"
 #include "core/ZQVMapHelper.h"
 #include "core/SecurityDetails.h"
+#include "core/UserSingleton.h"
 #include "core/ZqvNetAPIClient.h"
 #include "widgets/ScreenServicePresenter.h"
 #include "home/AlbumSandBoxTool.h"
@@ -133,6 +134,8 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     QorvaneDatabase::installIfNeeded();
     // Logout empties the album of home background pictures.
     AlbumSandBoxTool::installLogoutHook();
+    // The member saved by the last login is the in-memory member from the start.
+    GlobalUtils::readMemberInformation();
     showLaunchScreen();
 
     if (pf::UserDefaults::standard().boolForKey(kFirstLaunchKey)) {
@@ -141,7 +144,10 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
         showLaunchGuide();
         downloadAdAndBGImage();
     }
-    pf::PushService::shared().registerDeviceToken(" ");
+    // Until the push registration returns the device's token (didRegisterForRemoteNotifications),
+    // the kept token is a single space; a token that came back already is kept.
+    auto user = UserSingleton::sharedInstance();
+    if (user->deviceToken().empty()) user->setDeviceToken(" ");
     if (auto loader = hooks().airportListLoader) loader();
     return true;
 }
@@ -296,7 +302,7 @@ void AppDelegate::showRootViewController() {
     window_->setRootViewController(nav);
     window_->makeKeyAndVisible();
     ++rootBuilds_;
-    getInForMation();
+    // The new menu fetches the member's security details when it loads (once per root).
 }
 
 // ---- Member
@@ -318,6 +324,7 @@ void AppDelegate::onExitAction() {
 // ---- Push
 
 void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceToken) {
+    UserSingleton::sharedInstance()->setDeviceToken(deviceToken);
     auto& push = pf::PushService::shared();
     push.registerDeviceToken(deviceToken);
     push.setAlias(GlobalUtils::deviceIdentifier(), {});

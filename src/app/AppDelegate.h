@@ -9,7 +9,9 @@
 // reachability monitoring; the image loader's Accept header; the navigation bar look; the local
 // database copied to Documents when missing; the "LaunchScreen" view over a placeholder root;
 // then the start advert when `isFirstLaunch` is set, else the four-page guide with the advert
-// fetched in the background; the push device token " "; last the airport-list hook.
+// fetched in the background; the kept push device token " " (UserSingleton) until the push
+// registration returns the device's; last the airport-list hook. The member saved by the last
+// login is read into memory (readMemberInformation) before the launch screen shows.
 //
 // The start advert arms a 2.0 s timer and posts "common/startup"; the first of the timer, the
 // reply and the failure builds the root, once. Every reply (also one that comes late) stores
@@ -85,8 +87,8 @@ public:
     // (and no badge value), while active `numberValue` := "aps"."badge" (nil for 0); then the
     // icon badge and the push library's badge go to 0.
     void didReceiveRemoteNotification(const pf::Value& payload) override;
-    // Hands the token to the push library, sets the push alias (the device identifier) and
-    // registers the device with the service.
+    // Keeps the token (UserSingleton), hands it to the push library, sets the push alias (the
+    // device identifier) and registers the device with the service.
     void didRegisterForRemoteNotifications(const std::string& deviceToken) override;
     // `<memberId>admin` := NO for the logged-in member.
     void willTerminate() override;
@@ -94,8 +96,8 @@ public:
     // ---- Root
     std::shared_ptr<pf::Window> window() const override { return window_; }
     // A new BaseNavigationController over a new MenuViewController (with the pending push
-    // screen) as the window's root, key and visible; the old root is released. The member's
-    // security details are fetched once for each root built.
+    // screen) as the window's root, key and visible; the old root is released. The new menu
+    // fetches the member's security details once (MenuViewController).
     void showRootViewController() override;
     // How many roots were built since launch.
     int rootBuildCount() const { return rootBuilds_; }

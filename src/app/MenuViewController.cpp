@@ -5,7 +5,7 @@
 #include "app/KLCircleViewController.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
-#include "core/GlobalUtils+Secrets.h"
+#include "core/SecurityDetails.h"
 #include "core/ZQVNetworkHelper.h"
 #include "home/HomeViewController.h"
 #include "platform/controllers/AlertView.h"
@@ -37,6 +37,12 @@ void MenuViewController::viewDidLoad() {
     circleVC_->loadViewIfNeeded();
 
     if (!ZQVNetworkHelper::isConnectedToNetwork()) pf::AlertView::create("", kNoNetworkMessage, {}, "确定")->show();
+
+    // Once per root; the fresh reply decides the start-up lock.
+    std::weak_ptr<MenuViewController> weak = sharedSelf(this);
+    SecurityDetails::fetchForLoggedInMember([weak](const pf::Value& data) {
+        if (auto menu = weak.lock()) menu->securityDetailsArrived(data);
+    });
 }
 
 void MenuViewController::viewWillAppear(bool animated) {
@@ -54,10 +60,8 @@ void MenuViewController::viewDidAppear(bool animated) {
         pending_.reset();
         nav->pushViewController(pending, true);
     }
-    if (!lockChecked_) {
-        lockChecked_ = true;
-        if (shouldShowStartupLock()) showStartupLock();
-    }
+    containerUp_ = true;
+    showStartupLockWhenUp();
 }
 
 void MenuViewController::setPendingViewController(std::shared_ptr<pf::ViewController> vc) {
@@ -73,10 +77,26 @@ std::shared_ptr<MenuViewController> MenuViewController::firstMenu(const pf::View
     return nullptr;
 }
 
-bool MenuViewController::shouldShowStartupLock() const {
-    auto& defaults = pf::UserDefaults::standard();
-    auto gesture = defaults.stringForKey("isGesture");
-    return GlobalUtils::hasSetShouShiPwd() && gesture && *gesture == "0" && defaults.boolForKey("logintype");
+bool MenuViewController::wantsStartupLock(const pf::Value& data) {
+    const pf::Value& pattern = data["gesturesPassword"];
+    const pf::Value& isGesture = data["isGesture"];
+    const bool switchedOn = (isGesture.isString() || isGesture.isNumber()) && isGesture.toString() == "0";
+    return pattern.isString() && !pattern.asString().empty() && switchedOn &&
+           pf::UserDefaults::standard().boolForKey("logintype");
+}
+
+void MenuViewController::securityDetailsArrived(const pf::Value& data) {
+    if (lockDecided_) return;
+    lockDecided_ = true;
+    lockDue_ = wantsStartupLock(data);
+    showStartupLockWhenUp();
+}
+
+// The lock goes over the container: a reply that comes before the first appearance waits for it.
+void MenuViewController::showStartupLockWhenUp() {
+    if (!lockDue_ || !containerUp_) return;
+    lockDue_ = false;
+    showStartupLock();
 }
 
 void MenuViewController::showStartupLock() {

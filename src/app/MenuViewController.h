@@ -6,8 +6,12 @@
 // menu appears it hides the navigation bar and pushes the container (not animated), then the
 // screen a tapped push asked for; so popping the stack to the menu returns to the container.
 //
-// Start-up lock: on its first appearance, when a gesture digest is kept, `isGesture` is "0" and
-// `logintype` is YES, the menu shows the gesture lock in verify mode. Forgetting the pattern
+// Loading its view also fetches the logged-in member's security details ("member/detailsSecurity",
+// once per root; the reply is stored whatever becomes of the menu). Start-up lock: when that
+// fresh reply holds a non-empty `gesturesPassword` with `isGesture` "0" and `logintype` is YES,
+// the menu shows the gesture lock in verify mode over the container (once the container is up).
+// What is stored from earlier replies does not decide, and no reply (logged out, refused,
+// failed, or for a member who is no longer logged in) shows no lock. Forgetting the pattern
 // shows the bar, stores `forgetTouchLock` = YES and pushes the gesture reset screen; a verified
 // pattern pops the lock (not animated) and, once per process, posts "KgetUserAppVersion".
 //
@@ -17,6 +21,7 @@
 
 #include "base/RootMenu.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/foundation/Value.h"
 
 class KLCircleViewController;
 class HomeViewController;
@@ -47,12 +52,18 @@ public:
 
     std::string typeName() const override { return "MenuViewController"; }
 
+    // Whether the security details of a start-up reply (`data`) ask for the lock.
+    static bool wantsStartupLock(const pf::Value& data);
+
 private:
-    bool shouldShowStartupLock() const;
+    void securityDetailsArrived(const pf::Value& data);
+    void showStartupLockWhenUp();
     void showStartupLock();
 
     std::shared_ptr<HomeViewController> home_;
     std::shared_ptr<KLCircleViewController> circleVC_;
     std::shared_ptr<pf::ViewController> pending_;
-    bool lockChecked_ = false;
+    bool containerUp_ = false;   // the container was pushed once
+    bool lockDecided_ = false;   // the first accepted reply decided
+    bool lockDue_ = false;       // decided for the lock, not shown yet
 };

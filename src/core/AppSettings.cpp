@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 #include <vector>
+#include <iostream>
 
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Reset.h"
@@ -108,6 +109,11 @@ void AppSettings::load() {
     override(file.placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
     override(file.bundle, "QV_BUNDLE_IDENTIFIER");
     pf::AddressRule::setPlainHttpBases(file.plainHttpBases);
+    // Plain http is a deployment's explicit choice: say so, base by base.
+    for (const auto& base : file.plainHttpBases) {
+        std::cerr << "qorvane: warning: plain http is allowed under " << base
+                  << "; its requests and replies travel unencrypted\n";
+    }
 
     std::lock_guard lock(mutex_);
     mainBase_ = file.mainBase;

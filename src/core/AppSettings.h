@@ -25,9 +25,12 @@
 //
 // Only addresses that keep the envelope private may be used: https, or plain http to the own
 // machine (127.x.x.x, localhost, [::1]) or under an allowed plain-http base (pf::AddressRule,
-// which the HTTP client applies to every request, picture and redirect).
+// which the HTTP client applies to every request, picture and redirect). Each allowed base is
+// reported on stderr when the settings are read, since its requests and replies then travel
+// unencrypted.
 #include <mutex>
 #include <string>
+#include <vector>
 
 class AppSettings {
 public:
@@ -78,6 +81,8 @@ public:
 private:
     AppSettings() = default;
     void ensureLoaded();
+    // An http address under one of the bases allowed over plain http.
+    bool allowsPlainHttp(const std::string& url) const;
 
     mutable std::mutex mutex_;
     bool loaded_ = false;

@@ -97,12 +97,11 @@ void GlobalUtils::saveAccountInformation(const pf::Value& replyOrDictionary) {
     // Something that is not a record (a reply whose data is a text) leaves the saved one as it is.
     auto record = PCMAccountModel::fromDictionary(source);
     if (!record) return;
-    pf::Value stored = withoutSecret(record->toDictionary(), true);
-    defaults().setObject(kAccountInfoKey, stored);
-    // The login copy follows, so that the member read at the next start is this one too.
-    if (!defaults().objectForKey(kMemberInfoKey).isNil()) defaults().setObject(kMemberInfoKey, stored);
+    defaults().setObject(kAccountInfoKey, withoutSecret(record->toDictionary(), true));
     defaults().synchronize();
-    UserSingleton::sharedInstance()->setMember(memberFrom(stored));
+    // The login record ("memberinfomation") stays as the login stored it: the member id and
+    // the in-memory member come from it, never from an account record.
+    readMemberInformation();
 }
 
 pf::Value GlobalUtils::readAccountInformation() {

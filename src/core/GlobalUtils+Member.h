@@ -51,9 +51,10 @@ void saveMemberInformation(const pf::Value& member);
 // to "usermemberid"; an empty record when nothing is stored.
 void readMemberInformation();
 // Takes the reply's "data" when it is present, not empty and not null, else the dictionary
-// itself; normalises it through PCMAccountModel; stores it under "accountinfomation" (and
-// under "memberinfomation" when that is kept), writes the defaults and makes the record just
-// saved the in-memory member. A source that is not a dictionary leaves everything unchanged.
+// itself; normalises it through PCMAccountModel; stores it under "accountinfomation" only,
+// writes the defaults and reads the member again (readMemberInformation), so the member id and
+// the in-memory member still follow "memberinfomation". A source that is not a dictionary
+// leaves everything unchanged.
 void saveAccountInformation(const pf::Value& replyOrDictionary);
 // "accountinfomation" when it is a non-empty dictionary, else an empty dictionary.
 pf::Value readAccountInformation();

@@ -9,16 +9,17 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 
-void SecurityDetails::fetchForLoggedInMember() {
+void SecurityDetails::fetchForLoggedInMember(std::function<void(const pf::Value& data)> accepted) {
     if (!GlobalUtils::isUserLogin()) return;
     std::string memberId = GlobalUtils::getMemberId();
     // Kept whatever becomes of the screen that asked: not part of any screen's requests.
     ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "member/detailsSecurity", pf::Value::makeDict({{"memberId", memberId}}),
-        [memberId](const ServiceReply& reply) {
+        [memberId, accepted = std::move(accepted)](const ServiceReply& reply) {
             // Details of a member who is no longer the logged-in one are not kept.
-            if (GlobalUtils::getMemberId() != memberId) return;
-            if (reply.accepted()) save(reply.data);
+            if (GlobalUtils::getMemberId() != memberId || !reply.accepted()) return;
+            save(reply.data);
+            if (accepted) accepted(reply.data);
         });
 }
 

@@ -109,7 +109,7 @@ void HomeViewController::buildViews() {
     homeBackground_->accessibilityIdentifier = "homeBackground";
     root->addSubview(homeBackground_);
 
-    imgaeView_ = std::make_shared<pf::ImageView>(pf::Rect{0, 0, w, w / 3});
+    imgaeView_ = std::make_shared<pf::ImageView>();
     imgaeView_->accessibilityIdentifier = "imgae_view";
     root->addSubview(imgaeView_);
 
@@ -123,33 +123,40 @@ void HomeViewController::buildViews() {
     messageButton_->hidden = true;
     root->addSubview(messageButton_);
 
-    scoreLabel_ = std::make_shared<pf::Label>(pf::Rect{10, w / 3, w - 20, 50});
+    scoreLabel_ = std::make_shared<pf::Label>();
     scoreLabel_->accessibilityIdentifier = "scoreLabel";
     root->addSubview(scoreLabel_);
 
     scoreAccess_ = tile("home_score", "scoreAccess");
-    scoreAccess_->setFrame({w - 60, w / 3 + 50, 50, 20});
     root->addSubview(scoreAccess_);
 
     loginBtn_ = pf::Button::create();
-    loginBtn_->setFrame({(w - 120) / 2, w / 3 + 55, 120, 36});
     loginBtn_->setTitle("登录", pf::ControlState::Normal);
     loginBtn_->accessibilityIdentifier = "loginBtn";
     root->addSubview(loginBtn_);
+
+    // The member's own button, left of the points.
+    userButton_ = pf::Button::create();
+    userButton_->setImage(pf::Image::named("home_user"), pf::ControlState::Normal);
+    userButton_->accessibilityIdentifier = "userButton";
+    root->addSubview(userButton_);
 
     amusementAccess_ = tile("home_game", "amusementAccess");
     selectionAccess_ = tile("home_selection", "selectionAccess");
     searchAccess_ = tile("home_discover", "searchAccess");
     walletAccess_ = tile("home_wallet", "walletAccess");
+    communityAccess_ = tile("home_community", "communityAccess");
     meAccess_ = tile("home_me", "meAccess");
     skinAccess_ = tile("home_skin", "skinAccess");
-    for (auto& t : {amusementAccess_, selectionAccess_, searchAccess_, walletAccess_, meAccess_, skinAccess_}) {
+    for (auto& t : {amusementAccess_, selectionAccess_, searchAccess_, walletAccess_, communityAccess_, meAccess_,
+                    skinAccess_}) {
         root->addSubview(t);
     }
 
     auto me = self();
     loginBtn_->addTarget(me, &HomeViewController::loginBtn, pf::ControlEvents::TouchUpInside);
     messageButton_->addTarget(me, &HomeViewController::messageButtonClick, pf::ControlEvents::TouchUpInside);
+    userButton_->addTarget(me, &HomeViewController::useButtonClick, pf::ControlEvents::TouchUpInside);
 }
 
 std::string HomeViewController::artworkNameForModeSize(double width, double height) {
@@ -166,23 +173,36 @@ std::pair<std::string, std::string> HomeViewController::guideNamesForModeSize(do
     return {"14", "24new"};
 }
 
-// The layout by screen size, once: the tiles' sizes and distances follow the screen.
+// The layout by screen size, once. The constants follow the screen; what they leave open is
+// the layout's own: the points row under the artwork, the community tile (pane 2) left under it,
+// the games tile (pane 4) on the right below the points, the wallet tile (pane 3) on the left and
+// the selection tile on the right lower down, the discover tile (pane 5) centred at the bottom
+// and the background picker in the bottom left corner. No tile covers another on any screen.
 void HomeViewController::sizeLayout() {
     auto mode = pf::Screen::main().currentModeSize();
     imgaeView_->setImage(pf::Image::named(artworkNameForModeSize(mode.width, mode.height)));
     const auto screen = pf::Screen::main().bounds().size;
     const double W = screen.width, H = screen.height;
-    const double gameW = W / 400 * 120, gameRight = W / 400 * 50;
-    const double selectW = W / 400 * 100, selectH = W / 400 * 110, selectBottom = H / 5;
-    const double walletW = W / 400 * 100, walletH = W / 400 * 120, walletBottom = H / 3 + 10;
-    const double discoverW = W / 400 * 150, discoverH = W / 400 * 120;
-    amusementAccess_->setFrame({W - gameRight - gameW, W / 3 + 100, gameW, gameW});
-    selectionAccess_->setFrame({W / 320 * 10, H - selectBottom - selectH, selectW, selectH});
-    walletAccess_->setFrame({W - walletW - W / 320 * 10, H - walletBottom - walletH, walletW, walletH});
+    const double userTop = W / 320 * 20, userLeft = W / 320 * 10, logoTop = W / 3;
+    const double gameRight = W / 400 * 50, gameW = W / 400 * 120;
+    const double leftLabelW = W / 320 * 40;
+    const double selectBottom = H / 5, selectH = W / 400 * 110, selectW = W / 400 * 100;
+    const double walletBottom = H / 3 + 10, walletH = W / 400 * 120, walletW = W / 400 * 100;
+    const double discoverH = W / 400 * 120, discoverW = W / 400 * 150;
+
+    imgaeView_->setFrame({0, 0, W, logoTop});
+    meAccess_->setFrame({userLeft, userTop, 40, 40});
+    scoreLabel_->setFrame({10, logoTop, W - 20, 50});
+    userButton_->setFrame({userLeft, logoTop, leftLabelW, 40});
+    scoreAccess_->setFrame({W - 60, logoTop + 50, 50, 20});
+    loginBtn_->setFrame({(W - 120) / 2, logoTop + 55, 120, 36});
+    communityAccess_->setFrame({userLeft, logoTop + 55, W / 400 * 80, 40});
+    amusementAccess_->setFrame({W - gameRight - gameW, logoTop + 100, gameW, kGameTileHeight});
+    walletAccess_->setFrame({userLeft, H - walletBottom - walletH, walletW, walletH});
+    selectionAccess_->setFrame({W - userLeft - selectW, H - selectBottom - selectH, selectW, selectH});
     searchAccess_->setFrame({(W - discoverW) / 2, H - discoverH - 10, discoverW, discoverH});
-    meAccess_->setFrame({W / 320 * 10, W / 320 * 20, 40, 40});
-    const double skin = 30;  // the skin tile is square
-    skinAccess_->setFrame({W / 320 * 10, H - skin - 10, skin, skin});
+    const double skin = 30;
+    skinAccess_->setFrame({userLeft, H - skin - 10, skin, skin});  // square: its width is its height
 }
 
 void HomeViewController::wireTiles() {
@@ -201,7 +221,13 @@ void HomeViewController::wireTiles() {
     wire(walletAccess_, &HomeViewController::enterWallet);
     wire(meAccess_, &HomeViewController::enterMe);
     wire(skinAccess_, &HomeViewController::enterSkin);
-    wire(scoreAccess_, &HomeViewController::enterScore);  // the points tile carries enterScore
+    wire(scoreAccess_, &HomeViewController::enterScore);        // the points tile carries enterScore
+    wire(communityAccess_, &HomeViewController::enterSelect);   // the community tile, pane 2
+    // Dragging the artwork pulls it like a rubber band.
+    imgaeView_->userInteractionEnabled = true;
+    imgaeView_->addGestureRecognizer(std::make_shared<pf::PanGestureRecognizer>([weak](pf::GestureRecognizer& g) {
+        if (auto s = weak.lock()) s->handleSpringAnimation(g);
+    }));
 }
 
 void HomeViewController::showBackground(bool fromNotification) {
@@ -427,7 +453,8 @@ void HomeViewController::handleSpringAnimation(pf::GestureRecognizer& g) {
     auto target = g.view() ? g.view()->self() : nullptr;
     if (!pan || !target) return;
     if (g.state() == pf::GestureState::Began || g.state() == pf::GestureState::Changed) {
-        target->setTransform(pf::AffineTransform::translation(0, 0.8 * pan->translationInView(target.get()).y));
+        const double dy = pan->translationInView(target->superview().get()).y;
+        target->setTransform(pf::AffineTransform::translation(0, 0.8 * dy));
     } else if (g.state() == pf::GestureState::Ended || g.state() == pf::GestureState::Cancelled) {
         std::weak_ptr<pf::View> weak = target;
         pf::animate(0.25, [weak] {

@@ -6,8 +6,11 @@
 // "home_background"), the device artwork, the member's points (logged in) or the invitation
 // "注册澜享汇赠送1000积分" with the login button (logged out), the message icon with its unread
 // badge, the important-messages button and the tiles: games (pane 4), discover (pane 5), wallet
-// (pane 3), personal centre and background picker. A pane switch stores `firstLoad` = "NO",
-// asks the target pane to reload and switches through the first root menu of the stack.
+// (pane 3), community (pane 2, enterSelect, no reload), personal centre, background picker and
+// the selection tile (which does nothing yet). A pane switch stores `firstLoad` = "NO", asks
+// the target pane to reload and switches through the first root menu of the stack. The member's
+// button left of the points (useButtonClick) opens the personal centre; dragging the artwork
+// pulls it like a rubber band (handleSpringAnimation).
 //
 // Every appearance shows the login state and, for a logged-in member, asks for the points
 // ("score/queryScore" on the points base), the badge ("task/isTask") and the messenger settings
@@ -60,6 +63,8 @@ public:
     static constexpr const char* kSettingMessagePath = "portrait/settingMessage";
     static constexpr const char* kGuideLoadedKey = "guideOPLoaded";
     static constexpr const char* kDefaultBackground = "home_background";
+    // The games tile's height, the layout's own (not scaled with the screen).
+    static constexpr double kGameTileHeight = 80;
 
     HomeViewController();
     ~HomeViewController() override;
@@ -127,6 +132,8 @@ public:
     const std::shared_ptr<pf::ImageView>& walletAccess() const { return walletAccess_; }
     const std::shared_ptr<pf::ImageView>& meAccess() const { return meAccess_; }
     const std::shared_ptr<pf::ImageView>& skinAccess() const { return skinAccess_; }
+    const std::shared_ptr<pf::ImageView>& communityAccess() const { return communityAccess_; }
+    const std::shared_ptr<pf::Button>& userButton() const { return userButton_; }
     // The unread badge (nullptr before the first appearance).
     const std::shared_ptr<pf::Label>& numberLabel() const { return numberlabel_; }
     const std::shared_ptr<PCMAccountScoreModel>& scoreModel() const { return scoreModel_; }
@@ -187,9 +194,9 @@ private:
 
     std::shared_ptr<pf::ImageView> homeBackground_, imgaeView_, messageImage_, scoreAccess_;
     std::shared_ptr<pf::ImageView> amusementAccess_, selectionAccess_, searchAccess_, walletAccess_, meAccess_,
-        skinAccess_;
+        skinAccess_, communityAccess_;
     std::shared_ptr<pf::Label> scoreLabel_, numberlabel_;
-    std::shared_ptr<pf::Button> loginBtn_, messageButton_;
+    std::shared_ptr<pf::Button> loginBtn_, messageButton_, userButton_;
     std::shared_ptr<PCMAccountScoreModel> scoreModel_;
     std::weak_ptr<pf::ImageView> gestureView_;  // owned by the pane's view
 };

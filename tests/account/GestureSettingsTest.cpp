@@ -292,6 +292,9 @@ TEST_F(GestureSettingsTest, RefusedChangeKeepsTheOldPatternAndEndsTheFlow) {
 
 TEST_F(GestureSettingsTest, ForgottenStartupPatternEndsBackOnTheRootMenu) {
     keepPattern("0124");
+    // The menu fetches the security details when it loads, here once the reset has saved the new
+    // pattern: the service then holds that one.
+    replyDetails("\"" + StringCommon::md5("48") + "\"", "0");
     auto setUp = std::make_shared<PCMTouchLockSetViewController>();
     setUp->setTitleName("重置手势密码");
     defaults().setBool(PCMTouchLockSetViewController::kForgetTouchLockKey, true);

@@ -169,6 +169,16 @@ TEST_F(LoginSheet, TypingRulesLimitTheFieldsAndDriveTheLoginButton) {
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(service.waitForRequest("member/detailsMember", 2));
     EXPECT_EQ(service.lastRequest("member/detailsMember")->fields["mobile"].toString(), "13800138000");
+
+    // An edit of the password lights the button only beside a number of exactly 11 digits.
+    for (const char* mobile : {"1380013800", "", "13800138000"}) {
+        SCOPED_TRACE(mobile);
+        card->phoneNoLabel()->setText(mobile);
+        EXPECT_TRUE(card->pwdLabel()->deleteBackward());
+        EXPECT_EQ(button->isEnabled(), std::string(mobile).size() == 11);
+        EXPECT_EQ(card->pwdLabel()->typeText("b"), 1u);
+        EXPECT_EQ(button->isEnabled(), std::string(mobile).size() == 11);
+    }
 }
 
 TEST_F(LoginSheet, RefusalShowsTheServerMessageWithTheErrorIconAndKeepsTheSheet) {

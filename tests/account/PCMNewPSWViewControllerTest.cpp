@@ -106,22 +106,65 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_FALSE(pf::UserDefaults::standard().boolForKey(Screen::kIsLoginPasswordKey));
 }
 
-TEST_F(SetLoginPassword, OnlyAValidNumberOfTheLoggedInMemberIsSent) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"11111111111", Screen::kInvalidMobile},
-        {"13900139000", Screen::kNotOwnMobile},
-    };
-    for (const auto& [mobile, message] : cases) {
-        SCOPED_TRACE(mobile);
-        screen->mobileTF()->setText("");
-        screen->mobileTF()->typeText(mobile);
-        next();
-        EXPECT_EQ(alertMessage(), message);
-        ASSERT_TRUE(d.pressAlertButton("确认"));
-        d.pump(1);
-        EXPECT_EQ(screen->currentStep(), 1);
-    }
+// The number need not be the saved one: the SMS code proves it, and the password call sends it
+// with the logged-in member's id. Only a number the validator refuses stops step 1.
+TEST_F(SetLoginPassword, AnyValidNumberMaySetThePassword) {
+    screen->mobileTF()->typeText("11111111111");
+    next();
+    EXPECT_EQ(alertMessage(), Screen::kInvalidMobile);
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(1);
+    EXPECT_EQ(screen->currentStep(), 1);
     EXPECT_EQ(requestCount("member/sendValidaMsg"), 0u);
+
+    const char* other = "13900139000";
+    service.reply("member/sendValidaMsg", replyWith("1000"));
+    service.reply("member/login", replyWith("1000", "", R"({"memberId":"2002"})"));
+    service.reply("member/member_password_update", replyWith("1000", "", R"({"memberId":"2002"})"));
+    screen->mobileTF()->setText("");
+    screen->mobileTF()->typeText(other);
+    next();
+    ASSERT_EQ(screen->currentStep(), 2) << alertMessage();
+    EXPECT_EQ(service.lastRequest("member/sendValidaMsg")->fields["mobile"].asString(), other);
+    screen->codeTF()->typeText("123456");
+    next();
+    ASSERT_EQ(screen->currentStep(), 3);
+    screen->pswTF()->typeText("newpwd1");
+    screen->cPswTF()->typeText("newpwd1");
+    next();
+    auto update = service.lastRequest("member/member_password_update");
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->fields["mobile"].asString(), other);
+    EXPECT_EQ(update->fields["memberId"].asString(), kMemberId);
+    EXPECT_EQ(stack(), std::vector<std::string>{"MenuViewController"});
+    EXPECT_EQ(GlobalUtils::getMemberId(), kMemberId);
+}
+
+// Step 3 sends only after the code check answered with a member: an accepted check whose `data`
+// is missing, empty or null reaches step 3, but "下一步" sends nothing there.
+TEST_F(SetLoginPassword, StepThreeSendsNothingWithoutAnAcceptedCode) {
+    for (const char* data : {"null", R"("")", "{}"}) {
+        SCOPED_TRACE(data);
+        auto fresh = std::make_shared<Screen>();
+        fresh->setTitleName("设置密码");
+        nav->popToRootViewController(false);
+        push(fresh);
+        screen = fresh;
+        service.reply("member/sendValidaMsg", replyWith("1000"));
+        screen->mobileTF()->typeText(kMobile);
+        next();
+        service.reply("member/login", replyWith("1000", "", data));
+        screen->codeTF()->typeText("123456");
+        next();
+        ASSERT_EQ(screen->currentStep(), 3);
+        screen->pswTF()->typeText("newpwd1");
+        screen->cPswTF()->typeText("newpwd1");
+        next();
+        EXPECT_EQ(requestCount("member/member_password_update"), 0u);
+        EXPECT_EQ(screen->currentStep(), 3);
+        EXPECT_FALSE(d.sees("努力加载中..."));
+        d.pump(3);
+    }
 }
 
 TEST_F(SetLoginPassword, StepOneReplyFailuresKeepTheStep) {

@@ -247,6 +247,24 @@ TEST_F(RegisterSheet, NumberChecksStopStepOne) {
     EXPECT_EQ(service.requestCount(), 0u);
 }
 
+// The main button asks for a code only with a number of exactly 11 digits; the code field takes six.
+TEST_F(RegisterSheet, TheCodeButtonWaitsForElevenDigits) {
+    auto sheet = raise("0");
+    auto button = sheet->loginAndCheckBtn();
+    ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "1380013800"));
+    EXPECT_FALSE(button->isEnabled());
+    d.tap("获取验证码");  // a disabled button takes no tap
+    d.pump(0.5);
+    EXPECT_EQ(service.requestCount(), 0u);
+    ASSERT_TRUE(d.type("0"));
+    EXPECT_TRUE(button->isEnabled());
+    ASSERT_TRUE(d.deleteBackward());
+    EXPECT_FALSE(button->isEnabled());
+
+    EXPECT_EQ(sheet->checkTF()->typeText("1234567"), 6u);
+    EXPECT_EQ(sheet->checkTF()->text(), "123456");
+}
+
 TEST_F(RegisterSheet, ClosingDuringTheCountdownKeepsTheSheetForTheNextRaise) {
     service.reply("member/sendValidaMsg", json(kOk));
     auto sheet = raise("1");
@@ -298,4 +316,34 @@ TEST_F(LoginSheetTest, RegistrationCardCountsFiveSecondsAndCloses) {
     EXPECT_EQ(shown, (std::vector<std::string>{"5s", "4s", "3s", "2s", "1s"}));
     EXPECT_TRUE(weak.expired());
     EXPECT_FALSE(d.sees("注册成功"));
+}
+
+// The card rises to a quarter of the screen when the keyboard would cover its main button
+// (on 320 × 480), and stays where it is when there is room (414 × 736).
+TEST(RegisterSheetKeyboard, TheCardRisesOnlyWhenTheKeyboardWouldCoverTheButton) {
+    struct Case {
+        pf::DeviceProfile device;
+        double height;
+        bool rises;
+    };
+    for (const Case& c : {Case{pf::DeviceProfile::Screen320x480, 480, true},
+                          Case{pf::DeviceProfile::Screen414x736, 736, false}}) {
+        SCOPED_TRACE(c.height);
+        pf::ScreenDriver::Options options;
+        options.device = c.device;
+        pf::ScreenDriver d(options);
+        auto host = std::make_shared<BaseViewController>();
+        d.showScreen(host);
+        d.pump(1);
+        auto sheet = CSRegisterView::initWithMaskViewWithVc(host, "0");
+        sheet->showView();
+        d.pump(0);
+        auto card = sheet->registerView();
+        const double rest = card->center().y;
+        ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "1")) << d.lastError();
+        d.pump(1);
+        EXPECT_DOUBLE_EQ(card->center().y, c.rises ? c.height * 0.25 : rest);
+        sheet->dismissView();
+        d.pump(1);
+    }
 }

@@ -2,6 +2,7 @@
 // the resend countdown, and the stored state after a save.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/AppRoutes.h"
@@ -67,6 +68,18 @@ protected:
         }
         return "";
     }
+    // Whether a notice (of any kind) shows on the window.
+    bool anyNotice() const {
+        std::function<bool(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
+            if (v->hidden) return false;
+            if (std::dynamic_pointer_cast<ProgressOverlay>(v)) return true;
+            for (const auto& sub : v->subviews()) {
+                if (walk(sub)) return true;
+            }
+            return false;
+        };
+        return walk(d.window());
+    }
     void next() {
         ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
         d.pump(1);
@@ -91,7 +104,9 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("111111"));
     EXPECT_TRUE(d.sees(Screen::kSetTitle));
 
-    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
+    // The mobile field has the keyboard from the start.
+    EXPECT_TRUE(screen->mobileTF->isEditing());
+    ASSERT_TRUE(d.type("13800138000"));
     next();
     auto send = service.lastRequest("member/sendValidaCode");
     ASSERT_TRUE(send);
@@ -155,15 +170,17 @@ TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
     struct Case {
         const char* name;
         bool drop;
-        const char* shown;
+        const char* msg;    // the refusal's text
+        const char* shown;  // nullptr: no notice
     };
-    for (const Case& c : {Case{"refused", false, "支付密码格式错误"},
-                          Case{"failed", true, Screen::kTransportError}}) {
+    for (const Case& c : {Case{"refused", false, "支付密码格式错误", "支付密码格式错误"},
+                          Case{"refused without a text", false, "", nullptr},
+                          Case{"failed", true, "", Screen::kTransportError}}) {
         SCOPED_TRACE(c.name);
         if (c.drop) {
             service.drop("member/saveinformation");
         } else {
-            service.reply("member/saveinformation", refused(c.shown));
+            service.reply("member/saveinformation", refused(c.msg));
         }
         if (screen->currentStep() != 3) reachStepThree();
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("111111"));
@@ -173,7 +190,11 @@ TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
         service.clearRequests();
         next();
         EXPECT_EQ(service.requestCount("member/saveinformation"), 1u) << "no switch-off after a failed save";
-        EXPECT_EQ(noticeIcon(c.shown), ProgressOverlayPCM::kErrorIcon) << d.describe();
+        if (c.shown) {
+            EXPECT_EQ(noticeIcon(c.shown), ProgressOverlayPCM::kErrorIcon) << d.describe();
+        } else {
+            EXPECT_FALSE(anyNotice()) << d.describe();
+        }
         EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), StringCommon::md5("111111"));
         EXPECT_EQ(defaults().integerForKey("frequency"), 2);
         EXPECT_EQ(text("isOnoff"), "1");
@@ -231,6 +252,35 @@ TEST_F(SetAccountPSW, RefusedCodeRequestAndRefusedVerification) {
     ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);
     EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "验证码错误");
     EXPECT_EQ(screen->currentStep(), 2);
+}
+
+// A reply without a usable code is a refusal on this screen: each request shows its refusal.
+TEST_F(SetAccountPSW, RepliesWithoutACodeShowTheRefusals) {
+    const pf::Value codeless = json(R"({"result":{"code":"","msg":"无结果"}})");
+    service.reply("member/sendValidaCode", codeless);
+    ASSERT_TRUE(d.type("13800138000"));
+    next();
+    EXPECT_EQ(noticeIcon("发送失败"), ProgressOverlayPCM::kErrorIcon) << d.describe();
+    EXPECT_EQ(screen->currentStep(), 1);
+    d.pump(3);
+
+    service.reply("member/sendValidaCode", ok());
+    next();
+    ASSERT_EQ(screen->currentStep(), 2);
+    service.reply("member/pdverification", codeless);
+    ASSERT_TRUE(d.type("432100"));
+    next();
+    ASSERT_EQ(pf::ShownAlert::visible().size(), 1u) << d.describe();
+    EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "无结果");
+    EXPECT_EQ(screen->currentStep(), 2);
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(60);
+
+    service.reply("member/sendValidaCode", codeless);
+    ASSERT_TRUE(d.tap(Screen::kResendTitle)) << d.lastError();
+    d.pump(0.5);
+    ASSERT_EQ(pf::ShownAlert::visible().size(), 1u) << d.describe();
+    EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "获取验证码失败");
 }
 
 TEST_F(SetAccountPSW, ResendCountsDownFiftyNineSecondsAndStopsWhenTheScreenLeaves) {

@@ -13,6 +13,7 @@
 #include "core/GlobalUtils+Device.h"
 #include "core/NotificationDataManager.h"
 #include "core/QorvaneDatabase.h"
+#include "core/UserSingleton.h"
 #include "core/ResponseCache.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/Reachability.h"
@@ -32,6 +33,7 @@
 #include "platform/vendor/PushService.h"
 #include "platform/vendor/SocialShare.h"
 #include "support/HostileInput.h"
+#include "platform/vendor/StandIn.h"
 #include "platform/vendor/WeChatClient.h"
 #include "points/ScoreRechargePayViewController.h"
 
@@ -56,12 +58,12 @@ bool advertShown(const AppDelegate& app) {
 
 // ---- Start-up
 
-TEST_F(ShellTest, LaunchSetsUpServicesInOrderAndEndsWithTheAirportHook) {
+TEST_F(ShellTest, LaunchSetsUpTheServicesAndEndsWithTheAirportHook) {
     bool hookRan = false;
     std::string tokenWhenHookRan;
     AppDelegate::setAirportListLoader([&] {
         hookRan = true;
-        tokenWhenHookRan = pf::PushService::shared().deviceToken();
+        tokenWhenHookRan = UserSingleton::sharedInstance()->deviceToken();
     });
     launch();
 
@@ -95,9 +97,37 @@ TEST_F(ShellTest, LaunchSetsUpServicesInOrderAndEndsWithTheAirportHook) {
     EXPECT_TRUE(app->window()->isKeyWindow());
     EXPECT_EQ(app->window()->backgroundColor, pf::Color::white());
     EXPECT_TRUE(driver.sees("LaunchScreen")) << driver.describe();
-    EXPECT_EQ(push.deviceToken(), " ");
     EXPECT_TRUE(hookRan);
-    EXPECT_EQ(tokenWhenHookRan, " ");
+    EXPECT_EQ(tokenWhenHookRan, " ") << "the kept token is a space until the registration returns one";
+    EXPECT_EQ(push.deviceToken(), "") << "nothing handed to the push library before the system's token";
+}
+
+// After a relaunch the member saved by the last login is the in-memory member, and the device
+// token the push registration returns is the one kept, whenever it comes back.
+TEST_F(ShellTest, RelaunchReadsTheSavedMemberAndKeepsTheRegisteredToken) {
+    GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000","name":"小王"})"));
+    defaults().setString("usermemberid", "M100");
+    ASSERT_EQ(UserSingleton::sharedInstance()->member()->memberId, "");  // a fresh process
+    // This system returns the token while the application registers.
+    struct AnsweringPush : pf::PushService {
+        void registerForRemoteNotifications(bool badge, bool sound, bool alert, const pf::Value& options) override {
+            pf::PushService::registerForRemoteNotifications(badge, sound, alert, options);
+            deliverDeviceToken("token-at-registration");
+        }
+    };
+    pf::StandIn<pf::PushService>::replace(std::make_shared<AnsweringPush>());
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    auto member = UserSingleton::sharedInstance()->member();
+    EXPECT_EQ(member->memberId, "M100");
+    EXPECT_EQ(member->name, "小王");
+    EXPECT_EQ(UserSingleton::sharedInstance()->deviceToken(), "token-at-registration");
+    EXPECT_EQ(pf::PushService::shared().deviceToken(), "token-at-registration");
+
+    // A token that comes later replaces it.
+    pf::PushService::shared().deliverDeviceToken("a1b2c3");
+    EXPECT_EQ(UserSingleton::sharedInstance()->deviceToken(), "a1b2c3");
+    EXPECT_EQ(pf::PushService::shared().deviceToken(), "a1b2c3");
 }
 
 struct StartupCase {

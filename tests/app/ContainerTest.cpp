@@ -8,6 +8,7 @@
 #include "community/ZQComPartnerViewController.h"
 #include "community/ZQComQuestionViewController.h"
 #include "community/ZQComShareViewController.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationManager.h"
 #include "core/StringCommon.h"
@@ -15,6 +16,7 @@
 #include "home/GameHomeRootViewController.h"
 #include "personal/ZQPersonCenterViewController.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
 #include "wallet/WalletViewController.h"
 
 namespace {
@@ -251,11 +253,24 @@ TEST_F(PanesTest, TabBarPushShowsTheHoldingBarAndPushesAnimated) {
 
 class StartupLockTest : public PanesTest {
 protected:
-    void keepGesture(const char* isGesture, bool loggedIn) {
+    // A member logged in with his password whose pattern "0124" is kept on the device; the menu's
+    // fetch of the security details answers with `data` (nullptr: the connection drops).
+    void keepGesture(const char* data = R"({"gesturesPassword":"PATTERN","isGesture":"0"})") {
+        defaults().setString(GlobalUtils::kMemberIdKey, "M100");
+        defaults().setBool("logintype", true);
         GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5("0124"));
-        defaults().setString("isGesture", isGesture);
-        defaults().setBool("logintype", loggedIn);
+        replyDetails(data);
     }
+    void replyDetails(const char* data, const char* code = "1000") {
+        if (!data) {
+            service.drop("member/detailsSecurity");
+            return;
+        }
+        std::string body = pf::replaceAll(data, "PATTERN", StringCommon::md5("0124"));
+        service.reply("member/detailsSecurity",
+                      json(std::string(R"({"result":{"code":")") + code + R"("},"data":)" + body + "}"));
+    }
+    bool locked() const { return stack().back() == "CLLockVC"; }
     int versionChecks = 0;
     void SetUp() override {
         PanesTest::SetUp();
@@ -268,29 +283,75 @@ protected:
     }
 };
 
-TEST_F(StartupLockTest, LockShowsOnlyWhenAllThreeConditionsHold) {
+// The security details fetched when the root is built decide; what earlier replies left on the
+// device does not.
+TEST_F(StartupLockTest, TheFreshSecurityDetailsDecideTheLock) {
     struct Case {
-        bool gesture;
-        const char* isGesture;
-        bool loggedIn;
+        const char* name;
+        const char* storedIsGesture;
+        const char* data;  // nullptr: the request fails
+        const char* code;
+        bool logintype;
         bool lock;
     };
-    const Case cases[] = {{true, "0", true, true}, {true, "1", true, false}, {true, "0", false, false},
-                          {false, "0", true, false}};
+    const Case cases[] = {
+        {"pattern set and on, though stored off", "1", R"({"gesturesPassword":"PATTERN","isGesture":"0"})", "1000",
+         true, true},
+        {"switch as a number", "1", R"({"gesturesPassword":"PATTERN","isGesture":0})", "1000", true, true},
+        {"switched off, though stored on", "0", R"({"gesturesPassword":"PATTERN","isGesture":"1"})", "1000", true,
+         false},
+        {"no pattern", "0", R"({"gesturesPassword":null,"isGesture":"0"})", "1000", true, false},
+        {"empty pattern", "0", R"({"gesturesPassword":"","isGesture":"0"})", "1000", true, false},
+        {"not logged in with the password", "0", R"({"gesturesPassword":"PATTERN","isGesture":"0"})", "1000", false,
+         false},
+        {"refused", "0", R"({"gesturesPassword":"PATTERN","isGesture":"0"})", "2001", true, false},
+        {"failed", "0", nullptr, "", true, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.isGesture) + (c.gesture ? " digest" : " none") + (c.loggedIn ? " in" : " out"));
-        GlobalUtils::removeSecret(GlobalUtils::kGesturePwdKey);
-        if (c.gesture) GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5("0124"));
-        defaults().setString("isGesture", c.isGesture);
-        defaults().setBool("logintype", c.loggedIn);
+        SCOPED_TRACE(c.name);
+        keepGesture();
+        defaults().setString("isGesture", c.storedIsGesture);
+        defaults().setBool("logintype", c.logintype);
+        replyDetails(c.data, c.code);
         start();
         d.pump(1);
-        EXPECT_EQ(stack().back() == "CLLockVC", c.lock);
+        EXPECT_EQ(locked(), c.lock) << d.describe();
     }
 }
 
+// A reply that comes after the container is up locks over it, unless the member it was for is
+// no longer logged in.
+TEST_F(StartupLockTest, ALateReplyLocksOverTheContainerUnlessTheMemberLeft) {
+    keepGesture();
+    service.delay("member/detailsSecurity", 2);
+    start();
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+    d.pump(2);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "CLLockVC"}));
+
+    start();
+    d.pump(1);
+    defaults().removeObjectForKey(GlobalUtils::kMemberIdKey);  // logged out meanwhile
+    d.pump(2);
+    EXPECT_FALSE(locked());
+}
+
+// A reply that is in before the menu shows waits for the container, and the lock goes over it.
+TEST_F(StartupLockTest, AReplyBeforeTheMenuShowsWaitsForTheContainer) {
+    keepGesture();
+    auto early = std::make_shared<MenuViewController>();
+    early->loadViewIfNeeded();
+    d.pump(1);
+    ASSERT_EQ(service.requestCount("member/detailsSecurity"), 1u);
+    root->nav = std::make_shared<BaseNavigationController>(early);
+    d.window()->setRootViewController(root->nav);
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "CLLockVC"}));
+}
+
 TEST_F(StartupLockTest, VerifiedPatternPopsTheLockAndAsksForTheVersionOncePerProcess) {
-    keepGesture("0", true);
+    keepGesture();
     start();
     d.pump(1);
     ASSERT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "CLLockVC"}));
@@ -313,7 +374,7 @@ TEST_F(StartupLockTest, VerifiedPatternPopsTheLockAndAsksForTheVersionOncePerPro
 }
 
 TEST_F(StartupLockTest, ForgottenPatternOpensTheGestureReset) {
-    keepGesture("0", true);
+    keepGesture();
     start();
     d.pump(1);
     auto lock = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());

@@ -53,6 +53,13 @@ TEST_F(GlobalUtilsTest, LoginStateFromTheSavedMemberId) {
         EXPECT_EQ(GlobalUtils::isUserLogin(), c.loggedIn) << c.stored.toJson();
         EXPECT_EQ(GlobalUtils::getMemberId(), c.memberId) << c.stored.toJson();
     }
+    // A null in the stored file (the defaults never write one themselves) reads as nobody.
+    ASSERT_TRUE(defaults().synchronize());  // the changes above are on disk before the file is replaced
+    pf::FileManager::writeFile(defaults().filePath(), R"({"usermemberid":null})");
+    defaults().reload();
+    ASSERT_TRUE(defaults().objectForKey("usermemberid").isNull());
+    EXPECT_FALSE(GlobalUtils::isUserLogin());
+    EXPECT_EQ(GlobalUtils::getMemberId(), "");
 }
 
 TEST_F(GlobalUtilsTest, SavedMemberKeepsItsPasswordDigestInTheKeychainOnly) {
@@ -86,7 +93,9 @@ TEST_F(GlobalUtilsTest, SavedMemberKeepsItsPasswordDigestInTheKeychainOnly) {
     EXPECT_EQ(GlobalUtils::secretForKey("zhifuPwd"), "NEWDIGEST");
 }
 
-TEST_F(GlobalUtilsTest, SaveAccountInformationSourceAndInMemoryMember) {
+// The account record goes to "accountinfomation" only: the getters read it, while the member id
+// and the in-memory member stay those of the login record, also across a restart.
+TEST_F(GlobalUtilsTest, SaveAccountInformationStoresTheAccountRecordOnly) {
     struct Case {
         const char* name;
         Value input;
@@ -98,21 +107,26 @@ TEST_F(GlobalUtilsTest, SaveAccountInformationSourceAndInMemoryMember) {
         {"data null: the dictionary itself", Value::makeDict({{"data", nullptr}, {"memberId", "M1"}, {"name", "甲"}}),
          "甲"},
         {"data empty: the dictionary itself", Value::makeDict({{"data", ""}, {"memberId", "M1"}, {"name", "乙"}}), "乙"},
-        {"data an empty dictionary", Value::makeDict({{"data", Value(Value::Dict{})}, {"name", "丙"}}), "丙"},
+        {"a record without a member id", Value::makeDict({{"data", Value(Value::Dict{})}, {"name", "丙"}}), "丙"},
+        {"a record of another member", Value::makeDict({{"data", member("M9", "丁", "d9")}}), "丁"},
         {"data a text: not a record", Value::makeDict({{"data", "https://pic/a.png"}}), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GlobalUtils::saveMemberInformation(member("M1", "旧名字", "d1"));
         GlobalUtils::readMemberInformation();
+        const Value loginRecord = defaults().objectForKey(GlobalUtils::kMemberInfoKey);
         GlobalUtils::saveAccountInformation(c.input);
-        const char* expected = c.expectedName ? c.expectedName : "旧名字";
-        EXPECT_EQ(GlobalUtils::getName(), expected);
-        EXPECT_EQ(UserSingleton::sharedInstance()->member()->name, expected);
-        // The next start reads the same member.
+        EXPECT_EQ(GlobalUtils::getName(), c.expectedName ? c.expectedName : "旧名字");
+        EXPECT_EQ(defaults().objectForKey(GlobalUtils::kMemberInfoKey), loginRecord);
+        EXPECT_EQ(GlobalUtils::getMemberId(), "M1");
+        EXPECT_EQ(UserSingleton::sharedInstance()->member()->memberId, "M1");
+        EXPECT_EQ(UserSingleton::sharedInstance()->member()->name, "旧名字");
+        // The next start reads the same member, still logged in.
         UserSingleton::sharedInstance()->setMember(nullptr);
         GlobalUtils::readMemberInformation();
-        EXPECT_EQ(UserSingleton::sharedInstance()->member()->name, expected);
+        EXPECT_TRUE(GlobalUtils::isUserLogin());
+        EXPECT_EQ(UserSingleton::sharedInstance()->member()->memberId, "M1");
     }
     // The record is normalised: numbers as the record keeps them, unknown keys gone.
     GlobalUtils::saveAccountInformation(Value::makeDict({{"memberId", 42}, {"bogus", "x"}, {"totalScore", "12.5"}}));

@@ -424,6 +424,42 @@ TEST_F(ClientTest, ASettingsFileThatCannotBeUsedGivesNoSettingsAndSaysWhy) {
     EXPECT_FALSE(AppSettings::isPermittedAddress("http://pics.example.com/a.png"));
 }
 
+// A deployment may name bases that are reached over plain http; only addresses under those
+// bases pass, and each named base is reported on stderr when the settings are read.
+TEST_F(ClientTest, PlainHttpOnlyUnderTheBasesTheSettingsNameAndEachIsReported) {
+    const std::string settingsFile = pf::FileManager::join(pf::Sandbox::home(), "settings.json");
+    pf::FileManager::writeFile(settingsFile, R"({"serviceBase":"http://main.example.com/rest/",
+                                   "openBase":"http://open.example.com/api",
+                                   "plainHttpBases":["http://open.example.com/api"]})");
+    auto& settings = AppSettings::shared();
+    testing::internal::CaptureStderr();
+    settings.load();
+    std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("plain http is allowed under http://open.example.com/api"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("main.example.com"), std::string::npos) << warning;
+    struct Case {
+        const char* url;
+        bool permitted;
+    } cases[] = {
+        {"http://open.example.com/api/dflight/order", true},
+        {"http://open.example.com/api?x=1", true},
+        {"http://open.example.com/apiary/x", false},
+        {"http://open.example.com.evil.org/api/x", false},
+        {"http://main.example.com/rest/member/login", false},  // not named
+    };
+    for (const auto& c : cases) EXPECT_EQ(AppSettings::isPermittedAddress(c.url), c.permitted) << c.url;
+
+    // The environment's list wins over the file's.
+    setenv("QV_PLAIN_HTTP_BASES", "http://main.example.com/rest/", 1);
+    testing::internal::CaptureStderr();
+    settings.load();
+    warning = testing::internal::GetCapturedStderr();
+    unsetenv("QV_PLAIN_HTTP_BASES");
+    EXPECT_NE(warning.find("plain http is allowed under http://main.example.com/rest/"), std::string::npos) << warning;
+    EXPECT_TRUE(AppSettings::isPermittedAddress("http://main.example.com/rest/member/login"));
+    EXPECT_FALSE(AppSettings::isPermittedAddress("http://open.example.com/api/dflight/order"));
+}
+
 // ---- Uploads ----------------------------------------------------------------------------------
 
 namespace {

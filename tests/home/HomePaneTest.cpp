@@ -7,10 +7,18 @@
 #include "account/LoginView.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
+#include "core/LoginStateFlows.h"
+#include "core/NotificationDataManager.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/Discover_RootViewController.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
+#include "home/GameHomeRootViewController.h"
+#include "home/RYArchive.h"
+#include "messages/PCMNotificationCenterNewViewController.h"
+#include "messages/PCMNotificationCenterViewController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Touch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/HostileInput.h"
@@ -119,10 +127,11 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
         bool badgeHidden;
         std::string badge;
         bool buttonHidden;
+        std::string readCount;  // "arrayCount"
     } cases[] = {
-        {R"({"total":"0","isPushed":"T","readPushCount":"2"})", true, "", false},
-        {R"({"total":"5","isPushed":"F","readPushCount":"2"})", false, "5", true},
-        {R"({"total":10,"isPushed":"T","readPushCount":3})", false, "10", false},
+        {R"({"total":"0","isPushed":"T","readPushCount":"2"})", true, "", false, "2"},
+        {R"({"total":"5","isPushed":"F","readPushCount":"4"})", false, "5", true, "4"},
+        {R"({"total":10,"isPushed":"T","readPushCount":3})", false, "10", false, "3"},
     };
     logIn();
     start();
@@ -137,7 +146,7 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
             EXPECT_EQ(home()->numberLabel()->text(), c.badge);
         }
         EXPECT_EQ(home()->messageButton()->hidden, c.buttonHidden);
-        EXPECT_FALSE(defaults().objectForKey("arrayCount").isNil());
+        EXPECT_EQ(defaults().stringForKey("arrayCount"), c.readCount);
     }
     // Another code changes nothing.
     service.reply("task/isTask", reply("2001", R"({"total":"0","isPushed":"F"})"));
@@ -147,21 +156,132 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
     EXPECT_FALSE(home()->messageButton()->hidden);
 }
 
-TEST_F(HomePaneTest, TilesReloadTheTargetPaneAndSwitch) {
+// After a logout the next appearance hides the badge the member had.
+TEST_F(HomePaneTest, BadgeGoesWithTheMember) {
+    logIn();
+    service.reply("task/isTask", reply("1000", R"({"total":"5","isPushed":"F","readPushCount":"0"})"));
     start();
     d.pump(1);
-    ASSERT_TRUE(d.tapView(home()->walletAccess()));
+    ASSERT_FALSE(home()->numberLabel()->hidden);
+    defaults().removeObjectForKey(GlobalUtils::kMemberIdKey);
+    nav()->pushViewController(std::make_shared<NamedScreen>("Other"), false);
+    d.pump(0);
+    nav()->popViewController(false);
     d.pump(1);
-    EXPECT_EQ(defaults().stringForKey("firstLoad"), "NO");
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1);
-    EXPECT_EQ(circle()->state(), 3);
+    EXPECT_TRUE(home()->numberLabel()->hidden);
+    EXPECT_TRUE(d.sees(HomeViewController::kInviteText));
+}
 
-    circle()->setState(1, false);
+// walletLogin: the points in 40 + step, only "(null)" read as 0, no badge or settings request;
+// logged out, the wallet's own invitation.
+TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
+    start();
     d.pump(1);
-    ASSERT_TRUE(d.tapView(home()->searchAccess()));
+    home()->walletLogin();
+    EXPECT_EQ(score(), HomeViewController::kWalletInviteText);
+
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"(null)", "0"}, {"<null>", "<null>"}, {"12(null)", "120"}, {"", "0"}};
+    logIn();
+    service.delay("score/queryScore", 5);  // the stored points are what shows meanwhile
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        defaults().setString(GlobalUtils::kTotalScoreKey, c.stored);
+        service.clearRequests();
+        home()->walletLogin();
+        EXPECT_EQ(score(), c.shown);
+        EXPECT_EQ(home()->scoreLabel()->font(), pf::Font::system(40 + 1));  // 667 points high, system 9
+        EXPECT_TRUE(home()->loginButton()->hidden);
+        d.pump(0.5);
+        EXPECT_EQ(service.requestCount("score/queryScore"), 1u);
+        EXPECT_EQ(service.requestCount("task/isTask"), 0u);
+        EXPECT_EQ(service.requestCount("portrait/settingMessage"), 0u);
+    }
+}
+
+// A new `string_message` while the pane shows opens the older message centre, refreshing; the
+// important-messages button opens the newer one and clears the icon badge.
+TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
+    logIn();
+    service.reply("task/isTask", reply("1000", R"({"total":"1","isPushed":"T","readPushCount":"0"})"));
+    start();
     d.pump(1);
-    EXPECT_EQ(circle()->bottomVC()->reloadCount(), 1);
-    EXPECT_EQ(circle()->state(), 5);
+    NotificationDataManager::sharedDataManager()->string_message.set(std::string("newMessage"));
+    d.pump(1);
+    ASSERT_EQ(stack().back(), "PCMNotificationCenterViewController");
+    auto older = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(nav()->topViewController());
+    EXPECT_TRUE(older->isRefresh());
+    // Not while another screen covers the pane.
+    NotificationDataManager::sharedDataManager()->string_message.set(std::string("again"));
+    d.pump(1);
+    EXPECT_EQ(stack().size(), 3u);
+    nav()->popViewController(false);
+    d.pump(1);
+
+    pf::Application::shared().applicationIconBadgeNumber = 5;
+    ASSERT_TRUE(d.tapView(home()->messageButton())) << d.describe();
+    d.pump(1);
+    EXPECT_EQ(pf::Application::shared().applicationIconBadgeNumber, 0);
+    ASSERT_EQ(stack().back(), "PCMNotificationCenterNewViewController");
+    auto newer = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(nav()->topViewController());
+    EXPECT_TRUE(newer->isRefresh());
+}
+
+// "changeHomeBgFromLocal" shows the picture now in use, clipped.
+TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
+    start();
+    d.pump(1);
+    ASSERT_TRUE(home()->homeBackground()->image());
+    EXPECT_EQ(home()->homeBackground()->image()->name(), HomeViewController::kDefaultBackground);
+
+    auto chosen = std::make_shared<RYPhotoModel>();
+    chosen->bigBgUrl = chosen->smallBgUrl = "https://img.example.com/bg.jpg";
+    chosen->type = RYPhotoModel::kService;
+    chosen->isCurrentBg = true;
+    std::vector<unsigned char> rgba(4 * 3 * 4, 90);
+    chosen->setBigBgImage(pf::Image::fromPixels(4, 3, std::move(rgba)));
+    ASSERT_TRUE(RYArchive::saveAtArchiver({chosen}, RYArchive::kNetworkList));
+    pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kChangeHomeBgNotification);
+    d.pump(0);
+    auto shown = home()->homeBackground()->image();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->name(), HomeViewController::kDefaultBackground);
+    EXPECT_EQ(shown->pixelWidth(), 4);
+    EXPECT_TRUE(home()->homeBackground()->clipsToBounds);
+}
+
+TEST_F(HomePaneTest, LoginNoticeRaisesTheLoginSheet) {
+    start();
+    d.pump(1);
+    pf::NotificationCenter::defaultCenter().post(HomeViewController::kLoginNotification);
+    d.pump(1);
+    EXPECT_TRUE(d.sees(LoginView::kPhonePlaceholder)) << d.describe();
+}
+
+// Dragging the artwork moves it down by 0.8 of the finger's way; let go, it springs back.
+TEST_F(HomePaneTest, ArtworkPullsLikeARubberBand) {
+    start();
+    d.pump(1);
+    auto art = home()->imgaeView();
+    const pf::Point from = art->convertPointTo({art->bounds().width() / 2, art->bounds().height() / 2}, nullptr);
+    auto touch = std::make_shared<pf::Touch>();
+    touch->phase = pf::TouchPhase::Began;
+    touch->windowLocation = touch->previousWindowLocation = from;
+    d.window()->sendTouch(touch);
+    for (double dy : {15.0, 30.0, 50.0}) {
+        touch->phase = pf::TouchPhase::Moved;
+        touch->previousWindowLocation = touch->windowLocation;
+        touch->windowLocation = {from.x, from.y + dy};
+        d.window()->sendTouch(touch);
+        EXPECT_DOUBLE_EQ(art->transform().ty, 0.8 * dy);
+    }
+    touch->phase = pf::TouchPhase::Ended;
+    d.window()->sendTouch(touch);
+    EXPECT_EQ(circle()->state(), 1) << "the drag is the artwork's, not a pane swipe";
+    d.pump(0.3);
+    EXPECT_TRUE(art->transform().isIdentity());
 }
 
 TEST_F(HomePaneTest, RegisterNoticeRaisesOneSheetAndReusesIt) {
@@ -235,3 +355,115 @@ TEST_F(HomePaneTest, HostilePointsRepliesLeaveABoundedBalanceAndASmallDefaultsFi
         EXPECT_LT(pf::FileManager::fileSize(defaults().filePath()).value_or(0), 2 * limits.replyTextBytes);
     }
 }
+
+// ---- The tiles on every screen size ----------------------------------------------------------
+
+namespace {
+
+// Where a tap at the centre of a tile, found by its picture, leads.
+struct TileCase {
+    const char* picture;
+    int state;           // the container's pane afterwards
+    const char* pushed;  // the screen pushed over the container, nullptr for none
+    const char* event;   // the analytics event reported, nullptr for none
+};
+
+const TileCase kTiles[] = {
+    {"home_game", 4, nullptr, nullptr},
+    {"home_discover", 5, nullptr, nullptr},
+    {"home_wallet", 3, nullptr, nullptr},
+    {"home_community", 2, nullptr, nullptr},
+    {"home_selection", 1, nullptr, nullptr},
+    {"home_me", 1, "PCMViewController", nullptr},
+    {"home_user", 1, "PCMViewController", nullptr},
+    {"home_score", 1, "PCMViewController", "my_home"},
+    {"home_skin", 1, "AlbumContentViewCon", "home_background"},
+};
+
+struct DeviceCase {
+    pf::DeviceProfile device;
+    const char* name;
+    int pointsFont;  // 36 + the font step of the screen (system 9)
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
+
+class HomeTiles : public ::testing::TestWithParam<DeviceCase> {
+protected:
+    static pf::ScreenDriver::Options options() {
+        pf::ScreenDriver::Options o;
+        o.device = GetParam().device;
+        return o;
+    }
+    pf::ScreenDriver d{options()};
+    harness::FakeService service;
+    std::shared_ptr<TestRoot> root;
+    std::string savedBundle_;
+
+    void SetUp() override {
+        savedBundle_ = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppSettings::shared().setPointsBase(service.baseUrl());
+        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
+        pf::Reachability::shared()->setReachable(true);
+        pf::UserDefaults::standard().setBool("guideOPLoaded", true);
+        root = std::make_shared<TestRoot>(d.window());
+        pf::Application::shared().setDelegate(root);
+        AppRoutes::registerAll();
+        ScreenServicePresenter::install();
+        // A member, so that the points tile shows.
+        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+    }
+    void TearDown() override {
+        pf::Application::shared().setDelegate(nullptr);
+        pf::Sandbox::setBundlePath(savedBundle_);
+    }
+    std::shared_ptr<MenuViewController> menu() const {
+        return std::dynamic_pointer_cast<MenuViewController>(root->nav->viewControllers().front());
+    }
+};
+
+}  // namespace
+
+TEST_P(HomeTiles, EachTileLeadsWhereItSays) {
+    for (const auto& tile : kTiles) {
+        SCOPED_TRACE(tile.picture);
+        root->showRootViewController();  // a fresh root for each tap
+        d.pump(1);
+        auto home = menu()->homeViewController();
+        auto circle = menu()->circleVC();
+        EXPECT_EQ(home->scoreLabel()->font(), pf::Font::system(GetParam().pointsFont));
+        const size_t eventsBefore = pf::Analytics::shared().events().size();
+        auto view = d.find(tile.picture);
+        ASSERT_TRUE(view) << d.describe();
+        const pf::Rect b = view->bounds();
+        ASSERT_TRUE(d.tapAt(view->convertPointTo({b.x() + b.width() / 2, b.y() + b.height() / 2}, nullptr)))
+            << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(circle->state(), tile.state);
+        const auto& stack = root->nav->viewControllers();
+        EXPECT_EQ(stack.back()->typeName(), tile.pushed ? tile.pushed : "KLCircleViewController");
+        if (tile.state != 1) {
+            EXPECT_EQ(pf::UserDefaults::standard().stringForKey("firstLoad"), "NO");
+        }
+        // The pane switched to was asked to reload first (the community pane is not).
+        EXPECT_EQ(circle->topVC()->reloadCount(), tile.state == 4 ? 1 : 0);
+        EXPECT_EQ(circle->bottomVC()->reloadCount(), tile.state == 5 ? 1 : 0);
+        EXPECT_EQ(circle->rightVC()->reloadCount(), tile.state == 3 ? 1 : 0);
+        auto events = pf::Analytics::shared().events();
+        if (tile.event) {
+            auto from = events.begin() + long(eventsBefore);
+            EXPECT_NE(std::find(from, events.end(), tile.event), events.end());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, HomeTiles,
+    ::testing::Values(DeviceCase{pf::DeviceProfile::Screen320x480, "320x480", 35},
+                      DeviceCase{pf::DeviceProfile::Screen320x568, "320x568", 35},
+                      DeviceCase{pf::DeviceProfile::Screen375x667, "375x667", 37},
+                      DeviceCase{pf::DeviceProfile::Screen414x736, "414x736", 38}),
+    [](const ::testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });

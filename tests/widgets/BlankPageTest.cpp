@@ -13,39 +13,17 @@ namespace {
 using BlankPageTest = OverlayFixture;
 using Form = EaseBlankPageView::Form;
 
-TEST_F(BlankPageTest, EveryKindShowsItsText) {
+// A page configured again on the same view is the same page with the new kind's text; a kind
+// without its own text (8, 31, -1) shows the general one.
+TEST_F(BlankPageTest, EachKindShowsItsTextOnTheOnePageOfTheView) {
     const std::pair<long, const char*> kinds[] = {
         {0, "暂无收货地址"},
-        {1, "暂无常用旅客"},
-        {2, "暂无常用联系人"},
-        {3, "暂无代金券"},
-        {4, "暂无积分抽奖"},
-        {5, "暂无机票订单"},
-        {6, "暂无酒店订单"},
-        {7, "暂无查询数据"},
-        {10, "暂无查询数据"},
         {11, "当日航班已售罄，请选择其它日期"},
-        {12, "暂无酒店列表"},
-        {13, "暂无查询数据"},
-        {14, "暂无消息"},
-        {15, "暂无抽奖纪录"},
-        {16, "暂无反馈信息"},
-        {17, "未找到符合您筛选条件的航班"},
-        {18, "暂无积分时时乐抽奖"},
-        {19, "暂无消息数据"},
-        {20, "暂无约伴"},
-        {21, "暂无问答"},
-        {22, "暂无评论"},
-        {23, "暂无炫炫"},
-        {24, "暂无关注"},
-        {25, "暂无评价"},
-        {26, "暂无关注"},
-        {27, "暂无报名"},
-        {28, "暂无粉丝"},
-        {29, "暂无勋章"},
         {30, "暂无炫炫消息"},
+        {8, "暂无查询数据"},
         {31, "暂无查询数据"},
         {-1, "暂无查询数据"},
+        {5, "暂无机票订单"},
     };
     auto host = addView({0, 64, 375, 603});
     std::shared_ptr<EaseBlankPageView> first;

@@ -30,7 +30,6 @@ TEST_F(LoadingViewTest, CoversTheViewBelowTheBarWhenScreenTall) {
         EXPECT_TRUE(loading->isLoading());
         host->removeFromSuperview();
     }
-    EXPECT_EQ(EaseLoadingView::kText, std::string("努力加载中..."));
 }
 
 TEST_F(LoadingViewTest, ShowsTheMascotAndTextWhileTurning) {

@@ -23,6 +23,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -156,6 +157,22 @@ TEST_F(DrawTest, ViewTreeColoursAlphaCornersBordersClippingAndHiddenViews) {
     for (const auto& c : cases) {
         EXPECT_TRUE(near(at(b, c.x, c.y), c.rgba)) << c.what << ": " << hex(at(b, c.x, c.y));
     }
+}
+
+// A view's own drawing: a filled triangle covers what lies inside it and nothing outside.
+TEST_F(DrawTest, OwnDrawingFillsAPolygon) {
+    struct Triangle : pf::View {
+        void draw(pf::DrawContext& ctx) const override {
+            ctx.fillPolygon({{10, 10}, {90, 10}, {10, 90}}, Color::red());
+        }
+    };
+    auto r = root(100, 100);
+    add(r, std::make_shared<Triangle>(), Rect(0, 0, 100, 100));
+    Bitmap b = pf::drawView(*r, 2);
+    EXPECT_TRUE(near(at(b, 20, 20), 0xFF0000FF)) << hex(at(b, 20, 20));
+    EXPECT_TRUE(near(at(b, 45, 40), 0xFF0000FF)) << hex(at(b, 45, 40));
+    EXPECT_TRUE(near(at(b, 60, 60), 0xFFFFFFFF)) << "beyond the long side: " << hex(at(b, 60, 60));
+    EXPECT_TRUE(near(at(b, 5, 50), 0xFFFFFFFF)) << hex(at(b, 5, 50));
 }
 
 TEST_F(DrawTest, LabelTextStaysInsideItsFrameAndFollowsTheAlignment) {
