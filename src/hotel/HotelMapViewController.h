@@ -19,6 +19,9 @@ public:
     void setTotalCount(long count) { totalCount_ = count; }
     void setDiction(std::shared_ptr<pf::Value> diction) { diction_ = std::move(diction); }
     void setDictionary(std::shared_ptr<pf::Value> dictionary) { dictionary_ = std::move(dictionary); }
+    // Opened from one hotel (the hotel order detail): only that hotel's pin.
+    void setIsFromHotelDetailViewController(bool value) { isFromHotelDetailViewController_ = value; }
+    bool isFromHotelDetailViewController() const { return isFromHotelDetailViewController_; }
 
     const std::shared_ptr<HotelQueryModel>& queryModel() const { return queryModel_; }
     const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
@@ -34,4 +37,5 @@ private:
     long totalCount_ = 0;
     std::shared_ptr<pf::Value> diction_;
     std::shared_ptr<pf::Value> dictionary_;
+    bool isFromHotelDetailViewController_ = false;
 };
