@@ -40,6 +40,8 @@ public:
     static constexpr const char* kFlightHeadline = "预订成功，准备开始愉快的旅程吧!";
     static constexpr const char* kDetailTitle = "查看订单详情";
 
+    TRPaySuccessViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
+
     // Fills a page from the route's parameters (see Routes::kPaySuccess).
     static std::shared_ptr<TRPaySuccessViewController> fromParameters(const pf::Value& params);
 

@@ -17,6 +17,8 @@ public:
     static constexpr const char* kTitle = "选择发卡银行";
     static constexpr const char* kCheckImage = "hotelSortBlueCheck";
 
+    BankTypeViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
+
     void setBankTypeArray(const pf::Value& records) { bankTypeArray_ = records; }
     const pf::Value& bankTypeArray() const { return bankTypeArray_; }
     void setSelectedRow(long row) { selectedRow_ = row; }

@@ -45,7 +45,10 @@ double payScreenWidth() { return pf::Screen::main().bounds().size.width; }
 
 }  // namespace
 
-HotelNewPayViewController::HotelNewPayViewController() = default;
+HotelNewPayViewController::HotelNewPayViewController() {
+    edgesForExtendedLayout = pf::RectEdge::None;
+    automaticallyAdjustsScrollViewInsets = false;
+}
 
 HotelNewPayViewController::~HotelNewPayViewController() {
     pf::NotificationCenter::defaultCenter().removeObserver(this);
@@ -549,9 +552,16 @@ bool HotelNewPayViewController::shouldChangeCharactersInRange(pf::TextField& fie
     if (replacement.empty()) return true;
     const size_t current = pf::utf16Length(field.text());
     if (current - std::min(current, range.length) + pf::utf16Length(replacement) > 20) return false;
-    if (current % 5 == 0) field.setText(field.text() + " ");
+    if (current % 5 != 0) {
+        bankNum_ = field.text();
+        return true;
+    }
+    // A space goes before every group of four; the typed characters follow it (the caret is at
+    // the end of the text the field now holds).
+    field.setText(field.text() + " ");
     bankNum_ = field.text();
-    return true;
+    field.setText(field.text() + replacement);
+    return false;
 }
 
 std::shared_ptr<pf::View> HotelNewPayViewController::keyboardBar() {
