@@ -111,7 +111,7 @@ void PCMStateTableViewCell::layoutSubviews() {
     pf::TableViewCell::layoutSubviews();
     const double w = bounds().width(), h = bounds().height();
     const double line15 = stateLabel->font().size * 1.2 * 2;
-    stateCaption_->setFrame(pf::Rect(15, 15, 80, line15 / 2));
+    stateCaption_->setFrame(pf::Rect(15, 15, 80, line15));
     stateLabel->setFrame(pf::Rect(95, 15, w - 200, line15));
     cancleBtn->setFrame(pf::Rect(w - 95, 15, 80, 32));
     xian_image->setFrame(pf::Rect(15, h / 2, w - 30, 1));
