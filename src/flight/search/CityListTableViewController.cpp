@@ -368,7 +368,8 @@ void CityListTableViewController::computeLocationGroup() {
         if (isShowMyLocation) entries.push_back(myLocationEntry());
         if (isExistFileWithString(kHotelCityFile)) {
             bool found = false;
-            for (const auto& group : keyedUnarchiverWithString(kHotelCityFile).arr()) {
+            const pf::Value groups = keyedUnarchiverWithString(kHotelCityFile);
+            for (const auto& group : groups.arr()) {
                 for (const auto& element : group["flightsArray"].arr()) {
                     if (!element.isDict() || textOf(element["name"]) != city) continue;
                     entries.push_back(AirPortApbeanlistModel::carrying(HotelCityModel::fromDictionary(element)));
@@ -428,10 +429,11 @@ void CityListTableViewController::addToHistory(const std::shared_ptr<AirPortApbe
     auto& defaults = pf::UserDefaults::standard();
     const std::string key = flightHistoryKey();
     pf::Value codes = pf::Value::makeArray({city->airportCode});
-    for (const auto& stored : defaults.objectForKey(key).arr()) {
+    const pf::Value stored = defaults.objectForKey(key);
+    for (const auto& code : stored.arr()) {
         if (codes.size() >= kHistoryLimit) break;
-        if (textOf(stored) == city->airportCode) continue;
-        codes.push(textOf(stored));
+        if (textOf(code) == city->airportCode) continue;
+        codes.push(textOf(code));
     }
     defaults.setObject(key, codes);
     defaults.synchronize();
@@ -463,7 +465,8 @@ void CityListTableViewController::didBeginEditing(pf::TextField& field) {
     if (isFromHotel) {
         if (isExistFileWithString(kHotelAllCityFile)) {
             flightTotalCity_.clear();
-            for (const auto& city : keyedUnarchiverWithString(kHotelAllCityFile).arr()) {
+            const pf::Value cities = keyedUnarchiverWithString(kHotelAllCityFile);
+            for (const auto& city : cities.arr()) {
                 if (auto model = HotelCityModel::fromDictionary(city)) flightTotalCity_.push_back(AirPortApbeanlistModel::carrying(model));
             }
         }
