@@ -345,6 +345,11 @@ TEST_F(DateScreen, AReturnTripTakesTheDepartureThenTheReturn) {
 TEST_F(DateScreen, LeavingWhileThePromptMovesLeavesNoPrompt) {
     service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));
+    ASSERT_TRUE(d.back()) << d.lastError();
+    d.pump(1);
+    EXPECT_FALSE(promptOnWindow(CalendarController::kDepartPrompt));
+
+    openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));
     tapDay(shanghai(2026, 1, 21));
     nav->popToViewController(opener, false);
     d.pump(1);
