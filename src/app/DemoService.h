@@ -34,6 +34,9 @@
 //     id (`id`, `contact.id`) is empty and change the row of that id otherwise;
 //     "traveler/deleteTraveler" and "commonContact/delete" remove the row of that id (kNoOrderCode
 //     with kNoRowText in `msg` and a top-level `message` when there is none).
+//   - "flightEngine/getLowestPrice" answers a price for every day from `startDate` to `endDate`
+//     ("yyyy-MM-dd", at most 62 days): the `ticketPrice`s of its fixture's `lowestPriceList` in
+//     turn, each under the day as `depDate`, so that the calendar shows prices on any day.
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //
@@ -67,6 +70,7 @@ public:
     static constexpr const char* kNoRowText = "记录不存在";
     static constexpr int kOrdersPerPage = 15;
     static constexpr const char* kOrderBookPath = "commonOrder/orderList";
+    static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
 
     // `fixtureDir` empty: the bundle's "demo" folder (read when the service starts).
     explicit DemoService(std::string fixtureDir = {});
