@@ -342,6 +342,20 @@ TEST_F(DateScreen, AReturnTripTakesTheDepartureThenTheReturn) {
     EXPECT_FALSE(promptOnWindow(CalendarController::kDepartPrompt));
 }
 
+TEST_F(DateScreen, TheWayOutsPricesNeverOverwriteTheWayBacks) {
+    service.replySequence(CalendarController::kLowestPricePath,
+                          {json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[{"depDate":"2026-01-28","ticketPrice":111}]})"),
+                           json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[{"depDate":"2026-01-28","ticketPrice":222}]})")});
+    service.delay(CalendarController::kLowestPricePath, 2);
+    openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));  // the way out is asked
+    tapDay(shanghai(2026, 1, 21));                                     // the way back is asked
+    d.pump(1.5);  // the way out's answer is due now, the way back's later
+    auto& view = *calendar->calendarView();
+    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 28))->holidayLabel()->text(), "");
+    d.pump(1.5);
+    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 28))->holidayLabel()->text(), "￥222");
+}
+
 TEST_F(DateScreen, LeavingWhileThePromptMovesLeavesNoPrompt) {
     service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));

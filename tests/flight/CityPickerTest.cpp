@@ -11,7 +11,6 @@ using namespace flightsearch_test;
 
 namespace {
 
-using Picker = CityListTableViewController;
 
 struct Picks : CityListTableViewConDelegate {
     std::vector<std::pair<std::string, bool>> picked;  // code (or hotel city name), isDepart

@@ -30,6 +30,7 @@
 namespace flightsearch_test {
 
 using harness::json;
+using Picker = CityListTableViewController;
 
 inline constexpr const char* kAirports = R"([
   {"id":"1","cityName":"北京","airportName":"首都机场","airportCode":"PEK","pinYinQ":"BEIJING","pinYinJ":"BJ","cityType":"1","countryType":"D","languageFlag":"0","firstLetter":"B"},

@@ -11,7 +11,6 @@ using namespace flightsearch_test;
 
 namespace {
 
-using Picker = CityListTableViewController;
 
 struct SearchPicks : CityListTableViewConDelegate {
     std::vector<std::string> picked;
