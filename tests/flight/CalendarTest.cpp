@@ -272,6 +272,7 @@ TEST_F(DateScreen, OneWayShowsTheLowestPricesOfTheNextThirtyOneDays) {
     openShared(false, shanghai(2026, 1, 20, 9));
     EXPECT_TRUE(d.sees(CalendarController::kTitle));
     ASSERT_EQ(priceRequests().size(), 1u);
+    EXPECT_EQ(ownFields(priceRequests()[0]), (std::set<std::string>{"orgCity", "dstCity", "startDate", "endDate"}));
     auto fields = priceRequests()[0].fields;
     EXPECT_EQ(fields["orgCity"].asString(), "PEK");
     EXPECT_EQ(fields["dstCity"].asString(), "SHA");

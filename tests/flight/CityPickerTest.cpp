@@ -83,6 +83,7 @@ TEST_F(CityPicker, FlightModeGroupsTheDomesticAirports) {
     auto picker = open();
     auto request = service.lastRequest(Picker::kAirportsPath);
     ASSERT_TRUE(request);
+    EXPECT_EQ(ownFields(*request), std::set<std::string>{"countryType"});
     EXPECT_EQ(request->fields["countryType"].asString(), "D");
     EXPECT_TRUE(nav->isNavigationBarHidden());
 
@@ -219,9 +220,7 @@ TEST_F(CityPicker, HotelModeStoresTheCitiesAndListsThemByInitial) {
     auto picker = openHotel(true);
     auto request = service.lastRequest(HotelCityModel::kProvinceInfoPath);
     ASSERT_TRUE(request);
-    for (const auto& [key, value] : request->fields.dict()) {
-        EXPECT_TRUE(pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid") << key;
-    }
+    EXPECT_TRUE(ownFields(*request).empty());
     for (const char* file : {Picker::kHotelCityFile, Picker::kHotelAllCityFile, Picker::kHotelHotCityFile}) {
         EXPECT_TRUE(Picker::isExistFileWithString(file)) << file;
     }

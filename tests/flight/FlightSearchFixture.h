@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,16 @@ inline pf::Value okReply(const std::string& data = "{}") {
 }
 inline pf::Value refusedReply(const std::string& code = "2001") {
     return json(R"({"result":{"code":")" + code + R"(","msg":"系统繁忙"}})");
+}
+
+// The fields a request carried, without the envelope the client adds.
+inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
+        keys.insert(key);
+    }
+    return keys;
 }
 
 // Codes of a list of entries, in order.

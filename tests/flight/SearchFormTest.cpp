@@ -94,8 +94,10 @@ TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
     EXPECT_TRUE(d.sees(Form::kTitle));
     auto check = service.lastRequest(Form::kSubtractingPath);
     ASSERT_TRUE(check);
+    EXPECT_EQ(ownFields(*check), (std::set<std::string>{"memberId", "uuid"}));
     EXPECT_EQ(check->fields["memberId"].asString(), "M7");
     EXPECT_EQ(check->fields["uuid"].asString(), "");
+    EXPECT_EQ(ownFields(*service.lastRequest(Form::kRecommendPath)), std::set<std::string>{"fortype"});
     EXPECT_EQ(service.lastRequest(Form::kRecommendPath)->fields["fortype"].asString(), "1");
     EXPECT_EQ(form->imgArray(), (std::vector<std::string>{"https://p.example/1.png", "https://p.example/2.png"}));
     std::shared_ptr<EScrollerView> carousel;
