@@ -5,7 +5,7 @@
 
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
-#include "hotel/HotelCityModel.h"
+#include "core/HotelCityModel.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInterfaces.h"

@@ -3,7 +3,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/GlobalUtils+Lookups.h"
-#include "hotel/HotelCityModel.h"
+#include "core/HotelCityModel.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelMainViewController.h"

@@ -1,4 +1,4 @@
-#include "flight/NewTicketFlightListController.h"
+#include "flight/list/NewTicketFlightListController.h"
 
 void NewTicketFlightListController::viewDidLoad() {
     BaseViewController::viewDidLoad();

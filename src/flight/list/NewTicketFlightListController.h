@@ -1,8 +1,8 @@
 #pragma once
 // NewTicketFlightListController: the outbound flight result list. Openers set whether the trip
 // is a round trip and, for a list opened from a pick, jingXuanPush "jingXuan"; when shown it
-// searches the route and date of the shared flight search state. The flight list subsystem
-// fills in the page.
+// searches the route and date of the shared flight search state (TRFlightSingleton). The flight
+// list subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"
