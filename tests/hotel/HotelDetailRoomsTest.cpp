@@ -178,3 +178,26 @@ TEST_F(HotelDetailRoomsTest, ANewStayFromTheCalendarKeepsTheFilters) {
     EXPECT_TRUE(d->sees("01月20日入住"));
     EXPECT_TRUE(d->sees("01月23日离店(3晚)"));
 }
+
+TEST_F(HotelDetailRoomsTest, TheRoomsOfAnEarlierStayNeverReplaceNewerOnes) {
+    service.replySequence(kRooms, {roomsReply({room("旧房型", {plan("0", "双早", "100")})}),
+                                   roomsReply({room("新房型", {plan("0", "双早", "200")})})});
+    service.delay(kRooms, 5);
+    detail = std::make_shared<HotelDetailViewController>();
+    detail->setIdate("2026-01-15");
+    detail->setOdate("2026-01-16");
+    detail->setHotelModel(HotelModel::fromDictionary(hotelRecord()));
+    d->showScreen(detail);
+    d->pump(0);
+    ASSERT_TRUE(service.waitForRequest(kRooms, 1));
+    service.delay(kRooms, 0);
+    detail->setIdate("2026-01-20");
+    detail->setOdate("2026-01-21");
+    detail->refreshUI();
+    d->pump(1);
+    ASSERT_EQ(detail->roomList().size(), 1u);
+    EXPECT_EQ(detail->roomList()[0]->roomName, "新房型");
+    d->pump(6);
+    EXPECT_EQ(detail->roomList()[0]->roomName, "新房型");
+    EXPECT_TRUE(d->sees("新房型"));
+}
