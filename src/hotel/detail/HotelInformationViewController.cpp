@@ -116,7 +116,7 @@ std::shared_ptr<pf::TableViewCell> HotelInformationViewController::facilitiesCel
         button->setTitleColor(kInfoGrey, pf::ControlState::Normal);
         button->titleLabel()->setFont(font);
         button->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Left;
-        button->titleEdgeInsets = pf::EdgeInsets{0, 6, 0, 0};
+        button->titleEdgeInsets = pf::EdgeInsets{0, 6, 0, -6};
         content->addSubview(button);
         if (i != count - 1) content->addSubview(infoLine(pf::Rect(x + cellWidth + 7, y + 8, 1, 24), pf::Color::rgb255(208, 208, 208)));
         const double depth = 70 + 41 * double(line);
@@ -174,10 +174,10 @@ std::shared_ptr<pf::TableViewCell> HotelInformationViewController::contactCell()
         button->setTitle(kContactTitle, pf::ControlState::Normal);
         button->setTitleColor(kInfoRed, pf::ControlState::Normal);
         button->titleLabel()->setFont(font);
-        button->titleEdgeInsets = pf::EdgeInsets{0, 0, 0, pictureSize.width + 4};
+        button->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Left;
+        // The picture follows the text.
         auto icon = std::make_shared<pf::ImageView>(picture);
-        icon->setFrame(pf::Rect(width - pictureSize.width - 4, (44 - pictureSize.height) / 2, pictureSize.width,
-                                pictureSize.height));
+        icon->setFrame(pf::Rect(textWidth + 4, (44 - pictureSize.height) / 2, pictureSize.width, pictureSize.height));
         icon->userInteractionEnabled = false;
         button->addSubview(icon);
         button->addTarget(sharedSelf(this), &HotelInformationViewController::hotelPhone_click,
@@ -259,7 +259,7 @@ void HotelInformationViewController::addCoverView() {
 
     auto number = std::make_shared<pf::Button>(pf::Rect(0, 0, boxWidth, 57));
     number->setImage(pf::Image::named("telephone"), pf::ControlState::Normal);
-    number->imageEdgeInsets = pf::EdgeInsets{0, 0, 0, 10};
+    number->titleEdgeInsets = pf::EdgeInsets{0, 10, 0, -10};
     number->setTitle(hotelModel_->phone, pf::ControlState::Normal);
     number->setTitleColor(kInfoGrey, pf::ControlState::Normal);
     number->titleLabel()->setFont(pf::Font::system(15 + k));
