@@ -359,7 +359,8 @@ void HotelDetailViewController::createPhotoList(const std::vector<std::string>& 
 
     auto scroll = std::make_shared<pf::ScrollView>(pf::Rect(0, 0, w, h));
     scroll->pagingEnabled = true;
-    scroll->setDelegate(std::static_pointer_cast<pf::ScrollViewDelegate>(std::static_pointer_cast<pf::TableViewDelegate>(sharedSelf(this))));
+    const std::shared_ptr<pf::TableViewDelegate> scrollDelegate = sharedSelf(this);
+    scroll->setDelegate(scrollDelegate);
     for (size_t i = 0; i < photoList.size(); ++i) {
         auto image = std::make_shared<pf::ImageView>(pf::Rect(double(i) * w, 0, w, h));
         image->contentMode = pf::ContentMode::ScaleAspectFit;

@@ -69,7 +69,9 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
         EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelId"), false);
         EXPECT_EQ(detail->hotelModel() != nullptr, c.shown);
         EXPECT_EQ(detail->titleLabel() != nullptr && detail->titleLabel()->text() == "和平饭店", c.shown);
-        if (c.shown) EXPECT_EQ(detail->hotelModel()->descriptionCn, "外滩的老饭店。");
+        if (c.shown) {
+            EXPECT_EQ(detail->hotelModel()->descriptionCn, "外滩的老饭店。");
+        }
         EXPECT_EQ(detail->roomList().size(), 1u);  // the rooms come either way
     }
 }

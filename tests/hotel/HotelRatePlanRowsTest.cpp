@@ -208,7 +208,9 @@ TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
         d->pump(0);
         EXPECT_EQ(listenerRow->booked.size(), c.booked ? 1u : 0u);
         EXPECT_EQ(d->sees(HotelRoomTypeCell::kUsedUp), !c.booked);
-        if (!c.booked) ASSERT_TRUE(d->pressAlertButton("确定"));
+        if (!c.booked) {
+            ASSERT_TRUE(d->pressAlertButton("确定"));
+        }
         d->pump(1);
     }
 }

@@ -71,6 +71,7 @@ public:
     std::shared_ptr<HotelDetailRoomModel> roomModel;
     std::shared_ptr<HotelPolicyModel> policyModel;
     std::shared_ptr<HotelModel> hotelModel;
+    void setDelegate(std::weak_ptr<HotelRoomDetailViewDelegate> value) { delegate = std::move(value); }
     void setHaveFooterView(bool value) { haveFooterView = value; }
     void setIdate(const std::string& date) { idate = date; }
     void setOdate(const std::string& date) { odate = date; }
