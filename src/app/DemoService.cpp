@@ -239,17 +239,20 @@ constexpr StatefulPath kStatefulPaths[] = {
 };
 
 // Lists whose fixture holds every row: a request gets the page its fields ask for (the first page
-// when none is sent), `sizeField` rows a page (`defaultSize` when not sent).
+// when none is sent), `sizeField` rows a page (`defaultSize` when not sent). A request naming one
+// row by `keyField` (any value but `allValue`) gets the rows with that key instead, unpaged.
 struct PagedPath {
     const char* path;
     const char* pageField;
     const char* sizeField;
     long firstPage;
     long defaultSize;
+    const char* keyField;
+    const char* allValue;
 };
 
 constexpr PagedPath kPagedPaths[] = {
-    {"hotelOfHte/getHotelInfo", "hqc.page", "pageSize", 1, 10},
+    {"hotelOfHte/getHotelInfo", "hqc.page", "pageSize", 1, 10, "hotelCode", "ALL"},
 };
 
 const PagedPath* pagedPath(const std::string& path) {
@@ -261,6 +264,15 @@ const PagedPath* pagedPath(const std::string& path) {
 
 // The page of `reply`'s `data` that `fields` ask for.
 Value pageOf(const PagedPath& p, const std::map<std::string, std::string>& fields, Value reply) {
+    const std::string key = field(fields, p.keyField);
+    if (!key.empty() && key != p.allValue) {
+        Value rows = Value::makeArray();
+        for (const auto& row : reply["data"].arr()) {
+            if (row[p.keyField].toString() == key) rows.push(row);
+        }
+        reply.set("data", rows);
+        return reply;
+    }
     const std::string pageText = field(fields, p.pageField);
     const long page = pageText.empty() ? p.firstPage : wholeNumber(pageText).value_or(p.firstPage);
     long size = wholeNumber(field(fields, p.sizeField)).value_or(0);

@@ -73,7 +73,8 @@ inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewContr
 inline constexpr const char* kHotelResult = "hotel/result";
 // The hotel detail (HotelDetailViewController): "hotelCode", "idate" and "odate" ("yyyy-MM-dd"),
 // "city" (the search's city code; optional), and from the result list "title", "hotelId",
-// "descriptionCn" and "hotelModel" (the hotel's dictionary form).
+// "descriptionCn" and "hotelModel" (the hotel's dictionary form). A "hotelCode" or "hotelId"
+// that is present counts even when empty; a hotel known by its id alone comes without "hotelCode".
 inline constexpr const char* kHotelDetail = "hotel/detail";
 
 // Points, wallet and feedback.

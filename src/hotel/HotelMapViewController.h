@@ -2,7 +2,9 @@
 // HotelMapViewController: the hotel map opened from the result list's map button. It is handed
 // the list's search (the same record), a copy of its rows, the hotel count and the list's own two
 // filter dictionaries (the same objects, so a filter chosen on the map holds on the list).
-// The map itself comes with the map screen's own work; this is what the list hands it.
+// The hotel detail opens it for its one hotel (setIsFromHotelDetailViewController: only that
+// hotel's pin, and the way back returns to the detail).
+// The map itself comes with the map screen's own work; this is what the list and the detail hand it.
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
     void setTotalCount(long count) { totalCount_ = count; }
     void setDiction(std::shared_ptr<pf::Value> diction) { diction_ = std::move(diction); }
     void setDictionary(std::shared_ptr<pf::Value> dictionary) { dictionary_ = std::move(dictionary); }
+    void setIsFromHotelDetailViewController(bool value) { isFromHotelDetailViewController_ = value; }
+    bool isFromHotelDetailViewController() const { return isFromHotelDetailViewController_; }
 
     const std::shared_ptr<HotelQueryModel>& queryModel() const { return queryModel_; }
     const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
@@ -34,4 +38,5 @@ private:
     long totalCount_ = 0;
     std::shared_ptr<pf::Value> diction_;
     std::shared_ptr<pf::Value> dictionary_;
+    bool isFromHotelDetailViewController_ = false;
 };
