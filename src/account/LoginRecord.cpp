@@ -1,5 +1,7 @@
 #include "account/LoginRecord.h"
 
+#include "account/LoginCountersModel.h"
+
 #include "platform/controllers/Application.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
@@ -22,34 +24,38 @@ namespace {
 
 std::string url(const char* path) { return AppSettings::shared().mainBase() + path; }
 
-// Reply values are kept as the texts they stand for; a list or dictionary where a text belongs
-// is not kept.
-void setText(pf::UserDefaults& defaults, const std::string& key, const pf::Value& value) {
-    if (value.isString() || value.isNumber()) {
-        defaults.setString(key, value.toString());
+// Reply values are kept as the texts their records read (a number as its decimal text); a value
+// the record could not read as a text (a list, a dictionary, null) is not kept.
+void keepText(pf::UserDefaults& defaults, const std::string& key, const std::string& text) {
+    if (!text.empty()) {
+        defaults.setString(key, text);
     } else {
         defaults.removeObjectForKey(key);
     }
 }
 
+std::string textOf(const std::optional<double>& number) { return number ? pf::Value(*number).toString() : ""; }
+
 }  // namespace
 
 pf::Value storeLoginData(const pf::Value& data) {
     auto& defaults = pf::UserDefaults::standard();
-    setText(defaults, "rank", data["mrgrade"]);
-    setText(defaults, "regisNumber", data["regisNum"]);
-    setText(defaults, "createTime", data["createtime"]);
-    setText(defaults, "isAdmin", data["isAdmin"]);
-    setText(defaults, "loginNumber", data["lognum"]);
+    const pf::Value source = data.isDict() ? data : pf::Value::makeDict();
+    auto counters = LoginCountersModel::fromDictionary(source);
+    keepText(defaults, "rank", counters->mrgrade);
+    keepText(defaults, "regisNumber", counters->regisNum);
+    keepText(defaults, "createTime", counters->createtime);
+    keepText(defaults, "isAdmin", counters->isAdmin);
+    keepText(defaults, "loginNumber", counters->lognum);
     defaults.setBool("singalPoint", true);
 
-    auto record = PCMAccountModel::fromDictionary(data.isDict() ? data : pf::Value::makeDict());
-    pf::Value member = record->toDictionary();
-    defaults.setString(GlobalUtils::kMemberIdKey, member["memberId"].toString());
-    setText(defaults, GlobalUtils::kTotalScoreKey, member["totalScore"]);
-    setText(defaults, GlobalUtils::kTotalAmountKey, member["totalAmount"]);
+    auto record = PCMAccountModel::fromDictionary(source);
+    defaults.setString(GlobalUtils::kMemberIdKey, record->memberId);
+    keepText(defaults, GlobalUtils::kTotalScoreKey, textOf(record->totalScore));
+    keepText(defaults, GlobalUtils::kTotalAmountKey, textOf(record->totalAmount));
     defaults.setBool("isLoginPassword", false);
-    defaults.setString("tempMobile", member["mobile"].toString());
+    defaults.setString("tempMobile", record->mobile);
+    pf::Value member = record->toDictionary();
 
     NotificationManager::shareManager()->setIsTask(std::string());
     defaults.synchronize();

@@ -12,6 +12,7 @@
 #include "core/ProcessValue.h"
 #include "core/AppSettings.h"
 #include "core/LoginStateFlows.h"
+#include "core/OpenUrlHandling.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/NotificationDataManager.h"
@@ -68,31 +69,6 @@ std::string textOf(const pf::Value& v) {
 }
 
 std::string serviceUrl(const char* path) { return AppSettings::shared().mainBase() + path; }
-
-// The address without its query and fragment.
-std::string withoutQuery(const std::string& url) {
-    auto end = url.find_first_of("?#");
-    return end == std::string::npos ? url : url.substr(0, end);
-}
-
-// The last component of an address, as the phone's string path handling reads it (trailing
-// slashes ignored).
-std::string lastComponent(const std::string& address) {
-    std::string s = withoutQuery(address);
-    while (!s.empty() && s.back() == '/') s.pop_back();
-    auto slash = s.rfind('/');
-    return slash == std::string::npos ? s : s.substr(slash + 1);
-}
-
-// Digits only, with an optional minus sign, within int range.
-std::optional<int> strictInt(const std::string& text) {
-    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
-    if (i >= text.size() || text.size() - i > 9) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k) {
-        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
-    }
-    return std::stoi(text);
-}
 
 }  // namespace
 
@@ -254,7 +230,7 @@ void AppDelegate::handleStartupReply(const ServiceReply& reply) {
 }
 
 void AppDelegate::downloadStartImage(const std::string& url) {
-    std::string name = lastComponent(url);
+    std::string name = OpenUrlHandling::lastComponent(url);
     if (name.empty() || name == "." || name == ".." || name.find(':') != std::string::npos) return;
     std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), AdvertView::kStartImagesFolder);
     if (!pf::FileManager::createDirectories(folder)) return;
@@ -358,38 +334,25 @@ void AppDelegate::willTerminate() {
 
 bool AppDelegate::openURL(const std::string& url, const std::string& sourceApplication) {
     (void)sourceApplication;  // not every system names the source; the address decides
-    auto sep = url.find("://");
-    if (sep == std::string::npos || sep == 0) return false;
-    std::string scheme = pf::toLower(url.substr(0, sep));
-    if (scheme == kPointsPayScheme) {
-        openPointsPaymentReturn(url);
-        return true;
-    }
-    if (scheme == pf::toLower(kAlipayScheme)) {
-        std::string rest = url.substr(sep + 3);
-        std::string host = pf::toLower(rest.substr(0, rest.find_first_of("/?#")));
-        if (host != "safepay" && host != "platformapi") return false;
-        return pf::AlipayClient::shared().processOrderWithPaymentResult(url, [](const pf::Value&) {});
-    }
     std::weak_ptr<AppDelegate> weak = weak_from_this();
-    if (pf::WeChatClient::shared().handleOpenURL(url, [weak](const pf::WeChatResponse& response) {
-            if (auto self = weak.lock()) self->onResp(response);
-        })) {
-        return true;
-    }
-    return pf::SocialShare::shared().handleOpenURL(url);
+    OpenUrlHandling::Handlers handlers;
+    handlers.pointsPaymentReturn = [weak](int type) {
+        auto self = weak.lock();
+        return self && self->openPointsPaymentReturn(type);
+    };
+    handlers.weChatResponse = [weak](const pf::WeChatResponse& response) {
+        if (auto self = weak.lock()) self->onResp(response);
+    };
+    return OpenUrlHandling::handle(url, handlers);
 }
 
-bool AppDelegate::openPointsPaymentReturn(const std::string& url) {
-    std::string component = lastComponent(url.substr(url.find("://") + 3));
-    auto colon = component.rfind(':');
-    auto type = strictInt(colon == std::string::npos ? component : component.substr(colon + 1));
-    if (!type || !window_) return false;
+bool AppDelegate::openPointsPaymentReturn(int type) {
+    if (!window_) return false;
     auto nav = std::dynamic_pointer_cast<pf::NavigationController>(window_->rootViewController());
     if (!nav) return false;
     auto screen = std::dynamic_pointer_cast<ScoreRechargePayViewController>(nav->topViewController());
     if (!screen || !screen->isWaitingForWebResult()) return false;
-    screen->fromWebHtmlWithType(*type);
+    screen->fromWebHtmlWithType(type);
     return true;
 }
 

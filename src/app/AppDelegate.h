@@ -27,6 +27,7 @@
 #include <string>
 
 #include "app/RootFlows.h"
+#include "core/OpenUrlHandling.h"
 #include "platform/controllers/Application.h"
 
 namespace pf {
@@ -58,8 +59,8 @@ public:
     static constexpr const char* kShareAppKey = "qorvane-share";
     static constexpr const char* kPushAppKey = "qorvane-push";
     static constexpr const char* kPushChannel = "App Store";
-    static constexpr const char* kAlipayScheme = "alipaySchemeQorvane";
-    static constexpr const char* kPointsPayScheme = "qorvanefromhtml";
+    static constexpr const char* kAlipayScheme = OpenUrlHandling::kAlipayScheme;
+    static constexpr const char* kPointsPayScheme = OpenUrlHandling::kPointsPayScheme;
     static constexpr const char* kImageAccept =
         "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
 
@@ -144,7 +145,7 @@ private:
     void handleStartupReply(const ServiceReply& reply);
     void downloadStartImage(const std::string& url);
     void buildRootOnce();
-    bool openPointsPaymentReturn(const std::string& url);
+    bool openPointsPaymentReturn(int type);
 
     std::shared_ptr<pf::Window> window_;
     std::shared_ptr<pf::ViewController> pendingPush_;

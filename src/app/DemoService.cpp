@@ -11,9 +11,11 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <ctime>
 #include <thread>
@@ -169,6 +171,59 @@ Value flightOrderOfForm(const std::string& number, const std::string& created, c
     return order;
 }
 
+// Days since 1970-01-01 of a proleptic Gregorian date, and back (civil-date arithmetic).
+long daysFromCivil(long y, long m, long d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+std::string civilFromDays(long z) {
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    const long d = doy - (153 * mp + 2) / 5 + 1;
+    const long m = mp + (mp < 10 ? 3 : -9);
+    const long y = yoe + era * 400 + (m <= 2);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", y, m, d);
+    return text;
+}
+// A "yyyy-MM-dd" text as days since 1970; nullopt when it is not one.
+std::optional<long> dayNumber(const std::string& text) {
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || m < 1 || m > 12 || d < 1 || d > 31) {
+        return std::nullopt;
+    }
+    return daysFromCivil(y, m, d);
+}
+
+// "flightEngine/getLowestPrice": one price a day from `startDate` to `endDate` (at most 62
+// days), the prices of the fixture's `lowestPriceList` taken in turn, each with the day as
+// `depDate`.
+std::string lowestPrices(const std::map<std::string, std::string>& fields, Value reply) {
+    const auto first = dayNumber(field(fields, "startDate"));
+    const auto last = dayNumber(field(fields, "endDate"));
+    std::vector<Value> prices;
+    for (const auto& entry : reply["lowestPriceList"].arr()) prices.push_back(entry["ticketPrice"]);
+    Value list = Value::makeArray();
+    if (first && last && !prices.empty()) {
+        for (long day = *first; day <= *last && day - *first < 62; ++day) {
+            list.push(Value::makeDict({{"depDate", civilFromDays(day)},
+                                       {"ticketPrice", prices[size_t(day - *first) % prices.size()]}}));
+        }
+    }
+    reply.set("result", okResult());
+    reply.set("lowestPriceList", list);
+    return reply.toJson();
+}
+
 // Paths whose replies the demo's state makes; a fixture for one of them only adds fields.
 enum class StateKind {
     Score,
@@ -209,17 +264,20 @@ constexpr StatefulPath kStatefulPaths[] = {
 };
 
 // Lists whose fixture holds every row: a request gets the page its fields ask for (the first page
-// when none is sent), `sizeField` rows a page (`defaultSize` when not sent).
+// when none is sent), `sizeField` rows a page (`defaultSize` when not sent). A request naming one
+// row by `keyField` (any value but `allValue`) gets the rows with that key instead, unpaged.
 struct PagedPath {
     const char* path;
     const char* pageField;
     const char* sizeField;
     long firstPage;
     long defaultSize;
+    const char* keyField;
+    const char* allValue;
 };
 
 constexpr PagedPath kPagedPaths[] = {
-    {"hotelOfHte/getHotelInfo", "hqc.page", "pageSize", 1, 10},
+    {"hotelOfHte/getHotelInfo", "hqc.page", "pageSize", 1, 10, "hotelCode", "ALL"},
 };
 
 const PagedPath* pagedPath(const std::string& path) {
@@ -231,6 +289,15 @@ const PagedPath* pagedPath(const std::string& path) {
 
 // The page of `reply`'s `data` that `fields` ask for.
 Value pageOf(const PagedPath& p, const std::map<std::string, std::string>& fields, Value reply) {
+    const std::string key = field(fields, p.keyField);
+    if (!key.empty() && key != p.allValue) {
+        Value rows = Value::makeArray();
+        for (const auto& row : reply["data"].arr()) {
+            if (row[p.keyField].toString() == key) rows.push(row);
+        }
+        reply.set("data", rows);
+        return reply;
+    }
     const std::string pageText = field(fields, p.pageField);
     const long page = pageText.empty() ? p.firstPage : wholeNumber(pageText).value_or(p.firstPage);
     long size = wholeNumber(field(fields, p.sizeField)).value_or(0);
@@ -687,6 +754,7 @@ DemoService::Answer DemoService::answer(const std::string& path,
         if (auto kept = impl_->keptList(path, fields)) return {200, *kept};
     }
     auto reply = impl_->readFixture(path);
+    if (path == kLowestPricePath && reply && reply->isDict()) return {200, lowestPrices(fields, *reply)};
     if (const StatefulPath* p = statefulPath(path)) {
         Value base = reply && reply->isDict() ? *reply : Value::makeDict({{"result", okResult()}});
         std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -50,6 +50,9 @@
 //     (outside "rest/") from their fixtures; the demo's payment apps always pay
 //     (applyPaymentApps(): Alipay "9000", WeChat a paid result), so the order `orderNum` of the
 //     book is marked paid ("2") when its payment is asked for.
+//   - "flightEngine/getLowestPrice" answers a price for every day from `startDate` to `endDate`
+//     ("yyyy-MM-dd", at most 62 days): the `ticketPrice`s of its fixture's `lowestPriceList` in
+//     turn, each under the day as `depDate`, so that the calendar shows prices on any day.
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 //   - Paged lists: "hotelOfHte/getHotelInfo" answers, from the rows of its fixture, the page that
 //     "hqc.page" asks for (counted from 1; the first when not sent), "pageSize" rows a page (10
@@ -89,6 +92,7 @@ public:
     static constexpr const char* kWalletPath = "wallet/getWalletMoney";
     static constexpr int kOrdersPerPage = 15;
     static constexpr const char* kOrderBookPath = "commonOrder/orderList";
+    static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
 
     // `fixtureDir` empty: the bundle's "demo" folder (read when the service starts).
     explicit DemoService(std::string fixtureDir = {});

@@ -25,6 +25,7 @@
 #include "app/DemoAddressBook.h"
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
+#include "app/FeatureHooks.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "home/updateVersionView.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
         pf::Application::shared().terminate();
         std::exit(0);
     });
+    FeatureHooks::install();
     app.setDelegate(AppDelegate::create());
     app.launch();
     driver.pump(0.5);

@@ -82,7 +82,8 @@ inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewContr
 inline constexpr const char* kHotelResult = "hotel/result";
 // The hotel detail (HotelDetailViewController): "hotelCode", "idate" and "odate" ("yyyy-MM-dd"),
 // "city" (the search's city code; optional), and from the result list "title", "hotelId",
-// "descriptionCn" and "hotelModel" (the hotel's dictionary form).
+// "descriptionCn" and "hotelModel" (the hotel's dictionary form). A "hotelCode" or "hotelId"
+// that is present counts even when empty; a hotel known by its id alone comes without "hotelCode".
 inline constexpr const char* kHotelDetail = "hotel/detail";
 // The hotel order payment screen (HotelNewPayViewController) for an order that exists:
 // "hotelName", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",

@@ -20,7 +20,7 @@ std::string fromEnvironment(const char* name) {
 }
 
 struct FileSettings {
-    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, problem;
+    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, problem;
     std::vector<std::string> plainHttpBases;
 };
 
@@ -42,7 +42,8 @@ FileSettings readSettingsFile(const std::string& path) {
                                std::pair{"openBase", &out.openBase}, std::pair{"clientCredential", &out.credential},
                                std::pair{"placeSearchKey", &out.placeKey},
                                std::pair{"placeSearchKeyInHouse", &out.placeKeyInHouse},
-                               std::pair{"bundleIdentifier", &out.bundle}}) {
+                               std::pair{"bundleIdentifier", &out.bundle},
+                               std::pair{"serviceTelephone", &out.telephone}}) {
         const pf::Value& value = (*json)[key];
         if (value.isNil()) continue;
         if (!value.isString()) {
@@ -108,6 +109,7 @@ void AppSettings::load() {
     override(file.placeKey, "QV_PLACE_SEARCH_KEY");
     override(file.placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
     override(file.bundle, "QV_BUNDLE_IDENTIFIER");
+    override(file.telephone, "QV_SERVICE_TELEPHONE");
     pf::AddressRule::setPlainHttpBases(file.plainHttpBases);
     // Plain http is a deployment's explicit choice: say so, base by base.
     for (const auto& base : file.plainHttpBases) {
@@ -124,6 +126,7 @@ void AppSettings::load() {
     placeSearchKey_ = file.placeKey;
     placeSearchKeyInHouse_ = file.placeKeyInHouse;
     bundleIdentifier_ = file.bundle;
+    serviceTelephone_ = file.telephone;
     loaded_ = true;
 }
 
@@ -212,8 +215,19 @@ void AppSettings::setPlaceSearchKeys(const std::string& storeKey, const std::str
     placeSearchKeyInHouse_ = inHouseKey;
 }
 
+std::string AppSettings::serviceTelephone() const {
+    std::lock_guard lock(mutex_);
+    return serviceTelephone_;
+}
+
+void AppSettings::setServiceTelephone(const std::string& number) {
+    std::lock_guard lock(mutex_);
+    serviceTelephone_ = number;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
+    serviceTelephone_.clear();
     settingsFile_.clear();
     placeSearchKey_.clear();
     placeSearchKeyInHouse_.clear();

@@ -11,6 +11,8 @@
 //   "placeSearchKey"     QV_PLACE_SEARCH_KEY    the map search service's key of the store build
 //   "placeSearchKeyInHouse" QV_PLACE_SEARCH_KEY_INHOUSE  the same key of the second build
 //   "bundleIdentifier"   QV_BUNDLE_IDENTIFIER   which build runs (kStoreBundleIdentifier when unset)
+//   "serviceTelephone"   QV_SERVICE_TELEPHONE   the customer-service number named at the end of
+//                                               refund notes
 //   "plainHttpBases"     QV_PLAIN_HTTP_BASES    plain-http bases that may be used (a list; in the
 //                                               environment separated by blanks), e.g. a picture
 //                                               server inside the deployment's network
@@ -70,6 +72,9 @@ public:
     // The map search service's key of the running build: the second build's key when the bundle
     // identifier is kInHouseBundleIdentifier, the store build's otherwise.
     std::string placeSearchKey() const;
+    // The customer-service telephone number ("" when unset).
+    std::string serviceTelephone() const;
+    void setServiceTelephone(const std::string& number);
     void setPlaceSearchKeys(const std::string& storeKey, const std::string& inHouseKey);
 
     // Whether an address may carry a request: pf::AddressRule.
@@ -89,4 +94,5 @@ private:
     std::string mainBase_, pointsBase_, openBase_, credential_, problem_;
     std::string settingsFile_;  // empty: <home>/settings.json
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;
+    std::string serviceTelephone_;
 };

@@ -99,6 +99,11 @@ void GlobalUtils::setLookups(Lookups installed) {
     lookups() = std::move(installed);
 }
 
+void GlobalUtils::updateLookups(const std::function<void(Lookups&)>& change) {
+    std::lock_guard lock(lookupsMutex);
+    change(lookups());
+}
+
 void GlobalUtils::setLocationHotelCityLookup(std::function<std::shared_ptr<ZqvBaseModel>()> provider) {
     std::lock_guard lock(lookupsMutex);
     lookups().locationHotelCity = std::move(provider);

@@ -48,6 +48,8 @@ struct Lookups {
 };
 void setLookups(Lookups lookups);
 // Installs the hotel feature's provider alone, keeping the other providers.
+// Changes the providers `change` touches and keeps the others (each feature installs its own).
+void updateLookups(const std::function<void(Lookups&)>& change);
 void setLocationHotelCityLookup(std::function<std::shared_ptr<ZqvBaseModel>()> provider);
 // The airport of the saved current city ("北京" when none), from the airport archive;
 // nullptr while no provider is installed or the archive is missing.

@@ -2,9 +2,9 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "flight/NewTicketFlightListController.h"
-#include "flight/TRFlightSearchViewController.h"
-#include "flight/TRFlightSingleton.h"
+#include "flight/list/NewTicketFlightListController.h"
+#include "flight/search/TRFlightSearchViewController.h"
+#include "flight/search/TRFlightSingleton.h"
 #include "flight/TRPaySuccessViewController.h"
 
 namespace FlightRoutes {
@@ -20,7 +20,7 @@ void registerRoutes() {
         state->returnAirPortName = params["returnAirPortName"].toString();
         state->departCity = params["departCity"].toString();
         state->arriveCity = params["arriveCity"].toString();
-        if (params["departDate"].isNumber()) state->departDate = params["departDate"].toDouble();
+        if (params["departDate"].isNumber()) state->setDepartDate(params["departDate"].toDouble());
         auto list = std::make_shared<NewTicketFlightListController>();
         list->setIsRoundTrip(false);
         list->setJingXuanPush("jingXuan");

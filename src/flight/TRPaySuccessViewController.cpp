@@ -8,7 +8,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
-#include "flight/TRFlightSingleton.h"
+#include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/DateFormatter.h"
@@ -74,7 +74,7 @@ std::string TRPaySuccessViewController::rewardLine() const {
     std::optional<double> date;
     if (orderSourceType_ == 1) {
         if (pf::Value(points).toInt() == 0) return "";
-        if (auto departure = TRFlightSingleton::shareInstance()->departDate) date = *departure + 86400;
+        if (auto departure = TRFlightSingleton::shareInstance()->departDate()) date = *departure + 86400;
     } else {
         if (orderSourceType_ == 2 && reserveType_ != 2) return "";
         if (pf::Value(payAmount_).toInt() == 0) return "";

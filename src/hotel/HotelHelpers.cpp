@@ -5,7 +5,8 @@
 
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
-#include "hotel/HotelCityModel.h"
+#include "core/HotelCityModel.h"
+#include "platform/foundation/Calendar.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInterfaces.h"
@@ -48,5 +49,12 @@ std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& f
 }
 
 std::string dayText(double date) { return GlobalUtils::stringWithDate(date); }
+
+long nightsBetween(const std::string& checkIn, const std::string& checkOut) {
+    auto in = GlobalUtils::dateWithFormatString(checkIn);
+    auto out = GlobalUtils::dateWithFormatString(checkOut);
+    if (!in || !out) return 0;
+    return pf::Calendar::current().calendarDaysBetween(*in, *out);
+}
 
 }  // namespace HotelHelpers

@@ -34,4 +34,8 @@ std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& f
 // "yyyy-MM-dd" of a date in the device zone.
 std::string dayText(double date);
 
+// The nights of a stay: the days from the check-in to the check-out, both "yyyy-MM-dd" (0 when
+// either cannot be read; negative when the check-out comes first).
+long nightsBetween(const std::string& checkIn, const std::string& checkOut);
+
 }  // namespace HotelHelpers

@@ -2,7 +2,9 @@
 // HotelMapViewController: the hotel map opened from the result list's map button. It is handed
 // the list's search (the same record), a copy of its rows, the hotel count and the list's own two
 // filter dictionaries (the same objects, so a filter chosen on the map holds on the list).
-// The map itself comes with the map screen's own work; this is what the list hands it.
+// The hotel detail opens it for its one hotel (setIsFromHotelDetailViewController: only that
+// hotel's pin, and the way back returns to the detail).
+// The map itself comes with the map screen's own work; this is what the list and the detail hand it.
 #include <memory>
 #include <vector>
 

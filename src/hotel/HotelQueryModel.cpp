@@ -2,7 +2,7 @@
 
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
-#include "hotel/HotelCityModel.h"
+#include "core/HotelCityModel.h"
 #include "hotel/HotelHelpers.h"
 #include "platform/foundation/Clock.h"
 

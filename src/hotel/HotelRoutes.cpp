@@ -3,10 +3,11 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/GlobalUtils+Lookups.h"
-#include "hotel/HotelCityModel.h"
+#include "core/HotelCityModel.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelMainViewController.h"
+#include "hotel/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
@@ -21,10 +22,15 @@ void registerRoutes() {
                            [](const pf::Value&) { return std::make_shared<HotelMainViewController>(); });
     Router::registerScreen(Routes::kHotelDetail, [](const pf::Value& params) {
         auto detail = std::make_shared<HotelDetailViewController>();
-        detail->setHotelCode(params["hotelCode"].toString());
+        // A key that is present sets its value, the empty text included.
+        if (params.has("hotelCode")) detail->setHotelCode(params["hotelCode"].toString());
+        if (params.has("hotelId")) detail->setHotelId(params["hotelId"].toString());
         detail->setIdate(params["idate"].toString());
         detail->setOdate(params["odate"].toString());
         if (params.has("city")) detail->setCity(params["city"].toString());
+        if (params.has("title")) detail->setTitle(params["title"].toString());
+        if (params.has("descriptionCn")) detail->setDescriptionCn(params["descriptionCn"].toString());
+        if (params["hotelModel"].isDict()) detail->setHotelModel(HotelModel::fromDictionary(params["hotelModel"]));
         return detail;
     });
     GlobalUtils::setLocationHotelCityLookup([]() -> std::shared_ptr<ZqvBaseModel> {

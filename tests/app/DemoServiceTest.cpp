@@ -499,3 +499,25 @@ TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DemoServiceTest, LowestPricesCoverTheDaysAsked) {
+    Outcome out = post(AppSettings::shared().mainBase() + DemoService::kLowestPricePath,
+                       Value::makeDict({{"orgCity", "PEK"}, {"dstCity", "SHA"}, {"startDate", "2026-02-27"},
+                                        {"endDate", "2026-03-02"}}));
+    ASSERT_EQ(out.successes, 1);
+    const Value& list = out.reply["lowestPriceList"];
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0]["depDate"].asString(), "2026-02-27");
+    EXPECT_EQ(list[2]["depDate"].asString(), "2026-03-01");
+    EXPECT_EQ(list[3]["depDate"].asString(), "2026-03-02");
+    EXPECT_EQ(list[0]["ticketPrice"].toInt(), 880);
+    EXPECT_EQ(list[1]["ticketPrice"].toInt(), 760);
+    // Dates that do not read give no prices.
+    out = post(AppSettings::shared().mainBase() + DemoService::kLowestPricePath,
+               Value::makeDict({{"startDate", "soon"}, {"endDate", "2026-03-02"}}));
+    EXPECT_TRUE(out.reply["lowestPriceList"].empty());
+}
+
+}  // namespace

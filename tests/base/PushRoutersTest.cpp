@@ -11,8 +11,8 @@
 #include "core/GlobalUtils+Lookups.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SelectionModel.h"
-#include "flight/NewTicketFlightListController.h"
-#include "flight/TRFlightSingleton.h"
+#include "flight/list/NewTicketFlightListController.h"
+#include "flight/search/TRFlightSingleton.h"
 #include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/Discover_RootViewController.h"
@@ -231,7 +231,7 @@ TEST_F(PushRoutersTest, FlightListWritesTheSearchState) {
     EXPECT_EQ(state->arriveCity, "上海");
     EXPECT_EQ(state->departAirPortName, "首都机场");
     EXPECT_EQ(state->returnAirPortName, "虹桥机场");
-    EXPECT_EQ(state->departDate, kFebFirst);
+    EXPECT_EQ(state->departDate(), kFebFirst);
 }
 
 TEST_F(PushRoutersTest, RecommendationTargets) {

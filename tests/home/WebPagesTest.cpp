@@ -5,7 +5,7 @@
 #include "app/AppRoutes.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
-#include "flight/TRFlightSearchViewController.h"
+#include "flight/search/TRFlightSearchViewController.h"
 #include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"

@@ -4,7 +4,7 @@
 #include "HotelFixture.h"
 
 #include "core/GlobalUtils+Lookups.h"
-#include "hotel/HotelCityModel.h"
+#include "core/HotelCityModel.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelModel.h"
 #include "hotel/HotelQueryModel.h"

@@ -10,6 +10,7 @@
 #include "hotel/SubwaySortModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 using namespace hoteltest;

@@ -15,9 +15,9 @@
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelMapViewController.h"
 #include "hotel/HotelModel.h"
-#include "hotel/HotelPolicyModel.h"
+#include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/PCMNWE+Hotel.h"
-#include "hotel/TipDetailFareVIew.h"
+#include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderListViewController.h"
 #include "hotel/orders/HotelSimilarCityModel.h"
 #include "hotel/orders/PCMHotailTicketTableViewCell.h"
@@ -579,31 +579,31 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
     fare->setFrame(pf::Rect(0, bounds.height() * 0.15, bounds.width(), bounds.height() * 0.4));
     detailfareCover_->addSubview(fare);
     const auto& summary = *similarCityModel_;
-    fare->fareNameLabel->setText(name);
-    fare->dateTimeLabel->setText(pf::replaceAll(fitleDateWithString(backdateWithRange(0, summary.checkin)), "/", "-"));
+    fare->fareNameLabel()->setText(name);
+    fare->dateTimeLabel()->setText(pf::replaceAll(fitleDateWithString(backdateWithRange(0, summary.checkin)), "/", "-"));
     const std::string breakfast = bookModel_ ? bookModel_->breakfast : "";
-    fare->haveBreakfast->setText(breakfast == "0"   ? "不含早"
+    fare->haveBreakfast()->setText(breakfast == "0"   ? "不含早"
                                  : breakfast == "1" ? "单早"
                                  : breakfast == "2" ? "双早"
                                                     : breakfast);
     const long points = long(pf::Value(dMode_->points).toInt()) / 500;
     const long coupon = long(pf::Value(dMode_->couponAmount).toInt());
-    fare->jifenLabel->setText("积分抵扣");
-    fare->costJiFenLabel->setText(pf::format("-￥%ld元", points));
-    fare->couponLabel->setText("代金券抵扣");
-    fare->costCouponLabel->setText(pf::format("-￥%ld元", coupon));
+    fare->jifenLabel()->setText("积分抵扣");
+    fare->costJiFenLabel()->setText(pf::format("-￥%ld元", points));
+    fare->couponLabel()->setText("代金券抵扣");
+    fare->costCouponLabel()->setText(pf::format("-￥%ld元", coupon));
     const float total = float(pf::Value(dMode_->totalAmount).toDouble());
     const long rooms = long(pf::Value(summary.roomQuantity).toInt());
     const long stay = nights();
-    fare->roomPriceLabel->setText("￥" + noDecimals(double(total)));
-    fare->totalPriceLabel->setText(pf::format(
+    fare->roomPriceLabel()->setText("￥" + noDecimals(double(total)));
+    fare->totalPriceLabel()->setText(pf::format(
         "￥%sx%ld间x%ld晚", noDecimals(double(total / float(std::max(1L, rooms)) / float(std::max(1L, stay)))).c_str(),
         rooms, stay));
-    fare->payTotalPriceLabel->setText("￥" + noDecimals(double(total - float(points) - float(coupon))));
+    fare->payTotalPriceLabel()->setText("￥" + noDecimals(double(total - float(points) - float(coupon))));
     if (points == 0 && coupon == 0) {
-        fare->view_top_height = 0;
-        fare->view_height = 0;
-        fare->youHuiView->hidden = true;
+        fare->setViewTopHeight(0);
+        fare->setViewHeight(0);
+        fare->youHuiView()->hidden = true;
     }
     fare->setNeedsLayout();
 }
@@ -696,8 +696,7 @@ void HotelOrderDetailViewController::showRoomDetial() {
     });
     auto window = pf::Window::keyWindow();
     const pf::Rect bounds = window ? window->bounds() : pf::Screen::main().bounds();
-    const double h = bounds.height();
-    auto card = HotelRoomDetailView::create(pf::Rect(20, h * 80 / 667, bounds.width() - 40, h - h * 160 / 667));
+    auto card = HotelRoomDetailView::create(HotelRoomDetailView::cardFrame(bounds.size));
     card->setDelegate(std::static_pointer_cast<HotelRoomDetailViewDelegate>(sharedSelf(this)));
     const double now = pf::Clock::now();
     card->setIdate(GlobalUtils::stringWithDate(now));
@@ -708,7 +707,7 @@ void HotelOrderDetailViewController::showRoomDetial() {
     card->setRoomModel(room);
     card->setPolicyModel(firstPlan());
     card->makeRoomDetailPage();
-    if (room) card->label->setText(room->roomTypeCodeDescription.empty() ? room->roomName : room->roomTypeCodeDescription);
+    if (room) card->label()->setText(HotelRoomDetailView::titleOfRoom(*room));
     card->layer().cornerRadius = 8;
     card->clipsToBounds = true;
     if (window) window->addSubview(card);

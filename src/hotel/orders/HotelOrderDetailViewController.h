@@ -20,7 +20,8 @@
 #include <string>
 
 #include "base/BaseViewController.h"
-#include "hotel/HotelRoomDetailView.h"
+#include "core/ServiceReply.h"
+#include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/orders/PCMHotailDInfoTableViewCell.h"
 #include "hotel/orders/PCMHotailInfoTableViewCell.h"
 #include "hotel/orders/PCMStateTableViewCell.h"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "core/ServiceReply.h"
 #include "orders/PCMOrderTableViewCell1.h"
 #include "platform/lists/TableView.h"
 

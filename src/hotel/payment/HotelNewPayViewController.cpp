@@ -13,7 +13,7 @@
 #include "core/StringCommon.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelModel.h"
-#include "hotel/HotelPolicyModel.h"
+#include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/payment/BankTypeViewController.h"
 #include "hotel/payment/CreditPayTableViewCell.h"

@@ -5,7 +5,7 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "flight/NewFlightPriceDetail.h"
 #include "hotel/HotelMapViewController.h"
-#include "hotel/TipDetailFareVIew.h"
+#include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
 #include "platform/controllers/Application.h"
@@ -247,9 +247,9 @@ TEST_F(HotelOrderDetail, PointsLinesInTheBreakdownAndTheFeePopUp) {
         d->pump(0);
         auto fare = std::dynamic_pointer_cast<TipDetailFareVIew>(detail->detailfareCover()->subviews().front());
         ASSERT_TRUE(fare);
-        EXPECT_EQ(fare->youHuiView->hidden, line.empty());
-        EXPECT_EQ(fare->costJiFenLabel->text(), line.empty() ? "-￥0元" : "-￥1元");
-        EXPECT_EQ(fare->totalPriceLabel->text(), "￥167x2间x3晚");
+        EXPECT_EQ(fare->youHuiView()->hidden, line.empty());
+        EXPECT_EQ(fare->costJiFenLabel()->text(), line.empty() ? "-￥0元" : "-￥1元");
+        EXPECT_EQ(fare->totalPriceLabel()->text(), "￥167x2间x3晚");
         ASSERT_TRUE(d->back());
         d->pump(1);
         EXPECT_FALSE(detail->detailfareCover());

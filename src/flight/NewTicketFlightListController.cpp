@@ -1,6 +1,0 @@
-#include "flight/NewTicketFlightListController.h"
-
-void NewTicketFlightListController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
-}

@@ -1,6 +1,0 @@
-#include "flight/TRFlightSearchViewController.h"
-
-void TRFlightSearchViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
-}

@@ -1,7 +1,0 @@
-#include "flight/TRFlightSingleton.h"
-
-#include "core/SharedInstance.h"
-
-std::shared_ptr<TRFlightSingleton> TRFlightSingleton::shareInstance() {
-    return sharedInstanceOf<TRFlightSingleton>([] { return new TRFlightSingleton(); });
-}

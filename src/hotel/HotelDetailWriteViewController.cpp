@@ -1,0 +1,7 @@
+#include "hotel/HotelDetailWriteViewController.h"
+
+void HotelDetailWriteViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(kTitle);
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,36 @@
+// What the program installs before it launches: the airport list load at the end of start-up
+// and the application core's airport look-ups over the list it keeps.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "app/FeatureHooks.h"
+#include "core/GlobalUtils+Lookups.h"
+#include "flight/search/CityListTableViewController.h"
+
+namespace {
+
+constexpr const char* kDemoLikeAirports = R"({"result":{"code":"1000","msg":""},"data":[
+    {"cityName":"北京","airportName":"首都机场","airportCode":"PEK","countryType":"D"},
+    {"cityName":"上海","airportName":"虹桥机场","airportCode":"SHA","countryType":"D"}]})";
+
+TEST_F(ShellTest, TheLaunchLoadsTheAirportListForTheLookUps) {
+    service.reply(CityListTableViewController::kAirportsPath, json(kDemoLikeAirports));
+    FeatureHooks::install();
+    launch();
+    driver.pump(1);
+    auto request = service.lastRequest(CityListTableViewController::kAirportsPath);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->fields["countryType"].asString(), "D");
+    EXPECT_EQ(GlobalUtils::getAirportNameWithCode("SHA"), "虹桥机场");
+    EXPECT_EQ(GlobalUtils::getCityNameWithCityCode("PEK"), "北京");
+    EXPECT_TRUE(GlobalUtils::getAirportLoaction());
+
+    // The next start finds the list kept and asks nothing.
+    service.clearRequests();
+    app.reset();
+    launch();
+    driver.pump(1);
+    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 0u);
+}
+
+}  // namespace

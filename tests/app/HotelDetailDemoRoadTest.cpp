@@ -1,0 +1,128 @@
+// The hotel detail's road through the embedded demo service: a hotel opened from the list with its
+// rooms, a filter, the show-all row, a room pop-up, the photos, the information page and the map,
+// then a booking that asks the demo member to log in and opens the booking form; and a hotel known
+// by its id alone, read by id.
+#include <gtest/gtest.h>
+
+#include "app/AppRoutes.h"
+#include "app/DemoService.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "hotel/HotelDetailViewController.h"
+#include "hotel/HotelDetailWriteViewController.h"
+#include "hotel/HotelModel.h"
+#include "hotel/detail/HotelPolicyModel.h"
+#include "hotel/HotelMapViewController.h"
+#include "hotel/HotelResultViewController.h"
+#include "hotel/HotelRoomTypeCell.h"
+#include "hotel/detail/HotelInformationViewController.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/lists/TableView.h"
+#include "platform/net/NetworkInterfaces.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+class HotelDetailDemoRoad : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
+    DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
+    std::string savedBundle;
+    std::shared_ptr<HotelResultViewController> list;
+
+    void SetUp() override {
+        savedBundle = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ASSERT_FALSE(demo.start().empty());
+        demo.applyTo(AppSettings::shared());
+        DemoService::applyPlaceSearch();
+        pf::NetworkInterfaces::setAddresses({});
+        AppRoutes::registerAll();
+        list = std::dynamic_pointer_cast<HotelResultViewController>(
+            Router::screen(Routes::kHotelResult, pf::Value::makeDict({{"cityName", "北京"}, {"cityCode", "PEK"}})));
+        ASSERT_TRUE(list);
+        d.showScreen(list);
+        d.pump(1);
+    }
+    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
+
+    std::shared_ptr<pf::ViewController> top() { return list->navigationController()->topViewController(); }
+    void tap(const std::string& text, double seconds = 1) {
+        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
+        d.pump(seconds);
+    }
+};
+
+}  // namespace
+
+TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
+    tap("北京国贸大酒店");
+    auto detail = std::dynamic_pointer_cast<HotelDetailViewController>(top());
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->roomList().size(), 3u);
+    EXPECT_TRUE(d.sees("高级大床房"));
+    EXPECT_TRUE(d.sees("¥ 438 起"));
+    EXPECT_TRUE(d.sees("4.8分"));
+    EXPECT_TRUE(d.sees("5张"));
+
+    tap(HotelDetailViewController::kShowAll, 0);
+    EXPECT_EQ(detail->tableView()->numberOfRowsInSection(2), 4);
+    tap("在线付", 0);
+    EXPECT_EQ(detail->shownList().size(), 3u);
+    tap("在线付", 0);
+
+    tap("酒店图片", 0);
+    EXPECT_TRUE(d.sees("1/5"));
+    EXPECT_TRUE(d.sees("酒店外景"));
+    tap("1/5", 0);
+
+    tap("设施详情");
+    ASSERT_TRUE(std::dynamic_pointer_cast<HotelInformationViewController>(top()));
+    EXPECT_TRUE(d.sees("更多设施"));
+    EXPECT_TRUE(d.sees("联系酒店"));
+    ASSERT_TRUE(d.back());
+    d.pump(1);
+    tap("查看地图");
+    ASSERT_TRUE(std::dynamic_pointer_cast<HotelMapViewController>(top()));
+    ASSERT_TRUE(d.back());
+    d.pump(1);
+
+    auto row = std::dynamic_pointer_cast<HotelRoomTypeCell>(
+        detail->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2)));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(d.tapView(row)) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(d.sees("高级大床房（城景）"));
+    EXPECT_TRUE(d.sees("双早早餐"));
+    tap("预订");
+    ASSERT_TRUE(d.typeInto("请输入澜享汇/澜宾会注册手机号", "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.typeInto("请输入密码", "abc123")) << d.lastError();
+    pf::Window::keyWindow()->endEditing(true);
+    tap("登录", 2);
+    auto form = std::dynamic_pointer_cast<HotelDetailWriteViewController>(top());
+    ASSERT_TRUE(form) << d.describe();
+    EXPECT_EQ(form->hotelPolicyModel()->policyId, "P102");
+    EXPECT_EQ(form->hotelModel()->name, "北京国贸大酒店");
+}
+
+TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {
+    auto byId = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
+        Routes::kHotelDetail, pf::Value::makeDict({{"hotelId", "5003"}, {"idate", "2026-01-15"}, {"odate", "2026-01-16"}})));
+    ASSERT_TRUE(byId);
+    list->navigationController()->pushViewController(byId, false);
+    d.pump(1);
+    ASSERT_TRUE(byId->hotelModel());
+    EXPECT_EQ(byId->hotelModel()->name, "北京西站商务酒店");
+    EXPECT_EQ(byId->roomList().size(), 3u);
+
+    auto byCode = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
+        Routes::kHotelDetail, pf::Value::makeDict({{"hotelCode", "DH003"}, {"idate", "2026-01-15"}, {"odate", "2026-01-16"}})));
+    list->navigationController()->pushViewController(byCode, false);
+    d.pump(1);
+    ASSERT_TRUE(byCode->hotelModel());
+    EXPECT_EQ(byCode->hotelModel()->name, "北京前门宾馆");
+}

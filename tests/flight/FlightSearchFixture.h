@@ -1,0 +1,120 @@
+#pragma once
+// The flight search screens against the fake service: a fresh sandbox with the bundle's
+// pictures, the main and open-platform bases pointed at the fake service, the application's
+// opaque bars, and a navigation stack whose root is a plain screen standing for the opener.
+// The airport list below is the service's: Beijing with its two airports (PEK, NAY), Shanghai
+// with PVG before SHA, hot cities whose cityType sorts as text ("1" < "10" < "2" < "4"), AMV
+// (hot), an international airport, a pinyin that starts outside A-Z, and one element that is
+// not an airport.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/BaseNavigationController.h"
+#include "base/BaseViewController.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "flight/search/AirPortApbeanlistModel.h"
+#include "flight/search/CityListTableViewController.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Image.h"
+#include "support/FakeService.h"
+#include "support/Json.h"
+
+namespace flightsearch_test {
+
+using harness::json;
+using Picker = CityListTableViewController;
+
+inline constexpr const char* kAirports = R"([
+  {"id":"1","cityName":"北京","airportName":"首都机场","airportCode":"PEK","pinYinQ":"BEIJING","pinYinJ":"BJ","cityType":"1","countryType":"D","languageFlag":"0","firstLetter":"B"},
+  {"id":"2","cityName":"北京","airportName":"南苑机场","airportCode":"NAY","pinYinQ":"BEIJING","pinYinJ":"BJ","cityType":"1","countryType":"D"},
+  {"id":"3","cityName":"上海","airportName":"浦东机场","airportCode":"PVG","pinYinQ":"SHANGHAI","pinYinJ":"SH","cityType":"2","countryType":"D"},
+  {"id":"4","cityName":"上海","airportName":"虹桥机场","airportCode":"SHA","pinYinQ":"SHANGHAI","pinYinJ":"SH","cityType":"2","countryType":"D"},
+  {"id":"5","cityName":"广州","airportName":"白云机场","airportCode":"CAN","pinYinQ":"GUANGZHOU","pinYinJ":"GZ","cityType":"10","countryType":"D"},
+  {"id":"6","cityName":"澳门","airportName":"澳门机场","airportCode":"AMV","pinYinQ":"AOMEN","pinYinJ":"AM","cityType":"4","countryType":"D"},
+  {"id":"7","cityName":"包头","airportName":"二里半机场","airportCode":"BAV","pinYinQ":"BAOTOU","pinYinJ":"BT","cityType":"0","countryType":"D"},
+  {"id":"8","cityName":"成都","airportName":"双流机场","airportCode":"CTU","pinYinQ":"CHENGDU","pinYinJ":"CD","cityType":"0","countryType":"D"},
+  {"id":"9","cityName":"大连","airportName":"周水子机场","airportCode":"DLC","pinYinQ":"dalian","pinYinJ":"DL","cityType":"0","countryType":"D"},
+  {"id":"10","cityName":"香港","airportName":"赤鱲角机场","airportCode":"HKG","pinYinQ":"XIANGGANG","pinYinJ":"XG","cityType":"5","countryType":"I"},
+  {"id":"11","cityName":"二连浩特","airportName":"赛乌素机场","airportCode":"ERL","pinYinQ":"#ERLIAN","pinYinJ":"ELHT","cityType":"0","countryType":"D"},
+  {"id":"12","cityName":"北海","airportName":"福成机场","airportCode":"BHY","pinYinQ":"BEIHAI","pinYinJ":"BH","cityType":"0","countryType":"D","extra":"kept out"},
+  "not an airport"
+])";
+
+inline pf::Value okReply(const std::string& data = "{}") {
+    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
+}
+inline pf::Value refusedReply(const std::string& code = "2001") {
+    return json(R"({"result":{"code":")" + code + R"(","msg":"系统繁忙"}})");
+}
+
+// The fields a request carried, without the envelope the client adds.
+inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
+        keys.insert(key);
+    }
+    return keys;
+}
+
+// Codes of a list of entries, in order.
+inline std::vector<std::string> codesOf(const std::vector<std::shared_ptr<AirPortApbeanlistModel>>& entries) {
+    std::vector<std::string> codes;
+    for (const auto& e : entries) codes.push_back(e->airportCode.empty() ? e->hotelCityName() : e->airportCode);
+    return codes;
+}
+
+// The front alert's message ("" when none) and buttons.
+inline std::string frontAlertMessage() {
+    auto a = pf::ShownAlert::front();
+    return a ? a->alertMessage() : std::string();
+}
+
+class FlightSearchTest : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
+    harness::FakeService service;
+    std::shared_ptr<BaseViewController> opener = std::make_shared<BaseViewController>();
+    std::shared_ptr<BaseNavigationController> nav;
+
+    explicit FlightSearchTest(pf::ScreenDriver::Options options = {}) : d(options) {}
+
+    void SetUp() override {
+        savedBundle_ = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppSettings::shared().setOpenBase(service.baseUrl());
+        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
+        nav = std::make_shared<BaseNavigationController>(opener);
+        d.showScreen(nav, false);
+        d.pump(0);
+    }
+    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
+
+    void push(const std::shared_ptr<pf::ViewController>& screen) {
+        nav->pushViewController(screen, false);
+        d.pump(1);
+    }
+    std::shared_ptr<pf::ViewController> top() const { return nav->topViewController(); }
+
+    static void archiveAirports(const std::string& list = kAirports) {
+        CityListTableViewController::keyedArchiverWithArray(json(list), CityListTableViewController::kAirportArchive);
+    }
+    static void setCurrentCity(const pf::Value& city) {
+        pf::UserDefaults::standard().setObject(CityListTableViewController::kCurrentCityKey, city);
+    }
+
+private:
+    std::string savedBundle_;
+};
+
+}  // namespace flightsearch_test

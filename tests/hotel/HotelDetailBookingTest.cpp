@@ -1,0 +1,154 @@
+// Booking from the hotel detail: the room pop-up of a plan, the welfare limits of the plan row and
+// the pop-up, the login asked of a member who is not logged in, and the booking form opened with
+// the room type as shown and the plan chosen.
+#include "HotelDetailFixture.h"
+
+#include "hotel/HotelDetailWriteViewController.h"
+#include "hotel/HotelRoomTypeCell.h"
+#include "hotel/detail/HotelRoomDetailView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/Analytics.h"
+
+using namespace hoteltest;
+
+namespace {
+
+class HotelDetailBookingTest : public HotelDetailTest {
+protected:
+    std::shared_ptr<HotelRoomTypeCell> planRow(long section, long row) {
+        return std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(section, row));
+    }
+    std::shared_ptr<HotelDetailWriteViewController> form() {
+        return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen());
+    }
+    // Opens a stay of `nights` nights from 2026-01-15 on a room of one welfare plan.
+    void openWelfare(const char* allowance, const char* out, const char* welfare = "Y") {
+        service.reply(kRooms, roomsReply({room("福利房", {plan("0", "双早", "200", "0", {{"welfareRoomYN", welfare}})},
+                                               {{"staffWelfareCount", allowance}})}));
+        openWithHotel(hotelRecord(), "2026-01-15", out);
+    }
+};
+
+}  // namespace
+
+TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
+    service.reply(kRooms, roomsReply({room("大床房", {plan("0", "双早", "388.50")}, {{"roomTypeCodeDescription", ""}}),
+                                      room("双床房", {plan("1", "无早", "420")},
+                                           {{"roomTypeCodeDescription", "豪华双床房"}, {"isOpen", true}})}));
+    openWithHotel();
+    ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
+    d->pump(0);
+    auto first = detail->hotelRoomDetailView();
+    ASSERT_TRUE(first);
+    auto firstCover = detail->cover();
+    ASSERT_TRUE(firstCover);
+    EXPECT_EQ(first->label()->text(), "大床房");
+    EXPECT_TRUE(d->sees("￥388"));
+    EXPECT_EQ(first->orderBtn()->titleForState(pf::ControlState::Normal), "预订");
+    EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d->window()->bounds().size));
+
+    // A second pop-up takes the first and its cover away.
+    detail->showRoomDetail(detail->shownList()[1], detail->shownList()[1]->pricePolicyList[0]);
+    d->pump(0);
+    EXPECT_EQ(first->superview(), nullptr);
+    EXPECT_EQ(firstCover->superview(), nullptr);
+    auto second = detail->hotelRoomDetailView();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->label()->text(), "豪华双床房");
+    EXPECT_EQ(second->orderBtn()->titleForState(pf::ControlState::Normal), "担保");
+
+    // The cover closes both; the close button tells the screen to take the cover away.
+    ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
+    d->pump(0);
+    EXPECT_FALSE(detail->hotelRoomDetailView());
+    EXPECT_FALSE(detail->cover());
+    ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
+    d->pump(0);
+    ASSERT_TRUE(d->back()) << d->lastError();  // the card's "关闭"
+    d->pump(0);
+    EXPECT_FALSE(detail->hotelRoomDetailView());
+    EXPECT_FALSE(detail->cover());
+    EXPECT_FALSE(d->sees("￥388"));
+}
+
+TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
+    logIn();
+    struct Case {
+        const char* name;
+        const char* allowance;
+        const char* out;
+        const char* welfare;
+        bool popup;
+        const char* alert;  // nullptr: the form opens
+    } cases[] = {
+        {"used up", "0", "2026-01-16", "Y", false, "本年度您可预订的员工福利房数量已用完，无法再次预订"},
+        {"too many nights", "2", "2026-01-18", "Y", false, "员工福利房最多可入住2晚"},
+        {"within the allowance", "2", "2026-01-17", "Y", false, nullptr},
+        {"pop-up, too many nights", "2", "2026-01-18", "Y", true, "您最多可预订1间2晚员工福利房"},
+        {"pop-up within", "2", "2026-01-17", "Y", true, nullptr},
+        {"not a welfare plan", "0", "2026-01-18", "N", false, nullptr},
+        {"pop-up, not a welfare plan", "0", "2026-01-18", "N", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWelfare(c.allowance, c.out, c.welfare);
+        if (c.popup) {
+            ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
+            d->pump(0);
+            ASSERT_TRUE(d->tap("预订")) << d->lastError();
+        } else {
+            ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();
+        }
+        d->pump(1);
+        if (c.alert) {
+            EXPECT_TRUE(d->sees(c.alert));
+            EXPECT_FALSE(form());
+            ASSERT_TRUE(d->pressAlertButton(c.popup || c.allowance[0] == '0' ? "确定" : "我知道了"));
+            d->pump(1);
+        } else {
+            ASSERT_TRUE(form());
+            EXPECT_EQ(form()->title(), "订单填写");
+            EXPECT_FALSE(detail->hotelRoomDetailView());
+            EXPECT_FALSE(detail->cover());
+        }
+    }
+}
+
+TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
+    service.reply(kRooms, roomsReply({fourPlanRoom()}));
+    openWithHotel();
+    ASSERT_TRUE(d->tap("在线付")) << d->lastError();
+    d->pump(0);
+    auto shownRoom = detail->shownList().at(0);
+    auto row = planRow(2, 1);
+    ASSERT_TRUE(row);
+    auto chosen = row->hotelPolicyModel();
+    ASSERT_TRUE(d->tapView(row->orderButton())) << d->lastError();
+    d->pump(1);
+    EXPECT_EQ(loginSheets, 1);
+    EXPECT_FALSE(form());
+    const auto events = pf::Analytics::shared().events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "discover_hotel_homeorder"), events.end());
+
+    finishLogin();
+    auto opened = form();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->roomModel(), shownRoom);
+    EXPECT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);  // the filtered copy
+    EXPECT_EQ(opened->hotelPolicyModel(), chosen);
+    EXPECT_EQ(opened->hotelPolicyModel()->avgAmount, "310");
+    EXPECT_EQ(opened->hotelModel(), detail->hotelModel());
+    EXPECT_EQ(opened->idate(), "2026-01-15");
+    EXPECT_EQ(opened->odate(), "2026-01-16");
+
+    // A member who closes the sheet stays on the detail.
+    ASSERT_TRUE(d->back()) << d->lastError();
+    d->pump(1);
+    pf::UserDefaults::standard().removeObjectForKey(GlobalUtils::kMemberIdKey);
+    ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();
+    d->pump(1);
+    EXPECT_EQ(loginSheets, 2);
+    EXPECT_EQ(topScreen(), detail);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The hotel detail against the fake service: rate plans and room types as the room service sends
+// them, the screen opened as the result list (a hotel record), a code or an id opens it, a logged-in
+// member when asked, and a stand-in login sheet that notes each request and logs in on demand.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HotelFixture.h"
+#include "core/GlobalUtils+Member.h"
+#include "hotel/HotelDetailRoomModel.h"
+#include "hotel/HotelDetailViewController.h"
+#include "hotel/HotelModel.h"
+#include "hotel/detail/HotelPolicyModel.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/lists/TableView.h"
+
+namespace hoteltest {
+
+inline constexpr const char* kRooms = "hotelOfHte/getRoomInfo";
+inline constexpr const char* kHotelById = "hotelOfHte/getHotelDetialInfo";
+
+// A rate plan: guarantee type, breakfast, price and booking flag, then any other keys.
+inline Value plan(const std::string& guarantee, const std::string& breakfast, const std::string& price,
+                  const std::string& flag = "0", std::initializer_list<std::pair<const std::string, Value>> more = {}) {
+    Value p = Value::makeDict({{"guaranteeType", guarantee}, {"roomBreakfast", breakfast}, {"avgAmount", price},
+                               {"bookingFlag", flag}, {"policyName", "标准价"}, {"policyId", "P" + price}});
+    for (const auto& [k, v] : more) p.set(k, v);
+    return p;
+}
+
+// A room type with its plans, then any other keys.
+inline Value room(const std::string& name, const std::vector<Value>& plans,
+                  std::initializer_list<std::pair<const std::string, Value>> more = {}) {
+    Value list = Value::makeArray();
+    for (const auto& p : plans) list.push(p);
+    Value r = Value::makeDict({{"roomName", name}, {"roomTypeId", "R-" + name}, {"area", "30平方米"}, {"bed", "大床"},
+                               {"pricePolicyList", list}, {"staffWelfareCount", "5"}});
+    for (const auto& [k, v] : more) r.set(k, v);
+    return r;
+}
+
+inline Value roomsReply(const std::vector<Value>& rooms) {
+    Value data = Value::makeArray();
+    for (const auto& r : rooms) data.push(r);
+    return reply("1000", data);
+}
+
+// The four-plan room: two guaranteed plans without breakfast, two paid at the hotel with.
+inline Value fourPlanRoom() {
+    return room("高级大床房", {plan("1", "无早", "300"), plan("1", "无早", "310"), plan("0", "双早", "400"),
+                              plan("0", "双早", "410")});
+}
+
+// A hotel of the result list.
+inline Value hotelRecord(std::initializer_list<std::pair<const std::string, Value>> more = {}) {
+    Value h = Value::makeDict({{"name", "和平饭店"}, {"hotelCode", "H7"}, {"hotelId", "70"}, {"address", "南京东路20号"},
+                               {"starCode", "五星级"}, {"lowestPrice", "600"}, {"phone", "021-63216888"},
+                               {"descriptionCn", "外滩的老饭店。"}});
+    for (const auto& [k, v] : more) h.set(k, v);
+    return h;
+}
+
+class HotelDetailTest : public HotelTest {
+protected:
+    void SetUp() override {
+        HotelTest::SetUp();
+        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+            ++loginSheets;
+            pendingLogin = std::move(done);
+        });
+    }
+
+    // Opens the screen configured by `configure` inside a navigation stack and lets replies in.
+    std::shared_ptr<HotelDetailViewController> open(
+        const std::function<void(HotelDetailViewController&)>& configure, const std::string& in = "2026-01-15",
+        const std::string& out = "2026-01-16") {
+        detail = std::make_shared<HotelDetailViewController>();
+        detail->setIdate(in);
+        detail->setOdate(out);
+        configure(*detail);
+        d->showScreen(detail);
+        d->pump(1);
+        return detail;
+    }
+    // As the result list opens it: with the hotel record.
+    std::shared_ptr<HotelDetailViewController> openWithHotel(const Value& hotel = hotelRecord(),
+                                                            const std::string& in = "2026-01-15",
+                                                            const std::string& out = "2026-01-16") {
+        return open(
+            [&hotel](HotelDetailViewController& s) {
+                s.setHotelModel(HotelModel::fromDictionary(hotel));
+                s.setHotelCode(hotel["hotelCode"].toString());
+                s.setHotelId(hotel["hotelId"].toString());
+            },
+            in, out);
+    }
+
+    void logIn() { defaults().setString(GlobalUtils::kMemberIdKey, "M1"); }
+    // The login sheet succeeds.
+    void finishLogin() {
+        logIn();
+        auto done = std::move(pendingLogin);
+        pendingLogin = nullptr;
+        if (done) done(Value::makeDict());
+        d->pump(1);
+    }
+
+    std::shared_ptr<pf::TableView> table() { return detail->tableView(); }
+    long sections() { return table()->numberOfSections(); }
+    long rows(long section) { return table()->numberOfRowsInSection(section); }
+    std::shared_ptr<pf::TableViewCell> cell(long section, long row) {
+        table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
+        d->pump(0);
+        return table()->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section));
+    }
+    std::shared_ptr<pf::ViewController> topScreen() const {
+        auto nav = detail->navigationController();
+        return nav ? nav->topViewController() : nullptr;
+    }
+
+    std::shared_ptr<HotelDetailViewController> detail;
+    int loginSheets = 0;
+    Router::Completion pendingLogin;
+};
+
+}  // namespace hoteltest

@@ -1,0 +1,161 @@
+// The hotel detail's header and dates: star text, review score, photos and the photo viewer, the
+// nights and the stay-dates row on a clock of 2016-03-01, the facilities and the information page
+// and map they open, and the navigation bar's colour.
+#include "HotelDetailFixture.h"
+
+#include "hotel/HotelDetailTopTableViewCell.h"
+#include "hotel/HotelMapViewController.h"
+#include "hotel/SelectionHotelDetialTableViewCell.h"
+#include "hotel/detail/HotelInformationViewController.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/foundation/Clock.h"
+#include "platform/lists/ScrollView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+using namespace hoteltest;
+
+namespace {
+
+constexpr double kDetailClock20160301 = 1456797600;  // 2016-03-01 10:00 Asia/Shanghai
+
+class HotelDetailHeaderTest : public HotelDetailTest {
+protected:
+    void SetUp() override {
+        HotelDetailTest::SetUp();
+        service.reply(kRooms, roomsReply({fourPlanRoom()}));
+    }
+    std::shared_ptr<HotelDetailTopTableViewCell> header() { return detail->hotelDetailTopTableViewCell(); }
+    std::string barPicture() {
+        auto image = detail->navigationController()->navigationBar()->backgroundImage();
+        return image ? image->name() : "";
+    }
+};
+
+Value photos(int count) {
+    Value list = Value::makeArray();
+    for (int i = 1; i <= count; ++i) {
+        list.push(Value::makeDict({{"imageUrl", "/pic/" + std::to_string(i) + ".jpg"},
+                                   {"imageName", "照片" + std::to_string(i)}}));
+    }
+    return list;
+}
+
+}  // namespace
+
+TEST_F(HotelDetailHeaderTest, StarScoreAndPhotos) {
+    struct Star {
+        const char* code;
+        const char* text;
+    } stars[] = {{"准四星级", "四星级酒店"}, {"豪华型", "经济型酒店"}, {"五", ""}, {"", ""}};
+    for (const auto& s : stars) {
+        openWithHotel(hotelRecord({{"starCode", s.code}}));
+        EXPECT_EQ(header()->hotelStar()->text(), s.text) << s.code;
+    }
+
+    openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"10","commentGood":"8",
+                                                                  "commentMid":"1","commentBad":"1"})")},
+                               {"hotelInfoImageUrlbase", service.rootUrl()},
+                               {"hotelImageList", photos(5)}}));
+    const auto& score = header()->hotelPrice()->attributedText();
+    EXPECT_EQ(score.string(), "4.7分");
+    EXPECT_TRUE(score.attributesAt(0).font->bold);
+    EXPECT_FALSE(score.attributesAt(3).font->bold);
+    EXPECT_EQ(header()->photoCounts()->text(), "5张");
+    ASSERT_EQ(header()->photoList().size(), 5u);
+    EXPECT_EQ(header()->photoList()[0], service.rootUrl() + "/pic/1.jpg");
+
+    openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"0","commentGood":"8"})")},
+                               {"hotelImageList", harness::json(R"([{"imageUrl":"http://127.0.0.1:1/a.jpg"},
+                                                                    {"filePath":"http://127.0.0.1:1/b.jpg"}])")}}));
+    EXPECT_EQ(header()->hotelPrice()->text(), "");
+    EXPECT_EQ(header()->photoList(),
+              (std::vector<std::string>{"http://127.0.0.1:1/a.jpg", "http://127.0.0.1:1/b.jpg"}));
+}
+
+TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
+    openWithHotel(hotelRecord({{"hotelInfoImageUrlbase", service.rootUrl()}, {"hotelImageList", photos(5)}}));
+    ASSERT_TRUE(d->tapView(header()->imageView0())) << d->lastError();
+    d->pump(0);
+    ASSERT_TRUE(detail->coverView());
+    EXPECT_TRUE(d->sees("1/5"));
+    EXPECT_TRUE(d->sees("照片1"));
+    ASSERT_TRUE(d->dragList(-375, 0)) << d->lastError();
+    d->pump(1);
+    ASSERT_TRUE(d->dragList(-375, 0)) << d->lastError();
+    d->pump(1);
+    EXPECT_TRUE(d->sees("3/5")) << d->describe();
+    EXPECT_TRUE(d->sees("照片3"));
+    ASSERT_TRUE(d->tap("3/5")) << d->lastError();
+    d->pump(1);
+    EXPECT_FALSE(detail->coverView());
+    EXPECT_FALSE(d->sees("3/5"));
+}
+
+TEST_F(HotelDetailHeaderTest, NightsAndStayDatesOnTheClock) {
+    pf::Clock::useVirtual(kDetailClock20160301);
+    struct Case {
+        const char* in;
+        const char* out;
+        const char* nights;
+        const char* checkIn;
+        const char* checkOut;
+    } cases[] = {
+        {"2016-03-01", "2016-03-02", "今天\n入住1晚", "03月01日入住(今天)", "03月02日离店(1晚)"},
+        {"2016-03-01", "2016-03-01", "今天\n入住1晚", "03月01日入住(今天)", "03月01日离店(1晚)"},
+        {"2016-03-02", "2016-03-05", "明天\n入住3晚", "03月02日入住(明天)", "03月05日离店(3晚)"},
+        {"2016-03-10", "2016-03-12", "03月10日\n入住2晚", "03月10日入住", "03月12日离店(2晚)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        openWithHotel(hotelRecord(), c.in, c.out);
+        auto row = std::dynamic_pointer_cast<SelectionHotelDetialTableViewCell>(cell(0, 1));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->numOfNight()->text(), c.nights);
+        EXPECT_EQ(rows(0), 2);
+        EXPECT_EQ(row->smallArrow()->image()->name(), "三角");
+        ASSERT_TRUE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d->lastError();
+        d->pump(0);
+        EXPECT_EQ(rows(0), 3);
+        EXPECT_TRUE(d->sees(c.checkIn));
+        EXPECT_TRUE(d->sees(c.checkOut));
+        row = std::dynamic_pointer_cast<SelectionHotelDetialTableViewCell>(cell(0, 1));
+        EXPECT_EQ(row->smallArrow()->image()->name(), "三角上");
+    }
+}
+
+TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
+    const Value services = harness::json(R"([{"servicesNameCN":"免费WIFI"},{"servicesNameCN":"高速网络"},
+        {"servicesNameCN":"24小时热水"},{"servicesNameCN":"室外停车场"},{"servicesNameCN":"无线上网"}])");
+    openWithHotel(hotelRecord({{"hotelServicesBeans", services}}));
+    std::vector<std::string> names;
+    for (const auto& s : detail->haveServices().arr()) names.push_back(s["name"].asString());
+    EXPECT_EQ(names, (std::vector<std::string>{"24小时热水", "停车场", "WIFI", "有线上网"}));
+    const auto& icons = header()->serviceArray();
+    EXPECT_EQ(icons[0]->image()->name(), "hotelService1");
+    EXPECT_EQ(icons[3]->image()->name(), "hotelService7");
+    EXPECT_FALSE(icons[3]->hidden);
+    EXPECT_TRUE(icons[4]->hidden);
+    EXPECT_EQ(barPicture(), "navBgRed");
+
+    ASSERT_TRUE(d->tap(HotelDetailTopTableViewCell::kDetailText)) << d->lastError();
+    d->pump(1);
+    auto information = std::dynamic_pointer_cast<HotelInformationViewController>(topScreen());
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->serviceArr().size(), 4u);
+    EXPECT_EQ(information->title(), "和平饭店");
+    EXPECT_TRUE(d->sees("有线上网"));
+    EXPECT_EQ(barPicture(), "navBg");
+    ASSERT_TRUE(d->back()) << d->lastError();
+    d->pump(1);
+    EXPECT_EQ(barPicture(), "navBgRed");
+
+    ASSERT_TRUE(d->tap(HotelDetailTopTableViewCell::kMapText)) << d->lastError();
+    d->pump(1);
+    auto map = std::dynamic_pointer_cast<HotelMapViewController>(topScreen());
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->isFromHotelDetailViewController());
+    ASSERT_EQ(map->hotelList().size(), 1u);
+    EXPECT_EQ(map->hotelList()[0], detail->hotelModel());
+    EXPECT_EQ(barPicture(), "navBg");
+}

@@ -1,0 +1,118 @@
+// The hotel detail's requests against the fake service: opened with a hotel record, by code and
+// by id, what each request carries, the room request that follows any hotel reply, and a screen
+// with nothing to ask for.
+#include "HotelDetailFixture.h"
+
+#include "hotel/HotelMainNoDataView.h"
+#include "platform/ui/Label.h"
+#include "platform/vendor/Analytics.h"
+#include "widgets/ViewLoading.h"
+
+using namespace hoteltest;
+
+namespace {
+
+class HotelDetailRequestsTest : public HotelDetailTest {};
+
+Value roomFields(const std::string& code, const std::string& id) {
+    return Value::makeDict({{"chainCode", "ZQV"}, {"startDate", "2026-01-15"}, {"endDate", "2026-01-16"},
+                            {"hotelCode", code}, {"hotelId", id}, {"numberOfGuests", "1"}, {"numberOfChild", ""},
+                            {"corporateID", ""}, {"rateCode", ""}, {"roomType", ""}});
+}
+
+}  // namespace
+
+TEST_F(HotelDetailRequestsTest, AHotelRecordAsksOnlyForItsRooms) {
+    struct Case {
+        const char* code;
+        const char* event;
+    } cases[] = {{"H7", "hotel_info"}, {"", "hotel_info_tc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        service.clearRequests();
+        pf::Analytics::shared().reset();
+        service.reply(kRooms, roomsReply({fourPlanRoom()}));
+        openWithHotel(hotelRecord({{"hotelCode", c.code}}));
+        EXPECT_EQ(service.requestCount(kList), 0u);
+        EXPECT_EQ(service.requestCount(kHotelById), 0u);
+        ASSERT_EQ(service.requestCount(kRooms), 1u);
+        EXPECT_EQ(callerFields(*service.lastRequest(kRooms)), roomFields(c.code, "70"));
+        const auto events = pf::Analytics::shared().events();
+        EXPECT_NE(std::find(events.begin(), events.end(), c.event), events.end());
+        EXPECT_NE(std::find(events.begin(), events.end(), "hotel_room_info"), events.end());
+        EXPECT_TRUE(d->sees("和平饭店"));
+        EXPECT_TRUE(d->sees("高级大床房"));
+    }
+}
+
+TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplySays) {
+    const Value hotel = hotelRecord({{"description", "外滩的老饭店。"}});
+    struct Case {
+        const char* name;
+        Value reply;
+        bool shown;
+    } cases[] = {
+        {"accepted", reply("1000", Value::makeArray({hotel})), true},
+        {"refused", reply("2001"), false},
+        {"empty", reply("1000", Value::makeDict()), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRequests();
+        service.reply(kList, c.reply);
+        service.reply(kRooms, roomsReply({fourPlanRoom()}));
+        open([](HotelDetailViewController& s) { s.setHotelCode("H7"); });
+        ASSERT_EQ(service.requestCount(kList), 1u);
+        EXPECT_EQ(callerFields(*service.lastRequest(kList)),
+                  harness::json(R"({"chainCode":"ZQV","hotelCode":"H7","StartDate":"2026-01-15","EndDate":"2026-01-16"})"));
+        ASSERT_EQ(service.requestCount(kRooms), 1u);
+        EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelId"), false);
+        EXPECT_EQ(detail->hotelModel() != nullptr, c.shown);
+        EXPECT_EQ(detail->titleLabel() != nullptr && detail->titleLabel()->text() == "和平饭店", c.shown);
+        if (c.shown) {
+            EXPECT_EQ(detail->hotelModel()->descriptionCn, "外滩的老饭店。");
+        }
+        EXPECT_EQ(detail->roomList().size(), 1u);  // the rooms come either way
+    }
+}
+
+TEST_F(HotelDetailRequestsTest, ByIdTheFirstHotelOfTheList) {
+    service.reply(kHotelById, reply("1000", Value::makeArray({hotelRecord({{"name", "锦江饭店"}, {"hotelCode", ""}}),
+                                                              hotelRecord({{"name", "别的饭店"}})})));
+    service.reply(kRooms, roomsReply({fourPlanRoom()}));
+    open([](HotelDetailViewController& s) {
+        s.setHotelId("88");
+        s.setCity("SHA");
+    });
+    EXPECT_EQ(service.requestCount(kList), 0u);
+    ASSERT_EQ(service.requestCount(kHotelById), 1u);
+    EXPECT_EQ(callerFields(*service.lastRequest(kHotelById)), harness::json(R"({"hotelId":"88"})"));
+    EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelCode"), false);
+    EXPECT_EQ(callerFields(*service.lastRequest(kRooms))["hotelId"].asString(), "88");
+    ASSERT_TRUE(detail->titleLabel());
+    EXPECT_EQ(detail->titleLabel()->text(), "锦江饭店");
+}
+
+TEST_F(HotelDetailRequestsTest, ACityGoesWithTheCodeAndAFailedHotelRequestAsksNoRooms) {
+    service.drop(kList);
+    open([](HotelDetailViewController& s) {
+        s.setHotelCode("");
+        s.setCity("SHA");
+    });
+    ASSERT_EQ(service.requestCount(kList), 1u);
+    EXPECT_EQ(callerFields(*service.lastRequest(kList))["city"].asString(), "SHA");
+    EXPECT_EQ(callerFields(*service.lastRequest(kList))["hotelCode"].asString(), "");
+    EXPECT_EQ(service.requestCount(kRooms), 0u);
+    d->pump(1);
+    auto loading = ViewLoading::loadingView(detail->view());
+    EXPECT_TRUE(!loading || !loading->superview());
+    EXPECT_TRUE(detail->tableView()->hidden);
+}
+
+TEST_F(HotelDetailRequestsTest, NothingToAskForShowsNoRooms) {
+    open([](HotelDetailViewController&) {});
+    EXPECT_EQ(service.requestCount(), 0u);
+    EXPECT_FALSE(detail->tableView()->hidden);
+    EXPECT_EQ(detail->tableView()->tableFooterView(), detail->noDataView());
+    EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
+}
