@@ -417,18 +417,23 @@ void FlightListBaseController::timeBtnAndPriceBtnClick(pf::Button& button) {
     timeOrPriceBtn_->setSelected(true);
 }
 
+// A half-dark layer over the whole screen, "关闭" for the reader; a tap runs `close`.
+std::shared_ptr<pf::Button> FlightListBaseController::addDimButton(void (FlightListBaseController::*close)()) {
+    auto dim = pf::Button::create();
+    dim->setFrame({0, 0, DisplayHelpers::screenWidth(), pf::Screen::main().bounds().height()});
+    dim->backgroundColor = kListDimGrey.withAlpha(0.5);
+    dim->accessibilityLabel = "关闭";
+    dim->addTarget(sharedSelf(this), close, pf::ControlEvents::TouchUpInside);
+    view()->addSubview(dim);
+    return dim;
+}
+
 void FlightListBaseController::creatSelectView() {
     shaixuanBtn_->setSelected(true);
     if (!selectView_) {
         const double w = DisplayHelpers::screenWidth();
         const double h = pf::Screen::main().bounds().height();
-        selectDimBtn_ = pf::Button::create();
-        selectDimBtn_->setFrame({0, 0, w, h});
-        selectDimBtn_->backgroundColor = kListDimGrey.withAlpha(0.5);
-        selectDimBtn_->accessibilityLabel = "关闭";
-        selectDimBtn_->addTarget(sharedSelf(this), &FlightListBaseController::hideSelectView,
-                                 pf::ControlEvents::TouchUpInside);
-        view()->addSubview(selectDimBtn_);
+        selectDimBtn_ = addDimButton(&FlightListBaseController::hideSelectView);
         auto state = TRFlightSingleton::shareInstance();
         selectView_ = returnLeg_
                           ? NewSelectTicketView::newSelectTicketViewWithDepartCity(state->arriveCity, state->departCity)
@@ -551,13 +556,7 @@ void FlightListBaseController::moreTickClick(const pf::Notification& notificatio
     const double w = DisplayHelpers::screenWidth();
     const double h = pf::Screen::main().bounds().height();
     if (dimViewBtn_) dimViewBtn_->removeFromSuperview();
-    dimViewBtn_ = pf::Button::create();
-    dimViewBtn_->setFrame({0, 0, w, h});
-    dimViewBtn_->backgroundColor = kListDimGrey.withAlpha(0.5);
-    dimViewBtn_->accessibilityLabel = "关闭";
-    dimViewBtn_->addTarget(sharedSelf(this), &FlightListBaseController::hideDimeViewBtn,
-                           pf::ControlEvents::TouchUpInside);
-    view()->addSubview(dimViewBtn_);
+    dimViewBtn_ = addDimButton(&FlightListBaseController::hideDimeViewBtn);
 
     auto table = TicketProductTableview::create();
     if (returnLeg_) table->setIsRoundTrip(true);

@@ -152,6 +152,7 @@ protected:
     bool isRoundTrip_ = false;
 
 private:
+    std::shared_ptr<pf::Button> addDimButton(void (FlightListBaseController::*close)());
     // The shown leg's date in the search state, and its texts.
     std::optional<double> legDate() const;
     void setLegDate(double date);
