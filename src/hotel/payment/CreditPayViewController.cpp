@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "widgets/KeyboardDoneBar.h"
 
 namespace {
 
@@ -127,17 +128,12 @@ void CreditPayViewController::setTableViewHeaderAndFooter() {
 }
 
 std::shared_ptr<pf::View> CreditPayViewController::keyboardBar() {
-    if (kbToolbar_) return kbToolbar_;
-    const double w = pf::Screen::main().bounds().size.width;
-    kbToolbar_ = std::make_shared<pf::View>(pf::Rect(0, 0, w, 44));
-    kbToolbar_->backgroundColor = pf::Color::rgb255(247, 247, 247);
-    auto done = pf::Button::create();
-    done->setFrame(pf::Rect(w - 60, 0, 60, 44));
-    done->setTitle("完成", pf::ControlState::Normal);
-    done->setTitleColor(pf::Color::systemBlue(), pf::ControlState::Normal);
-    done->titleLabel()->setFont(pf::Font::boldSystem(17));
-    done->addTarget(sharedSelf(this), &CreditPayViewController::hideKeyBoard, pf::ControlEvents::TouchUpInside);
-    kbToolbar_->addSubview(done);
+    if (!kbToolbar_) {
+        std::weak_ptr<CreditPayViewController> weak = sharedSelf(this);
+        kbToolbar_ = KeyboardDoneBar::make(pf::Screen::main().bounds().size.width, [weak] {
+            if (auto self = weak.lock()) self->hideKeyBoard();
+        });
+    }
     return kbToolbar_;
 }
 

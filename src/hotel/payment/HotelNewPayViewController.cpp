@@ -35,6 +35,7 @@
 #include "platform/vendor/Analytics.h"
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "widgets/KeyboardDoneBar.h"
 
 namespace {
 
@@ -565,17 +566,12 @@ bool HotelNewPayViewController::shouldChangeCharactersInRange(pf::TextField& fie
 }
 
 std::shared_ptr<pf::View> HotelNewPayViewController::keyboardBar() {
-    if (kbToolbar_) return kbToolbar_;
-    const double w = payScreenWidth();
-    kbToolbar_ = std::make_shared<pf::View>(pf::Rect(0, 0, w, 44));
-    kbToolbar_->backgroundColor = pf::Color::rgb255(247, 247, 247);
-    auto done = pf::Button::create();
-    done->setFrame(pf::Rect(w - 60, 0, 60, 44));
-    done->setTitle("完成", pf::ControlState::Normal);
-    done->setTitleColor(pf::Color::systemBlue(), pf::ControlState::Normal);
-    done->titleLabel()->setFont(pf::Font::boldSystem(17));
-    done->addTarget(sharedSelf(this), &HotelNewPayViewController::hideKeyBoard, pf::ControlEvents::TouchUpInside);
-    kbToolbar_->addSubview(done);
+    if (!kbToolbar_) {
+        std::weak_ptr<HotelNewPayViewController> weak = sharedSelf(this);
+        kbToolbar_ = KeyboardDoneBar::make(payScreenWidth(), [weak] {
+            if (auto self = weak.lock()) self->hideKeyBoard();
+        });
+    }
     return kbToolbar_;
 }
 
