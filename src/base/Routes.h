@@ -28,6 +28,9 @@ inline constexpr const char* kLogin = "account/login";
 inline constexpr const char* kRegisterSheet = "account/registerSheet";
 // Shows the welcome card of a new member ({"number": the registration number}).
 inline constexpr const char* kRegistrationCard = "account/registrationCard";
+// The payment-password screen (PCMSetAccountPSWViewController): {"titleName": "设置支付密码" to
+// set it, "找回密码" to reset it}.
+inline constexpr const char* kSetPayPassword = "account/setPayPassword";
 
 // ---- Screens ----
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
