@@ -20,6 +20,7 @@
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "flight/NewFlightPriceDetail.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/TipOneView.h"
 #include "flight/order/FlightCouponModel.h"
 #include "flight/order/FlightDetailMessageView.h"
 #include "flight/order/FlightPreviousInfoModel.h"
@@ -1710,7 +1711,7 @@ void InlandFlightsDetailViewController::backToPreviousController() {
         if (at != stack.end() && at - stack.begin() >= below) {
             auto target = *(at - below);
             if (auto list = std::dynamic_pointer_cast<NewTicketFlightListController>(target)) {
-                // list->setReflishTable(true);
+                list->setReflishTable(true);
                 nav->popToViewController(list, true);
                 return;
             }
@@ -1744,4 +1745,6 @@ void InlandFlightsDetailViewController::newWriteOrderCell(NewWriteOrderCell& cel
     }));
 }
 
-void InlandFlightsDetailViewController::showRefundRules(const pf::Value&) {}
+void InlandFlightsDetailViewController::showRefundRules(const pf::Value& reply) {
+    TipOneView::presentInKeyWindow(reply);
+}

@@ -30,6 +30,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"

@@ -3,6 +3,8 @@
 #include "FlightOrderFixture.h"
 
 #include "common_info/AddContactViewController.h"
+#include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/TipOneView.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -73,6 +75,34 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
     }
 }
 
+TEST_F(FlightOrderLeaving, IdleFormReturnsToTheOneWayListWhichSearchesAgain) {
+    for (bool roundTrip : {false, true}) {
+        SCOPED_TRACE(roundTrip ? "round trip" : "one way");
+        quietStartup();
+        auto flights = std::make_shared<NewTicketFlightListController>();
+        nav->pushViewController(flights, false);
+        d.pump(1);
+        if (roundTrip) {
+            nav->pushViewController(std::make_shared<BaseViewController>(), false);  // the return list
+            d.pump(1);
+            open(flight(), flight());
+        } else {
+            open();
+        }
+        const size_t searches = service.requestCount(FlightListBaseController::kFlightListPath);
+        d.pump(Form::kIdleSeconds + 1);
+        press("确定");
+        d.pump(1);
+        EXPECT_EQ(nav->topViewController(), flights);
+        EXPECT_EQ(service.requestCount(FlightListBaseController::kFlightListPath), searches + 1)
+            << "the list searched again";
+        EXPECT_FALSE(flights->reflishTable());
+        nav->popToRootViewController(false);
+        nav->setNavigationBarHidden(false);
+        d.pump(1);
+    }
+}
+
 TEST_F(FlightOrderLeaving, APickerOpenedAndClosedRestartsTheIdleTime) {
     quietStartup();
     open();
@@ -126,6 +156,17 @@ TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
     EXPECT_EQ(sent->fields["price"].toString(), "1280.5");
     EXPECT_EQ(sent->fields["channelType"].toString(), "WQ");
     EXPECT_FALSE(frontAlert().shown);
+    EXPECT_FALSE(d.findAs<TipOneView>("TipOneView"));
+
+    // Any reply, a refusal too, opens the popup with what it holds.
+    service.reply("flightEngine/getModifyRefundStip", refusedReply());
+    ASSERT_TRUE(d.tapView(seg->button_rule()));
+    d.pump(1.5);
+    auto popups = d.visibleViews();
+    auto popup = std::find_if(popups.begin(), popups.end(),
+                              [](const auto& v) { return std::dynamic_pointer_cast<TipOneView>(v) != nullptr; });
+    ASSERT_NE(popup, popups.end());
+    EXPECT_EQ(std::dynamic_pointer_cast<TipOneView>(*popup)->tuiGaiQianDict()["result"]["code"].toString(), "2001");
 }
 
 }  // namespace
