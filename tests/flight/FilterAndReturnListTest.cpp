@@ -14,7 +14,7 @@ using namespace flightlist_test;
 
 namespace {
 
-using List = FlightListBaseController;
+using ListScreen = FlightListBaseController;
 using Panel = NewSelectTicketView;
 
 class FilterPanel : public FlightListTest {
@@ -86,7 +86,7 @@ TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
     auto list = openList();
     auto terminal = flightJson("T3", "10:00", "[" + economy("700") + "]", R"(,"depTerm":"T3")");
     auto nanyuan = flightJson("NY", "11:00", "[" + economy("600") + "]", R"(,"depState":"南苑机场")");
-    service.reply(List::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
+    service.reply(ListScreen::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
     tapOrFail("后一天");
     tapOrFail("筛选");
     panel = list->selectView();
@@ -134,7 +134,7 @@ protected:
         auto state = TRFlightSingleton::shareInstance();
         state->setDepartDate(shanghaiTime(2016, 12, 30, 10));
         state->setReturnDate(shanghaiTime(2017, 1, 2, 10));
-        service.reply(List::kLowestPricePath, json(R"({"lowestPriceList":[]})"));
+        service.reply(ListScreen::kLowestPricePath, json(R"({"lowestPriceList":[]})"));
     }
     void open() {
         back = std::make_shared<NewTicketRoundFlightListController>();
@@ -150,12 +150,12 @@ protected:
 
 TEST_F(ReturnList, AsksForTheWayBackAndShowsTheOutboundFlight) {
     open();
-    auto sent = service.lastRequest(List::kFlightListPath);
+    auto sent = service.lastRequest(ListScreen::kFlightListPath);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
     EXPECT_EQ(sent->fields["orgCity"].asString(), "SHA");
     EXPECT_EQ(sent->fields["dstCity"].asString(), "PEK");
     EXPECT_EQ(sent->fields["fltDate"].asString(), "2017-01-02");
-    auto strip = service.requests(List::kLowestPricePath).front();
+    auto strip = service.requests(ListScreen::kLowestPricePath).front();
     EXPECT_EQ(strip.fields["startDate"].asString(), "2017-01-01");
     EXPECT_EQ(strip.fields["endDate"].asString(), "2017-01-03");
     EXPECT_EQ(strip.fields["orgCity"].asString(), "SHA");
@@ -182,7 +182,7 @@ TEST_F(ReturnList, DayMovesStopAtTheDepartureDay) {
     back->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 12));
     d.pump(1);
     EXPECT_EQ(back->index(), 10);
-    EXPECT_EQ(service.lastRequest(List::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
+    EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
 }
 
 TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {

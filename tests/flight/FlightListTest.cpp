@@ -16,7 +16,7 @@ using namespace flightlist_test;
 
 namespace {
 
-using List = FlightListBaseController;
+using OutboundScreen = FlightListBaseController;
 
 class OutboundList : public FlightListTest {
 protected:
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     auto list = openList();
-    auto sent = service.lastRequest(List::kFlightListPath);
+    auto sent = service.lastRequest(OutboundScreen::kFlightListPath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
     EXPECT_EQ(sent->fields["orgCity"].asString(), "PEK");
@@ -43,7 +43,7 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     reopen();
     NotificationManager::shareManager()->setIsTask("QYXX");
     openList(true);
-    sent = service.lastRequest(List::kFlightListPath);
+    sent = service.lastRequest(OutboundScreen::kFlightListPath);
     EXPECT_EQ(sent->fields["returnDate"].asString(), "2017-01-03");
     EXPECT_EQ(sent->fields["isTask"].asString(), "QYXX");
 
@@ -56,28 +56,28 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         reopen();
-        service.reply(List::kFlightListPath, c.reply);
+        service.reply(OutboundScreen::kFlightListPath, c.reply);
         auto empty = openList();
         EXPECT_TRUE(d.sees(c.text));
         EXPECT_TRUE(empty->listArray().empty());
     }
 
     reopen();
-    service.drop(List::kFlightListPath);
+    service.drop(OutboundScreen::kFlightListPath);
     auto failed = openList();
     EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
-    const size_t strips = service.requestCount(List::kLowestPricePath);
-    const size_t flights = service.requestCount(List::kFlightListPath);
-    service.reply(List::kFlightListPath, okReply(threeFlights()));
+    const size_t strips = service.requestCount(OutboundScreen::kLowestPricePath);
+    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
+    service.reply(OutboundScreen::kFlightListPath, okReply(threeFlights()));
     tapOrFail("重新加载");
-    EXPECT_EQ(service.requestCount(List::kLowestPricePath), strips + 1);
-    EXPECT_EQ(service.requestCount(List::kFlightListPath), flights + 1);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kLowestPricePath), strips + 1);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
     EXPECT_EQ(failed->listArray().size(), 2u);
 }
 
 TEST_F(OutboundList, LowestPricePerFlight) {
     auto flights = [](const std::string& cabins) {
-        return List::Flights{NewFlightModel::fromDictionary(json(flightJson("X1", "08:00", cabins)))};
+        return OutboundScreen::Flights{NewFlightModel::fromDictionary(json(flightJson("X1", "08:00", cabins)))};
     };
     struct Case {
         std::string cabins;
@@ -90,7 +90,7 @@ TEST_F(OutboundList, LowestPricePerFlight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cabins);
         setCabinClass(c.cabinClass);
-        EXPECT_EQ(List::getLowestPrice(flights(c.cabins)).front()->lowestPrice, c.lowest);
+        EXPECT_EQ(OutboundScreen::getLowestPrice(flights(c.cabins)).front()->lowestPrice, c.lowest);
     }
 }
 
@@ -146,11 +146,11 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
     EXPECT_FALSE(form->isRoundTrip());
 
     // The order form's return asks for the flights again at the next appearance.
-    const size_t before = service.requestCount(List::kFlightListPath);
+    const size_t before = service.requestCount(OutboundScreen::kFlightListPath);
     list->setReflishTable(true);
     nav->popViewController(false);
     d.pump(1);
-    EXPECT_EQ(service.requestCount(List::kFlightListPath), before + 1);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), before + 1);
     EXPECT_FALSE(list->reflishTable());
 
     // A round trip goes to the return leg with the outbound choice.
@@ -176,7 +176,7 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
 TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2014, 12, 30, 10));
     openList();
-    auto sent = service.lastRequest(List::kLowestPricePath);
+    auto sent = service.lastRequest(OutboundScreen::kLowestPricePath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->fields["startDate"].asString(), "2014-12-29");
     EXPECT_EQ(sent->fields["endDate"].asString(), "2014-12-31");
@@ -184,7 +184,7 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
 
     reopen();
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
-    service.reply(List::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[
         {"depDate":"2016-12-30","ticketPrice":500},{"depDate":"2016-12-31","ticketPrice":620},
         {"depDate":"2017-01-01","ticketPrice":480}]})"));
     auto list = openList();
@@ -192,29 +192,29 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     EXPECT_EQ(dateLabel(*list), "12-31 周六 ￥620");
     EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥480");
 
-    service.reply(List::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
-    service.delay(List::kLowestPricePath, 5);
-    const size_t flights = service.requestCount(List::kFlightListPath);
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
+    service.delay(OutboundScreen::kLowestPricePath, 5);
+    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
     tapOrFail("后一天");
     EXPECT_EQ(list->myNavView()->beforePrice->text(), "￥620");
     EXPECT_EQ(dateLabel(*list), "01-01 周日 ￥480");
     EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥480");
     EXPECT_EQ(list->index(), 1);
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-01");
-    EXPECT_EQ(service.requestCount(List::kFlightListPath), flights + 1);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
     d.pump(5);
-    auto later = service.lastRequest(List::kLowestPricePath);
+    auto later = service.lastRequest(OutboundScreen::kLowestPricePath);
     EXPECT_EQ(later->fields["startDate"].asString(), "2017-01-02");
     EXPECT_EQ(later->fields["endDate"].asString(), "2017-01-02");
     EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥0");
 
-    service.delay(List::kLowestPricePath, 0);
-    service.reply(List::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
+    service.delay(OutboundScreen::kLowestPricePath, 0);
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
     tapOrFail("后一天");
     EXPECT_EQ(dateLabel(*list), "2017-01-02");
 
     // A zero fare on the shown day leaves the date and weekday.
-    service.reply(List::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
     list->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 2));
     d.pump(1);
     EXPECT_EQ(dateLabel(*list), "01-02 周一");
@@ -223,10 +223,10 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
 TEST_F(OutboundList, DayMovesStopAtTodayAndAtTheReturnDate) {
     TRFlightSingleton::shareInstance()->setDepartDate(pf::Clock::now());
     auto today = openList();
-    const size_t flights = service.requestCount(List::kFlightListPath);
+    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
     tapOrFail("前一天");
     EXPECT_EQ(today->index(), 0);
-    EXPECT_EQ(service.requestCount(List::kFlightListPath), flights);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights);
 
     reopen();
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
@@ -250,7 +250,7 @@ TEST_F(OutboundList, DayMovesStopAtTodayAndAtTheReturnDate) {
 }
 
 TEST_F(OutboundList, AFailedStripLeavesTheFlights) {
-    service.drop(List::kLowestPricePath);
+    service.drop(OutboundScreen::kLowestPricePath);
     auto list = openList();
     EXPECT_EQ(list->listArray().size(), 2u);
     EXPECT_EQ(dateLabel(*list), "2016-12-31");
