@@ -77,9 +77,9 @@ int orderStep() { return DisplayHelpers::screenFontStep(); }
 double orderScreenWidth() { return DisplayHelpers::screenWidth(); }
 double orderScreenHeight() { return pf::Screen::main().bounds().height(); }
 
-std::string yuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
+std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
 
-std::shared_ptr<pf::View> orderLine(double x, double y, double width, double height = 0.5) {
+std::shared_ptr<pf::View> orderRowLine(double x, double y, double width, double height = 0.5) {
     auto line = std::make_shared<pf::View>(pf::Rect{x, y, width, height});
     line->backgroundColor = kOrderLineGrey;
     return line;
@@ -137,7 +137,7 @@ void InlandFlightsDetailViewController::viewDidLoad() {
     passengerMutArray_.clear();
     redPecket_.clear();
     usedRedPacket_.clear();
-    scoreToMoney_ = yuanText(0);
+    scoreToMoney_ = pointsYuanText(0);
     if (GlobalUtils::isUserLogin()) {
         addDefaltLastFlightPeople();
         addDefaltLinkMan();
@@ -422,7 +422,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::cellForRow
             cell->phoneOrId()->setText(GlobalUtils::certNameWithCertType(passenger->certType) + ":");
             cell->phoneOrIdLabel()->setText(passenger->certNo);
             if (!cell->contentView()->viewWithTag(kBackgroundTag + 1)) {
-                auto line = orderLine(10, orderW(55) - 0.5, orderScreenWidth() - 20);
+                auto line = orderRowLine(10, orderW(55) - 0.5, orderScreenWidth() - 20);
                 line->tag = kBackgroundTag + 1;
                 cell->contentView()->addSubview(line);
             }
@@ -540,7 +540,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::passengerH
         choose->addTarget(sharedSelf(this), &InlandFlightsDetailViewController::addTraveler,
                           pf::ControlEvents::TouchUpInside);
         for (const std::shared_ptr<pf::View>& v : std::initializer_list<std::shared_ptr<pf::View>>{
-                 icon, title, count, info, choose, orderLine(10, band - 0.5, sw - 20)}) {
+                 icon, title, count, info, choose, orderRowLine(10, band - 0.5, sw - 20)}) {
             content->addSubview(v);
         }
     }
@@ -608,8 +608,9 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::pointsCell
             label->setTextColor(kOrderDarkGrey);
             label->setText("可用积分");
             content->addSubview(label);
-            content->addSubview(orderLine(10, h - 0.5, sw - 20));
+            content->addSubview(orderRowLine(10, h - 0.5, sw - 20));
             auto sw2 = orderSwitch(kPointsSwitchTag, h);
+            sw2->accessibilityIdentifier = "pointsSwitch";
             sw2->addTarget(sharedSelf(this), &InlandFlightsDetailViewController::unfoldTravelCard,
                            pf::ControlEvents::TouchUpInside);
             content->addSubview(sw2);
@@ -658,7 +659,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::noUseCell(
         cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Value1, "noUse");
         cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
         cell->contentView()->addSubview(orderBackground("订单详情021", {10, 0, orderScreenWidth() - 20, orderW(45)}));
-        cell->contentView()->addSubview(orderLine(10, 0, orderScreenWidth() - 20));
+        cell->contentView()->addSubview(orderRowLine(10, 0, orderScreenWidth() - 20));
     }
     cell->textLabel()->setFont(pf::Font::system(14 + orderStep()));
     cell->textLabel()->setTextColor(coupon ? kOrderDarkGrey : pf::Color::black());
@@ -682,8 +683,9 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::couponCell
             label->setFont(pf::Font::system(13 + s));
             label->setTextColor(kOrderDarkGrey);
             content->addSubview(label);
-            content->addSubview(orderLine(10, 0, sw - 20));
+            content->addSubview(orderRowLine(10, 0, sw - 20));
             auto sw2 = orderSwitch(kCouponSwitchTag, h);
+            sw2->accessibilityIdentifier = "couponSwitch";
             sw2->addTarget(sharedSelf(this), &InlandFlightsDetailViewController::unfoldRedPacketOrderList,
                            pf::ControlEvents::TouchUpInside);
             content->addSubview(sw2);
@@ -714,7 +716,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::staffCell(
         cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "isEmployeeMember");
         cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
         auto content = cell->contentView();
-        content->addSubview(orderLine(10, 0, sw - 20));
+        content->addSubview(orderRowLine(10, 0, sw - 20));
         const double lh = pf::Font::system(14 + s).size * 1.2;
         auto left = std::make_shared<pf::Label>(pf::Rect{10, (h - lh) / 2, sw * 2 / 3, lh});
         left->tag = kStaffLeftTag;
@@ -785,7 +787,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::reimbursed
             content->addSubview(icon);
             content->addSubview(label);
             content->addSubview(sw2);
-            content->addSubview(orderLine(10, h - 0.5, sw - 20));
+            content->addSubview(orderRowLine(10, h - 0.5, sw - 20));
         }
         // The switch shows the rows' state each time (it would otherwise read off while the rows
         // are unfolded, and its first tap would change nothing).
@@ -804,7 +806,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::reimbursed
         label->setFont(pf::Font::system(12 + s));
         label->setText("暂不提供行程单邮寄，如您需要行程单请在乘机7日内，前往机场柜台或航空公司售票处索取。");
         cell->contentView()->addSubview(label);
-        cell->contentView()->addSubview(orderLine(10, h - 0.5, sw - 20));
+        cell->contentView()->addSubview(orderRowLine(10, h - 0.5, sw - 20));
         return cell;
     }
     auto label = TRRangeTapLabel::create({15, 0, sw - 30, h});
@@ -1149,6 +1151,7 @@ std::shared_ptr<ProductOffersModel> legFares(const std::shared_ptr<NewFlightMode
 }  // namespace
 
 void InlandFlightsDetailViewController::computePrice() {
+    bool pointsCut = false;
     for (int run = 0; run < kMaxPriceRuns; ++run) {
         const std::string outboundCode =
             isRoundTrip_ ? (oneCabinModel_ ? oneCabinModel_->cabinCode : std::string()) : oneCangWeiStr_;
@@ -1199,9 +1202,10 @@ void InlandFlightsDetailViewController::computePrice() {
             if (totalPrices_ < 0 && run + 1 < kMaxPriceRuns) {
                 const long yuan = orderTextInt(vipScore_) / kPointsPerYuan + totalPrices_;
                 usedVIPScore_ = std::to_string(yuan * kPointsPerYuan);
-                scoreToMoney_ = yuanText(yuan);
+                scoreToMoney_ = pointsYuanText(yuan);
                 setPointsLabelText(scoreToMoney_);
                 vipScore_ = usedVIPScore_;
+                pointsCut = true;
                 continue;  // once more with the points that fit; the table is reloaded below
             }
         }
@@ -1216,6 +1220,7 @@ void InlandFlightsDetailViewController::computePrice() {
         label->setAttributedText(text);
     }
     totalPrice_ = std::to_string(totalPrices_);
+    if (pointsCut) reloadTable();
 }
 
 void InlandFlightsDetailViewController::unfoldAccidentInsuranceInfo() {
@@ -1371,7 +1376,7 @@ void InlandFlightsDetailViewController::unfoldTravelCard(pf::Switch& sender) {
         const long used = double(balance) / kPointsPerYuan > double(most) ? most * kPointsPerYuan
                                                                            : balance / kPointsPerYuan * kPointsPerYuan;
         usedVIPScore_ = std::to_string(used);
-        scoreToMoney_ = yuanText(used / kPointsPerYuan);
+        scoreToMoney_ = pointsYuanText(used / kPointsPerYuan);
         setPointsLabelText(scoreToMoney_);
         vipScore_ = usedVIPScore_;
     } else {
@@ -1410,10 +1415,10 @@ bool InlandFlightsDetailViewController::shouldReturnEditingWithTextField(pf::Tex
     }
     if (text.empty()) usedVIPScore_ = "0";
     const long entered = orderTextInt(usedVIPScore_);
-    scoreToMoney_ = entered >= kPointsPerYuan ? yuanText(entered / kPointsPerYuan) : std::string(kPointsTooFew);
+    scoreToMoney_ = entered >= kPointsPerYuan ? pointsYuanText(entered / kPointsPerYuan) : std::string(kPointsTooFew);
     if (double(entered) / kPointsPerYuan > double(orangePricePassYouHuiQ_)) {
         usedVIPScore_ = std::to_string(orangePricePassYouHuiQ_ * kPointsPerYuan);
-        scoreToMoney_ = yuanText(orangePricePassYouHuiQ_);
+        scoreToMoney_ = pointsYuanText(orangePricePassYouHuiQ_);
     }
     setPointsLabelText(scoreToMoney_);
     usedVIPScore_ = std::to_string(orderTextInt(usedVIPScore_) / kPointsPerYuan * kPointsPerYuan);

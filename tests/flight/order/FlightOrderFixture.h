@@ -2,7 +2,7 @@
 // The flight order form against the fake service: a fresh sandbox with the bundle's resources,
 // the main base and the points base (its own path, "/points/") pointed at the fake service, a
 // logged-in member "M100" (unless a test logs out), and a navigation stack whose root is a plain
-// screen standing for the flight list. The flight: 中国国航 CA1501 PEK→SHA on 2016-05-03, cabin
+// screen standing for the flight list. The flight: 海岛航空 CA1501 PEK→SHA on 2016-05-03, cabin
 // "Y" at 1280.5 (child 640), airport tax 50, no fuel surcharge.
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ inline pf::Value refusedReply() { return json(R"({"result":{"code":"2001","msg":
 // R"("channel_Type":"51BOOK")").
 inline std::shared_ptr<NewFlightModel> flight(const std::string& extra = "", const std::string& adult = "1280.5",
                                               const std::string& child = "640", const std::string& tax = "50") {
-    std::string text = R"({"airlineName":"中国国航","airlineCode":"CA","flightNo":"CA1501","plantype":"738",)"
+    std::string text = R"({"airlineName":"海岛航空","airlineCode":"CA","flightNo":"CA1501","plantype":"738",)"
                        R"("departureTime":"2016-05-03 08:00","arriveTime":"2016-05-03 10:15","depState":"首都机场",)"
                        R"("arrState":"虹桥机场","orgcity":"PEK","destcity":"SHA","isstop":"0","channel_Type":"WQ",)"
                        R"("fueltax":"0","airporttax":")" +

@@ -66,7 +66,7 @@ TEST_F(FlightOrderRows, SegmentLineAndStops) {
     open(flight(R"("isstop":"1","stopInfos":[{"city":"北京"},{"city":"合肥"}])"));
     auto seg = std::dynamic_pointer_cast<NewWriteOrderCell>(cell(0, 0));
     ASSERT_TRUE(seg);
-    EXPECT_EQ(seg->flihgtNo()->text(), "中国国航 CA1501 机型738 05月03日");
+    EXPECT_EQ(seg->flihgtNo()->text(), "海岛航空 CA1501 机型738 05月03日");
     EXPECT_EQ(seg->arriveTime()->text(), "08:00");
     EXPECT_EQ(seg->leftTime()->text(), "10:15");
     EXPECT_EQ(seg->leftDate()->text(), "经停");
