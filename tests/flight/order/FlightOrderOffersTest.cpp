@@ -135,7 +135,7 @@ TEST_F(FlightOrderOffers, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTh
 }
 
 TEST_F(FlightOrderOffers, TypedPointsAreRoundedCappedAndExplained) {
-    openWithTotal("1000", "3000");
+    openWithTotal("1000", "3200");
     tapSwitch(form->pointsSection(), Form::kPointsSwitchTag);
     struct Case {
         std::string typed, applied, label;
