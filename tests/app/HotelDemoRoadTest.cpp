@@ -2,6 +2,8 @@
 // price), the sort menu, keyword suggestions and a place, and the area filter's lists.
 #include <gtest/gtest.h>
 
+#include "HotelDemoFixture.h"
+
 #include "app/DemoService.h"
 #include "base/Router.h"
 #include "base/Routes.h"
@@ -18,29 +20,8 @@
 
 namespace {
 
-class HotelDemoRoad : public ::testing::Test {
+class HotelDemoRoad : public HotelDemoFixture {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
-    std::string savedBundle;
-    std::shared_ptr<HotelResultViewController> list;
-
-    void SetUp() override {
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        ASSERT_FALSE(demo.start().empty());
-        demo.applyTo(AppSettings::shared());
-        DemoService::applyPlaceSearch();
-        pf::NetworkInterfaces::setAddresses({});
-        HotelRoutes::registerRoutes();
-        list = std::dynamic_pointer_cast<HotelResultViewController>(
-            Router::screen(Routes::kHotelResult, pf::Value::makeDict({{"cityName", "北京"}, {"cityCode", "PEK"}})));
-        ASSERT_TRUE(list);
-        d.showScreen(list);
-        d.pump(1);
-    }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
-
     void pullUp() {
         list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -3000));

@@ -4,6 +4,8 @@
 // by its id alone, read by id.
 #include <gtest/gtest.h>
 
+#include "HotelDemoFixture.h"
+
 #include "app/AppRoutes.h"
 #include "app/DemoService.h"
 #include "base/Router.h"
@@ -27,29 +29,8 @@
 
 namespace {
 
-class HotelDetailDemoRoad : public ::testing::Test {
+class HotelDetailDemoRoad : public HotelDemoFixture {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
-    std::string savedBundle;
-    std::shared_ptr<HotelResultViewController> list;
-
-    void SetUp() override {
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        ASSERT_FALSE(demo.start().empty());
-        demo.applyTo(AppSettings::shared());
-        DemoService::applyPlaceSearch();
-        pf::NetworkInterfaces::setAddresses({});
-        AppRoutes::registerAll();
-        list = std::dynamic_pointer_cast<HotelResultViewController>(
-            Router::screen(Routes::kHotelResult, pf::Value::makeDict({{"cityName", "北京"}, {"cityCode", "PEK"}})));
-        ASSERT_TRUE(list);
-        d.showScreen(list);
-        d.pump(1);
-    }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
-
     std::shared_ptr<pf::ViewController> top() { return list->navigationController()->topViewController(); }
     void tap(const std::string& text, double seconds = 1) {
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();

@@ -223,3 +223,28 @@ TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReturnList, KeepsEveryClassWithoutAStoredChoiceKeepsItsPanelAndAsksAGuestToLogIn) {
+    open();
+    EXPECT_EQ(back->listArray().size(), 3u);
+    EXPECT_FALSE(pf::UserDefaults::standard().objectForKey("selectedCabin").isString());
+
+    tapOrFail("筛选");
+    tapOrFail("取消");
+    tapOrFail("AB航空 AB101");
+    tapOrFail(FlightScrollView::kMoreTitle);
+    tapOrFail("关闭");
+    EXPECT_TRUE(back->selectView());
+    EXPECT_FALSE(back->dimViewBtn());
+
+    // A member logged out meanwhile gets the login sheet, only while the list is shown.
+    tapOrFail(FlightScrollView::kBookTitle);
+    EXPECT_EQ(loginSheets, 1);
+    push(std::make_shared<BaseViewController>());
+    pf::NotificationCenter::defaultCenter().post(FlightRowNotifications::kNoLogin);
+    EXPECT_EQ(loginSheets, 1);
+}
+
+}  // namespace

@@ -257,4 +257,19 @@ TEST_F(OutboundList, AFailedStripLeavesTheFlights) {
     EXPECT_TRUE(d.sees("AB航空 AB202"));
 }
 
+// A day left behind while its flights were still coming: its late reply never fills the list.
+TEST_F(OutboundList, AReplyForADayLeftBehindNeverFillsTheList) {
+    const auto later = okReply("[" + flightJson("AB909", "09:00", "[" + economy("700") + "]") + "]");
+    service.delay(OutboundScreen::kFlightListPath, 5);
+    service.replySequence(OutboundScreen::kFlightListPath, {okReply(threeFlights()), later});
+    auto list = openList();
+    EXPECT_TRUE(list->listArray().empty());
+    service.delay(OutboundScreen::kFlightListPath, 0);
+    tapOrFail("后一天");
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB909"}));
+    d.pump(10);
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB909"}));
+    EXPECT_EQ(dateLabel(*list), "2017-01-01");
+}
+
 }  // namespace

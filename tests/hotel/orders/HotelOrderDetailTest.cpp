@@ -302,3 +302,21 @@ TEST_F(HotelOrderDetail, GoingBackToTheSuccessPageHandsItTheNumber) {
     d->pump(1);
     EXPECT_EQ(page->orderNum(), "TH42");
 }
+
+TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
+    Value extra = json(R"({"departure":"2026-02-10 18:00:00",
+        "bookingEntity":{"status":"1","totalAmount":"1000","payAmount":"950","numofRooms":"0","breakfast":"2",
+                         "prepayYN":"Y"}})");
+    service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
+    openDetail("TH7");
+    auto lines = detail->priceLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].second, "¥1000*0间*0晚");
+    ASSERT_TRUE(d->tap("去支付")) << d->lastError();
+    d->pump(1);
+    auto pay = topAs<HotelNewPayViewController>();
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->nights(), 1);
+    EXPECT_EQ(pay->roomNum(), 1);
+    EXPECT_EQ(pay->roomPrice(), 1000);
+}

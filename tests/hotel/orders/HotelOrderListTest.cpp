@@ -102,6 +102,20 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     EXPECT_EQ(list->tableView()->numberOfSections(), 3);
 }
 
+TEST_F(HotelOrderList, AFailedLoadMoreKeepsTheRowsAndItsRetryAsksForTheSamePage) {
+    service.reply(kOrderList, page(many(15, "A", "2016-05-02")));
+    openList();
+    service.drop(kOrderList);
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1");
+    EXPECT_EQ(list->orderCount(), 15u) << "the rows stay";
+
+    service.reply(kOrderList, page(many(3, "B", "2016-05-01")));
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1") << "the failed page again";
+    EXPECT_EQ(list->orderCount(), 18u) << "no order twice";
+}
+
 TEST_F(HotelOrderList, NewestDayFirstAndFewerThanFifteenHideTheFooter) {
     service.reply(kOrderList, page({hotelItem("X1", "2", "2016-05-01"), hotelItem("X2", "2", "2016-05-02"),
                                hotelItem("X3", "1", "2016-05-01", "11:00:00")}));
