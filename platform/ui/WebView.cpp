@@ -29,7 +29,17 @@ bool WebView::isValidURL(const std::string& url) {
     return true;
 }
 
-bool WebView::loadRequest(const std::string& url) { return start({url, "", WebNavigationType::Other}); }
+bool WebView::loadRequest(const std::string& url) {
+    pendingHtml_.clear();
+    return start({url, "", WebNavigationType::Other});
+}
+
+bool WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    pendingHtml_ = html;
+    if (start({baseURL, "", WebNavigationType::Other})) return true;
+    pendingHtml_.clear();
+    return false;
+}
 
 void WebView::reload() {
     if (!page_.empty()) start({page_, page_, WebNavigationType::Reload});
@@ -56,7 +66,9 @@ bool WebView::start(const WebRequest& request) {
         d->loadProgress(*this, kStartProgress);
     }
     std::weak_ptr<WebView> weak = keep;
-    dispatchMain([weak, generation, url = request.url, failure] {
+    std::string html;
+    html.swap(pendingHtml_);
+    dispatchMain([weak, generation, url = request.url, failure, html] {
         auto view = weak.lock();
         if (!view || view->generation_ != generation) return;
         view->loading_ = false;
@@ -66,6 +78,7 @@ bool WebView::start(const WebRequest& request) {
             return;
         }
         view->page_ = url;
+        view->html_ = html;
         if (d) {
             d->loadProgress(*view, 1.0);
             d->didFinishLoad(*view);

@@ -52,6 +52,12 @@ public:
     // The application loads an address. false when the address is not valid or the delegate
     // refused it.
     bool loadRequest(const std::string& url);
+    // Shows `html` (UTF-8 text the application holds, e.g. a page of its bundle) with `baseURL`
+    // as the address its relative links resolve against. The load is asked for and finishes
+    // like any other; the page address then is `baseURL`. false as loadRequest.
+    bool loadHTMLString(const std::string& html, const std::string& baseURL);
+    // The text of the last page loaded from a string ("" when the page came from an address).
+    const std::string& htmlString() const { return html_; }
     // Loads the page shown again (nothing when none is shown).
     void reload();
     // Runs a script in the page; the stand-in records it and answers "".
@@ -83,6 +89,7 @@ private:
     bool start(const WebRequest& request);
 
     std::string page_;
+    std::string html_, pendingHtml_;
     bool loading_ = false;
     uint64_t generation_ = 0;
     std::string failNext_;

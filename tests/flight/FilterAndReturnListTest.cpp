@@ -205,7 +205,9 @@ TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
     EXPECT_EQ(form->oneCabinModel(), back->oneCabinModel());
     EXPECT_EQ(form->towFlightModel()->flightNo, "AB202");
     EXPECT_EQ(form->towCabinModel()->adultTicketPrice, "880");
-    EXPECT_TRUE(form->oneCangWeiStr().empty());
+    // No cabin text is handed over: the form's segment row falls back to the cabin code.
+    EXPECT_EQ(form->oneCangWeiStr(), back->oneCabinModel()->cabinCode);
+    EXPECT_EQ(form->roundCangWeiStr(), form->towCabinModel()->cabinCode);
 }
 
 TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {

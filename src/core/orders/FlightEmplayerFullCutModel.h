@@ -21,4 +21,7 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, endtime),
               (Text, createtime),
               (Text, couponTitle))
+public:
+    // `fullsubtract`, or "0" when it is missing, null or empty.
+    std::string fullsubtractOrZero() const { return fullsubtract.empty() ? "0" : fullsubtract; }
 };

@@ -1,21 +1,134 @@
 #pragma once
-// InlandFlightsDetailViewController: the flight order form, created empty and pushed by the flight
-// lists. One way it gets the chosen flight, its cabin and the cabin text of the cabin row; a round
-// trip gets the outbound leg (`oneFlightModel`, `oneCabinModel`), the return leg (`towFlightModel`,
-// `towCabinModel`) and `isRoundTrip`. The form itself comes with the order work; this is what the
-// lists hand it.
+// InlandFlightsDetailViewController: the flight order form. The flight lists create it empty,
+// set the chosen flight and cabin (one way: `oneFlightModel`, `oneCabinModel`, `oneCangWeiStr`;
+// round trip also `towFlightModel`, `towCabinModel` and `isRoundTrip`) and push it.
+//
+// Start-up: the staff benefit rules, (logged in) the passenger of the last order and the default
+// contact, the points balance and the coupons are asked for; each reply that is accepted fills
+// its part and reloads; anything else leaves the defaults and shows nothing.
+//
+// The table (8 sections one way, 9 round trip): the segment cards, the passengers with their
+// header and the contact, the offers header "优惠权益" (folded at first) over the points and
+// the coupon sections, the staff benefit, the accident insurance, and the reimbursement rows with
+// the itinerary notice and the agreement. Below it the bar with the total ("¥%zd"), "明细" (the
+// price lines over a dim layer) and "预订".
+//
+// Every change of passengers, insurance, coupon, points or staff benefit runs refreshPrice(): the
+// fares of the chosen cabins per adult (fare, fuel, airport tax; a round trip adds the return fare
+// and the outbound taxes again) and per child (fares only), truncated once; the staff cut once
+// when the base reaches its threshold; insurance 30 yuan per passenger and leg that is not
+// "51BOOK"; 0 without passengers; the coupon while its switch is on; points (500 a yuan) never
+// more than what is left.
+//
+// "预订" checks (first failure alerts and stops): only children; no passenger; no contact mobile;
+// a passenger twice (same non-empty id, or same certificate); a negative total. Then by points
+// applied: under 500 the order goes out; 500 and more need a payment password; a total of 0 shows
+// the points sheet ("积分支付" asks the keypad); 100,500 and more ask the keypad; else it goes out.
+//
+// Leaving before an order asks "您的订单尚未完成,是否确定要离开当前页面". 600 s without the form
+// being shown anew (a common-mode timer restarted at each appearance) bring "信息提示" and then a
+// return to the one-way flight list, which reloads.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
+#include "common_info/AddContactViewController.h"
+#include "common_info/AddTravellerViewController.h"
+#include "common_info/ContactViewController.h"
+#include "common_info/TravellerViewController.h"
+#include "flight/order/DeliveryModel.h"
+#include "flight/order/FligtRedPacketCell.h"
+#include "flight/order/NewWriteOrderCell.h"
+#include "flight/order/TRAccidentInsuranceInfoCell.h"
+#include "flight/order/TRFlightPassengerCell.h"
+#include "flight/order/TRUseAccountBalance.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Timer.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/TextField.h"
 
+namespace pf {
+class Button;
+class Label;
+class Switch;
+struct Touch;
+class View;
+}  // namespace pf
+class ContactModel;
+class FlightCouponModel;
+class FlightEmplayerFullCutModel;
 class NewCabinModel;
 class NewFlightModel;
+class NewFlightPriceDetail;
+class ProductOffersModel;
+class ProductsModel;
+class RedPacketOrderModel;
+class TRGbsPlaneCouponBean;
+class TRInsureProductModel;
+class TravellerModel;
 
-class InlandFlightsDetailViewController : public BaseViewController {
+class InlandFlightsDetailViewController : public BaseViewController,
+                                          public pf::TableViewDataSource,
+                                          public pf::TableViewDelegate,
+                                          public pf::TextFieldDelegate,
+                                          public TRFlightPassengerCellDelegate,
+                                          public TRAccidentInsuranceInfoCellDelegate,
+                                          public FligtRedPacketCellDelegate,
+                                          public TRUseAccountBalanceDelegate,
+                                          public NewWriteOrderCellDelegate,
+                                          public TravellerViewControllerDelegate,
+                                          public AddTravellerViewControllerDelegate,
+                                          public ContactViewControllerDelegate,
+                                          public AddContactViewControllerDelegate,
+                                          public ZCTradeViewDelegate {
 public:
-    void viewDidLoad() override;
+    using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
 
+    static constexpr const char* kOrderNumKey = "orderNum";
+    static constexpr const char* k51Book = "51BOOK";
+    static constexpr double kIdleSeconds = 600;
+    static constexpr long kPointsPerYuan = 500;
+    static constexpr long kKeypadPoints = 100500;
+    // Tags.
+    static constexpr long kTotalLabelTag = 300;
+    static constexpr long kOrderButtonTag = 400;
+    static constexpr long kPassengerCountTag = 8888;
+    static constexpr long kCouponCountTag = 1111;
+    static constexpr long kCouponSwitchTag = 2005;
+    static constexpr long kPointsSwitchTag = 2006;
+    static constexpr long kPointsFieldTag = 2002;
+    static constexpr long kPointsLabelTag = 4005;
+    static constexpr long kStaffLeftTag = 17777;
+    static constexpr long kStaffRightTag = 18888;
+    static constexpr long kSetPasswordAlertTag = 1008;
+    // Texts.
+    static constexpr const char* kLeaveQuestion = "您的订单尚未完成,是否确定要离开当前页面";
+    static constexpr const char* kStay = "澜享继续";
+    static constexpr const char* kLeave = "残忍退出";
+    static constexpr const char* kIdleTitle = "信息提示";
+    static constexpr const char* kIdleMessage = "由于长时间未操作，航班可能发生变动，请重新查询";
+    static constexpr const char* kChildAlone = "为了儿童的安全,我们不建议儿童独自乘机,请添加一名成人旅客";
+    static constexpr const char* kNoPassenger = "请您选择乘机人";
+    static constexpr const char* kNoContact = "联系人为空";
+    static constexpr const char* kDuplicate = "乘机人有重复，请核实后再预订";
+    static constexpr const char* kNegativePrice = "价格不能小于0";
+    static constexpr const char* kRemoveQuestion = "确认删除该乘机人吗?";
+    static constexpr const char* kSetPasswordQuestion =
+        "您还未设置积分支付密码,未保障您的支付安全,请设置积分支付密码";
+    static constexpr const char* kWrongPassword = "密码输入错误";
+    static constexpr const char* kNoCoupon = " 暂无优惠券,无法使用";
+    static constexpr const char* kNoPoints = " 暂无余额,无法使用";
+    static constexpr const char* kPointsTooFew = "此积分不足1元哦";
+    static constexpr const char* kPointsPlaceholder = "500积分等于1元 系统自动取整";
+    static constexpr const char* kSubmitEvent = "submit_flight_other";
+
+    InlandFlightsDetailViewController();
+    ~InlandFlightsDetailViewController() override;
+
+    // ---- Set by the opener ----
     void setOneCabinModel(std::shared_ptr<NewCabinModel> cabin) { oneCabinModel_ = std::move(cabin); }
     const std::shared_ptr<NewCabinModel>& oneCabinModel() const { return oneCabinModel_; }
     void setOneFlightModel(std::shared_ptr<NewFlightModel> flight) { oneFlightModel_ = std::move(flight); }
@@ -26,14 +139,247 @@ public:
     const std::shared_ptr<NewFlightModel>& towFlightModel() const { return towFlightModel_; }
     void setTowCabinModel(std::shared_ptr<NewCabinModel> cabin) { towCabinModel_ = std::move(cabin); }
     const std::shared_ptr<NewCabinModel>& towCabinModel() const { return towCabinModel_; }
+    void setRoundCangWeiStr(const std::string& text) { roundCangWeiStr_ = text; }
+    const std::string& roundCangWeiStr() const { return roundCangWeiStr_; }
     void setIsRoundTrip(bool value) { isRoundTrip_ = value; }
     bool isRoundTrip() const { return isRoundTrip_; }
+
+    // ---- State ----
+    const Travellers& adultArray() const { return adultArray_; }
+    const Travellers& childrenArray() const { return childrenArray_; }
+    const Travellers& passengers() const { return passengerMutArray_; }
+    const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
+    void setContactModel(std::shared_ptr<ContactModel> contact) { contactModel_ = std::move(contact); }
+    const std::vector<std::shared_ptr<FlightCouponModel>>& redPecket() const { return redPecket_; }
+    long redPecketTotalCount() const { return redPecketTotalCount_; }
+    const std::vector<bool>& redPacketStatesArray() const { return redPacketStatesArray_; }
+    const std::vector<std::string>& usedRedPacket() const { return usedRedPacket_; }
+    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedRedPackMutArr() const { return usedRedPackMutArr_; }
+    long orignalVIPScore() const { return orignalVIPScore_; }
+    const std::string& usedVIPScore() const { return usedVIPScore_; }
+    const std::string& vipScore() const { return vipScore_; }
+    const std::string& scoreToMoney() const { return scoreToMoney_; }
+    const std::shared_ptr<FlightEmplayerFullCutModel>& emplayerFullCutModel() const { return emplayerFullCutModel_; }
+    const std::shared_ptr<FlightEmplayerFullCutModel>& emplayerCutModel() const { return emplayerCutModel_; }
+    const std::vector<std::shared_ptr<FlightEmplayerFullCutModel>>& emplayerBenefitsArray() const {
+        return emplayerBenefitsArray_;
+    }
+    bool isEmployeeMember() const { return isEmployeeMember_; }
+    bool isYiWaiXian() const { return isYiWaiXian_; }
+    bool isUnfoldReimbursed() const { return isUnfoldReimbursed_; }
+    bool isOpenYouHuiQuanYi() const { return isOpenYouHuiQuanYi_; }
+    bool shouldRemainSwitchOn() const { return shouldRemainSwitchOn_; }
+    bool shouldRedPacketSwichOn() const { return shouldRedPacketSwichOn_; }
+    long totalPrices() const { return totalPrices_; }
+    const std::string& totalPrice() const { return totalPrice_; }
+    long usedRedPackAmount() const { return usedRedPackAmount_; }
+    long emplayerMemberCutMoney() const { return emplayerMemberCutMoney_; }
+    long orangePricePassYouHuiQ() const { return orangePricePassYouHuiQ_; }
+    long type() const { return type_; }
+    const std::shared_ptr<ProductOffersModel>& oneProduct() const { return oneProduct_; }
+    const std::shared_ptr<ProductOffersModel>& roundProduct() const { return roundProduct_; }
+    const std::vector<std::string>& moneyTitleArray() const { return moneyTitleArray_; }
+    const std::vector<std::string>& moneyContentArray() const { return moneyContentArray_; }
+    const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
+    std::shared_ptr<NewFlightPriceDetail> myflightcell() const { return myflightcell_.lock(); }
+    const std::shared_ptr<pf::Button>& dimBtn() const { return dimBtn_; }
+    const std::shared_ptr<pf::Button>& displayPriceDetailBtn() const { return displayPriceDetailBtn_; }
+    const std::shared_ptr<pf::Timer>& currentTime() const { return currentTime_; }
+    const std::shared_ptr<pf::View>& messageMonyTipView() const { return messageMonyTipView_; }
+    const std::shared_ptr<pf::View>& titleView() const { return titleView_; }
+    const std::shared_ptr<pf::TableView>& infoTableView() const { return infoTableView_; }
+    // The parameters last handed to sendOrderRequest() (none before the first order attempt).
+    const std::optional<pf::Value>& lastOrderRequest() const { return lastOrderRequest_; }
+
+    // ---- Life cycle ----
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void backHome() override;
+
+    // ---- Start-up requests ----
+    void emplayerMemberFullCut();
+    void addDefaltLastFlightPeople();
+    void addDefaltLinkMan();
+    void searchAccountBalance();
+    void requestFavorable();
+
+    // ---- Table ----
+    long numberOfSectionsInTableView(pf::TableView& table) override;
+    long numberOfRowsInSection(pf::TableView& table, long section) override;
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
+    double heightForRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
+    double heightForHeaderInSection(pf::TableView& table, long section) override;
+    std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& table, long section) override;
+    void didSelectRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
+    void willDisplayCell(pf::TableView& table, pf::TableViewCell& cell, const pf::IndexPath& path) override;
+    void scrollViewDidScroll(pf::ScrollView& scrollView) override;
+    void openOrCloseYouHuiQuanYi();
+    // Section numbers of this order.
+    long passengerSection() const { return isRoundTrip_ ? 2 : 1; }
+    long offersSection() const { return passengerSection() + 1; }
+    long pointsSection() const { return passengerSection() + 2; }
+    long couponSection() const { return passengerSection() + 3; }
+    long staffSection() const { return passengerSection() + 4; }
+    long insuranceSection() const { return passengerSection() + 5; }
+    long reimbursedSection() const { return passengerSection() + 6; }
+
+    // ---- Passengers, contact, checks, order road ----
+    void addTraveler();
+    void addLinkMan();
+    void flightDetailTravelerCellWithIndex(long index, long type) override;
+    void editButtonClick(long row);
+    void removeTraveler(long row);
+    void travellerViewControllerDelegate(TravellerViewController& picker, const Travellers& passengerArray) override;
+    void addTravellerViewControllerDelegateEditTraveller(AddTravellerViewController& form,
+                                                         const std::shared_ptr<TravellerModel>& traveller) override;
+    void contactViewControllerDelegate(ContactViewController& picker,
+                                       const std::shared_ptr<ContactModel>& contact) override;
+    void addContactViewControllerDelegateEditContact(AddContactViewController& form,
+                                                     const std::shared_ptr<ContactModel>& contact) override;
+    void distinguishAdultAndChild();
+    bool checkIfCanSelectChild() const;
+    void orderButton();
+    bool checkValue();
+    void pushToNextController();
+    void goToPayMentControllerWithPayNext(bool payNext);
+    void personTipMessage();
+    void addidentInforBtnClick() override;
+    void showHtml5MethordWithTitle(const std::string& title, const std::string& html);
+    void returnPreCon();
+    void newWriteOrderCell(NewWriteOrderCell& cell, pf::Button& button) override;
+    // The refund-and-change rules popup over the key window, filled from the whole reply.
+    void showRefundRules(const pf::Value& reply);
+    void keyboardWillShow(const pf::Notification& note);
+    void keyboardWillHide(const pf::Notification& note);
+    void viewTapped();
+
+    // ---- Price ----
+    void refreshPrice();
+    void unfoldAccidentInsuranceInfo();
+    void unfoldReimbursed(pf::Switch& sender);
+    void accidentInsuranceInfoCellSelectedBtnClickWithProductsModel(const std::shared_ptr<ProductsModel>& m) override;
+    void accidentInsuranceInfoCellUnfoldBtnClickWithProductsModel(const std::shared_ptr<ProductsModel>& m) override;
+
+    // ---- Coupons, points ----
+    void initStateArrayWithCount(long count);
+    void setZeroForStateArray();
+    void useRedPacketForPrice(long price, long type, long index) override;
+    void deuseRedPacketForPrice(long price, long type, long index) override;
+    void showUseInfoAboutType(int type) override;
+    void iKnow();
+    void unfoldRedPacketOrderList(pf::Switch& sender);
+    void unfoldTravelCard(pf::Switch& sender);
+    bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
+    bool shouldReturn(pf::TextField& field) override;
+    bool shouldEndEditing(pf::TextField& field) override;
+    void didEndEditing(pf::TextField& field) override;
+    bool shouldReturnEditingWithTextField(pf::TextField& field);
+    std::shared_ptr<pf::View> useScroceBuyTicketView();
+    void removemessageFromSuperView();
+
+    // ---- Bottom bar and price detail ----
+    void showPriceDetail();
+    void moneyTableDetailShow();
+    void creatDimBtn();
+    void removeDimBtn();
+    void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
+
+    // ---- Order, keypad, timer, contact deletion ----
+    pf::Value requestDictionary() const;
+    void sendOrderRequest(const pf::Value& parameters);
+    void inlandConfirmOrderViewControllerOrderSuccess();
+    void finish(const std::optional<std::string>& digits, long index) override;
+    void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
+    void compareDelegateContract(const pf::Notification& note);
+    void createTimer();
+    void backToPreviousController();
+    // "yyyy-MM-dd HH:mm" in the en_US locale; none when it does not parse.
+    static std::optional<double> dateWithString(const std::string& text);
+
+    // Whether the leg's flight is sold by the outside supplier ("51BOOK").
+    static bool isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight);
+    // Every leg of the order is sold by the outside supplier.
+    bool allLegsOutsideSupplied() const;
 
     std::string typeName() const override { return "InlandFlightsDetailViewController"; }
 
 private:
+    void initTableView();
+    void initOrderButton();
+    void reloadTable();
+    void showFormAlert(const std::string& message, const std::string& button = "确认");
+    void pushScreen(const std::shared_ptr<pf::ViewController>& screen);
+    void showInfoPage(const std::string& title, const std::string& file);
+    void computePrice();
+    void setPointsLabelText(const std::string& text);
+    std::shared_ptr<NewWriteOrderCell> segmentCell(bool outbound);
+    std::shared_ptr<pf::TableViewCell> passengerHeaderCell(pf::TableView& table);
+    std::shared_ptr<pf::TableViewCell> pointsCell(pf::TableView& table, long row);
+    std::shared_ptr<pf::TableViewCell> couponCell(pf::TableView& table, long row);
+    std::shared_ptr<pf::TableViewCell> staffCell(pf::TableView& table);
+    std::shared_ptr<pf::TableViewCell> insuranceCell(pf::TableView& table, long row);
+    std::shared_ptr<pf::TableViewCell> reimbursedCell(pf::TableView& table, long row);
+    std::shared_ptr<pf::TableViewCell> noUseCell(pf::TableView& table, const std::string& text, bool coupon);
+    std::shared_ptr<pf::View> offersHeader();
+    void showKeypad();
+    double barHeight() const;
+
     std::shared_ptr<NewCabinModel> oneCabinModel_, towCabinModel_;
     std::shared_ptr<NewFlightModel> oneFlightModel_, towFlightModel_;
-    std::string oneCangWeiStr_;
+    std::string oneCangWeiStr_, roundCangWeiStr_;
     bool isRoundTrip_ = false;
+
+    std::shared_ptr<ProductOffersModel> oneProduct_, roundProduct_;
+    Travellers adultArray_, childrenArray_, passengerMutArray_;
+    std::shared_ptr<ContactModel> contactModel_;
+    std::vector<std::shared_ptr<FlightCouponModel>> redPecket_;
+    long redPecketTotalCount_ = 0;
+    std::vector<bool> redPacketStatesArray_;
+    std::vector<std::string> usedRedPacket_;
+    std::vector<std::shared_ptr<RedPacketOrderModel>> usedRedPackMutArr_;
+    std::vector<std::shared_ptr<TRGbsPlaneCouponBean>> usedCouponMutArr_;
+    long orignalVIPScore_ = 0;
+    std::string usedVIPScore_;
+    std::string scoreToMoney_;
+    std::weak_ptr<pf::Label> scoreToMoneyLabel_;
+    std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel_, emplayerCutModel_;
+    std::vector<std::shared_ptr<FlightEmplayerFullCutModel>> emplayerBenefitsArray_;
+    bool isEmployeeMember_ = false;
+    bool isYiWaiXian_ = false;
+    bool isUnfoldReimbursed_ = false;
+    long totalPrices_ = 0;
+    long type_ = 0;
+    std::shared_ptr<TRInsureProductModel> insureProductModel_;
+    DeliveryModel deliveryModel_;
+
+    bool isOpenYouHuiQuanYi_ = false;
+    bool shouldRemainSwitchOn_ = false;
+    bool shouldRedPacketSwichOn_ = false;
+    std::string vipScore_;
+    long usedRedPackAmount_ = 0;
+    long emplayerMemberCutMoney_ = 0;
+    long orangePricePassYouHuiQ_ = 0;
+    std::string totalPrice_;
+    std::vector<std::string> moneyTitleArray_, moneyContentArray_;
+    bool isCellRegist_ = false;
+    bool hasShownInfo_ = false;
+    int currentInfo_ = 0;
+    std::optional<pf::Value> lastOrderRequest_;
+
+    std::shared_ptr<pf::TableView> myTableView_;
+    std::shared_ptr<pf::View> orderBar_;
+    std::shared_ptr<pf::Button> dimBtn_;
+    std::shared_ptr<pf::Button> displayPriceDetailBtn_;
+    std::weak_ptr<NewFlightPriceDetail> myflightcell_;
+    std::shared_ptr<pf::View> titleView_;
+    std::shared_ptr<pf::Timer> currentTime_;
+    std::shared_ptr<pf::View> messageMonyTipView_;
+    std::shared_ptr<pf::Label> shelterLabel_;
+    std::shared_ptr<pf::TableView> infoTableView_;
+    std::shared_ptr<ZCTradeView> tradeView_;
+    double keyboardShrink_ = 0;
+    bool inPointsEntry_ = false;
+    bool keyboardObserved_ = false;
 };

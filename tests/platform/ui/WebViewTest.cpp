@@ -74,4 +74,22 @@ TEST_F(WebViewTest, InvalidAddressesSupersededAndFailedLoads) {
     EXPECT_EQ(web->scripts(), std::vector<std::string>{"x=1"});
 }
 
+TEST_F(WebViewTest, AStringPageIsAskedForUnderItsBaseAndKeptUntilAnAddressIsLoaded) {
+    EXPECT_TRUE(web->loadHTMLString("<p>须知</p>", "file:///bundle/"));
+    EXPECT_EQ(web->htmlString(), "");
+    pump(0.1);
+    EXPECT_EQ(web->pageURL(), "file:///bundle/");
+    EXPECT_EQ(web->htmlString(), "<p>须知</p>");
+    EXPECT_EQ(log->events.front(), "ask file:///bundle/ from ");
+
+    log->refuse = "file:";
+    EXPECT_FALSE(web->loadHTMLString("<p>other</p>", "file:///elsewhere/"));
+    pump(0.1);
+    EXPECT_EQ(web->htmlString(), "<p>须知</p>") << "a refused page changes nothing";
+
+    web->loadRequest("https://a.example/");
+    pump(0.1);
+    EXPECT_EQ(web->htmlString(), "");
+}
+
 }  // namespace

@@ -1,0 +1,173 @@
+// Leaving the flight order form: the back question, the idle return, deleted contacts and the
+// refund-and-change rules of a leg.
+#include "FlightOrderFixture.h"
+
+#include "common_info/AddContactViewController.h"
+#include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/TipOneView.h"
+#include "flight/order/NewWriteOrderCell.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+
+namespace flightorder_test {
+namespace {
+
+class FlightOrderLeaving : public FlightOrderTest {};
+
+TEST_F(FlightOrderLeaving, BackAsksBeforeAnOrderAndLeavesAtOnceAfterOne) {
+    quietStartup();
+    open();
+    form->backHome();
+    d.pump(0);
+    Front alert = frontAlert();
+    EXPECT_EQ(alert.title, "");
+    EXPECT_EQ(alert.message, Form::kLeaveQuestion);
+    EXPECT_EQ(alert.buttons, (std::vector<std::string>{Form::kStay, Form::kLeave}));
+    press(Form::kStay);
+    EXPECT_EQ(nav->topViewController(), form);
+    form->backHome();
+    d.pump(0);
+    press(Form::kLeave);
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), list);
+
+    open();
+    pf::UserDefaults::standard().setString(Form::kOrderNumKey, "F0001");
+    form->backHome();
+    d.pump(1);
+    EXPECT_FALSE(frontAlert().shown);
+    EXPECT_EQ(nav->topViewController(), list);
+}
+
+TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
+    for (bool roundTrip : {false, true}) {
+        SCOPED_TRACE(roundTrip ? "round trip" : "one way");
+        quietStartup();
+        auto middle = std::make_shared<BaseViewController>();  // the return list of a round trip
+        if (roundTrip) {
+            nav->pushViewController(middle, false);
+            d.pump(1);
+            open(flight(), flight());
+        } else {
+            open();
+        }
+        d.pump(Form::kIdleSeconds - 2);
+        EXPECT_FALSE(frontAlert().shown);
+        d.pump(3);
+        const Front alert = frontAlert();
+        EXPECT_EQ(alert.title, Form::kIdleTitle);
+        EXPECT_EQ(alert.message, Form::kIdleMessage);
+        EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
+        EXPECT_FALSE(form->currentTime());
+        press("确定");
+        d.pump(1);
+        EXPECT_TRUE(nav->isNavigationBarHidden());
+        // The stand-in list is not the flight list: only the form goes.
+        EXPECT_EQ(nav->topViewController(), roundTrip ? std::static_pointer_cast<pf::ViewController>(middle)
+                                                      : std::static_pointer_cast<pf::ViewController>(list));
+        if (roundTrip) {
+            nav->popViewController(false);
+            d.pump(1);
+        }
+        nav->setNavigationBarHidden(false);
+    }
+}
+
+TEST_F(FlightOrderLeaving, IdleFormReturnsToTheOneWayListWhichSearchesAgain) {
+    for (bool roundTrip : {false, true}) {
+        SCOPED_TRACE(roundTrip ? "round trip" : "one way");
+        quietStartup();
+        auto flights = std::make_shared<NewTicketFlightListController>();
+        nav->pushViewController(flights, false);
+        d.pump(1);
+        if (roundTrip) {
+            nav->pushViewController(std::make_shared<BaseViewController>(), false);  // the return list
+            d.pump(1);
+            open(flight(), flight());
+        } else {
+            open();
+        }
+        const size_t searches = service.requestCount(FlightListBaseController::kFlightListPath);
+        d.pump(Form::kIdleSeconds + 1);
+        press("确定");
+        d.pump(1);
+        EXPECT_EQ(nav->topViewController(), flights);
+        EXPECT_EQ(service.requestCount(FlightListBaseController::kFlightListPath), searches + 1)
+            << "the list searched again";
+        EXPECT_FALSE(flights->reflishTable());
+        nav->popToRootViewController(false);
+        nav->setNavigationBarHidden(false);
+        d.pump(1);
+    }
+}
+
+TEST_F(FlightOrderLeaving, APickerOpenedAndClosedRestartsTheIdleTime) {
+    quietStartup();
+    open();
+    d.pump(500);
+    tapAndWait("选择乘机人");
+    ASSERT_NE(nav->topViewController(), form);
+    EXPECT_FALSE(form->currentTime()) << "stopped while hidden";
+    d.pump(200);
+    nav->popViewController(false);
+    d.pump(1);
+    ASSERT_TRUE(form->currentTime());
+    d.pump(590);
+    EXPECT_FALSE(frontAlert().shown) << "600 s from the return, not from the opening";
+    d.pump(15);
+    EXPECT_EQ(frontAlert().message, Form::kIdleMessage);
+}
+
+TEST_F(FlightOrderLeaving, DeletedContactEmptiesTheContactRowOnlyWhenItIsTheFormsOwn) {
+    quietStartup();
+    service.reply("commonContact/search", okReply(R"([{"id":"C1","msurname":"李四","mmobile":"139"}])"));
+    open();
+    ASSERT_TRUE(form->contactModel());
+    pf::NotificationCenter::defaultCenter().post(AddContactViewController::kDeleteNotification,
+                                                 std::make_shared<std::string>("C2"));
+    EXPECT_TRUE(form->contactModel());
+    pf::NotificationCenter::defaultCenter().post(AddContactViewController::kDeleteNotification,
+                                                 std::make_shared<std::string>("C1"));
+    EXPECT_FALSE(form->contactModel());
+    auto row = std::dynamic_pointer_cast<TRFlightPassengerCell>(cell(1, 1));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameLabel()->text(), "");
+}
+
+TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
+    quietStartup();
+    service.replyRaw("flightEngine/getModifyRefundStip", 500, "down");
+    open();
+    auto seg = std::dynamic_pointer_cast<NewWriteOrderCell>(cell(0, 0));
+    ASSERT_TRUE(seg);
+    ASSERT_TRUE(d.tapView(seg->button_rule()));
+    d.pump(1);
+    auto sent = service.lastRequest("flightEngine/getModifyRefundStip");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"classCode", "airlineCode", "depDate", "depCode", "arrCode",
+                                                       "price", "channelType"}));
+    EXPECT_EQ(sent->fields["classCode"].toString(), "Y");
+    EXPECT_EQ(sent->fields["airlineCode"].toString(), "CA");
+    EXPECT_EQ(sent->fields["depDate"].toString(), "2016-5-3");
+    EXPECT_EQ(sent->fields["depCode"].toString(), "PEK");
+    EXPECT_EQ(sent->fields["arrCode"].toString(), "SHA");
+    EXPECT_EQ(sent->fields["price"].toString(), "1280.5");
+    EXPECT_EQ(sent->fields["channelType"].toString(), "WQ");
+    EXPECT_FALSE(frontAlert().shown);
+    EXPECT_FALSE(d.findAs<TipOneView>("TipOneView"));
+
+    // Any reply, a refusal too, opens the popup with what it holds.
+    service.reply("flightEngine/getModifyRefundStip", refusedReply());
+    ASSERT_TRUE(d.tapView(seg->button_rule()));
+    d.pump(1.5);
+    auto popups = d.visibleViews();
+    auto popup = std::find_if(popups.begin(), popups.end(),
+                              [](const auto& v) { return std::dynamic_pointer_cast<TipOneView>(v) != nullptr; });
+    ASSERT_NE(popup, popups.end());
+    EXPECT_EQ(std::dynamic_pointer_cast<TipOneView>(*popup)->tuiGaiQianDict()["result"]["code"].toString(), "2001");
+}
+
+}  // namespace
+}  // namespace flightorder_test
