@@ -3,6 +3,7 @@
 #include "account/CSMaskView.h"
 #include "account/CSRegisterView.h"
 #include "account/PCMRegisterView.h"
+#include "account/PCMSetAccountPSWViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/ProcessValue.h"
@@ -54,6 +55,11 @@ void registerRoutes() {
     });
     Router::registerAction(Routes::kRegistrationCard, [](const pf::Value& params, const auto&, auto) {
         PCMRegisterView::initWithNSString(params["number"].toString())->showInView();
+    });
+    Router::registerScreen(Routes::kSetPayPassword, [](const pf::Value& params) {
+        auto screen = std::make_shared<PCMSetAccountPSWViewController>();
+        screen->setTitleName(params["titleName"].toString());
+        return screen;
     });
 }
 

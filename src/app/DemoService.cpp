@@ -29,13 +29,18 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/HttpClient.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/PlaceSearch.h"
+#include "platform/vendor/StandIn.h"
+#include "platform/vendor/WeChatClient.h"
 
 using pf::Value;
 
 namespace {
 
 constexpr const char* kRestPrefix = "/rest/";
+constexpr const char* kPaymentPrefix = "/pay/";
 
 std::string percentDecode(std::string_view s) { return pf::HttpClient::percentDecode(s, /*plusAsSpace=*/true); }
 
@@ -220,7 +225,20 @@ std::string lowestPrices(const std::map<std::string, std::string>& fields, Value
 }
 
 // Paths whose replies the demo's state makes; a fixture for one of them only adds fields.
-enum class StateKind { Score, Spend, CreateOrder, ListOrders, OrderDetail, DeleteOrder };
+enum class StateKind {
+    Score,
+    Spend,
+    CreateOrder,
+    ListOrders,
+    OrderDetail,
+    DeleteOrder,
+    HotelOrder,
+    CancelHotelOrder,
+    WalletMoney,
+    WalletConsume,
+    CheckCard,
+    PayOrder,
+};
 struct StatefulPath {
     const char* path;
     StateKind kind;
@@ -236,6 +254,13 @@ constexpr StatefulPath kStatefulPaths[] = {
     {DemoService::kOrderBookPath, StateKind::ListOrders, "", ""},
     {"flightEngine/queryOrderDetail", StateKind::OrderDetail, "", ""},
     {"commonOrder/deleteCommon", StateKind::DeleteOrder, "", ""},
+    {"hotelOfHte/searchOrder", StateKind::HotelOrder, "", ""},
+    {"hotelOfHte/deleteOrder", StateKind::CancelHotelOrder, "", ""},
+    {DemoService::kWalletPath, StateKind::WalletMoney, "", ""},
+    {"wallet/addConsume", StateKind::WalletConsume, "", ""},
+    {"hotelOfHte/checkCardNo", StateKind::CheckCard, "", ""},
+    {"pay/alipay/gopay", StateKind::PayOrder, "", ""},
+    {"pay/tenpay/gopay", StateKind::PayOrder, "", ""},
 };
 
 // Lists whose fixture holds every row: a request gets the page its fields ask for (the first page
@@ -363,13 +388,20 @@ struct DemoService::Impl {
     // Runs under the lock.
     std::string stateful(const StatefulPath& p, const std::map<std::string, std::string>& fields, Value reply) {
         if (p.kind == StateKind::ListOrders || p.kind == StateKind::OrderDetail ||
-            p.kind == StateKind::DeleteOrder || p.kind == StateKind::CreateOrder) {
+            p.kind == StateKind::DeleteOrder || p.kind == StateKind::CreateOrder || p.kind == StateKind::HotelOrder ||
+            p.kind == StateKind::CancelHotelOrder || p.kind == StateKind::WalletConsume || p.kind == StateKind::PayOrder) {
             readBook();
         }
         switch (p.kind) {
             case StateKind::ListOrders: return listOrders(fields, std::move(reply));
             case StateKind::OrderDetail: return orderDetail(fields, std::move(reply));
             case StateKind::DeleteOrder: return deleteOrder(fields, std::move(reply));
+            case StateKind::HotelOrder: return hotelOrder(fields, std::move(reply));
+            case StateKind::CancelHotelOrder: return cancelHotelOrder(fields, std::move(reply));
+            case StateKind::WalletMoney: return walletMoney(std::move(reply));
+            case StateKind::WalletConsume: return walletConsume(fields, std::move(reply));
+            case StateKind::CheckCard: return checkCard(fields);
+            case StateKind::PayOrder: return payOrder(fields, std::move(reply));
             default: break;
         }
         Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
@@ -414,7 +446,20 @@ struct DemoService::Impl {
         if (flight) {
             item.set("flightorder", flightOrderOfForm(number, created, total, spend, fields));
         } else {
-            item.set("hotelbean", Value::makeDict({{"status", "1"}, {"totalAmount", total}, {"payAmount", pay}}));
+            Value hotel = Value::makeDict({{"status", "1"}, {"totalAmount", total}, {"payAmount", pay}});
+            for (const char* key : {"hotelName", "roomName", "startDate", "endDate", "numofRooms", "hotelCode"}) {
+                const std::string value = field(fields, (std::string("booking.") + key).c_str());
+                if (!value.empty()) hotel.set(key, value);
+            }
+            if (hotel.has("hotelName")) item.set("productName", hotel["hotelName"]);
+            // A booking guaranteed by credit card is booked, not paid, and not prepaid.
+            if (!field(fields, "rfo.creditCardInfo.cardNumber").empty()) {
+                item.set("orderStatus", "3");
+                item.set("prepayYN", "N");
+                hotel.set("status", "3");
+                hotel.set("prepayYN", "N");
+            }
+            item.set("hotelbean", hotel);
         }
         orders.push_back({std::move(item), true});
         if (flight) {
@@ -461,6 +506,143 @@ struct DemoService::Impl {
             return reply.toJson();
         }
         return envelope(kNoOrderCode, kNoOrderText);
+    }
+
+    // The order of the book that a hotel or wallet request names: by its number, with or without
+    // the letters "TH" in front.
+    BookOrder* findOrder(const std::string& number) {
+        if (number.empty()) return nullptr;
+        for (auto& order : orders) {
+            const std::string own = order.item["orderNum"].asString();
+            if (own == number || "TH" + own == number || own == "TH" + number) return &order;
+        }
+        return nullptr;
+    }
+
+    // A hotel order of the book as "hotelOfHte/searchOrder" answers it: the fixture's stay (hotel,
+    // guests, breakfast) with the order's own number, dates, amounts, states and summary.
+    std::string hotelOrder(const std::map<std::string, std::string>& fields, Value reply) {
+        BookOrder* order = findOrder(firstField(fields, {"booking.crsResNo", "rfo.serialIds"}));
+        if (!order || order->item["orderType"].asString() != "2") return envelope(kNoOrderCode, kNoOrderText);
+        const Value& item = order->item;
+        const Value& part = item["hotelbean"];
+        Value stay = reply["data"]["stayInfoEntity"].isDict() ? reply["data"]["stayInfoEntity"] : Value::makeDict();
+        Value hotel = stay["hotelbean"].isDict() ? stay["hotelbean"] : Value::makeDict();
+        const std::string name = part["hotelName"].isString() ? part["hotelName"].asString() : item["productName"].asString();
+        hotel.set("name", name);
+        stay.set("hotelbean", hotel);
+        const std::string arrival = part["startDate"].asString() + " 12:00:00";
+        const std::string departure = part["endDate"].asString() + " 12:00:00";
+        const std::string status = item["orderStatus"].asString();
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, Value>>{
+                 {"crsResNo", item["orderNum"]},
+                 {"arrival", arrival},
+                 {"departure", departure},
+                 {"totalAmount", item["totalAmount"]},
+                 {"payAmount", item["payAmount"]},
+                 {"points", part["points"]},
+                 {"couponAmount", part["couponAmount"]},
+                 {"getScore", part["getScore"]},
+                 {"prePayStatus", item["prepayYN"]},
+                 {"bookerPhone", part["contactMobile"]}}) {
+            stay.set(key, value.isNil() ? Value("") : value);
+        }
+        Value booking = stay["bookingEntity"].isDict() ? stay["bookingEntity"] : Value::makeDict();
+        booking.set("status", status == "1" ? "1" : status == "2" ? "2" : status == "8" ? "3" : "7");
+        booking.set("numofRooms", part["numofRooms"].isString() ? part["numofRooms"] : Value("1"));
+        booking.set("totalAmount", item["totalAmount"]);
+        booking.set("payAmount", item["payAmount"]);
+        booking.set("prepayYN", item["prepayYN"]);
+        stay.set("bookingEntity", booking);
+        std::string guest;
+        for (const auto& g : stay["guestes"].arr()) guest += (guest.empty() ? "" : ",") + g["chinesName"].asString();
+        stay.set("cityOrder", Value::makeDict({{"hotelName", name},
+                                               {"hotelAddress", hotel["address"]},
+                                               {"hotelTel", hotel["phone"]},
+                                               {"roomName", part["roomName"]},
+                                               {"checkin", arrival},
+                                               {"checkout", departure},
+                                               {"roomQuantity", booking["numofRooms"]},
+                                               {"guestName", guest},
+                                               {"bookingMan", stay["booker"]},
+                                               {"bookingMobile", part["contactMobile"]},
+                                               {"serialId", item["orderNum"]},
+                                               {"orderStatus", status},
+                                               {"totalAmount", item["totalAmount"]},
+                                               {"payAmount", item["payAmount"]}}));
+        reply.set("result", okResult());
+        reply.set("data", Value::makeDict({{"stayInfoEntity", stay}}));
+        return reply.toJson();
+    }
+
+    // A cancelled hotel order stays in the book with status "8".
+    std::string cancelHotelOrder(const std::map<std::string, std::string>& fields, Value reply) {
+        BookOrder* order = findOrder(firstField(fields, {"booking.crsResNo", "rfo.serialId"}));
+        if (!order || order->item["orderType"].asString() != "2") return envelope(kNoOrderCode, kNoOrderText);
+        order->item.set("orderStatus", "8");
+        Value part = order->item["hotelbean"].isDict() ? order->item["hotelbean"] : Value::makeDict();
+        part.set("status", "8");
+        order->item.set("hotelbean", part);
+        reply.set("result", okResult());
+        return reply.toJson();
+    }
+
+    // The demo member's cash balance in fen: the fixture's `bamances` at first.
+    std::optional<long> walletFen;
+    long wallet() {
+        if (!walletFen) {
+            auto fixture = readFixture(kWalletPath);
+            walletFen = std::lround((fixture ? (*fixture)["data"]["bamances"].toDouble() : 0) * 100);
+        }
+        return *walletFen;
+    }
+
+    std::string walletMoney(Value reply) {
+        Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
+        char text[32];
+        std::snprintf(text, sizeof text, "%ld.%02ld", wallet() / 100, wallet() % 100);
+        data.set("bamances", text);
+        reply.set("result", okResult());
+        reply.set("data", data);
+        return reply.toJson();
+    }
+
+    // A debit of `totalMoney` for the order `consumeOrder`, which is then paid.
+    std::string walletConsume(const std::map<std::string, std::string>& fields, Value reply) {
+        BookOrder* order = findOrder(field(fields, "consumeOrder"));
+        if (!order) return envelope(kNoOrderCode, kNoOrderText);
+        const double money = pf::Value(field(fields, "totalMoney")).toDouble();
+        const long fen = std::lround(money * 100);
+        if (!(money >= 0) || fen > wallet()) return envelope(kShortCode, kShortCashText);
+        *walletFen -= fen;
+        markPaid(*order);
+        reply.set("result", okResult());
+        return reply.toJson();
+    }
+
+    static void markPaid(BookOrder& order) {
+        order.item.set("orderStatus", "2");
+        if (order.item["hotelbean"].isDict()) {
+            Value part = order.item["hotelbean"];
+            part.set("status", "2");
+            order.item.set("hotelbean", part);
+        }
+    }
+
+    // The payment order of the demo's payment apps, which always pay: the order is paid.
+    std::string payOrder(const std::map<std::string, std::string>& fields, Value reply) {
+        if (BookOrder* order = findOrder(field(fields, "orderNum"))) markPaid(*order);
+        reply.set("result", okResult());
+        return reply.toJson();
+    }
+
+    // A card number of sixteen digits passes the check.
+    static std::string checkCard(const std::map<std::string, std::string>& fields) {
+        const std::string number = field(fields, "rfo.creditCardInfo.cardNumber");
+        const bool digits = number.size() == 16 && std::all_of(number.begin(), number.end(), [](unsigned char c) {
+            return std::isdigit(c) != 0;
+        });
+        return digits ? Value::makeDict({{"result", okResult()}}).toJson() : envelope(kRefusalCode, kCardRefusalText);
     }
 
     std::string deleteOrder(const std::map<std::string, std::string>& fields, Value reply) {
@@ -596,10 +778,12 @@ std::string DemoService::start() {
     server.set_payload_max_length(16 * 1024 * 1024);
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
         Answer a;
-        if (!pf::hasPrefix(req.path, kRestPrefix)) {
+        // The payment pages live on the host itself, the rest below "rest/".
+        const bool payment = pf::hasPrefix(req.path, kPaymentPrefix);
+        if (!pf::hasPrefix(req.path, kRestPrefix) && !payment) {
             a = {404, envelope("4040", "演示服务没有该地址")};
         } else {
-            std::string path = req.path.substr(std::string(kRestPrefix).size());
+            std::string path = req.path.substr(payment ? 1 : std::string(kRestPrefix).size());
             std::map<std::string, std::string> fields;
             if (req.is_multipart_form_data()) {
                 for (const auto& [name, file] : req.files) {
@@ -652,6 +836,35 @@ void DemoService::applyPlaceSearch() {
         pf::PlaceTip{"国贸", "朝阳区", "建国门外大街1号", "110105", "060100", "B000A7BD6C", {39.908652, 116.458547}},
         pf::PlaceTip{"北京市", "", "", "110000", "190103", "", {39.904989, 116.405285}},
     });
+}
+
+namespace {
+
+// The demo's Alipay: a payment is paid, on the next turn of the main loop.
+class DemoAlipay : public pf::AlipayClient {
+public:
+    void payOrder(const std::string& orderString, const std::string& scheme, Callback callback) override {
+        pf::AlipayClient::payOrder(orderString, scheme, std::move(callback));
+        pf::dispatchMain([] { pf::AlipayClient::shared().completeNext(Value::makeDict({{"resultStatus", "9000"}, {"memo", ""}})); });
+    }
+};
+
+// The demo's WeChat: a payment request comes back paid, through the return URL.
+class DemoWeChat : public pf::WeChatClient {
+public:
+    bool sendPayRequest(const pf::WeChatPayRequest& request) override {
+        if (!pf::WeChatClient::sendPayRequest(request)) return false;
+        pf::dispatchMain([] { pf::WeChatClient::shared().deliverPayResult(0); });
+        return true;
+    }
+};
+
+}  // namespace
+
+void DemoService::applyPaymentApps() {
+    // Before the launch: the application registers its WeChat identifier with this one.
+    pf::StandIn<pf::AlipayClient>::replace(std::make_shared<DemoAlipay>());
+    pf::StandIn<pf::WeChatClient>::replace(std::make_shared<DemoWeChat>());
 }
 
 void DemoService::applyTo(AppSettings& settings) const {

@@ -34,6 +34,22 @@
 //     id (`id`, `contact.id`) is empty and change the row of that id otherwise;
 //     "traveler/deleteTraveler" and "commonContact/delete" remove the row of that id (kNoOrderCode
 //     with kNoRowText in `msg` and a top-level `message` when there is none).
+//     "hotelOfHte/saveOrder" fills the hotel part from the booking ("booking.hotelName",
+//     "booking.roomName", "booking.startDate", "booking.endDate", "booking.numofRooms",
+//     "booking.hotelCode"); a booking guaranteed by credit card ("rfo.creditCardInfo.cardNumber")
+//     enters as booked ("3") and not prepaid. "hotelOfHte/searchOrder" answers a hotel order of
+//     the book named by "booking.crsResNo" or "rfo.serialIds" (with or without "TH"): the stay of
+//     its fixture with the order's number, dates, amounts, states and summary; "hotelOfHte/deleteOrder"
+//     cancels it (status "8").
+//   - Wallet: "wallet/getWalletMoney" answers the demo member's balance (the fixture's `bamances`
+//     at first); "wallet/addConsume" takes `totalMoney` off it and marks the order `consumeOrder`
+//     paid ("2"); more than the balance answers kShortCode kShortCashText, an order the book does
+//     not hold kNoOrderCode.
+//   - "hotelOfHte/checkCardNo" accepts a card number of sixteen digits, else kRefusalCode.
+//   - The payment pages "pay/alipay/gopay" and "pay/tenpay/gopay" are answered on the host itself
+//     (outside "rest/") from their fixtures; the demo's payment apps always pay
+//     (applyPaymentApps(): Alipay "9000", WeChat a paid result), so the order `orderNum` of the
+//     book is marked paid ("2") when its payment is asked for.
 //   - "flightEngine/getLowestPrice" answers a price for every day from `startDate` to `endDate`
 //     ("yyyy-MM-dd", at most 62 days): the `ticketPrice`s of its fixture's `lowestPriceList` in
 //     turn, each under the day as `depDate`, so that the calendar shows prices on any day.
@@ -71,6 +87,9 @@ public:
     static constexpr const char* kNoOrderCode = "1001";
     static constexpr const char* kNoOrderText = "订单不存在";
     static constexpr const char* kNoRowText = "记录不存在";
+    static constexpr const char* kShortCashText = "钱包余额不足";
+    static constexpr const char* kCardRefusalText = "信用卡号有误";
+    static constexpr const char* kWalletPath = "wallet/getWalletMoney";
     static constexpr int kOrdersPerPage = 15;
     static constexpr const char* kOrderBookPath = "commonOrder/orderList";
     static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
@@ -95,6 +114,9 @@ public:
     // Gives the map library's place search the demo's places (the keyword suggestions of the
     // hotel list): a few places of Beijing, whatever the keyword.
     static void applyPlaceSearch();
+    // Replaces the Alipay and WeChat stand-ins by the demo's payment apps: every payment goes
+    // through (Alipay "9000", WeChat code 0), a turn of the main loop after it was asked for.
+    static void applyPaymentApps();
 
     // The demo member's points.
     int points() const;

@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
         }
         demo->applyTo(settings);
         DemoService::applyPlaceSearch();
+        DemoService::applyPaymentApps();
     }
     if (!pointsService.empty()) settings.setPointsBase(pointsService);
     if (!openService.empty()) settings.setOpenBase(openService);

@@ -28,6 +28,9 @@ inline constexpr const char* kLogin = "account/login";
 inline constexpr const char* kRegisterSheet = "account/registerSheet";
 // Shows the welcome card of a new member ({"number": the registration number}).
 inline constexpr const char* kRegistrationCard = "account/registrationCard";
+// The payment-password screen (PCMSetAccountPSWViewController): {"titleName": "设置支付密码" to
+// set it, "找回密码" to reset it}.
+inline constexpr const char* kSetPayPassword = "account/setPayPassword";
 
 // ---- Screens ----
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
@@ -61,6 +64,12 @@ inline constexpr const char* kFlightSearch = "flight/search";  // TRFlightSearch
 // "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
 // 1970)}.
 inline constexpr const char* kFlightList = "flight/list";
+// The payment-success page shared by flight and hotel orders (TRPaySuccessViewController):
+// "orderSourceType" (1 flight, 2 hotel), "reserveType" (hotel: 0 pay at the hotel, 1 guarantee,
+// 2 prepaid), "orderNum", "cashbackPoints", "productName", "cityName", "cityCode", "totalPrice",
+// "payAmount", "outDate" ("yyyy-MM-dd"), "roomTypeId" (texts), "hotelModel" (the hotel's
+// dictionary form), "orderPush" (flag). Keys left out stay empty.
+inline constexpr const char* kPaySuccess = "flight/paySuccess";
 
 // Hotels.
 inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewController
@@ -76,6 +85,19 @@ inline constexpr const char* kHotelResult = "hotel/result";
 // "descriptionCn" and "hotelModel" (the hotel's dictionary form). A "hotelCode" or "hotelId"
 // that is present counts even when empty; a hotel known by its id alone comes without "hotelCode".
 inline constexpr const char* kHotelDetail = "hotel/detail";
+// The hotel order payment screen (HotelNewPayViewController) for an order that exists:
+// "hotelName", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",
+// "inDate", "outDate" ("yyyy-MM-dd") as texts; "nights", "roomNum", "roomPrice",
+// "travellCardPrice", "redPacketPrice" as whole numbers.
+inline constexpr const char* kHotelPay = "hotel/pay";
+// The member's hotel orders (HotelOrderListViewController): {"title" (default "酒店订单"),
+// "orderStatus" (a status filter, e.g. "1" for the orders awaiting payment; none: all),
+// "isRefresh" (refresh on every appearance)}.
+inline constexpr const char* kHotelOrderList = "hotel/orderList";
+// One hotel order (HotelOrderDetailViewController): {"code": the order number, "model": the
+// order-list item (PCMOrderListModel's dictionary form, its hotel part in "hotelbean"),
+// "showNavigationRight" (flag)}.
+inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
 
 // Points, wallet and feedback.
 // ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}.

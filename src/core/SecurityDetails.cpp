@@ -37,6 +37,11 @@ void saveSwitch(pf::UserDefaults& defaults, const char* key, const pf::Value& va
 }  // namespace
 
 void SecurityDetails::save(const pf::Value& data) {
+    savePayment(data);
+    saveGesture(data);
+}
+
+void SecurityDetails::savePayment(const pf::Value& data) {
     auto& defaults = pf::UserDefaults::standard();
     const pf::Value& payment = data["paymentCode"];
     if (payment.isNull()) {
@@ -46,7 +51,7 @@ void SecurityDetails::save(const pf::Value& data) {
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, pf::toUpper(payment.asString()));
         saveSwitch(defaults, "isOnoff", data["isOnoff"]);
     }
-    saveGesture(data);
+    defaults.synchronize();
 }
 
 void SecurityDetails::saveGesture(const pf::Value& data) {

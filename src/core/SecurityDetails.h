@@ -18,6 +18,8 @@ public:
     // "CoreLockPWDKey"; non-empty → "CoreLockPWDKey" (unchanged) and `isGesture`. The switches are
     // kept as texts (a switch that is not a text or number is not kept).
     static void save(const pf::Value& data);
+    // The payment half alone (the payment screens refresh only that), written at once.
+    static void savePayment(const pf::Value& data);
     // The gesture half alone (the gesture settings refresh only that).
     static void saveGesture(const pf::Value& data);
 };

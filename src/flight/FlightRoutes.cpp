@@ -5,6 +5,7 @@
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/search/TRFlightSearchViewController.h"
 #include "flight/search/TRFlightSingleton.h"
+#include "flight/TRPaySuccessViewController.h"
 
 namespace FlightRoutes {
 
@@ -25,6 +26,8 @@ void registerRoutes() {
         list->setJingXuanPush("jingXuan");
         return list;
     });
+    Router::registerScreen(Routes::kPaySuccess,
+                           [](const pf::Value& params) { return TRPaySuccessViewController::fromParameters(params); });
 }
 
 }  // namespace FlightRoutes

@@ -21,6 +21,7 @@ public:
     void setTotalCount(long count) { totalCount_ = count; }
     void setDiction(std::shared_ptr<pf::Value> diction) { diction_ = std::move(diction); }
     void setDictionary(std::shared_ptr<pf::Value> dictionary) { dictionary_ = std::move(dictionary); }
+    // Opened from one hotel (the hotel order detail): only that hotel's pin.
     void setIsFromHotelDetailViewController(bool value) { isFromHotelDetailViewController_ = value; }
     bool isFromHotelDetailViewController() const { return isFromHotelDetailViewController_; }
 

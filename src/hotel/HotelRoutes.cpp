@@ -10,6 +10,10 @@
 #include "hotel/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
+#include "hotel/orders/HotelOrderDetailViewController.h"
+#include "hotel/orders/HotelOrderListViewController.h"
+#include "hotel/payment/HotelNewPayViewController.h"
+#include "core/orders/PCMOrderListModel.h"
 
 namespace HotelRoutes {
 
@@ -39,6 +43,26 @@ void registerRoutes() {
         if (params["dictionary"].isDict()) list->setDictionary(std::make_shared<pf::Value>(params["dictionary"]));
         list->setEmployeeWelfare(params["employeeWelfare"].toBool());
         return list;
+    });
+    Router::registerScreen(Routes::kHotelPay,
+                           [](const pf::Value& params) { return HotelNewPayViewController::fromParameters(params); });
+    Router::registerScreen(Routes::kHotelOrderList, [](const pf::Value& params) {
+        auto list = std::make_shared<HotelOrderListViewController>();
+        const std::string title = params["title"].toString();
+        list->setTitle(title.empty() ? HotelOrderListViewController::kDefaultTitle : title);
+        if (params.has("orderStatus") && !params["orderStatus"].isAbsent()) {
+            list->setOrderStatus(params["orderStatus"].toString());
+        }
+        list->setIsRefresh(params["isRefresh"].toBool());
+        return list;
+    });
+    Router::registerScreen(Routes::kHotelOrderDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<HotelOrderDetailViewController>();
+        detail->setCode(params["code"].toString());
+        detail->setShowNavigationRight(params["showNavigationRight"].toBool());
+        auto item = PCMOrderListModel::fromDictionary(params["model"]);
+        detail->setModel(item ? item : std::make_shared<PCMOrderListModel>());
+        return detail;
     });
 }
 

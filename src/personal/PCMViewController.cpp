@@ -2,6 +2,11 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/SharedSelf.h"
+#include "platform/controllers/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/vendor/Analytics.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -15,6 +20,27 @@ void PCMViewController::viewDidLoad() {
         Router::perform(Routes::kRegistrationCard,
                         pf::Value::makeDict({{"number", defaults.objectForKey("regisNumber").toString()}}));
     }
+    edgesForExtendedLayout = pf::RectEdge::None;
+    auto unpaid = pf::Button::create();
+    unpaid->setFrame(pf::Rect(0, 10, pf::Screen::main().bounds().size.width, 44));
+    unpaid->backgroundColor = pf::Color::white();
+    unpaid->setTitle(kUnpaidOrdersTitle, pf::ControlState::Normal);
+    unpaid->setTitleColor(pf::Color::rgb255(51, 51, 51), pf::ControlState::Normal);
+    unpaid->addTarget(sharedSelf(this), &PCMViewController::unpaidOrders, pf::ControlEvents::TouchUpInside);
+    view()->addSubview(unpaid);
+}
+
+void PCMViewController::unpaidOrders() {
+    std::weak_ptr<PCMViewController> weak = sharedSelf(this);
+    auto open = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        pf::Analytics::shared().event("login_unpaidRecord");
+        Router::push(*self, Routes::kHotelOrderList,
+                     pf::Value::makeDict({{"orderStatus", "1"}, {"title", kUnpaidOrdersTitle}}));
+    };
+    if (GlobalUtils::isUserLogin()) return open();
+    Router::perform(Routes::kLogin, {}, sharedSelf(this), [open](const pf::Value&) { open(); });
 }
 
 void PCMViewController::viewWillAppear(bool animated) {

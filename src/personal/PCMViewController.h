@@ -4,15 +4,22 @@
 //   - loading the view, when `loginNumber` is "1" and `isNewConsumer` is not YES, stores
 //     `isNewConsumer` = YES and shows the registration-success card for `regisNumber`;
 //   - every appearance shows the navigation bar (its back item pops the screen, not animated)
-//     and stores `firstLoad` = "NO".
+//     and stores `firstLoad` = "NO";
+//   - its entry "待付款订单" opens the member's hotel orders awaiting payment (the hotel order
+//     list titled "待付款订单", status "1"; event "login_unpaidRecord"), after a login when
+//     nobody is logged in.
 #include <string>
 
 #include "base/BaseViewController.h"
 
 class PCMViewController : public BaseViewController {
 public:
+    static constexpr const char* kUnpaidOrdersTitle = "待付款订单";
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void backHome() override;
+    // "待付款订单".
+    void unpaidOrders();
     std::string typeName() const override { return "PCMViewController"; }
 };

@@ -1,0 +1,96 @@
+#pragma once
+// TRPaySuccessViewController: the page an order ends on once it has gone through, shared by
+// flight orders (orderSourceType 1) and hotel orders (2): a hotel order paid, booked at the
+// hotel or guaranteed by credit card (reserveType 2, 0, 1). Openers fill it by route
+// (Routes::kPaySuccess) and push it; texts are copied, every property may be left empty.
+//
+// What it shows, under the title "订单成功":
+//   - the headline: for a hotel order "恭喜您，您的订单已支付成功!" (reserveType not 0) or
+//     "恭喜您，您的订单已预订成功!" (0); for a flight order "预订成功，准备开始愉快的旅程吧!";
+//   - the order line "订单号:%@    已付金额:%@元" (the amount `payAmount` rounded to whole yuan;
+//     two lines when `orderNum` holds several numbers joined with ","), for a flight order and
+//     for a prepaid hotel order (reserveType 2) only;
+//   - the reward line "您的奖励积分%@将于%@充值到你的账户": the points are `cashbackPoints`, or
+//     `totalPrice` when that is empty, rounded; the date is two calendar days after `outDate`
+//     for a hotel order ("%zd月%zd日"), the day after the flight search's departure for a flight
+//     order. A flight order whose points read as 0 has no reward line, and so has a prepaid
+//     hotel order whose paid amount is 0;
+//   - "查看订单详情": for a hotel order the hotel order detail (Routes::kHotelOrderDetail) of
+//     `orderNum`, handed an order-list item built from the page (type "2", status "1", the
+//     member, the product, the amounts; its hotel part with the hotel's `hotelId`, `roomTypeId`
+//     and the prepaid flag "Y" for reserveType 2, else "N").
+// The hotel order detail, when the member goes back from it to this page, hands the page its
+// order number again (setOrderNum).
+#include <memory>
+#include <string>
+
+#include "base/BaseViewController.h"
+#include "platform/foundation/Value.h"
+
+namespace pf {
+class Label;
+class Button;
+}  // namespace pf
+
+class TRPaySuccessViewController : public BaseViewController {
+public:
+    static constexpr const char* kTitle = "订单成功";
+    static constexpr const char* kPaidHeadline = "恭喜您，您的订单已支付成功!";
+    static constexpr const char* kBookedHeadline = "恭喜您，您的订单已预订成功!";
+    static constexpr const char* kFlightHeadline = "预订成功，准备开始愉快的旅程吧!";
+    static constexpr const char* kDetailTitle = "查看订单详情";
+
+    TRPaySuccessViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
+
+    // Fills a page from the route's parameters (see Routes::kPaySuccess).
+    static std::shared_ptr<TRPaySuccessViewController> fromParameters(const pf::Value& params);
+
+    void setOrderNum(const std::string& value);
+    const std::string& orderNum() const { return orderNum_; }
+    void setCashbackPoints(const std::string& value) { cashbackPoints_ = value; }
+    const std::string& cashbackPoints() const { return cashbackPoints_; }
+    void setProductName(const std::string& value) { productName_ = value; }
+    const std::string& productName() const { return productName_; }
+    void setOrderSourceType(unsigned long value) { orderSourceType_ = value; }
+    unsigned long orderSourceType() const { return orderSourceType_; }
+    void setReserveType(unsigned long value) { reserveType_ = value; }
+    unsigned long reserveType() const { return reserveType_; }
+    void setCityName(const std::string& value) { cityName_ = value; }
+    const std::string& cityName() const { return cityName_; }
+    void setCityCode(const std::string& value) { cityCode_ = value; }
+    const std::string& cityCode() const { return cityCode_; }
+    void setTotalPrice(const std::string& value) { totalPrice_ = value; }
+    const std::string& totalPrice() const { return totalPrice_; }
+    void setPayAmount(const std::string& value) { payAmount_ = value; }
+    const std::string& payAmount() const { return payAmount_; }
+    void setOutDate(const std::string& value) { outDate_ = value; }
+    const std::string& outDate() const { return outDate_; }
+    void setRoomTypeId(const std::string& value) { roomTypeId_ = value; }
+    const std::string& roomTypeId() const { return roomTypeId_; }
+    // The booked hotel as its dictionary form (the hotel record lives with the hotel screens).
+    void setHotelModel(const pf::Value& hotel) { hotelModel_ = hotel; }
+    const pf::Value& hotelModel() const { return hotelModel_; }
+    void setOrderPush(bool value) { orderPush_ = value; }
+    bool orderPush() const { return orderPush_; }
+
+    // The texts the page shows (empty when a line is not shown).
+    std::string headline() const;
+    std::string orderLine() const;
+    std::string rewardLine() const;
+
+    void viewDidLoad() override;
+    // "查看订单详情".
+    void orderDetail();
+    std::string typeName() const override { return "TRPaySuccessViewController"; }
+
+private:
+    void fillTexts();
+
+    std::string orderNum_, cashbackPoints_, productName_, cityName_, cityCode_, totalPrice_, payAmount_, outDate_,
+        roomTypeId_;
+    unsigned long orderSourceType_ = 0;
+    unsigned long reserveType_ = 0;
+    pf::Value hotelModel_;
+    bool orderPush_ = false;
+    std::weak_ptr<pf::Label> headlineLabel_, orderLabel_, rewardLabel_;
+};

@@ -1,0 +1,269 @@
+// The member's hotel order list: paging, day sections, delete, cancel and pay from a row.
+#include "../payment/HotelPayFixture.h"
+
+#include "core/orders/PCMOrderListModel.h"
+#include "hotel/orders/HotelOrderDetailViewController.h"
+#include "hotel/orders/HotelOrderListViewController.h"
+#include "orders/PCMOrderTableViewCell1.h"
+#include "personal/PCMViewController.h"
+#include "personal/PersonalRoutes.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Button.h"
+#include "widgets/NoticeCommon.h"
+#include "widgets/PagedList.h"
+#include "widgets/QRVRefresh.h"
+
+using namespace hotelpaytest;
+
+namespace {
+
+constexpr const char* kOrderList = "commonOrder/orderList";
+
+// A hotel order-list item booked on `day` at `time`.
+Value hotelItem(const std::string& number, const std::string& status, const std::string& day,
+                const std::string& time = "10:00:00") {
+    return Value::makeDict({{"orderNum", number},
+                            {"orderType", "2"},
+                            {"orderStatus", status},
+                            {"productName", "酒店" + number},
+                            {"createDate", day + " " + time},
+                            {"totalAmount", "1000"},
+                            {"payAmount", "950"},
+                            {"hotelbean", Value::makeDict({{"hotelName", "酒店" + number},
+                                                           {"roomName", "大床房"},
+                                                           {"startDate", "2026-02-10"},
+                                                           {"endDate", "2026-02-13"},
+                                                           {"numofRooms", "2"},
+                                                           {"totalAmount", "1000"},
+                                                           {"points", "2500"},
+                                                           {"pointsDeduction", "5"},
+                                                           {"couponAmount", "20"},
+                                                           {"getScore", "100"},
+                                                           {"contactMobile", "13800138000"},
+                                                           {"prepayYN", "Y"}})}});
+}
+
+Value page(const std::vector<Value>& items, const std::string& code = "1000") {
+    Value data = Value::makeArray();
+    for (const auto& item : items) data.push(item);
+    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+}
+
+std::vector<Value> many(int count, const std::string& prefix, const std::string& day) {
+    std::vector<Value> items;
+    for (int i = 0; i < count; ++i) items.push_back(hotelItem(prefix + std::to_string(i), "2", day));
+    return items;
+}
+
+class HotelOrderList : public HotelPayTest {
+protected:
+    std::shared_ptr<HotelOrderListViewController> list;
+
+    void SetUp() override {
+        HotelPayTest::SetUp();
+    }
+    void openList(const Value& params = Value::makeDict()) {
+        list = std::dynamic_pointer_cast<HotelOrderListViewController>(Router::screen(Routes::kHotelOrderList, params));
+        ASSERT_TRUE(list);
+        d->showScreen(list);
+        d->pump(1);
+    }
+    std::shared_ptr<PCMOrderTableViewCell1> rowAt(long section, long row) {
+        return std::dynamic_pointer_cast<PCMOrderTableViewCell1>(
+            list->tableView()->cellForRowAtIndexPath(pf::IndexPath{section, row}));
+    }
+    void pullUp() {
+        list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
+        ASSERT_TRUE(d->dragList(0, -5000));
+        d->pump(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
+    service.reply(kOrderList, page(many(15, "A", "2016-05-02")));
+    openList();
+    EXPECT_EQ(list->title(), "酒店订单");
+    EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderType":"2","toPage":"0"})"));
+    auto footer = QRVRefresh::qrvRefreshFooter(*list->tableView());
+    EXPECT_FALSE(footer->hidden);
+    EXPECT_FALSE(footer->hasNoMoreData());
+
+    // The next page: a day spread over two pages shows twice; 14 orders end the list.
+    auto second = many(13, "B", "2016-05-01");
+    second.insert(second.begin(), hotelItem("A99", "2", "2016-05-02", "09:00:00"));
+    service.reply(kOrderList, page(second));
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1");
+    ASSERT_EQ(list->orderListArray().size(), 3u);
+    EXPECT_EQ(list->orderListArray()[1].size(), 1u);
+    EXPECT_TRUE(footer->hasNoMoreData());
+    EXPECT_EQ(list->tableView()->numberOfSections(), 3);
+}
+
+TEST_F(HotelOrderList, AFailedLoadMoreKeepsTheRowsAndItsRetryAsksForTheSamePage) {
+    service.reply(kOrderList, page(many(15, "A", "2016-05-02")));
+    openList();
+    service.drop(kOrderList);
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1");
+    EXPECT_EQ(list->orderCount(), 15u) << "the rows stay";
+
+    service.reply(kOrderList, page(many(3, "B", "2016-05-01")));
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1") << "the failed page again";
+    EXPECT_EQ(list->orderCount(), 18u) << "no order twice";
+}
+
+TEST_F(HotelOrderList, NewestDayFirstAndFewerThanFifteenHideTheFooter) {
+    service.reply(kOrderList, page({hotelItem("X1", "2", "2016-05-01"), hotelItem("X2", "2", "2016-05-02"),
+                               hotelItem("X3", "1", "2016-05-01", "11:00:00")}));
+    openList();
+    ASSERT_EQ(list->orderListArray().size(), 2u);
+    EXPECT_EQ(list->orderListArray()[0][0]->orderNum, "X2");
+    EXPECT_EQ(list->orderListArray()[1][0]->orderNum, "X3") << "newest first within the day too";
+    EXPECT_TRUE(d->sees("2016-05-02"));
+    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list->tableView())->hidden);
+}
+
+TEST_F(HotelOrderList, EmptyListAndTheUnpaidEntryOfThePersonalCentre) {
+    service.reply(kOrderList, page({}));
+    PersonalRoutes::registerRoutes();
+    auto centre = std::make_shared<PCMViewController>();
+    d->showScreen(centre);
+    d->pump(1);
+    ASSERT_TRUE(d->tap("待付款订单")) << d->lastError();
+    d->pump(1);
+    list = std::dynamic_pointer_cast<HotelOrderListViewController>(centre->navigationController()->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->title(), "待付款订单");
+    EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderStatus":"1","orderType":"2","toPage":"0"})"));
+    EXPECT_TRUE(d->sees("暂无酒店订单"));
+}
+
+TEST_F(HotelOrderList, DeleteButtonOnlyForDeletableStatuses) {
+    const std::pair<const char*, bool> statuses[] = {{"1", true},   {"8", true},  {"13", true}, {"20", true},
+                                                     {"22", true},  {"2", false}, {"3", false}, {"6", false},
+                                                     {"19", false}, {"21", false}};
+    std::vector<Value> items;
+    for (const auto& [status, deletable] : statuses) items.push_back(hotelItem(std::string("S") + status, status, "2026-01-10"));
+    service.reply(kOrderList, page(items));
+    openList();
+    ASSERT_EQ(list->orderListArray().size(), 1u);
+    const auto& group = list->orderListArray()[0];
+    for (size_t i = 0; i < group.size(); ++i) {
+        list->tableView()->scrollToRowAtIndexPath(pf::IndexPath{0, long(i)}, pf::TableViewScrollPosition::Top, false);
+        auto cell = rowAt(0, long(i));
+        ASSERT_TRUE(cell) << i;
+        bool expected = HotelOrderListViewController::isDeletable(group[i]->orderStatus);
+        EXPECT_EQ(!cell->deleteBtn.lock()->hidden, expected) << group[i]->orderStatus;
+    }
+    EXPECT_TRUE(HotelOrderListViewController::isDeletable("22"));
+    EXPECT_FALSE(HotelOrderListViewController::isDeletable("19"));
+}
+
+TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
+    service.reply(kOrderList, page({hotelItem("TH1", "8", "2026-01-10"), hotelItem("TH2", "13", "2026-01-09")}));
+    openList();
+    service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"2001","msg":"no"}})"));
+    ASSERT_TRUE(d->tapView(rowAt(0, 0)->deleteBtn.lock())) << d->lastError();
+    d->pump(0);
+    EXPECT_EQ(alert()->alertTitle(), "删除订单");
+    EXPECT_EQ(alertMessage(), "确定删除此订单？");
+    ASSERT_TRUE(press("确定"));
+    EXPECT_EQ(callerFields(*service.lastRequest("commonOrder/deleteCommon")),
+              json(R"({"commonid":"TH1","orderNo":"TH1"})"));
+    EXPECT_EQ(NoticeCommon::statusBarText(), "订单删除失败，请重试");
+    EXPECT_EQ(list->orderCount(), 2u) << "a refused delete keeps the order";
+
+    service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"1000","msg":""}})"));
+    service.reply(kOrderList, page({hotelItem("TH2", "13", "2026-01-09")}));
+    service.delay(kOrderList, 3);
+    ASSERT_TRUE(d->tapView(rowAt(0, 0)->deleteBtn.lock())) << d->lastError();
+    d->pump(0);
+    ASSERT_TRUE(press("确定"));
+    EXPECT_EQ(list->orderCount(), 1u) << "gone at once on 1000";
+    EXPECT_EQ(NoticeCommon::statusBarText(), "订单删除成功");
+    d->pump(4);
+    EXPECT_EQ(service.requestCount(kOrderList), 2u) << "and the list is refreshed";
+    EXPECT_EQ(list->orderListArray()[0][0]->orderNum, "TH2");
+}
+
+TEST_F(HotelOrderList, CancelFromARowPostsTheCancellation) {
+    service.reply(kOrderList, page({hotelItem("TH7", "1", "2026-01-10")}));
+    openList();
+    service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1000","msg":""}})"));
+    ASSERT_TRUE(d->tapView(rowAt(0, 0)->cancelBtn)) << d->lastError();
+    d->pump(0);
+    EXPECT_EQ(alert()->alertTitle(), "取消订单");
+    EXPECT_EQ(alertMessage(), "确认要取消此订单?");
+    ASSERT_TRUE(press("确定"));
+    EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/deleteOrder")), json(R"({
+        "booking.crsResNo":"TH7","rfo.serialId":"TH7","rfo.cancelReasonCode":"1","booking.totalAmount":"1000",
+        "booking.payAmount":"950","booking.points":"2500","booking.pointsDeduction":"5","rfo.mobile":"13800138000"})"));
+    EXPECT_EQ(NoticeCommon::statusBarText(), "订单取消成功");
+    d->pump(1);
+    EXPECT_EQ(service.requestCount(kOrderList), 2u);
+
+    service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1009","msg":"订单已入住"}})"));
+    ASSERT_TRUE(d->tapView(rowAt(0, 0)->cancelBtn));
+    d->pump(0);
+    ASSERT_TRUE(press("确定"));
+    EXPECT_EQ(alertMessage(), "订单已入住");
+}
+
+TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
+    Value item = hotelItem("TH260108001", "1", "2026-01-10");
+    service.reply(kOrderList, page({item}));
+    openList();
+    ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn)) << d->lastError();
+    d->pump(1);
+    auto pay = topAs<HotelNewPayViewController>();
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->orderNum(), "260108001");
+    EXPECT_EQ(pay->roomPrice(), 166) << "1000 yuan for 2 rooms and 3 nights";
+    EXPECT_EQ(pay->nights(), 3);
+    EXPECT_EQ(pay->roomNum(), 2);
+    EXPECT_EQ(pay->travellCardPrice(), 5);
+    EXPECT_EQ(pay->redPacketPrice(), 20);
+    EXPECT_EQ(pay->getScore(), "100");
+    EXPECT_EQ(pay->inDate(), "2026-02-10");
+    EXPECT_EQ(pay->prodType(), "2");
+}
+
+TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
+    Value item = hotelItem("TH5", "1", "2026-01-10");
+    Value hotel = item["hotelbean"];
+    hotel.set("endDate", "2026-02-10");
+    hotel.set("numofRooms", "0");
+    hotel.set("totalAmount", "300");
+    item.set("hotelbean", hotel);
+    service.reply(kOrderList, page({item}));
+    openList();
+    ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn));
+    d->pump(1);
+    auto pay = topAs<HotelNewPayViewController>();
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->nights(), 1);
+    EXPECT_EQ(pay->roomNum(), 1);
+    EXPECT_EQ(pay->roomPrice(), 300);
+    EXPECT_EQ(pay->totalPrice(), "300") << "the payment total is the order total";
+}
+
+TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
+    service.drop(kOrderList);
+    openList();
+    EXPECT_TRUE(d->sees("重新加载"));
+    service.reply(kOrderList, page({hotelItem("TH9", "2", "2026-01-10")}));
+    ASSERT_TRUE(d->tap("重新加载"));
+    d->pump(1);
+    EXPECT_EQ(list->orderCount(), 1u);
+    EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
+    ASSERT_TRUE(list->tableView()->tapRow(pf::IndexPath{0, 0}));
+    d->pump(1);
+    auto detail = topAs<HotelOrderDetailViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->code(), "TH9");
+    EXPECT_EQ(detail->title(), "酒店TH9");
+}

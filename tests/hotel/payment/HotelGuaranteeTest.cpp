@@ -1,0 +1,399 @@
+// A guarantee booking: the card type and number on the payment screen, the service's card
+// check, the guarantee form's checks and the booking it sends; and the two pickers.
+#include "HotelPayFixture.h"
+
+#include "hotel/HotelDetailRoomModel.h"
+#include "hotel/HotelModel.h"
+#include "hotel/payment/BankTypeViewController.h"
+#include "hotel/payment/CSTimerPickView.h"
+#include "hotel/payment/CreditPayTableViewCell.h"
+#include "hotel/payment/CreditPayViewController.h"
+#include "platform/lists/PickerView.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TextField.h"
+
+using namespace hotelpaytest;
+
+namespace {
+
+constexpr const char* kCardTypes =
+    R"({"result":{"code":"1000","msg":""},"data":[{"cardName":"招商银行","biggerLogo":"http://127.0.0.1:1/cmb.png"},
+                                                {"cardName":"工商银行","biggerLogo":""}]})";
+
+class HotelGuarantee : public HotelPayTest {
+protected:
+    void SetUp() override {
+        HotelPayTest::SetUp();
+        service.reply("hotelOfHte/getCardTypeList", json(kCardTypes));
+        service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"1000","msg":""}})"));
+    }
+    std::shared_ptr<HotelNewPayViewController> makeGuarantee() {
+        auto s = makeOrder();
+        s->setIsCreditOrder(true);
+        s->setOrderNum("");
+        s->setOrderDict(json(R"({"booking.hotelCode":"BJ001","booking.totalAmount":"1800","booking.payAmount":"1650"})"));
+        s->setHotelModel(HotelModel::fromDictionary(
+            json(R"({"name":"澜庭酒店","cityName":"北京","city":"PEK","hotelId":"H9"})")));
+        s->setRoomModel(HotelDetailRoomModel::fromDictionary(json(R"({"roomTypeId":"SK"})")));
+        return s;
+    }
+    void chooseCardType(long row) {
+        ASSERT_TRUE(d->tap("请选择信用卡类型")) << d->lastError();
+        d->pump(1);
+        auto picker = topAs<BankTypeViewController>();
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(picker->tableView()->tapRow(pf::IndexPath{0, row}));
+        d->pump(1);
+    }
+    std::shared_ptr<pf::TextField> numberField() const { return screen->bankNumTextField(); }
+    // Types into the card-number field, one character at a time as a person does.
+    void typeNumber(const std::string& digits) {
+        ASSERT_TRUE(d->typeInto(CreditPayTableViewCell::kNumberPlaceholder, digits)) << d->lastError();
+    }
+    std::shared_ptr<CreditPayViewController> openForm() {
+        open(makeGuarantee());
+        chooseCardType(0);
+        typeNumber("6225880012345678");
+        EXPECT_TRUE(d->tap("下一步")) << d->lastError();
+        d->pump(1);
+        return topAs<CreditPayViewController>();
+    }
+};
+
+}  // namespace
+
+TEST_F(HotelGuarantee, GuaranteeShowsTheCardRowAndNoBreakdown) {
+    open(makeGuarantee());
+    EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/getCardTypeList")), json(R"({"payType":"0"})"));
+    EXPECT_TRUE(d->sees("担保支付只能使用信用卡支付"));
+    EXPECT_TRUE(d->sees("下一步"));
+    EXPECT_FALSE(d->sees("详情"));
+    EXPECT_FALSE(d->sees("支付宝支付"));
+    ASSERT_TRUE(d->tap("应付总额: ￥1650"));
+    d->pump(0);
+    EXPECT_FALSE(screen->isShowHeaderView()) << "the room and price rows do nothing";
+}
+
+TEST_F(HotelGuarantee, CardTypePickerMarksTheChoiceAndHandsItBack) {
+    open(makeGuarantee());
+    ASSERT_TRUE(d->tap("请选择信用卡类型"));
+    d->pump(1);
+    auto picker = topAs<BankTypeViewController>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->title(), "选择发卡银行");
+    EXPECT_EQ(picker->selectedRow(), -1);
+    EXPECT_FALSE(d->sees(BankTypeViewController::kCheckImage)) << "no row is marked before a choice";
+    ASSERT_TRUE(picker->tableView()->tapRow(pf::IndexPath{0, 1}));
+    d->pump(1);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(screen->bankName(), "工商银行");
+    EXPECT_TRUE(d->sees("工商银行"));
+    ASSERT_TRUE(d->tap("工商银行"));
+    d->pump(1);
+    picker = topAs<BankTypeViewController>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->selectedRow(), 1);
+    auto marked = picker->tableView()->cellForRowAtIndexPath(pf::IndexPath{0, 1});
+    ASSERT_TRUE(marked && marked->accessoryView());
+    EXPECT_EQ(marked->textLabel()->textColor(), pf::Color::rgb255(66, 193, 234));
+    EXPECT_FALSE(picker->tableView()->cellForRowAtIndexPath(pf::IndexPath{0, 0})->accessoryView());
+}
+
+TEST_F(HotelGuarantee, CardNumberGroupsByFourAndStopsAtSixteenDigits) {
+    open(makeGuarantee());
+    auto field = [this] { return numberField()->text(); };
+    typeNumber("6");
+    EXPECT_EQ(field(), " 6");
+    typeNumber("225");
+    EXPECT_EQ(field(), " 6225");
+    typeNumber("8");
+    EXPECT_EQ(field(), " 6225 8");
+    typeNumber("80012345678");
+    EXPECT_EQ(field(), " 6225 8800 1234 5678");
+    typeNumber("9");
+    EXPECT_EQ(field(), " 6225 8800 1234 5678") << "a seventeenth digit is refused";
+    auto f = numberField();
+    ASSERT_TRUE(f->deleteBackward());
+    ASSERT_TRUE(f->deleteBackward());
+    EXPECT_EQ(field(), " 6225 8800 1234 56");
+    EXPECT_FALSE(f->pasteText("1234")) << "a paste that does not fit is refused whole";
+    EXPECT_FALSE(f->pasteText(" ")) << "a lone space is refused";
+    pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kEmojiLanguage);
+    EXPECT_FALSE(f->pasteText("7"));
+    pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kDefaultLanguage);
+}
+
+TEST_F(HotelGuarantee, NextChecksTypeAndNumberThenTheService) {
+    open(makeGuarantee());
+    ASSERT_TRUE(d->tap("下一步"));
+    d->pump(0);
+    EXPECT_EQ(alertMessage(), "请选择信用卡类型");
+    EXPECT_EQ(alert()->alertTitle(), "");
+    ASSERT_TRUE(press("确定"));
+    chooseCardType(0);
+    typeNumber("622588001234567");
+    ASSERT_TRUE(d->tap("下一步"));
+    d->pump(0);
+    EXPECT_EQ(alertMessage(), "信用卡号有误请重新输入");
+    ASSERT_TRUE(press("确定"));
+    EXPECT_EQ(service.requestCount("hotelOfHte/checkCardNo"), 0u);
+
+    // Refused by the service, then accepted; the button is off while the check runs.
+    service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"2001","msg":"卡号无效"}})"));
+    service.delay("hotelOfHte/checkCardNo", 2);
+    typeNumber("8");
+    ASSERT_TRUE(d->tap("下一步"));
+    d->pump(0.5);
+    EXPECT_TRUE(d->sees("加载中..."));
+    EXPECT_FALSE(screen->payBtn()->isEnabled());
+    d->pump(2);
+    EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/checkCardNo")),
+              json(R"({"rfo.creditCardInfo.cardtype":"招商银行","rfo.creditCardInfo.cardNumber":"6225880012345678"})"));
+    EXPECT_EQ(alertMessage(), "信用卡号有误请重新输入");
+    EXPECT_TRUE(screen->payBtn()->isEnabled());
+    ASSERT_TRUE(press("确定"));
+    service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"1000","msg":""}})"));
+    service.delay("hotelOfHte/checkCardNo", 0);
+    ASSERT_TRUE(d->tap("下一步"));
+    d->pump(1);
+    auto form = topAs<CreditPayViewController>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->bankName(), "招商银行");
+    EXPECT_EQ(form->bankNum(), " 6225 8800 1234 5678");
+    EXPECT_TRUE(d->sees(" 6225 8800 1234 5678"));
+    EXPECT_TRUE(screen->payBtn()->isEnabled());
+}
+
+// ---- The guarantee form ----
+
+class GuaranteeForm : public HotelGuarantee {
+protected:
+    std::shared_ptr<CreditPayViewController> form;
+    void SetUp() override {
+        HotelGuarantee::SetUp();
+        form = openForm();
+        ASSERT_TRUE(form);
+    }
+    std::shared_ptr<pf::TextField> row(long n) const { return form->fieldOfRow(n); }
+    void fill(long n, const std::string& text) {
+        row(n)->setText("");
+        ASSERT_TRUE(row(n)->becomeFirstResponder()) << n;
+        d->type(text);
+        d->pump(0);
+    }
+    void chooseCertificate(const std::string& name) {
+        ASSERT_TRUE(form->tableView()->tapRow(pf::IndexPath{0, 1}));
+        d->pump(0);
+        ASSERT_TRUE(press(name));
+    }
+    // Everything valid: 张伟, 身份证 with a good number, 2031-04, 123, a mobile number.
+    void fillValid() {
+        fill(0, "张伟");
+        chooseCertificate("身份证");
+        fill(2, "11010519491231002X");
+        ASSERT_TRUE(form->tableView()->tapRow(pf::IndexPath{0, 3}));
+        d->pump(0);
+        auto picker = form->timerPickView();
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(picker->datePicker()->pickRow(5, 0));
+        ASSERT_TRUE(picker->datePicker()->pickRow(3, 1));
+        ASSERT_TRUE(d->tap("确定"));
+        d->pump(1);
+        fill(4, "123");
+        fill(5, "13912345678");
+        form->view()->endEditing(true);
+        d->pump(0);
+    }
+    std::string check() {
+        EXPECT_TRUE(d->tap("确认支付")) << d->lastError();
+        d->pump(0);
+        std::string message = alertMessage();
+        if (alert()) press("确定");
+        // The certificate row, entered after its alert, raises its sheet: leave it.
+        if (alert() && alert()->alertKind() == pf::AlertKind::ActionSheet) press("取消");
+        return message;
+    }
+};
+
+TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
+    EXPECT_TRUE(d->sees("招商银行"));
+    EXPECT_EQ(check(), "请输入有效姓名");
+    EXPECT_TRUE(row(0)->isEditing()) << "the alert enters the row that failed";
+    struct Case {
+        long row;
+        const char* text;
+        const char* message;
+    };
+    const Case names[] = {
+        {0, "Gordon", "请选择证件类型"},  // "or" inside a word is not the word "or"
+        {0, "Li or", "您输入非法字符集"},
+        {0, "Li3", "请输入有效姓名"},
+        {0, "L", "姓名的长度需大于1"},
+    };
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.text);
+        row(c.row)->setText(c.text);
+        EXPECT_EQ(check(), c.message);
+    }
+    fillValid();
+    const Case later[] = {
+        {2, "110105194912310021", "请输入正确的身份证号码"},
+        {4, "12", "请填写正确的VCC II码"},
+        {5, "1391234567", "请填写正确的手机号码"},
+        {5, "17012345678", "请填写正确的手机号码"},
+    };
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.text);
+        fillValid();
+        row(c.row)->setText(c.text);
+        EXPECT_EQ(check(), c.message);
+        EXPECT_TRUE(row(c.row)->isEditing());
+    }
+    fillValid();
+    row(3)->setText("");
+    EXPECT_EQ(check(), "请选择卡正面有效期");
+    EXPECT_TRUE(form->timerPickView() && form->timerPickView()->window()) << "row 3 opens the picker";
+    EXPECT_EQ(service.requestCount("hotelOfHte/saveOrder"), 0u);
+}
+
+TEST_F(GuaranteeForm, PasteAndLimitsFollowTheCertificateType) {
+    ASSERT_TRUE(row(0)->becomeFirstResponder());
+    EXPECT_FALSE(row(0)->pasteText(" "));
+    EXPECT_TRUE(row(0)->pasteText("Li Lei"));
+    EXPECT_EQ(check(), "您输入非法字符集");
+    chooseCertificate("身份证");
+    fill(2, "1101051949123100211");
+    EXPECT_EQ(row(2)->text(), "110105194912310021") << "18 characters at most for 身份证";
+    chooseCertificate("护照");
+    fill(2, "E12345678901234567890");
+    EXPECT_EQ(row(2)->text(), "E12345678901234567890") << "护照 lifts the limit";
+    fill(4, "1234");
+    EXPECT_EQ(row(4)->text(), "123");
+    fill(5, "139123456789");
+    EXPECT_EQ(row(5)->text(), "13912345678");
+}
+
+TEST_F(GuaranteeForm, TheExpiryPickerConfirmedUntouchedGivesThisYearAndJanuary) {
+    fill(0, "张伟");
+    ASSERT_TRUE(form->tableView()->tapRow(pf::IndexPath{0, 3}));
+    d->pump(0);
+    auto picker = form->timerPickView();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->datePicker()->numberOfRowsInComponent(0), 20);
+    EXPECT_EQ(picker->datePicker()->titleForRow(0, 0), "2026");
+    EXPECT_EQ(picker->datePicker()->titleForRow(11, 1), "12");
+    ASSERT_TRUE(d->tap("确定"));
+    d->pump(1);
+    EXPECT_EQ(row(3)->text(), "2026-01");
+    EXPECT_TRUE(row(4)->isEditing()) << "the form moves on to the security code";
+    EXPECT_EQ(picker->window(), nullptr) << "the sheet went away";
+}
+
+TEST_F(GuaranteeForm, TheGuaranteeSendsTheBookingWithTheCardAndOpensTheBookedPage) {
+    service.reply("hotelOfHte/saveOrder", json(R"({"result":{"code":"1000","msg":""},"data":{"serialId":"778899"}})"));
+    service.delay("hotelOfHte/saveOrder", 1);
+    fillValid();
+    EXPECT_EQ(row(3)->text(), "2031-04");
+    ASSERT_TRUE(d->tap("确认支付"));
+    d->pump(0.5);
+    EXPECT_TRUE(d->sees("担保中..."));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/saveOrder")), json(R"({
+        "booking.hotelCode":"BJ001","booking.totalAmount":"1800","booking.payAmount":"1650",
+        "rfo.creditCardInfo.cardNumber":"6225880012345678","rfo.creditCardInfo.cardtype":"招商银行",
+        "rfo.creditCardInfo.valiCode":"123","rfo.creditCardInfo.masterName":"张伟",
+        "rfo.creditCardInfo.masterMobileNumber":"13912345678","rfo.creditCardInfo.periodDate":"2031-04-01",
+        "rfo.creditCardInfo.certificatesType":"身份证","rfo.creditCardInfo.certificatesNumber":"11010519491231002X"})"));
+    auto page = topAs<TRPaySuccessViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->orderNum(), "TH778899");
+    EXPECT_EQ(page->reserveType(), 0u);
+    EXPECT_EQ(page->productName(), "澜庭酒店");
+    EXPECT_EQ(page->cityCode(), "PEK");
+    EXPECT_EQ(page->totalPrice(), "1800");
+    EXPECT_EQ(page->payAmount(), "1650");
+    EXPECT_EQ(page->roomTypeId(), "SK");
+    EXPECT_EQ(page->hotelModel()["hotelId"].asString(), "H9");
+    EXPECT_TRUE(d->sees("恭喜您，您的订单已预订成功!"));
+}
+
+TEST_F(GuaranteeForm, GuaranteeReplies) {
+    struct Case {
+        const char* name;
+        Value reply;  // nil: the request fails
+        const char* alert;  // nullptr: the success page
+    };
+    const Case cases[] = {
+        {"a list", json(R"({"result":{"code":"1000","msg":""},"data":[{"serialId":"1"}]})"), nullptr},
+        {"1010", json(R"({"result":{"code":"1010","msg":"房量不足"}})"), "房量不足"},
+        {"another code", json(R"({"result":{"code":"2001","msg":"x"}})"), "担保失败, 请稍后再试"},
+        {"no data", json(R"({"result":{"code":"1000","msg":""}})"), "担保失败"},
+        {"failure", Value(), "担保失败, 请稍后再试"},
+    };
+    fillValid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reply.isNil()) {
+            service.drop("hotelOfHte/saveOrder");
+        } else {
+            service.reply("hotelOfHte/saveOrder", c.reply);
+        }
+        ASSERT_TRUE(d->tap("确认支付"));
+        d->pump(1);
+        if (c.alert) {
+            EXPECT_EQ(alertMessage(), c.alert);
+            ASSERT_TRUE(press("确认"));
+            EXPECT_EQ(top(), form);
+        } else {
+            auto page = topAs<TRPaySuccessViewController>();
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->orderNum(), "TH1");
+            form->navigationController()->popViewController(false);
+            d->pump(1);
+        }
+    }
+}
+
+TEST_F(GuaranteeForm, AfterAFailedCheckTheChoosersNoLongerMoveOn) {
+    EXPECT_EQ(check(), "请输入有效姓名");
+    fill(0, "张伟");
+    chooseCertificate("护照");
+    EXPECT_EQ(row(1)->text(), "护照");
+    EXPECT_FALSE(row(2)->isEditing()) << "no jump after a failed check";
+    EXPECT_EQ(check(), "请输入证件号");
+    chooseCertificate("身份证");
+    EXPECT_FALSE(row(2)->isEditing());
+}
+
+// ---- The list picker ----
+
+TEST(CSTimerPickViewList, ThreeChoicesRepeatAHundredTimes) {
+    pf::ScreenDriver d;
+    struct Catch : CSTimerPickViewDelegate {
+        std::string got;
+        void sureBtnClickedCatchTime(const std::string& time) override { got = time; }
+    };
+    auto delegate = std::make_shared<Catch>();
+    auto sheet = CSTimerPickView::initWithPickerViewForTime({"18:00", "19:00", "20:00"}, delegate);
+    d.showScreen(std::make_shared<pf::ViewController>());
+    sheet->showInView();
+    d.pump(0);
+    auto wheel = sheet->datePicker();
+    EXPECT_EQ(wheel->numberOfRowsInComponent(0), 300);
+    EXPECT_EQ(wheel->titleForRow(299, 0), "20:00");
+    ASSERT_TRUE(wheel->pickRow(299, 0));
+    ASSERT_TRUE(d.tap("确定"));
+    d.pump(1);
+    EXPECT_EQ(delegate->got, "20:00");
+    EXPECT_EQ(sheet->window(), nullptr);
+
+    // A confirm whose delegate is gone only hides the sheet.
+    auto orphan = CSTimerPickView::initWithPickerViewForTime({"18:00"}, std::make_shared<Catch>());
+    orphan->showInView();
+    d.pump(0);
+    ASSERT_TRUE(d.tap("确定"));
+    d.pump(1);
+    EXPECT_EQ(orphan->window(), nullptr);
+}

@@ -1,0 +1,309 @@
+// The hotel order payment screen: amounts and the breakdown, the payment list, Alipay, WeChat Pay
+// and the wallet with its password, as a member pays.
+#include "HotelPayFixture.h"
+
+#include "account/PCMSetAccountPSWViewController.h"
+#include "account/ZCTradeInputView.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/NotificationDataManager.h"
+#include "core/StringCommon.h"
+#include "hotel/payment/HotelInfoHeaderView.h"
+#include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/WeChatClient.h"
+
+using namespace hotelpaytest;
+
+namespace {
+
+Value payOrderReply(const Value& data, const std::string& code = "1000") {
+    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+}
+
+}  // namespace
+
+TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
+    open(makeOrder());
+    EXPECT_EQ(screen->totalPrice(), "1800");
+    EXPECT_EQ(screen->payAmount(), "1650");
+    EXPECT_TRUE(d->sees("应付总额: ￥1650"));
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房"));
+    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
+
+    // The price row opens the breakdown and closes it again.
+    ASSERT_TRUE(d->tap("应付总额: ￥1650")) << d->lastError();
+    d->pump(0);
+    EXPECT_TRUE(d->sees(HotelInfoHeaderView::kTitle));
+    for (const char* line : {"￥ 300 * 2间 *3晚", "-￥ 100", "-￥ 50", "积分抵扣", "代金券抵扣"}) {
+        EXPECT_TRUE(d->sees(line)) << line;
+    }
+    ASSERT_TRUE(d->tap("  02月10日入住, 02月13日离店, 预订2间房")) << d->lastError();
+    d->pump(0);
+    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
+
+    // Closed, the list shows the chosen way only; a tap opens it, a tap on the wallet closes it.
+    EXPECT_TRUE(d->sees("支付宝支付"));
+    EXPECT_TRUE(d->sees("更换"));
+    EXPECT_FALSE(d->sees("钱包支付"));
+    ASSERT_TRUE(d->tap("支付宝支付")) << d->lastError();
+    d->pump(0);
+    EXPECT_TRUE(d->sees("微信支付"));
+    ASSERT_TRUE(d->tap("钱包支付")) << d->lastError();
+    d->pump(0);
+    EXPECT_FALSE(d->sees("支付宝支付"));
+    EXPECT_EQ(screen->payArrayM()[0]["payName"].asString(), "钱包支付");
+    EXPECT_EQ(screen->selectPayType(), 2);
+
+    // The pay button now pays by wallet: the balance (not arrived: 0) is too low.
+    ASSERT_TRUE(d->tap("支付")) << d->lastError();
+    d->pump(0);
+    EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);
+}
+
+TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
+    service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
+    open(makeOrder());
+    ASSERT_TRUE(d->tap("支付")) << d->lastError();
+    d->pump(1);
+    auto sent = service.lastRequest("/pay/alipay/gopay");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fields["orderNum"].asString(), "TH123");
+    EXPECT_EQ(sent->fields["prodType"].asString(), "2");
+    const auto& payments = pf::AlipayClient::shared().payments();
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].orderString, "signed-order");
+    EXPECT_EQ(payments[0].scheme, "alipaySchemeQorvane");
+
+    ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
+    d->pump(0);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->alertTitle(), "提示");
+    EXPECT_EQ(alertMessage(), "支付成功");
+    ASSERT_TRUE(press("确定"));
+    auto page = topAs<TRPaySuccessViewController>();
+    ASSERT_TRUE(page) << "the success page follows";
+    EXPECT_EQ(page->orderNum(), "TH123");
+    EXPECT_EQ(page->orderSourceType(), 2u);
+    EXPECT_EQ(page->reserveType(), 2u);
+    EXPECT_EQ(page->totalPrice(), "1800");
+    EXPECT_EQ(page->payAmount(), "1650");
+    EXPECT_EQ(page->outDate(), "2026-02-13");
+    EXPECT_EQ(page->cashbackPoints(), "180");
+    EXPECT_EQ(page->cityName(), "北京");
+}
+
+TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
+    struct Case {
+        const char* name;
+        Value orderReply;  // nil: the order request fails
+        const char* status;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"cancelled", payOrderReply("s"), "6001", "用户中途取消"},
+        {"other status", payOrderReply("s"), "4000", "订单支付失败"},
+        {"refused order", payOrderReply("", "2001"), nullptr, "您的支付好像出现了问题，请重新支付"},
+        {"failed order", Value(), nullptr, "您的支付好像出现了问题，请重新支付"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.orderReply.isNil()) {
+            service.drop("/pay/alipay/gopay");
+        } else {
+            service.reply("/pay/alipay/gopay", c.orderReply);
+        }
+        open(makeOrder());
+        ASSERT_TRUE(d->tap("支付")) << d->lastError();
+        d->pump(1);
+        if (c.status) {
+            pf::AlipayClient::shared().completeNext(
+                Value::makeDict({{"resultStatus", c.status}, {"memo", "订单支付失败"}}));
+            d->pump(0);
+        }
+        EXPECT_EQ(alertMessage(), c.expected);
+        ASSERT_TRUE(press("确认"));
+        EXPECT_EQ(top(), screen) << "the member stays and may pay again";
+    }
+}
+
+TEST_F(HotelPayTest, WeChatPayCountsOnlyItsOwnResult) {
+    service.reply("/pay/tenpay/gopay",
+                  json(R"({"result":{"code":"1000","msg":""},"retcode":0,
+                           "data":{"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"}})"));
+    auto s = makeOrder();
+    open(s);
+    auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
+    // A result before this screen sent anything is not its own.
+    wechatResult();
+    d->pump(1);
+    EXPECT_FALSE(alert());
+
+    ASSERT_TRUE(d->tap("支付宝支付"));
+    d->pump(0);
+    ASSERT_TRUE(d->tap("微信支付"));
+    d->pump(0);
+    ASSERT_TRUE(d->tap("支付")) << d->lastError();
+    d->pump(1);
+    EXPECT_EQ(service.lastRequest("/pay/tenpay/gopay")->fields["orderNum"].asString(), "TH123");
+    const auto& requests = pf::WeChatClient::shared().payRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].package, "Sign=WXPay");
+    EXPECT_EQ(requests[0].partnerId, "P1");
+    EXPECT_EQ(requests[0].prepayId, "PP1");
+    EXPECT_EQ(requests[0].timeStamp, "1700000000");
+    EXPECT_TRUE(screen->isWaitingForWeChat());
+    wechatResult();
+    d->pump(0);
+    EXPECT_EQ(alertMessage(), "支付成功");
+    ASSERT_TRUE(press("确定"));
+    ASSERT_TRUE(topAs<TRPaySuccessViewController>());
+    // Another payment's result, later: this screen no longer waits.
+    wechatResult();
+    d->pump(1);
+    EXPECT_FALSE(alert());
+}
+
+TEST_F(HotelPayTest, WeChatRetcodeAndMissingClient) {
+    auto chooseWeChat = [this] {
+        open(makeOrder());
+        ASSERT_TRUE(d->tap("支付宝支付"));
+        d->pump(0);
+        ASSERT_TRUE(d->tap("微信支付"));
+        d->pump(0);
+        ASSERT_TRUE(d->tap("支付"));
+        d->pump(1);
+    };
+    service.reply("/pay/tenpay/gopay", json(R"({"result":{"code":"1000","msg":""},"retcode":1,"data":{}})"));
+    chooseWeChat();
+    EXPECT_TRUE(pf::WeChatClient::shared().payRequests().empty());
+    EXPECT_FALSE(alert()) << "a non-zero retcode ends the attempt silently";
+
+    service.reply("/pay/tenpay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":{"timestamp":1}})"));
+    pf::WeChatClient::shared().setInstalled(false);
+    chooseWeChat();
+    EXPECT_EQ(alertMessage(), "您还没有安装微信客户端");
+    EXPECT_FALSE(screen->isWaitingForWeChat());
+}
+
+// ---- Wallet ----
+
+class HotelWalletPay : public HotelPayTest {
+protected:
+    void SetUp() override {
+        HotelPayTest::SetUp();
+        service.reply("wallet/getWalletMoney", json(R"({"result":{"code":"1000","msg":""},"data":{"bamances":"5000.5"}})"));
+        service.reply("wallet/addConsume", json(R"({"result":{"code":"1000","msg":"ok"},"data":{}})"));
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+        defaults().setString("isOnoff", "0");
+    }
+    void payByWallet() {
+        open(makeOrder());
+        ASSERT_TRUE(d->tap("支付宝支付"));
+        d->pump(0);
+        ASSERT_TRUE(d->tap("钱包支付"));
+        d->pump(0);
+        ASSERT_TRUE(d->tap("支付")) << d->lastError();
+        d->pump(0.5);
+    }
+    void typeKeypad(const std::string& digits) {
+        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
+        d->pump(0.3);
+    }
+};
+
+TEST_F(HotelWalletPay, BalanceBelowTheCashPartIsRefused) {
+    service.reply("wallet/getWalletMoney", json(R"({"result":{"code":"1000","msg":""},"data":{"bamances":"1649.99"}})"));
+    payByWallet();
+    EXPECT_EQ(screen->walletMoney(), 1649);
+    EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
+    EXPECT_EQ(service.lastRequest("wallet/getWalletMoney")->fields["memberId"].asString(), "M1");
+}
+
+TEST_F(HotelWalletPay, WithoutAPaymentPasswordTheMemberIsSentToSetOne) {
+    GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
+    service.reply("member/detailsSecurity",
+                  json(R"({"result":{"code":"1000","msg":""},"data":{"paymentCode":null,"isOnoff":"0"}})"));
+    payByWallet();
+    EXPECT_EQ(alertMessage(), "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码");
+    EXPECT_EQ(alert()->buttonTitles(), (std::vector<std::string>{"取消", "去设置"}));
+    ASSERT_TRUE(press("去设置"));
+    auto set = topAs<PCMSetAccountPSWViewController>();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->titleName(), "设置支付密码");
+}
+
+TEST_F(HotelWalletPay, TheRightPasswordDebitsTheUndiscountedTotal) {
+    payByWallet();
+    EXPECT_TRUE(d->sees(ZCTradeInputView::kWalletTitle));
+    typeKeypad("111111");
+    EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon) << "a wrong password is a failure";
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
+    service.delay("wallet/addConsume", 1);
+    typeKeypad("123456");
+    EXPECT_TRUE(d->sees("支付中..."));
+    d->pump(1);
+    auto debit = service.lastRequest("wallet/addConsume");
+    ASSERT_TRUE(debit);
+    EXPECT_EQ(callerFields(*debit), json(R"({"memberId":"M1","totalMoney":"1800","consumeOrder":"TH123","consumeWay":"2"})"));
+    EXPECT_FALSE(d->sees("支付中..."));
+    EXPECT_EQ(alertMessage(), "支付成功");
+    ASSERT_TRUE(press("确定"));
+    EXPECT_TRUE(topAs<TRPaySuccessViewController>());
+}
+
+TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
+    defaults().setString("isOnoff", "1");
+    service.reply("member/detailsSecurity",
+                  json(R"({"result":{"code":"1000","msg":""},"data":{"paymentCode":"e10adc3949ba59abbe56e057f20f883e","isOnoff":"1"}})"));
+    struct Case {
+        const char* name;
+        Value reply;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"accepted", json(R"({"result":{"code":"1000","msg":""}})"), "支付成功"},
+        {"refused without data", json(R"({"result":{"code":"2001","msg":"余额不足"}})"), "您的支付好像出现了问题，请重新支付"},
+        {"login ended", json(R"({"result":{"code":"9998","msg":""}})"), "您的支付好像出现了问题，请重新支付"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.reply("wallet/addConsume", c.reply);
+        payByWallet();
+        d->pump(1);
+        EXPECT_FALSE(d->sees(ZCTradeInputView::kWalletTitle)) << "no keypad without a password";
+        EXPECT_EQ(alertMessage(), c.expected);
+        ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().front()));
+        d->pump(1);
+        defaults().setString("usermemberid", "M1");
+        defaults().setString("isOnoff", "1");
+    }
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 3u);
+}
+
+TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
+    payByWallet();
+    typeKeypad("111111");
+    ASSERT_TRUE(d->tap(ZCTradeInputView::kFindTitle)) << d->lastError();
+    d->pump(1);
+    auto find = topAs<PCMSetAccountPSWViewController>();
+    ASSERT_TRUE(find);
+    EXPECT_EQ(find->titleName(), "找回密码");
+}
+
+TEST_F(HotelPayTest, BackAsksBeforeLeaving) {
+    auto below = std::make_shared<pf::ViewController>();
+    d->showScreen(below);
+    screen = makeOrder();
+    below->navigationController()->pushViewController(screen, false);
+    d->pump(1);
+    ASSERT_TRUE(d->back()) << d->lastError();
+    d->pump(0);
+    EXPECT_EQ(alertMessage(), "您的支付尚未完成,是否取消支付?");
+    ASSERT_TRUE(press("继续支付"));
+    EXPECT_EQ(top(), screen);
+    ASSERT_TRUE(d->back());
+    d->pump(0);
+    ASSERT_TRUE(press("取消支付"));
+    EXPECT_EQ(below->navigationController()->topViewController(), below);
+}
