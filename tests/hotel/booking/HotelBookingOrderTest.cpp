@@ -286,6 +286,16 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
     }
 }
 
+TEST_F(HotelBookingOrderTest, AReplyTheClientHandledAddsNoAlert) {
+    open(writePlan("0"));
+    fill();
+    service.reply(kSaveOrder, json(R"({"result":{"code":"3005","msg":"系统维护中"}})"));
+    book();
+    d->pump(1);
+    EXPECT_FALSE(d->sees("确认")) << d->describe();
+    EXPECT_FALSE(form->orderNum());
+}
+
 TEST_F(HotelBookingOrderTest, LeavingBeforeAnOrderAsks) {
     open(writePlan("0"));
     form->backHome();
