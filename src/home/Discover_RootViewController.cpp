@@ -33,4 +33,4 @@ void Discover_RootViewController::openFlightSearch() {
     Router::push(*this, Routes::kFlightSearch);
 }
 
-void Discover_RootViewController::openHotelSearch() { Router::push(*this, Routes::kHotelSearch); }
+void Discover_RootViewController::openHotelSearch() { Router::push(*this, Routes::kHotelResult); }

@@ -2,7 +2,8 @@
 // Discover_RootViewController: the discover pane (bottom pane 5 of the swipe container), made
 // with the plain initialiser. The application core only asks it to reload. Of its channel
 // shortcuts only "机票" and "酒店" are in place: "机票" reports "discover_btnType" and
-// "flight_home" and opens the flight search form; "酒店" opens the hotel search.
+// "flight_home" and opens the flight search form; "酒店" opens the hotel list of a new search
+// (the hotel search home is not built yet).
 #include <string>
 
 #include "base/BaseViewController.h"

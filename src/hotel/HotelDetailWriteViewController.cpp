@@ -378,6 +378,7 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
         cell->setTitleWithString(title);
         cell->setDetailTitleWithString(std::to_string(orignalRemainingPrice_ / kPointsPerYuan));
         cell->switchBtn()->setOn(shouldRemainSwitchOn_);
+        cell->switchBtn()->accessibilityIdentifier = "pointsSwitch";
         cell->setSwitchBtnClick([weak](bool on) {
             if (auto s = weak.lock()) s->showMyfavorable(on);
         });
@@ -402,6 +403,7 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
             field->setText(usedVIPScore_);
         }
         refreashPrice();
+        cell->setDiscountLabelStr(scoreToMoney_);
         return cell;
     }
 
@@ -410,7 +412,9 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
         char title[64];
         std::snprintf(title, sizeof title, "代金券(%ld张)", redPecketTotalCount_);
         cell->setTitleWithString(title);
+        cell->detailTitle()->hidden = true;  // a reused points switch row leaves its detail
         cell->switchBtn()->setOn(shouldRedPacketSwichOn_);
+        cell->switchBtn()->accessibilityIdentifier = "couponSwitch";
         cell->setSwitchBtnClick([weak](bool on) {
             if (auto s = weak.lock()) s->unfoldRedPacketOrderList(on);
         });
