@@ -191,6 +191,7 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsShowsTheSheetThenTheKey
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
     EXPECT_TRUE(d->sees("护照:G12345678"));
+    EXPECT_TRUE(d->seesContaining("取消后使用的优惠券将不予返还")) << d->describe();  // a hotel with a code
     EXPECT_FALSE(form->payPswView());
     ASSERT_TRUE(d->tapView(sheet->pointPayBtn()));
     d->pump(0.5);
