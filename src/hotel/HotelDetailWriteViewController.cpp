@@ -1,5 +1,6 @@
 #include "hotel/HotelDetailWriteViewController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common_info/ContactModel.h"
@@ -471,7 +472,11 @@ void HotelDetailWriteViewController::restArriveTime(long hour) {
         hours.push_back(text);
     }
     timerArr_ = hours;
-    if (!timerArr_.empty()) arriveTime_ = timerArr_.front();
+    // A time the member chose that is still offered stays: the row reports the first hour on
+    // every redraw of the check-in day, and shows the later time chosen.
+    if (!timerArr_.empty() && std::find(timerArr_.begin(), timerArr_.end(), arriveTime_) == timerArr_.end()) {
+        arriveTime_ = timerArr_.front();
+    }
 }
 
 void HotelDetailWriteViewController::showArrivalTimePicker() {

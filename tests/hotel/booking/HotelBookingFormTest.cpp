@@ -105,9 +105,18 @@ TEST_F(HotelBookingFormTest, ArrivalTimesFollowTheCheckInDay) {
         EXPECT_EQ(picker->times().back(), "24:00");
         picker->pickerViewDoCancel();
         d->pump(1);
+        if (c.offered != 9) continue;
+        // On the check-in day a chosen later hour stays through redraws and is what the order sends.
+        form->sureBtnClickedCatchTime("20:00");
+        addRooms(1);
+        EXPECT_EQ(form->arriveTime(), "20:00");
+        table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(1, 1), pf::TableViewScrollPosition::Top, false);
+        d->pump(0);
+        EXPECT_TRUE(d->sees("20:00")) << d->describe();
+        for (const auto& [key, value] : form->orderParameters()) {
+            if (key == "booking.earliestTime") EXPECT_EQ(value, "20:00");
+        }
     }
-    form->sureBtnClickedCatchTime("20:00");
-    EXPECT_EQ(form->arriveTime(), "20:00");
 }
 
 TEST_F(HotelBookingFormTest, PriceOfRoomsAndNightsAndItsDetail) {
