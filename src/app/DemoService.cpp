@@ -306,6 +306,8 @@ struct PagedPath {
 
 constexpr PagedPath kPagedPaths[] = {
     {"hotelOfHte/getHotelInfo", "hqc.page", "pageSize", 1, 10, "hotelCode", "ALL"},
+    // The coupons of the kind of order asked for ("1" flight, "2" hotel).
+    {"staffWelfare/QueryCouponRules", "", "", 1, 1000, "orderType", ""},
 };
 
 const PagedPath* pagedPath(const std::string& path) {

@@ -56,7 +56,8 @@
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 //   - Paged lists: "hotelOfHte/getHotelInfo" answers, from the rows of its fixture, the page that
 //     "hqc.page" asks for (counted from 1; the first when not sent), "pageSize" rows a page (10
-//     when not sent); a page past the end has no rows.
+//     when not sent); a page past the end has no rows. "staffWelfare/QueryCouponRules" answers
+//     the coupons of its fixture whose `orderType` is the one asked for ("1" flight, "2" hotel).
 // Signatures and the client credential are not checked.
 //
 // The server thread only reads fixtures and the small state (under a lock); it never touches

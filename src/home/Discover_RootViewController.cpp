@@ -16,6 +16,13 @@ void Discover_RootViewController::viewDidLoad() {
     flight->titleLabel()->setFont(pf::Font::system(15));
     flight->addTarget(sharedSelf(this), &Discover_RootViewController::openFlightSearch, pf::ControlEvents::TouchUpInside);
     view()->addSubview(flight);
+    auto hotel = pf::Button::create();
+    hotel->setFrame({105, 84, 80, 40});
+    hotel->setTitle(kHotelTitle, pf::ControlState::Normal);
+    hotel->setTitleColor(pf::Color::black(), pf::ControlState::Normal);
+    hotel->titleLabel()->setFont(pf::Font::system(15));
+    hotel->addTarget(sharedSelf(this), &Discover_RootViewController::openHotelSearch, pf::ControlEvents::TouchUpInside);
+    view()->addSubview(hotel);
 }
 
 void Discover_RootViewController::requestDiscoverData() { ++reloads_; }
@@ -25,3 +32,5 @@ void Discover_RootViewController::openFlightSearch() {
     pf::Analytics::shared().event("flight_home");
     Router::push(*this, Routes::kFlightSearch);
 }
+
+void Discover_RootViewController::openHotelSearch() { Router::push(*this, Routes::kHotelResult); }

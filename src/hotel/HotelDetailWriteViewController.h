@@ -2,22 +2,109 @@
 // HotelDetailWriteViewController: the hotel booking form, titled "订单填写". The hotel detail
 // opens it with the stay (check-in and check-out, "yyyy-MM-dd"), the room type as shown (in a
 // filtered list the copy holding only the plans that pass), the chosen rate plan and the hotel.
-// The form itself comes with the booking work; this is what the detail hands it.
+//
+// The booking kind follows the plan's `guaranteeType`: "1" a guarantee ("担保", 5 sections),
+// "2" or "3" prepaid ("预付", 8 sections), anything else pay at the hotel ("预订", 5 sections).
+// Sections: 0 the stay summary (its room line opens the room pop-up), 1 rooms and arrival time,
+// 2 the guests (header row, then one row per guest), 3 the contact, then the invoice; a prepaid
+// form has before its invoice the folding "优惠权益" block (4) with points (5) and coupons (6).
+//
+// Amount to pay (priceString): the integer nightly rate × nights × rooms, less the taken coupon
+// (when the coupon switch is on) and the points (when the points switch is on; 500 points to the
+// yuan, whole yuan only); points worth more than what is left are cut to it. The order names one
+// coupon: taking a coupon drops the one taken before, and dropping one takes off exactly what
+// taking it added.
+//
+// Booking (payBtn_click): the checks ("请选择入住人", "该订单最多住%li人", "请选择联系人", and the
+// points password prompt when points are used without one), then: cash left and points worth
+// under 200 yuan → the order at once; 200 yuan or more → the payment keypad; nothing left to pay
+// → the points sheet, then the keypad. A guarantee booking is handed unposted to the payment
+// screen; the others post "hotelOfHte/saveOrder" under "预订中...": a prepaid order with cash to
+// pay goes to the payment screen, any other created order to the payment-success page.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
+#include "common_info/AddContactViewController.h"
+#include "common_info/AddTravellerViewController.h"
+#include "common_info/ContactViewController.h"
+#include "common_info/TravellerViewController.h"
+#include "hotel/detail/HotelRoomDetailView.h"
+#include "hotel/payment/CSTimerPickView.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/TextField.h"
 
+namespace pf {
+class Button;
+}
+class ContactModel;
 class HotelDetailRoomModel;
 class HotelModel;
+class HotelPayWithPoints;
 class HotelPolicyModel;
+class MoneyViewCell;
+class NewFlightPriceDetail;
+class RedPacketOrderModel;
+class RedPecketModel;
+class ServiceReply;
+class TravellerModel;
 
-class HotelDetailWriteViewController : public BaseViewController {
+class HotelDetailWriteViewController : public BaseViewController,
+                                       public pf::TableViewDataSource,
+                                       public pf::TableViewDelegate,
+                                       public TravellerViewControllerDelegate,
+                                       public AddTravellerViewControllerDelegate,
+                                       public ContactViewControllerDelegate,
+                                       public AddContactViewControllerDelegate,
+                                       public HotelRoomDetailViewDelegate,
+                                       public CSTimerPickViewDelegate,
+                                       public pf::TextFieldDelegate,
+                                       public ZCTradeViewDelegate {
 public:
+    using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
+    using OrderParameters = std::vector<std::pair<std::string, std::string>>;
+
     static constexpr const char* kTitle = "订单填写";
+    static constexpr const char* kNoGuest = "请选择入住人";
+    static constexpr const char* kTooManyGuests = "该订单最多住%ld人";
+    static constexpr const char* kNoContact = "请选择联系人";
+    static constexpr const char* kNoPayPassword = "您还未设置积分支付密码,未保障您的支付安全,请设置积分支付密码";
+    static constexpr const char* kWrongPassword = "密码输入错误";
+    static constexpr const char* kOrderFailed = "很遗憾您的订单生成失败了，请您稍后再试";
+    static constexpr const char* kBooking = "预订中...";
+    static constexpr const char* kLeaveQuestion = "您的订单尚未完成,是否确定要离开当前页面";
+    static constexpr const char* kStay = "欢乐继续";
+    static constexpr const char* kLeave = "残忍退出";
+    static constexpr const char* kDeleteGuest = "确认删除该入住人吗?";
+    static constexpr const char* kPointsTooMany = "你输入的积分超过了可用积分,请重新输入";
+    static constexpr const char* kPointsPlaceholder = "500积分等于1元 系统自动取整";
+    static constexpr const char* kMinimumSpend = "此代金券必须消费满%ld元才能使用";
+    static constexpr const char* kDiscountBlock = "优惠权益";
+    static constexpr const char* kNoPoints = "暂无余额,无法使用";
+    static constexpr const char* kNoCoupons = " 暂无代金券,无法使用";
+    static constexpr const char* kDetailTitle = "明细";
+    static constexpr const char* kSetPayPasswordTitle = "设置支付密码";
+    static constexpr const char* kFindPasswordTitle = "找回密码";
+    static constexpr long kSetPasswordTag = 1008;
+    static constexpr long kPointsPerYuan = 500;
+    // Cancellation notes of the points sheet; the customer-service number follows.
+    static constexpr const char* kRefundNote =
+        "订单支付后距入住时间48小时内，订单不可取消，若未入住，全额收取房费。支付后距离入住时间48小时前可申请取消修改，"
+        "取消后使用的优惠券将不予返还，同时根据您的支付渠道（现金支付或积分支付），退款将在1-5个工作日内返还至您的原支付账户。"
+        "如有任何疑问，请拨打客服电话：";
+    static constexpr const char* kShortRefundNote =
+        "根据您的支付渠道（现金支付或积分支付），退款将在1-5个工作日内返还至您的原支付账户。如有任何疑问，请拨打客服电话：";
 
-    void viewDidLoad() override;
+    HotelDetailWriteViewController();
+    ~HotelDetailWriteViewController() override;
 
+    // ---- Set by the opener before the screen loads ----
     void setIdate(const std::string& date) { idate_ = date; }
     const std::string& idate() const { return idate_; }
     void setOdate(const std::string& date) { odate_ = date; }
@@ -29,11 +116,176 @@ public:
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
     const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
 
+    // ---- State ----
+    unsigned long reserveType() const { return reserveType_; }  // 0 pay at hotel, 1 guarantee, 2 prepay
+    long days() const { return days_; }
+    long roomNum() const { return roomNum_; }
+    const Travellers& passengerMutArray() const { return passengerMutArray_; }
+    const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
+    const std::vector<std::string>& timerArr() const { return timerArr_; }
+    const std::string& arriveTime() const { return arriveTime_; }
+    const std::optional<std::string>& orderNum() const { return orderNum_; }
+    bool isOpenYouHuiQuanYi() const { return isOpenYouHuiQuanYi_; }
+    long totalPrice() const { return totalPrice_; }
+    float truePayPrice() const { return truePayPrice_; }
+    long orignalRemainingPrice() const { return orignalRemainingPrice_; }
+    const std::string& usedVIPScore() const { return usedVIPScore_; }
+    long remainingPrice() const { return remainingPrice_; }
+    const std::string& scoreToMoney() const { return scoreToMoney_; }
+    bool shouldRemainSwitchOn() const { return shouldRemainSwitchOn_; }
+    const std::vector<std::shared_ptr<RedPecketModel>>& redPecket() const { return redPecket_; }
+    long redPecketTotalCount() const { return redPecketTotalCount_; }
+    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedCoupon() const { return usedCoupon_; }
+    float redPecketPrice() const { return redPecketPrice_; }
+    bool shouldRedPacketSwichOn() const { return shouldRedPacketSwichOn_; }
+    const std::string& currentPriceString() const { return priceString_; }
+
+    const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
+    const std::shared_ptr<pf::Button>& priceBtn() const { return priceBtn_; }
+    const std::shared_ptr<pf::Button>& detailBtn() const { return detailBtn_; }
+    const std::shared_ptr<pf::Button>& payBtn() const { return payBtn_; }
+    std::shared_ptr<NewFlightPriceDetail> myflightcell() const { return myflightcell_.lock(); }
+    std::shared_ptr<ZCTradeView> payPswView() const { return payPswView_.lock(); }
+    std::shared_ptr<HotelPayWithPoints> hotelPayWithPoints() const { return hotelPayWithPoints_.lock(); }
+    std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return hotelRoomDetailView_.lock(); }
+    const std::shared_ptr<CSTimerPickView>& timePicker() const { return timePicker_; }
+
+    // ---- Lifecycle ----
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void backHome() override;
+
+    // ---- Rows and buttons ----
+    void selectedRoomNum(long count);
+    void restArriveTime(long hour);
+    void hotelDetailTravelerCellWithIndex(long index);
+    void showRoomDetail();
+    void addTraveler();
+    void addLinkMan();
+    void openOrCloseYouHuiQuanYi();
+    void showArrivalTimePicker();
+
+    // ---- Price, points and coupons ----
+    void requesAccount();
+    void requestFavorable();
+    std::string priceString();
+    void refreashPrice();
+    void showMyfavorable(bool on);
+    void unfoldRedPacketOrderList(bool on);
+    void useRedPacketForPrice(float amount, long index, bool isUse);
+    void takeRedPacket(float amount, long index);
+    void deuseRedPacketForPrice(float amount, long index);
+    void textFieldDidChange(const pf::Notification& note);
+    void showPriceDetail();
+    void removeDimBtn();
+    // The price-detail lines (titles, amounts) as shown.
+    std::pair<std::vector<std::string>, std::vector<std::string>> priceDetailLines() const;
+
+    // ---- Booking ----
+    void payBtn_click();
+    // The "hotelOfHte/saveOrder" parameters in the order they are filled.
+    OrderParameters orderParameters() const;
+    static std::string getIPAddress();
+    void requestCreatOrder();
+    // The cancellation note of the points sheet.
+    std::string payTips() const;
+
+    // ---- Delegates ----
+    void travellerViewControllerDelegate(TravellerViewController& picker, const Travellers& passengerArray) override;
+    void addTravellerViewControllerDelegateEditTraveller(AddTravellerViewController& form,
+                                                         const std::shared_ptr<TravellerModel>& traveller) override;
+    void addTravellerViewControllerDelegateDeleteTraveller(AddTravellerViewController& form,
+                                                           const std::shared_ptr<TravellerModel>& traveller) override;
+    void contactViewControllerDelegate(ContactViewController& picker,
+                                       const std::shared_ptr<ContactModel>& contactModel) override;
+    void addContactViewControllerDelegateEditContact(AddContactViewController& form,
+                                                     const std::shared_ptr<ContactModel>& contact) override;
+    void notificationRemoveCoverView() override;
+    void sureBtnClickedCatchTime(const std::string& time) override;
+    void finish(const std::optional<std::string>& digits, long index) override;
+    bool shouldEndEditing(pf::TextField& field) override;
+    void didEndEditing(pf::TextField& field) override;
+
+    // pf::TableViewDataSource / pf::TableViewDelegate
+    long numberOfSectionsInTableView(pf::TableView& tableView) override;
+    long numberOfRowsInSection(pf::TableView& tableView, long section) override;
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
+                                                             const pf::IndexPath& indexPath) override;
+    double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    double heightForFooterInSection(pf::TableView& tableView, long section) override;
+    std::shared_ptr<pf::View> viewForFooterInSection(pf::TableView& tableView, long section) override;
+    double heightForHeaderInSection(pf::TableView& tableView, long section) override { return 0; }
+    void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+
     std::string typeName() const override { return "HotelDetailWriteViewController"; }
 
 private:
+    bool isPrepay() const { return reserveType_ == 2; }
+    bool hotelHasCode() const;
+    void buildBottomBar();
+    void reloadTable();
+    void keyboardWillShow();
+    void keyboardWillHide();
+    void pointsEntryEnded(pf::TextField& field);
+    void showPayKeypad();
+    void showPointsSheet();
+    void placeOrder();
+    void handleOrderReply(const ServiceReply& reply);
+    void pushPaymentScreen(const std::string& serialId, const std::string& score, bool guarantee,
+                           const pf::Value& orderDict);
+    void pushSuccessPage(const std::string& serialId, const std::string& score, long cash);
+    void pushPayPasswordScreen(const std::string& title);
+    void closePriceDetail(bool animated);
+    // Cash the order asks: room total − points − the coupon's whole yuan.
+    long cashAmount() const;
+    std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
+    bool couponTaken(const std::string& couponno) const;
+    std::shared_ptr<pf::TableViewCell> plainRow(pf::TableView& tableView, const std::string& text, bool bottomLine);
+
     std::string idate_, odate_;
     std::shared_ptr<HotelDetailRoomModel> roomModel_;
     std::shared_ptr<HotelPolicyModel> hotelPolicyModel_;
     std::shared_ptr<HotelModel> hotelModel_;
+
+    unsigned long reserveType_ = 0;
+    long days_ = 0;
+    long roomNum_ = 1;
+    Travellers passengerMutArray_;
+    std::shared_ptr<ContactModel> contactModel_;
+    std::vector<std::string> timerArr_;
+    std::string arriveTime_;
+    long memberIndex_ = 0;
+    std::optional<std::string> orderNum_;
+    bool isOpenYouHuiQuanYi_ = false;
+    std::optional<pf::Point> offset_;
+
+    long totalPrice_ = 0;
+    float truePayPrice_ = 0;
+    long orignalRemainingPrice_ = 0;
+    std::string usedVIPScore_ = "0";
+    long remainingPrice_ = 0;
+    std::string scoreToMoney_ = "可抵人民币0元";
+    bool shouldRemainSwitchOn_ = false;
+    std::vector<std::shared_ptr<RedPecketModel>> redPecket_;
+    long redPecketTotalCount_ = 0;
+    std::vector<std::shared_ptr<RedPacketOrderModel>> usedCoupon_;
+    // What taking each coupon added to redPecketPrice_, by coupon number.
+    std::map<std::string, float> takenAmounts_;
+    float redPecketPrice_ = 0;
+    bool shouldRedPacketSwichOn_ = false;
+    std::string priceString_;
+
+    std::shared_ptr<pf::TableView> myTableView_;
+    std::shared_ptr<pf::View> bottomBar_;
+    std::shared_ptr<pf::Button> priceBtn_, detailBtn_, payBtn_;
+    std::weak_ptr<pf::Button> dimBtn_;
+    std::weak_ptr<NewFlightPriceDetail> myflightcell_;
+    std::weak_ptr<MoneyViewCell> moneyViewCell_;
+    std::weak_ptr<HotelRoomDetailView> hotelRoomDetailView_;
+    std::weak_ptr<pf::View> cover_;
+    std::weak_ptr<ZCTradeView> payPswView_;
+    std::weak_ptr<HotelPayWithPoints> hotelPayWithPoints_;
+    std::shared_ptr<CSTimerPickView> timePicker_;
+    bool observing_ = false;
 };

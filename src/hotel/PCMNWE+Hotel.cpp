@@ -28,6 +28,16 @@ PCMNWE::Request PCMNWE::saveHotelOrder(const pf::Value& fields, Handler handler)
     return HotelHelpers::post("hotelOfHte/saveOrder", fields, std::move(handler));
 }
 
+PCMNWE::Request PCMNWE::queryHotelBookingScore(const std::string& memberId, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + "score/queryScore",
+                                               pf::Value::makeDict({{"crvo.memberId", memberId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::queryHotelCouponRules(const std::string& memberId, Handler handler) {
+    return HotelHelpers::post("staffWelfare/QueryCouponRules",
+                              pf::Value::makeDict({{"memberId", memberId}, {"orderType", "2"}}), std::move(handler));
+}
+
 PCMNWE::Request PCMNWE::hotelCardTypes(Handler handler) {
     return HotelHelpers::post("hotelOfHte/getCardTypeList", pf::Value::makeDict({{"payType", "0"}}),
                               std::move(handler));

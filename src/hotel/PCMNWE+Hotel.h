@@ -1,7 +1,7 @@
 #pragma once
-// PCMNWE: the requests of the hotel payment and hotel order screens. Each posts to the main
-// service base + path, except the two payment orders, which go to the main service host (the
-// main base without "rest/").
+// PCMNWE: the requests of the hotel booking, payment and hotel order screens. Each posts to the
+// main service base + path, except the points balance (points service base) and the two payment
+// orders, which go to the main service host (the main base without "rest/").
 #include <string>
 
 #include "core/PCMNWE.h"
@@ -19,6 +19,14 @@ Request hotelDWithMemberId(const std::string& hotelCode, const std::string& orde
 Request cancelHotelOrder(const pf::Value& fields, Handler handler);
 // "hotelOfHte/saveOrder": creates a hotel order from the booking's fields.
 Request saveHotelOrder(const pf::Value& fields, Handler handler);
+
+// ---- Hotel booking ----
+// "score/queryScore" on the points service base with "crvo.memberId": `data`.`usable_score` is
+// the member's usable points (PCMAccountScoreModel).
+Request queryHotelBookingScore(const std::string& memberId, Handler handler);
+// "staffWelfare/QueryCouponRules" with `memberId` and `orderType` "2" (hotel): `data` lists the
+// member's coupons (RedPecketModel).
+Request queryHotelCouponRules(const std::string& memberId, Handler handler);
 
 // ---- Hotel payment ----
 // "hotelOfHte/getCardTypeList" with `payType` "0": `data` lists the card types (`cardName`,

@@ -145,6 +145,7 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
 
     // A member who closes the sheet stays on the detail.
     ASSERT_TRUE(d->back()) << d->lastError();
+    ASSERT_TRUE(d->pressAlertButton("残忍退出"));  // the form asks before it is left
     d->pump(1);
     pf::UserDefaults::standard().removeObjectForKey(GlobalUtils::kMemberIdKey);
     ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();

@@ -13,4 +13,8 @@ class RedPacketOrderModel : public ZqvBaseModel {
               (Text, invalidDate),
               (Text, useStatus),
               (Flag, isSelected, false))
+
+public:
+    void setPoolCode(const std::string& value) { poolCode = value; }
+    void setQuotAmount(const std::string& value) { quotAmount = value; }
 };

@@ -15,6 +15,8 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/CollectionView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace {

@@ -1,0 +1,38 @@
+#include "hotel/detail/RedPecketModel.h"
+
+#include <cstdio>
+
+#include "platform/foundation/Strings.h"
+
+std::shared_ptr<RedPecketModel> RedPecketModel::fromCouponElement(const pf::Value& element) {
+    auto coupon = fromDictionary(element);
+    if (coupon) coupon->setEndtime(coupon->endtime);
+    return coupon;
+}
+
+void RedPecketModel::setEndtime(const std::string& value) {
+    std::string dashed = value;
+    for (auto& c : dashed) {
+        if (c == '/') c = '-';
+    }
+    endtime = dashed;
+}
+
+std::string RedPecketModel::title() const {
+    const int64_t type = pf::Value(coupontype).toInt();
+    char text[96];
+    switch (type) {
+        case 3:
+            std::snprintf(text, sizeof text, "代金券(抵%lld元)", static_cast<long long>(pf::Value(couponamount).toInt()));
+            return text;
+        case 2: {
+            const float tenths = float(pf::Value(couponamount).toDouble()) * 10.0f;
+            std::snprintf(text, sizeof text, "打%.2f折", double(tenths));
+            return text;
+        }
+        case 1:
+            return "满" + fullsubtract + "减" + couponamount;
+        default:
+            return "";
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// RedPecketModel: one coupon of "staffWelfare/QueryCouponRules" (an element of `data`) that the
+// member may apply to a hotel order.
+//
+//   coupontype    "1" 满减 (`couponamount` yuan off from a spend of `fullsubtract` yuan),
+//                 "2" 折扣 (`couponamount` is the share of the price paid: 0.85 pays 85 %),
+//                 "3" 代金券 (`couponamount` yuan off).
+//   couponno      the code under which the order names the coupon.
+//   is_required   "1": the booking form marks the coupon chosen on arrival.
+//   endtime       kept with every "/" replaced by "-" (fromCouponElement, setEndtime).
+// `isSelected` is the booking form's: the coupon is taken for the order.
+#include <memory>
+#include <string>
+
+#include "core/ZqvBaseModel.h"
+
+class RedPecketModel : public ZqvBaseModel {
+    QV_FIELDS(RedPecketModel,
+              (Text, id),
+              (Text, couponno),
+              (Text, staffcoupon_id),
+              (Text, memberid),
+              (Text, coupontype),
+              (Text, couponamount),
+              (Text, starttime),
+              (Text, endtime),
+              (Text, fullsubtract),
+              (Text, orderType),
+              (Text, is_usable),
+              (Text, is_required),
+              (Text, createtime),
+              (Flag, isSelected),
+              (Int, index))
+
+public:
+    // A coupon of the reply: the element read by key, its end time with "-" for "/"; nullptr for
+    // an element that is not a dictionary.
+    static std::shared_ptr<RedPecketModel> fromCouponElement(const pf::Value& element);
+    void setEndtime(const std::string& value);
+
+    // What the coupon row shows, by the integer value of `coupontype`: 3 "代金券(抵%li元)" (the
+    // integer value of the amount), 2 "打%.2f折" (the amount × 10 in single precision),
+    // 1 "满%@减%@" (the two texts as they came); "" for any other type.
+    std::string title() const;
+    bool isRequired() const { return is_required == "1"; }
+};
