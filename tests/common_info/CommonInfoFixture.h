@@ -23,6 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "support/FakeService.h"
+#include "support/FrontAlert.h"
 #include "support/Json.h"
 
 namespace commoninfo_test {
@@ -37,21 +38,8 @@ inline pf::Value refusedReply(const std::string& msg, const std::string& extra =
 }
 
 // The alert or sheet in front: title, message and buttons ("" and none when nothing is shown).
-struct Front {
-    std::string title, message;
-    std::vector<std::string> buttons;
-    bool shown = false;
-};
-inline Front frontAlert() {
-    Front f;
-    if (auto a = pf::ShownAlert::front()) {
-        f.shown = true;
-        f.title = a->alertTitle();
-        f.message = a->alertMessage();
-        f.buttons = a->buttonTitles();
-    }
-    return f;
-}
+using harness::Front;
+using harness::frontAlert;
 
 // The fields a request carried, without the envelope the client adds.
 inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {

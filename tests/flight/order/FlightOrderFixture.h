@@ -35,6 +35,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "support/FakeService.h"
+#include "support/FrontAlert.h"
 #include "support/Json.h"
 
 namespace flightorder_test {
@@ -94,21 +95,8 @@ inline std::set<std::string> ownFields(const harness::RecordedRequest& request) 
     return keys;
 }
 
-struct Front {
-    std::string title, message;
-    std::vector<std::string> buttons;
-    bool shown = false;
-};
-inline Front frontAlert() {
-    Front f;
-    if (auto a = pf::ShownAlert::front()) {
-        f.shown = true;
-        f.title = a->alertTitle();
-        f.message = a->alertMessage();
-        f.buttons = a->buttonTitles();
-    }
-    return f;
-}
+using harness::Front;
+using harness::frontAlert;
 
 // Passes every call on and notes the address of each post in the order the application made it
 // (the fake service may see parallel posts in any order).
