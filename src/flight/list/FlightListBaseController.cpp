@@ -687,17 +687,16 @@ void FlightListBaseController::scrollViewDidEndDragging(pf::ScrollView& scrollVi
         toolBar_->setFrame({0, orginToolY_, toolBar_->frame().width(), kBarHeight});
         return;
     }
-    const double difference = y - orginContentY_;
+    slideToolBar(y - orginContentY_ >= 0);
+}
+
+// Slides the bottom bar out of sight (scrolling down the list) or back to its place, unless it is
+// already there.
+void FlightListBaseController::slideToolBar(bool hide) {
     auto bar = toolBar_;
-    if (difference >= 0) {
-        if (bar->frame().y() != toolY_) {
-            const double to = toolY_;
-            pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
-        }
-    } else if (bar->frame().y() != orginToolY_) {
-        const double to = orginToolY_;
-        pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
-    }
+    const double to = hide ? toolY_ : orginToolY_;
+    if (bar->frame().y() == to) return;
+    pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
 }
 
 void FlightListBaseController::scrollViewDidEndDecelerating(pf::ScrollView& scrollView) {
@@ -709,13 +708,5 @@ void FlightListBaseController::scrollViewDidEndDecelerating(pf::ScrollView& scro
         bar->setFrame({0, orginToolY_, bar->frame().width(), kBarHeight});
         return;
     }
-    if (difference >= 0) {
-        if (bar->frame().y() != toolY_) {
-            const double to = toolY_;
-            pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
-        }
-    } else if (bar->frame().y() != orginToolY_) {
-        const double to = orginToolY_;
-        pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
-    }
+    slideToolBar(difference >= 0);
 }

@@ -153,6 +153,7 @@ protected:
 
 private:
     std::shared_ptr<pf::Button> addDimButton(void (FlightListBaseController::*close)());
+    void slideToolBar(bool hide);
     // The shown leg's date in the search state, and its texts.
     std::optional<double> legDate() const;
     void setLegDate(double date);
