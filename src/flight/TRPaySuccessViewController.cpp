@@ -168,11 +168,49 @@ std::shared_ptr<pf::View> TRPaySuccessViewController::redEnvelopeStrip(double y,
     return strip;
 }
 
+void TRPaySuccessViewController::createNav() {
+    if (titleBar_) titleBar_->removeFromSuperview();
+    const double w = pf::Screen::main().bounds().size.width;
+    titleBar_ = std::make_shared<pf::View>(pf::Rect(0, 0, w, kTitleBarHeight));
+    titleBar_->backgroundColor = pf::Color::rgb255(253, 55, 96);
+    auto back = pf::Button::create();
+    back->setFrame(pf::Rect(8, 27, 30, 30));
+    back->setImage(pf::Image::named("leftNavArrow"), pf::ControlState::Normal);
+    back->accessibilityLabel = "返回";
+    back->addTarget(sharedSelf(this), &TRPaySuccessViewController::backListPage, pf::ControlEvents::TouchUpInside);
+    titleBar_->addSubview(back);
+    auto title = std::make_shared<pf::Label>(pf::Rect(60, 20, w - 120, 44));
+    title->setText(kTitle);
+    title->setTextColor(pf::Color::white());
+    title->setFont(pf::Font::boldSystem(17 + DisplayHelpers::fontStepForScreen()));
+    title->setTextAlignment(pf::TextAlignment::Center);
+    titleBar_->addSubview(title);
+    auto home = pf::Button::create();
+    home->setFrame(pf::Rect(w - 38, 27, 30, 30));
+    home->setImage(pf::Image::named("homepageWhite"), pf::ControlState::Normal);
+    home->accessibilityLabel = "首页";
+    home->addTarget(sharedSelf(this), &TRPaySuccessViewController::backHomePage, pf::ControlEvents::TouchUpInside);
+    titleBar_->addSubview(home);
+    view()->addSubview(titleBar_);
+}
+
+void TRPaySuccessViewController::backHomePage() {
+    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+}
+
+void TRPaySuccessViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
+}
+
 void TRPaySuccessViewController::createInit() {
     if (body_) body_->removeFromSuperview();
+    createNav();
     const double w = pf::Screen::main().bounds().size.width;
     const int step = DisplayHelpers::fontStepForScreen();
-    body_ = std::make_shared<pf::View>(view()->bounds());
+    pf::Rect below = view()->bounds();
+    below = pf::Rect(0, kTitleBarHeight, below.width(), below.height() - kTitleBarHeight);
+    body_ = std::make_shared<pf::View>(below);
     view()->addSubview(body_);
     auto root = body_;
 

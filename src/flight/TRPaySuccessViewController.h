@@ -92,8 +92,13 @@ public:
     std::string orderLine() const;
     std::string rewardLine() const;
 
+    static constexpr double kTitleBarHeight = 64;
+
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void backHome() override;
+    // The home icon: back to the menu, on the home pane.
+    void backHomePage();
     // "查看订单详情".
     void orderDetail();
     void requestShareInfo();
@@ -109,6 +114,8 @@ public:
 private:
     void fillTexts();
     void createInit();
+    // The red title bar: the back arrow, "订单成功", the home icon (the system bar is hidden).
+    void createNav();
     void exchangeModel(const ShareDataModel& model);
     std::shared_ptr<pf::View> redEnvelopeStrip(double y, const std::string& text);
 
@@ -122,5 +129,5 @@ private:
     bool haveShareData_ = false;
     pf::ShareContent shareContent_;
     std::shared_ptr<CustomAlertView> sharePanel_;
-    std::shared_ptr<pf::View> body_;
+    std::shared_ptr<pf::View> body_, titleBar_;
 };

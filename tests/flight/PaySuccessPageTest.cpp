@@ -198,3 +198,53 @@ TEST_F(FlightPaySuccess, HotelShareKindAndBookedHeadline) {
 }
 
 }  // namespace
+
+#include "flight/order/InlandFlightsDetailViewController.h"
+
+namespace {
+
+class NamedScreen : public pf::ViewController {
+public:
+    explicit NamedScreen(std::string name) : name_(std::move(name)) {}
+    std::string typeName() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
+    // Paid straight after the form: back to the form.
+    open(R"({"orderSourceType":1,"orderNum":"F1","orderPush":true})");
+    auto form = std::make_shared<InlandFlightsDetailViewController>();
+    auto root = nav->viewControllers().front();
+    nav->setViewControllers({root, form, shown}, false);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("订单成功"));
+    ASSERT_TRUE(d.tap("返回")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), form);
+
+    // Otherwise the lowest order list or booking form in the stack.
+    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
+    auto lower = std::make_shared<NamedScreen>("PCMOrderListWaitPayViewController");
+    auto upper = std::make_shared<NamedScreen>("HotelOrderListViewController");
+    nav->setViewControllers({nav->viewControllers().front(), lower, upper, shown}, false);
+    d.pump(1);
+    ASSERT_TRUE(d.tap("返回"));
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), lower);
+
+    // With none of them: the hotel order list.
+    std::vector<pf::Value> opened;
+    Router::registerScreen(Routes::kHotelOrderList, [&opened](const pf::Value& params) {
+        opened.push_back(params);
+        return std::make_shared<NotedScreen>(params);
+    });
+    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
+    ASSERT_TRUE(d.tap("返回"));
+    d.pump(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["title"].toString(), "酒店订单");
+}
+
+}  // namespace

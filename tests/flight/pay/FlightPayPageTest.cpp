@@ -240,8 +240,9 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(success->cashbackPoints(), "108");
     EXPECT_EQ(success->payAmount(), "1080");
     EXPECT_TRUE(success->orderPush());
-    // After a payment the back arrow pops without asking.
+    // After a payment the back arrow pops without asking (the success page hid the system bar).
     nav->popViewController(false);
+    nav->setNavigationBarHidden(false);
     d.pump(1);
     ASSERT_TRUE(d.tap("返回"));
     d.pump(1);
