@@ -98,6 +98,11 @@ inline constexpr const char* kHotelOrderList = "hotel/orderList";
 // order-list item (PCMOrderListModel's dictionary form, its hotel part in "hotelbean"),
 // "showNavigationRight" (flag)}.
 inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
+// The member's flight orders (PCMFlightOrderViewController), no parameters; one flight order
+// (PCMOrderDetailViewCon): {"orderNum", "showHome" (flag: its home button shown)}. Registered by
+// the order centre.
+inline constexpr const char* kFlightOrderList = "orders/flightOrders";
+inline constexpr const char* kFlightOrderDetail = "orders/flightOrderDetail";
 
 // Points, wallet and feedback.
 // ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}.

@@ -20,7 +20,8 @@ std::string fromEnvironment(const char* name) {
 }
 
 struct FileSettings {
-    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, problem;
+    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, weiboAccount,
+        problem;
     std::vector<std::string> plainHttpBases;
 };
 
@@ -43,7 +44,8 @@ FileSettings readSettingsFile(const std::string& path) {
                                std::pair{"placeSearchKey", &out.placeKey},
                                std::pair{"placeSearchKeyInHouse", &out.placeKeyInHouse},
                                std::pair{"bundleIdentifier", &out.bundle},
-                               std::pair{"serviceTelephone", &out.telephone}}) {
+                               std::pair{"serviceTelephone", &out.telephone},
+                               std::pair{"officialWeiboAccount", &out.weiboAccount}}) {
         const pf::Value& value = (*json)[key];
         if (value.isNil()) continue;
         if (!value.isString()) {
@@ -127,6 +129,7 @@ void AppSettings::load() {
     placeSearchKeyInHouse_ = file.placeKeyInHouse;
     bundleIdentifier_ = file.bundle;
     serviceTelephone_ = file.telephone;
+    officialWeiboAccount_ = file.weiboAccount;
     loaded_ = true;
 }
 
@@ -225,9 +228,20 @@ void AppSettings::setServiceTelephone(const std::string& number) {
     serviceTelephone_ = number;
 }
 
+std::string AppSettings::officialWeiboAccount() const {
+    std::lock_guard lock(mutex_);
+    return officialWeiboAccount_;
+}
+
+void AppSettings::setOfficialWeiboAccount(const std::string& account) {
+    std::lock_guard lock(mutex_);
+    officialWeiboAccount_ = account;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
     serviceTelephone_.clear();
+    officialWeiboAccount_.clear();
     settingsFile_.clear();
     placeSearchKey_.clear();
     placeSearchKeyInHouse_.clear();

@@ -76,6 +76,10 @@ public:
     std::string serviceTelephone() const;
     void setServiceTelephone(const std::string& number);
     void setPlaceSearchKeys(const std::string& storeKey, const std::string& inHouseKey);
+    // The product's official Weibo account, which a red-envelope share asks the member's Weibo
+    // account to follow ("officialWeiboAccount"; "" when unset: nothing is followed).
+    std::string officialWeiboAccount() const;
+    void setOfficialWeiboAccount(const std::string& account);
 
     // Whether an address may carry a request: pf::AddressRule.
     static bool isPermittedAddress(const std::string& url);
@@ -95,4 +99,5 @@ private:
     std::string settingsFile_;  // empty: <home>/settings.json
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;
     std::string serviceTelephone_;
+    std::string officialWeiboAccount_;
 };

@@ -6,7 +6,17 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
+#include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/NotificationDataManager.h"
+#include "core/ShareDataModel.h"
+#include "core/ZqvNetAPIClient.h"
+#include "flight/order/InlandFlightsDetailViewController.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/vendor/ImageLoader.h"
+#include "platform/vendor/WeChatClient.h"
+#include "widgets/CustomAlertView.h"
 #include "core/SharedSelf.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/Screen.h"
@@ -86,9 +96,123 @@ std::string TRPaySuccessViewController::rewardLine() const {
 void TRPaySuccessViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(kTitle);
+    const pf::Size screen = pf::Screen::main().bounds().size;
+    sharePanel_ = CustomAlertView::create(pf::Rect(0, 0, screen.width, screen.height - 64));
+    sharePanel_->setCancelButtonTitle("取消");
+    sharePanel_->setTopViewDataArrayWithArray({"weixin", "pyouquan", "qq", "kongjian"}, {"微信", "朋友圈", "QQ", "QQ空间"});
+    std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
+    sharePanel_->setSelectCollectionItemIndexBack([weak](long index) {
+        if (auto self = weak.lock()) self->shareToTarget(index);
+    });
+    requestShareInfo();
+}
+
+void TRPaySuccessViewController::requestShareInfo() {
+    std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
+    const pf::Value form = pf::Value::makeDict({{"shareType", orderSourceType_ == 2 ? "6" : "5"},
+                                                {"shareFunction", "红包功能分享"},
+                                                {"memberId", GlobalUtils::getMemberId()}});
+    requests().add(ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "share/searchShareContent", form, [weak](const ServiceReply& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (reply.accepted()) {
+                self->haveShareData_ = true;
+                const auto items = reply.records<ShareDataModel>();
+                self->exchangeModel(items.empty() ? ShareDataModel() : *items.back());
+            }
+            self->createInit();
+        }));
+}
+
+void TRPaySuccessViewController::exchangeModel(const ShareDataModel& model) {
+    shareContent_ = pf::ShareContent();
+    shareContent_.title = model.shareTitle.empty() ? "下载澜享汇，积分赚不停" : model.shareTitle;
+    shareContent_.text = model.shareContent.empty()
+                             ? "亲，您的订单已支付成功，送您幸运红包，打开看看吧，（红包页面打开，可送给好友，也可自己使用）"
+                             : model.shareContent;
+    shareContent_.url = model.shareLink.empty()
+                            ? AppSettings::shared().mainBase() + "redpacket/queryRedPacket?orderNum=" + orderNum_
+                            : model.shareLink + orderNum_;
+    shareContent_.imageName = "shareImage";
+    if (!model.shareIcon.empty()) {
+        // The picture of the address replaces the bundled one once it has come.
+        std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
+        pf::ImageLoader::shared().loadImage(model.shareIcon, {}, [weak](const pf::ImageLoadResult& result) {
+            auto self = weak.lock();
+            if (!self || !result.image) return;
+            self->shareContent_.image = result.image;
+            self->shareContent_.imageName.clear();
+        });
+    }
+}
+
+std::shared_ptr<pf::View> TRPaySuccessViewController::redEnvelopeStrip(double y, const std::string& text) {
     const double w = pf::Screen::main().bounds().size.width;
     const int step = DisplayHelpers::fontStepForScreen();
-    auto root = view();
+    auto strip = std::make_shared<pf::View>(pf::Rect(0, y, w, 50));
+    auto note = std::make_shared<pf::Label>(pf::Rect(15, 0, w - 90, 50));
+    note->setText(text);
+    note->numberOfLines = 0;
+    note->setFont(pf::Font::system(11 + step));
+    note->setTextColor(pf::Color::white(163 / 255.0));
+    strip->addSubview(note);
+    auto bonus = pf::Button::create();
+    bonus->setFrame(pf::Rect(w - 70, 0, 60, 50));
+    bonus->setImage(pf::Image::named("bonus"), pf::ControlState::Normal);
+    bonus->setTitle("分享红包", pf::ControlState::Normal);
+    bonus->setTitleColor(pf::Color::rgb255(240, 60, 70), pf::ControlState::Normal);
+    bonus->titleLabel()->setFont(pf::Font::system(10 + step));
+    bonus->addTarget(sharedSelf(this), &TRPaySuccessViewController::disRedPaperTap, pf::ControlEvents::TouchUpInside);
+    strip->addSubview(bonus);
+    return strip;
+}
+
+void TRPaySuccessViewController::createNav() {
+    if (titleBar_) titleBar_->removeFromSuperview();
+    const double w = pf::Screen::main().bounds().size.width;
+    titleBar_ = std::make_shared<pf::View>(pf::Rect(0, 0, w, kTitleBarHeight));
+    titleBar_->backgroundColor = pf::Color::rgb255(253, 55, 96);
+    auto back = pf::Button::create();
+    back->setFrame(pf::Rect(8, 27, 30, 30));
+    back->setImage(pf::Image::named("leftNavArrow"), pf::ControlState::Normal);
+    back->accessibilityLabel = "返回";
+    back->addTarget(sharedSelf(this), &TRPaySuccessViewController::backListPage, pf::ControlEvents::TouchUpInside);
+    titleBar_->addSubview(back);
+    auto title = std::make_shared<pf::Label>(pf::Rect(60, 20, w - 120, 44));
+    title->setText(kTitle);
+    title->setTextColor(pf::Color::white());
+    title->setFont(pf::Font::boldSystem(17 + DisplayHelpers::fontStepForScreen()));
+    title->setTextAlignment(pf::TextAlignment::Center);
+    titleBar_->addSubview(title);
+    auto home = pf::Button::create();
+    home->setFrame(pf::Rect(w - 38, 27, 30, 30));
+    home->setImage(pf::Image::named("homepageWhite"), pf::ControlState::Normal);
+    home->accessibilityLabel = "首页";
+    home->addTarget(sharedSelf(this), &TRPaySuccessViewController::backHomePage, pf::ControlEvents::TouchUpInside);
+    titleBar_->addSubview(home);
+    view()->addSubview(titleBar_);
+}
+
+void TRPaySuccessViewController::backHomePage() {
+    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+}
+
+void TRPaySuccessViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
+}
+
+void TRPaySuccessViewController::createInit() {
+    if (body_) body_->removeFromSuperview();
+    createNav();
+    const double w = pf::Screen::main().bounds().size.width;
+    const int step = DisplayHelpers::fontStepForScreen();
+    pf::Rect below = view()->bounds();
+    below = pf::Rect(0, kTitleBarHeight, below.width(), below.height() - kTitleBarHeight);
+    body_ = std::make_shared<pf::View>(below);
+    view()->addSubview(body_);
+    auto root = body_;
 
     auto picture = std::make_shared<pf::ImageView>(pf::Image::named("houzi"));
     const pf::Size size = picture->image() ? picture->image()->size() : pf::Size{80, 80};
@@ -120,8 +244,84 @@ void TRPaySuccessViewController::viewDidLoad() {
     detail->clipsToBounds = true;
     detail->addTarget(sharedSelf(this), &TRPaySuccessViewController::orderDetail, pf::ControlEvents::TouchUpInside);
     root->addSubview(detail);
+    y = detail->frame().maxY() + 18;
+    if (haveShareData_) {
+        std::string text = "亲,您的订单已支付成功,送你幸运红包,打开看看吧!";
+        if (orderSourceType_ == 2) {
+            text = std::string("亲，") + (reserveType_ != 0 ? "您的订单已支付成功" : "您已成功预订了酒店") +
+                   "，送你幸运红包，打开看看吧!";
+        }
+        root->addSubview(redEnvelopeStrip(y, text));
+    }
     fillTexts();
+    if (sharePanel_) view()->addSubview(sharePanel_);
 }
+
+void TRPaySuccessViewController::disRedPaperTap() {
+    requestShareInfo();
+    auto& social = pf::SocialShare::shared();
+    pf::ShareContent content = shareContent_;
+    content.name = "澜享汇";
+    social.setWechatMessageType(4);
+    for (auto target : {pf::SharePlatform::WechatSession, pf::SharePlatform::QQ, pf::SharePlatform::QZone}) {
+        social.setContent(target, content);
+    }
+    pf::ShareContent moments = content;
+    moments.title = shareContent_.text;
+    moments.text = "";
+    social.setContent(pf::SharePlatform::WechatTimeline, moments);
+    const std::string account = AppSettings::shared().officialWeiboAccount();
+    if (!account.empty()) social.followWeiboAccount(account);
+    if (sharePanel_) sharePanel_->show();
+}
+
+void TRPaySuccessViewController::shareToTarget(long index) {
+    static const pf::SharePlatform kTargets[] = {pf::SharePlatform::WechatSession, pf::SharePlatform::WechatTimeline,
+                                                 pf::SharePlatform::QQ, pf::SharePlatform::QZone};
+    if (index < 0 || index > 3) return;
+    const bool qq = index >= 2;
+    const bool installed =
+        qq ? NotificationDataManager::sharedDataManager()->isQQInstalled() : pf::WeChatClient::shared().isInstalled();
+    if (!installed) {
+        pf::AlertView::create("信息提示",
+                              qq ? "您还没有安装QQ客户端,暂不能使用该分享" : "您还没有安装微信客户端,暂不能使用该分享",
+                              {}, "确定", {})
+            ->show();
+        return;
+    }
+    pf::SocialShare::shared().post(kTargets[index], [](int) {});
+}
+
+void TRPaySuccessViewController::backListPage() {
+    auto nav = navigationController();
+    if (!nav) return;
+    nav->setNavigationBarHidden(false);
+    const auto stack = nav->viewControllers();
+    if (orderPush_) {
+        for (const auto& screen : stack) {
+            if (std::dynamic_pointer_cast<InlandFlightsDetailViewController>(screen)) {
+                nav->popToViewController(screen, true);
+                return;
+            }
+        }
+        return;
+    }
+    for (const auto& screen : stack) {
+        const std::string name = screen->typeName();
+        if (name == "HotelDetailWriteViewController" || name == "PCMFlightOrderViewController" ||
+            name == "HotelOrderListViewController" || name == "PCMOrderListWaitPayViewController") {
+            nav->popToViewController(screen, true);
+            return;
+        }
+    }
+    if (orderSourceType_ == 1) {
+        Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
+    } else if (orderSourceType_ == 2) {
+        Router::push(*this, Routes::kHotelOrderList, pf::Value::makeDict({{"title", "酒店订单"}}));
+    }
+}
+
+void TRPaySuccessViewController::backHome() { backListPage(); }
 
 void TRPaySuccessViewController::fillTexts() {
     if (auto l = headlineLabel_.lock()) l->setText(headline());
@@ -130,6 +330,16 @@ void TRPaySuccessViewController::fillTexts() {
 }
 
 void TRPaySuccessViewController::orderDetail() {
+    if (orderSourceType_ == 1) {
+        if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
+        if (pf::contains(orderNum_, ",")) {
+            Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
+        } else {
+            Router::push(*this, Routes::kFlightOrderDetail,
+                         pf::Value::makeDict({{"orderNum", orderNum_}, {"showHome", true}}));
+        }
+        return;
+    }
     if (orderSourceType_ != 2) return;
     pf::Value hotelPart = pf::Value::makeDict({{"hotelCode", hotelModel_["hotelId"].toString()},
                                                 {"roomCode", roomTypeId_},

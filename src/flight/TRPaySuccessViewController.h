@@ -21,11 +21,25 @@
 //     and the prepaid flag "Y" for reserveType 2, else "N").
 // The hotel order detail, when the member goes back from it to this page, hands the page its
 // order number again (setOrderNum).
+//
+// On load the page asks "share/searchShareContent" (shareType "5" flight, "6" hotel) and builds
+// its body once the answer (or the failure) is in. A "1000" answer adds the lucky red envelope
+// ("分享红包"): a tap asks for the content again and opens the share panel (微信, 朋友圈, QQ,
+// QQ空间), whose targets post the content directly (the app must be installed). The link is the
+// reply's `shareLink` followed by the order number, else "<main base>redpacket/queryRedPacket?
+// orderNum=<number>". For a flight order "查看订单详情" opens the flight order (the flight order
+// list when the page holds several numbers). The back arrow returns to the flight order form
+// (orderPush), else to the lowest of the booking form or the order lists in the stack, else
+// opens the order list of the kind.
 #include <memory>
 #include <string>
 
 #include "base/BaseViewController.h"
 #include "platform/foundation/Value.h"
+#include "platform/vendor/SocialShare.h"
+
+class CustomAlertView;
+class ShareDataModel;
 
 namespace pf {
 class Label;
@@ -78,13 +92,32 @@ public:
     std::string orderLine() const;
     std::string rewardLine() const;
 
+    static constexpr double kTitleBarHeight = 64;
+
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void backHome() override;
+    // The home icon: back to the menu, on the home pane.
+    void backHomePage();
     // "查看订单详情".
     void orderDetail();
+    void requestShareInfo();
+    void disRedPaperTap();
+    void shareToTarget(long index);
+    void backListPage();
+    bool haveShareData() const { return haveShareData_; }
+    // The content the share targets get (title, text, link, picture).
+    const pf::ShareContent& shareContent() const { return shareContent_; }
+    const std::shared_ptr<CustomAlertView>& sharePanel() const { return sharePanel_; }
     std::string typeName() const override { return "TRPaySuccessViewController"; }
 
 private:
     void fillTexts();
+    void createInit();
+    // The red title bar: the back arrow, "订单成功", the home icon (the system bar is hidden).
+    void createNav();
+    void exchangeModel(const ShareDataModel& model);
+    std::shared_ptr<pf::View> redEnvelopeStrip(double y, const std::string& text);
 
     std::string orderNum_, cashbackPoints_, productName_, cityName_, cityCode_, totalPrice_, payAmount_, outDate_,
         roomTypeId_;
@@ -93,4 +126,8 @@ private:
     pf::Value hotelModel_;
     bool orderPush_ = false;
     std::weak_ptr<pf::Label> headlineLabel_, orderLabel_, rewardLabel_;
+    bool haveShareData_ = false;
+    pf::ShareContent shareContent_;
+    std::shared_ptr<CustomAlertView> sharePanel_;
+    std::shared_ptr<pf::View> body_, titleBar_;
 };

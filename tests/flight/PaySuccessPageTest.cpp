@@ -67,3 +67,184 @@ TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
         "hotelbean":{"hotelCode":"H9","roomCode":"SK","prepayYN":"N"}})"));
     EXPECT_TRUE(opened[0]["showNavigationRight"].toBool());
 }
+
+// ---- A flight order's page against the fake service: lines, the red envelope and its shares ----
+
+#include "core/AppSettings.h"
+#include "core/NotificationDataManager.h"
+#include "flight/search/TRFlightSingleton.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/vendor/SocialShare.h"
+#include "platform/vendor/WeChatClient.h"
+#include "support/FakeService.h"
+#include "widgets/CustomAlertView.h"
+
+namespace {
+
+class FlightPaySuccess : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;
+    harness::FakeService service;
+    std::shared_ptr<pf::NavigationController> nav;
+    std::shared_ptr<TRPaySuccessViewController> shown;
+
+    void SetUp() override {
+        AppSettings::shared().setMainBase(service.baseUrl());
+        FlightRoutes::registerRoutes();
+        pf::UserDefaults::standard().setString("usermemberid", "M1");
+        TRFlightSingleton::shareInstance()->setDepartDate(pf::DateFormatter::parse("2016-12-31", "yyyy-MM-dd"));
+    }
+    void open(const std::string& params) {
+        shown = page(params);
+        nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
+        d.showScreen(nav, false);
+        nav->pushViewController(shown, false);
+        d.pump(1);
+    }
+    static pf::Value shareReply(const std::string& code, const std::string& data) {
+        return json(R"({"result":{"code":")" + code + R"(","msg":""},"data":)" + data + "}");
+    }
+};
+
+TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
+    service.delay("share/searchShareContent", 5);
+    service.reply("share/searchShareContent", shareReply("2001", "[]"));
+    open(R"({"orderSourceType":1,"orderNum":"F001","cashbackPoints":"108","totalPrice":"1080","payAmount":"1080",
+             "orderPush":true})");
+    auto sent = service.lastRequest("share/searchShareContent");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fields["shareType"].toString(), "5");
+    EXPECT_EQ(sent->fields["shareFunction"].toString(), "红包功能分享");
+    EXPECT_EQ(sent->fields["memberId"].toString(), "M1");
+    EXPECT_FALSE(d.sees(TRPaySuccessViewController::kFlightHeadline)) << "nothing before the answer";
+    d.pump(5);
+    EXPECT_TRUE(d.sees(TRPaySuccessViewController::kFlightHeadline));
+    EXPECT_TRUE(d.sees("订单号:F001    已付金额:1080元"));
+    EXPECT_TRUE(d.sees("您的奖励积分108将于1月1日充值到你的账户"));
+    EXPECT_FALSE(d.sees("分享红包")) << "a refused answer offers no envelope";
+
+    auto nothing = page(R"({"orderSourceType":1,"orderNum":"F1,F2","cashbackPoints":"","totalPrice":"0","payAmount":"0"})");
+    EXPECT_EQ(nothing->rewardLine(), "");
+    EXPECT_EQ(nothing->orderLine(), "订单号:F1,F2\n已付金额:0元");
+}
+
+TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
+    std::vector<std::pair<std::string, pf::Value>> opened;
+    for (const char* route : {Routes::kFlightOrderList, Routes::kFlightOrderDetail}) {
+        Router::registerScreen(route, [&opened, route](const pf::Value& params) {
+            opened.emplace_back(route, params);
+            return std::make_shared<NotedScreen>(params);
+        });
+    }
+    open(R"({"orderSourceType":1,"orderNum":"F1,F2","payAmount":"10"})");
+    ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
+    d.pump(1);
+    open(R"({"orderSourceType":1,"orderNum":"F3","payAmount":"10"})");
+    ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
+    d.pump(1);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].first, Routes::kFlightOrderList);
+    EXPECT_EQ(opened[1].first, Routes::kFlightOrderDetail);
+    EXPECT_EQ(opened[1].second["orderNum"].toString(), "F3");
+}
+
+TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
+    service.reply("share/searchShareContent", shareReply("1000", R"([{"shareTitle":"旧"},{"shareTitle":"红包来了"}])"));
+    open(R"({"orderSourceType":1,"orderNum":"F001","payAmount":"1080"})");
+    ASSERT_TRUE(shown->haveShareData());
+    EXPECT_EQ(shown->shareContent().title, "红包来了");
+    EXPECT_EQ(shown->shareContent().url, service.baseUrl() + "redpacket/queryRedPacket?orderNum=F001");
+    ASSERT_TRUE(d.sees("分享红包"));
+    ASSERT_TRUE(d.tap("分享红包")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("share/searchShareContent"), 2u);
+
+    NotificationDataManager::sharedDataManager()->setIsQQInstalled(false);
+    shown->sharePanel()->setSelectCollectionItemIndexBack([this](long index) { shown->shareToTarget(index); });
+    shown->shareToTarget(2);
+    d.pump(0.5);
+    auto alert = pf::ShownAlert::front();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle(), "信息提示");
+    EXPECT_EQ(alert->alertMessage(), "您还没有安装QQ客户端,暂不能使用该分享");
+    EXPECT_EQ(alert->buttonTitles(), std::vector<std::string>{"确定"});
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(0.5);
+    EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
+
+    shown->shareToTarget(0);
+    d.pump(1);
+    ASSERT_EQ(pf::SocialShare::shared().shares().size(), 1u);
+    const auto& share = pf::SocialShare::shared().shares()[0];
+    EXPECT_EQ(share.platform, pf::SharePlatform::WechatSession);
+    EXPECT_EQ(share.content.url, service.baseUrl() + "redpacket/queryRedPacket?orderNum=F001");
+    EXPECT_EQ(share.content.title, "红包来了");
+
+    // A link of the service is followed by the order number.
+    service.reply("share/searchShareContent", shareReply("1000", R"([{"shareLink":"https://s.example/r?n="}])"));
+    shown->requestShareInfo();
+    d.pump(1);
+    EXPECT_EQ(shown->shareContent().url, "https://s.example/r?n=F001");
+}
+
+TEST_F(FlightPaySuccess, HotelShareKindAndBookedHeadline) {
+    service.reply("share/searchShareContent", shareReply("1000", "[{}]"));
+    open(R"({"orderSourceType":2,"reserveType":0,"orderNum":"TH9","payAmount":"100"})");
+    EXPECT_EQ(service.lastRequest("share/searchShareContent")->fields["shareType"].toString(), "6");
+    EXPECT_TRUE(d.sees("恭喜您，您的订单已预订成功!"));
+    EXPECT_FALSE(d.seesContaining("订单号:"));
+    EXPECT_TRUE(d.sees("亲，您已成功预订了酒店，送你幸运红包，打开看看吧!"));
+}
+
+}  // namespace
+
+#include "flight/order/InlandFlightsDetailViewController.h"
+
+namespace {
+
+class NamedScreen : public pf::ViewController {
+public:
+    explicit NamedScreen(std::string name) : name_(std::move(name)) {}
+    std::string typeName() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
+    // Paid straight after the form: back to the form.
+    open(R"({"orderSourceType":1,"orderNum":"F1","orderPush":true})");
+    auto form = std::make_shared<InlandFlightsDetailViewController>();
+    auto root = nav->viewControllers().front();
+    nav->setViewControllers({root, form, shown}, false);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("订单成功"));
+    ASSERT_TRUE(d.tap("返回")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), form);
+
+    // Otherwise the lowest order list or booking form in the stack.
+    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
+    auto lower = std::make_shared<NamedScreen>("PCMOrderListWaitPayViewController");
+    auto upper = std::make_shared<NamedScreen>("HotelOrderListViewController");
+    nav->setViewControllers({nav->viewControllers().front(), lower, upper, shown}, false);
+    d.pump(1);
+    ASSERT_TRUE(d.tap("返回"));
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), lower);
+
+    // With none of them: the hotel order list.
+    std::vector<pf::Value> opened;
+    Router::registerScreen(Routes::kHotelOrderList, [&opened](const pf::Value& params) {
+        opened.push_back(params);
+        return std::make_shared<NotedScreen>(params);
+    });
+    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
+    ASSERT_TRUE(d.tap("返回"));
+    d.pump(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["title"].toString(), "酒店订单");
+}
+
+}  // namespace

@@ -63,8 +63,7 @@ std::shared_ptr<pf::TableViewCell> FlightDetailMessageView::cellForRowAtIndexPat
         cell->returnPlace = search->arriveCity;
         cell->departDate = oneSegmentModel ? oneSegmentModel->departureTime : "";
         cell->returnDate = roundSegmentModel ? roundSegmentModel->departureTime : "";
-        cell->orderDate = pf::Clock::now();
-        cell->setCellData();
+        cell->setOrderDate(pf::Clock::now());
         return cell;
     }
     auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default,

@@ -1,27 +1,13 @@
 #pragma once
-// FlightDetailTableView: the fee detail at the head of the points payment sheet: the price lines
-// (titles and amounts, in pairs) and the contact's mobile. Settings first, then createTableView()
-// builds the content from them. The passengers are kept for the order pages that list them.
-#include <memory>
-#include <string>
-#include <vector>
+// FlightDetailTableView: the fee detail under the points sheet's trip row: the order summary
+// table (TripFeeTableView) in the sheet's quieter look — captions as labels of their own in grey
+// (105, 105, 105), columns from w/3 - 15 in grey (76, 76, 76), thin lines over the reimbursement,
+// contact and first passenger rows, no section footers. The inner table is inset 10 on every side.
+#include "flight/order/TripFeeTableView.h"
 
-#include "platform/ui/View.h"
-
-class TravellerModel;
-
-class FlightDetailTableView : public pf::View {
+class FlightDetailTableView : public TripFeeTableView {
 public:
-    static constexpr double kLineHeight = 20;
-
-    explicit FlightDetailTableView(const pf::Rect& frame) : pf::View(frame) {}
-
-    std::vector<std::string> titleArrayHeader;
-    std::vector<std::string> contentArrayHeader;
-    std::vector<std::shared_ptr<TravellerModel>> adultArrayM;
-    std::vector<std::shared_ptr<TravellerModel>> childArrayM;
-    bool roundTrip = false;
-    std::string contactPhone;
+    explicit FlightDetailTableView(const pf::Rect& frame);
 
     void createTableView();
 

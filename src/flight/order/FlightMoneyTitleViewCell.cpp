@@ -1,27 +1,40 @@
 #include "flight/order/FlightMoneyTitleViewCell.h"
 
+#include "core/DisplayHelpers.h"
 #include "platform/ui/Label.h"
 
 FlightMoneyTitleViewCell::FlightMoneyTitleViewCell()
     : pf::TableViewCell(pf::TableViewCellStyle::Default, kIdentifier) {
     selectionStyle = pf::TableViewCellSelectionStyle::None;
-    tripLabel_ = std::make_shared<pf::Label>();
-    tripLabel_->setFont(pf::Font::boldSystem(15));
-    dateLabel_ = std::make_shared<pf::Label>();
-    dateLabel_->setFont(pf::Font::system(12));
-    contentView()->addSubview(tripLabel_);
-    contentView()->addSubview(dateLabel_);
+    const int step = DisplayHelpers::screenFontStep();
+    placeLabel_ = std::make_shared<pf::Label>();
+    placeLabel_->setFont(pf::Font::system(16 + step));
+    timeLabel_ = std::make_shared<pf::Label>();
+    timeLabel_->setFont(pf::Font::system(11 + step));
+    failedLabel_ = std::make_shared<pf::Label>();
+    failedLabel_->setFont(pf::Font::system(11 + step));
+    for (const auto& label : {placeLabel_, timeLabel_, failedLabel_}) {
+        label->setTextColor(pf::Color::white());
+        contentView()->addSubview(label);
+    }
+}
+
+void FlightMoneyTitleViewCell::setOrderDate(std::optional<double> date) {
+    orderDate_ = date;
+    failedLabel_->setText(kNotice);
+    setCellData();
 }
 
 void FlightMoneyTitleViewCell::setCellData() {
-    tripLabel_->setText(std::string(roundTrip ? "往返" : "单程") + "  " + departPlace + " - " + returnPlace);
-    dateLabel_->setText(roundTrip ? "出发:" + departDate + "  返回:" + returnDate : "出发:" + departDate);
+    placeLabel_->setText(std::string(roundTrip ? "往返" : "单程") + "  " + departPlace + " - " + returnPlace);
+    timeLabel_->setText(roundTrip ? "出发:" + departDate + "  返回:" + returnDate : "出发:" + departDate);
 }
 
 void FlightMoneyTitleViewCell::layoutSubviews() {
     pf::TableViewCell::layoutSubviews();
     const double w = contentView()->bounds().width();
     const double h = contentView()->bounds().height();
-    tripLabel_->setFrame({15, 0, w - 30, h / 2});
-    dateLabel_->setFrame({15, h / 2, w - 30, h / 2});
+    placeLabel_->setFrame({15, 0, w - 30, h / 2});
+    timeLabel_->setFrame({15, h / 2, w - 30, h / 4});
+    failedLabel_->setFrame({15, 3 * h / 4, w - 30, h / 4});
 }

@@ -27,6 +27,8 @@
 #include "flight/order/PCMNWE+FlightOrder.h"
 #include "flight/order/RedPacketOrderModel.h"
 #include "flight/order/TRGbsPlaneCouponBean.h"
+#include "flight/order/TROrderInforModel.h"
+#include "flight/TRPaySuccessViewController.h"
 #include "flight/order/TRInsureProductModel.h"
 #include "flight/order/TRRangeTapLabel.h"
 #include "flight/search/NewCabinModel.h"
@@ -1633,19 +1635,202 @@ void InlandFlightsDetailViewController::touchesBegan(const std::vector<std::shar
 // ---------------------------------------------------------------------------------------------
 // Order parameters, keypad, alerts, timer, contact deletion
 
-pf::Value InlandFlightsDetailViewController::requestDictionary() const {
+namespace {
+
+// "Female" for `sex` "1"; without a sex, an 18-character identity number tells by its 17th digit
+// (odd: male); otherwise "Male".
+std::string orderGender(const TravellerModel& traveller) {
+    if (!traveller.sex.empty()) return traveller.sex == "1" ? "Female" : "Male";
+    const std::string& number = traveller.certNo;
+    if (traveller.certType == "1" && number.size() == 18 && number[16] >= '0' && number[16] <= '9') {
+        return (number[16] - '0') % 2 ? "Male" : "Female";
+    }
+    return "Male";
+}
+
+}  // namespace
+
+pf::Value InlandFlightsDetailViewController::requestDictionary() {
     pf::Value dict = pf::Value::makeDict();
-    const std::shared_ptr<RedPacketOrderModel> coupon = usedRedPackMutArr_.empty() ? nullptr : usedRedPackMutArr_.back();
-    dict.set("couponAmount", coupon ? coupon->quotAmount : "0");
-    dict.set("couponCode", coupon ? coupon->poolCode : "");
+    dict.set("writeTime", "90");
+    // The coupon counts only while its switch is on.
+    std::string quotAmount = "0", poolCode;
+    if (shouldRedPacketSwichOn_) {
+        for (const auto& coupon : usedRedPackMutArr_) {
+            if (!coupon) continue;
+            quotAmount = coupon->quotAmount;
+            poolCode = coupon->poolCode;
+        }
+    }
+    dict.set("couponAmount", quotAmount);
+    dict.set("couponCode", poolCode);
     if (emplayerFullCutModel_) dict.set("couponCodes", pf::Value::makeArray({pf::Value(emplayerFullCutModel_->couponno)}));
-    dict.set("usePoint", vipScore_.empty() ? "0" : vipScore_);
-    dict.set("totalPrices", std::to_string(totalPrices_));
+    dict.set("contactName", contactModel_ ? contactModel_->msurname : "");
+    dict.set("contactMobile", contactModel_ ? contactModel_->mmobile : "");
+    dict.set("flightType", isRoundTrip_ ? "RT" : "OW");
+    dict.set("memberId", GlobalUtils::getMemberId());
+    if (vipScore_.empty()) vipScore_ = "0";
+    dict.set("usePoint", vipScore_);
+    const double points = double(int32_t(std::strtol(vipScore_.c_str(), nullptr, 10)) / 500);
+    dict.set("pointsDeduction", pf::format("%f", points));
+    const long total = long(points) + totalPrices_ + std::strtol(quotAmount.c_str(), nullptr, 10) + emplayerMemberCutMoney_;
+    dict.set("totalAmount", std::to_string(total));
+    dict.set("waitPayAmount", std::to_string(totalPrices_));
+    dict.set("totalPerson", std::to_string(adultArray_.size() + childrenArray_.size()));
+    dict.set("adultNum", std::to_string(adultArray_.size()));
+    dict.set("childrenNum", std::to_string(childrenArray_.size()));
+    auto search = TRFlightSingleton::shareInstance();
+    const std::string merchant = search->departAirPortName + "-" + search->returnAirPortName;
+
+    std::vector<std::shared_ptr<NewFlightModel>> flights = {oneFlightModel_};
+    if (isRoundTrip_) flights.push_back(towFlightModel_);
+    for (size_t i = 0; i < flights.size(); ++i) {
+        const auto& flight = flights[i] ? flights[i] : std::make_shared<NewFlightModel>();
+        std::string code = i == 0 ? oneCangWeiStr_ : roundCangWeiStr_;
+        if (code.empty()) {
+            const auto& chosen = i == 0 ? oneCabinModel_ : towCabinModel_;
+            code = chosen ? chosen->cabinCode : "";
+        }
+        std::shared_ptr<NewCabinModel> cabin;
+        for (const auto& c : flight->cabins) {
+            if (c && c->cabinCode == code) {
+                cabin = c;
+                break;
+            }
+        }
+        if (!cabin) cabin = std::make_shared<NewCabinModel>();
+        const std::string seg = "poiList[" + std::to_string(i) + "].";
+        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : cabin->policymargin);
+        dict.set(seg + "orgCity", flight->orgcity);
+        dict.set(seg + "dstCity", flight->destcity);
+        dict.set(seg + "fltDate", i == 0 ? TRFlightSingleton::departDateString() : TRFlightSingleton::returnDateString());
+        dict.set(seg + "segment.flightNo", flight->flightNo);
+        dict.set(seg + "segment.channelType", flight->channel_Type);
+        dict.set(seg + "segment.selectCabin", cabin->cabinCode);
+        dict.set(seg + "segment.productType", cabin->pid);
+        dict.set(seg + "planeModel", flight->plantype);
+        dict.set(seg + "depTerm", flight->depTerm);
+        dict.set(seg + "arrTerm", flight->arrTerm);
+        const auto dep = dateWithDateString(flight->departureTime);
+        const auto arr = dateWithDateString(flight->arriveTime);
+        dict.set(seg + "depTime", dep ? dateHourMinute(*dep) : "");
+        dict.set(seg + "arrTime", arr ? dateHourMinute(*arr) : "");
+        dict.set("merchantName", merchant);
+        const bool insured = isYiWaiXian_ && flight->channel_Type != k51Book;
+        Travellers people = adultArray_;
+        people.insert(people.end(), childrenArray_.begin(), childrenArray_.end());
+        for (size_t j = 0; j < people.size(); ++j) {
+            const auto traveller = people[j] ? people[j] : std::make_shared<TravellerModel>();
+            const bool adult = traveller->type == "1";
+            const std::string who = seg + "passenger[" + std::to_string(j) + "].";
+            dict.set(who + "passengerName", traveller->userName);
+            dict.set(who + "certType", traveller->certType);
+            dict.set(who + "certNo", traveller->certNo);
+            dict.set(who + "isInsure", insured ? "1" : "0");
+            dict.set(who + "insuranceAmount", insured ? "30" : "0");
+            dict.set(who + "passagerType", adult ? "ADULT" : "CHILD");
+            dict.set(who + "gender", orderGender(*traveller));
+            dict.set(who + "passengerPhone",
+                     traveller->phone.empty() && contactModel_ ? contactModel_->mmobile : traveller->phone);
+            dict.set(who + "flightCabin.policyId", cabin->pid);
+            dict.set(who + "birthday", traveller->birthday);
+            if (!adult) {
+                if (flight->childAirporttax.empty()) flight->childAirporttax = "0";
+                if (flight->childFueltax.empty()) flight->childFueltax = "0";
+            }
+            dict.set(who + "flightCabin.settlementPrice", adult ? cabin->adultTicketPrice : cabin->childTicketprice);
+            dict.set(who + "flightCabin.airportTax", adult ? flight->airporttax : flight->childAirporttax);
+            dict.set(who + "flightCabin.fuelTax", adult ? flight->fueltax : flight->childFueltax);
+            if (cabin->finalPrice.empty()) cabin->finalPrice = "0";
+            dict.set(who + "flightCabin.finalPrice", cabin->finalPrice);
+        }
+    }
     return dict;
 }
 
 void InlandFlightsDetailViewController::sendOrderRequest(const pf::Value& parameters) {
     lastOrderRequest_ = parameters;
+    ProgressOverlayPCM::showMessagePCM(kOrderBusy);
+    std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
+    requests().add(PCMNWE::createFlightOrder(parameters, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        ProgressOverlayPCM::hideHUDPCM();
+        if (reply.accepted() && !reply.code.empty()) {
+            self->orderCreated(reply.record<TROrderInforModel>());
+            return;
+        }
+        if (reply.code == "1001") {
+            auto alert = pf::AlertView::create("提示", reply.message, self->weakAlertDelegate(), "确认", {});
+            alert->tag = kOrderRefusedAlertTag;
+            alert->show();
+            return;
+        }
+        self->showErrorMessageAlert(kOrderFailed);
+    }));
+}
+
+void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInforModel> order) {
+    if (!order) order = std::make_shared<TROrderInforModel>();
+    auto page = getInlandConfirmOrderViewControllerand();
+    page->orderNum = order->orderNum;
+    page->currentDate = dateWithDateString2(order->orderTime);
+    // What is left to pay is the service's figure when it gives one.
+    const bool serviceAmount = !order->waitPayAmount.empty();
+    page->totalPrices = serviceAmount ? std::lround(std::strtod(order->waitPayAmount.c_str(), nullptr)) : totalPrices_;
+    if (!order->hasAmount()) {
+        page->navigationItem()->setLeftBarButtonItem(nullptr);
+        page->navigationItem()->setBackBarButtonItem(nullptr);
+        page->navigationItem()->setHidesBackButton(true);
+    }
+    pf::UserDefaults::standard().setString(kOrderNumKey, order->orderNum);
+    pf::UserDefaults::standard().synchronize();
+    inlandConfirmOrderViewControllerOrderSuccess();
+    const long toPay = serviceAmount ? page->totalPrices : totalPrices_;
+    auto nav = navigationController();
+    if (!nav) return;
+    if (toPay > 0) {
+        page->totalPrices = toPay;
+        nav->pushViewController(page, true);
+        return;
+    }
+    auto success = std::make_shared<TRPaySuccessViewController>();
+    success->setOrderNum(order->orderNum);
+    success->setCashbackPoints("");
+    success->setTotalPrice(std::to_string(page->totalPrices));
+    success->setPayAmount(std::to_string(page->totalPrices));
+    success->setCityName(TRFlightSingleton::shareInstance()->departCity);
+    success->setOrderSourceType(1);
+    success->setOrderPush(true);
+    nav->pushViewController(success, true);
+}
+
+std::shared_ptr<InlandConfirmOrderViewController> InlandFlightsDetailViewController::getInlandConfirmOrderViewControllerand() {
+    auto page = std::make_shared<InlandConfirmOrderViewController>();
+    page->adultArray = adultArray_;
+    page->childrenArray = childrenArray_;
+    page->isRoundTrip = isRoundTrip_;
+    page->contactPhoneNum = contactModel_ ? contactModel_->mmobile : "";
+    page->totalPrices = totalPrices_;
+    page->oneProduct = oneProduct_;
+    page->roundProduct = roundProduct_;
+    page->oneSegmentModel = oneFlightModel_;
+    page->roundSegmentModel = towFlightModel_;
+    page->type = type_;
+    page->delegate = std::static_pointer_cast<InlandConfirmOrderViewControllerDelegate>(sharedSelf(this));
+    page->vipScreStr = vipScore_;
+    page->useCoupon = !vipScore_.empty() || usedRedPackAmount_ != 0;
+    if (shouldRedPacketSwichOn_) page->usedRedPackMutArr = usedRedPackMutArr_;
+    if (isYiWaiXian_ && !passengerMutArray_.empty()) {
+        page->yiWaiXianStr = std::to_string(passengerMutArray_.size() * (isRoundTrip_ ? 60 : 30));
+    }
+    page->emplayerFullCutModel = emplayerFullCutModel_;
+    page->emplayerMemberCutMoney = emplayerMemberCutMoney_;
+    return page;
+}
+
+void InlandFlightsDetailViewController::showErrorMessageAlert(const std::string& message) {
+    pf::AlertView::create("提示", message, {}, "确定", {})->show();
 }
 
 void InlandFlightsDetailViewController::inlandConfirmOrderViewControllerOrderSuccess() {
@@ -1674,6 +1859,10 @@ void InlandFlightsDetailViewController::finish(const std::optional<std::string>&
 void InlandFlightsDetailViewController::clickedButtonAtIndex(pf::AlertView& alert, long index) {
     if (alert.tag == kSetPasswordAlertTag) {
         if (index == 1) Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
+        return;
+    }
+    if (alert.tag == kOrderRefusedAlertTag) {
+        backToFlightList();
         return;
     }
     BaseViewController::clickedButtonAtIndex(alert, index);
@@ -1707,22 +1896,38 @@ void InlandFlightsDetailViewController::backToPreviousController() {
     showAlertViewWithTitle(kIdleTitle, kIdleMessage, {}, "确定", [weak](long) {
         auto self = weak.lock();
         if (!self) return;
-        auto nav = self->navigationController();
-        if (!nav) return;
-        nav->setNavigationBarHidden(true);
-        const auto stack = nav->viewControllers();
-        const auto at = std::find(stack.begin(), stack.end(), self);
-        const long below = self->isRoundTrip_ ? 2 : 1;
-        if (at != stack.end() && at - stack.begin() >= below) {
-            auto target = *(at - below);
-            if (auto list = std::dynamic_pointer_cast<NewTicketFlightListController>(target)) {
-                list->setReflishTable(true);
-                nav->popToViewController(list, true);
-                return;
-            }
-        }
-        nav->popViewController(true);
+        if (auto nav = self->navigationController()) nav->setNavigationBarHidden(true);
+        self->backToFlightList();
     });
+}
+
+void InlandFlightsDetailViewController::backToFlightList() {
+    auto nav = navigationController();
+    if (!nav) return;
+    const auto stack = nav->viewControllers();
+    const auto at = std::find(stack.begin(), stack.end(), sharedSelf(this));
+    const long below = isRoundTrip_ ? 2 : 1;
+    if (at != stack.end() && at - stack.begin() >= below) {
+        auto target = *(at - below);
+        if (auto list = std::dynamic_pointer_cast<NewTicketFlightListController>(target)) {
+            list->setReflishTable(true);
+            nav->popToViewController(list, true);
+            return;
+        }
+    }
+    nav->popViewController(true);
+}
+
+std::optional<double> InlandFlightsDetailViewController::dateWithDateString(const std::string& text) {
+    return pf::DateFormatter("yyyy-MM-dd HH:mm").dateFromString(text);
+}
+
+std::optional<double> InlandFlightsDetailViewController::dateWithDateString2(const std::string& text) {
+    return pf::DateFormatter("yyyy-MM-dd HH:mm:ss").dateFromString(text);
+}
+
+std::string InlandFlightsDetailViewController::dateHourMinute(double date) {
+    return pf::DateFormatter("HHmm").stringFromDate(date);
 }
 
 std::optional<double> InlandFlightsDetailViewController::dateWithString(const std::string& text) {

@@ -45,6 +45,7 @@
 #include "flight/order/TRAccidentInsuranceInfoCell.h"
 #include "flight/order/TRFlightPassengerCell.h"
 #include "flight/order/TRUseAccountBalance.h"
+#include "flight/pay/InlandConfirmOrderViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/lists/TableView.h"
@@ -69,6 +70,7 @@ class RedPacketOrderModel;
 class TRGbsPlaneCouponBean;
 class TRInsureProductModel;
 class TravellerModel;
+class TROrderInforModel;
 
 class InlandFlightsDetailViewController : public BaseViewController,
                                           public pf::TableViewDataSource,
@@ -83,7 +85,8 @@ class InlandFlightsDetailViewController : public BaseViewController,
                                           public AddTravellerViewControllerDelegate,
                                           public ContactViewControllerDelegate,
                                           public AddContactViewControllerDelegate,
-                                          public ZCTradeViewDelegate {
+                                          public ZCTradeViewDelegate,
+                                          public InlandConfirmOrderViewControllerDelegate {
 public:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
 
@@ -104,6 +107,7 @@ public:
     static constexpr long kStaffLeftTag = 17777;
     static constexpr long kStaffRightTag = 18888;
     static constexpr long kSetPasswordAlertTag = 1008;
+    static constexpr long kOrderRefusedAlertTag = 1111;
     // Texts.
     static constexpr const char* kLeaveQuestion = "您的订单尚未完成,是否确定要离开当前页面";
     static constexpr const char* kStay = "澜享继续";
@@ -124,6 +128,9 @@ public:
     static constexpr const char* kPointsTooFew = "此积分不足1元哦";
     static constexpr const char* kPointsPlaceholder = "500积分等于1元 系统自动取整";
     static constexpr const char* kSubmitEvent = "submit_flight_other";
+    static constexpr const char* kOrderPath = "flightEngine/createFlightOrder";
+    static constexpr const char* kOrderBusy = "预订中...";
+    static constexpr const char* kOrderFailed = "很遗憾您的订单生成失败了，请您稍后再试";
 
     InlandFlightsDetailViewController();
     ~InlandFlightsDetailViewController() override;
@@ -287,9 +294,16 @@ public:
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
 
     // ---- Order, keypad, timer, contact deletion ----
-    pf::Value requestDictionary() const;
+    // The order parameters. Sets an absent points text to "0", and an empty child tax or cabin
+    // price of the records sent to "0".
+    pf::Value requestDictionary();
     void sendOrderRequest(const pf::Value& parameters);
-    void inlandConfirmOrderViewControllerOrderSuccess();
+    // A payment page set up from the form (not shown).
+    std::shared_ptr<InlandConfirmOrderViewController> getInlandConfirmOrderViewControllerand();
+    void inlandConfirmOrderViewControllerOrderSuccess() override;
+    void showErrorMessageAlert(const std::string& message);
+    // Back to the outbound flight list (which reloads), past the return list on a round trip.
+    void backToFlightList();
     void finish(const std::optional<std::string>& digits, long index) override;
     void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
     void compareDelegateContract(const pf::Notification& note);
@@ -297,6 +311,11 @@ public:
     void backToPreviousController();
     // "yyyy-MM-dd HH:mm" in the en_US locale; none when it does not parse.
     static std::optional<double> dateWithString(const std::string& text);
+    // "yyyy-MM-dd HH:mm" and "yyyy-MM-dd HH:mm:ss"; none when it does not parse.
+    static std::optional<double> dateWithDateString(const std::string& text);
+    static std::optional<double> dateWithDateString2(const std::string& text);
+    // "HHmm" of a date (08:05 → "0805").
+    static std::string dateHourMinute(double date);
 
     // Whether the leg's flight is sold by the outside supplier ("51BOOK").
     static bool isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight);
@@ -307,6 +326,7 @@ public:
 
 private:
     void initTableView();
+    void orderCreated(std::shared_ptr<TROrderInforModel> order);
     void initOrderButton();
     void reloadTable();
     void showFormAlert(const std::string& message, const std::string& button = "确认");

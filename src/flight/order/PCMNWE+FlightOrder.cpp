@@ -43,3 +43,8 @@ PCMNWE::Request PCMNWE::getModifyRefundStip(const RefundStipQuery& q, Handler ha
                                                     {"channelType", q.channelType}}),
                                std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::createFlightOrder(const pf::Value& parameters, Handler handler) {
+    return postFlightOrderForm(AppSettings::shared().mainBase(), "flightEngine/createFlightOrder", parameters,
+                               std::move(handler));
+}

@@ -25,4 +25,8 @@ struct RefundStipQuery {
 };
 Request getModifyRefundStip(const RefundStipQuery& query, Handler handler);
 
+// "flightEngine/createFlightOrder" with the order form's parameters (a 90 s wait: `writeTime`).
+// `data`: the created order (TROrderInforModel).
+Request createFlightOrder(const pf::Value& parameters, Handler handler);
+
 }  // namespace PCMNWE

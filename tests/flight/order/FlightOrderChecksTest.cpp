@@ -93,7 +93,7 @@ TEST_F(FlightOrderChecks, TwoDifferentLoggedOutAdultsPassAndFewPointsGoStraightT
     ASSERT_TRUE(form->lastOrderRequest());
     EXPECT_EQ((*form->lastOrderRequest())["couponAmount"].toString(), "0");
     EXPECT_EQ((*form->lastOrderRequest())["couponCode"].toString(), "");
-    EXPECT_EQ((*form->lastOrderRequest())["totalPrices"].toString(), "2721");
+    EXPECT_EQ((*form->lastOrderRequest())["waitPayAmount"].toString(), "2721");
 }
 
 TEST_F(FlightOrderChecks, ACouponAboveTheFareMakesTheTotalNegativeAndIsRefused) {

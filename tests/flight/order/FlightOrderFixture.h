@@ -182,6 +182,8 @@ protected:
         service.reply("commonContact/search", okReply("[]"));
         service.reply(kPointsPath, okReply(R"({"usable_score":"0"})"));
         service.reply("coupon/couponlist.json", okReply("[]"));
+        // The order itself stays unanswered unless a test scripts it.
+        service.delay("flightEngine/createFlightOrder", 100000);
     }
 
     // Opens a one-way form on `f` (cabin text "Y"), or a round trip with `back`.

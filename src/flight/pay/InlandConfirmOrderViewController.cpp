@@ -1,0 +1,536 @@
+#include "flight/pay/InlandConfirmOrderViewController.h"
+
+#include <cmath>
+#include <map>
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "common_info/TravellerModel.h"
+#include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/NotificationDataManager.h"
+#include "core/PCMAccountModel.h"
+#include "core/SecurityDetails.h"
+#include "core/SharedSelf.h"
+#include "core/StringCommon.h"
+#include "flight/TRPaySuccessViewController.h"
+#include "flight/order/RedPacketOrderModel.h"
+#include "flight/pay/FlightWxPayModel.h"
+#include "flight/pay/InlandTickeInfoHeaderView.h"
+#include "flight/pay/InlandTicketDetailInfo.h"
+#include "flight/pay/InlandTicketPriceCell.h"
+#include "flight/pay/PCMNWE+FlightPay.h"
+#include "flight/search/NewFlightModel.h"
+#include "flight/search/ProductOffersModel.h"
+#include "flight/search/TRFlightSingleton.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/controllers/Screen.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/Analytics.h"
+#include "platform/vendor/WeChatClient.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+long flightPayTextInt(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+bool flightPayIs51Book(const std::shared_ptr<NewFlightModel>& flight) {
+    return flight && flight->channel_Type == "51BOOK";
+}
+
+}  // namespace
+
+InlandConfirmOrderViewController::InlandConfirmOrderViewController() = default;
+
+InlandConfirmOrderViewController::~InlandConfirmOrderViewController() {
+    if (observingWx_) NotificationDataManager::sharedDataManager()->wxpay_type.removeObserver(wxpayToken_);
+}
+
+std::weak_ptr<InlandConfirmOrderViewController> InlandConfirmOrderViewController::weakPage() {
+    return weakSelf(this);
+}
+
+// ---- Loading ----
+
+void InlandConfirmOrderViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(kTitle);
+    loadHeadTableView();
+    auto self = sharedSelf(this);
+    const pf::Size screen = pf::Screen::main().bounds().size;
+    tableView_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, screen.width, screen.height - 64),
+                                                 pf::TableViewStyle::Grouped);
+    tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    tableView_->bounces = false;
+    tableView_->backgroundColor = pf::Color::rgb255(239, 239, 244);
+    tableView_->setDelegate(std::static_pointer_cast<pf::TableViewDelegate>(self));
+    tableView_->setDataSource(std::static_pointer_cast<pf::TableViewDataSource>(self));
+    view()->addSubview(tableView_);
+
+    auto back = pf::Button::create();
+    back->setFrame(pf::Rect(0, 0, 20, 20));
+    back->setImage(pf::Image::named("home_arrow_right"), pf::ControlState::Normal);
+    back->accessibilityLabel = "返回";
+    back->addTarget(self, &InlandConfirmOrderViewController::backClick, pf::ControlEvents::TouchUpInside);
+    // An order with nothing on it to pay is opened without a way back.
+    navigationItem()->setLeftBarButtonItem(
+        navigationItem()->hidesBackButton() ? nullptr : pf::BarButtonItem::withCustomView(back));
+
+    payKinds_ = {kAlipay, kWeChat, kWallet};
+    requestWalletMoney();
+    paySuccess_ = false;
+    selectPayType_ = 0;
+}
+
+void InlandConfirmOrderViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    requestSecurityDetails();
+    if (!observingWx_) {
+        std::weak_ptr<InlandConfirmOrderViewController> weak = weakPage();
+        wxpayToken_ = NotificationDataManager::sharedDataManager()->wxpay_type.observe(
+            std::weak_ptr<void>(sharedSelf(this)),
+            [weak](const auto&, const NotificationDataManager::OptionalText& type) {
+                if (auto page = weak.lock()) page->wechatResult(type);
+            });
+        observingWx_ = true;
+    }
+}
+
+void InlandConfirmOrderViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    ProgressOverlayPCM::hideHUDPCM();
+    if (observingWx_) NotificationDataManager::sharedDataManager()->wxpay_type.removeObserver(wxpayToken_);
+    observingWx_ = false;
+}
+
+void InlandConfirmOrderViewController::requestSecurityDetails() {
+    requests().add(PCMNWE::flightPaySecurityDetails(GlobalUtils::getMemberId(), [](const ServiceReply& reply) {
+        if (reply.accepted()) SecurityDetails::savePayment(reply.data);
+    }));
+}
+
+void InlandConfirmOrderViewController::requestWalletMoney(std::function<void()> then) {
+    auto weak = weakPage();
+    requests().add(PCMNWE::flightPayWalletMoney(GlobalUtils::getMemberId(), [weak, then](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (reply.accepted()) {
+            auto account = reply.record<PCMAccountMoneyModel>();
+            self->walletMoney_ = flightPayTextInt(account ? account->bamances : "");
+        }
+        if (then) then();
+    }));
+}
+
+void InlandConfirmOrderViewController::loadHeadTableView() {
+    feeTitles_.clear();
+    feeContents_.clear();
+    auto add = [this](const std::string& title, const std::string& content) {
+        feeTitles_.push_back(title);
+        feeContents_.push_back(content);
+    };
+    if (pushFromPCM) {
+        feeTitles_ = headTitleArray;
+        feeContents_ = headContentArray;
+    } else {
+        const unsigned long adults = adultArray.size();
+        const unsigned long children = childrenArray.size();
+        auto fare = [](const std::shared_ptr<ProductOffersModel>& product, bool adult) {
+            if (!product) return 0.0;
+            if (adult) return product->adultFare ? product->adultFare->farePrice : 0.0;
+            return product->childFare ? product->childFare->farePrice : 0.0;
+        };
+        add("成人票", pf::format("￥%.0f * %lu", fare(oneProduct, true), adults));
+        if (children > 0) add("儿童票", pf::format("￥%.0f * %lu", fare(oneProduct, false), children));
+        if (isRoundTrip) {
+            add("成人票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct, true), adults));
+            if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct, false), children));
+        }
+        double taxes = 0;
+        if (oneProduct && oneProduct->adultFare) {
+            taxes = oneProduct->adultFare->airportTax + oneProduct->adultFare->fuelSurcharge;
+        }
+        add("民航发展基金", pf::format("￥%lu * %lu", (unsigned long)std::trunc(taxes), isRoundTrip ? adults * 2 : adults));
+        if (!yiWaiXianStr.empty()) {
+            const unsigned long travellers = adults + children;
+            unsigned long count = 0;
+            if (!isRoundTrip) {
+                if (!flightPayIs51Book(oneSegmentModel)) count = travellers;
+            } else {
+                const int booked = int(flightPayIs51Book(oneSegmentModel)) + int(flightPayIs51Book(roundSegmentModel));
+                count = booked == 0 ? travellers * 2 : booked == 1 ? travellers : 0;
+            }
+            if (count > 0) add("意外险", pf::format("￥%d * %lu", 30, count));
+        }
+        if (!usedRedPackMutArr.empty() && usedRedPackMutArr.back() &&
+            flightPayTextInt(usedRedPackMutArr.back()->quotAmount) >= 1) {
+            add("代金券", "-￥" + usedRedPackMutArr.back()->quotAmount);
+        }
+        const long points = flightPayTextInt(vipScreStr);
+        if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
+        if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
+    }
+    const double width = pf::Screen::main().bounds().size.width;
+    ticketInfoHeaderView_ = std::make_shared<InlandTickeInfoHeaderView>(pf::Rect{0, 0, width, InlandTickeInfoHeaderView::kHeight});
+    ticketInfoHeaderView_->titleArrayHeader = feeTitles_;
+    ticketInfoHeaderView_->contentArrayHeader = feeContents_;
+    ticketInfoHeaderView_->adultArrayM = adultArray;
+    ticketInfoHeaderView_->childArrayM = childrenArray;
+    ticketInfoHeaderView_->roundTrip = isRoundTrip;
+    ticketInfoHeaderView_->contactPhone = contactPhoneNum;
+    ticketInfoHeaderView_->fCount = long(feeTitles_.size());
+    ticketInfoHeaderView_->sCount = long(adultArray.size() + childrenArray.size());
+    ticketInfoHeaderView_->createTableView();
+}
+
+// ---- Table ----
+
+double InlandConfirmOrderViewController::rowScale() const { return pf::Screen::main().bounds().size.width / 320.0; }
+
+long InlandConfirmOrderViewController::numberOfSectionsInTableView(pf::TableView&) { return 4; }
+
+long InlandConfirmOrderViewController::numberOfRowsInSection(pf::TableView&, long section) {
+    return section == 2 && changePayStyle_ ? 3 : 1;
+}
+
+double InlandConfirmOrderViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& path) {
+    static const double kHeights[] = {78, 44, 50, 44};
+    return kHeights[path.section] * rowScale();
+}
+
+double InlandConfirmOrderViewController::heightForHeaderInSection(pf::TableView&, long section) {
+    return section == 1 && showHeaderView_ ? InlandTickeInfoHeaderView::kHeight : 0.01;
+}
+
+std::shared_ptr<pf::View> InlandConfirmOrderViewController::viewForHeaderInSection(pf::TableView&, long section) {
+    if (section == 1 && showHeaderView_) return ticketInfoHeaderView_;
+    return std::make_shared<pf::View>();
+}
+
+double InlandConfirmOrderViewController::heightForFooterInSection(pf::TableView&, long section) {
+    if (section == 1 || section == 2) return 10;
+    if (section == 3 && useCoupon) {
+        const double width = pf::Screen::main().bounds().size.width - 30;
+        return pf::TextMetrics::current().measure(kRefundNote, pf::Font::system(11 + DisplayHelpers::screenFontStep()), width)
+                   .height +
+               10;
+    }
+    return 0.01;
+}
+
+std::shared_ptr<pf::View> InlandConfirmOrderViewController::viewForFooterInSection(pf::TableView& table, long section) {
+    auto footer = std::make_shared<pf::View>();
+    if (section != 3 || !useCoupon) return footer;
+    const double width = pf::Screen::main().bounds().size.width;
+    auto icon = std::make_shared<pf::ImageView>(pf::Image::named("levelmsg"));
+    icon->setFrame({15, 7, 10, 10});
+    footer->addSubview(icon);
+    auto note = std::make_shared<pf::Label>(pf::Rect{28, 5, width - 30, heightForFooterInSection(table, section) - 10});
+    note->setText(kRefundNote);
+    note->numberOfLines = 0;
+    note->setFont(pf::Font::system(11 + DisplayHelpers::screenFontStep()));
+    note->setTextColor(pf::Color::white(153 / 255.0));
+    footer->addSubview(note);
+    return footer;
+}
+
+std::shared_ptr<pf::TableViewCell> InlandConfirmOrderViewController::cellForRowAtIndexPath(pf::TableView& table,
+                                                                                         const pf::IndexPath& path) {
+    const int step = DisplayHelpers::screenFontStep();
+    if (path.section == 0) {
+        auto cell = std::make_shared<InlandTicketDetailInfo>();
+        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+        cell->roundTrip = isRoundTrip;
+        if (pushFromPCM) {
+            cell->departPlace = oneSegmentModel ? oneSegmentModel->orgcity : "";
+            cell->returnPlace = oneSegmentModel ? oneSegmentModel->destcity : "";
+            cell->departDate = oneSegmentModel ? oneSegmentModel->departureTime : "";
+            cell->returnDate = oneSegmentModel ? oneSegmentModel->arriveTime : "";
+        } else {
+            auto search = TRFlightSingleton::shareInstance();
+            cell->departPlace = search->departCity;
+            cell->returnPlace = search->arriveCity;
+            cell->departDate = oneSegmentModel ? oneSegmentModel->departureTime : "";
+            cell->returnDate = roundSegmentModel ? roundSegmentModel->departureTime : "";
+        }
+        cell->setOrderDate(currentDate);
+        cell->setCellData();
+        return cell;
+    }
+    if (path.section == 1) {
+        auto cell = std::make_shared<InlandTicketPriceCell>();
+        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+        cell->setTotalPrice(pf::format("￥%ld", totalPrices));
+        cell->arrowImgView()->setImage(pf::Image::named(showHeaderView_ ? "shangred" : "xiared"));
+        return cell;
+    }
+    const double width = table.bounds().width();
+    const double height = heightForRowAtIndexPath(table, path);
+    auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default,
+                                                    path.section == 2 ? "payKindCell" : "payButtonCell");
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    auto content = cell->contentView();
+    if (path.section == 2) {
+        static const std::map<std::string, std::string> kImages = {
+            {kAlipay, "zhifubaopayblue"}, {kWeChat, "wechatpay"}, {kWallet, "es_pay"}};
+        const std::string& kind = payKinds_[size_t(path.row)];
+        auto icon = std::make_shared<pf::ImageView>(pf::Image::named(kImages.at(kind)));
+        icon->setFrame({15, (height - 25) / 2, 25, 25});
+        content->addSubview(icon);
+        auto name = std::make_shared<pf::Label>(pf::Rect{50, 0, width / 2, height});
+        name->setText(kind);
+        name->setFont(pf::Font::system((path.row == 0 ? 17 : 14) + step));
+        content->addSubview(name);
+        if (path.row == 0) {
+            cell->setBackgroundView(std::make_shared<pf::ImageView>(pf::Image::named("hotelbg2")));
+            auto change = std::make_shared<pf::Label>(pf::Rect{width - 50, 0, 40, height});
+            change->setText("更换");
+            change->setFont(pf::Font::system(16 + step));
+            change->setTextColor(pf::Color::rgb255(255, 55, 96));
+            content->addSubview(change);
+            auto arrow = std::make_shared<pf::ImageView>(pf::Image::named("wangfanred"));
+            arrow->setFrame({width - 70, (height - 12) / 2, 15, 12});
+            content->addSubview(arrow);
+        }
+        auto line = std::make_shared<pf::View>(pf::Rect{0, height - 1, width, 1});
+        line->backgroundColor = pf::Color::rgb255(217, 217, 217);
+        content->addSubview(line);
+        return cell;
+    }
+    cell->backgroundColor = pf::Color::clear();
+    auto pay = pf::Button::create();
+    pay->setFrame({15, 0, width - 30, 40 * rowScale()});
+    pay->setBackgroundImage(pf::Image::named("paybtnbg"), pf::ControlState::Normal);
+    pay->setBackgroundImage(pf::Image::named("paybtnbg"), pf::ControlState::Highlighted);
+    pay->setTitle("支付", pf::ControlState::Normal);
+    pay->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
+    pay->titleLabel()->setFont(pf::Font::boldSystem(17 + step));
+    pay->addTarget(sharedSelf(this), &InlandConfirmOrderViewController::payClick, pf::ControlEvents::TouchUpInside);
+    content->addSubview(pay);
+    return cell;
+}
+
+void InlandConfirmOrderViewController::didSelectRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) {
+    if (path.section == 0 || path.section == 1) {
+        showHeaderView_ = !showHeaderView_;
+        table.reloadData();
+        return;
+    }
+    if (path.section != 2) return;
+    changePayStyle_ = !changePayStyle_;
+    std::swap(payKinds_[size_t(path.row)], payKinds_[0]);
+    selectPayType_ = payKinds_[0] == kAlipay ? 0 : payKinds_[0] == kWeChat ? 1 : 2;
+    table.reloadData();
+}
+
+// ---- Paying ----
+
+void InlandConfirmOrderViewController::payClick() {
+    auto& analytics = pf::Analytics::shared();
+    analytics.event("flight_payment");
+    if (selectPayType_ == 0) {
+        analytics.event("flight_pay_zhifubao");
+        alipay();
+    } else if (selectPayType_ == 1) {
+        analytics.event("flight_pay_weixin");
+        wechatPay();
+    } else {
+        analytics.event("flight_pay_qianbao");
+        walletPay();
+    }
+}
+
+void InlandConfirmOrderViewController::alipay() {
+    ProgressOverlayPCM::showMessagePCM("支付中...");
+    auto weak = weakPage();
+    requests().add(PCMNWE::flightPayOrder(true, orderNum, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        ProgressOverlayPCM::hideHUDPCM();
+        if (reply.failed()) {
+            self->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
+            return;
+        }
+        self->crashBackPoint_.clear();
+        if (!reply.accepted()) return;
+        self->crashBackPoint_ = PCMNWE::payReplyTotalCount(reply);
+        pf::AlipayClient::shared().payOrder(reply.data.toString(), kAlipayScheme, [weak](const pf::Value& result) {
+            auto page = weak.lock();
+            if (!page) return;
+            const std::string status = result["resultStatus"].toString();
+            if (status == "9000") {
+                page->showPaidAlert(page->crashBackPoint_);
+            } else if (status == "6001") {
+                page->customAlert("用户中途取消");
+            } else {
+                page->customAlert(result["memo"].toString());
+            }
+        });
+    }));
+}
+
+void InlandConfirmOrderViewController::wechatPay() {
+    ProgressOverlayPCM::showMessagePCM("支付中...");
+    auto weak = weakPage();
+    requests().add(PCMNWE::flightPayOrder(false, orderNum, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        ProgressOverlayPCM::hideHUDPCM();
+        if (reply.failed()) {
+            self->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
+            return;
+        }
+        self->crashBackPoint_.clear();
+        if (!reply.accepted()) {
+            self->showAlertViewWithTitle("提示信息", "服务器返回错误，未获取到json对象", {}, "OK", nullptr);
+            return;
+        }
+        if (reply.body["retcode"].toInt() != 0) return;
+        auto order = reply.record<FlightWxPayModel>();
+        if (!order) order = std::make_shared<FlightWxPayModel>();
+        pf::WeChatPayRequest request;
+        request.partnerId = order->partnerid;
+        request.prepayId = order->prepayid;
+        request.package = "Sign=WXPay";
+        request.nonceStr = order->noncestr;
+        request.timeStamp = std::to_string(std::strtoll(order->timestamp.c_str(), nullptr, 10));
+        request.sign = order->sign;
+        auto& wechat = pf::WeChatClient::shared();
+        if (!wechat.isInstalled()) {
+            self->showAlertViewWithTitle("提示", "您还没有安装微信客户端", {}, "确定", nullptr);
+            return;
+        }
+        self->crashBackPoint_ = PCMNWE::payReplyTotalCount(reply);
+        // Only this request's result counts, and only once.
+        self->waitingForWeChat_ = true;
+        if (!wechat.sendPayRequest(request)) self->waitingForWeChat_ = false;
+    }));
+}
+
+void InlandConfirmOrderViewController::wechatResult(const std::optional<std::string>& type) {
+    if (!waitingForWeChat_) return;
+    waitingForWeChat_ = false;
+    if (type && *type == kWeChatSuccess) showPaidAlert(crashBackPoint_);
+}
+
+void InlandConfirmOrderViewController::walletPay() {
+    if (walletMoney_) {
+        walletPayWithBalance(*walletMoney_);
+        return;
+    }
+    // The balance has not come yet: ask for it and decide on its answer.
+    ProgressOverlayPCM::showMessagePCM("支付中...");
+    auto weak = weakPage();
+    requestWalletMoney([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        ProgressOverlayPCM::hideHUDPCM();
+        if (!self->walletMoney_) {
+            self->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
+            return;
+        }
+        self->walletPayWithBalance(*self->walletMoney_);
+    });
+}
+
+void InlandConfirmOrderViewController::walletPayWithBalance(long balance) {
+    if (balance < 0) balance = flightPayTextInt(GlobalUtils::getTotalAmount());
+    if (balance < totalPrices) {
+        ProgressOverlayPCM::showError(kLowBalance);
+        return;
+    }
+    if (!GlobalUtils::hasSetZhiFuPwd()) {
+        auto weak = weakPage();
+        auto alert = showAlertViewWithTitle("提示", kNoPassword, {"去设置"}, "取消", [weak](long index) {
+            auto self = weak.lock();
+            if (!self || index != 1) return;
+            Router::push(*self, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
+        });
+        if (alert) alert->tag = kSetPasswordAlertTag;
+        return;
+    }
+    if (GlobalUtils::openOrClose()) {
+        tradeView_ = ZCTradeView::tradeViewWithTitleType(1);
+        tradeView_->setDelegate(std::static_pointer_cast<ZCTradeViewDelegate>(sharedSelf(this)));
+        tradeView_->show();
+        return;
+    }
+    sendConsume();
+}
+
+void InlandConfirmOrderViewController::finish(const std::optional<std::string>& digits, long index) {
+    const auto kept = GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey);
+    if (digits && kept && !kept->empty() && pf::toUpper(*kept) == pf::toUpper(StringCommon::md5(*digits))) {
+        if (tradeView_) tradeView_->removeFromSuperview();
+        tradeView_ = nullptr;
+        sendConsume();
+        return;
+    }
+    if (index == 0) {
+        Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+        return;
+    }
+    // A wrong password is a failure: the error notice.
+    ProgressOverlayPCM::showError("密码输入错误");
+}
+
+void InlandConfirmOrderViewController::sendConsume() {
+    ProgressOverlayPCM::showMessagePCM("支付中...");
+    auto weak = weakPage();
+    requests().add(PCMNWE::flightWalletConsume(
+        std::to_string(totalPrices), GlobalUtils::getMemberId(), orderNum, [weak](const ServiceReply& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            ProgressOverlayPCM::hideHUDPCM();
+            if (!reply.accepted()) return;
+            if (self->tradeView_) self->tradeView_->removeFromSuperview();
+            self->tradeView_ = nullptr;
+            self->showPaidAlert(PCMNWE::payReplyTotalCount(reply));
+        }));
+}
+
+void InlandConfirmOrderViewController::showPaidAlert(const std::string& points) {
+    pf::Analytics::shared().event("flight_pay_success");
+    auto weak = weakPage();
+    showAlertViewWithTitle("提示", "支付成功", {}, "确定", [weak, points](long) {
+        if (auto self = weak.lock()) self->openSuccessPage(points);
+    });
+}
+
+void InlandConfirmOrderViewController::openSuccessPage(const std::string& points) {
+    paySuccess_ = true;
+    auto page = std::make_shared<TRPaySuccessViewController>();
+    page->setOrderNum(orderNum);
+    page->setCashbackPoints(points);
+    page->setTotalPrice(std::to_string(totalPrices));
+    page->setPayAmount(std::to_string(totalPrices));
+    page->setCityName(pushFromPCM ? (oneSegmentModel ? oneSegmentModel->orgcity : "")
+                                  : TRFlightSingleton::shareInstance()->departCity);
+    page->setOrderSourceType(1);
+    page->setOrderPush(!pushFromPCM);
+    if (auto nav = navigationController()) nav->pushViewController(page, true);
+}
+
+void InlandConfirmOrderViewController::backClick() {
+    auto nav = navigationController();
+    if (paySuccess_) {
+        if (nav) nav->popViewController(true);
+        return;
+    }
+    auto weak = weakPage();
+    auto alert = showAlertViewWithTitle("提示", kBackQuestion, {"取消支付"}, "继续支付", [weak](long index) {
+        auto self = weak.lock();
+        if (!self || index != 1) return;
+        if (auto n = self->navigationController()) n->popViewController(true);
+    });
+    if (alert) alert->tag = kBackAlertTag;
+}

@@ -1,0 +1,151 @@
+#pragma once
+// InlandConfirmOrderViewController: "订单支付", the page on which a created flight order is paid.
+// The order form (or the order centre, with pushFromPCM and its own price lines) sets the order
+// facts and pushes it.
+//
+// Table: the trip row with the payment deadline; the amount row "应付总额:  ￥N" whose header,
+// while open, is the fee detail (InlandTickeInfoHeaderView; a tap on either row opens or closes
+// it); the payment kinds (the chosen one first; a tap on the folded row unfolds the list, a tap
+// on an entry of the unfolded list chooses it and folds it); the button "支付" and, when points or
+// a coupon went into the order, the refund note.
+//
+// Each appearance refreshes the payment password details; the load asks for the wallet balance.
+// Paying: Alipay and WeChat post their payment order behind "支付中..." and hand it to the vendor
+// app; the wallet checks the balance (asking the service first when its answer has not come),
+// the payment password (set-up alert, or the keypad unless password-free payment is on) and
+// debits the wallet. A payment that succeeded shows "提示"/"支付成功"/"确定", whose button opens
+// "订单成功". Back before a payment asks "您的支付尚未完成,是否取消支付?".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/ZCTradeView.h"
+#include "base/BaseViewController.h"
+#include "platform/lists/TableView.h"
+
+class FlightEmplayerFullCutModel;
+class InlandTickeInfoHeaderView;
+class NewFlightModel;
+class ProductOffersModel;
+class RedPacketOrderModel;
+class TravellerModel;
+struct ServiceReply;
+
+class InlandConfirmOrderViewControllerDelegate {
+public:
+    virtual ~InlandConfirmOrderViewControllerDelegate() = default;
+    virtual void inlandConfirmOrderViewControllerOrderSuccess() {}
+};
+
+class InlandConfirmOrderViewController : public BaseViewController,
+                                         public pf::TableViewDataSource,
+                                         public pf::TableViewDelegate,
+                                         public ZCTradeViewDelegate {
+public:
+    using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
+
+    static constexpr const char* kTitle = "订单支付";
+    static constexpr const char* kAlipay = "支付宝支付";
+    static constexpr const char* kWeChat = "微信支付";
+    static constexpr const char* kWallet = "钱包支付";
+    static constexpr const char* kAlipayScheme = "alipaySchemeQorvane";
+    static constexpr const char* kWeChatSuccess = "WXTYPESuccess";
+    static constexpr const char* kBackQuestion = "您的支付尚未完成,是否取消支付?";
+    static constexpr const char* kRequestFailed = "请求失败,请稍后再试";
+    static constexpr const char* kLowBalance = "钱包余额不足此次支付";
+    static constexpr const char* kNoPassword = "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码";
+    static constexpr const char* kRefundNote = "积分或代金券支付的订单，退款结算按照实际结算金额办理抵扣退款。";
+    static constexpr long kSetPasswordAlertTag = 1008;
+    static constexpr long kBackAlertTag = 1000;
+
+    InlandConfirmOrderViewController();
+    ~InlandConfirmOrderViewController() override;
+
+    // ---- Set by the opener ----
+    std::string orderNum;
+    long totalPrices = 0;
+    bool isRoundTrip = false;
+    Travellers adultArray, childrenArray;
+    std::string contactPhoneNum;
+    std::shared_ptr<NewFlightModel> oneSegmentModel, roundSegmentModel;
+    std::shared_ptr<ProductOffersModel> oneProduct, roundProduct;
+    std::optional<double> currentDate;
+    std::string vipScreStr;
+    std::string yiWaiXianStr;
+    std::vector<std::shared_ptr<RedPacketOrderModel>> usedRedPackMutArr;
+    long emplayerMemberCutMoney = 0;
+    bool useCoupon = false;
+    bool pushFromPCM = false;
+    std::vector<std::string> headTitleArray, headContentArray;
+    std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel;
+    long type = 0;
+    std::weak_ptr<InlandConfirmOrderViewControllerDelegate> delegate;
+
+    // ---- State ----
+    const std::vector<std::string>& payKinds() const { return payKinds_; }
+    long selectPayType() const { return selectPayType_; }
+    bool changePayStyle() const { return changePayStyle_; }
+    bool showHeaderView() const { return showHeaderView_; }
+    bool paySuccess() const { return paySuccess_; }
+    std::optional<long> walletMoney() const { return walletMoney_; }
+    const std::vector<std::string>& feeTitles() const { return feeTitles_; }
+    const std::vector<std::string>& feeContents() const { return feeContents_; }
+    const std::shared_ptr<InlandTickeInfoHeaderView>& ticketInfoHeaderView() const { return ticketInfoHeaderView_; }
+    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
+
+    // ---- Life cycle ----
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // ---- Steps ----
+    void loadHeadTableView();
+    void payClick();
+    void backClick();
+    void finish(const std::optional<std::string>& digits, long index) override;
+
+    // ---- Table ----
+    long numberOfSectionsInTableView(pf::TableView& table) override;
+    long numberOfRowsInSection(pf::TableView& table, long section) override;
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
+    double heightForRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
+    double heightForHeaderInSection(pf::TableView& table, long section) override;
+    std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& table, long section) override;
+    double heightForFooterInSection(pf::TableView& table, long section) override;
+    std::shared_ptr<pf::View> viewForFooterInSection(pf::TableView& table, long section) override;
+    void didSelectRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
+
+    std::string typeName() const override { return "InlandConfirmOrderViewController"; }
+
+private:
+    std::weak_ptr<InlandConfirmOrderViewController> weakPage();
+    void requestSecurityDetails();
+    void requestWalletMoney(std::function<void()> then = {});
+    void alipay();
+    void wechatPay();
+    void wechatResult(const std::optional<std::string>& type);
+    void walletPay();
+    void walletPayWithBalance(long balance);
+    void sendConsume();
+    void showPaidAlert(const std::string& points);
+    void openSuccessPage(const std::string& points);
+    double rowScale() const;
+
+    std::vector<std::string> payKinds_;
+    long selectPayType_ = 0;
+    bool changePayStyle_ = false;
+    bool showHeaderView_ = false;
+    bool paySuccess_ = false;
+    std::optional<long> walletMoney_;
+    std::string crashBackPoint_;
+    std::vector<std::string> feeTitles_, feeContents_;
+    std::shared_ptr<InlandTickeInfoHeaderView> ticketInfoHeaderView_;
+    std::shared_ptr<pf::TableView> tableView_;
+    std::shared_ptr<ZCTradeView> tradeView_;
+    uint64_t wxpayToken_ = 0;
+    bool observingWx_ = false;
+    bool waitingForWeChat_ = false;
+};

@@ -1,0 +1,467 @@
+// The flight payment page as a member pays: the trip and amount rows, the fee detail, the choice
+// of payment, Alipay, WeChat Pay and the wallet, and leaving.
+#include "../order/FlightOrderFixture.h"
+
+#include "core/GlobalUtils+Secrets.h"
+#include "platform/foundation/DateFormatter.h"
+#include "core/NotificationDataManager.h"
+#include "core/StringCommon.h"
+#include "flight/NewFlightPriceDetail.h"
+#include "flight/TRPaySuccessViewController.h"
+#include "flight/order/FlightDetailTableView.h"
+#include "flight/order/RedPacketOrderModel.h"
+#include "flight/pay/InlandConfirmOrderViewController.h"
+#include "flight/pay/InlandTickeInfoHeaderView.h"
+#include "flight/search/ProductOffersModel.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/WeChatClient.h"
+#include "widgets/ProgressOverlay.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace flightorder_test {
+namespace {
+
+using PayPage = InlandConfirmOrderViewController;
+
+class FlightPayPage : public FlightOrderTest {
+protected:
+    std::shared_ptr<PayPage> page;
+
+    void SetUp() override {
+        FlightOrderTest::SetUp();
+        service.reply("member/detailsSecurity", okReply(R"({"paymentCode":"","isOnoff":"0"})"));
+        service.reply("wallet/getWalletMoney", okReply(R"({"bamances":"5000"})"));
+    }
+    // An order of one adult and one child, 1080 to pay, at 10:45.
+    std::shared_ptr<PayPage> make() {
+        auto p = std::make_shared<PayPage>();
+        auto child = traveller("小明", "2");
+        child->certType = "9";
+        child->certNo = "X9";
+        p->adultArray = {traveller("张三", "1")};
+        p->childrenArray = {child};
+        p->contactPhoneNum = "13800138000";
+        p->orderNum = "F001";
+        p->totalPrices = 1080;
+        p->oneSegmentModel = flight();
+        p->oneProduct = ProductOffersModel::fromDictionary(json(
+            R"({"adultFare":{"farePrice":1000,"airportTax":50,"fuelSurcharge":0},"childFare":{"farePrice":500}})"));
+        pf::DateFormatter at("yyyy-MM-dd HH:mm:ss");
+        p->currentDate = at.dateFromString("2016-05-01 10:45:00");
+        return p;
+    }
+    void show(std::shared_ptr<PayPage> p) {
+        page = std::move(p);
+        nav->pushViewController(page, false);
+        d.pump(1);
+    }
+    void tapAt(long section, long row) {
+        page->tableView()->scrollToRowAtIndexPath({section, row}, pf::TableViewScrollPosition::Middle, false);
+        d.pump(0);
+        auto cell = page->tableView()->cellForRowAtIndexPath({section, row});
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(d.tapView(cell)) << d.lastError();
+        d.pump(0);
+    }
+    void pay() {
+        page->tableView()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Middle, false);
+        d.pump(0);
+        ASSERT_TRUE(d.tap("支付")) << d.lastError() << d.describe();
+        d.pump(1);
+    }
+    std::string noticeIcon(const std::string& text) const {
+        for (auto v = d.find(text); v; v = v->superview()) {
+            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
+                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+            }
+        }
+        return "";
+    }
+    void chooseKind(long row) {
+        tapAt(2, 0);
+        tapAt(2, row);
+    }
+    static pf::Value payReply(const std::string& code, const std::string& data, const std::string& extra = "") {
+        return json(R"({"result":{"code":")" + code + R"(","msg":"","totalCount":"108"})" + extra +
+                    R"(,"data":)" + data + "}");
+    }
+    std::shared_ptr<TRPaySuccessViewController> successPage() const {
+        return std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->topViewController());
+    }
+};
+
+TEST_F(FlightPayPage, RowsAndTheFeeDetail) {
+    auto p = make();
+    p->yiWaiXianStr = "60";
+    p->vipScreStr = "999";
+    show(p);
+    EXPECT_EQ(page->title(), "订单支付");
+    EXPECT_TRUE(d.sees("单程  北京 - 上海"));
+    EXPECT_TRUE(d.sees("出发:2016-05-03 08:00"));
+    EXPECT_TRUE(d.sees("为保证出票,请在11:15前完成支付"));
+    EXPECT_TRUE(d.sees("应付总额:  ￥1080"));
+    EXPECT_FALSE(d.sees("费用明细"));
+    EXPECT_EQ(page->feeTitles(),
+              (std::vector<std::string>{"成人票", "儿童票", "民航发展基金", "意外险", "积分"}));
+    EXPECT_EQ(page->feeContents(),
+              (std::vector<std::string>{"￥1000 * 1", "￥500 * 1", "￥50 * 1", "￥30 * 2", "-￥1"}));
+
+    // The amount row opens the detail: fees, the voucher note, passengers (adults first), the mobile.
+    tapAt(1, 0);
+    EXPECT_TRUE(page->showHeaderView());
+    auto inner = page->ticketInfoHeaderView()->headerTableView;
+    for (const char* text : {"费用明细", "￥30 * 2", "报销凭证", "暂不提供，柜台索取"}) EXPECT_TRUE(d.sees(text)) << text;
+    inner->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Bottom, false);
+    d.pump(0);
+    for (const char* text : {"登机人:", "张三", "小明(儿童)", "身份证: CERT-张三", ": X9", "联系手机", "13800138000"}) {
+        EXPECT_TRUE(d.sees(text)) << text;
+    }
+    tapAt(0, 0);
+    EXPECT_FALSE(page->showHeaderView());
+}
+
+TEST_F(FlightPayPage, FeeLinesByChannelPointsAndOpener) {
+    struct Case {
+        const char* name;
+        bool roundTrip;
+        const char* outChannel;
+        const char* backChannel;
+        const char* points;
+        std::vector<std::string> expectTail;  // the lines after 民航发展基金
+    };
+    const std::vector<Case> cases = {
+        {"one way 51BOOK", false, "51BOOK", "", "499", {}},
+        {"round trip, outbound 51BOOK", true, "51BOOK", "WQ", "0", {"意外险"}},
+        {"round trip, both 51BOOK", true, "51BOOK", "51BOOK", "0", {}},
+        {"round trip, none 51BOOK", true, "WQ", "WQ", "500", {"意外险", "积分"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = make();
+        p->yiWaiXianStr = "60";
+        p->vipScreStr = c.points;
+        p->isRoundTrip = c.roundTrip;
+        p->oneSegmentModel = flight(std::string(R"("channel_Type":")") + c.outChannel + "\"");
+        if (c.roundTrip) p->roundSegmentModel = flight(std::string(R"("channel_Type":")") + c.backChannel + "\"");
+        p->loadHeadTableView();
+        const auto& titles = p->feeTitles();
+        const auto at = std::find(titles.begin(), titles.end(), "民航发展基金");
+        ASSERT_NE(at, titles.end());
+        EXPECT_EQ(std::vector<std::string>(at + 1, titles.end()), c.expectTail);
+        const auto ins = std::find(titles.begin(), titles.end(), "意外险");
+        if (ins != titles.end()) {
+            const bool once = std::string(c.outChannel) == "51BOOK" || std::string(c.backChannel) == "51BOOK";
+            EXPECT_EQ(p->feeContents()[size_t(ins - titles.begin())], once ? "￥30 * 2" : "￥30 * 4");
+        }
+    }
+    // From the order centre: the caller's lines.
+    auto p = make();
+    p->pushFromPCM = true;
+    p->headTitleArray = {"票价"};
+    p->headContentArray = {"￥1"};
+    p->loadHeadTableView();
+    EXPECT_EQ(p->feeTitles(), std::vector<std::string>{"票价"});
+    EXPECT_EQ(p->feeContents(), std::vector<std::string>{"￥1"});
+}
+
+TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {
+    service.reply("member/detailsSecurity",
+                  okReply(R"({"paymentCode":"e10adc3949ba59abbe56e057f20f883e","isOnoff":"1"})"));
+    show(make());
+    EXPECT_EQ(service.lastRequest("member/detailsSecurity")->fields["memberId"].toString(), kMemberId);
+    EXPECT_EQ(service.lastRequest("wallet/getWalletMoney")->fields["memberId"].toString(), kMemberId);
+    EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey).value_or(""), "E10ADC3949BA59ABBE56E057F20F883E");
+    EXPECT_EQ(pf::UserDefaults::standard().objectForKey("isOnoff").toString(), "1");
+    // An empty code changes nothing; a null one switches the password off.
+    service.reply("member/detailsSecurity", okReply(R"({"paymentCode":"","isOnoff":"0"})"));
+    auto other = std::make_shared<BaseViewController>();
+    nav->pushViewController(other, false);
+    d.pump(1);
+    nav->popViewController(false);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("member/detailsSecurity"), 2u);
+    EXPECT_EQ(pf::UserDefaults::standard().objectForKey("isOnoff").toString(), "1");
+    service.reply("member/detailsSecurity", okReply(R"({"paymentCode":null})"));
+    nav->pushViewController(other, false);
+    d.pump(1);
+    nav->popViewController(false);
+    d.pump(1);
+    EXPECT_EQ(pf::UserDefaults::standard().objectForKey("isOnoff").toString(), "0");
+    EXPECT_EQ(service.requestCount("wallet/getWalletMoney"), 1u);
+}
+
+TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
+    show(make());
+    EXPECT_FALSE(d.sees("钱包支付"));
+    tapAt(2, 0);  // folded: only unfolds
+    EXPECT_TRUE(page->changePayStyle());
+    EXPECT_EQ(page->selectPayType(), 0);
+    EXPECT_TRUE(d.sees("钱包支付"));
+    tapAt(2, 2);
+    EXPECT_FALSE(page->changePayStyle());
+    EXPECT_EQ(page->selectPayType(), 2);
+    EXPECT_EQ(page->payKinds(), (std::vector<std::string>{"钱包支付", "微信支付", "支付宝支付"}));
+
+    ASSERT_TRUE(d.tap("返回")) << d.lastError();
+    d.pump(0.5);
+    EXPECT_EQ(frontAlert().message, PayPage::kBackQuestion);
+    EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"继续支付", "取消支付"}));
+    press("继续支付");
+    EXPECT_EQ(nav->topViewController(), page);
+    ASSERT_TRUE(d.tap("返回"));
+    d.pump(0.5);
+    press("取消支付");
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), list);
+}
+
+TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
+    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed-order")"));
+    show(make());
+    pay();
+    auto sent = service.lastRequest("/pay/alipay/gopay");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fields["orderNum"].toString(), "F001");
+    EXPECT_EQ(sent->fields["prodType"].toString(), "1");
+    ASSERT_EQ(pf::AlipayClient::shared().payments().size(), 1u);
+    EXPECT_EQ(pf::AlipayClient::shared().payments()[0].orderString, "signed-order");
+    EXPECT_EQ(pf::AlipayClient::shared().payments()[0].scheme, "alipaySchemeQorvane");
+    ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
+    d.pump(0.5);
+    EXPECT_EQ(frontAlert().title, "提示");
+    EXPECT_EQ(frontAlert().message, "支付成功");
+    press("确定");
+    d.pump(1);
+    auto success = successPage();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->orderNum(), "F001");
+    EXPECT_EQ(success->cashbackPoints(), "108");
+    EXPECT_EQ(success->payAmount(), "1080");
+    EXPECT_TRUE(success->orderPush());
+    // After a payment the back arrow pops without asking (the success page hid the system bar).
+    nav->popViewController(false);
+    nav->setNavigationBarHidden(false);
+    d.pump(1);
+    ASSERT_TRUE(d.tap("返回"));
+    d.pump(1);
+    EXPECT_FALSE(frontAlert().shown);
+    EXPECT_EQ(nav->topViewController(), list);
+}
+
+TEST_F(FlightPayPage, AlipayOutcomes) {
+    const std::vector<std::pair<std::string, std::string>> statuses = {{"6001", "用户中途取消"}, {"4000", "余额不足"}};
+    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed")"));
+    show(make());
+    for (const auto& [status, text] : statuses) {
+        pay();
+        ASSERT_TRUE(pf::AlipayClient::shared().completeNext(
+            json(R"({"resultStatus":")" + status + R"(","memo":"余额不足"})")));
+        d.pump(0.5);
+        EXPECT_EQ(frontAlert().message, text);
+        press("确认");
+    }
+    service.drop("/pay/alipay/gopay");
+    pay();
+    EXPECT_EQ(frontAlert().message, PayPage::kRequestFailed);
+    press("确定");
+    service.reply("/pay/alipay/gopay", refusedReply());
+    pay();
+    EXPECT_FALSE(frontAlert().shown);
+    EXPECT_EQ(pf::AlipayClient::shared().payments().size(), 2u);
+}
+
+TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
+    service.reply("/pay/tenpay/gopay",
+                  payReply("1000", R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})",
+                           R"(,"retcode":0)"));
+    show(make());
+    auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
+    wechatResult();
+    d.pump(0.5);
+    EXPECT_FALSE(frontAlert().shown) << "nothing pending";
+    chooseKind(1);
+    pay();
+    EXPECT_EQ(service.lastRequest("/pay/tenpay/gopay")->fields["prodType"].toString(), "1");
+    const auto& requests = pf::WeChatClient::shared().payRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].package, "Sign=WXPay");
+    EXPECT_EQ(requests[0].prepayId, "PP1");
+    EXPECT_EQ(requests[0].timeStamp, "1700000000");
+    wechatResult();
+    d.pump(0.5);
+    EXPECT_EQ(frontAlert().message, "支付成功");
+    wechatResult();
+    d.pump(0.5);
+    press("确定");
+    d.pump(1);
+    ASSERT_TRUE(successPage());
+    EXPECT_EQ(successPage()->cashbackPoints(), "108");
+    EXPECT_FALSE(frontAlert().shown) << "a second result is not counted";
+}
+
+TEST_F(FlightPayPage, WeChatErrors) {
+    show(make());
+    chooseKind(1);
+    for (const pf::Value& reply : {refusedReply(), json("{}")}) {
+        service.reply("/pay/tenpay/gopay", reply);
+        pay();
+        EXPECT_EQ(frontAlert().title, "提示信息");
+        EXPECT_EQ(frontAlert().message, "服务器返回错误，未获取到json对象");
+        EXPECT_EQ(frontAlert().buttons, std::vector<std::string>{"OK"});
+        press("OK");
+    }
+    service.reply("/pay/tenpay/gopay", payReply("1000", "{}"));
+    pf::WeChatClient::shared().setInstalled(false);
+    pay();
+    EXPECT_EQ(frontAlert().message, "您还没有安装微信客户端");
+    press("确定");
+    EXPECT_TRUE(pf::WeChatClient::shared().payRequests().empty());
+}
+
+class FlightWalletPay : public FlightPayPage {
+protected:
+    void SetUp() override {
+        FlightPayPage::SetUp();
+        service.reply("wallet/addConsume", payReply("1000", "{}"));
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+        pf::UserDefaults::standard().setString("isOnoff", "0");
+        service.reply("member/detailsSecurity", refusedReply());
+    }
+    void enter(const std::string& digits) {
+        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError();
+        d.pump(0.5);
+    }
+};
+
+TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
+    show(make());
+    chooseKind(2);
+    pay();
+    EXPECT_TRUE(d.sees("请输入钱包交易密码"));
+    enter("111111");
+    EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
+    d.pump(2.5);
+    enter("123456");
+    d.pump(1);
+    auto sent = service.lastRequest("wallet/addConsume");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fields["totalMoney"].toString(), "1080");
+    EXPECT_EQ(sent->fields["memberId"].toString(), kMemberId);
+    EXPECT_EQ(sent->fields["consumeOrder"].toString(), "F001");
+    EXPECT_EQ(sent->fields["consumeWay"].toString(), "1");
+    EXPECT_EQ(frontAlert().message, "支付成功");
+    press("确定");
+    d.pump(1);
+    ASSERT_TRUE(successPage());
+    EXPECT_EQ(successPage()->cashbackPoints(), "108");
+}
+
+TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
+    // Below the amount: refused with the error icon.
+    service.reply("wallet/getWalletMoney", okReply(R"({"bamances":"1079"})"));
+    show(make());
+    chooseKind(2);
+    pay();
+    EXPECT_EQ(noticeIcon(PayPage::kLowBalance), ProgressOverlayPCM::kErrorIcon);
+    d.pump(2.5);
+
+    // A negative balance falls back to the saved cash; password-free payment debits at once.
+    nav->popViewController(false);
+    d.pump(1);
+    service.reply("wallet/getWalletMoney", okReply(R"({"bamances":"-1"})"));
+    pf::UserDefaults::standard().setString(GlobalUtils::kTotalAmountKey, "2000");
+    pf::UserDefaults::standard().setString("isOnoff", "1");
+    show(make());
+    chooseKind(2);
+    pay();
+    EXPECT_FALSE(d.sees("请输入钱包交易密码"));
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 1u);
+    press("确定");
+    d.pump(1);
+
+    // No password: the set-up question.
+    GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, "");
+    nav->popToViewController(list, false);
+    d.pump(1);
+    show(make());
+    chooseKind(2);
+    pay();
+    EXPECT_EQ(frontAlert().message, PayPage::kNoPassword);
+    EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "去设置"}));
+}
+
+TEST_F(FlightWalletPay, BeforeTheBalanceReplyTheWalletAsksAgain) {
+    service.delay("wallet/getWalletMoney", 100000);
+    show(make());
+    chooseKind(2);
+    service.delay("wallet/getWalletMoney", 0);
+    pay();
+    EXPECT_FALSE(d.sees(PayPage::kLowBalance));
+    EXPECT_TRUE(d.sees("请输入钱包交易密码"));
+}
+
+TEST_F(FlightWalletPay, ABalanceThatCannotBeHadIsAFailure) {
+    service.delay("wallet/getWalletMoney", 100000);
+    show(make());
+    chooseKind(2);
+    service.delay("wallet/getWalletMoney", 0);
+    service.drop("wallet/getWalletMoney");
+    pay();
+    EXPECT_EQ(frontAlert().message, PayPage::kRequestFailed);
+}
+
+TEST(FlightPayViews, PriceDetailDarkensTheLastLineOnThePaymentPage) {
+    pf::ScreenDriver d;
+    for (bool confirm : {true, false}) {
+        auto detail = NewFlightPriceDetail::create({0, 0, 320, 88});
+        detail->setTitleArray({"费用明细", ""});
+        detail->setContentArray({"", "还需支付 ￥88"});
+        detail->setIsConfirmOrderVc(confirm);
+        detail->reloadData();
+        for (long row : {0L, 1L}) {
+            auto cell = detail->cellForRowAtIndexPath(*detail, {0, row});
+            const auto& text = cell->detailTextLabel()->attributedText();
+            if (row == 0) continue;
+            const pf::Color red = pf::Color::rgb255(255, 55, 96);
+            for (size_t i = 0; i < text.length(); ++i) {
+                const pf::Color expected = confirm && i < 4 ? pf::Color::black() : red;
+                EXPECT_EQ(text.attributesAt(i).foregroundColor, expected) << confirm << " " << i;
+            }
+        }
+    }
+}
+
+TEST(FlightPayViews, PointsSheetTableCaptionsAndLines) {
+    pf::ScreenDriver d;
+    auto table = std::make_shared<FlightDetailTableView>(pf::Rect{0, 0, 300, 200});
+    table->titleArrayHeader = {};
+    table->adultArrayM = {traveller("甲", "1"), traveller("乙", "1")};
+    table->contactPhone = "138";
+    table->createTableView();
+    auto inner = table->headerTableView;
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->frame().height(), 180);
+    EXPECT_EQ(inner->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(inner->numberOfRowsInSection(2), 2);
+    auto first = table->cellForRowAtIndexPath(*inner, {2, 0});
+    auto second = table->cellForRowAtIndexPath(*inner, {2, 1});
+    auto texts = [](const std::shared_ptr<pf::TableViewCell>& cell) {
+        std::vector<std::string> out;
+        for (const auto& v : cell->contentView()->subviews()) {
+            if (auto label = std::dynamic_pointer_cast<pf::Label>(v)) out.push_back(label->text());
+        }
+        return out;
+    };
+    EXPECT_EQ(texts(first), (std::vector<std::string>{"登机人", "甲", "身份证: CERT-甲"}));
+    EXPECT_EQ(texts(second), (std::vector<std::string>{"", "乙", "身份证: CERT-乙"}));
+    // The first row has a top line and a separator; the last neither.
+    EXPECT_EQ(first->contentView()->subviews().size(), 5u);
+    EXPECT_EQ(second->contentView()->subviews().size(), 3u);
+    EXPECT_EQ(texts(table->cellForRowAtIndexPath(*inner, {1, 0})), (std::vector<std::string>{"报销凭证", "暂不提供，柜台索取"}));
+}
+
+}  // namespace
+}  // namespace flightorder_test
