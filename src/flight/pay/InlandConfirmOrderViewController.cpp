@@ -349,10 +349,13 @@ void InlandConfirmOrderViewController::payClick() {
     }
 }
 
-void InlandConfirmOrderViewController::alipay() {
+// Asks the service for the order's payment (Alipay or WeChat Pay) behind "支付中..."; a transport
+// failure is said here, and any other reply goes to `answered` with the page.
+void InlandConfirmOrderViewController::requestPayment(
+    bool alipay, std::function<void(InlandConfirmOrderViewController&, const ServiceReply&)> answered) {
     ProgressOverlayPCM::showMessagePCM("支付中...");
     auto weak = weakPage();
-    requests().add(PCMNWE::flightPayOrder(true, orderNum, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::flightPayOrder(alipay, orderNum, [weak, answered](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self) return;
         ProgressOverlayPCM::hideHUDPCM();
@@ -361,6 +364,14 @@ void InlandConfirmOrderViewController::alipay() {
             return;
         }
         self->crashBackPoint_.clear();
+        answered(*self, reply);
+    }));
+}
+
+void InlandConfirmOrderViewController::alipay() {
+    auto weak = weakPage();
+    requestPayment(true, [weak](InlandConfirmOrderViewController& page, const ServiceReply& reply) {
+        auto self = &page;
         if (!reply.accepted()) return;
         self->crashBackPoint_ = PCMNWE::payReplyTotalCount(reply);
         pf::AlipayClient::shared().payOrder(reply.data.toString(), kAlipayScheme, [weak](const pf::Value& result) {
@@ -375,21 +386,13 @@ void InlandConfirmOrderViewController::alipay() {
                 page->customAlert(result["memo"].toString());
             }
         });
-    }));
+    });
 }
 
 void InlandConfirmOrderViewController::wechatPay() {
-    ProgressOverlayPCM::showMessagePCM("支付中...");
     auto weak = weakPage();
-    requests().add(PCMNWE::flightPayOrder(false, orderNum, [weak](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        ProgressOverlayPCM::hideHUDPCM();
-        if (reply.failed()) {
-            self->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
-            return;
-        }
-        self->crashBackPoint_.clear();
+    requestPayment(false, [weak](InlandConfirmOrderViewController& page, const ServiceReply& reply) {
+        auto self = &page;
         if (!reply.accepted()) {
             self->showAlertViewWithTitle("提示信息", "服务器返回错误，未获取到json对象", {}, "OK", nullptr);
             return;
@@ -413,7 +416,7 @@ void InlandConfirmOrderViewController::wechatPay() {
         // Only this request's result counts, and only once.
         self->waitingForWeChat_ = true;
         if (!wechat.sendPayRequest(request)) self->waitingForWeChat_ = false;
-    }));
+    });
 }
 
 void InlandConfirmOrderViewController::wechatResult(const std::optional<std::string>& type) {

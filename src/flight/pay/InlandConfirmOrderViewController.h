@@ -124,6 +124,8 @@ private:
     std::weak_ptr<InlandConfirmOrderViewController> weakPage();
     void requestSecurityDetails();
     void requestWalletMoney(std::function<void()> then = {});
+    void requestPayment(bool alipay,
+                        std::function<void(InlandConfirmOrderViewController&, const ServiceReply&)> answered);
     void alipay();
     void wechatPay();
     void wechatResult(const std::optional<std::string>& type);
