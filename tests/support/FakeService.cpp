@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -168,6 +169,7 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
     r.method = req.method;
     r.path = pf::hasPrefix(req.path, "/rest/") ? req.path.substr(6) : req.path;
     r.time = pf::Clock::now();
+    r.remotePort = req.remote_port;
     r.fields = Value::makeDict();
     for (const auto& [name, value] : req.headers) r.headers[pf::toLower(name)] = value;
     if (auto q = req.target.find('?'); q != std::string::npos) addQuery(r, std::string_view(req.target).substr(q + 1));
@@ -226,7 +228,9 @@ void FakeService::Impl::wait(double seconds, int fd) {
     pf::RunLoop::main().unparkIO(due);
 }
 
-FakeService::FakeService(Scheme scheme) : impl_(std::make_unique<Impl>()) {
+FakeService::FakeService(Scheme scheme) : FakeService(scheme, Connections{}) {}
+
+FakeService::FakeService(Scheme scheme, Connections connections) : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
     if (scheme == Scheme::Https) {
         X509* certificate = nullptr;
@@ -238,7 +242,19 @@ FakeService::FakeService(Scheme scheme) : impl_(std::make_unique<Impl>()) {
     }
     if (!impl->server) impl->server = std::make_unique<httplib::Server>();
     auto& server = *impl->server;
-    server.set_keep_alive_max_count(1);
+    server.set_keep_alive_max_count(std::max<size_t>(1, connections.requestsPerConnection));
+    if (connections.requestsPerConnection > 1) {
+        // A kept connection answers without waiting for the client's acknowledgement of the
+        // previous reply (the accepted sockets take the listening socket's TCP_NODELAY).
+        server.set_socket_options([](int sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        });
+    }
+    if (connections.workers > 0) {
+        server.new_task_queue = [n = connections.workers] { return new httplib::ThreadPool(n); };
+    }
     server.set_read_timeout(5, 0);
     server.set_payload_max_length(64 * 1024 * 1024);
     auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
