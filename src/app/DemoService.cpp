@@ -219,6 +219,34 @@ std::string lowestPrices(const std::map<std::string, std::string>& fields, Value
     return reply.toJson();
 }
 
+// "flightEngine/getFlightList": the fixture's flights on the asked day (`fltDate` before the
+// "HH:mm" of each time); asked the other way (`orgCity` the flights' arrival), each flight's
+// airports, their names and terminals change sides.
+std::string flightsOfDay(const std::map<std::string, std::string>& fields, Value reply) {
+    const std::string day = field(fields, "fltDate");
+    Value flights = Value::makeArray();
+    for (Value flight : reply["data"].arr()) {
+        if (flight.isDict()) {
+            for (const char* key : {"departureTime", "arriveTime"}) {
+                const std::string time = flight[key].toString();
+                if (!day.empty() && time.size() >= 5) flight.set(key, day + " " + time.substr(time.size() - 5));
+            }
+            if (field(fields, "orgCity") == flight["destcity"].toString()) {
+                const std::pair<const char*, const char*> sides[] = {
+                    {"orgcity", "destcity"}, {"depState", "arrState"}, {"depTerm", "arrTerm"}};
+                for (const auto& [a, b] : sides) {
+                    Value first = flight[a];
+                    flight.set(a, flight[b]);
+                    flight.set(b, first);
+                }
+            }
+        }
+        flights.push(flight);
+    }
+    reply.set("data", flights);
+    return reply.toJson();
+}
+
 // Paths whose replies the demo's state makes; a fixture for one of them only adds fields.
 enum class StateKind { Score, Spend, CreateOrder, ListOrders, OrderDetail, DeleteOrder };
 struct StatefulPath {
@@ -573,6 +601,11 @@ DemoService::Answer DemoService::answer(const std::string& path,
     }
     auto reply = impl_->readFixture(path);
     if (path == kLowestPricePath && reply && reply->isDict()) return {200, lowestPrices(fields, *reply)};
+    if (path == "flightEngine/getFlightList" && reply && reply->isDict()) return {200, flightsOfDay(fields, *reply)};
+    // The rules of a cabin of the sister airline's channel come without rule values.
+    if (path == "flightEngine/getModifyRefundStip" && field(fields, "channelType") == "WQ") {
+        if (auto wq = impl_->readFixture("flightEngine/getModifyRefundStipWQ")) return {200, wq->toJson()};
+    }
     if (const StatefulPath* p = statefulPath(path)) {
         Value base = reply && reply->isDict() ? *reply : Value::makeDict({{"result", okResult()}});
         std::lock_guard<std::mutex> lock(impl_->mutex);

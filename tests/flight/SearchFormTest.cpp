@@ -13,6 +13,7 @@
 #include "flight/search/VXCalendarViewDayCell.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/lists/CollectionView.h"
+#include "platform/ui/Button.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/EScrollerView.h"
 

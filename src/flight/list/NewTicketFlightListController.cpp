@@ -1,6 +1,71 @@
 #include "flight/list/NewTicketFlightListController.h"
 
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/NotificationManager.h"
+#include "core/SharedSelf.h"
+#include "flight/list/NewTicketRoundFlightListController.h"
+#include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/search/TRFlightSingleton.h"
+#include "platform/controllers/NavigationController.h"
+
 void NewTicketFlightListController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+    FlightListBaseController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+}
+
+void NewTicketFlightListController::viewWillAppear(bool animated) {
+    FlightListBaseController::viewWillAppear(animated);
+    if (reflishTable_) {
+        sendSearchFlightListRequest();
+        reflishTable_ = false;
+    }
+    removeRowObservers();
+    pf::NotificationCenter::defaultCenter().removeObserver(this, FlightRowNotifications::kNoLogin);
+    addRowObservers();
+    std::weak_ptr<NewTicketFlightListController> weak = weakSelf(this);
+    pf::NotificationCenter::defaultCenter().addObserver(this, FlightRowNotifications::kNoLogin,
+                                                        [weak](const pf::Notification&) {
+                                                            if (auto self = weak.lock()) self->noLogin();
+                                                        });
+}
+
+void NewTicketFlightListController::viewDidDisappear(bool animated) {
+    FlightListBaseController::viewDidDisappear(animated);
+    removeRowObservers();
+    pf::NotificationCenter::defaultCenter().removeObserver(this, FlightRowNotifications::kNoLogin);
+}
+
+void NewTicketFlightListController::addFlightRequestFields(pf::Value& fields) const {
+    if (isRoundTrip_) fields.set("returnDate", TRFlightSingleton::returnDateString());
+    if (auto task = NotificationManager::shareManager()->isTask(); task && !task->empty()) fields.set("isTask", *task);
+}
+
+void NewTicketFlightListController::noLogin() {
+    Router::perform(Routes::kLogin, {}, sharedSelf(this), [](const pf::Value&) {});
+}
+
+void NewTicketFlightListController::book(const FlightRowRecord& record) {
+    if (GlobalUtils::getMemberId().empty()) {
+        noLogin();
+        return;
+    }
+    auto nav = navigationController();
+    if (!nav) return;
+    if (!isRoundTrip_) {
+        auto form = std::make_shared<InlandFlightsDetailViewController>();
+        form->setOneCabinModel(record.cangWei);
+        form->setOneFlightModel(record.hangBan);
+        form->setOneCangWeiStr(record.cangWeiStr);
+        nav->pushViewController(form, true);
+        return;
+    }
+    auto back = std::make_shared<NewTicketRoundFlightListController>();
+    back->setOneFlightModel(record.hangBan);
+    back->setOneCabinModel(record.cangWei);
+    back->setIsRoundTrip(true);
+    back->setIsSecond(true);
+    back->setOneCangWeiStr(record.cangWeiStr);
+    nav->pushViewController(back, true);
 }

@@ -1,22 +1,46 @@
 #pragma once
-// NewTicketFlightListController: the outbound flight result list. Openers set whether the trip
-// is a round trip and, for a list opened from a pick, jingXuanPush "jingXuan"; when shown it
-// searches the route and date of the shared flight search state (TRFlightSingleton). The flight
-// list subsystem fills in the page.
+// NewTicketFlightListController: the one-way flight list, and the outbound list of a round trip
+// (isRoundTrip). Openers fill the shared flight search state (TRFlightSingleton) first; the list
+// shows the departure day of its route and moves it (never before today; for a round trip never
+// past the return date: "去程时间不能晚于返程时间").
+//
+// The flight request also carries `returnDate` for a round trip and `isTask` when the shared
+// NotificationManager holds a non-empty one. While visible the list observes the plain row
+// notifications (MoreTickClick, TicketProductTableClickCell, yudingBtnClick, noLogin). Booking
+// needs a member: a guest gets the login sheet (account/login) whose success does nothing, so the
+// member taps again. Then one way pushes the order form (InlandFlightsDetailViewController) with
+// the cabin, the flight and the cabin text; a round trip pushes the return-leg list with the
+// outbound flight, cabin and cabin text. Closing the cabin popup discards the filter panel.
+//
+// setReflishTable(true) (the order form's inactivity return) makes the next appearance ask for
+// the flights again. jingXuanPush is stored only.
 #include <string>
 
-#include "base/BaseViewController.h"
+#include "flight/list/FlightListBaseController.h"
 
-class NewTicketFlightListController : public BaseViewController {
+class NewTicketFlightListController : public FlightListBaseController {
 public:
-    void viewDidLoad() override;
-    void setIsRoundTrip(bool roundTrip) { isRoundTrip_ = roundTrip; }
-    bool isRoundTrip() const { return isRoundTrip_; }
+    NewTicketFlightListController() : FlightListBaseController(false) {}
+
     void setJingXuanPush(const std::string& from) { jingXuanPush_ = from; }
     const std::string& jingXuanPush() const { return jingXuanPush_; }
+    void setReflishTable(bool value) { reflishTable_ = value; }
+    bool reflishTable() const { return reflishTable_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // The login sheet for a guest's booking tap.
+    void noLogin();
+
     std::string typeName() const override { return "NewTicketFlightListController"; }
 
+protected:
+    void book(const FlightRowRecord& record) override;
+    void addFlightRequestFields(pf::Value& fields) const override;
+
 private:
-    bool isRoundTrip_ = false;
     std::string jingXuanPush_;
+    bool reflishTable_ = false;
 };

@@ -1,0 +1,722 @@
+#include "flight/list/FlightListBaseController.h"
+
+#include <algorithm>
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/AppSettings.h"
+#include "core/DateStrings.h"
+#include "core/DisplayHelpers.h"
+#include "core/SharedSelf.h"
+#include "core/ZqvNetAPIClient.h"
+#include "flight/list/CustomBtn.h"
+#include "flight/list/MyFlightTableViewCell.h"
+#include "flight/list/TicketProductTableview.h"
+#include "flight/search/FlightLowestPriceModel.h"
+#include "flight/search/TRFlightSingleton.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Screen.h"
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Label.h"
+#include "platform/vendor/Analytics.h"
+#include "widgets/ViewLoading.h"
+
+namespace {
+
+constexpr double kDaySeconds = 86400;
+const pf::Color kListStripRed = pf::Color::rgb255(253, 55, 96);
+const pf::Color kListFareBlue = pf::Color::rgb255(62, 184, 230);
+const pf::Color kListBarGrey = pf::Color::rgb255(81, 91, 101);
+const pf::Color kListDimGrey = pf::Color::rgb255(100, 100, 100);
+
+std::string selectedCabinClass() {
+    const pf::Value value = pf::UserDefaults::standard().objectForKey(FlightListBaseController::kSelectedCabinKey);
+    return value.isString() ? value.asString() : std::string();
+}
+
+bool hasFirstOrBusiness(const NewFlightModel& flight) {
+    return std::any_of(flight.cabins.begin(), flight.cabins.end(),
+                       [](const auto& c) { return c && FlightRowNotifications::isFirstOrBusiness(*c); });
+}
+
+bool hasEconomy(const NewFlightModel& flight) {
+    return std::any_of(flight.cabins.begin(), flight.cabins.end(),
+                       [](const auto& c) { return c && !FlightRowNotifications::isFirstOrBusiness(*c); });
+}
+
+// The part of a text from its first "￥" to the end; "" without one.
+std::string fromFirstYuan(const std::string& text) {
+    const size_t at = text.find("￥");
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+std::string yuanText(long long fare) { return "￥" + std::to_string(fare); }
+
+}  // namespace
+
+FlightListBaseController::FlightListBaseController(bool returnLeg) : returnLeg_(returnLeg) {}
+
+// ---- Set-up
+
+void FlightListBaseController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    auto self = sharedSelf(this);
+    const double w = DisplayHelpers::screenWidth();
+    const double screenH = pf::Screen::main().bounds().height();
+    auto state = TRFlightSingleton::shareInstance();
+    copyListArrayM_.clear();
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
+
+    auto strip = std::make_shared<pf::View>(pf::Rect{0, 0, w, 20});
+    strip->backgroundColor = kListStripRed;
+    view()->addSubview(strip);
+
+    myNavView_ = MyNavView::myNavTopView();
+    myNavView_->setIsRound(returnLeg_);
+    myNavView_->setFrame({0, 20, w, myNavView_->getHeight()});
+    myNavView_->delegate = std::static_pointer_cast<MyNavViewDelegate>(self);
+    view()->addSubview(myNavView_);
+
+    myDate_ = legDate().value_or(pf::Clock::now());
+    if (returnLeg_) showDateLabel(state->returnMonth() + "-" + state->returnDay() + " " + state->returnWeek(), "", 14);
+    else showDateLabel(state->departMonth() + "-" + state->departDay() + " " + state->departWeek(), "", 14);
+
+    const double headerH = myNavView_->getHeight();
+    const double tableH = returnLeg_ ? screenH - headerH - 30 : screenH - headerH - 20;
+    tableView_ = std::make_shared<pf::TableView>(pf::Rect{0, headerH + 20, w, tableH}, pf::TableViewStyle::Grouped);
+    tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    if (!returnLeg_) tableView_->setContentInset({0, 0, 40, 0});
+    else tableView_->canCancelContentTouches = false;
+    tableView_->setTableFooterView(std::make_shared<pf::View>());
+    tableView_->backgroundColor = pf::Color::white();
+    tableView_->setDataSource(self);
+    tableView_->setDelegate(self);
+    view()->addSubview(tableView_);
+    rawDataArray_.clear();
+    listArray_.clear();
+    sectionArray_.clear();
+
+    const std::string& from = returnLeg_ ? state->arriveCity : state->departCity;
+    const std::string& to = returnLeg_ ? state->departCity : state->arriveCity;
+    myNavView_->startCity->setText(from);
+    myNavView_->arriveCity->setText(to);
+    setTitle(from + "-" + to);
+
+    if (returnLeg_) addRowObservers();
+    sendSearchFlightListRequest();
+    requestThreeDays();
+
+    buildBottomView();
+    isShowToolBar_ = true;
+    isScroll_ = false;
+    orginContentY_ = 0;
+    orginToolY_ = toolBar_->frame().y();
+    toolY_ = toolBar_->frame().y() + toolBar_->frame().height();
+    view()->bringSubviewToFront(myNavView_);
+    myNavView_->bringSubviewToFront(myNavView_->topViewContent);
+}
+
+void FlightListBaseController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, animated);
+}
+
+void FlightListBaseController::buildBottomView() {
+    auto self = sharedSelf(this);
+    const double w = DisplayHelpers::screenWidth();
+    const double h = view()->bounds().height();
+    toolBar_ = std::make_shared<pf::View>(pf::Rect{0, h - kBarHeight, w, kBarHeight});
+    toolBar_->backgroundColor = kListBarGrey;
+    toolBar_->tintColor = pf::Color::white();
+    view()->addSubview(toolBar_);
+    auto button = [&](int i, const char* title, const char* image, const char* selectedImage) {
+        auto b = CustomBtn::create({i * w / 3, 0, w / 3, kBarHeight});
+        b->setTitle(title, pf::ControlState::Normal);
+        b->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
+        b->setImage(pf::Image::named(image), pf::ControlState::Normal);
+        b->setImage(pf::Image::named(selectedImage), pf::ControlState::Selected);
+        toolBar_->addSubview(b);
+        return b;
+    };
+    shaixuanBtn_ = button(0, kFilterTitle, "shaixuanhui", "shaixuan");
+    shaixuanBtn_->addTarget(self, &FlightListBaseController::creatSelectView, pf::ControlEvents::TouchUpInside);
+    timeBtn_ = button(1, kTimeTitle, "shijianhui", "shijian");
+    timeBtn_->tag = kTimeButtonTag;
+    timeBtn_->setTitle(kEarlyToLate, pf::ControlState::Selected);
+    timeBtn_->addTarget(self, &FlightListBaseController::timeBtnAndPriceBtnClick, pf::ControlEvents::TouchUpInside);
+    priceBtn_ = button(2, kPriceTitle, "jiagehui", "jiage");
+    priceBtn_->setTitle(kLowToHigh, pf::ControlState::Selected);
+    priceBtn_->addTarget(self, &FlightListBaseController::timeBtnAndPriceBtnClick, pf::ControlEvents::TouchUpInside);
+}
+
+// ---- The shown leg
+
+std::optional<double> FlightListBaseController::legDate() const {
+    auto state = TRFlightSingleton::shareInstance();
+    return returnLeg_ ? state->returnDate() : state->departDate();
+}
+
+void FlightListBaseController::setLegDate(double date) {
+    auto state = TRFlightSingleton::shareInstance();
+    if (returnLeg_) state->setReturnDate(date);
+    else state->setDepartDate(date);
+}
+
+std::string FlightListBaseController::legDateString() const {
+    auto date = legDate();
+    return date ? myFormatter_.stringFromDate(*date) : std::string();
+}
+
+// ---- Requests
+
+void FlightListBaseController::sendSearchFlightListRequest() {
+    const double w = DisplayHelpers::screenWidth();
+    const double h = pf::Screen::main().bounds().height();
+    const double top = returnLeg_ ? 145 : 120;
+    ViewLoading::beginLoadingWithFrame(view(), {0, top, w, h - top});
+    tableView_->hidden = false;
+    copyListArrayM_.clear();
+    rawDataArray_.clear();
+    listArray_.clear();
+    tableView_->reloadData();
+
+    auto state = TRFlightSingleton::shareInstance();
+    pf::Value fields = pf::Value::makeDict();
+    fields.set("orgCity", returnLeg_ ? state->arriveCityCode : state->deparCityCode);
+    fields.set("dstCity", returnLeg_ ? state->deparCityCode : state->arriveCityCode);
+    fields.set("fltDate", returnLeg_ ? TRFlightSingleton::returnDateString() : TRFlightSingleton::departDateString());
+    addFlightRequestFields(fields);
+
+    if (flightRequest_) flightRequest_->cancel();
+    std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + kFlightListPath, fields, [weak](const ServiceReply& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            ViewLoading::endLoading(self->view());
+            if (reply.failed()) {
+                ViewLoading::configBlankPage(self->view(), 0, false, true, [weak] {
+                    if (auto s = weak.lock()) {
+                        s->requestThreeDays();
+                        s->sendSearchFlightListRequest();
+                    }
+                });
+                self->rebuildAndSort();
+                return;
+            }
+            if (reply.accepted()) {
+                Flights working = NewFlightModel::arrayOfModelsFromDictionaries(reply.data);
+                self->copyListArrayM_ = working;
+                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(working));
+                if (self->selectView_) {
+                    self->selectView_->setTotalFlightArray(self->copyListArrayM_);
+                    self->rawDataArray_ = self->selectView_->backSelectArray();
+                }
+                if (self->rawDataArray_.empty()) self->listArray_.clear();
+                ViewLoading::configBlankPage(self->view(), self->copyListArrayM_.empty() ? kSoldOutPage : kNoMatchPage,
+                                             !self->rawDataArray_.empty(), false, [] {});
+            } else {
+                ViewLoading::configBlankPage(self->view(), kSoldOutPage, !self->rawDataArray_.empty(), false, [] {});
+            }
+            self->rebuildAndSort();
+        }));
+}
+
+void FlightListBaseController::requestThreeDays() {
+    auto date = legDate();
+    if (!date) return;
+    sendBottomPriceRequestWithDate({myFormatter_.stringFromDate(*date - kDaySeconds),
+                                    myFormatter_.stringFromDate(*date),
+                                    myFormatter_.stringFromDate(*date + kDaySeconds)},
+                                   "");
+}
+
+void FlightListBaseController::sendBottomPriceRequestWithDate(const std::vector<std::string>& dates,
+                                                              const std::string& tag) {
+    if (dates.empty()) return;
+    auto state = TRFlightSingleton::shareInstance();
+    pf::Value fields = pf::Value::makeDict();
+    fields.set("orgCity", returnLeg_ ? state->arriveCityCode : state->deparCityCode);
+    fields.set("dstCity", returnLeg_ ? state->deparCityCode : state->arriveCityCode);
+    fields.set("startDate", dates.front());
+    fields.set("endDate", dates.back());
+    std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    requests().add(ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + kLowestPricePath, fields, [weak, tag](const ServiceReply& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (reply.failed()) {
+                self->showFullDateLabel();
+                return;
+            }
+            const auto days = FlightLowestPriceModel::arrayOfModelsFromDictionaries(reply.body["lowestPriceList"]);
+            if (days.empty()) {
+                self->showFullDateLabel();
+                return;
+            }
+            auto& nav = *self->myNavView_;
+            if (tag == kBeforeTag) {
+                nav.beforePrice->setText(yuanText(days.back()->ticketPrice));
+                return;
+            }
+            if (tag == kLaterTag) {
+                nav.laterPrice->setText(yuanText(days.back()->ticketPrice));
+                return;
+            }
+            pf::DateFormatter reading("yyyy-MM-dd");
+            reading.setTimeZone("GMT");
+            auto state = TRFlightSingleton::shareInstance();
+            const std::string year = self->returnLeg_ ? state->returnYear() : state->departYear();
+            const std::string month = self->returnLeg_ ? state->returnMonth() : state->departMonth();
+            const std::string day = self->returnLeg_ ? state->returnDay() : state->departDay();
+            const auto shown = reading.dateFromString(year + "-" + month + "-" + day);
+            if (!shown) return;
+            for (const auto& item : days) {
+                const auto other = reading.dateFromString(item->depDate);
+                if (!other) continue;
+                if (*shown < *other) {
+                    nav.laterPrice->setText(yuanText(item->ticketPrice));
+                } else if (*shown > *other) {
+                    nav.beforePrice->setText(yuanText(item->ticketPrice));
+                } else {
+                    const std::string monthDay = pf::substringFrom(self->legDateString(), 5);
+                    const std::string week = DateStrings::KWZWeekString(*shown);
+                    const int step = DisplayHelpers::fontStepForScreen();
+                    if (item->ticketPrice < 1) self->showDateLabel(monthDay + " " + week, "", 12 + step);
+                    else self->showDateLabel(monthDay + " " + week + " ", yuanText(item->ticketPrice), 12 + step);
+                }
+            }
+        }));
+}
+
+// The date label: `text` with its first five characters ("MM-dd" or the start of the full date)
+// at `datePartSize`, followed by `fare` in blue.
+void FlightListBaseController::showDateLabel(const std::string& text, const std::string& fare, double datePartSize) {
+    pf::TextAttributes base;
+    base.font = myNavView_->calanderLabel->font();
+    pf::AttributedString label(text + fare, base);
+    label.addFont(pf::Font::system(datePartSize), {0, std::min<size_t>(5, pf::utf16Length(text))});
+    if (!fare.empty()) label.addForegroundColor(kListFareBlue, {pf::utf16Length(text), pf::utf16Length(fare)});
+    myNavView_->calanderLabel->setAttributedText(label);
+}
+
+void FlightListBaseController::showFullDateLabel() { showDateLabel(legDateString(), "", 14); }
+
+// ---- Reply rules
+
+FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Flights flights) const {
+    std::string cabinClass = selectedCabinClass();
+    if (cabinClass.empty()) {
+        if (returnLeg_) return flights;
+        auto& defaults = pf::UserDefaults::standard();
+        defaults.setString(kSelectedCabinKey, kEconomy);
+        defaults.synchronize();
+        cabinClass = kEconomy;
+    }
+    if (cabinClass == kFirstOrBusiness) {
+        std::erase_if(flights, [](const auto& f) { return !f || !hasFirstOrBusiness(*f); });
+    } else if (cabinClass == kEconomy) {
+        std::erase_if(flights, [](const auto& f) { return !f || !hasEconomy(*f); });
+    }
+    return flights;
+}
+
+FlightListBaseController::Flights FlightListBaseController::getLowestPrice(Flights flights) {
+    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
+    for (const auto& flight : flights) {
+        if (!flight) continue;
+        float p = 0;
+        if (!flight->cabins.empty() && flight->cabins.front()) {
+            p = FlightRowNotifications::floatOf(flight->cabins.front()->adultTicketPrice);
+        }
+        std::optional<float> firstLowest;
+        for (const auto& cabin : flight->cabins) {
+            if (!cabin) continue;
+            const float price = FlightRowNotifications::floatOf(cabin->adultTicketPrice);
+            if (p >= price) p = price;
+            if (FlightRowNotifications::isFirstOrBusiness(*cabin) && (!firstLowest || price < *firstLowest)) {
+                firstLowest = price;
+            }
+        }
+        if (firstClass && firstLowest) p = *firstLowest;
+        flight->lowestPrice = pf::format("%.0f", double(p));
+    }
+    return flights;
+}
+
+FlightListBaseController::Flights FlightListBaseController::sorted(Flights flights, Sort sort) {
+    auto time = [](const auto& f) { return f ? f->departureTime : std::string(); };
+    auto price = [](const auto& f) { return f ? FlightRowNotifications::integerOf(f->lowestPrice) : 0; };
+    switch (sort) {
+        case Sort::EarlyToLate:
+            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return time(a) < time(b); });
+            break;
+        case Sort::LateToEarly:
+            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return time(a) > time(b); });
+            break;
+        case Sort::LowToHigh:
+            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return price(a) < price(b); });
+            break;
+        case Sort::HighToLow:
+            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return price(a) > price(b); });
+            break;
+    }
+    return flights;
+}
+
+// The sort of the title the last used sort button shows; none before a sort button was used,
+// unless anyTitle (the filter's hand-off sorts high to low then).
+std::optional<FlightListBaseController::Sort> FlightListBaseController::sortInForce(bool anyTitle) const {
+    const std::string title = timeOrPriceBtn_ ? timeOrPriceBtn_->currentTitle() : std::string();
+    if (title.empty() && !anyTitle) return std::nullopt;
+    if (title == kEarlyToLate) return Sort::EarlyToLate;
+    if (title == kLateToEarly) return Sort::LateToEarly;
+    if (title == kLowToHigh) return Sort::LowToHigh;
+    return Sort::HighToLow;
+}
+
+void FlightListBaseController::rebuildAndSort() {
+    const Flights raw = rawDataArray_;
+    const auto sort = sortInForce(false);
+    const unsigned long generation = ++rebuildGeneration_;
+    std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    pf::dispatchBackground<Flights>(
+        [raw, sort] { return sort ? sorted(raw, *sort) : raw; },
+        [weak, generation](Flights rebuilt) {
+            auto self = weak.lock();
+            if (!self || generation != self->rebuildGeneration_) return;
+            self->listArray_ = std::move(rebuilt);
+            self->tableView_->reloadData();
+        });
+}
+
+// ---- Bottom bar
+
+void FlightListBaseController::timeBtnAndPriceBtnClick(pf::Button& button) {
+    const std::string title = button.currentTitle();
+    Sort sort;
+    if (button.tag == kTimeButtonTag) {
+        const bool early = title == kEarlyToLate;
+        button.setTitle(early ? kLateToEarly : kEarlyToLate, pf::ControlState::Selected);
+        sort = early ? Sort::LateToEarly : Sort::EarlyToLate;
+    } else {
+        const bool low = title == kLowToHigh;
+        button.setTitle(low ? kHighToLow : kLowToHigh, pf::ControlState::Selected);
+        sort = low ? Sort::HighToLow : Sort::LowToHigh;
+    }
+    listArray_ = sorted(listArray_, sort);
+    ++rebuildGeneration_;
+    tableView_->reloadData();
+    if (timeOrPriceBtn_) timeOrPriceBtn_->setSelected(false);
+    timeOrPriceBtn_ = std::static_pointer_cast<pf::Button>(button.shared_from_this());
+    timeOrPriceBtn_->setSelected(true);
+}
+
+void FlightListBaseController::creatSelectView() {
+    shaixuanBtn_->setSelected(true);
+    if (!selectView_) {
+        const double w = DisplayHelpers::screenWidth();
+        const double h = pf::Screen::main().bounds().height();
+        selectDimBtn_ = pf::Button::create();
+        selectDimBtn_->setFrame({0, 0, w, h});
+        selectDimBtn_->backgroundColor = kListDimGrey.withAlpha(0.5);
+        selectDimBtn_->accessibilityLabel = "关闭";
+        selectDimBtn_->addTarget(sharedSelf(this), &FlightListBaseController::hideSelectView,
+                                 pf::ControlEvents::TouchUpInside);
+        view()->addSubview(selectDimBtn_);
+        auto state = TRFlightSingleton::shareInstance();
+        selectView_ = returnLeg_
+                          ? NewSelectTicketView::newSelectTicketViewWithDepartCity(state->arriveCity, state->departCity)
+                          : NewSelectTicketView::newSelectTicketViewWithDepartCity(state->departCity, state->arriveCity);
+        selectView_->setTotalFlightArray(copyListArrayM_);
+        selectView_->delegate = std::static_pointer_cast<NewSelectTicketViewDelegete>(sharedSelf(this));
+        const double panelH = 200 + DisplayHelpers::widthScale(50);
+        selectView_->setFrame({0, h - panelH, w, panelH});
+        selectDimBtn_->addSubview(selectView_);
+        return;
+    }
+    selectView_->setTotalFlightArray(copyListArrayM_);
+    selectDimBtn_->hidden = false;
+    selectView_->hidden = false;
+    view()->bringSubviewToFront(selectDimBtn_);
+}
+
+void FlightListBaseController::hideSelectView() {
+    if (selectDimBtn_) selectDimBtn_->hidden = true;
+}
+
+void FlightListBaseController::newSelectTicketViewCancleClick(NewSelectTicketView&) { hideSelectView(); }
+
+void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, const Flights& flights,
+                                                              bool isClearn) {
+    listArray_ = sorted(getLowestPrice(flights), *sortInForce(true));
+    ++rebuildGeneration_;
+    ViewLoading::configBlankPage(view(), kNoMatchPage, !listArray_.empty(), false, [] {});
+    shaixuanBtn_->setSelected(isClearn);
+    tableView_->reloadData();
+    hideSelectView();
+}
+
+// ---- Rows
+
+long FlightListBaseController::numberOfSectionsInTableView(pf::TableView&) { return long(listArray_.size()); }
+
+long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long section) {
+    const std::string key = std::to_string(section);
+    return std::find(sectionArray_.begin(), sectionArray_.end(), key) != sectionArray_.end() ? 1 : 0;
+}
+
+std::shared_ptr<pf::TableViewCell> FlightListBaseController::cellForRowAtIndexPath(pf::TableView& tableView,
+                                                                                  const pf::IndexPath& indexPath) {
+    auto cell = MyFlightTableViewCell::initMyFlightTableCellWithTabelView(tableView);
+    if (indexPath.section < 0 || size_t(indexPath.section) >= listArray_.size()) return cell;
+    const auto& flight = listArray_[size_t(indexPath.section)];
+    if (returnLeg_) {
+        cell->setIsRoundTrip(true);
+        cell->setIsSecond(true);
+        cell->setMyNewFlight(flight);
+    } else {
+        cell->setMyNewFlight(flight);
+        cell->setIsRoundTrip(isRoundTrip_);
+        cell->setIsSecond(false);
+    }
+    return cell;
+}
+
+double FlightListBaseController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) { return kRowHeight; }
+
+double FlightListBaseController::heightForHeaderInSection(pf::TableView&, long) {
+    if (height_ == 0) height_ = NewTicketFlightListHeardView::rowHeight();
+    return height_;
+}
+
+double FlightListBaseController::heightForFooterInSection(pf::TableView&, long) { return 0.000001; }
+
+std::shared_ptr<pf::View> FlightListBaseController::viewForHeaderInSection(pf::TableView&, long section) {
+    auto header = NewTicketFlightListHeardView::newTicketFlightListHeardView();
+    header->delegate = std::static_pointer_cast<NewTicketFlightListHeardViewDelegate>(sharedSelf(this));
+    if (section >= 0 && size_t(section) < listArray_.size()) header->setNewflight(listArray_[size_t(section)]);
+    header->heardBtn->tag = section;
+    return header;
+}
+
+std::shared_ptr<pf::View> FlightListBaseController::viewForFooterInSection(pf::TableView&, long) {
+    return std::make_shared<pf::View>();
+}
+
+void FlightListBaseController::newTicketFlightListHeardViewClick(NewTicketFlightListHeardView&, pf::Button& button) {
+    const std::string key = std::to_string(button.tag);
+    auto at = std::find(sectionArray_.begin(), sectionArray_.end(), key);
+    if (at != sectionArray_.end()) sectionArray_.erase(at);
+    else sectionArray_.push_back(key);
+    tableView_->reloadData();
+}
+
+// ---- Notifications
+
+std::vector<std::string> FlightListBaseController::bookingNames() const {
+    using namespace FlightRowNotifications;
+    if (returnLeg_) return {kRoundTicketProductTableClickCell, kRoundYudingBtnClick};
+    return {kTicketProductTableClickCell, kYudingBtnClick};
+}
+
+std::string FlightListBaseController::moreName() const {
+    return returnLeg_ ? FlightRowNotifications::kRoundMoreTickClick : FlightRowNotifications::kMoreTickClick;
+}
+
+void FlightListBaseController::addRowObservers() {
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, moreName(), &FlightListBaseController::moreTickClick);
+    for (const auto& name : bookingNames()) {
+        center.addObserver(self, name, &FlightListBaseController::ticketProductTableClickCell);
+    }
+}
+
+void FlightListBaseController::removeRowObservers() {
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, moreName());
+    for (const auto& name : bookingNames()) center.removeObserver(this, name);
+}
+
+void FlightListBaseController::moreTickClick(const pf::Notification& notification) {
+    auto record = FlightRowNotifications::recordOf(notification);
+    if (!record) return;
+    if (!returnLeg_) pf::Analytics::shared().event("discover_flight_price");
+    const double w = DisplayHelpers::screenWidth();
+    const double h = pf::Screen::main().bounds().height();
+    if (dimViewBtn_) dimViewBtn_->removeFromSuperview();
+    dimViewBtn_ = pf::Button::create();
+    dimViewBtn_->setFrame({0, 0, w, h});
+    dimViewBtn_->backgroundColor = kListDimGrey.withAlpha(0.5);
+    dimViewBtn_->accessibilityLabel = "关闭";
+    dimViewBtn_->addTarget(sharedSelf(this), &FlightListBaseController::hideDimeViewBtn,
+                           pf::ControlEvents::TouchUpInside);
+    view()->addSubview(dimViewBtn_);
+
+    auto table = TicketProductTableview::create();
+    if (returnLeg_) table->setIsRoundTrip(true);
+    table->setCangWeiArrayM(record->cangWeiArray);
+    table->setTowFlight(record->hangBan);
+    table->setCangWeiStr(record->cangWeiStr);
+    table->setResource(record->Recource);
+    table->scrollEnabled = true;
+    const double rowH = TicketProductTableview::rowHeight();
+    const size_t n = table->productArray.size();
+    const double tableH = n < 5 ? double(n) * rowH : 4.5 * rowH;
+    table->setFrame({0, h - tableH, w, tableH});
+    dimViewBtn_->addSubview(table);
+}
+
+void FlightListBaseController::hideDimeViewBtn() {
+    if (dimViewBtn_) dimViewBtn_->removeFromSuperview();
+    dimViewBtn_.reset();
+    if (returnLeg_) return;
+    if (selectDimBtn_) selectDimBtn_->removeFromSuperview();
+    selectDimBtn_.reset();
+    selectView_.reset();
+}
+
+void FlightListBaseController::ticketProductTableClickCell(const pf::Notification& notification) {
+    auto record = FlightRowNotifications::recordOf(notification);
+    if (!record) return;
+    book(*record);
+}
+
+// ---- Header and date strip
+
+void FlightListBaseController::myNavViewCLickBackBtn() {
+    if (auto nav = navigationController()) {
+        if (!returnLeg_) nav->setNavigationBarHidden(false, true);
+        nav->popViewController(true);
+    }
+}
+
+void FlightListBaseController::myNavViewCLickLaterBtn() {
+    auto state = TRFlightSingleton::shareInstance();
+    const double next = myDate_ + double(index_ + 1) * kDaySeconds;
+    if (!returnLeg_ && isRoundTrip_ && state->returnDate() && next > *state->returnDate()) {
+        showAlertViewWithTitle("提示", "去程时间不能晚于返程时间", std::vector<std::string>{}, "确认", nullptr);
+        return;
+    }
+    moveDay(1);
+}
+
+void FlightListBaseController::myNavViewClickBeforeBtn() {
+    auto state = TRFlightSingleton::shareInstance();
+    if (returnLeg_) {
+        if (state->returnDate() && state->departDate() && *state->returnDate() <= *state->departDate()) {
+            showAlertViewWithTitle("提示", CalendarController::kReturnTooEarly, std::vector<std::string>{}, "确认",
+                                   nullptr);
+            return;
+        }
+    } else if (!state->departDate() || *state->departDate() <= pf::Clock::now()) {
+        return;
+    }
+    moveDay(-1);
+}
+
+// One day forward (+1) or back (-1): the neighbour's fare moves into the date label, the label's
+// fare to the other side; the shown day is stored and asked for again.
+void FlightListBaseController::moveDay(int by) {
+    index_ += by;
+    const double day = myDate_ + double(index_) * kDaySeconds;
+    auto& nav = *myNavView_;
+    const std::string label = nav.calanderLabel->text();
+    const std::string fare = (by > 0 ? nav.laterPrice : nav.beforePrice)->text();
+    (by > 0 ? nav.beforePrice : nav.laterPrice)->setText(fromFirstYuan(label));
+    const std::string monthDay = pf::substringFrom(DateStrings::dateString(day), 5);
+    const std::string week = DateStrings::KWZWeekString(day);
+    if (fare.empty()) showDateLabel(monthDay + " " + week, "", 14);
+    else showDateLabel(monthDay + " " + week + " ", fare, 14);
+
+    setLegDate(day);
+    rawDataArray_.clear();
+    ViewLoading::configBlankPage(view(), kSoldOutPage, true, false, [] {});
+    const double neighbour = day + double(by) * kDaySeconds;
+    sendBottomPriceRequestWithDate({myFormatter_.stringFromDate(neighbour)}, by > 0 ? kLaterTag : kBeforeTag);
+    sendSearchFlightListRequest();
+}
+
+void FlightListBaseController::calanderClick() {
+    auto calendar = std::make_shared<CalendarController>();
+    calendar->isPresentView = true;
+    calendar->delegate = std::static_pointer_cast<CalendarControllerDelegate>(sharedSelf(this));
+    if (returnLeg_) {
+        auto state = TRFlightSingleton::shareInstance();
+        calendar->buttonType = 1;
+        calendar->isPresentAndRound = true;
+        calendar->departDate = state->departDate();
+        calendar->returnDate = state->returnDate();
+    }
+    presentViewController(calendar, true);
+}
+
+void FlightListBaseController::calendarOnewayDateSelected(CalendarController&, double date) {
+    dismissViewController(true);
+    auto state = TRFlightSingleton::shareInstance();
+    if (auto shown = legDate()) index_ += pf::Calendar::current().calendarDaysBetween(*shown, date);
+    setLegDate(date);
+    if (!returnLeg_ && isRoundTrip_ && state->returnDate() && *state->returnDate() < date) {
+        state->setReturnDate(pf::Calendar::current().addDays(date, 3));
+    }
+    requestThreeDays();
+    sendSearchFlightListRequest();
+}
+
+// ---- Scrolling
+
+void FlightListBaseController::scrollViewDidScroll(pf::ScrollView& scrollView) {
+    if (listArray_.empty()) return;
+    const double h = height_ > 0 ? height_ : NewTicketFlightListHeardView::rowHeight();
+    const double y = scrollView.contentOffset().y;
+    pf::EdgeInsets insets = scrollView.contentInset();
+    if (y >= 0 && y <= h) insets.top = -y;
+    else if (y > h) insets.top = -h;
+    else return;
+    scrollView.setContentInset(insets);
+}
+
+void FlightListBaseController::scrollViewDidEndDragging(pf::ScrollView& scrollView, bool) {
+    const double y = scrollView.contentOffset().y;
+    if (y == -64) {
+        toolBar_->setFrame({0, orginToolY_, toolBar_->frame().width(), kBarHeight});
+        return;
+    }
+    const double difference = y - orginContentY_;
+    auto bar = toolBar_;
+    if (difference >= 0) {
+        if (bar->frame().y() != toolY_) {
+            const double to = toolY_;
+            pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
+        }
+    } else if (bar->frame().y() != orginToolY_) {
+        const double to = orginToolY_;
+        pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
+    }
+}
+
+void FlightListBaseController::scrollViewDidEndDecelerating(pf::ScrollView& scrollView) {
+    const double y = scrollView.contentOffset().y;
+    const double difference = y - orginContentY_;
+    orginContentY_ = y;
+    auto bar = toolBar_;
+    if (y == 0) {
+        bar->setFrame({0, orginToolY_, bar->frame().width(), kBarHeight});
+        return;
+    }
+    if (difference >= 0) {
+        if (bar->frame().y() != toolY_) {
+            const double to = toolY_;
+            pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
+        }
+    } else if (bar->frame().y() != orginToolY_) {
+        const double to = orginToolY_;
+        pf::animate(0.3, [bar, to] { bar->setFrame({0, to, bar->frame().width(), kBarHeight}); });
+    }
+}

@@ -1,0 +1,260 @@
+// The outbound flight list as a member uses it: the request, the reply rules, sorting, expanding,
+// booking behind the login, and the date strip.
+#include <gtest/gtest.h>
+
+#include "FlightListFixture.h"
+#include "core/NotificationManager.h"
+#include "flight/list/CustomBtn.h"
+#include "flight/list/FlightScrollView.h"
+#include "flight/list/TicketProductTableview.h"
+#include "flight/order/InlandFlightsDetailViewController.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Label.h"
+#include "platform/vendor/Analytics.h"
+
+using namespace flightlist_test;
+
+namespace {
+
+using OutboundScreen = FlightListBaseController;
+
+class OutboundList : public FlightListTest {
+protected:
+    void reopen() {
+        nav->popToViewController(opener, false);
+        d.pump(0);
+    }
+};
+
+TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
+    auto list = openList();
+    auto sent = service.lastRequest(OutboundScreen::kFlightListPath);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
+    EXPECT_EQ(sent->fields["orgCity"].asString(), "PEK");
+    EXPECT_EQ(sent->fields["dstCity"].asString(), "SHA");
+    EXPECT_EQ(sent->fields["fltDate"].asString(), "2016-12-31");
+    EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectedCabin"), "经济舱");
+    EXPECT_EQ(list->copyListArrayM().size(), 3u);
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_FALSE(d.sees("未找到符合您筛选条件的航班"));
+    EXPECT_TRUE(d.sees("AB航空 AB202"));
+
+    reopen();
+    NotificationManager::shareManager()->setIsTask("QYXX");
+    openList(true);
+    sent = service.lastRequest(OutboundScreen::kFlightListPath);
+    EXPECT_EQ(sent->fields["returnDate"].asString(), "2017-01-03");
+    EXPECT_EQ(sent->fields["isTask"].asString(), "QYXX");
+
+    struct Case {
+        pf::Value reply;
+        const char* text;
+    } cases[] = {{okReply("[" + flightJson("AB303", "12:10", "[" + first("2000") + "]") + "]"), "未找到符合您筛选条件的航班"},
+                 {okReply("[]"), "当日航班已售罄，请选择其它日期"},
+                 {refusedReply("2001"), "当日航班已售罄，请选择其它日期"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        reopen();
+        service.reply(OutboundScreen::kFlightListPath, c.reply);
+        auto empty = openList();
+        EXPECT_TRUE(d.sees(c.text));
+        EXPECT_TRUE(empty->listArray().empty());
+    }
+
+    reopen();
+    service.drop(OutboundScreen::kFlightListPath);
+    auto failed = openList();
+    EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
+    const size_t strips = service.requestCount(OutboundScreen::kLowestPricePath);
+    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
+    service.reply(OutboundScreen::kFlightListPath, okReply(threeFlights()));
+    tapOrFail("重新加载");
+    EXPECT_EQ(service.requestCount(OutboundScreen::kLowestPricePath), strips + 1);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
+    EXPECT_EQ(failed->listArray().size(), 2u);
+}
+
+TEST_F(OutboundList, LowestPricePerFlight) {
+    auto flights = [](const std::string& cabins) {
+        return OutboundScreen::Flights{NewFlightModel::fromDictionary(json(flightJson("X1", "08:00", cabins)))};
+    };
+    struct Case {
+        std::string cabins;
+        const char* cabinClass;
+        const char* lowest;
+    } cases[] = {{"[" + economy("880.5") + "," + economy("420") + "," + economy("1200") + "]", "经济舱", "420"},
+                 {"[" + economy("420.4") + "]", "经济舱", "420"},
+                 {"[]", "经济舱", "0"},
+                 {"[" + economy("300") + "," + first("1800") + "," + first("1500", "商务舱") + "]", "头等舱/商务舱", "1500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cabins);
+        setCabinClass(c.cabinClass);
+        EXPECT_EQ(OutboundScreen::getLowestPrice(flights(c.cabins)).front()->lowestPrice, c.lowest);
+    }
+}
+
+TEST_F(OutboundList, SortingKeepsTheExpandedPosition) {
+    auto list = openList();
+    ASSERT_TRUE(d.tap("AB航空 AB101")) << d.lastError();
+    d.pump(0);
+    EXPECT_EQ(list->sectionArray(), std::vector<std::string>{"1"});
+
+    tapOrFail("时间");
+    EXPECT_TRUE(d.sees("从早到晚"));
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(1), 1);
+    tapOrFail("从早到晚");
+    EXPECT_TRUE(d.sees("从晚到早"));
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB101", "AB202"}));
+    tapOrFail("价格");
+    EXPECT_TRUE(d.sees("从低到高"));
+    EXPECT_TRUE(d.sees("时间"));
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB101", "AB202"}));
+    tapOrFail("从低到高");
+    EXPECT_TRUE(d.sees("从高到低"));
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(1), 1);
+
+    // A new reply is sorted by the sort in force.
+    tapOrFail("后一天");
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+}
+
+TEST_F(OutboundList, FilteringBeforeAnySortSortsHighToLow) {
+    auto list = openList();
+    tapOrFail("筛选");
+    tapOrFail("确定");
+    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_TRUE(list->shaixuanBtn()->isSelected());
+}
+
+TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
+    auto list = openList();
+    tapOrFail("AB航空 AB202");
+    tapOrFail(FlightScrollView::kBookTitle);
+    EXPECT_EQ(loginSheets, 1);
+    EXPECT_EQ(top(), list);
+
+    logIn();
+    tapOrFail(FlightScrollView::kBookTitle);
+    auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->oneFlightModel()->flightNo, "AB202");
+    EXPECT_EQ(form->oneCabinModel()->adultTicketPrice, "880");
+    EXPECT_EQ(form->oneCangWeiStr(), "Y");
+    EXPECT_FALSE(form->isRoundTrip());
+
+    // The order form's return asks for the flights again at the next appearance.
+    const size_t before = service.requestCount(OutboundScreen::kFlightListPath);
+    list->setReflishTable(true);
+    nav->popViewController(false);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), before + 1);
+    EXPECT_FALSE(list->reflishTable());
+
+    // A round trip goes to the return leg with the outbound choice.
+    reopen();
+    auto round = openList(true);
+    tapOrFail("AB航空 AB202");
+    tapOrFail(FlightScrollView::kMoreTitle);
+    EXPECT_EQ(pf::Analytics::shared().events().back(), "discover_flight_price");
+    auto table = cabinTable(*round);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->frame().height(), 375.0 / 320 * 70);
+    ASSERT_TRUE(table->tapRow({0, 0}));
+    d.pump(1);
+    auto back = std::dynamic_pointer_cast<NewTicketRoundFlightListController>(top());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->oneFlightModel()->flightNo, "AB202");
+    EXPECT_EQ(back->oneCabinModel()->adultTicketPrice, "880");
+    EXPECT_TRUE(back->isRoundTrip());
+    EXPECT_TRUE(back->isSecond());
+    EXPECT_EQ(back->oneCangWeiStr(), "Y");
+}
+
+TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
+    TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2014, 12, 30, 10));
+    openList();
+    auto sent = service.lastRequest(OutboundScreen::kLowestPricePath);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fields["startDate"].asString(), "2014-12-29");
+    EXPECT_EQ(sent->fields["endDate"].asString(), "2014-12-31");
+    EXPECT_EQ(sent->fields["orgCity"].asString(), "PEK");
+
+    reopen();
+    TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[
+        {"depDate":"2016-12-30","ticketPrice":500},{"depDate":"2016-12-31","ticketPrice":620},
+        {"depDate":"2017-01-01","ticketPrice":480}]})"));
+    auto list = openList();
+    EXPECT_EQ(list->myNavView()->beforePrice->text(), "￥500");
+    EXPECT_EQ(dateLabel(*list), "12-31 周六 ￥620");
+    EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥480");
+
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
+    service.delay(OutboundScreen::kLowestPricePath, 5);
+    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
+    tapOrFail("后一天");
+    EXPECT_EQ(list->myNavView()->beforePrice->text(), "￥620");
+    EXPECT_EQ(dateLabel(*list), "01-01 周日 ￥480");
+    EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥480");
+    EXPECT_EQ(list->index(), 1);
+    EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-01");
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
+    d.pump(5);
+    auto later = service.lastRequest(OutboundScreen::kLowestPricePath);
+    EXPECT_EQ(later->fields["startDate"].asString(), "2017-01-02");
+    EXPECT_EQ(later->fields["endDate"].asString(), "2017-01-02");
+    EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥0");
+
+    service.delay(OutboundScreen::kLowestPricePath, 0);
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
+    tapOrFail("后一天");
+    EXPECT_EQ(dateLabel(*list), "2017-01-02");
+
+    // A zero fare on the shown day leaves the date and weekday.
+    service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
+    list->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 2));
+    d.pump(1);
+    EXPECT_EQ(dateLabel(*list), "01-02 周一");
+}
+
+TEST_F(OutboundList, DayMovesStopAtTodayAndAtTheReturnDate) {
+    TRFlightSingleton::shareInstance()->setDepartDate(pf::Clock::now());
+    auto today = openList();
+    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
+    tapOrFail("前一天");
+    EXPECT_EQ(today->index(), 0);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights);
+
+    reopen();
+    TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
+    auto round = openList(true);
+    for (int i = 0; i < 3; ++i) tapOrFail("后一天");
+    EXPECT_EQ(round->index(), 3);
+    tapOrFail("后一天");
+    EXPECT_EQ(frontAlertMessage(), "去程时间不能晚于返程时间");
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(1);
+    EXPECT_EQ(round->index(), 3);
+    EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-03");
+    tapOrFail("前一天");
+    EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-02");
+
+    // A calendar pick counts calendar days; a return before the new day moves three days on.
+    round->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 6));
+    d.pump(1);
+    EXPECT_EQ(round->index(), 6);
+    EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-09");
+}
+
+TEST_F(OutboundList, AFailedStripLeavesTheFlights) {
+    service.drop(OutboundScreen::kLowestPricePath);
+    auto list = openList();
+    EXPECT_EQ(list->listArray().size(), 2u);
+    EXPECT_EQ(dateLabel(*list), "2016-12-31");
+    EXPECT_TRUE(d.sees("AB航空 AB202"));
+}
+
+}  // namespace
