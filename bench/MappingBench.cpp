@@ -49,6 +49,21 @@ void mapFlights(benchmark::State& state) {
     }
 }
 
+// The first steps alone, to show where the cost lies: the body decoded, then the service reply made.
+void decodeHotels(benchmark::State& state, bool reply) {
+    pf::ScreenDriver driver;
+    const pf::HttpResponse response = replyOf(bench::hotelListReply(1000));
+    for (auto _ : state) {
+        auto body = response.json();
+        if (reply) {
+            ServiceReply decoded = ServiceReply::fromReply(std::move(*body));
+            benchmark::DoNotOptimize(decoded);
+        } else {
+            benchmark::DoNotOptimize(body);
+        }
+    }
+}
+
 void parseBytes(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
         auto json = nlohmann::json::parse(bytes);
@@ -63,8 +78,12 @@ const bool kMappingRegistered = [] {
     benchmark::RegisterBenchmark("mapping/flights-500", mapFlights);
     benchmark::RegisterBenchmark("mapping/flights-500-floor",
                                  [](benchmark::State& s) { parseBytes(s, bench::flightListReply(500)); });
-    bench::ratioFigure("mapping-hotels-1000", "mapping/hotels-1000", "mapping/hotels-1000-floor");
-    bench::ratioFigure("mapping-flights-500", "mapping/flights-500", "mapping/flights-500-floor");
+    benchmark::RegisterBenchmark("mapping/hotels-1000-decoded", [](benchmark::State& s) { decodeHotels(s, false); });
+    benchmark::RegisterBenchmark("mapping/hotels-1000-reply", [](benchmark::State& s) { decodeHotels(s, true); });
+    bench::ratioFigure("mapping-hotels-1000", "mapping/hotels-1000", "mapping/hotels-1000-floor", bench::TimeKind::Cpu);
+    bench::ratioFigure("mapping-hotels-1000-decoded", "mapping/hotels-1000-decoded", "mapping/hotels-1000-floor", bench::TimeKind::Cpu);
+    bench::ratioFigure("mapping-hotels-1000-reply", "mapping/hotels-1000-reply", "mapping/hotels-1000-floor", bench::TimeKind::Cpu);
+    bench::ratioFigure("mapping-flights-500", "mapping/flights-500", "mapping/flights-500-floor", bench::TimeKind::Cpu);
     return true;
 }();
 

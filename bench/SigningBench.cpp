@@ -66,7 +66,7 @@ void signingFloor(benchmark::State& state) {
 const bool kSigningRegistered = [] {
     benchmark::RegisterBenchmark("signing/subject", signingSubject);
     benchmark::RegisterBenchmark("signing/floor", signingFloor);
-    bench::ratioFigure("signing", "signing/subject", "signing/floor");
+    bench::ratioFigure("signing", "signing/subject", "signing/floor", bench::TimeKind::Cpu);
     return true;
 }();
 
