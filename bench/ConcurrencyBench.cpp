@@ -97,8 +97,12 @@ public:
     std::string pictureUrl(long row) const { return service->url(prefix + std::to_string(row) + ".png"); }
 };
 
-harness::FakeService::Connections pictureConnections() {
-    return {.requestsPerConnection = 100000, .workers = 256};
+// One picture service for the process: the client keeps its connections for the life of the
+// process, and so does the floor's multi handle (pictureMulti), across repetitions.
+harness::FakeService& pictureService() {
+    static auto* service = new harness::FakeService(harness::FakeService::Scheme::Http,
+                                                    {.requestsPerConnection = 100000, .workers = 512});
+    return *service;
 }
 
 void scriptPictures(harness::FakeService& service, const std::string& prefix) {
@@ -125,12 +129,13 @@ void picturesThroughTheList(benchmark::State& state) {
     pf::ScreenDriver::Options options;
     options.virtualClock = false;
     pf::ScreenDriver driver(options);
-    harness::FakeService service(harness::FakeService::Scheme::Http, pictureConnections());
+    harness::FakeService& service = pictureService();
     auto list = std::make_shared<PictureList>();
     list->service = &service;
-    int round = 0, most = 0;
+    static int round = 0;
+    int most = 0;
     double connections = 0;
-    std::set<int> seen;
+    static std::set<int> seen;
     for (auto _ : state) {
         list->prefix = "/pic/" + std::to_string(round++) + "/";
         scriptPictures(service, list->prefix);
@@ -169,13 +174,13 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
     pf::ScreenDriver::Options options;
     options.virtualClock = false;
     pf::ScreenDriver driver(options);
-    harness::FakeService service(harness::FakeService::Scheme::Http, pictureConnections());
-    CURLM* multi = curl_multi_init();
-    int round = 0;
+    harness::FakeService& service = pictureService();
+    static CURLM* multi = curl_multi_init();
+    static int floorRound = 0;
     double connections = 0;
-    std::set<int> seen;
+    static std::set<int> floorSeen;
     for (auto _ : state) {
-        std::string prefix = "/pic/" + std::to_string(round++) + "/";
+        std::string prefix = "/floor/" + std::to_string(floorRound++) + "/";
         scriptPictures(service, prefix);
         auto start = std::chrono::steady_clock::now();
         std::vector<CURL*> handles;
@@ -201,9 +206,8 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
             curl_easy_cleanup(easy);
         }
         if (done != kPictureRows) state.SkipWithError("the bare fetches failed");
-        connections = double(connectionsOpened(service, prefix, seen));
+        connections = double(connectionsOpened(service, prefix, floorSeen));
     }
-    curl_multi_cleanup(multi);
     state.counters["threads"] = 0;
     state.counters["connections"] = connections;
 }

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,6 @@ namespace {
 
 struct ProcessRun {
     double seconds = 0;
-    double peakMegabytes = 0;
     int status = -1;
 };
 
@@ -44,11 +43,7 @@ ProcessRun runProgram(const std::vector<std::string>& args) {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
-        }
+        if (waitpid(pid, &status, 0) == pid) run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
@@ -89,15 +84,24 @@ void trivialProcess(benchmark::State& state) {
     }
 }
 
+// The peak is read by /usr/bin/time, which forks the program from its own small process: a child
+// spawned from this one would count this process's pages (the suite holds large lists) in its
+// peak.
 void roadsMemory(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         const std::string home = freshHome("roads");
-        ProcessRun run = runProgram({TestPaths::programPath(), "--home", home, "--script", benchScript("roads.qvs")});
+        const std::string report = home + ".peak";
+        ProcessRun run = runProgram({"/usr/bin/time", "-f", "%M", "-o", report, TestPaths::programPath(), "--home", home,
+                                     "--script", benchScript("roads.qvs")});
         state.SetIterationTime(run.seconds);
         if (run.status != 0) state.SkipWithError("the walk failed");
-        peak = std::max(peak, run.peakMegabytes);
+        std::ifstream in(report);
+        double kilobytes = 0;
+        if (!(in >> kilobytes)) state.SkipWithError("no peak reported");
+        peak = std::max(peak, kilobytes / 1024.0);
         std::filesystem::remove_all(home);
+        std::filesystem::remove(report);
     }
     state.counters["peak_mb"] = peak;
 }

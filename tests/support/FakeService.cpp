@@ -128,6 +128,27 @@ int connectionSocket(int localPort, int remotePort) {
     return found;
 }
 
+// The listening socket of a port: bound to it and without a peer.
+int listeningSocket(int localPort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return -1;
+    int found = -1;
+    while (dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0') continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t ll = sizeof local, pl = sizeof peer;
+        if (getsockname(int(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0 || portOf(local) != localPort) continue;
+        if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) {
+            found = int(fd);
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
 bool peerClosed(int fd) {
     pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
     if (poll(&p, 1, 0) <= 0) return false;
@@ -284,6 +305,13 @@ FakeService::FakeService(Scheme scheme, Connections connections) : impl_(std::ma
     server.Get(".*", withoutBody);
     server.Delete(".*", withoutBody);
     impl->port = server.bind_to_any_port("127.0.0.1");
+    if (connections.workers > 0) {
+        // The server library listens with a backlog of 5: a burst of new connections past it
+        // would wait for the client's SYN to be sent again (a second or more). A service made for
+        // many connections at once takes as many as the system allows.
+        int listening = listeningSocket(impl->port);
+        if (listening >= 0) ::listen(listening, SOMAXCONN);
+    }
     impl->thread = std::thread([impl] { impl->server->listen_after_bind(); });
     // stop() only ends a server that has started listening.
     for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
