@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "platform/foundation/Clock.h"
@@ -13,14 +14,25 @@
 namespace pf {
 namespace {
 
-std::unique_ptr<icu::GregorianCalendar> makeCalendar(const std::string& zone, double date) {
-    UErrorCode status = U_ZERO_ERROR;
+// A Gregorian calendar of the zone set to `date`. One is kept per zone and thread and set anew on
+// every call: building one (locale and week data) costs far more than the arithmetic done with it.
+icu::GregorianCalendar* makeCalendar(const std::string& zone, double date) {
+    thread_local std::map<std::string, std::unique_ptr<icu::GregorianCalendar>> calendars;
     std::string id = zone.empty() ? TimeZone::deviceZone() : zone;
-    auto cal = std::make_unique<icu::GregorianCalendar>(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)), status);
-    if (U_FAILURE(status)) return nullptr;
+    auto& cal = calendars[id];
+    UErrorCode status = U_ZERO_ERROR;
+    if (!cal) {
+        cal = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)),
+                                                       status);
+        if (U_FAILURE(status)) {
+            calendars.erase(id);
+            return nullptr;
+        }
+    }
+    cal->clear();
+    cal->setLenient(true);
     cal->setTime(date * 1000.0, status);
-    return cal;
+    return cal.get();
 }
 
 double timeOf(icu::Calendar& cal) {

@@ -6,6 +6,8 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <map>
+
 #include "platform/foundation/TimeZone.h"
 
 namespace pf {
@@ -88,12 +90,26 @@ std::optional<double> DateFormatter::dateFromString(const std::string& text) con
     return d / 1000.0;
 }
 
+namespace {
+
+// The formatters of the one-call forms, one per pattern and thread: building an ICU format costs
+// far more than using it, and a screen formats every day of a calendar.
+const DateFormatter& formatterFor(const std::string& pattern) {
+    thread_local std::map<std::string, DateFormatter> formatters;
+    if (formatters.size() > 64) formatters.clear();
+    auto it = formatters.find(pattern);
+    if (it == formatters.end()) it = formatters.emplace(pattern, DateFormatter(pattern)).first;
+    return it->second;
+}
+
+}  // namespace
+
 std::string DateFormatter::format(double date, const std::string& pattern) {
-    return DateFormatter(pattern).stringFromDate(date);
+    return formatterFor(pattern).stringFromDate(date);
 }
 
 std::optional<double> DateFormatter::parse(const std::string& text, const std::string& pattern) {
-    return DateFormatter(pattern).dateFromString(text);
+    return formatterFor(pattern).dateFromString(text);
 }
 
 }  // namespace pf

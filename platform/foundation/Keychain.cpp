@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <mutex>
 
 #include "platform/foundation/Crypto.h"
@@ -20,6 +21,10 @@ struct KeychainState {
     std::mutex mutex;
     std::string directory;  // empty: the default
     std::string temporary;
+    // Items as last read or written through this class, for the folder `cachedIn`: every post of
+    // the service client reads the device identifier, and the folder is this process's own.
+    std::string cachedIn;
+    std::map<std::string, std::optional<std::string>> cache;
 };
 
 KeychainState& keychainState() {
@@ -32,6 +37,7 @@ KeychainState& keychainState() {
                 temp = std::move(st->temporary);
                 st->temporary.clear();
                 st->directory.clear();
+                st->cache.clear();
             }
             if (!temp.empty()) FileManager::removeItem(temp);
         });
@@ -74,6 +80,25 @@ std::string preparedDirectory() {
     return dir;
 }
 
+// The cache of the current folder (emptied when the folder changed). Called with the lock held.
+std::map<std::string, std::optional<std::string>>& cacheFor(KeychainState& s, const std::string& dir) {
+    if (s.cachedIn != dir) {
+        s.cache.clear();
+        s.cachedIn = dir;
+    }
+    return s.cache;
+}
+
+void forget(const std::string& dir, const std::string& key) {
+    auto& s = keychainState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (key.empty()) {
+        s.cache.clear();
+    } else {
+        cacheFor(s, dir).erase(key);
+    }
+}
+
 }  // namespace
 
 std::string Keychain::fileNameForKey(const std::string& key) {
@@ -98,16 +123,31 @@ bool Keychain::setString(const std::string& key, const std::string& value) {
     if (key.empty()) return false;
     std::string dir = preparedDirectory();
     if (dir.empty()) return false;
-    return FileManager::writeFile(FileManager::join(dir, fileNameForKey(key)), value, 0600);
+    bool written = FileManager::writeFile(FileManager::join(dir, fileNameForKey(key)), value, 0600);
+    forget(dir, key);
+    return written;
 }
 
 std::optional<std::string> Keychain::stringForKey(const std::string& key) {
     if (key.empty()) return std::nullopt;
-    return FileManager::readFile(FileManager::join(directory(), fileNameForKey(key)));
+    const std::string dir = directory();
+    auto& s = keychainState();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto& cache = cacheFor(s, dir);
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    auto value = FileManager::readFile(FileManager::join(dir, fileNameForKey(key)));
+    std::lock_guard<std::mutex> lock(s.mutex);
+    cacheFor(s, dir)[key] = value;
+    return value;
 }
 
 bool Keychain::removeItemForKey(const std::string& key) {
-    return FileManager::removeItem(FileManager::join(directory(), fileNameForKey(key)));
+    const std::string dir = directory();
+    bool removed = FileManager::removeItem(FileManager::join(dir, fileNameForKey(key)));
+    forget(dir, key);
+    return removed;
 }
 
 void Keychain::removeAll() {
@@ -115,6 +155,7 @@ void Keychain::removeAll() {
     for (const auto& name : FileManager::listDirectory(dir)) {
         if (name.ends_with(kItemSuffix)) FileManager::removeItem(FileManager::join(dir, name));
     }
+    forget(dir, "");
 }
 
 std::vector<std::string> Keychain::allKeys() {

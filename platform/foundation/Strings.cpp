@@ -172,6 +172,27 @@ bool hasSuffix(std::string_view s, std::string_view p) {
 bool contains(std::string_view s, std::string_view n) { return !n.empty() && s.find(n) != std::string_view::npos; }
 
 int compareCaseInsensitive(std::string_view a, std::string_view b) {
+    // ASCII text (every key the service client signs) folds to its lower case: compared byte by
+    // byte without building Unicode strings. Anything else goes through the full case folding.
+    size_t n = std::min(a.size(), b.size());
+    bool ascii = true;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+        if ((ca | cb) & 0x80) {
+            ascii = false;
+            break;
+        }
+        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca + 32);
+        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb + 32);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (ascii) {
+        std::string_view rest = a.size() > n ? a.substr(n) : b.substr(n);
+        for (char c : rest) {
+            if (static_cast<unsigned char>(c) & 0x80) ascii = false;
+        }
+        if (ascii) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
     auto ua = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), int32_t(a.size())));
     auto ub = icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), int32_t(b.size())));
     int r = ua.caseCompare(ub, U_FOLD_CASE_DEFAULT);

@@ -9,6 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -35,20 +38,6 @@ struct CurlHttpClient::Request {
 };
 
 namespace {
-
-// Lets the main thread wake a transfer thread that waits in curl_multi_poll.
-struct Waker {
-    std::mutex mutex;
-    CURLM* multi = nullptr;
-    void wake() {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (multi) curl_multi_wakeup(multi);
-    }
-    void attach(CURLM* m) {
-        std::lock_guard<std::mutex> lock(mutex);
-        multi = m;
-    }
-};
 
 struct Sink {
     std::string* body = nullptr;
@@ -136,171 +125,284 @@ HttpError errorFor(CURLcode code) {
     }
 }
 
-// Runs one request to `url` to its end on the calling (transfer) thread, without following a
-// redirect; `redirect` receives where a 3xx reply points.
-HttpResponse performOnce(CurlHttpClient::Request& rq, const std::string& url, const std::shared_ptr<HttpTask>& task,
-                         Waker& waker, std::string& redirect) {
-    using Kind = CurlHttpClient::Request::Kind;
-    HttpResponse response;
-    std::string tempPath;
-    Sink sink{&response.body, nullptr, rq.maxBodyBytes};
-    if (rq.kind == Kind::Download) {
-        std::error_code ec;
-        auto parent = std::filesystem::path(rq.destination).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        tempPath = rq.destination + ".part";
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        sink.file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-        if (!sink.file) {
-            if (fd >= 0) ::close(fd);
-            return HttpResponse::failure(HttpError::File, "Cannot write " + tempPath);
-        }
-    }
-
-    CURL* easy = curl_easy_init();
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
-    curl_slist* headerList = nullptr;
-    curl_mime* mime = nullptr;
-    ProgressState progress{task.get(), task, rq.reportsProgress, -1};
-
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // Redirects are followed by perform(), hop by hop under the address rule, never by curl.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    if (rq.maxBodyBytes != SIZE_MAX) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(rq.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Qorvane/1.0");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long((rq.timeout + CurlHttpClient::kBackstopSeconds) * 1000));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, writeHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &progress);
-
-    for (const auto& [name, value] : rq.headers) headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
-    headerList = curl_slist_append(headerList, "Expect:");
-    switch (rq.kind) {
-        case Kind::Form:
-            headerList = curl_slist_append(headerList, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(rq.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, rq.body.data());
-            break;
-        case Kind::Multipart:
-            mime = curl_mime_init(easy);
-            for (const auto& [name, value] : rq.textFields) {
-                curl_mimepart* part = curl_mime_addpart(mime);
-                curl_mime_name(part, name.c_str());
-                curl_mime_data(part, value.data(), value.size());
-            }
-            for (const auto& p : rq.parts) {
-                curl_mimepart* part = curl_mime_addpart(mime);
-                curl_mime_name(part, p.name.c_str());
-                curl_mime_data(part, reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
-                if (!p.filename.empty()) curl_mime_filename(part, p.filename.c_str());
-                if (!p.contentType.empty()) curl_mime_type(part, p.contentType.c_str());
-            }
-            curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
-            break;
-        case Kind::Download:
-        case Kind::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
-    }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-
-    CURLM* multi = curl_multi_init();
-    curl_multi_add_handle(multi, easy);
-    waker.attach(multi);
-    bool done = false;
-    CURLcode result = CURLE_OK;
-    int running = 1;
-    while (!task->abortRequested()) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg == CURLMSG_DONE) {
-                done = true;
-                result = msg->data.result;
-            }
-        }
-        if (done || running == 0) break;
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-    }
-    waker.attach(nullptr);
-
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    char* location = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirect = location;
-    curl_multi_remove_handle(multi, easy);
-    curl_multi_cleanup(multi);
-    curl_easy_cleanup(easy);
-    curl_mime_free(mime);
-    curl_slist_free_all(headerList);
-
-    if (!done) {
-        result = task->abortRequested() ? CURLE_ABORTED_BY_CALLBACK : CURLE_FAILED_INIT;
-        // On the virtual clock a local server may hold this request parked until a virtual time
-        // (RunLoop::parkIO) and let go only when it sees the connection close. Give it that moment
-        // before this transfer counts as over, so that settling never mistakes the stale park for
-        // another transfer's wait.
-        if (task->abortRequested() && Clock::isVirtual()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (result == CURLE_OK) {
-        response.status = int(status);
-    } else if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED) {
-        response = HttpResponse::failure(HttpError::TooLarge,
-                                         "The reply passed " + std::to_string(rq.maxBodyBytes) + " bytes.");
-    } else {
-        response.error = errorFor(result);
-        response.errorMessage = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
-        response.status = 0;
-    }
-    if (sink.file) {
-        bool closed = std::fclose(sink.file) == 0;
-        std::error_code ec;
-        if (response.succeeded() && closed) {
-            std::filesystem::rename(tempPath, rq.destination, ec);
-            if (ec) response = HttpResponse::failure(HttpError::File, "Cannot write " + rq.destination);
-        } else {
-            std::filesystem::remove(tempPath, ec);
-            if (!closed && response.error == HttpError::None) {
-                response = HttpResponse::failure(HttpError::File, "Cannot write " + tempPath);
-            }
-        }
-    }
-    return response;
-}
-
 bool isRedirect(const HttpResponse& r) {
     return r.error == HttpError::None &&
            (r.status == 301 || r.status == 302 || r.status == 303 || r.status == 307 || r.status == 308);
 }
 
-// Runs a request to its end. Every address, the first and each redirect's, must pass the address
-// rule. Only GETs and downloads follow redirects; a form post or upload hands a 3xx reply back
-// as it came, so its fields never go to another address.
-HttpResponse perform(CurlHttpClient::Request& rq, const std::shared_ptr<HttpTask>& task, Waker& waker) {
-    using Kind = CurlHttpClient::Request::Kind;
-    const bool follows = rq.kind == Kind::Get || rq.kind == Kind::Download;
-    std::string url = rq.url;
-    for (int hop = 0;; ++hop) {
-        if (!AddressRule::permits(url)) {
-            return HttpResponse::failure(HttpError::Refused, hop == 0 ? "The address is not permitted."
-                                                                      : "A redirect leads to an address that is not permitted.");
-        }
-        std::string next;
-        HttpResponse response = performOnce(rq, url, task, waker, next);
-        if (!follows || !isRedirect(response) || next.empty()) return response;
-        if (hop >= kMaxRedirects) return HttpResponse::failure(HttpError::Connection, "Too many redirects.");
-        url = next;
+// One request on its way: its hops, the hop's curl handle and where the reply goes.
+struct Transfer {
+    std::shared_ptr<CurlHttpClient::Request> rq;
+    std::shared_ptr<HttpTask> task;
+    std::string url;  // the current hop's address
+    int hop = 0;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    curl_mime* mime = nullptr;
+    HttpResponse response;
+    std::string tempPath;
+    Sink sink;
+    ProgressState progress;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+};
+
+// The one I/O thread: a libcurl multi handle drives every transfer of the process, so the number
+// of threads does not grow with the transfers and connections to a host are kept and reused.
+// Only this thread touches the curl handles; the main thread hands it transfers and wakes it.
+class CurlEngine {
+public:
+    static CurlEngine& shared() {
+        // Never destroyed: the thread may still be waiting in curl when the process ends.
+        static CurlEngine* engine = new CurlEngine();
+        return *engine;
     }
-}
+
+    void submit(std::unique_ptr<Transfer> transfer) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            incoming_.push_back(std::move(transfer));
+        }
+        wake();
+    }
+    void wake() { curl_multi_wakeup(multi_); }
+
+private:
+    CurlEngine() : multi_(curl_multi_init()) {
+        // Idle connections kept for reuse (libcurl's default shrinks with the transfers in flight).
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, long(kKeptConnections));
+        std::thread([this] { loop(); }).detach();
+    }
+    static constexpr int kKeptConnections = 256;
+
+    using Clock = std::chrono::steady_clock;
+    // A finished transfer whose end is announced a little later (see finish()).
+    struct Ending {
+        Clock::time_point due;
+        std::shared_ptr<HttpTask> task;
+        HttpResponse response;
+    };
+
+    void loop() {
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> fresh;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                fresh.swap(incoming_);
+            }
+            for (auto& t : fresh) startHop(std::move(t));
+            // Cancelled and timed-out transfers stop here.
+            for (auto it = active_.begin(); it != active_.end();) {
+                if (it->second->task->abortRequested()) {
+                    auto transfer = std::move(it->second);
+                    it = active_.erase(it);
+                    end(std::move(transfer), CURLE_ABORTED_BY_CALLBACK, false);
+                } else {
+                    ++it;
+                }
+            }
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = active_.find(msg->easy_handle);
+                if (it == active_.end()) continue;
+                CURLcode result = msg->data.result;
+                auto transfer = std::move(it->second);
+                active_.erase(it);
+                end(std::move(transfer), result, true);
+            }
+            announceEndings();
+            int waitMs = 1000;
+            if (!endings_.empty()) {
+                auto until = endings_.front().due - Clock::now();
+                waitMs = int(std::clamp<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(until).count() + 1, 0, 1000));
+            }
+            curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+        }
+    }
+
+    // Starts the transfer's current hop, or finishes it when its address is not permitted.
+    void startHop(std::unique_ptr<Transfer> t) {
+        using Kind = CurlHttpClient::Request::Kind;
+        auto& rq = *t->rq;
+        if (!AddressRule::permits(t->url)) {
+            finish(std::move(t), HttpResponse::failure(HttpError::Refused,
+                                                       t->hop == 0 ? "The address is not permitted."
+                                                                   : "A redirect leads to an address that is not permitted."),
+                   false);
+            return;
+        }
+        if (t->task->abortRequested()) {
+            finish(std::move(t), HttpResponse::failure(HttpError::Cancelled, "The request was cancelled."), false);
+            return;
+        }
+        t->response = HttpResponse{};
+        t->sink = Sink{&t->response.body, nullptr, rq.maxBodyBytes};
+        if (rq.kind == Kind::Download) {
+            std::error_code ec;
+            auto parent = std::filesystem::path(rq.destination).parent_path();
+            if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+            t->tempPath = rq.destination + ".part";
+            int fd = ::open(t->tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            t->sink.file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+            if (!t->sink.file) {
+                if (fd >= 0) ::close(fd);
+                std::string path = t->tempPath;
+                finish(std::move(t), HttpResponse::failure(HttpError::File, "Cannot write " + path), false);
+                return;
+            }
+        }
+        t->progress = ProgressState{t->task.get(), t->task, rq.reportsProgress, -1};
+        t->errorBuffer[0] = 0;
+
+        CURL* easy = curl_easy_init();
+        t->easy = easy;
+        curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // Redirects are followed hop by hop under the address rule (end()), never by curl.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        if (rq.maxBodyBytes != SIZE_MAX) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(rq.maxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Qorvane/1.0");
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long((rq.timeout + CurlHttpClient::kBackstopSeconds) * 1000));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->sink);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, writeHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t->response.headers);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t->progress);
+
+        for (const auto& [name, value] : rq.headers) {
+            t->headerList = curl_slist_append(t->headerList, (name + ": " + value).c_str());
+        }
+        t->headerList = curl_slist_append(t->headerList, "Expect:");
+        switch (rq.kind) {
+            case Kind::Form:
+                t->headerList =
+                    curl_slist_append(t->headerList, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(rq.body.size()));
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, rq.body.data());
+                break;
+            case Kind::Multipart:
+                t->mime = curl_mime_init(easy);
+                for (const auto& [name, value] : rq.textFields) {
+                    curl_mimepart* part = curl_mime_addpart(t->mime);
+                    curl_mime_name(part, name.c_str());
+                    curl_mime_data(part, value.data(), value.size());
+                }
+                for (const auto& p : rq.parts) {
+                    curl_mimepart* part = curl_mime_addpart(t->mime);
+                    curl_mime_name(part, p.name.c_str());
+                    curl_mime_data(part, reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
+                    if (!p.filename.empty()) curl_mime_filename(part, p.filename.c_str());
+                    if (!p.contentType.empty()) curl_mime_type(part, p.contentType.c_str());
+                }
+                curl_easy_setopt(easy, CURLOPT_MIMEPOST, t->mime);
+                break;
+            case Kind::Download:
+            case Kind::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
+        curl_multi_add_handle(multi_, easy);
+        active_.emplace(easy, std::move(t));
+    }
+
+    // The hop has ended (completed: curl finished it; otherwise it was stopped): the reply, a
+    // failure, or the next hop of a redirect.
+    void end(std::unique_ptr<Transfer> t, CURLcode result, bool completed) {
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        std::string redirect;
+        char* location = nullptr;
+        if (curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirect = location;
+        curl_multi_remove_handle(multi_, t->easy);
+        curl_easy_cleanup(t->easy);
+        t->easy = nullptr;
+        curl_mime_free(t->mime);
+        t->mime = nullptr;
+        curl_slist_free_all(t->headerList);
+        t->headerList = nullptr;
+
+        auto& rq = *t->rq;
+        HttpResponse response = std::move(t->response);
+        if (result == CURLE_OK) {
+            response.status = int(status);
+        } else if (t->sink.overflow || result == CURLE_FILESIZE_EXCEEDED) {
+            response = HttpResponse::failure(HttpError::TooLarge,
+                                             "The reply passed " + std::to_string(rq.maxBodyBytes) + " bytes.");
+        } else {
+            response.error = errorFor(result);
+            response.errorMessage = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(result);
+            response.status = 0;
+        }
+        if (t->sink.file) {
+            bool closed = std::fclose(t->sink.file) == 0;
+            t->sink.file = nullptr;
+            std::error_code ec;
+            if (response.succeeded() && closed) {
+                std::filesystem::rename(t->tempPath, rq.destination, ec);
+                if (ec) response = HttpResponse::failure(HttpError::File, "Cannot write " + rq.destination);
+            } else {
+                std::filesystem::remove(t->tempPath, ec);
+                if (!closed && response.error == HttpError::None) {
+                    response = HttpResponse::failure(HttpError::File, "Cannot write " + t->tempPath);
+                }
+            }
+        }
+        // Only GETs and downloads follow redirects; a form post or upload hands a 3xx reply back
+        // as it came, so its fields never go to another address.
+        const bool follows = rq.kind == CurlHttpClient::Request::Kind::Get ||
+                             rq.kind == CurlHttpClient::Request::Kind::Download;
+        if (completed && follows && isRedirect(response) && !redirect.empty()) {
+            if (t->hop >= kMaxRedirects) {
+                finish(std::move(t), HttpResponse::failure(HttpError::Connection, "Too many redirects."), false);
+                return;
+            }
+            ++t->hop;
+            t->url = redirect;
+            startHop(std::move(t));
+            return;
+        }
+        finish(std::move(t), std::move(response), !completed);
+    }
+
+    // Hands the result to the main loop. A stopped transfer on the virtual clock is announced a
+    // moment later: a local server may hold its request parked until a virtual time
+    // (RunLoop::parkIO) and let go only when it sees the connection close, and settling must
+    // not mistake that stale park for another transfer's wait.
+    void finish(std::unique_ptr<Transfer> t, HttpResponse response, bool stopped) {
+        auto due = Clock::now();
+        if (stopped && ::pf::Clock::isVirtual()) due += std::chrono::milliseconds(20);
+        endings_.push_back(Ending{due, std::move(t->task), std::move(response)});
+        std::stable_sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) { return a.due < b.due; });
+    }
+
+    void announceEndings() {
+        auto now = Clock::now();
+        while (!endings_.empty() && endings_.front().due <= now) {
+            Ending e = std::move(endings_.front());
+            endings_.pop_front();
+            // The task goes back to the main loop, so the completion and whatever it holds are
+            // released on the main thread.
+            RunLoop::main().post([task = std::move(e.task), response = std::move(e.response)] { task->complete(response); });
+            RunLoop::main().endIO();
+        }
+    }
+
+    CURLM* multi_;
+    std::mutex mutex_;
+    std::deque<std::unique_ptr<Transfer>> incoming_;   // guarded by mutex_
+    std::map<CURL*, std::unique_ptr<Transfer>> active_;  // I/O thread only
+    std::deque<Ending> endings_;                         // I/O thread only
+};
 
 }  // namespace
 
@@ -312,18 +414,17 @@ CurlHttpClient::CurlHttpClient() {
 std::shared_ptr<HttpTask> CurlHttpClient::run(std::shared_ptr<Request> request, Completion completion,
                                               Progress progress) {
     auto task = std::make_shared<HttpTask>(std::move(completion), std::move(progress));
-    auto waker = std::make_shared<Waker>();
-    task->setAbortHook([waker] { waker->wake(); });
+    auto& engine = CurlEngine::shared();
+    task->setAbortHook([&engine] { engine.wake(); });
     task->start(request->timeout);
     RunLoop::main().beginIO();
-    // The thread hands its reference to the task back to the main loop, so the completion and
-    // whatever it holds are released on the main thread.
-    std::thread([task, request = std::move(request), waker]() mutable {
-        HttpResponse response = perform(*request, task, *waker);
-        RunLoop::main().post([task = std::move(task), response = std::move(response)] { task->complete(response); });
-        RunLoop::main().endIO();
-    }).detach();
-    return task;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = request->url;
+    transfer->rq = std::move(request);
+    transfer->task = std::move(task);
+    auto handle = transfer->task;
+    engine.submit(std::move(transfer));
+    return handle;
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::postForm(const std::string& url, const FormFields& fields,

@@ -1,7 +1,10 @@
 #pragma once
-// CurlHttpClient: the real HTTP client on libcurl. One thread per transfer; TLS certificates and
-// host names are always verified; addresses, redirects and body budgets as HttpClient describes. Each transfer is announced to the main run loop as I/O in
-// flight (beginIO/endIO) and posts its result back to the main loop.
+// CurlHttpClient: the real HTTP client on libcurl. Every transfer of the process runs on one I/O
+// thread, on one libcurl multi handle, so the threads do not grow with the transfers and
+// connections to a host are kept and reused. TLS certificates and host names are always
+// verified; addresses, redirects and body budgets as HttpClient describes. Each transfer is
+// announced to the main run loop as I/O in flight (beginIO/endIO) and posts its result back to
+// the main loop.
 #include "platform/net/HttpClient.h"
 
 namespace pf {
@@ -23,7 +26,7 @@ public:
     // Extra real seconds curl is given beyond the time-out before it gives up on its own.
     static constexpr double kBackstopSeconds = 5;
 
-    struct Request;  // what a transfer thread needs; defined in the source
+    struct Request;  // what a transfer needs; defined in the source
 
 private:
     std::shared_ptr<HttpTask> run(std::shared_ptr<Request> request, Completion completion, Progress progress);

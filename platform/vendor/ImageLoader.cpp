@@ -148,7 +148,9 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
                 error = "not an image";
             } else {
                 memory_[url] = image;
-                FileManager::writeFile(cachePath(url), response.body);
+                // The disk copy is written off the main thread: a list of pictures would
+                // otherwise write (and sync) one file per row between two frames.
+                dispatchBackground([path = cachePath(url), body = response.body] { FileManager::writeFile(path, body); });
             }
             finish(url, image, ImageCacheType::None, error);
         },

@@ -2,7 +2,8 @@
 // ImageLoader: fills an image view (or a button's image or background for a state) from a web
 // address. Until the picture is there the placeholder (a catalogue image name) is shown.
 // Pictures are kept in a memory cache and in a disk cache under Library/Caches/ImageCache/,
-// one file per address named by the MD5 of the address. Every fetch goes through
+// one file per address named by the MD5 of the address; a fetched picture's file is written on
+// the background executor. Every fetch goes through
 // HttpClient::shared() with the Accept header set at start-up. A target given a new address
 // before the old picture arrived shows only the newest one. Main thread only.
 #include <cstdint>

@@ -63,6 +63,8 @@ struct ServiceReply {
 
     // Decodes an HTTP reply body that was read as JSON (the client's rules not applied).
     static ServiceReply fromReply(const pf::Value& reply);
+    // The same, taking the decoded body over instead of copying it.
+    static ServiceReply fromReply(pf::Value&& reply);
     static ServiceReply failure(NetError error);
     static ServiceReply handledByClient();
 };

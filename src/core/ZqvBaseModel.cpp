@@ -120,11 +120,12 @@ const ZqvFieldTable& ZqvBaseModel::qvStaticTable() {
 
 bool ZqvBaseModel::initWithDictionary(const Value& dictionary) {
     if (!dictionary.isDict()) return false;
+    const Value::Dict& entries = dictionary.dict();
     for (const ZqvFieldTable* table : tableChain(fieldTable())) {
         for (const ZqvField& field : table->fields) {
-            const Value& v = dictionary[field.key];
-            if (v.isNil()) continue;  // a missing key leaves the field as it is
-            field.type->read(field.locate(*this), v);
+            auto it = entries.find(field.key);  // the field's own key: no text is built per look-up
+            if (it == entries.end() || it->second.isNil()) continue;  // a missing key leaves the field as it is
+            field.type->read(field.locate(*this), it->second);
         }
     }
     return true;

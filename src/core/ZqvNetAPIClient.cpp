@@ -62,7 +62,7 @@ Value requestFields(const Value& dict, bool upload) {
     return fields;
 }
 
-pf::FormFields signedForm(const Value& fields, bool includeArrays) {
+pf::FormFields signFields(const Value& fields, bool includeArrays) {
     pf::FormFields form;
     for (const auto& [key, value] : fields.dict()) form.emplace_back(key, value);
     form.emplace_back("sign", Value(ZqvNetAPIClient::signatureOf(fields, includeArrays)));
@@ -136,7 +136,7 @@ pf::HttpClient::Completion replyHandler(std::shared_ptr<ServiceRequest> request,
             failWith(NetError::Kind::BadReply, "the reply is not JSON");
             return;
         }
-        ServiceReply reply = ServiceReply::fromReply(*body);
+        ServiceReply reply = ServiceReply::fromReply(std::move(*body));
         if (reply.code == "8000" || reply.code == "9998") {
             endLogin(reply.code);
             deliver(ServiceReply::handledByClient());
@@ -208,6 +208,10 @@ std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays
     return pf::md5Hex(text);
 }
 
+pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) {
+    return signFields(requestFields(dict, upload), !upload);
+}
+
 std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
                                                                     Handler handler) {
     if (!AppSettings::isPermittedAddress(url)) return refuse(std::move(handler));
@@ -216,7 +220,7 @@ std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::s
                                ? kWriteTimeout
                                : kTimeout;
     auto request = std::make_shared<ServiceRequest>();
-    request->attach(pf::HttpClient::shared()->postForm(url, signedForm(fields, true), timeout,
+    request->attach(pf::HttpClient::shared()->postForm(url, signFields(fields, true), timeout,
                                                        replyHandler(request, std::move(handler))));
     return request;
 }
@@ -247,7 +251,7 @@ std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postImagesRequestWithUrl(
             parts.push_back(pf::MultipartPart{uploadName, time + std::to_string(i) + ".png", "image/png",
                                               std::move(encoded[i])});
         }
-        request->attach(pf::HttpClient::shared()->postMultipart(url, signedForm(fields, false), parts, kTimeout,
+        request->attach(pf::HttpClient::shared()->postMultipart(url, signFields(fields, false), parts, kTimeout,
                                                                 replyHandler(request, handler)));
     };
     pf::dispatchBackground<Encoded>(std::move(compress), std::move(send));

@@ -44,6 +44,7 @@
 #include "core/ServiceReply.h"
 #include "core/ServiceRequest.h"
 #include "platform/foundation/Value.h"
+#include "platform/net/HttpClient.h"
 
 namespace pf {
 class Image;
@@ -74,6 +75,9 @@ public:
 
     // The envelope fields of a request made now.
     static pf::Value envelope(bool upload = false);
+    // The form a post of `dict` sends, as described above: the caller's fields as text with the
+    // envelope over them, then `sign` and `sid` (an upload's text fields when `upload`).
+    static pf::FormFields signedForm(const pf::Value& dict, bool upload = false);
 
     static constexpr const char* kUploadBusyText = "图片上传中...";
     static constexpr const char* kSinglePointOfLogin = "singlePointOfLogin";

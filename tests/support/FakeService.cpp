@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -127,6 +128,27 @@ int connectionSocket(int localPort, int remotePort) {
     return found;
 }
 
+// The listening socket of a port: bound to it and without a peer.
+int listeningSocket(int localPort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return -1;
+    int found = -1;
+    while (dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0') continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t ll = sizeof local, pl = sizeof peer;
+        if (getsockname(int(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0 || portOf(local) != localPort) continue;
+        if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) {
+            found = int(fd);
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
 bool peerClosed(int fd) {
     pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
     if (poll(&p, 1, 0) <= 0) return false;
@@ -168,6 +190,7 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
     r.method = req.method;
     r.path = pf::hasPrefix(req.path, "/rest/") ? req.path.substr(6) : req.path;
     r.time = pf::Clock::now();
+    r.remotePort = req.remote_port;
     r.fields = Value::makeDict();
     for (const auto& [name, value] : req.headers) r.headers[pf::toLower(name)] = value;
     if (auto q = req.target.find('?'); q != std::string::npos) addQuery(r, std::string_view(req.target).substr(q + 1));
@@ -226,7 +249,9 @@ void FakeService::Impl::wait(double seconds, int fd) {
     pf::RunLoop::main().unparkIO(due);
 }
 
-FakeService::FakeService(Scheme scheme) : impl_(std::make_unique<Impl>()) {
+FakeService::FakeService(Scheme scheme) : FakeService(scheme, Connections{}) {}
+
+FakeService::FakeService(Scheme scheme, Connections connections) : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
     if (scheme == Scheme::Https) {
         X509* certificate = nullptr;
@@ -238,7 +263,19 @@ FakeService::FakeService(Scheme scheme) : impl_(std::make_unique<Impl>()) {
     }
     if (!impl->server) impl->server = std::make_unique<httplib::Server>();
     auto& server = *impl->server;
-    server.set_keep_alive_max_count(1);
+    server.set_keep_alive_max_count(std::max<size_t>(1, connections.requestsPerConnection));
+    if (connections.requestsPerConnection > 1) {
+        // A kept connection answers without waiting for the client's acknowledgement of the
+        // previous reply (the accepted sockets take the listening socket's TCP_NODELAY).
+        server.set_socket_options([](int sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        });
+    }
+    if (connections.workers > 0) {
+        server.new_task_queue = [n = connections.workers] { return new httplib::ThreadPool(n); };
+    }
     server.set_read_timeout(5, 0);
     server.set_payload_max_length(64 * 1024 * 1024);
     auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
@@ -268,6 +305,13 @@ FakeService::FakeService(Scheme scheme) : impl_(std::make_unique<Impl>()) {
     server.Get(".*", withoutBody);
     server.Delete(".*", withoutBody);
     impl->port = server.bind_to_any_port("127.0.0.1");
+    if (connections.workers > 0) {
+        // The server library listens with a backlog of 5: a burst of new connections past it
+        // would wait for the client's SYN to be sent again (a second or more). A service made for
+        // many connections at once takes as many as the system allows.
+        int listening = listeningSocket(impl->port);
+        if (listening >= 0) ::listen(listening, SOMAXCONN);
+    }
     impl->thread = std::thread([impl] { impl->server->listen_after_bind(); });
     // stop() only ends a server that has started listening.
     for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -40,6 +40,7 @@ struct RecordedRequest {
     std::string body;                                       // the raw body of non-multipart requests
     bool signatureValid = false;                            // `sign` matches signatureOf(fields)
     double time = 0;                                        // pf::Clock::now() on arrival
+    int remotePort = 0;                                     // the client's port: one per connection
 
     std::string header(const std::string& name) const;
 };
@@ -52,6 +53,13 @@ public:
     enum class Scheme { Http, Https };
 
     explicit FakeService(Scheme scheme = Scheme::Http);
+    // How the service treats connections. By default a connection carries one request and the
+    // server library's own number of workers answers.
+    struct Connections {
+        size_t requestsPerConnection = 1;  // requests one connection may carry before it is closed
+        size_t workers = 0;                // connections served at once (0: the library's default)
+    };
+    FakeService(Scheme scheme, Connections connections);
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;

@@ -40,6 +40,9 @@ TEST(Strings, TrimAndCaseInsensitiveCompare) {
     struct Case { const char* a; const char* b; int expected; } cases[] = {
         {"CAbin", "cabin", 0}, {"abc", "ABD", -1}, {"b", "A", 1}, {"", "", 0}, {"Straße", "STRASSE", 0},
         {"ECONOMY", "economy", 0}, {"abc", "abcd", -1},
+        // ASCII folds to lower case ('_' sorts before 'c', after 'C'); a non-ASCII letter that
+        // folds to ASCII (the Kelvin sign) still compares by full folding.
+        {"ab_", "abC", -1}, {"sign", "StartDate", -1}, {"bi.av", "bi.AV", 0}, {"\u212Aey", "KEY", 0}, {"KEYs", "\u212Aey", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(pf::compareCaseInsensitive(c.a, c.b), c.expected) << c.a << " " << c.b;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "platform/controllers/Application.h"
@@ -176,6 +177,52 @@ TEST_F(HttpClientTest, DelayedReplyArrivesAtItsVirtualTime) {
         pf::RunLoop::main().pump(0.01);
         ASSERT_EQ(next->responses.size(), 1u);
         EXPECT_EQ((*next->responses[0].json())["n"].toInt(), expected);
+    }
+}
+
+int threadsAlive() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    }
+    return -1;
+}
+
+TEST_F(HttpClientTest, TransfersShareOneThreadAndReuseKeptConnections) {
+    FakeService keeping(FakeService::Scheme::Http, {.requestsPerConnection = 100, .workers = 32});
+    keeping.reply("slow", Value::makeDict({{"ok", 1}}));
+    keeping.reply("fast", Value::makeDict({{"ok", 2}}));
+    auto send = [&](const std::string& path) {
+        auto out = std::make_shared<Outcome>();
+        pf::HttpClient::shared()->postForm(keeping.baseUrl() + path, {}, 60, collect(out));
+        return out;
+    };
+    send("fast");
+    pf::RunLoop::main().pump(0.01);  // the client has started what it keeps running
+    const int before = threadsAlive();
+
+    keeping.delay("slow", 1);
+    std::vector<std::shared_ptr<Outcome>> slow;
+    for (int i = 0; i < 24; ++i) slow.push_back(send("slow"));
+    ASSERT_TRUE(keeping.waitForRequest("slow", 24));
+    EXPECT_LE(threadsAlive(), before) << "every transfer in flight at once, no thread of its own";
+    pf::RunLoop::main().pump(1.1);
+    for (const auto& out : slow) {
+        ASSERT_EQ(out->responses.size(), 1u);
+        EXPECT_EQ(out->responses[0].status, 200);
+    }
+
+    std::set<int> opened;
+    for (const auto& r : keeping.requests()) opened.insert(r.remotePort);
+    for (int i = 0; i < 5; ++i) {
+        auto out = send("fast");
+        pf::RunLoop::main().pump(0.01);
+        ASSERT_EQ(out->responses.size(), 1u);
+        EXPECT_EQ(out->responses[0].status, 200);
+    }
+    for (const auto& r : keeping.requests("fast")) {
+        EXPECT_TRUE(opened.count(r.remotePort)) << "a later request goes over a kept connection";
     }
 }
 

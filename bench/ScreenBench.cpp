@@ -1,0 +1,142 @@
+// Screen work per user action: the main thread's CPU time from the action to the screen laid out
+// with the reply shown, on the virtual clock (stopped: no timer runs), replies answered from
+// memory (ReplayHttpClient). Each figure is also taken with ten times the rows: a list's cost
+// must not grow with rows that are not on screen.
+#include <benchmark/benchmark.h>
+
+#include "bench/Figures.h"
+#include "bench/ReplayHttpClient.h"
+#include "bench/Replies.h"
+#include "core/AppSettings.h"
+#include "flight/search/CalendarController.h"
+#include "flight/search/TRFlightSingleton.h"
+#include "hotel/HotelQueryModel.h"
+#include "hotel/HotelResultViewController.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/lists/TableView.h"
+
+namespace {
+
+constexpr const char* kReplayBase = "http://127.0.0.1:9/rest/";
+
+std::shared_ptr<bench::ReplayHttpClient> installReplay() {
+    auto client = std::make_shared<bench::ReplayHttpClient>();
+    pf::HttpClient::setShared(client);
+    AppSettings::shared().setMainBase(kReplayBase);
+    client->answer("hotelOfHte/getHotelName", [](const pf::FormFields&) {
+        return std::string(R"({"result":{"code":"1000","msg":""},"data":[]})");
+    });
+    return client;
+}
+
+std::shared_ptr<HotelResultViewController> openHotelList(pf::ScreenDriver& driver) {
+    auto list = std::make_shared<HotelResultViewController>();
+    list->setQueryModel(HotelQueryModel::create());
+    driver.showScreen(list);
+    driver.pump(0);
+    return list;
+}
+
+void leave(pf::ScreenDriver& driver) {
+    driver.showScreen(std::make_shared<pf::ViewController>());
+    driver.pump(0);
+}
+
+// Opening the list: its first page of `rows` hotels arrives and is shown.
+void hotelFirstPage(benchmark::State& state) {
+    const size_t rows = size_t(state.range(0));
+    pf::ScreenDriver driver;
+    auto client = installReplay();
+    const std::string page = bench::hotelListReply(rows);
+    client->answer(HotelResultViewController::kPath, [&](const pf::FormFields&) { return page; });
+    for (auto _ : state) {
+        auto list = openHotelList(driver);
+        state.PauseTiming();
+        if (size_t(list->tableView()->numberOfRowsInSection(0)) != rows) state.SkipWithError("rows missing");
+        leave(driver);
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+
+// At the end of a list of `total` - 10 hotels, the next page of 10 arrives and is shown.
+void hotelLoadMore(benchmark::State& state) {
+    const size_t total = size_t(state.range(0));
+    pf::ScreenDriver driver;
+    auto client = installReplay();
+    const std::string first = bench::hotelListReply(total - 10);
+    const std::string next = bench::hotelListReply(10, total - 10);
+    client->answer(HotelResultViewController::kPath, [&](const pf::FormFields& fields) {
+        return bench::fieldOf(fields, "hqc.page") == "1" ? first : next;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = openHotelList(driver);
+        list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
+        driver.pump(0);
+        state.ResumeTiming();
+        list->requestHotelListWithPage(2);
+        driver.pump(0);
+        state.PauseTiming();
+        if (size_t(list->tableView()->numberOfRowsInSection(0)) != total) state.SkipWithError("the page was not added");
+        leave(driver);
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The flight calendar opening with prices for every day of its months (13 of them).
+void calendarOpening(benchmark::State& state) {
+    const int days = int(state.range(0));
+    pf::ScreenDriver driver;
+    auto client = installReplay();
+    auto search = TRFlightSingleton::shareInstance();
+    search->deparCityCode = "PEK";
+    search->arriveCityCode = "SHA";
+    pf::Value prices = pf::Value::makeArray();
+    const double today = pf::Clock::now();
+    for (int i = 0; i < days; ++i) {
+        prices.push(pf::Value::makeDict(
+            {{"depDate", pf::DateFormatter::format(pf::Calendar::current().addDays(today, i), "yyyy-MM-dd")},
+             {"ticketPrice", int64_t(400 + (i * 37) % 900)}}));
+    }
+    const std::string reply =
+        pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})},
+                             {"lowestPriceList", std::move(prices)}})
+            .toJson();
+    client->answer(CalendarController::kLowestPricePath, [&](const pf::FormFields&) { return reply; });
+    auto root = std::make_shared<pf::ViewController>();
+    driver.showScreen(root);
+    driver.pump(0);
+    auto nav = root->navigationController();
+    for (auto _ : state) {
+        auto calendar = std::make_shared<CalendarController>();
+        nav->pushViewController(calendar, false);
+        driver.pump(0);
+        state.PauseTiming();
+        nav->popToRootViewController(false);
+        driver.pump(0);
+        calendar.reset();
+        state.ResumeTiming();
+    }
+}
+
+const bool kScreenRegistered = [] {
+    using bench::TimeKind;
+    // A fixed number of actions each: every one needs its screen made afresh, outside the timing.
+    benchmark::RegisterBenchmark("screen/hotel-first-page", hotelFirstPage)->Arg(10)->Arg(100)->Iterations(50)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-load-more", hotelLoadMore)->Arg(1000)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/calendar-open", calendarOpening)->Arg(396)->Iterations(20)->Unit(benchmark::kMillisecond);
+    bench::millisecondsFigure("hotel-first-page-ms", "screen/hotel-first-page/10", TimeKind::Cpu);
+    bench::ratioFigure("hotel-first-page-10x", "screen/hotel-first-page/100", "screen/hotel-first-page/10", TimeKind::Cpu);
+    bench::millisecondsFigure("hotel-load-more-1000-ms", "screen/hotel-load-more/1000", TimeKind::Cpu);
+    bench::ratioFigure("hotel-load-more-10x", "screen/hotel-load-more/10000", "screen/hotel-load-more/1000", TimeKind::Cpu);
+    bench::millisecondsFigure("calendar-13-months-ms", "screen/calendar-open/396", TimeKind::Cpu);
+    return true;
+}();
+
+}  // namespace

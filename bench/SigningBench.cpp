@@ -1,0 +1,73 @@
+// Signing: the envelope and signature of a typical 20-field form (what every post does before it
+// is sent), against a raw MD5 of the same concatenated text.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bench/Figures.h"
+#include "core/AppSettings.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/automation/ScreenDriver.h"
+
+namespace {
+
+pf::Value twentyFieldForm() {
+    return pf::Value::makeDict({
+        {"hotelCode", "DH001"},          {"roomTypeCode", "SK"},          {"ratePlanCode", "RP01"},
+        {"StartDate", "2026-01-15"},     {"EndDate", "2026-01-17"},       {"numberOfUnits", "1"},
+        {"guestName", "张三,李四"},      {"contactName", "张三"},         {"contactMobile", "13800138000"},
+        {"contactEmail", "a@b.cn"},      {"arriveTime", "18:00"},         {"totalPrice", "2576"},
+        {"currency", "RMB"},             {"memberId", "100200300"},       {"payType", "1"},
+        {"invoiceTitle", "某某有限公司"}, {"remark", "无烟房，高楼层"},   {"cityName", "北京"},
+        {"hotelName", "北京国贸大酒店"}, {"usePoint", "0"},
+    });
+}
+
+// The text the signature hashes: the signed values in case-insensitive key order.
+std::string signedText(const pf::FormFields& form) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [key, value] : form) {
+        if (key != "sign" && key != "sid") pairs.emplace_back(key, value.asString());
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return strcasecmp(a.first.c_str(), b.first.c_str()) < 0; });
+    std::string text;
+    for (const auto& p : pairs) text += p.second;
+    return text;
+}
+
+void signingSubject(benchmark::State& state) {
+    pf::ScreenDriver driver;
+    AppSettings::shared().setClientCredential("bench-credential");
+    const pf::Value form = twentyFieldForm();
+    for (auto _ : state) {
+        pf::FormFields sent = ZqvNetAPIClient::signedForm(form);
+        benchmark::DoNotOptimize(sent);
+    }
+}
+
+void signingFloor(benchmark::State& state) {
+    pf::ScreenDriver driver;
+    AppSettings::shared().setClientCredential("bench-credential");
+    const std::string text = signedText(ZqvNetAPIClient::signedForm(twentyFieldForm()));
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    for (auto _ : state) {
+        EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+    state.counters["bytes"] = double(text.size());
+}
+
+const bool kSigningRegistered = [] {
+    benchmark::RegisterBenchmark("signing/subject", signingSubject);
+    benchmark::RegisterBenchmark("signing/floor", signingFloor);
+    bench::ratioFigure("signing", "signing/subject", "signing/floor", bench::TimeKind::Cpu);
+    return true;
+}();
+
+}  // namespace
