@@ -103,33 +103,9 @@ int portOf(const sockaddr_storage& a) {
     return -1;
 }
 
-// The server's socket of a connection, found by its two ports. The server library does not
-// hand its sockets to handlers; the fake needs them to drop a connection and to notice a client
-// that went away during a delay.
-int connectionSocket(int localPort, int remotePort) {
-    DIR* dir = opendir("/proc/self/fd");
-    if (!dir) return -1;
-    int found = -1;
-    while (dirent* e = readdir(dir)) {
-        char* end = nullptr;
-        long fd = std::strtol(e->d_name, &end, 10);
-        if (end == e->d_name || *end != '\0') continue;
-        sockaddr_storage local{}, peer{};
-        socklen_t ll = sizeof local, pl = sizeof peer;
-        if (getsockname(int(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
-        if (portOf(local) != localPort) continue;
-        if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
-        if (portOf(peer) == remotePort) {
-            found = int(fd);
-            break;
-        }
-    }
-    closedir(dir);
-    return found;
-}
-
-// The listening socket of a port: bound to it and without a peer.
-int listeningSocket(int localPort) {
+// The first socket of this process bound to `localPort` whose peer port is `remotePort`, or, with
+// `remotePort` -1, that has no peer (a listening socket); -1 when there is none.
+int socketOf(int localPort, int remotePort) {
     DIR* dir = opendir("/proc/self/fd");
     if (!dir) return -1;
     int found = -1;
@@ -140,7 +116,8 @@ int listeningSocket(int localPort) {
         sockaddr_storage local{}, peer{};
         socklen_t ll = sizeof local, pl = sizeof peer;
         if (getsockname(int(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0 || portOf(local) != localPort) continue;
-        if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) {
+        const bool hasPeer = getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &pl) == 0;
+        if (remotePort < 0 ? !hasPeer : hasPeer && portOf(peer) == remotePort) {
             found = int(fd);
             break;
         }
@@ -148,6 +125,14 @@ int listeningSocket(int localPort) {
     closedir(dir);
     return found;
 }
+
+// The server's socket of a connection, found by its two ports. The server library does not
+// hand its sockets to handlers; the fake needs them to drop a connection and to notice a client
+// that went away during a delay.
+int connectionSocket(int localPort, int remotePort) { return socketOf(localPort, remotePort); }
+
+// The listening socket of a port: bound to it and without a peer.
+int listeningSocket(int localPort) { return socketOf(localPort, -1); }
 
 bool peerClosed(int fd) {
     pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
