@@ -150,11 +150,14 @@ const PreparedEnvelope& preparedEnvelope(bool upload) {
 // field of an envelope name is replaced), in key order, then `sign` and `sid`.
 pf::FormFields buildSignedForm(const Value& dict, bool upload) {
     const PreparedEnvelope& envelope = preparedEnvelope(upload);
-    // The caller's fields as sent: strings as they are, others converted once.
-    std::vector<Value> converted;
-    converted.reserve(dict.size());
-    std::vector<FormEntry> own;
-    own.reserve(dict.size());
+    // The caller's fields as sent: strings as they are, others converted once. The lists are
+    // kept from one form to the next (signing calls nothing that signs again).
+    thread_local std::vector<Value> converted;
+    thread_local std::vector<FormEntry> own, mine;
+    converted.clear();
+    own.clear();
+    mine.clear();
+    converted.reserve(dict.size());  // no reallocation below: entries point into it
     for (const auto& [key, value] : dict.dict()) {
         if (key == "sign" || key == "sid") continue;
         const Value* sent = &value;
@@ -170,8 +173,7 @@ pf::FormFields buildSignedForm(const Value& dict, bool upload) {
     // Both lists are in byte order: one pass merges them into the form.
     pf::FormFields form;
     form.reserve(own.size() + envelope.byKey.size() + 2);
-    std::vector<FormEntry> mine;  // the caller's fields that stay, for the signature
-    mine.reserve(own.size());
+    // `mine`: the caller's fields that stay, for the signature.
     size_t i = 0, j = 0;
     while (i < own.size() || j < envelope.byKey.size()) {
         if (j == envelope.byKey.size() || (i < own.size() && own[i].key < envelope.byKey[j].key)) {
