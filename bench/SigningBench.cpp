@@ -63,10 +63,24 @@ void signingFloor(benchmark::State& state) {
     state.counters["bytes"] = double(text.size());
 }
 
+// What any signing that hands over the form pays before it signs anything: a copy of the sent
+// form's fields (the caller's, the envelope's, `sign` and `sid`).
+void signingFormCopy(benchmark::State& state) {
+    pf::ScreenDriver driver;
+    AppSettings::shared().setClientCredential("bench-credential");
+    const pf::FormFields form = ZqvNetAPIClient::signedForm(twentyFieldForm());
+    for (auto _ : state) {
+        pf::FormFields copy = form;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
 const bool kSigningRegistered = [] {
     benchmark::RegisterBenchmark("signing/subject", signingSubject);
     benchmark::RegisterBenchmark("signing/floor", signingFloor);
+    benchmark::RegisterBenchmark("signing/form-copy", signingFormCopy);
     bench::ratioFigure("signing", "signing/subject", "signing/floor", bench::TimeKind::Cpu);
+    bench::ratioFigure("signing-form-copy", "signing/form-copy", "signing/floor", bench::TimeKind::Cpu);
     return true;
 }();
 

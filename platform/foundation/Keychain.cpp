@@ -25,6 +25,7 @@ struct KeychainState {
     // the service client reads the device identifier, and the folder is this process's own.
     std::string cachedIn;
     std::map<std::string, std::optional<std::string>> cache;
+    uint64_t changes = 0;
 };
 
 KeychainState& keychainState() {
@@ -38,6 +39,7 @@ KeychainState& keychainState() {
                 st->temporary.clear();
                 st->directory.clear();
                 st->cache.clear();
+                ++st->changes;
             }
             if (!temp.empty()) FileManager::removeItem(temp);
         });
@@ -92,6 +94,7 @@ std::map<std::string, std::optional<std::string>>& cacheFor(KeychainState& s, co
 void forget(const std::string& dir, const std::string& key) {
     auto& s = keychainState();
     std::lock_guard<std::mutex> lock(s.mutex);
+    ++s.changes;
     if (key.empty()) {
         s.cache.clear();
     } else {
@@ -180,6 +183,13 @@ void Keychain::setDirectory(const std::string& path) {
     auto& s = keychainState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.directory = path;
+    ++s.changes;
+}
+
+uint64_t Keychain::changeCount() {
+    auto& s = keychainState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.changes;
 }
 
 std::string Keychain::useTemporaryDirectory() {
@@ -194,6 +204,7 @@ std::string Keychain::useTemporaryDirectory() {
         previous = std::move(s.temporary);
         s.temporary = made;
         if (!made.empty()) s.directory = made;
+        ++s.changes;
     }
     if (!previous.empty()) FileManager::removeItem(previous);
     return made;

@@ -4,6 +4,7 @@
 // One file per item, readable by the owner only (0600), in a folder of mode 0700. A key is
 // escaped into the file name, so no key can name a file outside the folder; an empty key is refused.
 // The folder is a setting: $QV_KEYCHAIN, else ~/.local/share/qorvane-keychain.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     static void setDirectory(const std::string& path);
     // A fresh empty folder for a test; removed on reset.
     static std::string useTemporaryDirectory();
+
+    // A number that changes whenever an item may read differently: an item written or removed
+    // through this class, another folder, a reset.
+    static uint64_t changeCount();
 
     // The file name a key is stored under.
     static std::string fileNameForKey(const std::string& key);

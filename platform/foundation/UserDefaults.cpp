@@ -22,6 +22,7 @@ std::string UserDefaults::filePath() const {
 }
 
 void UserDefaults::loadLocked() const {
+    ++changes_;
     values_.clear();
     pendingPath_.clear();
     loadedGeneration_ = Sandbox::generation();
@@ -72,6 +73,7 @@ void UserDefaults::setObject(const std::string& key, Value value) {
         if (value.depth() >= InputLimits::current().jsonDepth) return;
         values_[key] = std::move(value);
     }
+    ++changes_;
     changedLocked();
 }
 
@@ -120,6 +122,13 @@ Value UserDefaults::dictionaryForKey(const std::string& key) const {
 void UserDefaults::registerDefaults(const Value& dictionary) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& [k, v] : dictionary.dict()) registered_[k] = v;
+    ++changes_;
+}
+
+uint64_t UserDefaults::changeCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureLoaded();
+    return changes_;
 }
 
 Value UserDefaults::dictionaryRepresentation() const {
@@ -149,6 +158,7 @@ void UserDefaults::reset() {
     values_.clear();
     registered_.clear();
     loadedGeneration_ = 0;
+    ++changes_;
     writePosted_ = false;  // the main loop drops its tasks on a reset too
 }
 

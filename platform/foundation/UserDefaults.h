@@ -57,6 +57,11 @@ public:
 
     void reset();  // writes what is pending, then forgets everything in memory (not the file)
 
+    // A number that changes whenever what the store answers may have changed: a value set or
+    // removed, fallbacks registered, the file read again (a reload, a reset, another home). Lets a
+    // reader keep what it derived from the store until then.
+    uint64_t changeCount() const;
+
 private:
     UserDefaults() = default;
     void ensureLoaded() const;  // under mutex_
@@ -67,6 +72,7 @@ private:
     bool flushLocked() const;
 
     mutable std::mutex mutex_;
+    mutable uint64_t changes_ = 0;
     mutable Value::Dict values_;
     mutable uint64_t loadedGeneration_ = 0;  // Sandbox generation of the loaded file; 0: not loaded
     mutable std::string pendingPath_;        // the file behind memory; "" when it is current

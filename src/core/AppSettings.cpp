@@ -124,6 +124,7 @@ void AppSettings::load() {
     pointsBase_ = file.pointsBase;
     openBase_ = file.openBase;
     credential_ = file.credential;
+    ++credentialChanges_;
     problem_ = file.problem;
     placeSearchKey_ = file.placeKey;
     placeSearchKeyInHouse_ = file.placeKeyInHouse;
@@ -179,9 +180,15 @@ std::string AppSettings::clientCredential() const {
     return credential_;
 }
 
+uint64_t AppSettings::credentialChanges() const {
+    std::lock_guard lock(mutex_);
+    return credentialChanges_;
+}
+
 void AppSettings::setClientCredential(const std::string& credential) {
     std::lock_guard lock(mutex_);
     credential_ = credential;
+    ++credentialChanges_;
 }
 
 std::string AppSettings::settingsFile() const {
@@ -250,6 +257,7 @@ void AppSettings::reset() {
     pointsBase_.clear();
     openBase_.clear();
     credential_.clear();
+    ++credentialChanges_;
     problem_.clear();
     loaded_ = false;
 }

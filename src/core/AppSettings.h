@@ -30,6 +30,7 @@
 // which the HTTP client applies to every request, picture and redirect). Each allowed base is
 // reported on stderr when the settings are read, since its requests and replies then travel
 // unencrypted.
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     // The main base without its trailing "rest/" (the payment and prize pages live there).
     std::string mainHost() const;
     std::string clientCredential() const;
+    // A number that changes whenever the credential may have (set, read again, reset).
+    uint64_t credentialChanges() const;
     void setClientCredential(const std::string& credential);
 
     // The two builds, told apart by their bundle identifier.
@@ -95,6 +98,7 @@ private:
 
     mutable std::mutex mutex_;
     bool loaded_ = false;
+    uint64_t credentialChanges_ = 0;
     std::string mainBase_, pointsBase_, openBase_, credential_, problem_;
     std::string settingsFile_;  // empty: <home>/settings.json
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;

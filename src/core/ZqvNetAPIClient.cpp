@@ -15,7 +15,9 @@
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/HttpClient.h"
@@ -48,24 +50,178 @@ Value sentValue(const Value& v) {
     }
 }
 
-// The caller's fields as sent, with the envelope over them.
-Value requestFields(const Value& dict, bool upload) {
-    Value fields = Value(Value::Dict{});
-    for (const auto& [key, value] : dict.dict()) {
-        Value sent = sentValue(value);
-        if (!sent.isNil()) fields.set(key, std::move(sent));
+// ---- Signing
+//
+// Every post signs its form, so this is built to cost little beside the digest itself: the
+// envelope is made once and kept until something it is made of changes, the form is merged from
+// two lists already in order, and the signed text is gathered into one kept buffer.
+
+// A key's place in the signature's order, cheaply: its first eight bytes folded to lower case,
+// packed so that comparing the numbers compares the bytes. Keys with bytes outside printable
+// ASCII (or a NUL) compare through the full case folding instead.
+struct SortKey {
+    uint64_t folded = 0;
+    bool plain = true;
+};
+
+SortKey sortKeyOf(std::string_view key) {
+    SortKey k;
+    for (size_t i = 0; i < key.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(key[i]);
+        if (c == 0 || (c & 0x80)) {
+            k.plain = false;
+            break;
+        }
+        if (i < 8) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+            k.folded |= uint64_t(c) << (8 * (7 - i));
+        }
     }
-    const Value envelope = ZqvNetAPIClient::envelope(upload);
-    for (const auto& [key, value] : envelope.dict()) fields.set(key, value);
-    fields.remove("sign");
-    fields.remove("sid");
-    return fields;
+    return k;
 }
 
-pf::FormFields signFields(const Value& fields, bool includeArrays) {
+// The signature's order: case-insensitive, keys equal under it by their exact bytes.
+bool signsBefore(std::string_view a, const SortKey& ka, std::string_view b, const SortKey& kb) {
+    if (ka.plain && kb.plain && ka.folded != kb.folded) return ka.folded < kb.folded;
+    const int c = pf::compareCaseInsensitive(a, b);
+    if (c != 0) return c < 0;
+    return a < b;
+}
+
+// One field of a form: its key and the text or list of texts it is sent with.
+struct FormEntry {
+    std::string_view key;
+    const Value* value = nullptr;
+    SortKey sortKey;
+};
+
+// The envelope of a moment, with what it was made of.
+struct PreparedEnvelope {
+    struct Inputs {
+        uint64_t home = 0, defaults = 0, keychain = 0, credential = 0;
+        pf::Size mode;
+        int systemVersion = 0;
+        std::string machine;
+        bool operator==(const Inputs&) const = default;
+    };
+    bool valid = false;
+    Inputs inputs;
+    Value fields;                    // the envelope as a dictionary
+    std::vector<FormEntry> byKey;    // in exact byte order (the form's order)
+    std::vector<FormEntry> bySign;   // in the signature's order
+};
+
+PreparedEnvelope::Inputs envelopeInputs() {
+    PreparedEnvelope::Inputs in;
+    in.home = pf::Sandbox::generation();
+    in.defaults = pf::UserDefaults::standard().changeCount();
+    in.keychain = pf::Keychain::changeCount();
+    in.credential = AppSettings::shared().credentialChanges();
+    in.mode = pf::Screen::main().currentModeSize();
+    const pf::Device& device = pf::Device::current();
+    in.systemVersion = device.majorSystemVersion();
+    in.machine = device.machineModel();
+    return in;
+}
+
+// The envelope of a request made now, made again only when one of its sources changed. Kept per
+// thread, so no lock is needed.
+const PreparedEnvelope& preparedEnvelope(bool upload) {
+    thread_local PreparedEnvelope kept[2];
+    PreparedEnvelope& e = kept[upload ? 1 : 0];
+    PreparedEnvelope::Inputs now = envelopeInputs();
+    if (e.valid && e.inputs == now) return e;
+    e.fields = ZqvNetAPIClient::envelope(upload);
+    // Making it may have written what it reads (a first device identifier): read the sources
+    // again, and keep the envelope only when they held still meanwhile.
+    PreparedEnvelope::Inputs after = envelopeInputs();
+    e.valid = after == now;
+    e.inputs = std::move(after);
+    e.byKey.clear();
+    for (const auto& [key, value] : e.fields.dict()) e.byKey.push_back(FormEntry{key, &value, sortKeyOf(key)});
+    e.bySign = e.byKey;
+    std::sort(e.bySign.begin(), e.bySign.end(), [](const FormEntry& a, const FormEntry& b) {
+        return signsBefore(a.key, a.sortKey, b.key, b.sortKey);
+    });
+    return e;
+}
+
+// The form of a post of `dict`: the caller's fields as sent, the envelope over them (a caller's
+// field of an envelope name is replaced), in key order, then `sign` and `sid`.
+pf::FormFields buildSignedForm(const Value& dict, bool upload) {
+    const PreparedEnvelope& envelope = preparedEnvelope(upload);
+    // The caller's fields as sent: strings as they are, others converted once. The lists are
+    // kept from one form to the next (signing calls nothing that signs again).
+    thread_local std::vector<Value> converted;
+    thread_local std::vector<FormEntry> own, mine;
+    converted.clear();
+    own.clear();
+    mine.clear();
+    converted.reserve(dict.size());  // no reallocation below: entries point into it
+    for (const auto& [key, value] : dict.dict()) {
+        if (key == "sign" || key == "sid") continue;
+        const Value* sent = &value;
+        if (!value.isString()) {
+            Value made = sentValue(value);
+            if (made.isNil()) continue;
+            converted.push_back(std::move(made));
+            sent = &converted.back();
+        }
+        own.push_back(FormEntry{key, sent, {}});
+    }
+
+    // Both lists are in byte order: one pass merges them into the form.
     pf::FormFields form;
-    for (const auto& [key, value] : fields.dict()) form.emplace_back(key, value);
-    form.emplace_back("sign", Value(ZqvNetAPIClient::signatureOf(fields, includeArrays)));
+    form.reserve(own.size() + envelope.byKey.size() + 2);
+    // `mine`: the caller's fields that stay, for the signature.
+    size_t i = 0, j = 0;
+    while (i < own.size() || j < envelope.byKey.size()) {
+        if (j == envelope.byKey.size() || (i < own.size() && own[i].key < envelope.byKey[j].key)) {
+            form.emplace_back(std::string(own[i].key), *own[i].value);
+            mine.push_back(FormEntry{own[i].key, own[i].value, sortKeyOf(own[i].key)});
+            ++i;
+        } else {
+            if (i < own.size() && own[i].key == envelope.byKey[j].key) ++i;  // the envelope wins
+            form.emplace_back(std::string(envelope.byKey[j].key), *envelope.byKey[j].value);
+            ++j;
+        }
+    }
+
+    // The signature: the caller's fields put in its order (few, and mostly in it already), then
+    // merged with the envelope's, which is in it from the start.
+    for (size_t k = 1; k < mine.size(); ++k) {
+        FormEntry entry = mine[k];
+        size_t at = k;
+        while (at > 0 && signsBefore(entry.key, entry.sortKey, mine[at - 1].key, mine[at - 1].sortKey)) {
+            mine[at] = mine[at - 1];
+            --at;
+        }
+        mine[at] = entry;
+    }
+    thread_local std::string text;
+    text.clear();
+    const bool includeArrays = !upload;
+    auto append = [&](const Value& value) {
+        if (value.isString()) {
+            text += value.asString();
+        } else if (includeArrays && value.isArray()) {
+            for (const auto& element : value.arr()) {
+                if (element.isString()) text += element.asString();
+            }
+        }
+    };
+    i = 0;
+    j = 0;
+    const auto& theirs = envelope.bySign;
+    while (i < mine.size() || j < theirs.size()) {
+        if (j == theirs.size() ||
+            (i < mine.size() && signsBefore(mine[i].key, mine[i].sortKey, theirs[j].key, theirs[j].sortKey))) {
+            append(*mine[i++].value);
+        } else {
+            append(*theirs[j++].value);
+        }
+    }
+    form.emplace_back("sign", Value(pf::md5Hex(text)));
     form.emplace_back("sid", Value(""));
     return form;
 }
@@ -208,19 +364,15 @@ std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays
     return pf::md5Hex(text);
 }
 
-pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) {
-    return signFields(requestFields(dict, upload), !upload);
-}
+pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) { return buildSignedForm(dict, upload); }
 
 std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
                                                                     Handler handler) {
     if (!AppSettings::isPermittedAddress(url)) return refuse(std::move(handler));
-    Value fields = requestFields(dict, false);
-    const double timeout = fields["writeTime"].isString() && !fields["writeTime"].asString().empty()
-                               ? kWriteTimeout
-                               : kTimeout;
+    const Value writeTime = sentValue(dict["writeTime"]);
+    const double timeout = writeTime.isString() && !writeTime.asString().empty() ? kWriteTimeout : kTimeout;
     auto request = std::make_shared<ServiceRequest>();
-    request->attach(pf::HttpClient::shared()->postForm(url, signFields(fields, true), timeout,
+    request->attach(pf::HttpClient::shared()->postForm(url, buildSignedForm(dict, false), timeout,
                                                        replyHandler(request, std::move(handler))));
     return request;
 }
@@ -243,7 +395,6 @@ std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postImagesRequestWithUrl(
         // Cancelled while the pictures were being compressed: nothing is sent.
         if (!request->isPending()) return;
         if (auto presenter = ServicePresenter::current()) presenter->showUploadBusy(kUploadBusyText);
-        Value fields = requestFields(dict, true);
         const std::string time = pf::DateFormatter::format(pf::Clock::now(), "yyyyMMddHHmmss");
         std::vector<pf::MultipartPart> parts;
         for (size_t i = 0; i < encoded.size(); ++i) {
@@ -251,7 +402,7 @@ std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postImagesRequestWithUrl(
             parts.push_back(pf::MultipartPart{uploadName, time + std::to_string(i) + ".png", "image/png",
                                               std::move(encoded[i])});
         }
-        request->attach(pf::HttpClient::shared()->postMultipart(url, signFields(fields, false), parts, kTimeout,
+        request->attach(pf::HttpClient::shared()->postMultipart(url, buildSignedForm(dict, true), parts, kTimeout,
                                                                 replyHandler(request, handler)));
     };
     pf::dispatchBackground<Encoded>(std::move(compress), std::move(send));

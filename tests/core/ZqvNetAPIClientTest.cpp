@@ -9,6 +9,7 @@
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
@@ -30,6 +31,14 @@ Value reply(const std::string& code, const std::string& msg = "", Value data = V
 }
 
 const Value kEmptyDict = Value(Value::Dict{});
+
+// A field of a form as it would be sent; nil when absent.
+Value formField(const pf::FormFields& form, const std::string& key) {
+    for (const auto& [k, v] : form) {
+        if (k == key) return v;
+    }
+    return Value();
+}
 
 }  // namespace
 
@@ -111,6 +120,7 @@ TEST_F(ClientTest, EnvelopeScreenModes) {
     for (const auto& c : cases) {
         pf::Device::use(c.profile);
         EXPECT_EQ(ZqvNetAPIClient::envelope()["bi.dm"], Value(c.mode)) << c.mode;
+        EXPECT_EQ(formField(ZqvNetAPIClient::signedForm(Value()), "bi.dm"), Value(c.mode)) << c.mode;
     }
 }
 
@@ -146,6 +156,63 @@ TEST_F(ClientTest, EnvelopeMemberAndLocationFallbacks) {
         EXPECT_EQ(e["bi.lat"], Value(c.lat)) << c.name;
         EXPECT_EQ(e["bi.lng"], Value(c.lng)) << c.name;
         EXPECT_EQ(e["bi.cln"], Value(c.cln)) << c.name;
+        // What a post sends follows each change too.
+        const pf::FormFields form = ZqvNetAPIClient::signedForm(Value(), c.upload);
+        EXPECT_EQ(formField(form, "bi.mi"), Value(mi)) << c.name;
+        EXPECT_EQ(formField(form, "bi.lat"), Value(c.lat)) << c.name;
+        EXPECT_EQ(formField(form, "bi.cln"), Value(c.cln)) << c.name;
+    }
+}
+
+TEST_F(ClientTest, TheSentEnvelopeFollowsTheCredentialTheSystemAndTheDevice) {
+    auto sent = [](const char* key) { return formField(ZqvNetAPIClient::signedForm(Value()), key); };
+    EXPECT_EQ(sent("ai.cp"), Value(kTestCredential));
+    AppSettings::shared().setClientCredential("ANOTHER");
+    EXPECT_EQ(sent("ai.cp"), Value("ANOTHER"));
+    pf::Device::current().systemVersion = "12.1";
+    EXPECT_EQ(sent("bi.ov"), Value("12"));
+    const Value device = sent("bi.ctoken");
+    pf::Keychain::removeAll();  // a fresh install's keychain: a new identifier is made and kept
+    const Value made = sent("bi.ctoken");
+    EXPECT_NE(made, device);
+    EXPECT_EQ(made, Value(GlobalUtils::deviceIdentifier()));
+    EXPECT_EQ(sent("bi.ctoken"), made);
+}
+
+TEST_F(ClientTest, TheFormIsInKeyOrderAndItsSignatureCoversWhatItSends) {
+    struct Case {
+        const char* name;
+        Value fields;
+        bool upload;
+    } cases[] = {
+        {"mixed case and envelope names", dict({{"Zeta", "1"}, {"ai.cc", "FORGED"}, {"Bi.mi", "x"}, {"bI.MI", "y"},
+                                                 {"alpha", 2}, {"A", nullptr}, {"sid", "s"}}), false},
+        {"arrays and dictionaries", dict({{"tags", Value::makeArray({"b", 1, "a"})}, {"Tags", "t"},
+                                          {"info", dict({{"k", "v"}})}, {"none", Value()}}), false},
+        {"keys beyond ASCII", dict({{"名字", "张三"}, {"Ärger", "x"}, {"ärger", "y"}, {"z", "z"}}), false},
+        {"an upload signs texts only", dict({{"tags", Value::makeArray({"b", "a"})}, {"Name", "n"}}), true},
+        {"long keys sharing eight bytes", dict({{"contactMobile", "1"}, {"contactEmail", "2"}, {"CONTACTNAME", "3"},
+                                               {"contact", "4"}}), false},
+    };
+    for (const auto& c : cases) {
+        const pf::FormFields form = ZqvNetAPIClient::signedForm(c.fields, c.upload);
+        ASSERT_GE(form.size(), 2u) << c.name;
+        EXPECT_EQ(form[form.size() - 2].first, "sign") << c.name;
+        EXPECT_EQ(form.back().first, "sid") << c.name;
+        Value signedFields = Value(Value::Dict{});
+        for (size_t i = 0; i + 2 < form.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LT(form[i - 1].first, form[i].first) << c.name;
+            }
+            signedFields.set(form[i].first, form[i].second);
+        }
+        EXPECT_EQ(form[form.size() - 2].second, Value(ZqvNetAPIClient::signatureOf(signedFields, !c.upload))) << c.name;
+        // Every caller field is there as sent, unless the envelope has the name.
+        for (const auto& [key, value] : c.fields.dict()) {
+            if (key == "sign" || key == "sid" || value.isNil() || key.starts_with("ai.") || key.starts_with("bi.")) continue;
+            EXPECT_FALSE(signedFields[key].isNil()) << c.name << " " << key;
+        }
+        EXPECT_EQ(signedFields["ai.cc"], Value("QRVIOSAPP")) << c.name;
     }
 }
 
