@@ -92,8 +92,9 @@ public:
     // JSON. Parsing returns nullopt for text that is not JSON, and for text whose arrays and
     // objects nest deeper than `maxDepth` (InputLimits::jsonDepth unless given); it never recurses,
     // so no text can exhaust the stack. JSON null becomes the null marker; a number out of a
-    // double's range (1e400) makes the text unreadable. Of duplicate keys the last one wins. A text or key longer than
-    // `maxTextBytes` keeps its first whole characters within that many bytes.
+    // double's range (1e400) makes the text unreadable. Of duplicate keys the last one wins. A
+    // text or key longer than `maxTextBytes` keeps its first whole characters within that many
+    // bytes. A zero byte ends the text.
     static std::optional<Value> parseJson(std::string_view text);
     static std::optional<Value> parseJson(std::string_view text, size_t maxDepth, size_t maxTextBytes = SIZE_MAX);
     std::string toJson(bool pretty = false) const;
