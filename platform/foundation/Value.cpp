@@ -339,7 +339,16 @@ const std::string& Value::asString() const {
     return kEmpty;
 }
 
-std::string Value::toString() const {
+std::string Value::toString() && {
+    if (auto s = std::get_if<std::string>(&v_)) {
+        std::string taken = std::move(*s);
+        s->clear();
+        return taken;
+    }
+    return std::as_const(*this).toString();
+}
+
+std::string Value::toString() const& {
     switch (type()) {
     case Type::String: return std::get<std::string>(v_);
     case Type::Int: return std::to_string(std::get<int64_t>(v_));

@@ -62,7 +62,9 @@ public:
     // Text form: strings as they are, numbers in decimal ("12", "3.5"), booleans "1"/"0",
     // anything else empty. This is how a record takes a field that the service sends
     // sometimes as a number and sometimes as text.
-    std::string toString() const;
+    std::string toString() const&;
+    // The same, taking a stored string over (the value is left holding an empty one).
+    std::string toString() &&;
     // Numeric reading with the phone's lenient text rules ("12abc" → 12, "" → 0).
     int64_t toInt() const;
     double toDouble() const;
