@@ -11,7 +11,7 @@
 // or mistyped payload gives nullptr / an empty list, never an exception. The decoded reply is
 // kept once: `body` and `data` are views of it (copying a reply copies no value). A reply that
 // is an rvalue (std::move(reply).records<T>()) gives its values over to the records when no copy
-// of it, its body or its data shares them; it is left without body and data.
+// of it, its body or its data shares them; it is left without its body, its data emptied.
 #include <memory>
 #include <string>
 #include <vector>
