@@ -62,7 +62,9 @@ public:
     // Text form: strings as they are, numbers in decimal ("12", "3.5"), booleans "1"/"0",
     // anything else empty. This is how a record takes a field that the service sends
     // sometimes as a number and sometimes as text.
-    std::string toString() const;
+    std::string toString() const&;
+    // The same, taking a stored string over (the value is left holding an empty one).
+    std::string toString() &&;
     // Numeric reading with the phone's lenient text rules ("12abc" → 12, "" → 0).
     int64_t toInt() const;
     double toDouble() const;
@@ -91,9 +93,10 @@ public:
 
     // JSON. Parsing returns nullopt for text that is not JSON, and for text whose arrays and
     // objects nest deeper than `maxDepth` (InputLimits::jsonDepth unless given); it never recurses,
-    // so no text can exhaust the stack. JSON null becomes the null marker, and a number too large
-    // for a double (1e400) too. Of duplicate keys the last one wins. A text or key longer than
-    // `maxTextBytes` keeps its first whole characters within that many bytes.
+    // so no text can exhaust the stack. JSON null becomes the null marker; a number out of a
+    // double's range (1e400) makes the text unreadable. Of duplicate keys the last one wins. A
+    // text or key longer than `maxTextBytes` keeps its first whole characters within that many
+    // bytes. A zero byte ends the text.
     static std::optional<Value> parseJson(std::string_view text);
     static std::optional<Value> parseJson(std::string_view text, size_t maxDepth, size_t maxTextBytes = SIZE_MAX);
     std::string toJson(bool pretty = false) const;

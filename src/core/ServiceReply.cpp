@@ -7,8 +7,8 @@ ServiceReply ServiceReply::fromReply(const pf::Value& reply) {
     r.code = PCMNWE::resultCode(reply).value_or("");
     r.message = PCMNWE::message(reply);
     r.kind = r.code == "1000" ? Kind::Accepted : Kind::Refused;
-    r.data = reply["data"];
-    r.body = reply;
+    r.body = SharedValue(reply);
+    r.data = r.body.member("data");
     return r;
 }
 
@@ -17,8 +17,8 @@ ServiceReply ServiceReply::fromReply(pf::Value&& reply) {
     r.code = PCMNWE::resultCode(reply).value_or("");
     r.message = PCMNWE::message(reply);
     r.kind = r.code == "1000" ? Kind::Accepted : Kind::Refused;
-    r.data = reply["data"];
-    r.body = std::move(reply);
+    r.body = SharedValue(std::move(reply));
+    r.data = r.body.member("data");
     return r;
 }
 
@@ -32,6 +32,16 @@ ServiceReply ServiceReply::failure(NetError error) {
 ServiceReply ServiceReply::handledByClient() {
     ServiceReply r;
     r.kind = Kind::Handled;
-    r.body = pf::Value(pf::Value::Dict{});
+    r.body = SharedValue(pf::Value(pf::Value::Dict{}));
     return r;
+}
+
+pf::Value* ServiceReply::ownedData(const char* key) {
+    body = SharedValue();
+    pf::Value* own = data.exclusive();
+    if (!own || !key) return own;
+    if (!own->isDict()) return nullptr;
+    auto& entries = own->dict();
+    auto entry = entries.find(key);
+    return entry == entries.end() ? nullptr : &entry->second;
 }

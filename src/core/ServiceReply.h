@@ -8,11 +8,15 @@
 //   failed     no usable reply (no connection, time-out, HTTP status, not JSON): `error`.
 //
 // `data` maps into a record with record<T>() / records<T>() (T a QV_FIELDS record): a missing
-// or mistyped payload gives nullptr / an empty list, never an exception.
+// or mistyped payload gives nullptr / an empty list, never an exception. The decoded reply is
+// kept once: `body` and `data` are views of it (copying a reply copies no value). A reply that
+// is an rvalue (std::move(reply).records<T>()) gives its values over to the records when no copy
+// of it, its body or its data shares them; it is left without its body, its data emptied.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/SharedValue.h"
 #include "platform/foundation/Value.h"
 
 // The failure of a request: what went wrong, the HTTP status when a reply arrived, and a text
@@ -38,8 +42,8 @@ struct ServiceReply {
     Kind kind = Kind::Failed;
     std::string code;     // `result.code` as text ("" when there is none)
     std::string message;  // `result.msg` as text ("" when there is none)
-    pf::Value data;       // `data` as it came (nil when absent)
-    pf::Value body;       // the whole reply as it came; an empty dictionary when handled
+    SharedValue data;     // `data` as it came (nil when absent), inside `body`
+    SharedValue body;     // the whole reply as it came; an empty dictionary when handled
     NetError error;       // when failed
 
     bool accepted() const { return kind == Kind::Accepted; }
@@ -50,15 +54,25 @@ struct ServiceReply {
 
     // `data` as a record; nullptr when it is not a dictionary.
     template <class T>
-    std::shared_ptr<T> record() const {
+    std::shared_ptr<T> record() const& {
         if (!data.isDict()) return nullptr;
-        return T::fromDictionary(data);
+        return T::fromDictionary(data.value());
+    }
+    template <class T>
+    std::shared_ptr<T> record() && {
+        pf::Value* own = ownedData(nullptr);
+        return own ? T::fromDictionary(std::move(*own)) : record<T>();
     }
     // `data` (or its `key` member) as a list of records; dictionaries only, in order.
     template <class T>
-    std::vector<std::shared_ptr<T>> records(const char* key = nullptr) const {
-        const pf::Value& list = key ? data[key] : data;
+    std::vector<std::shared_ptr<T>> records(const char* key = nullptr) const& {
+        const pf::Value& list = key ? data[key] : data.value();
         return T::arrayOfModelsFromDictionaries(list);
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> records(const char* key = nullptr) && {
+        pf::Value* own = ownedData(key);
+        return own ? T::arrayOfModelsFromDictionaries(std::move(*own)) : records<T>(key);
     }
 
     // Decodes an HTTP reply body that was read as JSON (the client's rules not applied).
@@ -67,4 +81,9 @@ struct ServiceReply {
     static ServiceReply fromReply(pf::Value&& reply);
     static ServiceReply failure(NetError error);
     static ServiceReply handledByClient();
+
+private:
+    // `data` (or its `key` member) to be taken over, when this reply alone holds it (its body
+    // is let go first); nullptr otherwise.
+    pf::Value* ownedData(const char* key);
 };

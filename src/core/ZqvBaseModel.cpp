@@ -1,5 +1,7 @@
 #include "core/ZqvBaseModel.h"
 
+#include <algorithm>
+
 #include "platform/foundation/Archive.h"
 
 using pf::Value;
@@ -35,6 +37,7 @@ void copyPlain(void* to, const void* from) {
 // containers: empty.
 const ZqvFieldType kText{
     [](void* f, const Value& v) { as<std::string>(f) = v.toString(); },
+    [](void* f, Value&& v) { as<std::string>(f) = std::move(v).toString(); },
     [](const void* f, bool complete) {
         const auto& s = as<std::string>(f);
         return complete || !s.empty() ? Value(s) : Value();
@@ -45,18 +48,21 @@ const ZqvFieldType kText{
 // Numbers and flags take numbers as they are and text leniently; anything else gives 0 / false.
 const ZqvFieldType kInt{
     [](void* f, const Value& v) { as<int64_t>(f) = v.toInt(); },
+    nullptr,
     [](const void* f, bool) { return Value(as<int64_t>(f)); },
     copyPlain<int64_t>,
 };
 
 const ZqvFieldType kReal{
     [](void* f, const Value& v) { as<double>(f) = v.toDouble(); },
+    nullptr,
     [](const void* f, bool) { return Value(as<double>(f)); },
     copyPlain<double>,
 };
 
 const ZqvFieldType kFlag{
     [](void* f, const Value& v) { as<bool>(f) = v.toBool(); },
+    nullptr,
     [](const void* f, bool) { return Value(as<bool>(f)); },
     copyPlain<bool>,
 };
@@ -66,6 +72,7 @@ const ZqvFieldType kOptInt{
     [](void* f, const Value& v) {
         as<std::optional<int64_t>>(f) = v.isNumber() || v.isString() ? std::optional(v.toInt()) : std::nullopt;
     },
+    nullptr,
     [](const void* f, bool complete) {
         const auto& n = as<std::optional<int64_t>>(f);
         return n ? Value(*n) : absent(complete);
@@ -77,6 +84,7 @@ const ZqvFieldType kOptReal{
     [](void* f, const Value& v) {
         as<std::optional<double>>(f) = v.isNumber() || v.isString() ? std::optional(v.toDouble()) : std::nullopt;
     },
+    nullptr,
     [](const void* f, bool complete) {
         const auto& n = as<std::optional<double>>(f);
         return n ? Value(*n) : absent(complete);
@@ -87,6 +95,7 @@ const ZqvFieldType kOptReal{
 // Raw values are kept as sent; null becomes nil.
 const ZqvFieldType kRaw{
     [](void* f, const Value& v) { as<Value>(f) = v.isNull() ? Value() : v; },
+    [](void* f, Value&& v) { as<Value>(f) = v.isNull() ? Value() : std::move(v); },
     [](const void* f, bool complete) {
         const auto& raw = as<Value>(f);
         return raw.isAbsent() ? absent(complete) : raw;
@@ -100,11 +109,28 @@ namespace {
 
 constexpr int kArchiveVersion = 1;
 
-// The tables of a record, the root's first, so that base-record fields come before their extensions.
-std::vector<const ZqvFieldTable*> tableChain(const ZqvFieldTable& table) {
-    std::vector<const ZqvFieldTable*> chain;
-    for (const ZqvFieldTable* t = &table; t; t = t->base) chain.insert(chain.begin(), t);
-    return chain;
+// Calls `visit(field, value)` for each field whose key the dictionary holds with a value other
+// than nil (a missing key leaves the field as it is). Both are ordered by key, so they are walked
+// side by side, unless the dictionary is much larger than the record: then each field looks its
+// key up. `last` tells whether a later field reads the same entry.
+template <class Entries, class Visit>
+void forEachEntry(const ZqvFieldTable& table, Entries& entries, Visit visit) {
+    const auto& fields = table.byKey;
+    const auto at = [&](size_t i, auto entry) {
+        if (entry == entries.end() || entry->second.isNil()) return;
+        const bool last = i + 1 == fields.size() || fields[i + 1]->key != fields[i]->key;
+        visit(*fields[i], entry->second, last);
+    };
+    if (entries.size() > 4 * fields.size() + 8) {
+        for (size_t i = 0; i < fields.size(); ++i) at(i, entries.find(fields[i]->key));
+        return;
+    }
+    auto entry = entries.begin();
+    for (size_t i = 0; i < fields.size() && entry != entries.end(); ++i) {
+        int order = 0;
+        while (entry != entries.end() && (order = entry->first.compare(fields[i]->key)) < 0) ++entry;
+        if (entry != entries.end() && order == 0) at(i, entry);
+    }
 }
 
 std::string archiveType(const std::string& recordName, bool list) {
@@ -113,6 +139,14 @@ std::string archiveType(const std::string& recordName, bool list) {
 
 }  // namespace
 
+ZqvFieldTable::ZqvFieldTable(const ZqvFieldTable* base, const char* recordName, std::vector<ZqvField> fields)
+    : base(base), recordName(recordName), fields(std::move(fields)) {
+    if (base) chain = base->chain;
+    for (const ZqvField& field : this->fields) chain.push_back(&field);
+    byKey = chain;
+    std::stable_sort(byKey.begin(), byKey.end(), [](const ZqvField* a, const ZqvField* b) { return a->key < b->key; });
+}
+
 const ZqvFieldTable& ZqvBaseModel::qvStaticTable() {
     static const ZqvFieldTable table{nullptr, "ZqvBaseModel", {}};
     return table;
@@ -120,24 +154,27 @@ const ZqvFieldTable& ZqvBaseModel::qvStaticTable() {
 
 bool ZqvBaseModel::initWithDictionary(const Value& dictionary) {
     if (!dictionary.isDict()) return false;
-    const Value::Dict& entries = dictionary.dict();
-    for (const ZqvFieldTable* table : tableChain(fieldTable())) {
-        for (const ZqvField& field : table->fields) {
-            auto it = entries.find(field.key);  // the field's own key: no text is built per look-up
-            if (it == entries.end() || it->second.isNil()) continue;  // a missing key leaves the field as it is
-            field.type->read(field.locate(*this), it->second);
-        }
-    }
+    forEachEntry(fieldTable(), dictionary.dict(), [this](const ZqvField& field, const Value& value, bool) {
+        field.type->read(field.locate(*this), value);
+    });
+    return true;
+}
+
+bool ZqvBaseModel::initWithDictionary(Value&& dictionary) {
+    if (!dictionary.isDict()) return false;
+    forEachEntry(fieldTable(), dictionary.dict(), [this](const ZqvField& field, Value& value, bool last) {
+        // An entry that a later field reads too is read as it is; the last one takes it.
+        if (field.type->take && last) field.type->take(field.locate(*this), std::move(value));
+        else field.type->read(field.locate(*this), value);
+    });
     return true;
 }
 
 Value ZqvBaseModel::dictionaryForm(bool complete) const {
     Value::Dict dict;
-    for (const ZqvFieldTable* table : tableChain(fieldTable())) {
-        for (const ZqvField& field : table->fields) {
-            Value v = field.type->write(field.locate(const_cast<ZqvBaseModel&>(*this)), complete);
-            if (!v.isNil()) dict[field.key] = std::move(v);
-        }
+    for (const ZqvField* field : fieldTable().chain) {
+        Value v = field->type->write(field->locate(const_cast<ZqvBaseModel&>(*this)), complete);
+        if (!v.isNil()) dict[field->key] = std::move(v);
     }
     return Value(std::move(dict));
 }
@@ -146,10 +183,8 @@ Value ZqvBaseModel::toDictionary() const { return dictionaryForm(false); }
 
 std::shared_ptr<ZqvBaseModel> ZqvBaseModel::copyRecord() const {
     auto copy = makeEmpty();
-    for (const ZqvFieldTable* table : tableChain(fieldTable())) {
-        for (const ZqvField& field : table->fields) {
-            field.type->copy(field.locate(*copy), field.locate(const_cast<ZqvBaseModel&>(*this)));
-        }
+    for (const ZqvField* field : fieldTable().chain) {
+        field->type->copy(field->locate(*copy), field->locate(const_cast<ZqvBaseModel&>(*this)));
     }
     return copy;
 }

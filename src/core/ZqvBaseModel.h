@@ -53,6 +53,9 @@ class ZqvBaseModel;
 // How the base reads, writes and copies a field of one type. `field` points at the member.
 struct ZqvFieldType {
     void (*read)(void* field, const pf::Value& value);
+    // The same, taking texts, raw values and records' values over from `value`; nullptr where
+    // there is nothing to take (numbers and flags): `read` is used.
+    void (*take)(void* field, pf::Value&& value);
     // The field's value for a dictionary; nil for "no entry". `complete` keeps empty fields
     // (empty texts and lists as such, absent values as null), for archiving.
     pf::Value (*write)(const void* field, bool complete);
@@ -67,9 +70,17 @@ struct ZqvField {
 };
 
 struct ZqvFieldTable {
+    ZqvFieldTable(const ZqvFieldTable* base, const char* recordName, std::vector<ZqvField> fields);
+    ZqvFieldTable(const ZqvFieldTable&) = delete;
+    ZqvFieldTable& operator=(const ZqvFieldTable&) = delete;
+
     const ZqvFieldTable* base;  // the fields of the record this one extends; nullptr for the root
     const char* recordName;
     std::vector<ZqvField> fields;
+    // Every field of the record, those of the records it extends first (as declared); and the
+    // same ordered by key (fields of one key in that order), worked out once.
+    std::vector<const ZqvField*> chain;
+    std::vector<const ZqvField*> byKey;
 };
 
 class ZqvBaseModel {
@@ -91,6 +102,9 @@ public:
     // Fills the declared fields from a dictionary (see above). Anything but a dictionary
     // changes nothing and gives false.
     bool initWithDictionary(const pf::Value& dictionary);
+    // The same, taking the texts, raw values and nested records' values over from a dictionary
+    // that is given up (what the fields took is left empty in it); the record is the same.
+    bool initWithDictionary(pf::Value&& dictionary);
     pf::Value toDictionary() const;
 
     // A new record of the same class with every declared field copied; records and record lists
@@ -125,10 +139,28 @@ protected:
         return record;
     }
     template <class T>
+    static std::shared_ptr<T> qvFromDictionary(pf::Value&& dictionary) {
+        if (!dictionary.isDict()) return nullptr;
+        auto record = std::make_shared<T>();
+        record->initWithDictionary(std::move(dictionary));
+        return record;
+    }
+    template <class T>
     static std::vector<std::shared_ptr<T>> qvFromArray(const pf::Value& array) {
         std::vector<std::shared_ptr<T>> records;
+        records.reserve(array.arr().size());
         for (const auto& element : array.arr()) {
             if (auto record = qvFromDictionary<T>(element)) records.push_back(std::move(record));
+        }
+        return records;
+    }
+    template <class T>
+    static std::vector<std::shared_ptr<T>> qvFromArray(pf::Value&& array) {
+        std::vector<std::shared_ptr<T>> records;
+        if (!array.isArray()) return records;
+        records.reserve(array.arr().size());
+        for (auto& element : array.arr()) {
+            if (auto record = qvFromDictionary<T>(std::move(element))) records.push_back(std::move(record));
         }
         return records;
     }
@@ -184,6 +216,7 @@ template <class T>
 struct IntegralType {
     static inline const ZqvFieldType type{
         [](void* f, const pf::Value& v) { *static_cast<T*>(f) = T(v.toInt()); },
+        nullptr,
         [](const void* f, bool) { return pf::Value(int64_t(*static_cast<const T*>(f))); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
     };
@@ -208,6 +241,13 @@ struct RecordType {
             field = std::make_shared<T>();
             field->initWithDictionary(v);
         },
+        [](void* f, pf::Value&& v) {
+            auto& field = *static_cast<Field*>(f);
+            field = nullptr;
+            if (!v.isDict()) return;
+            field = std::make_shared<T>();
+            field->initWithDictionary(std::move(v));
+        },
         [](const void* f, bool complete) {
             const auto& field = *static_cast<const Field*>(f);
             return field ? field->dictionaryForm(complete) : absent(complete);
@@ -227,6 +267,18 @@ struct RecordListType {
                 if (!element.isDict()) continue;
                 auto record = std::make_shared<T>();
                 record->initWithDictionary(element);
+                field.push_back(std::move(record));
+            }
+        },
+        [](void* f, pf::Value&& v) {
+            auto& field = *static_cast<Field*>(f);
+            field.clear();
+            if (!v.isArray()) return;
+            field.reserve(v.arr().size());
+            for (auto& element : v.arr()) {
+                if (!element.isDict()) continue;
+                auto record = std::make_shared<T>();
+                record->initWithDictionary(std::move(element));
                 field.push_back(std::move(record));
             }
         },
@@ -330,9 +382,16 @@ public:                                                                         
     static std::shared_ptr<Class> fromDictionary(const pf::Value& dictionary) {                             \
         return qvFromDictionary<Class>(dictionary);                                                         \
     }                                                                                                       \
+    /* the same, taking the values over from a dictionary that is given up */                              \
+    static std::shared_ptr<Class> fromDictionary(pf::Value&& dictionary) {                                  \
+        return qvFromDictionary<Class>(std::move(dictionary));                                              \
+    }                                                                                                       \
     /* one record per dictionary element of a list; other elements skipped */                               \
     static std::vector<std::shared_ptr<Class>> arrayOfModelsFromDictionaries(const pf::Value& array) {      \
         return qvFromArray<Class>(array);                                                                   \
+    }                                                                                                       \
+    static std::vector<std::shared_ptr<Class>> arrayOfModelsFromDictionaries(pf::Value&& array) {           \
+        return qvFromArray<Class>(std::move(array));                                                        \
     }                                                                                                       \
     std::shared_ptr<Class> mutableCopy() const { return std::static_pointer_cast<Class>(copyRecord()); }    \
     static std::shared_ptr<Class> fromArchiveValue(const pf::Value& archived) {                             \

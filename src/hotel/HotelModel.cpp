@@ -11,6 +11,17 @@ std::shared_ptr<HotelModel> HotelModel::fromListElement(const pf::Value& element
     return hotel;
 }
 
+std::shared_ptr<HotelModel> HotelModel::fromListElement(pf::Value&& element) {
+    if (!element.isDict()) return nullptr;
+    auto& entries = element.dict();
+    auto description = entries.find("description");  // no field's key
+    std::string descriptionCn = description == entries.end() ? std::string() : std::move(description->second).toString();
+    auto hotel = fromDictionary(std::move(element));
+    hotel->descriptionCn = std::move(descriptionCn);
+    if (hotel->hotelImageList.empty() && !hotel->photoList.empty()) hotel->hotelImageList = hotel->photoList;
+    return hotel;
+}
+
 bool HotelModel::hasPositivePrice() const {
     return !lowestPrice.empty() && pf::Value(lowestPrice).toDouble() > 0;
 }

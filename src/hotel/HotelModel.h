@@ -75,6 +75,8 @@ public:
 
     // A hotel of a list reply (see above); nullptr for an element that is not a dictionary.
     static std::shared_ptr<HotelModel> fromListElement(const pf::Value& element);
+    // The same hotel, its values taken over from an element that is given up.
+    static std::shared_ptr<HotelModel> fromListElement(pf::Value&& element);
     // `lowestPrice` is not empty and its value is above 0.
     bool hasPositivePrice() const;
 

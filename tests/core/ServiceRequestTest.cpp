@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "ClientFixture.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/ServiceReply.h"
@@ -108,4 +111,68 @@ TEST(ServiceReplyRecords, DataMapsIntoRecordsWithoutTrustingItsShape) {
     EXPECT_EQ(text.record<PCMAccountScoreModel>(), nullptr);
     EXPECT_TRUE(text.records<PCMAccountScoreModel>("root").empty());
     EXPECT_TRUE(ServiceReply::handledByClient().refused()) << "a handled reply is not a success";
+}
+
+// The decoded reply is kept once: `body` is the whole reply and `data` its "data", for every
+// copy of the reply and after the decoded value it came from is gone.
+TEST(ServiceReplyRecords, BodyAndDataReadAsTheReplyCameAndCopiesShareThem) {
+    const pf::Value sent = codeReply("1000", R"({"root":[{"memberId":"A"},{"memberId":"B"}],"n":3})");
+    struct Case {
+        const char* name;
+        std::function<ServiceReply()> make;
+    } cases[] = {
+        {"from a value that is copied", [&] { return ServiceReply::fromReply(sent); }},
+        {"from a value given up", [&] { return ServiceReply::fromReply(pf::Value(sent)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ServiceReply> reply = c.make();
+        EXPECT_EQ(reply->body, sent);
+        EXPECT_EQ(reply->data, sent["data"]);
+        EXPECT_EQ(reply->body["result"]["code"].asString(), "1000");
+        EXPECT_EQ(reply->data["n"].toInt(), 3);
+        const pf::Value& data = reply->data;
+        EXPECT_EQ(&data, &reply->body["data"]) << "data is read inside the body, not copied";
+        ServiceReply copy = *reply;
+        reply.reset();
+        EXPECT_EQ(copy.body, sent);
+        EXPECT_EQ(copy.data["root"][1]["memberId"].asString(), "B");
+        EXPECT_EQ(copy.records<PCMAccountScoreModel>("root").size(), 2u);
+    }
+    EXPECT_EQ(sent["data"]["n"].toInt(), 3) << "the copied value is left as it was";
+    auto noData = ServiceReply::fromReply(json(R"({"result":{"code":"1001"}})"));
+    EXPECT_TRUE(noData.data.isNil());
+    EXPECT_TRUE(noData.body.isDict());
+    EXPECT_EQ(ServiceReply::handledByClient().body, pf::Value::makeDict());
+    EXPECT_TRUE(ServiceReply().body.isNil() && ServiceReply().data.isNil());
+}
+
+// A reply given up hands its values over to its records; one that a copy shares is copied.
+TEST(ServiceReplyRecords, AReplyGivenUpGivesTheRecordsItsCopyWouldGive) {
+    const pf::Value sent = codeReply("1000", R"({"root":[{"memberId":"一个很长的会员编号A","usable_score":12},"x",
+        {"memberId":"B"}],"memberId":"一个很长的会员编号M"})");
+    const auto expected = ServiceReply::fromReply(sent).records<PCMAccountScoreModel>("root");
+    ASSERT_EQ(expected.size(), 2u);
+    const auto sameRows = [&](const std::vector<std::shared_ptr<PCMAccountScoreModel>>& rows) {
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->toDictionary(), expected[i]->toDictionary());
+    };
+    sameRows(ServiceReply::fromReply(sent).records<PCMAccountScoreModel>("root"));
+    auto givenUp = ServiceReply::fromReply(sent);
+    sameRows(std::move(givenUp).records<PCMAccountScoreModel>("root"));
+    EXPECT_TRUE(givenUp.body.isNil()) << "a reply given up is left without its body";
+    auto one = std::move(ServiceReply::fromReply(sent)).record<PCMAccountScoreModel>();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->memberId, "一个很长的会员编号M");
+    EXPECT_TRUE(std::move(ServiceReply::fromReply(sent)).records<PCMAccountScoreModel>("none").empty());
+
+    // Shared with a copy, with a kept body or a kept data: the values are copied, the sharer reads them as they came.
+    auto shared = ServiceReply::fromReply(sent);
+    const ServiceReply copy = shared;
+    sameRows(std::move(shared).records<PCMAccountScoreModel>("root"));
+    EXPECT_EQ(copy.body, sent);
+    auto withKeptData = ServiceReply::fromReply(sent);
+    const SharedValue keptData = withKeptData.data;
+    sameRows(std::move(withKeptData).records<PCMAccountScoreModel>("root"));
+    EXPECT_EQ(keptData, sent["data"]);
 }

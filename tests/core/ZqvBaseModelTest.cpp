@@ -228,4 +228,53 @@ TEST_F(CoreRecordsTest, ZqvBaseModelNumbersThatAreNotFiniteReadAsZeroAndArchives
     }
 }
 
+// A record mapped from a dictionary it takes its values over from is the record mapped by
+// copying, field for field, whatever kind each value came as.
+class ShadowingRecord : public SampleRecord {
+    // `name` again: two fields read the entry "name".
+    QV_FIELDS_EXTEND(ShadowingRecord, SampleRecord, (Text, name), (Raw, more))
+};
+
+TEST_F(CoreRecordsTest, ZqvBaseModelTakingValuesOverGivesTheRecordCopyingGives) {
+    const char* replies[] = {
+        R"({})",
+        R"({"name": "张三丰的一个很长的名字", "certType": "2", "operator": "op", "extra": "e"})",
+        R"({"name": 12, "certType": 3.5, "operator": true, "level": "12", "price": "3.5abc", "isHot": "YES",
+            "stock": "7"})",
+        R"({"name": null, "certType": null, "level": null, "stock": null, "tags": null, "main": null, "items": null})",
+        R"({"name": {"a": 1}, "certType": [1], "main": "text", "items": {"title": "a"}, "children": "x"})",
+        R"({"tags": {"deep": [{"x": "一个很长很长的文本值"}, [1, 2.5, null, true]]}, "more": [["a"], {"b": {}}],
+            "main": {"title": "M", "qty": "2", "junk": 1}, "items": [{"title": "a"}, "x", null, {"title": "b"}],
+            "children": [{"name": "c", "children": [{"extra": "grandchild", "tags": [1]}]}]})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        const Value dictionary = json(reply);
+        auto copied = ShadowingRecord::fromDictionary(dictionary);
+        Value givenUp = dictionary;
+        auto taken = ShadowingRecord::fromDictionary(std::move(givenUp));
+        ASSERT_TRUE(copied && taken);
+        EXPECT_EQ(taken->dictionaryForm(true), copied->dictionaryForm(true));
+        if (dictionary["name"].isString()) EXPECT_EQ(givenUp["name"], Value("")) << "taken over, not copied";
+        EXPECT_EQ(taken->name, copied->name);
+        EXPECT_EQ(taken->SampleRecord::name, copied->SampleRecord::name);
+        EXPECT_EQ(copied->name, copied->SampleRecord::name);
+        // Lists: one record per dictionary element, by either road.
+        const Value list = Value::makeArray({dictionary, Value("x"), dictionary});
+        auto copiedList = ShadowingRecord::arrayOfModelsFromDictionaries(list);
+        auto takenList = ShadowingRecord::arrayOfModelsFromDictionaries(Value(list));
+        ASSERT_EQ(takenList.size(), 2u);
+        ASSERT_EQ(copiedList.size(), 2u);
+        EXPECT_EQ(takenList[1]->dictionaryForm(true), copiedList[1]->dictionaryForm(true));
+    }
+    // A dictionary far larger than the record: each field finds its own key.
+    Value wide = Value::makeDict({{"title", Value("t")}, {"qty", Value("4")}});
+    for (int i = 0; i < 40; ++i) wide.set("k" + std::to_string(i), Value(i));
+    for (auto item : {ItemRecord::fromDictionary(wide), ItemRecord::fromDictionary(Value(wide))}) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->title, "t");
+        EXPECT_EQ(item->qty, 4);
+    }
+}
+
 }  // namespace

@@ -122,6 +122,22 @@ TEST_F(HotelRecordsTest, ListElementTakesTheDescriptionAndFallsBackToThePhotoLis
         EXPECT_EQ(hotel->hasPositivePrice(), positive) << price;
     }
     EXPECT_EQ(HotelModel::fromListElement(Value("not a hotel")), nullptr);
+    const Value notAHotel("not a hotel");
+    EXPECT_EQ(HotelModel::fromListElement(notAHotel), nullptr);
+
+    // Read from a reply that is kept or from an element given up, the hotel is the same.
+    for (const char* element : {R"({"name":"华美酒店","description":"临湖而建的一家很大的酒店","photoList":[{"imageUrl":"a.jpg"}],
+                                    "hotelImageList":[],"commentCount":{"commentTotal":"10"},"lowestPrice":268})",
+                                R"({"name":"B","descriptionCn":"sent as its own key","hotelImageList":[{"imageUrl":"b.jpg"}],
+                                    "photoList":[{"imageUrl":"c.jpg"}],"starCodeNum":"4.5"})"}) {
+        SCOPED_TRACE(element);
+        const Value kept = json(element);
+        auto copied = HotelModel::fromListElement(kept);
+        auto taken = HotelModel::fromListElement(Value(kept));
+        ASSERT_TRUE(copied && taken);
+        EXPECT_EQ(taken->dictionaryForm(true), copied->dictionaryForm(true));
+        EXPECT_EQ(taken->descriptionCn, kept["description"].asString());
+    }
 }
 
 TEST_F(HotelRecordsTest, DeviceAddressIsTheLastIPv4OfEn0) {

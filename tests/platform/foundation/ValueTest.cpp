@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <random>
+
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
@@ -98,4 +101,87 @@ TEST(Value, NumbersThatAreNotFiniteNeverComeIn) {
         EXPECT_EQ(Value(text).toDouble(), 0.0) << text;
     }
     EXPECT_EQ(Value("3.5元").toDouble(), 3.5);
+}
+
+namespace {
+
+// What a common JSON parser makes of a text, in Values (nil when it refuses the text).
+Value referenceReading(const nlohmann::json& j) {
+    switch (j.type()) {
+    case nlohmann::json::value_t::null: return Value::null();
+    case nlohmann::json::value_t::boolean: return Value(j.get<bool>());
+    case nlohmann::json::value_t::number_integer: return Value(j.get<int64_t>());
+    case nlohmann::json::value_t::number_unsigned: {
+        const auto u = j.get<uint64_t>();
+        return u <= uint64_t(INT64_MAX) ? Value(int64_t(u)) : Value(double(u));
+    }
+    case nlohmann::json::value_t::number_float: return Value(j.get<double>());
+    case nlohmann::json::value_t::string: return Value(j.get<std::string>());
+    case nlohmann::json::value_t::array: {
+        Value out = Value::makeArray();
+        for (const auto& e : j) out.push(referenceReading(e));
+        return out;
+    }
+    case nlohmann::json::value_t::object: {
+        Value out = Value::makeDict();
+        for (const auto& [k, e] : j.items()) out.set(k, referenceReading(e));
+        return out;
+    }
+    default: return Value();
+    }
+}
+
+void expectReadAsTheReferenceDoes(const std::string& text) {
+    const auto reference = nlohmann::json::parse(text, nullptr, false);
+    const auto read = Value::parseJson(text);
+    ASSERT_EQ(read.has_value(), !reference.is_discarded()) << text;
+    if (read) {
+        EXPECT_EQ(*read, referenceReading(reference)) << text;
+    }
+}
+
+}  // namespace
+
+// The reader is written for speed; what it accepts and what it reads must be what a common
+// parser accepts and reads, byte for byte, on the sharp edges and on damaged replies.
+TEST(Value, JsonIsReadAsACommonParserReadsIt) {
+    const std::string cases[] = {
+        "{}", "[]", " [ 1 , 2 ] ", "\t\r\n[1]\n", "3", "-0", "\"x\"", "true", "null", "nul", "tru", "falsey",
+        "\xEF\xBB\xBF{\"a\":1}", " \xEF\xBB\xBF{}", "\xEF\xBB",                    // byte-order mark at the start only
+        "[01]", "[1.]", "[.5]", "[1e]", "[1e+5]", "[1E-2]", "[-]", "[+1]", "[-1.5e3]",
+        "[9223372036854775807]", "[9223372036854775808]", "[18446744073709551615]",
+        "[18446744073709551616]", "[-9223372036854775808]", "[-9223372036854775809]",
+        "[1e400]", "[1e-400]", "[4.9e-324]", "[123456789012345678901234567890]",
+        "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "{a:1}", "[1]]", "[[1]", "{\"a\":1}x", "// c\n[]",
+        R"({"":1,"dup":1,"dup":{"x":[2]}})",
+        R"(["\"\\\/\b\f\n\r\t", "\u0041\u00e9\u4e2d", "\u0000", "\ud83d\ude00", "\uD83D\uDE00"])",
+        R"(["\ud83d"])", R"(["\ude00"])", R"(["\ud83d\u0041"])", R"(["\ud83dx"])", R"(["\u12"])", R"(["\x"])",
+        "[\"a\x01\"]", "[\"a\x7f\"]", "[\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"]",
+        "[\"\xC0\xAF\"]", "[\"\xE0\x80\xAF\"]", "[\"\xED\xA0\x80\"]", "[\"\xF4\x90\x80\x80\"]",
+        "[\"\xF5\x80\x80\x80\"]", "[\"\x80\"]", "[\"\xE4\xB8\"]", "[\"\xE4\xB8", "[\"abc",
+        std::string("[\"a\0b\"]", 7), std::string("[1]\0", 4),
+    };
+    for (const auto& text : cases) expectReadAsTheReferenceDoes(text);
+
+    // Damaged replies: a reply with every kind of value, bytes dropped, changed and added at random.
+    const std::string reply =
+        R"({"result":{"code":"1000","msg":"成功"},"data":[{"name":"华美\u9152\u5e97\ud83d\ude00","n":-12,)"
+        R"("x":3.25e-2,"big":18446744073709551615,"ok":true,"no":false,"none":null,"list":[[],{},"",0]}]})";
+    const std::string alphabet = "{}[]:,\"\\/u0123456789abcdefntrl.-+eE \t\xC3\xA9\xE4\xB8\xAD\xED\xA0\xF0\x9F\x80\x01";
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 4000; ++round) {
+        std::string text = reply;
+        for (int edits = 1 + int(random() % 3); edits > 0 && !text.empty(); --edits) {
+            const size_t at = random() % text.size();
+            const char byte = alphabet[random() % alphabet.size()];
+            switch (random() % 4) {
+            case 0: text.erase(at, 1); break;
+            case 1: text[at] = byte; break;
+            case 2: text.insert(text.begin() + long(at), byte); break;
+            default: text.resize(at); break;
+            }
+        }
+        expectReadAsTheReferenceDoes(text);
+        if (HasFailure()) return;
+    }
 }
