@@ -220,9 +220,13 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     const double top = returnLeg_ ? 145 : 120;
     ViewLoading::beginLoadingWithFrame(view(), {0, top, w, h - top});
     tableView_->hidden = false;
-    copyListArrayM_.clear();
-    rawDataArray_.clear();
-    listArray_.clear();
+    // The records of the day left are freed on the background executor (thousands of records
+    // are thousands of texts); any the screen still shows are kept alive by their views.
+    pf::dispatchBackground([lists = std::array<Flights, 3>{std::exchange(copyListArrayM_, {}),
+                                                          std::exchange(rawDataArray_, {}),
+                                                          std::exchange(listArray_, {})}]() mutable {
+        for (auto& list : lists) list.clear();
+    });
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
@@ -234,8 +238,12 @@ void FlightListBaseController::sendSearchFlightListRequest() {
 
     if (flightRequest_) flightRequest_->cancel();
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    // The records, with their cabin keys, are made off the main thread as the reply arrives.
+    auto records = ZqvNetAPIClient::mapping<Flights>([](const ServiceReply& accepted) {
+        return NewFlightModel::listFromReply(accepted.data);
+    });
     flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kFlightListPath, fields, [weak](const ServiceReply& reply) {
+        AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self) return;
             ViewLoading::endLoading(self->view());
@@ -250,9 +258,9 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 return;
             }
             if (reply.accepted()) {
-                Flights working = NewFlightModel::listFromReply(reply.data);
-                self->copyListArrayM_ = working;
-                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(working));
+                const Flights* mapped = reply.mappedAs<Flights>();
+                self->copyListArrayM_ = mapped ? *mapped : NewFlightModel::listFromReply(reply.data);
+                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
                 if (self->selectView_) {
                     self->selectView_->setTotalFlightArray(self->copyListArrayM_);
                     self->rawDataArray_ = self->selectView_->backSelectArray();
@@ -432,12 +440,12 @@ std::optional<FlightListBaseController::Sort> FlightListBaseController::sortInFo
 }
 
 void FlightListBaseController::rebuildAndSort() {
-    const Flights raw = rawDataArray_;
     const auto sort = sortInForce(false);
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    // One copy of the list goes to the background and comes back sorted.
     pf::dispatchBackground<Flights>(
-        [raw, sort] { return sort ? sorted(raw, *sort) : raw; },
+        [raw = rawDataArray_, sort]() mutable { return sort ? sorted(std::move(raw), *sort) : std::move(raw); },
         [weak, generation](Flights rebuilt) {
             auto self = weak.lock();
             if (!self || generation != self->rebuildGeneration_) return;
