@@ -1,10 +1,18 @@
 #pragma once
-// ReplayHttpClient: answers form posts from memory, on the next turn of the main loop, so that a
-// screen's work for a user action is all main-thread work: no transfer thread, no waiting.
-// A post whose path has no reply fails as a connection error.
+// ReplayHttpClient: answers form posts from memory, so that a screen's work for a user action is
+// all main-thread work: no transfer, no waiting for the network. A reply without a prepare
+// function is posted to the main loop at once (it arrives on the next turn); one with a prepare
+// function is prepared on the client's own worker thread, as the real client prepares it on its
+// I/O thread, then posted. The worker counts as I/O in flight (RunLoop::beginIO), so a settling
+// pump (pump(0)) waits for it and sees the reply. A post whose path has no reply fails as a
+// connection error.
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/net/HttpClient.h"
 
@@ -13,14 +21,20 @@ namespace bench {
 class ReplayHttpClient : public pf::HttpClient {
 public:
     using Answer = std::function<std::string(const pf::FormFields& fields)>;
+
+    ReplayHttpClient();
+    ~ReplayHttpClient() override;
+
     // Answers posts whose address ends in `path`.
     void answer(const std::string& path, Answer answer) { answers_[path] = std::move(answer); }
 
+    using pf::HttpClient::postForm;
+    using pf::HttpClient::postMultipart;
     std::shared_ptr<pf::HttpTask> postForm(const std::string& url, const pf::FormFields& fields,
-                                           double timeoutSeconds, Completion completion) override;
+                                           double timeoutSeconds, Prepare prepare, Completion completion) override;
     std::shared_ptr<pf::HttpTask> postMultipart(const std::string& url, const pf::FormFields& fields,
                                                 const std::vector<pf::MultipartPart>& parts, double timeoutSeconds,
-                                                Completion completion) override;
+                                                Prepare prepare, Completion completion) override;
     std::shared_ptr<pf::HttpTask> download(const std::string& url, const std::string& destinationPath,
                                            Progress progress, Completion completion,
                                            double timeoutSeconds = 600) override;
@@ -28,8 +42,21 @@ public:
                                       Completion completion, Progress progress = {}) override;
 
 private:
-    std::shared_ptr<pf::HttpTask> reply(const std::string& url, const pf::FormFields& fields, Completion completion);
+    struct Job {
+        std::shared_ptr<pf::HttpTask> task;
+        pf::HttpResponse response;
+        Prepare prepare;
+    };
+    std::shared_ptr<pf::HttpTask> reply(const std::string& url, const pf::FormFields& fields, Prepare prepare,
+                                        Completion completion);
+    void work();
+
     std::map<std::string, Answer> answers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;  // guarded by mutex_
+    bool stopping_ = false;  // guarded by mutex_
+    std::thread worker_;
 };
 
 // The string value of a form field ("" when absent).

@@ -62,20 +62,21 @@ std::vector<long> TableView::queryCounts() {
     auto ds = dataSource();
     if (!ds) return counts;
     long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
+    counts.reserve(size_t(n));
     for (long s = 0; s < n; ++s) counts.push_back(std::max(0L, ds->numberOfRowsInSection(*this, s)));
     return counts;
 }
 
-double TableView::resolveRowHeight(const IndexPath& p) {
-    auto dl = delegate();
+double TableView::resolveRowHeight(const IndexPath& p) { return resolveRowHeight(p, delegate().get()); }
+
+double TableView::resolveRowHeight(const IndexPath& p, TableViewDelegate* dl) {
     double h = dl ? dl->heightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
     if (h < 0) h = rowHeight;
     if (h < 0) h = 44;
     return h;
 }
 
-double TableView::supplementaryHeight(long section, bool header) {
-    auto dl = delegate();
+double TableView::supplementaryHeight(long section, bool header, TableViewDelegate* dl) {
     const Section& sec = sections_[size_t(section)];
     double h = kTableViewAutomaticDimension;
     if (dl) h = header ? dl->heightForHeaderInSection(*this, section) : dl->heightForFooterInSection(*this, section);
@@ -102,8 +103,8 @@ void TableView::buildModel(const std::vector<long>& counts) {
             sec.headerTitle = ds->titleForHeaderInSection(*this, section);
             sec.footerTitle = ds->titleForFooterInSection(*this, section);
         }
-        sec.header = supplementaryHeight(section, true);
-        sec.footer = supplementaryHeight(section, false);
+        sec.header = supplementaryHeight(section, true, dl.get());
+        sec.footer = supplementaryHeight(section, false, dl.get());
         sec.heights.assign(size_t(sec.rows), 0);
         sec.resolved.assign(size_t(sec.rows), 1);
         for (long r = 0; r < sec.rows; ++r) {
@@ -114,7 +115,7 @@ void TableView::buildModel(const std::vector<long>& counts) {
                 sec.heights[size_t(r)] = estimate;
                 sec.resolved[size_t(r)] = 0;
             } else {
-                sec.heights[size_t(r)] = resolveRowHeight(p);
+                sec.heights[size_t(r)] = resolveRowHeight(p, dl.get());
             }
         }
     }
@@ -357,10 +358,12 @@ void TableView::tile() {
         }
     }
 
+    // Sections lie top to bottom: the first that reaches the visible rectangle is found by
+    // position, and those after the last one in it are not looked at.
     std::set<IndexPath> needed;
-    for (size_t s = 0; s < sections_.size(); ++s) {
+    for (size_t s = firstSectionReaching(visible.minY(), true); s < sections_.size(); ++s) {
         const Section& sec = sections_[s];
-        if (sec.bottom < visible.minY() || sec.top >= visible.maxY()) continue;
+        if (sec.top >= visible.maxY()) break;
         for (size_t r = 0; r < sec.heights.size(); ++r) {
             if (inView(sec.rowTops[r], sec.heights[r], visible)) needed.insert({long(s), long(r)});
         }
@@ -403,7 +406,20 @@ void TableView::tileSupplementary(bool header, const Rect& visible) {
     auto dl = delegate();
     double w = visible.width();
     EdgeInsets inset = contentInset();
-    for (size_t s = 0; s < sections_.size(); ++s) {
+    // A header or footer lies inside its section (a plain one floats only within it), so only
+    // the sections reaching into the visible rectangle can show one; those before and after
+    // only let go of what they showed.
+    auto dropShownOf = [&](size_t from, size_t to) {
+        for (auto it = map.lower_bound(long(from)); it != map.end() && it->first < long(to);) {
+            SupplementaryMap one{{it->first, it->second}};
+            it = map.erase(it);
+            dropSupplementary(one);
+        }
+    };
+    const size_t first = firstSectionReaching(visible.minY(), false);
+    dropShownOf(0, first);
+    size_t s = first;
+    for (; s < sections_.size() && sections_[s].top < visible.maxY(); ++s) {
         const Section& sec = sections_[s];
         long section = long(s);
         double h = header ? sec.header : sec.footer;
@@ -446,6 +462,14 @@ void TableView::tileSupplementary(bool header, const Rect& visible) {
             addSubview(view);
         }
     }
+    dropShownOf(s, sections_.size());
+}
+
+size_t TableView::firstSectionReaching(double y, bool orTouching) const {
+    auto at = std::partition_point(sections_.begin(), sections_.end(), [&](const Section& sec) {
+        return orTouching ? sec.bottom < y : sec.bottom <= y;
+    });
+    return size_t(at - sections_.begin());
 }
 
 // ---- Geometry --------------------------------------------------------------------------------------------

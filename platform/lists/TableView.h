@@ -252,7 +252,9 @@ private:
     std::vector<long> queryCounts();
     void buildModel(const std::vector<long>& counts);
     double resolveRowHeight(const IndexPath& p);
-    double supplementaryHeight(long section, bool header);
+    // The same with the delegate already at hand (one look-up per load, not per section).
+    double resolveRowHeight(const IndexPath& p, TableViewDelegate* dl);
+    double supplementaryHeight(long section, bool header, TableViewDelegate* dl);
     void recomputePositions();
     bool validPath(const IndexPath& p) const;
     void recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell);
@@ -262,6 +264,8 @@ private:
     void applyPending();
     void tile();
     void tileSupplementary(bool header, const Rect& visible);
+    // The first section whose bottom is below y (orTouching: or at y).
+    size_t firstSectionReaching(double y, bool orTouching) const;
     std::optional<IndexPath> hideDeleteConfirmation();
     Point offsetForRow(const IndexPath& p, TableViewScrollPosition position);
 

@@ -35,6 +35,7 @@ struct CurlHttpClient::Request {
     double timeout = 60;
     bool reportsProgress = false;
     size_t maxBodyBytes = SIZE_MAX;  // the reply body's budget
+    HttpClient::Prepare prepare;     // run on the I/O thread when a reply arrives
 };
 
 namespace {
@@ -180,6 +181,7 @@ private:
         Clock::time_point due;
         std::shared_ptr<HttpTask> task;
         HttpResponse response;
+        HttpClient::Prepare prepare;  // released on the main thread, with the task
     };
 
     void loop() {
@@ -378,10 +380,19 @@ private:
     // moment later: a local server may hold its request parked until a virtual time
     // (RunLoop::parkIO) and let go only when it sees the connection close, and settling must
     // not mistake that stale park for another transfer's wait.
+    // A reply that arrived is first prepared here, unless its request was abandoned meanwhile.
     void finish(std::unique_ptr<Transfer> t, HttpResponse response, bool stopped) {
+        auto prepare = std::move(t->rq->prepare);
+        if (prepare && !stopped && response.error == HttpError::None && !t->task->abortRequested()) {
+            try {
+                response.prepared = prepare(response);
+            } catch (...) {
+                response.prepared = nullptr;  // the completion sees an unprepared reply
+            }
+        }
         auto due = Clock::now();
         if (stopped && ::pf::Clock::isVirtual()) due += std::chrono::milliseconds(20);
-        endings_.push_back(Ending{due, std::move(t->task), std::move(response)});
+        endings_.push_back(Ending{due, std::move(t->task), std::move(response), std::move(prepare)});
         std::stable_sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) { return a.due < b.due; });
     }
 
@@ -392,7 +403,8 @@ private:
             endings_.pop_front();
             // The task goes back to the main loop, so the completion and whatever it holds are
             // released on the main thread.
-            RunLoop::main().post([task = std::move(e.task), response = std::move(e.response)] { task->complete(response); });
+            RunLoop::main().post([task = std::move(e.task), response = std::move(e.response),
+                                  prepare = std::move(e.prepare)] { task->complete(response); });
             RunLoop::main().endIO();
         }
     }
@@ -428,9 +440,10 @@ std::shared_ptr<HttpTask> CurlHttpClient::run(std::shared_ptr<Request> request, 
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::postForm(const std::string& url, const FormFields& fields,
-                                                   double timeoutSeconds, Completion completion) {
+                                                   double timeoutSeconds, Prepare prepare, Completion completion) {
     auto rq = std::make_shared<Request>();
     rq->kind = Request::Kind::Form;
+    rq->prepare = std::move(prepare);
     rq->url = url;
     rq->body = formEncode(fields);
     rq->timeout = timeoutSeconds;
@@ -440,9 +453,11 @@ std::shared_ptr<HttpTask> CurlHttpClient::postForm(const std::string& url, const
 
 std::shared_ptr<HttpTask> CurlHttpClient::postMultipart(const std::string& url, const FormFields& fields,
                                                         const std::vector<MultipartPart>& parts,
-                                                        double timeoutSeconds, Completion completion) {
+                                                        double timeoutSeconds, Prepare prepare,
+                                                        Completion completion) {
     auto rq = std::make_shared<Request>();
     rq->kind = Request::Kind::Multipart;
+    rq->prepare = std::move(prepare);
     rq->url = url;
     rq->textFields = flattenFields(fields);
     rq->parts = parts;

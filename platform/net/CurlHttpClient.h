@@ -4,7 +4,7 @@
 // connections to a host are kept and reused. TLS certificates and host names are always
 // verified; addresses, redirects and body budgets as HttpClient describes. Each transfer is
 // announced to the main run loop as I/O in flight (beginIO/endIO) and posts its result back to
-// the main loop.
+// the main loop; a reply's prepare function runs on the I/O thread just before that.
 #include "platform/net/HttpClient.h"
 
 namespace pf {
@@ -13,11 +13,13 @@ class CurlHttpClient : public HttpClient {
 public:
     CurlHttpClient();
 
+    using HttpClient::postForm;
+    using HttpClient::postMultipart;
     std::shared_ptr<HttpTask> postForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
-                                       Completion completion) override;
+                                       Prepare prepare, Completion completion) override;
     std::shared_ptr<HttpTask> postMultipart(const std::string& url, const FormFields& fields,
                                             const std::vector<MultipartPart>& parts, double timeoutSeconds,
-                                            Completion completion) override;
+                                            Prepare prepare, Completion completion) override;
     std::shared_ptr<HttpTask> download(const std::string& url, const std::string& destinationPath, Progress progress,
                                        Completion completion, double timeoutSeconds = 600) override;
     std::shared_ptr<HttpTask> get(const std::string& url, const HttpHeaders& headers, double timeoutSeconds,

@@ -22,6 +22,13 @@
 // Time-outs: a main-loop timer (common modes) armed at Clock::now() + timeout ends the transfer
 // with HttpError::Timeout, so a virtual clock reaches it with RunLoop::pump. The transfer also gets
 // a real-time limit a little longer than that, as a backstop when the main loop is not running.
+//
+// Preparing a reply: a form post or upload may carry a `prepare` function. When a reply arrives
+// (any status; not for a failure, a time-out or a cancel), it runs once off the main thread,
+// before the completion is posted, and its result reaches the completion as
+// HttpResponse::prepared. It must touch nothing but the response and what it was made with (no
+// process-wide state, no views); the function itself is released on the main thread. A reply whose
+// request was cancelled or timed out meanwhile may still be prepared; its result is dropped with it.
 #include <atomic>
 #include <functional>
 #include <map>
@@ -58,6 +65,8 @@ struct HttpResponse {
     std::map<std::string, std::string> headers;  // names in lower case; last value wins
     HttpError error = HttpError::None;
     std::string errorMessage;
+    // What the request's prepare function made of the reply (see above); null otherwise.
+    std::shared_ptr<const void> prepared;
 
     // A reply arrived with a 2xx status.
     bool succeeded() const { return error == HttpError::None && status >= 200 && status < 300; }
@@ -125,6 +134,8 @@ class HttpClient {
 public:
     using Completion = HttpTask::Completion;
     using Progress = HttpTask::Progress;
+    // Runs off the main thread once a reply has arrived; see "Preparing a reply" above.
+    using Prepare = std::function<std::shared_ptr<const void>(const HttpResponse& reply)>;
 
     virtual ~HttpClient() = default;
 
@@ -133,13 +144,22 @@ public:
     static std::shared_ptr<HttpClient> shared();
     static void setShared(std::shared_ptr<HttpClient> client);
 
-    // POST with form fields.
+    // POST with form fields; `prepare` (may be empty) as above.
     virtual std::shared_ptr<HttpTask> postForm(const std::string& url, const FormFields& fields,
-                                               double timeoutSeconds, Completion completion) = 0;
+                                               double timeoutSeconds, Prepare prepare, Completion completion) = 0;
+    std::shared_ptr<HttpTask> postForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
+                                       Completion completion) {
+        return postForm(url, fields, timeoutSeconds, Prepare(), std::move(completion));
+    }
     // POST multipart/form-data: the fields as text parts, then the parts.
     virtual std::shared_ptr<HttpTask> postMultipart(const std::string& url, const FormFields& fields,
                                                     const std::vector<MultipartPart>& parts,
-                                                    double timeoutSeconds, Completion completion) = 0;
+                                                    double timeoutSeconds, Prepare prepare, Completion completion) = 0;
+    std::shared_ptr<HttpTask> postMultipart(const std::string& url, const FormFields& fields,
+                                            const std::vector<MultipartPart>& parts, double timeoutSeconds,
+                                            Completion completion) {
+        return postMultipart(url, fields, parts, timeoutSeconds, Prepare(), std::move(completion));
+    }
     // GET into a file: written to a temporary file next to the destination and moved into
     // place only when a 2xx reply arrived completely. Progress (0...1) on the main loop.
     virtual std::shared_ptr<HttpTask> download(const std::string& url, const std::string& destinationPath,

@@ -2,10 +2,26 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "platform/foundation/RunLoop.h"
 
 namespace pf {
+namespace {
+
+// A reply as the completion of `prepare`'s request receives it: prepared on another thread
+// (waited for), as the real client prepares it on its I/O thread.
+HttpResponse preparedReply(const HttpClient::Prepare& prepare, HttpResponse response) {
+    if (!prepare || response.error != HttpError::None) return response;
+    try {
+        response.prepared = std::async(std::launch::async, [&prepare, &response] { return prepare(response); }).get();
+    } catch (...) {
+        response.prepared = nullptr;
+    }
+    return response;
+}
+
+}  // namespace
 
 Value RecordingHttpClient::Call::field(const std::string& key) const {
     for (const auto& [k, v] : fields) {
@@ -22,8 +38,9 @@ std::shared_ptr<HttpTask> RecordingHttpClient::record(Call call, Completion comp
     if (responder_) {
         if (auto answer = responder_(calls_.back())) {
             std::weak_ptr<HttpTask> weak = task;
-            RunLoop::main().post([weak, answer = *answer] {
-                if (auto t = weak.lock()) t->complete(answer);
+            RunLoop::main().post([weak, answer = *answer, prepare = calls_.back().prepare] {
+                auto t = weak.lock();
+                if (t && !t->isFinished()) t->complete(preparedReply(prepare, answer));
             });
         }
     }
@@ -41,7 +58,7 @@ void RecordingHttpClient::respond(size_t index, const HttpResponse& response) {
         std::ofstream(call.destination, std::ios::binary) << response.body;
     }
     if (response.succeeded()) call.task->reportProgress(1.0);
-    call.task->complete(response);
+    call.task->complete(preparedReply(call.prepare, response));
 }
 
 void RecordingHttpClient::respondJson(size_t index, const Value& json, int status) {
@@ -53,9 +70,10 @@ void RecordingHttpClient::respondJson(size_t index, const Value& json, int statu
 }
 
 std::shared_ptr<HttpTask> RecordingHttpClient::postForm(const std::string& url, const FormFields& fields,
-                                                        double timeoutSeconds, Completion completion) {
+                                                        double timeoutSeconds, Prepare prepare, Completion completion) {
     Call c;
     c.kind = Kind::Form;
+    c.prepare = std::move(prepare);
     c.url = url;
     c.fields = fields;
     c.timeout = timeoutSeconds;
@@ -64,9 +82,11 @@ std::shared_ptr<HttpTask> RecordingHttpClient::postForm(const std::string& url, 
 
 std::shared_ptr<HttpTask> RecordingHttpClient::postMultipart(const std::string& url, const FormFields& fields,
                                                              const std::vector<MultipartPart>& parts,
-                                                             double timeoutSeconds, Completion completion) {
+                                                             double timeoutSeconds, Prepare prepare,
+                                                             Completion completion) {
     Call c;
     c.kind = Kind::Multipart;
+    c.prepare = std::move(prepare);
     c.url = url;
     c.fields = fields;
     c.parts = parts;

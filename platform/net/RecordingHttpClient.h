@@ -1,7 +1,8 @@
 #pragma once
 // RecordingHttpClient: an HttpClient that sends nothing. It records every call and leaves it
 // pending until answered with respond(), or answers at once through a responder. Tests install
-// it with HttpClient::setShared. Time-outs and cancellation behave as with the real client.
+// it with HttpClient::setShared. Time-outs and cancellation behave as with the real client, and so
+// does preparing a reply: on another thread, waited for, before the completion runs.
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,7 @@ public:
         std::string destination;
         double timeout = 0;
         std::shared_ptr<HttpTask> task;
+        Prepare prepare;  // the request's prepare function (may be empty)
         // The field as sent (after array expansion the first "key" or "key[]" entry), or nil.
         Value field(const std::string& key) const;
     };
@@ -37,11 +39,13 @@ public:
     void setResponder(Responder responder) { responder_ = std::move(responder); }
     void clear() { calls_.clear(); }
 
+    using HttpClient::postForm;
+    using HttpClient::postMultipart;
     std::shared_ptr<HttpTask> postForm(const std::string& url, const FormFields& fields, double timeoutSeconds,
-                                       Completion completion) override;
+                                       Prepare prepare, Completion completion) override;
     std::shared_ptr<HttpTask> postMultipart(const std::string& url, const FormFields& fields,
                                             const std::vector<MultipartPart>& parts, double timeoutSeconds,
-                                            Completion completion) override;
+                                            Prepare prepare, Completion completion) override;
     std::shared_ptr<HttpTask> download(const std::string& url, const std::string& destinationPath, Progress progress,
                                        Completion completion, double timeoutSeconds = 600) override;
     std::shared_ptr<HttpTask> get(const std::string& url, const HttpHeaders& headers, double timeoutSeconds,

@@ -98,15 +98,16 @@ public:
     const std::shared_ptr<pf::HttpClient>& inner() const { return inner_; }
 
     std::shared_ptr<pf::HttpTask> postForm(const std::string& url, const pf::FormFields& fields,
-                                           double timeoutSeconds, Completion completion) override {
+                                           double timeoutSeconds, Prepare prepare, Completion completion) override {
         size_t at = note("POST", url, fields, "");
-        return inner_->postForm(url, fields, timeoutSeconds, noteReply(at, std::move(completion)));
+        return inner_->postForm(url, fields, timeoutSeconds, std::move(prepare), noteReply(at, std::move(completion)));
     }
     std::shared_ptr<pf::HttpTask> postMultipart(const std::string& url, const pf::FormFields& fields,
                                                 const std::vector<pf::MultipartPart>& parts, double timeoutSeconds,
-                                                Completion completion) override {
+                                                Prepare prepare, Completion completion) override {
         size_t at = note("POST", url, fields, "multipart, " + std::to_string(parts.size()) + " part(s)");
-        return inner_->postMultipart(url, fields, parts, timeoutSeconds, noteReply(at, std::move(completion)));
+        return inner_->postMultipart(url, fields, parts, timeoutSeconds, std::move(prepare),
+                                     noteReply(at, std::move(completion)));
     }
     std::shared_ptr<pf::HttpTask> download(const std::string& url, const std::string& destinationPath,
                                            Progress progress, Completion completion,

@@ -45,12 +45,18 @@ struct ServiceReply {
     SharedValue data;     // `data` as it came (nil when absent), inside `body`
     SharedValue body;     // the whole reply as it came; an empty dictionary when handled
     NetError error;       // when failed
+    // What the request's mapper made of an accepted reply, off the main thread; null when the
+    // reply was not accepted or the request had no mapper.
+    std::shared_ptr<const void> mapped;
 
     bool accepted() const { return kind == Kind::Accepted; }
     // A reply came that is not "1000" (handled replies included: they carry no code).
     bool refused() const { return kind == Kind::Refused || kind == Kind::Handled; }
     bool handled() const { return kind == Kind::Handled; }
     bool failed() const { return kind == Kind::Failed; }
+    // `mapped` as the type its request's mapper made (ZqvNetAPIClient::mapping<T>); nullptr when
+    // there is none.
+    template <class T> const T* mappedAs() const { return static_cast<const T*>(mapped.get()); }
 
     // `data` as a record; nullptr when it is not a dictionary.
     template <class T>

@@ -15,6 +15,7 @@
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Sandbox.h"
@@ -267,32 +268,49 @@ void endLogin(const std::string& code) {
                                                                 : ZqvNetAPIClient::kOutOfLogin);
 }
 
-// Decodes the reply once and runs the client's own rules, then hands it to the handler, unless
-// the request was cancelled meanwhile.
-pf::HttpClient::Completion replyHandler(std::shared_ptr<ServiceRequest> request, ZqvNetAPIClient::Handler handler) {
-    return [request = std::move(request), handler = std::move(handler)](const pf::HttpResponse& response) {
+// A reply that arrived, decoded into its kind (the client's rules not applied), and for an
+// accepted one what the mapper makes of it. Runs on the transfer's thread: it reads nothing but
+// the response, the limits and the mapper.
+ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimits& limits,
+                          const ZqvNetAPIClient::Mapper& mapper) {
+    if (response.status < 200 || response.status >= 300) {
+        return ServiceReply::failure(
+            NetError{NetError::Kind::HttpStatus, response.status, "HTTP status " + std::to_string(response.status)});
+    }
+    auto body = Value::parseJson(response.body, limits.jsonDepth, limits.replyTextBytes);
+    if (!body) return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status, "the reply is not JSON"});
+    ServiceReply reply = ServiceReply::fromReply(std::move(*body));
+    if (reply.accepted() && mapper) reply.mapped = mapper(reply);
+    return reply;
+}
+
+// The decoding above, as the HTTP client runs it off the main thread when the reply arrives,
+// with the limits in force now.
+pf::HttpClient::Prepare decoding(ZqvNetAPIClient::Mapper mapper) {
+    return [limits = pf::InputLimits::current(), mapper = std::move(mapper)](const pf::HttpResponse& response) {
+        return std::shared_ptr<const void>(std::make_shared<const ServiceReply>(decodedReply(response, limits, mapper)));
+    };
+}
+
+// On the main loop: drops the reply of a cancelled request, runs the client's own rules on the
+// decoded reply and hands it to the handler. A reply the HTTP client did not prepare is decoded
+// here (`prepare` is the same decoding).
+pf::HttpClient::Completion replyHandler(std::shared_ptr<ServiceRequest> request, ZqvNetAPIClient::Handler handler,
+                                        pf::HttpClient::Prepare prepare) {
+    return [request = std::move(request), handler = std::move(handler),
+            prepare = std::move(prepare)](const pf::HttpResponse& response) {
         if (!request->complete()) return;
         auto deliver = [&](const ServiceReply& reply) {
             if (handler) handler(reply);
         };
-        auto failWith = [&](NetError::Kind kind, std::string message) {
-            deliver(ServiceReply::failure(NetError{kind, response.status, std::move(message)}));
-        };
         if (response.error != pf::HttpError::None) {
-            failWith(kindOf(response.error), std::string(pf::httpErrorName(response.error)) + ": " +
-                                                 response.errorMessage);
+            deliver(ServiceReply::failure(
+                NetError{kindOf(response.error), response.status,
+                         std::string(pf::httpErrorName(response.error)) + ": " + response.errorMessage}));
             return;
         }
-        if (response.status < 200 || response.status >= 300) {
-            failWith(NetError::Kind::HttpStatus, "HTTP status " + std::to_string(response.status));
-            return;
-        }
-        auto body = response.json();
-        if (!body) {
-            failWith(NetError::Kind::BadReply, "the reply is not JSON");
-            return;
-        }
-        ServiceReply reply = ServiceReply::fromReply(std::move(*body));
+        std::shared_ptr<const void> prepared = response.prepared ? response.prepared : prepare(response);
+        const ServiceReply& reply = *static_cast<const ServiceReply*>(prepared.get());
         if (reply.code == "8000" || reply.code == "9998") {
             endLogin(reply.code);
             deliver(ServiceReply::handledByClient());
@@ -368,12 +386,18 @@ pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) { ret
 
 std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
                                                                     Handler handler) {
+    return postRequestWithUrl(url, dict, Mapper(), std::move(handler));
+}
+
+std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
+                                                                    Mapper mapper, Handler handler) {
     if (!AppSettings::isPermittedAddress(url)) return refuse(std::move(handler));
     const Value writeTime = sentValue(dict["writeTime"]);
     const double timeout = writeTime.isString() && !writeTime.asString().empty() ? kWriteTimeout : kTimeout;
     auto request = std::make_shared<ServiceRequest>();
-    request->attach(pf::HttpClient::shared()->postForm(url, buildSignedForm(dict, false), timeout,
-                                                       replyHandler(request, std::move(handler))));
+    auto prepare = decoding(std::move(mapper));
+    request->attach(pf::HttpClient::shared()->postForm(url, buildSignedForm(dict, false), timeout, prepare,
+                                                       replyHandler(request, std::move(handler), prepare)));
     return request;
 }
 
@@ -402,8 +426,9 @@ std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postImagesRequestWithUrl(
             parts.push_back(pf::MultipartPart{uploadName, time + std::to_string(i) + ".png", "image/png",
                                               std::move(encoded[i])});
         }
+        auto prepare = decoding(ZqvNetAPIClient::Mapper());
         request->attach(pf::HttpClient::shared()->postMultipart(url, buildSignedForm(dict, true), parts, kTimeout,
-                                                                replyHandler(request, handler)));
+                                                                prepare, replyHandler(request, handler, prepare)));
     };
     pf::dispatchBackground<Encoded>(std::move(compress), std::move(send));
     return request;

@@ -21,8 +21,11 @@
 //
 // Time-out: 60 s; 90 s for a form post whose fields hold a non-empty `writeTime`. Uploads: 60 s.
 //
-// Reply: decoded once into a ServiceReply, handed to the handler on the main loop (never from
-// inside the call; the handler may be empty):
+// Reply: decoded once into a ServiceReply off the main thread (on the transfer's I/O thread, with
+// the pf::InputLimits in force when the request was made), then handed to the handler on the main
+// loop (never from inside the call; the handler may be empty). A request may carry a mapper, run
+// right after the decoding, off the main thread too, for an accepted reply only; its result
+// reaches the handler as ServiceReply::mapped. The rules below run on the main loop:
 //   - no reply, time-out, HTTP status outside 200–299 (a redirect included: it is never
 //     followed), a body past its budget or that is not JSON (nesting past the depth budget
 //     included, pf::InputLimits) → failed; texts of a reply are bounded;
@@ -32,7 +35,8 @@
 //   - "3005": handled, then the presenter shows the alert "提示" / `result.msg` / "确定";
 //   - "1000" → accepted; anything else → refused, with the code and message.
 // Each call returns the request, which its caller (a screen's RequestScope) may cancel: a
-// cancelled request's reply is dropped before any of the rules above run.
+// cancelled request's reply (and what its mapper made) is dropped before any of the rules above
+// run.
 // An address that is not https, nor http to the own machine, fails at once without being sent.
 // The client keeps no reference to its callers beyond the callbacks: screens capture themselves
 // weakly. Nothing of a request (envelope, credential, fields) is ever logged.
@@ -53,6 +57,16 @@ class Image;
 class ZqvNetAPIClient {
 public:
     using Handler = std::function<void(const ServiceReply& reply)>;
+    // Runs off the main thread (on the I/O thread, right after the reply is decoded) for an
+    // accepted reply only; it must read nothing but the reply (no process-wide state).
+    using Mapper = std::function<std::shared_ptr<const void>(const ServiceReply& accepted)>;
+    // A mapper that keeps f(reply) (of type T) as the reply's `mapped`; read it with mappedAs<T>().
+    template <class T, class F>
+    static Mapper mapping(F f) {
+        return [f = std::move(f)](const ServiceReply& r) -> std::shared_ptr<const void> {
+            return std::make_shared<const T>(f(r));
+        };
+    }
 
     static constexpr double kTimeout = 60;
     static constexpr double kWriteTimeout = 90;
@@ -60,6 +74,9 @@ public:
     // Form POST of `dict` (a dictionary, or nil for the envelope alone) to `url`.
     static std::shared_ptr<ServiceRequest> postRequestWithUrl(const std::string& url, const pf::Value& dict,
                                                               Handler handler);
+    // The same, with a mapper for the accepted reply (see above; may be empty).
+    static std::shared_ptr<ServiceRequest> postRequestWithUrl(const std::string& url, const pf::Value& dict,
+                                                              Mapper mapper, Handler handler);
 
     // Multipart upload: each image is compressed below 0.1 MB (JPEG quality 1.0 down in steps of
     // 0.1) on the background executor; then, on the main loop, any progress overlay is hidden,

@@ -48,6 +48,12 @@ std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& f
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, fields, std::move(handler));
 }
 
+std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Mapper mapper,
+                                     ZqvNetAPIClient::Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, fields, std::move(mapper),
+                                               std::move(handler));
+}
+
 std::string dayText(double date) { return GlobalUtils::stringWithDate(date); }
 
 long nightsBetween(const std::string& checkIn, const std::string& checkOut) {

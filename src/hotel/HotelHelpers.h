@@ -30,6 +30,9 @@ Coordinates::LatLng bd09WithFiveDecimals(Coordinates::LatLng gcj);
 
 // Posts a hotel service request: the main service base followed by `path`.
 std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Handler handler);
+// The same, with a mapper for the accepted reply (ZqvNetAPIClient::Mapper).
+std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Mapper mapper,
+                                     ZqvNetAPIClient::Handler handler);
 
 // "yyyy-MM-dd" of a date in the device zone.
 std::string dayText(double date);

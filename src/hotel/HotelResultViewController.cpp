@@ -253,7 +253,8 @@ void HotelResultViewController::buildTables() {
         .fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
             auto s = weak.lock();
             if (!s) return nullptr;
-            return HotelHelpers::post(kPath, s->listFields(page), std::move(done));
+            return HotelHelpers::post(kPath, s->listFields(page), ZqvNetAPIClient::mapping<ListPage>(&listPageOf),
+                                      std::move(done));
         },
         .takePage = [weak](long page, const ServiceReply& reply) {
             auto s = weak.lock();
@@ -320,6 +321,17 @@ void HotelResultViewController::takeTotals(const ServiceReply& reply) {
     hotelsTotalCount_ = long(result->totalCount);
 }
 
+HotelResultViewController::ListPage HotelResultViewController::listPageOf(const ServiceReply& accepted) {
+    ListPage page;
+    const auto& elements = accepted.data.arr();
+    page.elements = elements.size();
+    for (const auto& element : elements) {
+        auto hotel = HotelModel::fromListElement(element);
+        if (hotel && hotel->hasPositivePrice()) page.hotels.push_back(std::move(hotel));
+    }
+    return page;
+}
+
 bool HotelResultViewController::takePage(long page, const ServiceReply& reply) {
     takeTotals(reply);
     myTableViewReloadData(tableView_);
@@ -327,17 +339,15 @@ bool HotelResultViewController::takePage(long page, const ServiceReply& reply) {
         hotelList_.clear();
         receivedSinceFirstPage_ = 0;
     }
-    const auto& elements = reply.data.arr();
-    receivedSinceFirstPage_ += long(elements.size());
-    long skipped = 0;
-    for (const auto& element : elements) {
-        auto hotel = HotelModel::fromListElement(element);
-        if (hotel && hotel->hasPositivePrice()) {
-            hotelList_.push_back(hotel);
-        } else {
-            ++skipped;
-        }
+    const ListPage* mapped = reply.mappedAs<ListPage>();
+    ListPage mappedHere;
+    if (!mapped) {  // a reply that reached us unmapped is mapped here
+        mappedHere = listPageOf(reply);
+        mapped = &mappedHere;
     }
+    receivedSinceFirstPage_ += long(mapped->elements);
+    const long skipped = long(mapped->elements - mapped->hotels.size());
+    hotelList_.insert(hotelList_.end(), mapped->hotels.begin(), mapped->hotels.end());
     // A failure page left by an earlier request goes once a page has come.
     ViewLoading::configBlankPage(view(), kBlankPageKind, true, false, {});
     showEmptyViewIfNeeded();
@@ -345,7 +355,7 @@ bool HotelResultViewController::takePage(long page, const ServiceReply& reply) {
         tableView_->setContentOffset(tableView_->minimumContentOffset());
         showCountTip(hotelsTotalCount_ - skipped);
     }
-    return elements.size() > 9;
+    return mapped->elements > 9;
 }
 
 bool HotelResultViewController::showsFooter() const {

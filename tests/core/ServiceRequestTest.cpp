@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "ClientFixture.h"
 #include "core/PCMAccountScoreModel.h"
@@ -9,7 +12,9 @@
 #include "core/ServiceRequest.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/HostileInput.h"
 #include "support/Json.h"
 
 using harness::json;
@@ -20,7 +25,102 @@ pf::Value codeReply(const std::string& code, const std::string& data = "{}") {
     return json(R"({"result":{"code":")" + code + R"(","msg":"说明"},"data":)" + data + "}");
 }
 
+// What the test mapper below makes of an accepted reply, and where it ran.
+struct MappedScores {
+    std::vector<std::shared_ptr<PCMAccountScoreModel>> rows;
+    std::thread::id thread;
+};
+
+// A mapper that counts its runs (the count is the test's, not process-wide state of the client).
+ZqvNetAPIClient::Mapper scoresMapper(const std::shared_ptr<std::atomic<int>>& runs) {
+    return ZqvNetAPIClient::mapping<MappedScores>([runs](const ServiceReply& r) {
+        ++*runs;
+        return MappedScores{r.records<PCMAccountScoreModel>("root"), std::this_thread::get_id()};
+    });
+}
+
 }  // namespace
+
+TEST_F(ClientTest, AMapperRunsOffTheMainThreadForAcceptedRepliesOnly) {
+    struct Case {
+        const char* name;
+        std::function<void()> script;  // scripts "member/m"
+        ServiceReply::Kind kind;
+        bool mapped;
+    };
+    auto replying = [this](pf::Value reply) { return [this, reply] { fake.reply("member/m", reply); }; };
+    auto raw = [this](int status, std::string body) {
+        return [this, status, body] { fake.replyRaw("member/m", status, body); };
+    };
+    const size_t depth = pf::InputLimits::current().jsonDepth;
+    const Case cases[] = {
+        {"accepted", replying(codeReply("1000", R"({"root":[{"memberId":"A"},{"memberId":"B"}]})")),
+         ServiceReply::Kind::Accepted, true},
+        {"refused", replying(codeReply("1001", R"({"root":[{"memberId":"A"}]})")), ServiceReply::Kind::Refused, false},
+        {"handled", replying(codeReply("3005", R"({"root":[{"memberId":"A"}]})")), ServiceReply::Kind::Handled, false},
+        {"an HTTP failure", raw(500, codeReply("1000").toJson()), ServiceReply::Kind::Failed, false},
+        {"not JSON", raw(200, "<html>"), ServiceReply::Kind::Failed, false},
+        {"nested past the depth budget",
+         raw(200, R"({"result":{"code":"1000"},"data":)" + harness::nestedArrays(depth) + "}"),
+         ServiceReply::Kind::Failed, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script();
+        auto runs = std::make_shared<std::atomic<int>>(0);
+        int heard = 0;
+        ServiceReply got;
+        ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/m", pf::Value(), scoresMapper(runs),
+                                            [&](const ServiceReply& reply) {
+                                                ++heard;
+                                                got = reply;
+                                                EXPECT_TRUE(pf::RunLoop::main().isMainThread());
+                                            });
+        driver.pump(1);
+        ASSERT_EQ(heard, 1);
+        EXPECT_EQ(got.kind, c.kind);
+        EXPECT_EQ(*runs, c.mapped ? 1 : 0);
+        auto scores = got.mappedAs<MappedScores>();
+        ASSERT_EQ(scores != nullptr, c.mapped);
+        if (scores) {
+            EXPECT_NE(scores->thread, std::this_thread::get_id()) << "the mapper ran on the main thread";
+            ASSERT_EQ(scores->rows.size(), 2u);
+            EXPECT_EQ(scores->rows[1]->memberId, "B");
+            EXPECT_EQ(got.data["root"][0]["memberId"], pf::Value("A")) << "the decoded reply comes too";
+        }
+        if (auto alert = pf::ShownAlert::front()) alert->pressButton("确定");
+        driver.pump(1);
+    }
+}
+
+TEST_F(ClientTest, ACancelledRequestNeverDeliversWhatItsMapperMade) {
+    fake.reply("member/m", codeReply("1000", R"({"root":[{"memberId":"A"}]})"));
+    // Cancelled while the reply is on its way, and cancelled once it has arrived and been mapped
+    // but before the main loop has delivered it.
+    for (const bool replyFirst : {false, true}) {
+        SCOPED_TRACE(replyFirst ? "after the mapper ran" : "before the reply");
+        fake.delay("member/m", replyFirst ? 0 : 2);
+        auto runs = std::make_shared<std::atomic<int>>(0);
+        int heard = 0;
+        auto request = ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/m", pf::Value(),
+                                                           scoresMapper(runs),
+                                                           [&heard](const ServiceReply&) { ++heard; });
+        if (replyFirst) {
+            // The main loop does not turn meanwhile: the mapped reply waits for it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (*runs == 0 && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_EQ(*runs, 1);
+        } else {
+            driver.pump(1);
+        }
+        request->cancel();
+        driver.pump(5);
+        EXPECT_EQ(heard, 0);
+        EXPECT_FALSE(request->isPending());
+    }
+}
 
 TEST_F(ClientTest, RepliesAreDecodedOnceIntoTheirKind) {
     struct Case {

@@ -74,6 +74,14 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
     panel->setTotalFlightArray(flights);
     tick(Panel::Company, 2);
     EXPECT_EQ(numbers(panel->backSelectArray()), std::vector<std::string>{"K9"});
+
+    // A flight's slot follows its departure time when the panel gets the flights again.
+    tick(Panel::Company, 0);
+    tick(Panel::Time, 2);
+    EXPECT_EQ(numbers(panel->backSelectArray()), (std::vector<std::string>{"M1", "K9"}));
+    flights[1]->departureTime = "2016-12-31 19:30";
+    panel->setTotalFlightArray(flights);
+    EXPECT_EQ(numbers(panel->backSelectArray()), std::vector<std::string>{"K9"});
 }
 
 TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {

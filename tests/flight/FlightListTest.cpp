@@ -2,6 +2,9 @@
 // booking behind the login, and the date strip.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "FlightListFixture.h"
 #include "core/NotificationManager.h"
 #include "flight/list/CustomBtn.h"
@@ -92,6 +95,55 @@ TEST_F(OutboundList, LowestPricePerFlight) {
         setCabinClass(c.cabinClass);
         EXPECT_EQ(OutboundScreen::getLowestPrice(flights(c.cabins)).front()->lowestPrice, c.lowest);
     }
+}
+
+TEST_F(OutboundList, SortsAreStableInTheOrderOfTheTimeTextsAndThePriceNumbers) {
+    // Many ties, prices that read oddly, and times of other lengths (beyond 16 bytes too); the
+    // order must be a stable sort comparing the time texts and the prices read as integers.
+    const char* times[] = {"2016-12-31 08:00", "2016-12-31 07:30", "", "2016-12-31 08:00:00", "2016-12-31 0",
+                           "2016-12-31 21:40", "2016-12-31 07:30"};
+    const char* prices[] = {"900", "1000", "0900", "-5", "12abc", "", "abc", "880"};
+    for (bool longTexts : {false, true}) {
+        OutboundScreen::Flights flights;
+        for (int i = 0; i < 120; ++i) {
+            auto f = std::make_shared<NewFlightModel>();
+            f->flightNo = "F" + std::to_string(i);
+            f->departureTime = times[(i * 5) % (longTexts ? 7 : 3)];
+            f->lowestPrice = prices[(i * 3) % 8];
+            flights.push_back(f);
+        }
+        auto time = [](const auto& f) { return f->departureTime; };
+        auto price = [](const auto& f) { return std::strtoll(f->lowestPrice.c_str(), nullptr, 10); };
+        struct Case {
+            OutboundScreen::Sort sort;
+            std::function<bool(const std::shared_ptr<NewFlightModel>&, const std::shared_ptr<NewFlightModel>&)> before;
+        } cases[] = {{OutboundScreen::Sort::EarlyToLate, [&](const auto& a, const auto& b) { return time(a) < time(b); }},
+                     {OutboundScreen::Sort::LateToEarly, [&](const auto& a, const auto& b) { return time(a) > time(b); }},
+                     {OutboundScreen::Sort::LowToHigh, [&](const auto& a, const auto& b) { return price(a) < price(b); }},
+                     {OutboundScreen::Sort::HighToLow, [&](const auto& a, const auto& b) { return price(a) > price(b); }}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(int(c.sort) + (longTexts ? 10 : 0));
+            auto expected = flights;
+            std::stable_sort(expected.begin(), expected.end(), c.before);
+            EXPECT_EQ(numbers(OutboundScreen::sorted(flights, c.sort)), numbers(expected));
+        }
+    }
+}
+
+TEST_F(OutboundList, PreparedRecordsFollowTheCabinChoice) {
+    auto list = openList();
+    const auto flights = NewFlightModel::listFromReply(json(threeFlights()));
+    auto prices = [](const OutboundScreen::Flights& fs) {
+        std::vector<std::string> out;
+        for (const auto& f : fs) out.push_back(f->lowestPrice);
+        return out;
+    };
+    setCabinClass("经济舱");
+    EXPECT_EQ(numbers(list->chooseSelectCabin(flights)), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_EQ(prices(OutboundScreen::getLowestPrice(flights)), (std::vector<std::string>{"880", "620", "1500"}));
+    setCabinClass("头等舱/商务舱");
+    EXPECT_EQ(numbers(list->chooseSelectCabin(flights)), (std::vector<std::string>{"AB202", "AB303"}));
+    EXPECT_EQ(prices(OutboundScreen::getLowestPrice(flights)), (std::vector<std::string>{"1700", "620", "1500"}));
 }
 
 TEST_F(OutboundList, SortingKeepsTheExpandedPosition) {

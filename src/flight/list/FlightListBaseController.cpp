@@ -1,6 +1,9 @@
 #include "flight/list/FlightListBaseController.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
 
 #include "base/Router.h"
 #include "base/Routes.h"
@@ -40,13 +43,49 @@ std::string selectedCabinClass() {
 }
 
 bool hasFirstOrBusiness(const NewFlightModel& flight) {
-    return std::any_of(flight.cabins.begin(), flight.cabins.end(),
-                       [](const auto& c) { return c && FlightRowNotifications::isFirstOrBusiness(*c); });
+    FlightCabinKeys scratch;
+    return flight.cabinKeys(scratch).hasFirstOrBusiness;
 }
 
 bool hasEconomy(const NewFlightModel& flight) {
-    return std::any_of(flight.cabins.begin(), flight.cabins.end(),
-                       [](const auto& c) { return c && !FlightRowNotifications::isFirstOrBusiness(*c); });
+    FlightCabinKeys scratch;
+    return flight.cabinKeys(scratch).hasEconomy;
+}
+
+// Indices 0..n-1 in the order of their keys (W words each, the first the most significant),
+// stable: equal keys keep their order. A radix sort by bytes, least significant first, that
+// skips the bytes in which every key agrees: its cost grows linearly with the keys.
+template <size_t W>
+std::vector<uint32_t> flightStableOrder(const std::vector<std::array<uint64_t, W>>& keys) {
+    const size_t n = keys.size();
+    std::vector<uint32_t> order(n), spare(n);
+    for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
+    if (n < 2) return order;
+    for (size_t w = W; w-- > 0;) {
+        std::array<std::array<uint32_t, 256>, 8> counts{};
+        for (const auto& key : keys) {
+            for (size_t b = 0; b < 8; ++b) ++counts[b][(key[w] >> (8 * b)) & 0xff];
+        }
+        for (size_t b = 0; b < 8; ++b) {
+            auto& count = counts[b];
+            if (count[(keys.front()[w] >> (8 * b)) & 0xff] == n) continue;
+            uint32_t sum = 0;
+            for (auto& c : count) sum += std::exchange(c, sum);
+            for (uint32_t i : order) spare[count[(keys[i][w] >> (8 * b)) & 0xff]++] = i;
+            order.swap(spare);
+        }
+    }
+    return order;
+}
+
+// A text's place in the byte order of texts of up to 16 bytes: its bytes (zero after its end)
+// as two big-endian numbers, then its length.
+std::array<uint64_t, 3> flightTimeKey(const std::string& text) {
+    std::array<uint64_t, 3> key{0, 0, text.size()};
+    for (size_t i = 0; i < 16 && i < text.size(); ++i) {
+        key[i / 8] |= uint64_t(static_cast<unsigned char>(text[i])) << (8 * (7 - i % 8));
+    }
+    return key;
 }
 
 // The part of a text from its first "￥" to the end; "" without one.
@@ -100,6 +139,7 @@ void FlightListBaseController::viewDidLoad() {
     rawDataArray_.clear();
     listArray_.clear();
     sectionArray_.clear();
+    expandedSections_.clear();
 
     const std::string& from = returnLeg_ ? state->arriveCity : state->departCity;
     const std::string& to = returnLeg_ ? state->departCity : state->arriveCity;
@@ -180,9 +220,13 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     const double top = returnLeg_ ? 145 : 120;
     ViewLoading::beginLoadingWithFrame(view(), {0, top, w, h - top});
     tableView_->hidden = false;
-    copyListArrayM_.clear();
-    rawDataArray_.clear();
-    listArray_.clear();
+    // The records of the day left are freed on the background executor (thousands of records
+    // are thousands of texts); any the screen still shows are kept alive by their views.
+    pf::dispatchBackground([lists = std::array<Flights, 3>{std::exchange(copyListArrayM_, {}),
+                                                          std::exchange(rawDataArray_, {}),
+                                                          std::exchange(listArray_, {})}]() mutable {
+        for (auto& list : lists) list.clear();
+    });
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
@@ -194,8 +238,12 @@ void FlightListBaseController::sendSearchFlightListRequest() {
 
     if (flightRequest_) flightRequest_->cancel();
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    // The records, with their cabin keys, are made off the main thread as the reply arrives.
+    auto records = ZqvNetAPIClient::mapping<Flights>([](const ServiceReply& accepted) {
+        return NewFlightModel::listFromReply(accepted.data);
+    });
     flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kFlightListPath, fields, [weak](const ServiceReply& reply) {
+        AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self) return;
             ViewLoading::endLoading(self->view());
@@ -210,9 +258,9 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 return;
             }
             if (reply.accepted()) {
-                Flights working = NewFlightModel::arrayOfModelsFromDictionaries(reply.data);
-                self->copyListArrayM_ = working;
-                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(working));
+                const Flights* mapped = reply.mappedAs<Flights>();
+                self->copyListArrayM_ = mapped ? *mapped : NewFlightModel::listFromReply(reply.data);
+                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
                 if (self->selectView_) {
                     self->selectView_->setTotalFlightArray(self->copyListArrayM_);
                     self->rawDataArray_ = self->selectView_->backSelectArray();
@@ -327,46 +375,57 @@ FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Fl
 }
 
 FlightListBaseController::Flights FlightListBaseController::getLowestPrice(Flights flights) {
-    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
-    for (const auto& flight : flights) {
-        if (!flight) continue;
-        float p = 0;
-        if (!flight->cabins.empty() && flight->cabins.front()) {
-            p = FlightRowNotifications::floatOf(flight->cabins.front()->adultTicketPrice);
-        }
-        std::optional<float> firstLowest;
-        for (const auto& cabin : flight->cabins) {
-            if (!cabin) continue;
-            const float price = FlightRowNotifications::floatOf(cabin->adultTicketPrice);
-            if (p >= price) p = price;
-            if (FlightRowNotifications::isFirstOrBusiness(*cabin) && (!firstLowest || price < *firstLowest)) {
-                firstLowest = price;
-            }
-        }
-        if (firstClass && firstLowest) p = *firstLowest;
-        flight->lowestPrice = pf::format("%.0f", double(p));
-    }
+    writeLowestPrices(flights);
     return flights;
 }
 
-FlightListBaseController::Flights FlightListBaseController::sorted(Flights flights, Sort sort) {
-    auto time = [](const auto& f) { return f ? f->departureTime : std::string(); };
-    auto price = [](const auto& f) { return f ? FlightRowNotifications::integerOf(f->lowestPrice) : 0; };
-    switch (sort) {
-        case Sort::EarlyToLate:
-            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return time(a) < time(b); });
-            break;
-        case Sort::LateToEarly:
-            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return time(a) > time(b); });
-            break;
-        case Sort::LowToHigh:
-            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return price(a) < price(b); });
-            break;
-        case Sort::HighToLow:
-            std::stable_sort(flights.begin(), flights.end(), [&](const auto& a, const auto& b) { return price(a) > price(b); });
-            break;
+void FlightListBaseController::writeLowestPrices(const Flights& flights) {
+    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
+    FlightCabinKeys scratch;
+    for (const auto& flight : flights) {
+        if (!flight) continue;
+        const FlightCabinKeys& keys = flight->cabinKeys(scratch);
+        flight->lowestPrice = firstClass && keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice
+                                                                           : keys.lowestPrice;
     }
-    return flights;
+}
+
+// Stable: flights with equal keys keep their order. The keys (the departure time text in byte
+// order, the lowest price text read as an integer) are read once per flight, not per comparison.
+FlightListBaseController::Flights FlightListBaseController::sorted(Flights flights, Sort sort) {
+    static const std::string noTime;
+    std::vector<uint32_t> order;
+    if (sort == Sort::EarlyToLate || sort == Sort::LateToEarly) {
+        const bool late = sort == Sort::LateToEarly;
+        auto time = [&](size_t i) -> const std::string& { return flights[i] ? flights[i]->departureTime : noTime; };
+        const bool shortTexts = std::all_of(flights.begin(), flights.end(),
+                                            [](const auto& f) { return !f || f->departureTime.size() <= 16; });
+        if (shortTexts) {
+            std::vector<std::array<uint64_t, 3>> keys(flights.size());
+            for (size_t i = 0; i < flights.size(); ++i) {
+                keys[i] = flightTimeKey(time(i));
+                if (late) for (auto& word : keys[i]) word = ~word;
+            }
+            order = flightStableOrder(keys);
+        } else {
+            order.resize(flights.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = uint32_t(i);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](uint32_t a, uint32_t b) { return late ? time(b) < time(a) : time(a) < time(b); });
+        }
+    } else {
+        std::vector<std::array<uint64_t, 1>> keys(flights.size());
+        for (size_t i = 0; i < flights.size(); ++i) {
+            const long long price = flights[i] ? FlightRowNotifications::integerOf(flights[i]->lowestPrice) : 0;
+            keys[i][0] = uint64_t(price) ^ (uint64_t(1) << 63);
+            if (sort == Sort::HighToLow) keys[i][0] = ~keys[i][0];
+        }
+        order = flightStableOrder(keys);
+    }
+    Flights result;
+    result.reserve(flights.size());
+    for (uint32_t i : order) result.push_back(std::move(flights[i]));
+    return result;
 }
 
 // The sort of the title the last used sort button shows; none before a sort button was used,
@@ -381,12 +440,12 @@ std::optional<FlightListBaseController::Sort> FlightListBaseController::sortInFo
 }
 
 void FlightListBaseController::rebuildAndSort() {
-    const Flights raw = rawDataArray_;
     const auto sort = sortInForce(false);
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    // One copy of the list goes to the background and comes back sorted.
     pf::dispatchBackground<Flights>(
-        [raw, sort] { return sort ? sorted(raw, *sort) : raw; },
+        [raw = rawDataArray_, sort]() mutable { return sort ? sorted(std::move(raw), *sort) : std::move(raw); },
         [weak, generation](Flights rebuilt) {
             auto self = weak.lock();
             if (!self || generation != self->rebuildGeneration_) return;
@@ -409,7 +468,7 @@ void FlightListBaseController::timeBtnAndPriceBtnClick(pf::Button& button) {
         button.setTitle(low ? kHighToLow : kLowToHigh, pf::ControlState::Selected);
         sort = low ? Sort::HighToLow : Sort::LowToHigh;
     }
-    listArray_ = sorted(listArray_, sort);
+    listArray_ = sorted(std::move(listArray_), sort);
     ++rebuildGeneration_;
     tableView_->reloadData();
     if (timeOrPriceBtn_) timeOrPriceBtn_->setSelected(false);
@@ -459,7 +518,9 @@ void FlightListBaseController::newSelectTicketViewCancleClick(NewSelectTicketVie
 
 void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, const Flights& flights,
                                                               bool isClearn) {
-    listArray_ = sorted(getLowestPrice(flights), *sortInForce(true));
+    Flights chosen = flights;
+    writeLowestPrices(chosen);
+    listArray_ = sorted(std::move(chosen), *sortInForce(true));
     ++rebuildGeneration_;
     ViewLoading::configBlankPage(view(), kNoMatchPage, !listArray_.empty(), false, [] {});
     shaixuanBtn_->setSelected(isClearn);
@@ -472,8 +533,7 @@ void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketVie
 long FlightListBaseController::numberOfSectionsInTableView(pf::TableView&) { return long(listArray_.size()); }
 
 long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long section) {
-    const std::string key = std::to_string(section);
-    return std::find(sectionArray_.begin(), sectionArray_.end(), key) != sectionArray_.end() ? 1 : 0;
+    return expandedSections_.count(section) ? 1 : 0;
 }
 
 std::shared_ptr<pf::TableViewCell> FlightListBaseController::cellForRowAtIndexPath(pf::TableView& tableView,
@@ -517,8 +577,13 @@ std::shared_ptr<pf::View> FlightListBaseController::viewForFooterInSection(pf::T
 void FlightListBaseController::newTicketFlightListHeardViewClick(NewTicketFlightListHeardView&, pf::Button& button) {
     const std::string key = std::to_string(button.tag);
     auto at = std::find(sectionArray_.begin(), sectionArray_.end(), key);
-    if (at != sectionArray_.end()) sectionArray_.erase(at);
-    else sectionArray_.push_back(key);
+    if (at != sectionArray_.end()) {
+        sectionArray_.erase(at);
+        expandedSections_.erase(button.tag);
+    } else {
+        sectionArray_.push_back(key);
+        expandedSections_.insert(button.tag);
+    }
     tableView_->reloadData();
 }
 

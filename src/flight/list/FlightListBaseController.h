@@ -21,6 +21,7 @@
 // date in the date label.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     // The list rules.
     Flights chooseSelectCabin(Flights flights) const;
     static Flights getLowestPrice(Flights flights);
+    // The same on the flights in place.
+    static void writeLowestPrices(const Flights& flights);
     void resetListArray() { listArray_ = rawDataArray_; }
     enum class Sort { EarlyToLate, LateToEarly, LowToHigh, HighToLow };
     static Flights sorted(Flights flights, Sort sort);
@@ -168,6 +171,7 @@ private:
 
     Flights copyListArrayM_, rawDataArray_, listArray_;
     std::vector<std::string> sectionArray_;
+    std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
     double myDate_ = 0;
     long index_ = 0;
     pf::DateFormatter myFormatter_{"yyyy-MM-dd"};

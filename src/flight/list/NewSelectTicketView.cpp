@@ -27,6 +27,17 @@ std::shared_ptr<AirPortApbeanlistModel> anyAirport(const char* name) {
     return entry;
 }
 
+// The index of a flight's departure slot in kSlotTexts, worked out once per record.
+int panelSlotIndexOf(const NewFlightModel& flight) {
+    auto& memo = flight.departureMemo();
+    if (memo.value < 0 || memo.departureTime != flight.departureTime) {
+        const std::string slot = NewSelectTicketView::slotOf(flight.departureTime);
+        memo.departureTime = flight.departureTime;
+        memo.value = int(std::find(std::begin(kSlotTexts), std::end(kSlotTexts), slot) - std::begin(kSlotTexts));
+    }
+    return memo.value;
+}
+
 std::string storedCabinClass() {
     const pf::Value v = pf::UserDefaults::standard().objectForKey(NewSelectTicketView::kSelectedCabinKey);
     return v.isString() ? v.asString() : std::string();
@@ -139,10 +150,8 @@ void NewSelectTicketView::setTotalFlightArray(std::vector<std::shared_ptr<NewFli
         if (std::find(companyArray_.begin(), companyArray_.end(), name) == companyArray_.end()) {
             companyArray_.push_back(name);
         }
-        const std::string slot = slotOf(flight->departureTime);
-        for (int i = 0; i < 4; ++i) {
-            if (slot == kSlotTexts[i]) slots_[i].push_back(flight);
-        }
+        const int slot = panelSlotIndexOf(*flight);
+        if (slot >= 0 && slot < 4) slots_[slot].push_back(flight);
     }
     companyArray_.insert(companyArray_.begin(), kAnyCompany);
     selectTableView_->reloadData();
@@ -171,12 +180,10 @@ std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArra
     }
     if (selectCabinStr_ != kAnyCabin) {
         const bool wantFirst = selectCabinStr_ == kFirstOrBusiness;
+        FlightCabinKeys scratch;
         std::erase_if(result, [&](const auto& f) {
-            return std::none_of(f->cabins.begin(), f->cabins.end(), [&](const auto& c) {
-                if (!c) return false;
-                const bool first = c->cabinText == "头等舱" || c->cabinText == "商务舱";
-                return wantFirst ? first : !first;
-            });
+            const FlightCabinKeys& keys = f->cabinKeys(scratch);
+            return wantFirst ? !keys.hasFirstOrBusiness : !keys.hasEconomy;
         });
     }
     if (!isTicked(Company, kAnyCompany)) {

@@ -1,8 +1,10 @@
 #include "flight/list/NewTicketFlightListHeardView.h"
 
 #include <cstdio>
+#include <map>
 
 #include "core/DisplayHelpers.h"
+#include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "flight/list/FlightRowNotifications.h"
 #include "flight/search/NewFlightModel.h"
@@ -18,6 +20,8 @@
 namespace {
 
 using namespace FlightRowNotifications;
+
+ProcessValue<std::map<std::string, std::vector<std::string>>> heardGroupAirlineLists;
 
 std::string lastFive(const std::string& time) {
     const size_t length = pf::utf16Length(time);
@@ -50,6 +54,9 @@ std::vector<std::string> NewTicketFlightListHeardView::groupAirlines() {
     std::vector<std::string> names;
     auto path = pf::Sandbox::pathForResource(kGroupAirlinesResource);
     if (!path) return names;
+    // The bundle is read-only: each bundle's list is read once (every shown header asks).
+    auto& readLists = *heardGroupAirlineLists;
+    if (auto known = readLists.find(*path); known != readLists.end()) return known->second;
     auto text = pf::FileManager::readFile(*path);
     if (!text) return names;
     auto list = pf::Value::parseJson(*text);
@@ -57,6 +64,7 @@ std::vector<std::string> NewTicketFlightListHeardView::groupAirlines() {
     for (const auto& name : list->arr()) {
         if (name.isString()) names.push_back(name.asString());
     }
+    readLists[*path] = names;
     return names;
 }
 

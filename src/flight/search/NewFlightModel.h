@@ -10,11 +10,32 @@
 //
 // The departure and arrival airport texts are kept as received (depState_, arrState_, keys
 // "depState" and "arrState"); reading them through depState() and arrState() adds the terminal.
+//
+// What the lists read of every flight on each reload and filter (the cabin classes present and
+// the lowest prices) is worked out once from the cabins when the list's records are made
+// (listFromReply, off the main thread); records made otherwise work it out when asked. The
+// cabins of a record are not changed once it is made.
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ZqvBaseModel.h"
 #include "flight/search/FlightHalfWayStopMessage.h"
 #include "flight/search/NewCabinModel.h"
+
+// The cabin facts the flight lists read, from a flight's cabins.
+struct FlightCabinKeys {
+    bool hasEconomy = false;          // a cabin that is not "头等舱" or "商务舱"
+    bool hasFirstOrBusiness = false;  // a cabin "头等舱" or "商务舱"
+    // The lowest adult price as the lists write it ("%.0f"): the first cabin's price, lowered by
+    // every cabin's ("0" without cabins); and the lowest of the first and business cabins
+    // (none without one).
+    std::string lowestPrice = "0";
+    std::optional<std::string> lowestFirstOrBusinessPrice;
+
+    static FlightCabinKeys of(const std::vector<std::shared_ptr<NewCabinModel>>& cabins);
+};
 
 class NewFlightModel : public ZqvBaseModel {
     QV_FIELDS(NewFlightModel,
@@ -54,4 +75,22 @@ public:
     // one point; the stop shown is the city of the second point.
     bool showsStop() const { return isstop != "0" && stopInfos.size() > 1; }
     std::string shownStopCity() const { return showsStop() && stopInfos[1] ? stopInfos[1]->city : std::string(); }
+
+    // The records of a flight list reply's `data`, each with its cabin keys worked out. Reads
+    // nothing but `data`, so it may run off the main thread.
+    static std::vector<std::shared_ptr<NewFlightModel>> listFromReply(const pf::Value& data);
+    // The cabin keys worked out when the record was made, else worked out now into `scratch`.
+    const FlightCabinKeys& cabinKeys(FlightCabinKeys& scratch) const;
+
+    // A value the filter panel works out from departureTime (its departure slot), kept with the
+    // text it came from so that it is worked out once per record; main thread only.
+    struct DepartureMemo {
+        std::string departureTime;
+        int value = -1;  // -1: not worked out yet
+    };
+    DepartureMemo& departureMemo() const { return departureMemo_; }
+
+private:
+    std::shared_ptr<const FlightCabinKeys> cabinKeys_;
+    mutable DepartureMemo departureMemo_;
 };

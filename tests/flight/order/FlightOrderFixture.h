@@ -106,14 +106,14 @@ public:
     std::vector<std::string> urls;
 
     std::shared_ptr<pf::HttpTask> postForm(const std::string& url, const pf::FormFields& fields, double timeout,
-                                           Completion completion) override {
+                                           Prepare prepare, Completion completion) override {
         urls.push_back(url);
-        return inner_->postForm(url, fields, timeout, std::move(completion));
+        return inner_->postForm(url, fields, timeout, std::move(prepare), std::move(completion));
     }
     std::shared_ptr<pf::HttpTask> postMultipart(const std::string& url, const pf::FormFields& fields,
                                                 const std::vector<pf::MultipartPart>& parts, double timeout,
-                                                Completion completion) override {
-        return inner_->postMultipart(url, fields, parts, timeout, std::move(completion));
+                                                Prepare prepare, Completion completion) override {
+        return inner_->postMultipart(url, fields, parts, timeout, std::move(prepare), std::move(completion));
     }
     std::shared_ptr<pf::HttpTask> download(const std::string& url, const std::string& path, Progress progress,
                                            Completion completion, double timeout) override {

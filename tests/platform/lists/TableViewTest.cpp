@@ -391,6 +391,28 @@ TEST_F(TableViewTest, PlainHeadersStayAtTheTopWhileTheirSectionPasses) {
     EXPECT_EQ(table->headerViewForSection(1)->frame(), Rect(0, 902, 320, 22));
 }
 
+TEST_F(TableViewTest, HeadersComeAndGoWithTheirSectionsAsTheTableScrolls) {
+    for (auto style : {TableViewStyle::Grouped, TableViewStyle::Plain}) {
+        SCOPED_TRACE(int(style));
+        rows->data.assign(60, numbered(2));
+        rows->headerTitles = numbered(60, "header ");
+        table = makeTable(style);
+        for (double y : {0.0, 2000.0, 5000.0, 1000.0, 0.0}) {
+            table->setContentOffset({0, y});
+            table->layoutIfNeeded();
+            for (long s = 0; s < 60; ++s) {
+                // A grouped header stays at the top of its section; a plain one floats in view
+                // while any of its section is in view.
+                const Rect visible(0, y, 320, 440);
+                const bool inView = style == TableViewStyle::Grouped
+                                        ? table->rectForHeaderInSection(s).intersects(visible)
+                                        : table->rectForSection(s).intersects(visible);
+                EXPECT_EQ(table->headerViewForSection(s) != nullptr, inView) << "section " << s << " at " << y;
+            }
+        }
+    }
+}
+
 TEST_F(TableViewTest, TouchesOnARowTapIt) {
     auto window = std::make_shared<Window>(Rect(0, 0, 320, 480));
     window->makeKeyAndVisible();

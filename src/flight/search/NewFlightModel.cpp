@@ -1,0 +1,50 @@
+#include "flight/search/NewFlightModel.h"
+
+#include <cstdlib>
+
+#include "platform/foundation/Strings.h"
+
+namespace {
+
+bool isFirstOrBusinessCabin(const NewCabinModel& cabin) {
+    return cabin.cabinText == "头等舱" || cabin.cabinText == "商务舱";
+}
+
+float adultPriceOf(const NewCabinModel& cabin) { return std::strtof(cabin.adultTicketPrice.c_str(), nullptr); }
+
+}  // namespace
+
+FlightCabinKeys FlightCabinKeys::of(const std::vector<std::shared_ptr<NewCabinModel>>& cabins) {
+    FlightCabinKeys keys;
+    float lowest = 0;
+    if (!cabins.empty() && cabins.front()) lowest = adultPriceOf(*cabins.front());
+    std::optional<float> firstLowest;
+    for (const auto& cabin : cabins) {
+        if (!cabin) continue;
+        const float price = adultPriceOf(*cabin);
+        if (lowest >= price) lowest = price;
+        if (isFirstOrBusinessCabin(*cabin)) {
+            keys.hasFirstOrBusiness = true;
+            if (!firstLowest || price < *firstLowest) firstLowest = price;
+        } else {
+            keys.hasEconomy = true;
+        }
+    }
+    keys.lowestPrice = pf::format("%.0f", double(lowest));
+    if (firstLowest) keys.lowestFirstOrBusinessPrice = pf::format("%.0f", double(*firstLowest));
+    return keys;
+}
+
+std::vector<std::shared_ptr<NewFlightModel>> NewFlightModel::listFromReply(const pf::Value& data) {
+    auto flights = arrayOfModelsFromDictionaries(data);
+    for (const auto& flight : flights) {
+        flight->cabinKeys_ = std::make_shared<const FlightCabinKeys>(FlightCabinKeys::of(flight->cabins));
+    }
+    return flights;
+}
+
+const FlightCabinKeys& NewFlightModel::cabinKeys(FlightCabinKeys& scratch) const {
+    if (cabinKeys_) return *cabinKeys_;
+    scratch = FlightCabinKeys::of(cabins);
+    return scratch;
+}
