@@ -31,6 +31,8 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
             job = std::move(queue->jobs.front());
             queue->jobs.pop_front();
         }
+        // Replies read since the last job are freed as the next request comes in, as the real
+        // client frees them on the turn of its I/O loop that takes the next transfer.
         done.clear();
         pf::HttpResponse response;
         response.status = 200;

@@ -26,7 +26,8 @@ public:
     ReplayHttpClient();
     ~ReplayHttpClient() override;
 
-    // Answers posts whose address ends in `path`.
+    // Answers posts whose address ends in `path`. The answer of a post with a prepare function
+    // runs on the worker: it may read only what does not change while requests are in flight.
     void answer(const std::string& path, Answer answer) { answers_[path] = std::move(answer); }
 
     using pf::HttpClient::postForm;

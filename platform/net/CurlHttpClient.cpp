@@ -200,7 +200,6 @@ private:
                 fresh.swap(incoming_);
                 released.swap(released_);
             }
-            released.clear();
             for (auto& t : fresh) startHop(std::move(t));
             // Cancelled and timed-out transfers stop here.
             for (auto it = active_.begin(); it != active_.end();) {
@@ -225,6 +224,7 @@ private:
                 end(std::move(transfer), result, true);
             }
             announceEndings();
+            released.clear();  // after the transfers' own work: freeing delays none of them
             int waitMs = 1000;
             if (!endings_.empty()) {
                 auto until = endings_.front().due - Clock::now();
