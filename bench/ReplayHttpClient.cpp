@@ -5,36 +5,56 @@
 
 namespace bench {
 
-ReplayHttpClient::ReplayHttpClient() : worker_([this] { work(); }) {}
+ReplayHttpClient::ReplayHttpClient() : worker_([queue = queue_] { work(queue); }) {}
 
 ReplayHttpClient::~ReplayHttpClient() {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        queue_->stopping = true;
     }
-    wake_.notify_one();
+    queue_->wake.notify_one();
     worker_.join();
 }
 
-void ReplayHttpClient::work() {
+void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
     for (;;) {
         Job job;
+        std::vector<pf::HttpResponse> done;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::unique_lock<std::mutex> lock(queue->mutex);
+            queue->wake.wait(lock, [&] { return queue->stopping || !queue->jobs.empty() || !queue->done.empty(); });
+            done.swap(queue->done);
+            if (queue->jobs.empty()) {
+                if (queue->stopping) return;
+                continue;
+            }
+            job = std::move(queue->jobs.front());
+            queue->jobs.pop_front();
         }
+        // Replies read since the last job are freed as the next request comes in, as the real
+        // client frees them on the turn of its I/O loop that takes the next transfer.
+        done.clear();
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = job.answer(job.fields);
         if (!job.task->abortRequested()) {
             try {
-                job.response.prepared = job.prepare(job.response);
+                response.prepared = job.prepare(response);
             } catch (...) {
-                job.response.prepared = nullptr;
+                response.prepared = nullptr;
             }
         }
-        // The task and the function go back to the main loop and are released there.
-        pf::RunLoop::main().post([job = std::move(job)] { job.task->complete(job.response); });
+        // The task and the functions go back to the main loop and are released there; the reply
+        // comes back here once its completion has run.
+        std::weak_ptr<Queue> weak = queue;
+        pf::RunLoop::main().post([weak, task = std::move(job.task), answer = std::move(job.answer),
+                                  prepare = std::move(job.prepare), response = std::move(response)]() mutable {
+            task->complete(response);
+            if (auto q = weak.lock()) {
+                std::lock_guard<std::mutex> lock(q->mutex);
+                if (!q->stopping) q->done.push_back(std::move(response));
+            }
+        });
         pf::RunLoop::main().endIO();
     }
 }
@@ -43,23 +63,27 @@ std::shared_ptr<pf::HttpTask> ReplayHttpClient::reply(const std::string& url, co
                                                       Prepare prepare, Completion completion) {
     auto task = std::make_shared<pf::HttpTask>(std::move(completion));
     task->start(0);
-    pf::HttpResponse response = pf::HttpResponse::failure(pf::HttpError::Connection, "no reply");
+    const Answer* found = nullptr;
     for (const auto& [path, answer] : answers_) {
         if (pf::hasSuffix(url, path)) {
-            response = pf::HttpResponse{};
-            response.status = 200;
-            response.body = answer(fields);
+            found = &answer;
             break;
         }
     }
-    if (prepare && response.error == pf::HttpError::None) {
+    if (found && prepare) {
         pf::RunLoop::main().beginIO();
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            jobs_.push_back(Job{task, std::move(response), std::move(prepare)});
+            std::lock_guard<std::mutex> lock(queue_->mutex);
+            queue_->jobs.push_back(Job{task, *found, fields, std::move(prepare)});
         }
-        wake_.notify_one();
+        queue_->wake.notify_one();
         return task;
+    }
+    pf::HttpResponse response = pf::HttpResponse::failure(pf::HttpError::Connection, "no reply");
+    if (found) {
+        response = pf::HttpResponse{};
+        response.status = 200;
+        response.body = (*found)(fields);
     }
     pf::RunLoop::main().post([task, response = std::move(response)] { task->complete(response); });
     return task;

@@ -2,10 +2,10 @@
 // ReplayHttpClient: answers form posts from memory, so that a screen's work for a user action is
 // all main-thread work: no transfer, no waiting for the network. A reply without a prepare
 // function is posted to the main loop at once (it arrives on the next turn); one with a prepare
-// function is prepared on the client's own worker thread, as the real client prepares it on its
-// I/O thread, then posted. The worker counts as I/O in flight (RunLoop::beginIO), so a settling
-// pump (pump(0)) waits for it and sees the reply. A post whose path has no reply fails as a
-// connection error.
+// function is made (the answer) and prepared on the client's own worker thread, as the real
+// client receives and prepares it on its I/O thread, then posted. The worker counts as I/O in
+// flight (RunLoop::beginIO), so a settling pump (pump(0)) waits for it and sees the reply. A post
+// whose path has no reply fails as a connection error.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/net/HttpClient.h"
 
@@ -25,7 +26,8 @@ public:
     ReplayHttpClient();
     ~ReplayHttpClient() override;
 
-    // Answers posts whose address ends in `path`.
+    // Answers posts whose address ends in `path`. The answer of a post with a prepare function
+    // runs on the worker: it may read only what does not change while requests are in flight.
     void answer(const std::string& path, Answer answer) { answers_[path] = std::move(answer); }
 
     using pf::HttpClient::postForm;
@@ -44,18 +46,26 @@ public:
 private:
     struct Job {
         std::shared_ptr<pf::HttpTask> task;
-        pf::HttpResponse response;
+        Answer answer;
+        pf::FormFields fields;
         Prepare prepare;
     };
     std::shared_ptr<pf::HttpTask> reply(const std::string& url, const pf::FormFields& fields, Prepare prepare,
                                         Completion completion);
-    void work();
+
+    // What the worker does: jobs, and replies handed back after their completion ran, to be
+    // released off the main thread (as the real client releases them on its I/O thread).
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Job> jobs;
+        std::vector<pf::HttpResponse> done;
+        bool stopping = false;
+    };
+    static void work(std::shared_ptr<Queue> queue);
 
     std::map<std::string, Answer> answers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;  // guarded by mutex_
-    bool stopping_ = false;  // guarded by mutex_
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
     std::thread worker_;
 };
 

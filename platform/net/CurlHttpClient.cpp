@@ -166,6 +166,13 @@ public:
         wake();
     }
     void wake() { curl_multi_wakeup(multi_); }
+    // A reply whose completion has run, handed back to be released here rather than on the main
+    // thread (a large body and its decoded tree take a while to free). Released on the next turn
+    // of the I/O loop; no wake-up is needed for that.
+    void release(HttpResponse response) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_.push_back(std::move(response));
+    }
 
 private:
     CurlEngine() : multi_(curl_multi_init()) {
@@ -187,9 +194,11 @@ private:
     void loop() {
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> fresh;
+            std::vector<HttpResponse> released;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 fresh.swap(incoming_);
+                released.swap(released_);
             }
             for (auto& t : fresh) startHop(std::move(t));
             // Cancelled and timed-out transfers stop here.
@@ -215,6 +224,7 @@ private:
                 end(std::move(transfer), result, true);
             }
             announceEndings();
+            released.clear();  // after the transfers' own work: freeing delays none of them
             int waitMs = 1000;
             if (!endings_.empty()) {
                 auto until = endings_.front().due - Clock::now();
@@ -402,9 +412,12 @@ private:
             Ending e = std::move(endings_.front());
             endings_.pop_front();
             // The task goes back to the main loop, so the completion and whatever it holds are
-            // released on the main thread.
-            RunLoop::main().post([task = std::move(e.task), response = std::move(e.response),
-                                  prepare = std::move(e.prepare)] { task->complete(response); });
+            // released on the main thread; the reply itself comes back here once it has been read.
+            RunLoop::main().post([this, task = std::move(e.task), response = std::move(e.response),
+                                  prepare = std::move(e.prepare)]() mutable {
+                task->complete(response);
+                release(std::move(response));
+            });
             RunLoop::main().endIO();
         }
     }
@@ -412,6 +425,7 @@ private:
     CURLM* multi_;
     std::mutex mutex_;
     std::deque<std::unique_ptr<Transfer>> incoming_;   // guarded by mutex_
+    std::vector<HttpResponse> released_;               // guarded by mutex_
     std::map<CURL*, std::unique_ptr<Transfer>> active_;  // I/O thread only
     std::deque<Ending> endings_;                         // I/O thread only
 };

@@ -29,6 +29,8 @@
 // HttpResponse::prepared. It must touch nothing but the response and what it was made with (no
 // process-wide state, no views); the function itself is released on the main thread. A reply whose
 // request was cancelled or timed out meanwhile may still be prepared; its result is dropped with it.
+// A client with a transfer thread may release a response (body and prepared result) there once
+// its completion has returned: a completion keeps nothing of it but copies.
 #include <atomic>
 #include <functional>
 #include <map>

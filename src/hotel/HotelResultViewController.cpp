@@ -334,7 +334,9 @@ HotelResultViewController::ListPage HotelResultViewController::listPageOf(const 
 
 bool HotelResultViewController::takePage(long page, const ServiceReply& reply) {
     takeTotals(reply);
-    myTableViewReloadData(tableView_);
+    // The list shows; PagedList reloads it once the page is in.
+    tableView_->hidden = false;
+    searchTableView_->hidden = true;
     if (page == 1) {
         hotelList_.clear();
         receivedSinceFirstPage_ = 0;
