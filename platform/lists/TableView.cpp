@@ -94,6 +94,11 @@ double TableView::supplementaryHeight(long section, bool header, TableViewDelega
 void TableView::buildModel(const std::vector<long>& counts) {
     auto ds = dataSource();
     auto dl = delegate();
+    // Rows of one height for the whole table (no delegate, or one that says so) are asked once;
+    // with an estimate every row is still asked, as each is resolved on its own.
+    const bool uniformRows = !dl || dl->rowHeightsAreUniform(*this);
+    std::optional<double> uniformHeight;
+    bool uniformAsked = false;
     sections_.assign(counts.size(), Section{});
     for (size_t s = 0; s < counts.size(); ++s) {
         Section& sec = sections_[s];
@@ -105,6 +110,18 @@ void TableView::buildModel(const std::vector<long>& counts) {
         }
         sec.header = supplementaryHeight(section, true, dl.get());
         sec.footer = supplementaryHeight(section, false, dl.get());
+        if (uniformRows && sec.rows > 0 && !uniformAsked) {
+            uniformAsked = true;
+            IndexPath p{section, 0};
+            double estimate = dl ? dl->estimatedHeightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
+            if (estimate < 0) estimate = estimatedRowHeight;
+            if (estimate <= 0) uniformHeight = resolveRowHeight(p, dl.get());
+        }
+        if (uniformHeight) {
+            sec.uniform = true;
+            sec.uniformHeight = *uniformHeight;
+            continue;
+        }
         sec.heights.assign(size_t(sec.rows), 0);
         sec.resolved.assign(size_t(sec.rows), 1);
         for (long r = 0; r < sec.rows; ++r) {
@@ -123,21 +140,58 @@ void TableView::buildModel(const std::vector<long>& counts) {
     recomputePositions();
 }
 
+namespace {
+
+// Whether adding `height` `rows` times to `start` rounds nowhere, so that start + r * height is
+// exactly the sum of the first r heights: both are multiples of 1/65536 and stay far below 2^36.
+bool addsExactly(double start, double height, long rows) {
+    if (rows <= 1) return true;  // start + 0 * h and start + 1 * h are that one addition itself
+    const auto onGrid = [](double v) { return v == std::ldexp(std::trunc(std::ldexp(v, 16)), -16); };
+    return height >= 0 && onGrid(start) && onGrid(height) &&
+           std::fabs(start) + double(rows) * height < std::ldexp(1.0, 36);
+}
+
+}  // namespace
+
 void TableView::recomputePositions() {
     double y = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
     for (auto& sec : sections_) {
         sec.top = y;
         y += sec.header;
-        sec.rowTops.resize(sec.heights.size());
-        for (size_t r = 0; r < sec.heights.size(); ++r) {
-            sec.rowTops[r] = y;
-            y += sec.heights[r];
+        if (sec.uniform && !addsExactly(y, sec.uniformHeight, sec.rows)) {
+            // Kept row by row where multiplying would not land exactly where adding does.
+            sec.uniform = false;
+            sec.heights.assign(size_t(sec.rows), sec.uniformHeight);
+            sec.resolved.assign(size_t(sec.rows), 1);
+        }
+        if (sec.uniform) {
+            sec.firstRowTop = y;
+            y += double(sec.rows) * sec.uniformHeight;
+        } else {
+            sec.rowTops.resize(sec.heights.size());
+            for (size_t r = 0; r < sec.heights.size(); ++r) {
+                sec.rowTops[r] = y;
+                y += sec.heights[r];
+            }
         }
         y += sec.footer;
         sec.bottom = y;
     }
     if (tableFooterView_) y += tableFooterView_->bounds().height();
     setContentSize({bounds().width(), y});
+}
+
+size_t TableView::Section::firstRowReaching(double y) const {
+    size_t lo = 0, hi = size_t(rows);
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        if (topOf(mid) + heightOf(mid) < y) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
 }
 
 void TableView::ensureLoaded() {
@@ -192,7 +246,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
     }
     ensureLoaded();
     if (validPath(p)) {
-        cell->setFrame(Rect(0, 0, bounds().width(), sections_[size_t(p.section)].heights[size_t(p.row)]));
+        cell->setFrame(Rect(0, 0, bounds().width(), sections_[size_t(p.section)].heightOf(size_t(p.row))));
     }
     return cell;
 }
@@ -345,11 +399,14 @@ void TableView::tile() {
     Rect visible = bounds();
     double w = visible.width();
 
-    // Rows shown with only an estimate get their real height now, top to bottom.
-    for (size_t s = 0; s < sections_.size(); ++s) {
+    // Rows shown with only an estimate get their real height now, top to bottom. Rows and
+    // sections that end above the visible rectangle cannot be in it and are passed over by
+    // position; resolving a row moves only what lies below it.
+    for (size_t s = firstSectionReaching(visible.minY(), true); s < sections_.size(); ++s) {
         Section& sec = sections_[s];
         if (sec.top >= visible.maxY()) break;
-        for (size_t r = 0; r < sec.heights.size(); ++r) {
+        if (sec.uniform) continue;
+        for (size_t r = sec.firstRowReaching(visible.minY()); r < sec.heights.size(); ++r) {
             if (sec.rowTops[r] >= visible.maxY()) break;
             if (sec.resolved[r] || !inView(sec.rowTops[r], sec.heights[r], visible)) continue;
             sec.heights[r] = resolveRowHeight({long(s), long(r)});
@@ -364,8 +421,10 @@ void TableView::tile() {
     for (size_t s = firstSectionReaching(visible.minY(), true); s < sections_.size(); ++s) {
         const Section& sec = sections_[s];
         if (sec.top >= visible.maxY()) break;
-        for (size_t r = 0; r < sec.heights.size(); ++r) {
-            if (inView(sec.rowTops[r], sec.heights[r], visible)) needed.insert({long(s), long(r)});
+        for (size_t r = sec.firstRowReaching(visible.minY()); r < size_t(sec.rows); ++r) {
+            const double top = sec.topOf(r);
+            if (top >= visible.maxY()) break;
+            if (inView(top, sec.heightOf(r), visible)) needed.insert({long(s), long(r)});
         }
     }
     dropShownUnless(
@@ -377,7 +436,7 @@ void TableView::tile() {
     for (const auto& p : needed) {
         if (!validPath(p)) break;  // the data source changed the table while we went
         const Section& sec = sections_[size_t(p.section)];
-        Rect f(0, sec.rowTops[size_t(p.row)], w, sec.heights[size_t(p.row)]);
+        Rect f(0, sec.topOf(size_t(p.row)), w, sec.heightOf(size_t(p.row)));
         if (auto it = visible_.find(p); it != visible_.end()) {
             it->second->setFrame(f);
             continue;
@@ -499,7 +558,7 @@ Rect TableView::rectForRowAtIndexPath(const IndexPath& p) {
     ensureLoaded();
     if (!validPath(p)) return Rect();
     const Section& sec = sections_[size_t(p.section)];
-    return Rect(0, sec.rowTops[size_t(p.row)], bounds().width(), sec.heights[size_t(p.row)]);
+    return Rect(0, sec.topOf(size_t(p.row)), bounds().width(), sec.heightOf(size_t(p.row)));
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
@@ -507,8 +566,10 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
     for (size_t s = 0; s < sections_.size(); ++s) {
         const Section& sec = sections_[s];
         if (point.y < sec.top || point.y >= sec.bottom) continue;
-        for (size_t r = 0; r < sec.heights.size(); ++r) {
-            if (point.y >= sec.rowTops[r] && point.y < sec.rowTops[r] + sec.heights[r]) return IndexPath{long(s), long(r)};
+        for (size_t r = sec.firstRowReaching(point.y); r < size_t(sec.rows); ++r) {
+            const double top = sec.topOf(r);
+            if (top > point.y) break;
+            if (point.y >= top && point.y < top + sec.heightOf(r)) return IndexPath{long(s), long(r)};
         }
     }
     return std::nullopt;
@@ -519,8 +580,8 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
     std::vector<IndexPath> out;
     for (size_t s = 0; s < sections_.size(); ++s) {
         const Section& sec = sections_[s];
-        for (size_t r = 0; r < sec.heights.size(); ++r) {
-            if (inView(sec.rowTops[r], sec.heights[r], rect)) out.push_back({long(s), long(r)});
+        for (size_t r = 0; r < size_t(sec.rows); ++r) {
+            if (inView(sec.topOf(r), sec.heightOf(r), rect)) out.push_back({long(s), long(r)});
         }
     }
     return out;

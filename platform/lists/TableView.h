@@ -68,6 +68,9 @@ public:
     virtual double estimatedHeightForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
         return kTableViewAutomaticDimension;
     }
+    // True when both answers above are the same for every row of the table: the table then
+    // asks them for one row per load instead of for each row.
+    virtual bool rowHeightsAreUniform(TableView& tableView) { return false; }
     virtual double heightForHeaderInSection(TableView& tableView, long section) { return kTableViewAutomaticDimension; }
     virtual double heightForFooterInSection(TableView& tableView, long section) { return kTableViewAutomaticDimension; }
     virtual std::shared_ptr<View> viewForHeaderInSection(TableView& tableView, long section) { return nullptr; }
@@ -237,12 +240,24 @@ private:
     struct Section {
         long rows = 0;
         double header = 0, footer = 0;
+        // Rows of one height (uniform) keep no per-row figures: row r lies at
+        // firstRowTop + r * rowHeight, which is exactly where adding the heights one by one puts
+        // it (the model takes this form only then).
+        bool uniform = false;
+        double uniformHeight = 0;
+        double firstRowTop = 0;
         std::vector<double> heights;
         std::vector<char> resolved;  // false while a row has only its estimate
         std::vector<double> rowTops;
         double top = 0;              // of the header
         double bottom = 0;           // below the footer
         std::string headerTitle, footerTitle;
+
+        double heightOf(size_t r) const { return uniform ? uniformHeight : heights[r]; }
+        double topOf(size_t r) const { return uniform ? firstRowTop + double(r) * uniformHeight : rowTops[r]; }
+        bool isResolved(size_t r) const { return uniform || resolved[r]; }
+        // The first row whose bottom is not above y (rows before it cannot reach y or below).
+        size_t firstRowReaching(double y) const;
     };
     using SupplementaryMap = std::map<long, std::shared_ptr<View>>;
 

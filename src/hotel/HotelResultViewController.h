@@ -186,6 +186,7 @@ public:
     std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    bool rowHeightsAreUniform(pf::TableView&) override { return true; }
     void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
     void scrollViewWillBeginDragging(pf::ScrollView& scrollView) override;
     void scrollViewDidScroll(pf::ScrollView& scrollView) override;

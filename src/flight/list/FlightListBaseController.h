@@ -118,6 +118,7 @@ public:
     std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    bool rowHeightsAreUniform(pf::TableView&) override { return true; }
     double heightForHeaderInSection(pf::TableView& tableView, long section) override;
     double heightForFooterInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& tableView, long section) override;

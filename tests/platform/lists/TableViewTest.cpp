@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 #include "ListsFixture.h"
@@ -33,6 +34,7 @@ struct Rows : TableViewDataSource, TableViewDelegate {
     std::vector<std::string> headerTitles;
     bool deletable = false;
     std::optional<IndexPath> redirect;  // willSelect answers this when set
+    bool uniform = false;               // says every row has the same height
     bool blockSelection = false;
 
     long numberOfSectionsInTableView(TableView&) override { return long(data.size()); }
@@ -57,6 +59,7 @@ struct Rows : TableViewDataSource, TableViewDelegate {
         log.push_back("height " + p.describe());
         return height ? height(p) : kTableViewAutomaticDimension;
     }
+    bool rowHeightsAreUniform(TableView&) override { return uniform; }
     double heightForHeaderInSection(TableView&, long s) override {
         return headerHeight ? headerHeight(s) : kTableViewAutomaticDimension;
     }
@@ -476,4 +479,51 @@ TEST_F(TableViewTest, CellStylesPlaceTheirLabels) {
     cell->selectionStyle = TableViewCellSelectionStyle::None;
     cell->setSelected(true);
     EXPECT_EQ(selectedBackground->superview(), nullptr);
+}
+
+TEST_F(TableViewTest, RowsOfOneHeightArePlacedAsWhenAskedRowByRow) {
+    // The same large table twice, once with a delegate that says its rows are of one height; at
+    // every offset both show the same rows and headers in the same places. Heights of a third
+    // of a point do not add up exactly, 44 does.
+    const auto exact = [](double v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%a", v);
+        return std::string(text);
+    };
+    for (double height : {44.0, 100.0 / 3}) {
+        SCOPED_TRACE(height);
+        std::vector<std::string> seen[2];
+        for (bool uniform : {false, true}) {
+            rows->data = {numbered(3000), numbered(1), {}, numbered(2500)};
+            rows->headerTitles = {"A", "B", "C", "D"};
+            rows->height = [height](const IndexPath&) { return height; };
+            rows->uniform = uniform;
+            table = makeTable(TableViewStyle::Plain);
+            table->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, 7.3)));
+            rows->take();
+            table->reloadData();
+            EXPECT_EQ(rows->take("height").size(), uniform ? 1u : 5501u);
+            auto& out = seen[uniform];
+            out.push_back("content " + exact(table->contentSize().height));
+            const double end = table->contentSize().height;
+            for (double y : {0.0, 50000.0, 100021.7, end - 440 - 500 * height, end - 440, 300.0}) {
+                table->setContentOffset({0, y});
+                for (auto& line : shown()) out.push_back(line);
+                for (auto& c : table->visibleCells()) {
+                    auto f = c->frame();
+                    out.push_back(exact(f.minY()) + "+" + exact(f.height()));
+                }
+                for (long s = 0; s < 4; ++s) {
+                    if (auto h = table->headerViewForSection(s)) out.push_back("header " + std::to_string(s) + " " + exact(h->frame().minY()));
+                }
+                const Point mid{5, y + 220};
+                auto at = table->indexPathForRowAtPoint(mid);
+                out.push_back("at " + (at ? at->describe() : "none"));
+                if (at) out.push_back("rect " + exact(table->rectForRowAtIndexPath(*at).minY()));
+            }
+            out.push_back("last " + exact(table->rectForRowAtIndexPath({3, 2499}).maxY()));
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_GT(seen[0].size(), 60u);
+    }
 }
