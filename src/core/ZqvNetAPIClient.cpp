@@ -81,20 +81,33 @@ SortKey sortKeyOf(std::string_view key) {
     return k;
 }
 
-// The signature's order: case-insensitive, keys equal under it by their exact bytes.
-bool signsBefore(std::string_view a, const SortKey& ka, std::string_view b, const SortKey& kb) {
-    if (ka.plain && kb.plain && ka.folded != kb.folded) return ka.folded < kb.folded;
-    const int c = pf::compareCaseInsensitive(a, b);
-    if (c != 0) return c < 0;
-    return a < b;
-}
-
 // One field of a form: its key and the text or list of texts it is sent with.
 struct FormEntry {
     std::string_view key;
     const Value* value = nullptr;
     SortKey sortKey;
 };
+
+// The signature's order: case-insensitive, keys equal under it by their exact bytes.
+bool signsFirst(const FormEntry& a, const FormEntry& b) {
+    if (a.sortKey.plain && b.sortKey.plain && a.sortKey.folded != b.sortKey.folded) {
+        return a.sortKey.folded < b.sortKey.folded;
+    }
+    const int c = pf::compareCaseInsensitive(a.key, b.key);
+    if (c != 0) return c < 0;
+    return a.key < b.key;
+}
+
+// Adds what a field signs to the signed text: a text, or the texts of a list (`includeArrays`).
+void appendSigned(std::string& text, const Value& value, bool includeArrays) {
+    if (value.isString()) {
+        text += value.asString();
+    } else if (includeArrays && value.isArray()) {
+        for (const auto& element : value.arr()) {
+            if (element.isString()) text += element.asString();
+        }
+    }
+}
 
 // The envelope of a moment, with what it was made of.
 struct PreparedEnvelope {
@@ -141,9 +154,7 @@ const PreparedEnvelope& preparedEnvelope(bool upload) {
     e.byKey.clear();
     for (const auto& [key, value] : e.fields.dict()) e.byKey.push_back(FormEntry{key, &value, sortKeyOf(key)});
     e.bySign = e.byKey;
-    std::sort(e.bySign.begin(), e.bySign.end(), [](const FormEntry& a, const FormEntry& b) {
-        return signsBefore(a.key, a.sortKey, b.key, b.sortKey);
-    });
+    std::sort(e.bySign.begin(), e.bySign.end(), signsFirst);
     return e;
 }
 
@@ -193,7 +204,7 @@ pf::FormFields buildSignedForm(const Value& dict, bool upload) {
     for (size_t k = 1; k < mine.size(); ++k) {
         FormEntry entry = mine[k];
         size_t at = k;
-        while (at > 0 && signsBefore(entry.key, entry.sortKey, mine[at - 1].key, mine[at - 1].sortKey)) {
+        while (at > 0 && signsFirst(entry, mine[at - 1])) {
             mine[at] = mine[at - 1];
             --at;
         }
@@ -202,24 +213,15 @@ pf::FormFields buildSignedForm(const Value& dict, bool upload) {
     thread_local std::string text;
     text.clear();
     const bool includeArrays = !upload;
-    auto append = [&](const Value& value) {
-        if (value.isString()) {
-            text += value.asString();
-        } else if (includeArrays && value.isArray()) {
-            for (const auto& element : value.arr()) {
-                if (element.isString()) text += element.asString();
-            }
-        }
-    };
     i = 0;
     j = 0;
     const auto& theirs = envelope.bySign;
     while (i < mine.size() || j < theirs.size()) {
         if (j == theirs.size() ||
-            (i < mine.size() && signsBefore(mine[i].key, mine[i].sortKey, theirs[j].key, theirs[j].sortKey))) {
-            append(*mine[i++].value);
+            (i < mine.size() && signsFirst(mine[i], theirs[j]))) {
+            appendSigned(text, *mine[i++].value, includeArrays);
         } else {
-            append(*theirs[j++].value);
+            appendSigned(text, *theirs[j++].value, includeArrays);
         }
     }
     form.emplace_back("sign", Value(pf::md5Hex(text)));
@@ -359,26 +361,13 @@ Value ZqvNetAPIClient::envelope(bool upload) {
 }
 
 std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays) {
-    // The dictionary iterates in exact byte order, so the stable sort leaves keys that are equal
-    // case-insensitively ("A", "a") in that order.
-    std::vector<std::string> keys;
+    std::vector<FormEntry> entries;
     for (const auto& [key, value] : fields.dict()) {
-        if (key != "sign" && key != "sid") keys.push_back(key);
+        if (key != "sign" && key != "sid") entries.push_back(FormEntry{key, &value, sortKeyOf(key)});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
-        return pf::compareCaseInsensitive(a, b) < 0;
-    });
+    std::sort(entries.begin(), entries.end(), signsFirst);
     std::string text;
-    for (const auto& key : keys) {
-        const Value& value = fields[key];
-        if (value.isString()) {
-            text += value.asString();
-        } else if (includeArrays && value.isArray()) {
-            for (const auto& element : value.arr()) {
-                if (element.isString()) text += element.asString();
-            }
-        }
-    }
+    for (const auto& entry : entries) appendSigned(text, *entry.value, includeArrays);
     return pf::md5Hex(text);
 }
 
