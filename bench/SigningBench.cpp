@@ -1,5 +1,7 @@
 // Signing: the envelope and signature of a typical 20-field form (what every post does before it
-// is sent), against a raw MD5 of the same concatenated text.
+// is sent), against a raw MD5 of the same concatenated text (the library's one-call digest). Also
+// reported: the same signing against a digest through a context kept from call to call (as the
+// signing's own digest is made), and the whole form a post hands the HTTP client.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <strings.h>
@@ -11,6 +13,7 @@
 #include "bench/Figures.h"
 #include "core/AppSettings.h"
 #include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/Crypto.h"
 #include "platform/automation/ScreenDriver.h"
 
 namespace {
@@ -45,8 +48,11 @@ void signingSubject(benchmark::State& state) {
     AppSettings::shared().setClientCredential("bench-credential");
     const pf::Value form = twentyFieldForm();
     for (auto _ : state) {
-        pf::FormFields sent = ZqvNetAPIClient::signedForm(form);
-        benchmark::DoNotOptimize(sent);
+        std::string sign = ZqvNetAPIClient::postSignature(form);
+        benchmark::DoNotOptimize(sign);
+    }
+    if (ZqvNetAPIClient::postSignature(form) != pf::md5Hex(signedText(ZqvNetAPIClient::signedForm(form)))) {
+        state.SkipWithError("the signature does not cover the text");
     }
 }
 
@@ -63,24 +69,44 @@ void signingFloor(benchmark::State& state) {
     state.counters["bytes"] = double(text.size());
 }
 
-// What any signing that hands over the form pays before it signs anything: a copy of the sent
-// form's fields (the caller's, the envelope's, `sign` and `sid`).
-void signingFormCopy(benchmark::State& state) {
+// The same digest through a context kept from call to call and an implementation looked up once.
+void signingKeptDigest(benchmark::State& state) {
     pf::ScreenDriver driver;
     AppSettings::shared().setClientCredential("bench-credential");
-    const pf::FormFields form = ZqvNetAPIClient::signedForm(twentyFieldForm());
+    const std::string text = signedText(ZqvNetAPIClient::signedForm(twentyFieldForm()));
+    EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
     for (auto _ : state) {
-        pf::FormFields copy = form;
-        benchmark::DoNotOptimize(copy);
+        EVP_DigestInit_ex2(context, md, nullptr);
+        EVP_DigestUpdate(context, text.data(), text.size());
+        EVP_DigestFinal_ex(context, digest, &length);
+        benchmark::DoNotOptimize(digest);
+    }
+    EVP_MD_CTX_free(context);
+    EVP_MD_free(md);
+}
+
+// The whole form a post hands the HTTP client: the caller's fields, the envelope's, `sign`, `sid`.
+void signingWholeForm(benchmark::State& state) {
+    pf::ScreenDriver driver;
+    AppSettings::shared().setClientCredential("bench-credential");
+    const pf::Value form = twentyFieldForm();
+    for (auto _ : state) {
+        pf::FormFields sent = ZqvNetAPIClient::signedForm(form);
+        benchmark::DoNotOptimize(sent);
     }
 }
 
 const bool kSigningRegistered = [] {
     benchmark::RegisterBenchmark("signing/subject", signingSubject);
     benchmark::RegisterBenchmark("signing/floor", signingFloor);
-    benchmark::RegisterBenchmark("signing/form-copy", signingFormCopy);
+    benchmark::RegisterBenchmark("signing/floor-kept-digest", signingKeptDigest);
+    benchmark::RegisterBenchmark("signing/whole-form", signingWholeForm);
     bench::ratioFigure("signing", "signing/subject", "signing/floor", bench::TimeKind::Cpu);
-    bench::ratioFigure("signing-form-copy", "signing/form-copy", "signing/floor", bench::TimeKind::Cpu);
+    bench::ratioFigure("signing-vs-kept-digest", "signing/subject", "signing/floor-kept-digest", bench::TimeKind::Cpu);
+    bench::ratioFigure("signing-whole-form", "signing/whole-form", "signing/floor", bench::TimeKind::Cpu);
     return true;
 }();
 

@@ -6,16 +6,40 @@
 
 namespace pf {
 
+namespace {
+
+// The digest's implementation is looked up once for the process, and each thread keeps a context
+// of its own: the one-call digest looks the implementation up and makes a context on every call,
+// which costs about half as much again as hashing a few hundred bytes.
+const EVP_MD* md5Implementation() {
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md(EVP_MD_fetch(nullptr, "MD5", nullptr),
+                                                                     &EVP_MD_free);
+    return md.get();
+}
+
+EVP_MD_CTX* md5Context() {
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                        &EVP_MD_CTX_free);
+    return context.get();
+}
+
+}  // namespace
+
 std::string md5Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_md5(), nullptr) != 1) return {};
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(len * 2);
+    const EVP_MD* md = md5Implementation();
+    EVP_MD_CTX* context = md5Context();
+    if (!md || !context || EVP_DigestInit_ex2(context, md, nullptr) != 1 ||
+        EVP_DigestUpdate(context, bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(context, digest, &len) != 1) {
+        return {};
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out(size_t(len) * 2, '\0');
     for (unsigned i = 0; i < len; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
+        out[2 * i] = kHex[digest[i] >> 4];
+        out[2 * i + 1] = kHex[digest[i] & 15];
     }
     return out;
 }

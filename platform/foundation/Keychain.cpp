@@ -1,5 +1,6 @@
 #include "platform/foundation/Keychain.h"
 
+#include <atomic>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ struct KeychainState {
     // the service client reads the device identifier, and the folder is this process's own.
     std::string cachedIn;
     std::map<std::string, std::optional<std::string>> cache;
-    uint64_t changes = 0;
+    std::atomic<uint64_t> changes{0};  // counted under the lock, read without it
 };
 
 KeychainState& keychainState() {
@@ -186,11 +187,7 @@ void Keychain::setDirectory(const std::string& path) {
     ++s.changes;
 }
 
-uint64_t Keychain::changeCount() {
-    auto& s = keychainState();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.changes;
-}
+uint64_t Keychain::changeCount() { return keychainState().changes.load(); }
 
 std::string Keychain::useTemporaryDirectory() {
     std::string base = "/tmp";

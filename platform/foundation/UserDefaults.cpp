@@ -126,6 +126,8 @@ void UserDefaults::registerDefaults(const Value& dictionary) {
 }
 
 uint64_t UserDefaults::changeCount() const {
+    // Asked before every post: without the lock while the loaded file is the current home's.
+    if (loadedGeneration_.load() == Sandbox::generation()) return changes_.load();
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
     return changes_;

@@ -9,6 +9,7 @@
 // nested so deep that the file could not be read back is not stored. Temporary files left by a
 // process that ended mid-write are removed when the file is read. The store follows the Sandbox:
 // when the home changes or is wiped it reads again. Thread-safe.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -72,9 +73,10 @@ private:
     bool flushLocked() const;
 
     mutable std::mutex mutex_;
-    mutable uint64_t changes_ = 0;
+    mutable std::atomic<uint64_t> changes_{0};  // changed under mutex_; read without it
     mutable Value::Dict values_;
-    mutable uint64_t loadedGeneration_ = 0;  // Sandbox generation of the loaded file; 0: not loaded
+    // Sandbox generation of the loaded file; 0: not loaded. Changed under mutex_; read without it.
+    mutable std::atomic<uint64_t> loadedGeneration_{0};
     mutable std::string pendingPath_;        // the file behind memory; "" when it is current
     bool writePosted_ = false;               // a write waits on the main loop
     Value::Dict registered_;

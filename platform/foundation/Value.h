@@ -59,6 +59,8 @@ public:
 
     // Strict access: the stored string, or an empty one for any other kind.
     const std::string& asString() const;
+    // The stored string, or null for any other kind (inline: for loops over many values).
+    const std::string* ifString() const { return std::get_if<std::string>(&v_); }
     // Text form: strings as they are, numbers in decimal ("12", "3.5"), booleans "1"/"0",
     // anything else empty. This is how a record takes a field that the service sends
     // sometimes as a number and sometimes as text.

@@ -180,10 +180,7 @@ std::string AppSettings::clientCredential() const {
     return credential_;
 }
 
-uint64_t AppSettings::credentialChanges() const {
-    std::lock_guard lock(mutex_);
-    return credentialChanges_;
-}
+uint64_t AppSettings::credentialChanges() const { return credentialChanges_.load(); }
 
 void AppSettings::setClientCredential(const std::string& credential) {
     std::lock_guard lock(mutex_);

@@ -30,6 +30,7 @@
 // which the HTTP client applies to every request, picture and redirect). Each allowed base is
 // reported on stderr when the settings are read, since its requests and replies then travel
 // unencrypted.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -98,7 +99,7 @@ private:
 
     mutable std::mutex mutex_;
     bool loaded_ = false;
-    uint64_t credentialChanges_ = 0;
+    std::atomic<uint64_t> credentialChanges_{0};  // read without the lock
     std::string mainBase_, pointsBase_, openBase_, credential_, problem_;
     std::string settingsFile_;  // empty: <home>/settings.json
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;

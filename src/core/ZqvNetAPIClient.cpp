@@ -1,6 +1,8 @@
 #include "core/ZqvNetAPIClient.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
@@ -65,19 +67,43 @@ struct SortKey {
     bool plain = true;
 };
 
-SortKey sortKeyOf(std::string_view key) {
+// Bytes of a key as a number, the first byte lowest: eight from `p`, or the first `n` (fewer than
+// eight) with zeros above. Read straight into a register: no byte goes through memory twice.
+uint64_t keyWord(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+uint64_t keyWord(const char* p, size_t n) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < n; ++i) word |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    return word;
+}
+
+[[gnu::always_inline]] inline SortKey sortKeyOf(std::string_view key) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    // Plain: no byte with its high bit set, and no NUL.
+    auto plain = [&](uint64_t word) { return !(word & kHighs) && !((word - kOnes) & ~word & kHighs); };
+    const char* p = key.data();
+    const size_t n = key.size();
+    uint64_t first;
     SortKey k;
-    for (size_t i = 0; i < key.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(key[i]);
-        if (c == 0 || (c & 0x80)) {
-            k.plain = false;
-            break;
-        }
-        if (i < 8) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-            k.folded |= uint64_t(c) << (8 * (7 - i));
-        }
+    if (n >= 8) {
+        size_t at = 0;
+        for (; at + 8 <= n; at += 8) k.plain = k.plain && plain(keyWord(p + at));
+        if (at < n) k.plain = k.plain && plain(keyWord(p + n - 8));  // the last eight, overlapping
+        first = keyWord(p);
+    } else {
+        first = keyWord(p, n);
+        const uint64_t pastEnd = n == 0 ? kOnes : kOnes & ~(~uint64_t(0) >> (64 - 8 * n));
+        k.plain = plain(first | pastEnd);  // bytes past the end count as plain
     }
+    if (!k.plain) return k;
+    // The first eight bytes (zeros past the end), 'A' to 'Z' folded to lower case, all at once:
+    // a byte's high bit is set by adding 0x3f when it is at least 'A', by adding 0x25 when it is
+    // beyond 'Z'.
+    const uint64_t upper = (first + 0x3f * kOnes) & ~(first + 0x25 * kOnes) & kHighs;
+    k.folded = __builtin_bswap64(first | (upper >> 2));
     return k;
 }
 
@@ -89,7 +115,7 @@ struct FormEntry {
 };
 
 // The signature's order: case-insensitive, keys equal under it by their exact bytes.
-bool signsFirst(const FormEntry& a, const FormEntry& b) {
+[[gnu::always_inline]] inline bool signsFirst(const FormEntry& a, const FormEntry& b) {
     if (a.sortKey.plain && b.sortKey.plain && a.sortKey.folded != b.sortKey.folded) {
         return a.sortKey.folded < b.sortKey.folded;
     }
@@ -98,13 +124,47 @@ bool signsFirst(const FormEntry& a, const FormEntry& b) {
     return a.key < b.key;
 }
 
+// The text a signature is made of, gathered into a buffer that grows by doubling and is reused,
+// with room for sixteen bytes more than it holds: a piece of up to sixteen bytes (most of them) is
+// copied as two overlapping words, without a call.
+struct SignedText {
+    std::string buffer;
+    size_t used = 0;
+
+    void put(std::string_view piece) {
+        const size_t n = piece.size();
+        if (used + n + 16 > buffer.size()) buffer.resize(std::max(2 * buffer.size(), used + n + 16));
+        char* out = buffer.data() + used;
+        const char* in = piece.data();
+        if (n >= 8 && n <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, in, 8);
+            std::memcpy(&tail, in + n - 8, 8);
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + n - 8, &tail, 8);
+        } else if (n >= 4 && n < 8) {
+            uint32_t head, tail;
+            std::memcpy(&head, in, 4);
+            std::memcpy(&tail, in + n - 4, 4);
+            std::memcpy(out, &head, 4);
+            std::memcpy(out + n - 4, &tail, 4);
+        } else if (n < 4) {
+            for (size_t i = 0; i < n; ++i) out[i] = in[i];
+        } else {
+            std::memcpy(out, in, n);
+        }
+        used += n;
+    }
+    std::string_view text() const { return {buffer.data(), used}; }
+};
+
 // Adds what a field signs to the signed text: a text, or the texts of a list (`includeArrays`).
-void appendSigned(std::string& text, const Value& value, bool includeArrays) {
-    if (value.isString()) {
-        text += value.asString();
+void appendSigned(SignedText& text, const Value& value, bool includeArrays) {
+    if (const std::string* piece = value.ifString()) {
+        text.put(*piece);
     } else if (includeArrays && value.isArray()) {
         for (const auto& element : value.arr()) {
-            if (element.isString()) text += element.asString();
+            if (const std::string* elementPiece = element.ifString()) text.put(*elementPiece);
         }
     }
 }
@@ -114,7 +174,7 @@ struct PreparedEnvelope {
     struct Inputs {
         uint64_t home = 0, defaults = 0, keychain = 0, credential = 0;
         pf::Size mode;
-        int systemVersion = 0;
+        std::string systemVersion;
         std::string machine;
         bool operator==(const Inputs&) const = default;
     };
@@ -123,6 +183,19 @@ struct PreparedEnvelope {
     Value fields;                    // the envelope as a dictionary
     std::vector<FormEntry> byKey;    // in exact byte order (the form's order)
     std::vector<FormEntry> bySign;   // in the signature's order
+    std::array<bool, 256> firstBytes{};  // the bytes its names start with
+    // What its fields sign, in the signature's order, as one text: the first k of them are
+    // signedText[0, signedEnds[k]).
+    std::string signedText;
+    std::vector<size_t> signedEnds;
+
+    // Whether the envelope has a field of this name (the caller's field of that name is not sent).
+    bool covers(std::string_view key) const {
+        if (key.empty() || !firstBytes[static_cast<unsigned char>(key[0])]) return false;
+        auto at = std::lower_bound(byKey.begin(), byKey.end(), key,
+                                   [](const FormEntry& e, std::string_view k) { return e.key < k; });
+        return at != byKey.end() && at->key == key;
+    }
 };
 
 PreparedEnvelope::Inputs envelopeInputs() {
@@ -133,9 +206,19 @@ PreparedEnvelope::Inputs envelopeInputs() {
     in.credential = AppSettings::shared().credentialChanges();
     in.mode = pf::Screen::main().currentModeSize();
     const pf::Device& device = pf::Device::current();
-    in.systemVersion = device.majorSystemVersion();
+    in.systemVersion = device.systemVersion;
     in.machine = device.machineModel();
     return in;
+}
+
+// Whether the sources of an envelope are still as they were (read as above, without copies).
+bool unchangedSince(const PreparedEnvelope::Inputs& kept) {
+    const pf::Device& device = pf::Device::current();
+    return kept.home == pf::Sandbox::generation() && kept.keychain == pf::Keychain::changeCount() &&
+           kept.credential == AppSettings::shared().credentialChanges() &&
+           kept.defaults == pf::UserDefaults::standard().changeCount() &&
+           kept.mode == pf::Screen::main().currentModeSize() &&
+           kept.systemVersion == device.systemVersion && kept.machine == device.machineModel();
 }
 
 // The envelope of a request made now, made again only when one of its sources changed. Kept per
@@ -143,8 +226,8 @@ PreparedEnvelope::Inputs envelopeInputs() {
 const PreparedEnvelope& preparedEnvelope(bool upload) {
     thread_local PreparedEnvelope kept[2];
     PreparedEnvelope& e = kept[upload ? 1 : 0];
+    if (e.valid && unchangedSince(e.inputs)) return e;
     PreparedEnvelope::Inputs now = envelopeInputs();
-    if (e.valid && e.inputs == now) return e;
     e.fields = ZqvNetAPIClient::envelope(upload);
     // Making it may have written what it reads (a first device identifier): read the sources
     // again, and keep the envelope only when they held still meanwhile.
@@ -152,45 +235,114 @@ const PreparedEnvelope& preparedEnvelope(bool upload) {
     e.valid = after == now;
     e.inputs = std::move(after);
     e.byKey.clear();
-    for (const auto& [key, value] : e.fields.dict()) e.byKey.push_back(FormEntry{key, &value, sortKeyOf(key)});
+    e.firstBytes.fill(false);
+    for (const auto& [key, value] : e.fields.dict()) {
+        e.byKey.push_back(FormEntry{key, &value, sortKeyOf(key)});
+        if (!key.empty()) e.firstBytes[static_cast<unsigned char>(key[0])] = true;
+    }
     e.bySign = e.byKey;
     std::sort(e.bySign.begin(), e.bySign.end(), signsFirst);
+    SignedText text;
+    e.signedEnds.assign(1, 0);
+    for (const FormEntry& entry : e.bySign) {
+        appendSigned(text, *entry.value, !upload);
+        e.signedEnds.push_back(text.used);
+    }
+    e.signedText = std::string(text.text());
     return e;
+}
+
+// The caller's fields as a post sends them, in byte order: texts as they are, other values
+// converted once into `converted` (reserved first: entries point into it); `sign`, `sid` and nil
+// values are left out.
+void gatherSent(const Value& dict, std::vector<Value>& converted, std::vector<FormEntry>& entries) {
+    converted.clear();
+    entries.clear();
+    converted.reserve(dict.size());
+    for (const auto& [key, value] : dict.dict()) {
+        if (key == "sign" || key == "sid") continue;
+        const Value* sent = &value;
+        if (!value.ifString()) {
+            Value made = sentValue(value);
+            if (made.isNil()) continue;
+            converted.push_back(std::move(made));
+            sent = &converted.back();
+        }
+        FormEntry& entry = entries.emplace_back();  // member by member: no copy of the whole
+        entry.key = key;
+        entry.value = sent;
+        entry.sortKey = sortKeyOf(key);
+    }
+}
+
+// The signature of a post: the caller's fields that are sent (a field of an envelope name is the
+// envelope's), put in the signature's order (few, and mostly in it already), merged with the
+// envelope's, which is in it from the start; their texts gathered into one kept buffer.
+std::string signatureOfPost(const std::vector<FormEntry>& own, const PreparedEnvelope& envelope,
+                            bool includeArrays) {
+    thread_local std::vector<const FormEntry*> mine;
+    mine.clear();
+    for (const FormEntry& field : own) {
+        if (envelope.covers(field.key)) continue;
+        size_t at = mine.size();
+        mine.push_back(&field);
+        while (at > 0 && signsFirst(field, *mine[at - 1])) {
+            mine[at] = mine[at - 1];
+            --at;
+        }
+        mine[at] = &field;
+    }
+    thread_local SignedText text;
+    text.used = 0;
+    // Between two of the caller's fields, the envelope's fields that sign before the second are
+    // one run of its signed text.
+    const auto& theirs = envelope.bySign;
+    const std::string_view theirText = envelope.signedText;
+    size_t j = 0;
+    for (const FormEntry* field : mine) {
+        size_t k = j;
+        while (k < theirs.size() && !signsFirst(*field, theirs[k])) ++k;
+        if (k > j) text.put(theirText.substr(envelope.signedEnds[j], envelope.signedEnds[k] - envelope.signedEnds[j]));
+        j = k;
+        appendSigned(text, *field->value, includeArrays);
+    }
+    text.put(theirText.substr(envelope.signedEnds[j]));
+    return pf::md5Hex(text.text());
+}
+
+// The caller's fields of a post, kept from one post to the next (signing calls nothing that signs
+// again).
+struct SentScratch {
+    std::vector<Value> converted;
+    std::vector<FormEntry> entries;
+};
+SentScratch& sentScratch() {
+    thread_local SentScratch scratch;
+    return scratch;
+}
+
+std::string signPost(const Value& dict, bool upload) {
+    const PreparedEnvelope& envelope = preparedEnvelope(upload);
+    SentScratch& sent = sentScratch();
+    gatherSent(dict, sent.converted, sent.entries);
+    return signatureOfPost(sent.entries, envelope, !upload);
 }
 
 // The form of a post of `dict`: the caller's fields as sent, the envelope over them (a caller's
 // field of an envelope name is replaced), in key order, then `sign` and `sid`.
 pf::FormFields buildSignedForm(const Value& dict, bool upload) {
     const PreparedEnvelope& envelope = preparedEnvelope(upload);
-    // The caller's fields as sent: strings as they are, others converted once. The lists are
-    // kept from one form to the next (signing calls nothing that signs again).
-    thread_local std::vector<Value> converted;
-    thread_local std::vector<FormEntry> own, mine;
-    converted.clear();
-    own.clear();
-    mine.clear();
-    converted.reserve(dict.size());  // no reallocation below: entries point into it
-    for (const auto& [key, value] : dict.dict()) {
-        if (key == "sign" || key == "sid") continue;
-        const Value* sent = &value;
-        if (!value.isString()) {
-            Value made = sentValue(value);
-            if (made.isNil()) continue;
-            converted.push_back(std::move(made));
-            sent = &converted.back();
-        }
-        own.push_back(FormEntry{key, sent, {}});
-    }
+    SentScratch& sent = sentScratch();
+    gatherSent(dict, sent.converted, sent.entries);
+    const auto& own = sent.entries;
 
     // Both lists are in byte order: one pass merges them into the form.
     pf::FormFields form;
     form.reserve(own.size() + envelope.byKey.size() + 2);
-    // `mine`: the caller's fields that stay, for the signature.
     size_t i = 0, j = 0;
     while (i < own.size() || j < envelope.byKey.size()) {
         if (j == envelope.byKey.size() || (i < own.size() && own[i].key < envelope.byKey[j].key)) {
             form.emplace_back(std::string(own[i].key), *own[i].value);
-            mine.push_back(FormEntry{own[i].key, own[i].value, sortKeyOf(own[i].key)});
             ++i;
         } else {
             if (i < own.size() && own[i].key == envelope.byKey[j].key) ++i;  // the envelope wins
@@ -198,33 +350,7 @@ pf::FormFields buildSignedForm(const Value& dict, bool upload) {
             ++j;
         }
     }
-
-    // The signature: the caller's fields put in its order (few, and mostly in it already), then
-    // merged with the envelope's, which is in it from the start.
-    for (size_t k = 1; k < mine.size(); ++k) {
-        FormEntry entry = mine[k];
-        size_t at = k;
-        while (at > 0 && signsFirst(entry, mine[at - 1])) {
-            mine[at] = mine[at - 1];
-            --at;
-        }
-        mine[at] = entry;
-    }
-    thread_local std::string text;
-    text.clear();
-    const bool includeArrays = !upload;
-    i = 0;
-    j = 0;
-    const auto& theirs = envelope.bySign;
-    while (i < mine.size() || j < theirs.size()) {
-        if (j == theirs.size() ||
-            (i < mine.size() && signsFirst(mine[i], theirs[j]))) {
-            appendSigned(text, *mine[i++].value, includeArrays);
-        } else {
-            appendSigned(text, *theirs[j++].value, includeArrays);
-        }
-    }
-    form.emplace_back("sign", Value(pf::md5Hex(text)));
+    form.emplace_back("sign", Value(signatureOfPost(own, envelope, !upload)));
     form.emplace_back("sid", Value(""));
     return form;
 }
@@ -366,12 +492,14 @@ std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays
         if (key != "sign" && key != "sid") entries.push_back(FormEntry{key, &value, sortKeyOf(key)});
     }
     std::sort(entries.begin(), entries.end(), signsFirst);
-    std::string text;
+    SignedText text;
     for (const auto& entry : entries) appendSigned(text, *entry.value, includeArrays);
-    return pf::md5Hex(text);
+    return pf::md5Hex(text.text());
 }
 
 pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) { return buildSignedForm(dict, upload); }
+
+std::string ZqvNetAPIClient::postSignature(const Value& dict, bool upload) { return signPost(dict, upload); }
 
 std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
                                                                     Handler handler) {

@@ -95,6 +95,8 @@ public:
     // The form a post of `dict` sends, as described above: the caller's fields as text with the
     // envelope over them, then `sign` and `sid` (an upload's text fields when `upload`).
     static pf::FormFields signedForm(const pf::Value& dict, bool upload = false);
+    // The `sign` of that form, made as the form makes it but without making the form.
+    static std::string postSignature(const pf::Value& dict, bool upload = false);
 
     static constexpr const char* kUploadBusyText = "图片上传中...";
     static constexpr const char* kSinglePointOfLogin = "singlePointOfLogin";

@@ -193,6 +193,10 @@ TEST_F(ClientTest, TheFormIsInKeyOrderAndItsSignatureCoversWhatItSends) {
         {"an upload signs texts only", dict({{"tags", Value::makeArray({"b", "a"})}, {"Name", "n"}}), true},
         {"long keys sharing eight bytes", dict({{"contactMobile", "1"}, {"contactEmail", "2"}, {"CONTACTNAME", "3"},
                                                {"contact", "4"}}), false},
+        // The bytes just outside 'A'..'Z' and 'a'..'z', early and late in short and long keys.
+        {"bytes beside the letters", dict({{"k@", "1"}, {"kA", "2"}, {"kZ", "3"}, {"k[", "4"}, {"k`", "5"}, {"ka", "6"},
+                                          {"kz", "7"}, {"k{", "8"}, {"longer_key@x", "9"}, {"longer_keyZx", "10"},
+                                          {"longer_key[x", "11"}, {"LONGER_KEY", "12"}}), false},
     };
     for (const auto& c : cases) {
         const pf::FormFields form = ZqvNetAPIClient::signedForm(c.fields, c.upload);
@@ -207,6 +211,11 @@ TEST_F(ClientTest, TheFormIsInKeyOrderAndItsSignatureCoversWhatItSends) {
             signedFields.set(form[i].first, form[i].second);
         }
         EXPECT_EQ(form[form.size() - 2].second, Value(ZqvNetAPIClient::signatureOf(signedFields, !c.upload))) << c.name;
+        // The service's own reading of the signature, and the signature made without the form.
+        if (!c.upload) {
+            EXPECT_EQ(form[form.size() - 2].second, Value(harness::FakeService::signatureOf(signedFields))) << c.name;
+        }
+        EXPECT_EQ(form[form.size() - 2].second, Value(ZqvNetAPIClient::postSignature(c.fields, c.upload))) << c.name;
         // Every caller field is there as sent, unless the envelope has the name.
         for (const auto& [key, value] : c.fields.dict()) {
             if (key == "sign" || key == "sid" || value.isNil() || key.starts_with("ai.") || key.starts_with("bi.")) continue;

@@ -4,6 +4,9 @@
 #include "platform/foundation/Regex.h"
 #include "platform/foundation/Strings.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +54,22 @@ TEST(Crypto, Md5IsUpperCaseHexOfTheUtf8Bytes) {
     EXPECT_EQ(pf::md5Hex("北京欢迎你"), "9293FDB15806F90EA1786170166B1747");
     EXPECT_EQ(pf::md5Hex("会员中心abc123"), "EA3C26607C6D03E167905A38A2B18374");
     EXPECT_EQ(pf::md5Hex(""), "D41D8CD98F00B204E9800998ECF8427E");
+    // Each thread digests with a context of its own: at the same time, every digest stays right.
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&wrong, t] {
+            for (int i = 0; i < 500; ++i) {
+                const bool first = (i + t) % 2 == 0;
+                if (pf::md5Hex(first ? "北京欢迎你" : "") !=
+                    (first ? "9293FDB15806F90EA1786170166B1747" : "D41D8CD98F00B204E9800998ECF8427E")) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(Crypto, Base64RoundTripAndStrictDecoding) {
