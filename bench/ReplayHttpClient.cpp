@@ -31,9 +31,6 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
             job = std::move(queue->jobs.front());
             queue->jobs.pop_front();
         }
-        // Replies read since the last job are freed as the next request comes in, as the real
-        // client frees them on the turn of its I/O loop that takes the next transfer.
-        done.clear();
         pf::HttpResponse response;
         response.status = 200;
         response.body = job.answer(job.fields);
@@ -56,6 +53,10 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
             }
         });
         pf::RunLoop::main().endIO();
+        // Replies read since the last job are freed once the next one is on its way, as the real
+        // client frees them on the turn of its I/O loop that takes the next transfer, after the
+        // transfers' own work: freeing delays no reply.
+        done.clear();
     }
 }
 
