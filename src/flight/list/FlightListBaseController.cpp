@@ -78,6 +78,80 @@ std::vector<uint32_t> flightStableOrder(const std::vector<std::array<uint64_t, W
     return order;
 }
 
+// Indices 0..n-1 in the order of the keys word(i, 0..W-1) (the first word the most significant),
+// stable, into `order`. Only the bits in which the keys differ decide: they are gathered, most
+// significant first, into one number per key when they fit in 64 bits, which is then sorted by
+// bytes, least significant first, skipping bytes in which every key agrees. A day's departure
+// times differ in about sixteen bits and its prices in a dozen: two passes over numbers kept
+// side by side. Otherwise (keys differing in more bits) the whole keys are sorted by bytes.
+template <size_t W, class Word>
+void flightCompactOrder(size_t n, Word word, std::vector<uint32_t>& order, std::vector<uint32_t>& spare,
+                        std::vector<uint64_t>& compact) {
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
+    if (n < 2) return;
+    std::array<uint64_t, W> all, any;
+    all.fill(~uint64_t(0));
+    any.fill(0);
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t w = 0; w < W; ++w) {
+            const uint64_t v = word(i, w);
+            all[w] &= v;
+            any[w] |= v;
+        }
+    }
+    // The runs of differing bits of each word, high to low: (lowest bit, width).
+    std::array<std::array<std::pair<int, int>, 64>, W> runs;
+    std::array<int, W> runCount{};
+    int bits = 0;
+    for (size_t w = 0; w < W; ++w) {
+        const uint64_t differ = all[w] ^ any[w];
+        for (int b = 63; b >= 0;) {
+            if (!((differ >> b) & 1)) {
+                --b;
+                continue;
+            }
+            int low = b;
+            while (low > 0 && ((differ >> (low - 1)) & 1)) --low;
+            runs[w][size_t(runCount[w]++)] = {low, b - low + 1};
+            bits += b - low + 1;
+            b = low - 1;
+        }
+    }
+    if (bits == 0) return;
+    if (bits > 64) {
+        std::vector<std::array<uint64_t, W>> keys(n);
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t w = 0; w < W; ++w) keys[i][w] = word(i, w);
+        }
+        order = flightStableOrder(keys);
+        return;
+    }
+    compact.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        uint64_t c = 0;
+        for (size_t w = 0; w < W; ++w) {
+            const uint64_t v = word(i, w);
+            for (int r = 0; r < runCount[w]; ++r) {
+                const auto [low, width] = runs[w][size_t(r)];
+                const uint64_t mask = width == 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
+                c = (width == 64 ? 0 : c << width) | ((v >> low) & mask);
+            }
+        }
+        compact[i] = c;
+    }
+    spare.resize(n);
+    for (int shift = 0; shift < bits; shift += 8) {
+        std::array<uint32_t, 256> count{};
+        for (size_t i = 0; i < n; ++i) ++count[(compact[i] >> shift) & 0xff];
+        if (count[(compact[0] >> shift) & 0xff] == n) continue;
+        uint32_t sum = 0;
+        for (auto& c : count) sum += std::exchange(c, sum);
+        for (uint32_t i : order) spare[count[(compact[i] >> shift) & 0xff]++] = i;
+        order.swap(spare);
+    }
+}
+
 // A text's place in the byte order of texts of up to 16 bytes: its bytes (zero after its end)
 // as two big-endian numbers, then its length.
 std::array<uint64_t, 3> flightTimeKey(const std::string& text) {
@@ -227,6 +301,7 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                                                           std::exchange(listArray_, {})}]() mutable {
         for (auto& list : lists) list.clear();
     });
+    listKeys_.keys.clear();
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
@@ -265,7 +340,7 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                     self->selectView_->setTotalFlightArray(self->copyListArrayM_);
                     self->rawDataArray_ = self->selectView_->backSelectArray();
                 }
-                if (self->rawDataArray_.empty()) self->listArray_.clear();
+                if (self->rawDataArray_.empty()) self->showList({}, {});
                 ViewLoading::configBlankPage(self->view(), self->copyListArrayM_.empty() ? kSoldOutPage : kNoMatchPage,
                                              !self->rawDataArray_.empty(), false, [] {});
             } else {
@@ -428,6 +503,60 @@ FlightListBaseController::Flights FlightListBaseController::sorted(Flights fligh
     return result;
 }
 
+FlightListBaseController::OrderKeys FlightListBaseController::orderKeysOf(const Flights& flights) {
+    OrderKeys made;
+    made.keys.resize(flights.size());
+    for (size_t i = 0; i < flights.size(); ++i) {
+        if (!flights[i]) continue;
+        const NewFlightModel& flight = *flights[i];
+        if (flight.departureTime.size() > 16) made.timesFit = false;
+        const auto time = flightTimeKey(flight.departureTime);
+        std::copy(time.begin(), time.end(), made.keys[i].time);
+        made.keys[i].price = FlightRowNotifications::integerOf(flight.lowestPrice);
+    }
+    return made;
+}
+
+void FlightListBaseController::showList(Flights flights, OrderKeys keys) {
+    Flights left = std::exchange(listArray_, std::move(flights));
+    listKeys_ = std::move(keys);
+    // The records stay alive through the day's other lists; only the references go, off the
+    // main thread.
+    if (!left.empty()) pf::dispatchBackground([left = std::move(left)]() mutable { left.clear(); });
+}
+
+void FlightListBaseController::sortShownList(Sort sort) {
+    const size_t n = listArray_.size();
+    if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(listArray_);
+    const auto& keys = listKeys_.keys;
+    const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
+    if (byTime && !listKeys_.timesFit) {
+        listArray_ = sorted(std::move(listArray_), sort);
+        listKeys_.keys.clear();
+        return;
+    }
+    if (byTime) {
+        const uint64_t flip = sort == Sort::LateToEarly ? ~uint64_t(0) : 0;
+        flightCompactOrder<3>(n, [&](size_t i, size_t w) { return keys[i].time[w] ^ flip; }, sortOrder_, sortSpare_,
+                              sortCompact_);
+    } else {
+        const uint64_t flip = sort == Sort::HighToLow ? ~uint64_t(0) : 0;
+        flightCompactOrder<1>(
+            n, [&](size_t i, size_t) { return (uint64_t(keys[i].price) ^ (uint64_t(1) << 63)) ^ flip; }, sortOrder_,
+            sortSpare_, sortCompact_);
+    }
+    Flights reordered(n);
+    OrderKeys reorderedKeys;
+    reorderedKeys.timesFit = listKeys_.timesFit;
+    reorderedKeys.keys.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        reordered[i] = std::move(listArray_[sortOrder_[i]]);
+        reorderedKeys.keys[i] = keys[sortOrder_[i]];
+    }
+    listArray_ = std::move(reordered);
+    listKeys_ = std::move(reorderedKeys);
+}
+
 // The sort of the title the last used sort button shows; none before a sort button was used,
 // unless anyTitle (the filter's hand-off sorts high to low then).
 std::optional<FlightListBaseController::Sort> FlightListBaseController::sortInForce(bool anyTitle) const {
@@ -443,13 +572,18 @@ void FlightListBaseController::rebuildAndSort() {
     const auto sort = sortInForce(false);
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    // One copy of the list goes to the background and comes back sorted.
-    pf::dispatchBackground<Flights>(
-        [raw = rawDataArray_, sort]() mutable { return sort ? sorted(std::move(raw), *sort) : std::move(raw); },
-        [weak, generation](Flights rebuilt) {
+    // One copy of the list goes to the background and comes back sorted, with its sort keys.
+    using Rebuilt = std::pair<Flights, OrderKeys>;
+    pf::dispatchBackground<Rebuilt>(
+        [raw = rawDataArray_, sort]() mutable {
+            Flights list = sort ? sorted(std::move(raw), *sort) : std::move(raw);
+            OrderKeys keys = orderKeysOf(list);
+            return Rebuilt{std::move(list), std::move(keys)};
+        },
+        [weak, generation](Rebuilt rebuilt) {
             auto self = weak.lock();
             if (!self || generation != self->rebuildGeneration_) return;
-            self->listArray_ = std::move(rebuilt);
+            self->showList(std::move(rebuilt.first), std::move(rebuilt.second));
             self->tableView_->reloadData();
         });
 }
@@ -468,7 +602,7 @@ void FlightListBaseController::timeBtnAndPriceBtnClick(pf::Button& button) {
         button.setTitle(low ? kHighToLow : kLowToHigh, pf::ControlState::Selected);
         sort = low ? Sort::HighToLow : Sort::LowToHigh;
     }
-    listArray_ = sorted(std::move(listArray_), sort);
+    sortShownList(sort);
     ++rebuildGeneration_;
     tableView_->reloadData();
     if (timeOrPriceBtn_) timeOrPriceBtn_->setSelected(false);
@@ -516,11 +650,11 @@ void FlightListBaseController::hideSelectView() {
 
 void FlightListBaseController::newSelectTicketViewCancleClick(NewSelectTicketView&) { hideSelectView(); }
 
-void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, const Flights& flights,
-                                                              bool isClearn) {
-    Flights chosen = flights;
-    writeLowestPrices(chosen);
-    listArray_ = sorted(std::move(chosen), *sortInForce(true));
+void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, Flights flights, bool isClearn) {
+    writeLowestPrices(flights);
+    OrderKeys keys = orderKeysOf(flights);
+    showList(std::move(flights), std::move(keys));
+    sortShownList(*sortInForce(true));
     ++rebuildGeneration_;
     ViewLoading::configBlankPage(view(), kNoMatchPage, !listArray_.empty(), false, [] {});
     shaixuanBtn_->setSelected(isClearn);

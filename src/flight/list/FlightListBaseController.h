@@ -19,6 +19,7 @@
 // but none passes) or "当日航班已售罄，请选择其它日期"; a failure shows the error page whose
 // "重新加载" asks for the strip and the flights again. A failed strip request only puts the full
 // date in the date label.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -84,7 +85,10 @@ public:
     static Flights getLowestPrice(Flights flights);
     // The same on the flights in place.
     static void writeLowestPrices(const Flights& flights);
-    void resetListArray() { listArray_ = rawDataArray_; }
+    void resetListArray() {
+        listArray_ = rawDataArray_;
+        listKeys_.keys.clear();
+    }
     enum class Sort { EarlyToLate, LateToEarly, LowToHigh, HighToLow };
     static Flights sorted(Flights flights, Sort sort);
 
@@ -105,7 +109,7 @@ public:
     // NewTicketFlightListHeardViewDelegate.
     void newTicketFlightListHeardViewClick(NewTicketFlightListHeardView& view, pf::Button& button) override;
     // NewSelectTicketViewDelegete.
-    void newSelectTicketViewSelectArray(NewSelectTicketView& view, const Flights& flights, bool isClearn) override;
+    void newSelectTicketViewSelectArray(NewSelectTicketView& view, Flights flights, bool isClearn) override;
     void newSelectTicketViewCancleClick(NewSelectTicketView& view) override;
 
     // Row notifications.
@@ -119,6 +123,7 @@ public:
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
     bool rowHeightsAreUniform(pf::TableView&) override { return true; }
+    bool sectionsAreAlike(pf::TableView&) override { return true; }
     double heightForHeaderInSection(pf::TableView& tableView, long section) override;
     double heightForFooterInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& tableView, long section) override;
@@ -170,7 +175,28 @@ private:
     void moveDay(int by);
     void buildBottomView();
 
+    // What a sort reads of a flight, kept beside the shown list in its order (listKeys_), so that
+    // a sort tap reads no record: the departure time's order key (its bytes as two big-endian
+    // numbers and its length; valid when every time has at most 16 bytes) and the lowest price.
+    struct OrderKey {
+        uint64_t time[3] = {0, 0, 0};
+        long long price = 0;
+    };
+    struct OrderKeys {
+        std::vector<OrderKey> keys;
+        bool timesFit = true;
+    };
+    static OrderKeys orderKeysOf(const Flights& flights);
+    // The shown list set with its keys, the previous list let go of off the main thread.
+    void showList(Flights flights, OrderKeys keys);
+    // The shown list in the given order, by its keys (worked out from the records when they are
+    // not at hand).
+    void sortShownList(Sort sort);
+
     Flights copyListArrayM_, rawDataArray_, listArray_;
+    OrderKeys listKeys_;  // empty when not worked out for listArray_
+    std::vector<uint32_t> sortOrder_, sortSpare_;
+    std::vector<uint64_t> sortCompact_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
     double myDate_ = 0;
