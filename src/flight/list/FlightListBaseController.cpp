@@ -313,10 +313,15 @@ void FlightListBaseController::sendSearchFlightListRequest() {
 
     if (flightRequest_) flightRequest_->cancel();
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    // The records, with their cabin keys, are made off the main thread as the reply arrives.
-    auto records = ZqvNetAPIClient::mapping<Flights>([](const ServiceReply& accepted) {
-        return NewFlightModel::listFromReply(accepted.data);
-    });
+    // The records, with their cabin keys, and the lists the screen keeps of them are made off
+    // the main thread as the reply arrives, for the cabin class and the sort in force now; the
+    // reply's handler uses them if these are still in force then.
+    using Day = std::shared_ptr<DayList>;
+    auto records = ZqvNetAPIClient::mapping<Day>(
+        [returnLeg = returnLeg_, cabinClass = cabinClassInForce(false), sort = sortInForce(false)](
+            const ServiceReply& accepted) {
+            return dayListOf(NewFlightModel::listFromReply(accepted.data), returnLeg, cabinClass, sort);
+        });
     flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {
             auto self = weak.lock();
@@ -333,9 +338,23 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 return;
             }
             if (reply.accepted()) {
-                const Flights* mapped = reply.mappedAs<Flights>();
-                self->copyListArrayM_ = mapped ? *mapped : NewFlightModel::listFromReply(reply.data);
-                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
+                const Day* mapped = reply.mappedAs<Day>();
+                Day day = mapped ? *mapped : nullptr;
+                // Taken over, not copied: the reply only lets go of the list object.
+                const bool ready = day && day->cabinClass == self->cabinClassInForce(true);
+                if (ready) {
+                    self->copyListArrayM_ = std::move(day->all);
+                    self->rawDataArray_ = std::move(day->chosen);
+                } else {
+                    self->copyListArrayM_ = day ? std::move(day->all) : NewFlightModel::listFromReply(reply.data);
+                    self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
+                }
+                if (ready && !self->selectView_ && !self->rawDataArray_.empty() &&
+                    day->sort == self->sortInForce(false)) {
+                    ViewLoading::configBlankPage(self->view(), kNoMatchPage, true, false, [] {});
+                    self->rebuildWith(std::move(day->shown), std::move(day->shownKeys));
+                    return;
+                }
                 if (self->selectView_) {
                     self->selectView_->setTotalFlightArray(self->copyListArrayM_);
                     self->rawDataArray_ = self->selectView_->backSelectArray();
@@ -432,15 +451,21 @@ void FlightListBaseController::showFullDateLabel() { showDateLabel(legDateString
 
 // ---- Reply rules
 
-FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Flights flights) const {
+std::string FlightListBaseController::cabinClassInForce(bool store) const {
     std::string cabinClass = selectedCabinClass();
-    if (cabinClass.empty()) {
-        if (returnLeg_) return flights;
-        auto& defaults = pf::UserDefaults::standard();
-        defaults.setString(kSelectedCabinKey, kEconomy);
-        defaults.synchronize();
+    if (cabinClass.empty() && !returnLeg_) {
+        if (store) {
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setString(kSelectedCabinKey, kEconomy);
+            defaults.synchronize();
+        }
         cabinClass = kEconomy;
     }
+    return cabinClass;
+}
+
+FlightListBaseController::Flights FlightListBaseController::chooseCabinOf(Flights flights,
+                                                                          const std::string& cabinClass) {
     if (cabinClass == kFirstOrBusiness) {
         std::erase_if(flights, [](const auto& f) { return !f || !hasFirstOrBusiness(*f); });
     } else if (cabinClass == kEconomy) {
@@ -449,13 +474,36 @@ FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Fl
     return flights;
 }
 
+FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Flights flights) const {
+    const std::string cabinClass = cabinClassInForce(true);
+    if (cabinClass.empty()) return flights;
+    return chooseCabinOf(std::move(flights), cabinClass);
+}
+
+std::shared_ptr<FlightListBaseController::DayList> FlightListBaseController::dayListOf(Flights all, bool returnLeg,
+                                                                                      const std::string& cabinClass,
+                                                                                      std::optional<Sort> sort) {
+    auto day = std::make_shared<DayList>();
+    day->cabinClass = cabinClass;
+    day->sort = sort;
+    day->chosen = cabinClass.empty() && returnLeg ? all : chooseCabinOf(all, cabinClass);
+    writeLowestPricesFor(day->chosen, cabinClass == kFirstOrBusiness);
+    day->shown = sort ? sorted(day->chosen, *sort) : day->chosen;
+    day->shownKeys = orderKeysOf(day->shown);
+    day->all = std::move(all);
+    return day;
+}
+
 FlightListBaseController::Flights FlightListBaseController::getLowestPrice(Flights flights) {
     writeLowestPrices(flights);
     return flights;
 }
 
 void FlightListBaseController::writeLowestPrices(const Flights& flights) {
-    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
+    writeLowestPricesFor(flights, selectedCabinClass() == kFirstOrBusiness);
+}
+
+void FlightListBaseController::writeLowestPricesFor(const Flights& flights, bool firstClass) {
     FlightCabinKeys scratch;
     for (const auto& flight : flights) {
         if (!flight) continue;
@@ -545,16 +593,16 @@ void FlightListBaseController::sortShownList(Sort sort) {
             n, [&](size_t i, size_t) { return (uint64_t(keys[i].price) ^ (uint64_t(1) << 63)) ^ flip; }, sortOrder_,
             sortSpare_, sortCompact_);
     }
-    Flights reordered(n);
-    OrderKeys reorderedKeys;
-    reorderedKeys.timesFit = listKeys_.timesFit;
-    reorderedKeys.keys.resize(n);
+    // Reordered into kept spares (no allocation once they are as long), then swapped in.
+    sortListSpare_.resize(n);
+    sortKeysSpare_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        reordered[i] = std::move(listArray_[sortOrder_[i]]);
-        reorderedKeys.keys[i] = keys[sortOrder_[i]];
+        sortListSpare_[i] = std::move(listArray_[sortOrder_[i]]);
+        sortKeysSpare_[i] = keys[sortOrder_[i]];
     }
-    listArray_ = std::move(reordered);
-    listKeys_ = std::move(reorderedKeys);
+    listArray_.swap(sortListSpare_);
+    listKeys_.keys.swap(sortKeysSpare_);
+    sortListSpare_.clear();  // only moved-from references
 }
 
 // The sort of the title the last used sort button shows; none before a sort button was used,
@@ -586,6 +634,20 @@ void FlightListBaseController::rebuildAndSort() {
             self->showList(std::move(rebuilt.first), std::move(rebuilt.second));
             self->tableView_->reloadData();
         });
+}
+
+void FlightListBaseController::rebuildWith(Flights shown, OrderKeys keys) {
+    const unsigned long generation = ++rebuildGeneration_;
+    std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    using Rebuilt = std::pair<Flights, OrderKeys>;
+    auto ready = std::make_shared<Rebuilt>(std::move(shown), std::move(keys));
+    pf::dispatchBackground<Rebuilt>([ready] { return std::move(*ready); },
+                                    [weak, generation](Rebuilt rebuilt) {
+                                        auto self = weak.lock();
+                                        if (!self || generation != self->rebuildGeneration_) return;
+                                        self->showList(std::move(rebuilt.first), std::move(rebuilt.second));
+                                        self->tableView_->reloadData();
+                                    });
 }
 
 // ---- Bottom bar

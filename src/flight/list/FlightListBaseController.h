@@ -187,6 +187,24 @@ private:
         bool timesFit = true;
     };
     static OrderKeys orderKeysOf(const Flights& flights);
+    // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
+    // thread) for the cabin class and the sort in force when the request was made: all of them,
+    // those of the cabin class (their lowest prices written), and those sorted, with their keys.
+    struct DayList {
+        Flights all, chosen, shown;
+        OrderKeys shownKeys;
+        std::string cabinClass;
+        std::optional<Sort> sort;
+    };
+    static std::shared_ptr<DayList> dayListOf(Flights all, bool returnLeg, const std::string& cabinClass,
+                                              std::optional<Sort> sort);
+    static Flights chooseCabinOf(Flights flights, const std::string& cabinClass);
+    static void writeLowestPricesFor(const Flights& flights, bool firstClass);
+    // The cabin class the list keeps, "" (none) only for the return leg; the outbound list stores
+    // economy when none is stored yet.
+    std::string cabinClassInForce(bool store) const;
+    // The shown list rebuilt as rebuildAndSort does, from a list already sorted.
+    void rebuildWith(Flights shown, OrderKeys keys);
     // The shown list set with its keys, the previous list let go of off the main thread.
     void showList(Flights flights, OrderKeys keys);
     // The shown list in the given order, by its keys (worked out from the records when they are
@@ -197,6 +215,8 @@ private:
     OrderKeys listKeys_;  // empty when not worked out for listArray_
     std::vector<uint32_t> sortOrder_, sortSpare_;
     std::vector<uint64_t> sortCompact_;
+    Flights sortListSpare_;
+    std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
     double myDate_ = 0;
