@@ -78,18 +78,13 @@ std::vector<uint32_t> flightStableOrder(const std::vector<std::array<uint64_t, W
     return order;
 }
 
-// Indices 0..n-1 in the order of the keys word(i, 0..W-1) (the first word the most significant),
-// stable, into `order`. Only the bits in which the keys differ decide: they are gathered, most
-// significant first, into one number per key when they fit in 64 bits, which is then sorted by
-// bytes, least significant first, skipping bytes in which every key agrees. A day's departure
-// times differ in about sixteen bits and its prices in a dozen: two passes over numbers kept
-// side by side. Otherwise (keys differing in more bits) the whole keys are sorted by bytes.
-template <size_t W, class Word>
-void flightCompactOrder(size_t n, Word word, std::vector<uint32_t>& order, std::vector<uint32_t>& spare,
-                        std::vector<uint64_t>& compact) {
-    order.resize(n);
-    for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
-    if (n < 2) return;
+// The keys word(i, 0..W-1) of n items (the first word the most significant) reduced to the bits
+// in which they differ, gathered most significant first into one number per item (out(i, c)):
+// the numbers order the items as the whole keys do, since every other bit is the same in all.
+// Returns how many bits they have, -1 when more than 64 (nothing is written then). A day's
+// departure times differ in about sixteen bits and its prices in a dozen.
+template <size_t W, class Word, class Out>
+int flightCompactKeys(size_t n, Word word, Out out) {
     std::array<uint64_t, W> all, any;
     all.fill(~uint64_t(0));
     any.fill(0);
@@ -101,11 +96,10 @@ void flightCompactOrder(size_t n, Word word, std::vector<uint32_t>& order, std::
         }
     }
     // The runs of differing bits of each word, high to low: (lowest bit, width).
-    std::array<std::array<std::pair<int, int>, 64>, W> runs;
-    std::array<int, W> runCount{};
+    std::vector<std::pair<size_t, std::pair<int, int>>> runs;
     int bits = 0;
     for (size_t w = 0; w < W; ++w) {
-        const uint64_t differ = all[w] ^ any[w];
+        const uint64_t differ = n ? all[w] ^ any[w] : 0;
         for (int b = 63; b >= 0;) {
             if (!((differ >> b) & 1)) {
                 --b;
@@ -113,41 +107,42 @@ void flightCompactOrder(size_t n, Word word, std::vector<uint32_t>& order, std::
             }
             int low = b;
             while (low > 0 && ((differ >> (low - 1)) & 1)) --low;
-            runs[w][size_t(runCount[w]++)] = {low, b - low + 1};
+            runs.push_back({w, {low, b - low + 1}});
             bits += b - low + 1;
             b = low - 1;
         }
     }
-    if (bits == 0) return;
-    if (bits > 64) {
-        std::vector<std::array<uint64_t, W>> keys(n);
-        for (size_t i = 0; i < n; ++i) {
-            for (size_t w = 0; w < W; ++w) keys[i][w] = word(i, w);
-        }
-        order = flightStableOrder(keys);
-        return;
-    }
-    compact.resize(n);
+    if (bits > 64) return -1;
     for (size_t i = 0; i < n; ++i) {
         uint64_t c = 0;
-        for (size_t w = 0; w < W; ++w) {
-            const uint64_t v = word(i, w);
-            for (int r = 0; r < runCount[w]; ++r) {
-                const auto [low, width] = runs[w][size_t(r)];
-                const uint64_t mask = width == 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
-                c = (width == 64 ? 0 : c << width) | ((v >> low) & mask);
-            }
+        for (const auto& [w, run] : runs) {
+            const auto [low, width] = run;
+            const uint64_t v = word(i, w) >> low;
+            c = width == 64 ? v : (c << width) | (v & ((uint64_t(1) << width) - 1));
         }
-        compact[i] = c;
+        out(i, c);
     }
+    return bits;
+}
+
+// Indices 0..n-1 in the order of key(i) (numbers of `bits` bits; descending: largest first),
+// stable, into `order`: sorted by bytes, least significant first, skipping bytes in which every
+// key agrees.
+template <class Key>
+void flightRadixOrder(size_t n, int bits, bool descending, Key key, std::vector<uint32_t>& order,
+                      std::vector<uint32_t>& spare) {
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
+    if (n < 2 || bits <= 0) return;
+    const uint64_t flip = !descending ? 0 : bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
     spare.resize(n);
     for (int shift = 0; shift < bits; shift += 8) {
         std::array<uint32_t, 256> count{};
-        for (size_t i = 0; i < n; ++i) ++count[(compact[i] >> shift) & 0xff];
-        if (count[(compact[0] >> shift) & 0xff] == n) continue;
+        for (size_t i = 0; i < n; ++i) ++count[((key(i) ^ flip) >> shift) & 0xff];
+        if (count[((key(0) ^ flip) >> shift) & 0xff] == n) continue;
         uint32_t sum = 0;
         for (auto& c : count) sum += std::exchange(c, sum);
-        for (uint32_t i : order) spare[count[(compact[i] >> shift) & 0xff]++] = i;
+        for (uint32_t i : order) spare[count[((key(i) ^ flip) >> shift) & 0xff]++] = i;
         order.swap(spare);
     }
 }
@@ -302,6 +297,8 @@ void FlightListBaseController::sendSearchFlightListRequest() {
         for (auto& list : lists) list.clear();
     });
     listKeys_.keys.clear();
+    dayKeys_ = {};
+    panelHasDay_ = false;
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
@@ -342,9 +339,12 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 Day day = mapped ? *mapped : nullptr;
                 // Taken over, not copied: the reply only lets go of the list object.
                 const bool ready = day && day->cabinClass == self->cabinClassInForce(true);
+                self->dayKeys_ = {};
+                self->panelHasDay_ = false;
                 if (ready) {
                     self->copyListArrayM_ = std::move(day->all);
                     self->rawDataArray_ = std::move(day->chosen);
+                    self->dayKeys_ = std::move(day->allKeys);
                 } else {
                     self->copyListArrayM_ = day ? std::move(day->all) : NewFlightModel::listFromReply(reply.data);
                     self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
@@ -356,7 +356,7 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                     return;
                 }
                 if (self->selectView_) {
-                    self->selectView_->setTotalFlightArray(self->copyListArrayM_);
+                    self->giveDayToPanel();
                     self->rawDataArray_ = self->selectView_->backSelectArray();
                 }
                 if (self->rawDataArray_.empty()) self->showList({}, {});
@@ -490,6 +490,16 @@ std::shared_ptr<FlightListBaseController::DayList> FlightListBaseController::day
     writeLowestPricesFor(day->chosen, cabinClass == kFirstOrBusiness);
     day->shown = sort ? sorted(day->chosen, *sort) : day->chosen;
     day->shownKeys = orderKeysOf(day->shown);
+    day->allKeys = dayKeysOf(all);
+    auto& written = day->allKeys.written;
+    written.assign(all.size(), 0);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]) continue;
+        const bool chosen = cabinClass == kFirstOrBusiness ? hasFirstOrBusiness(*all[i])
+                            : cabinClass == kEconomy      ? hasEconomy(*all[i])
+                                                          : true;
+        if (chosen) written[i] = cabinClass == kFirstOrBusiness ? 2 : 1;
+    }
     day->all = std::move(all);
     return day;
 }
@@ -552,16 +562,59 @@ FlightListBaseController::Flights FlightListBaseController::sorted(Flights fligh
 }
 
 FlightListBaseController::OrderKeys FlightListBaseController::orderKeysOf(const Flights& flights) {
+    const size_t n = flights.size();
     OrderKeys made;
-    made.keys.resize(flights.size());
-    for (size_t i = 0; i < flights.size(); ++i) {
+    made.keys.resize(n);
+    std::vector<std::array<uint64_t, 3>> times(n);
+    std::vector<uint64_t> prices(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!flights[i]) {
+            times[i] = flightTimeKey(std::string());
+            prices[i] = uint64_t(1) << 63;
+            continue;
+        }
+        const NewFlightModel& flight = *flights[i];
+        if (flight.departureTime.size() > 16) made.timeBits = -1;
+        times[i] = flightTimeKey(flight.departureTime);
+        prices[i] = uint64_t(FlightRowNotifications::integerOf(flight.lowestPrice)) ^ (uint64_t(1) << 63);
+    }
+    if (made.timeBits == 0) {
+        made.timeBits = flightCompactKeys<3>(
+            n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+    }
+    made.priceBits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
+    return made;
+}
+
+FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flights& flights) {
+    const size_t n = flights.size();
+    DayKeys made;
+    made.keys.resize(n);
+    std::vector<std::array<uint64_t, 3>> times(n);
+    std::vector<uint64_t> prices(n), firstPrices(n);
+    FlightCabinKeys scratch;
+    const auto priceKey = [](const std::string& text) {
+        return uint64_t(FlightRowNotifications::integerOf(text)) ^ (uint64_t(1) << 63);
+    };
+    for (size_t i = 0; i < n; ++i) {
         if (!flights[i]) continue;
         const NewFlightModel& flight = *flights[i];
-        if (flight.departureTime.size() > 16) made.timesFit = false;
-        const auto time = flightTimeKey(flight.departureTime);
-        std::copy(time.begin(), time.end(), made.keys[i].time);
-        made.keys[i].price = FlightRowNotifications::integerOf(flight.lowestPrice);
+        if (flight.departureTime.size() > 16) made.timeBits = -1;
+        times[i] = flightTimeKey(flight.departureTime);
+        const FlightCabinKeys& keys = flight.cabinKeys(scratch);
+        prices[i] = priceKey(keys.lowestPrice);
+        firstPrices[i] = priceKey(keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice : keys.lowestPrice);
     }
+    if (made.timeBits == 0) {
+        made.timeBits = flightCompactKeys<3>(
+            n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+    }
+    made.priceBits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
+    made.firstPriceBits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return firstPrices[i]; },
+        [&](size_t i, uint64_t c) { made.keys[i].firstPrice = c; });
     return made;
 }
 
@@ -578,20 +631,18 @@ void FlightListBaseController::sortShownList(Sort sort) {
     if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(listArray_);
     const auto& keys = listKeys_.keys;
     const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
-    if (byTime && !listKeys_.timesFit) {
+    const int bits = byTime ? listKeys_.timeBits : listKeys_.priceBits;
+    if (bits < 0) {
         listArray_ = sorted(std::move(listArray_), sort);
         listKeys_.keys.clear();
         return;
     }
     if (byTime) {
-        const uint64_t flip = sort == Sort::LateToEarly ? ~uint64_t(0) : 0;
-        flightCompactOrder<3>(n, [&](size_t i, size_t w) { return keys[i].time[w] ^ flip; }, sortOrder_, sortSpare_,
-                              sortCompact_);
+        flightRadixOrder(n, bits, sort == Sort::LateToEarly, [&](size_t i) { return keys[i].time; }, sortOrder_,
+                         sortSpare_);
     } else {
-        const uint64_t flip = sort == Sort::HighToLow ? ~uint64_t(0) : 0;
-        flightCompactOrder<1>(
-            n, [&](size_t i, size_t) { return (uint64_t(keys[i].price) ^ (uint64_t(1) << 63)) ^ flip; }, sortOrder_,
-            sortSpare_, sortCompact_);
+        flightRadixOrder(n, bits, sort == Sort::HighToLow, [&](size_t i) { return keys[i].price; }, sortOrder_,
+                         sortSpare_);
     }
     // Reordered into kept spares (no allocation once they are as long), then swapped in.
     sortListSpare_.resize(n);
@@ -693,14 +744,14 @@ void FlightListBaseController::creatSelectView() {
         selectView_ = returnLeg_
                           ? NewSelectTicketView::newSelectTicketViewWithDepartCity(state->arriveCity, state->departCity)
                           : NewSelectTicketView::newSelectTicketViewWithDepartCity(state->departCity, state->arriveCity);
-        selectView_->setTotalFlightArray(copyListArrayM_);
+        giveDayToPanel();
         selectView_->delegate = std::static_pointer_cast<NewSelectTicketViewDelegete>(sharedSelf(this));
         const double panelH = 200 + DisplayHelpers::widthScale(50);
         selectView_->setFrame({0, h - panelH, w, panelH});
         selectDimBtn_->addSubview(selectView_);
         return;
     }
-    selectView_->setTotalFlightArray(copyListArrayM_);
+    giveDayToPanel();
     selectDimBtn_->hidden = false;
     selectView_->hidden = false;
     view()->bringSubviewToFront(selectDimBtn_);
@@ -712,9 +763,50 @@ void FlightListBaseController::hideSelectView() {
 
 void FlightListBaseController::newSelectTicketViewCancleClick(NewSelectTicketView&) { hideSelectView(); }
 
-void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, Flights flights, bool isClearn) {
-    writeLowestPrices(flights);
-    OrderKeys keys = orderKeysOf(flights);
+void FlightListBaseController::giveDayToPanel() {
+    selectView_->setTotalFlightArray(copyListArrayM_);
+    panelGeneration_ = selectView_->flightsGeneration();
+    panelHasDay_ = true;
+}
+
+void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView& panel, Flights flights,
+                                                              bool isClearn) {
+    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
+    const uint8_t mode = firstClass ? 2 : 1;
+    const auto& places = panel.lastPlaces();
+    OrderKeys keys;
+    // The panel's flights are this day's (as given to it, unchanged since): their keys are the
+    // day's, found by place; otherwise they are read from the records.
+    bool found = panelHasDay_ && selectView_.get() == &panel && panel.flightsGeneration() == panelGeneration_ &&
+                 dayKeys_.keys.size() == copyListArrayM_.size() && dayKeys_.written.size() == copyListArrayM_.size() &&
+                 places.size() == flights.size();
+    for (size_t i = 0; i < places.size() && found; ++i) {
+        found = places[i] < copyListArrayM_.size() && copyListArrayM_[places[i]] == flights[i];
+    }
+    if (found) {
+        // Lowest prices are written where the list last wrote the other cabin choice's (or none).
+        Flights rewrite;
+        for (uint32_t place : places) {
+            if (dayKeys_.written[place] == mode) continue;
+            rewrite.push_back(copyListArrayM_[place]);
+            dayKeys_.written[place] = mode;
+        }
+        writeLowestPricesFor(rewrite, firstClass);
+        keys.timeBits = dayKeys_.timeBits;
+        keys.priceBits = firstClass ? dayKeys_.firstPriceBits : dayKeys_.priceBits;
+        keys.keys.resize(places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            const DayKey& day = dayKeys_.keys[places[i]];
+            keys.keys[i] = {day.time, firstClass ? day.firstPrice : day.price};
+        }
+    } else {
+        writeLowestPricesFor(flights, firstClass);
+        if (dayKeys_.written.size() == copyListArrayM_.size()) {
+            // Written without knowing where: the day's record of what was written is lost.
+            dayKeys_ = {};
+        }
+        keys = orderKeysOf(flights);
+    }
     showList(std::move(flights), std::move(keys));
     sortShownList(*sortInForce(true));
     ++rebuildGeneration_;

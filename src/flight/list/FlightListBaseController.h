@@ -176,23 +176,39 @@ private:
     void buildBottomView();
 
     // What a sort reads of a flight, kept beside the shown list in its order (listKeys_), so that
-    // a sort tap reads no record: the departure time's order key (its bytes as two big-endian
-    // numbers and its length; valid when every time has at most 16 bytes) and the lowest price.
+    // a sort tap reads no record: the departure time's order key (the time's bytes and length)
+    // and the lowest price, each reduced to the bits in which the list's flights differ (so
+    // that it fits in one number and a sort needs few passes). -1 bits: the keys do not fit (a
+    // time of more than 16 bytes, keys differing in more than 64 bits); the records are sorted.
     struct OrderKey {
-        uint64_t time[3] = {0, 0, 0};
-        long long price = 0;
+        uint64_t time = 0, price = 0;
     };
     struct OrderKeys {
         std::vector<OrderKey> keys;
-        bool timesFit = true;
+        int timeBits = 0, priceBits = 0;
     };
     static OrderKeys orderKeysOf(const Flights& flights);
     // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
     // thread) for the cabin class and the sort in force when the request was made: all of them,
     // those of the cabin class (their lowest prices written), and those sorted, with their keys.
+    // The keys of every flight of a day's reply, for the shown list of a filter: the time and
+    // the lowest price of either cabin choice (economy, first or business), reduced as above over
+    // the whole day (so that they order any part of it).
+    struct DayKey {
+        uint64_t time = 0, price = 0, firstPrice = 0;
+    };
+    struct DayKeys {
+        std::vector<DayKey> keys;
+        int timeBits = 0, priceBits = 0, firstPriceBits = 0;
+        // Which lowest price the list last wrote into each flight (lowestPrice is written by the
+        // lists only): 0 none yet, 1 economy's, 2 first or business.
+        std::vector<uint8_t> written;
+    };
+    static DayKeys dayKeysOf(const Flights& flights);
     struct DayList {
         Flights all, chosen, shown;
         OrderKeys shownKeys;
+        DayKeys allKeys;
         std::string cabinClass;
         std::optional<Sort> sort;
     };
@@ -205,6 +221,8 @@ private:
     std::string cabinClassInForce(bool store) const;
     // The shown list rebuilt as rebuildAndSort does, from a list already sorted.
     void rebuildWith(Flights shown, OrderKeys keys);
+    // The day's flights handed to the filter panel.
+    void giveDayToPanel();
     // The shown list set with its keys, the previous list let go of off the main thread.
     void showList(Flights flights, OrderKeys keys);
     // The shown list in the given order, by its keys (worked out from the records when they are
@@ -213,8 +231,10 @@ private:
 
     Flights copyListArrayM_, rawDataArray_, listArray_;
     OrderKeys listKeys_;  // empty when not worked out for listArray_
+    DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
+    unsigned long panelGeneration_ = 0;  // the panel's flightsGeneration when given copyListArrayM_
+    bool panelHasDay_ = false;
     std::vector<uint32_t> sortOrder_, sortSpare_;
-    std::vector<uint64_t> sortCompact_;
     Flights sortListSpare_;
     std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;

@@ -142,6 +142,8 @@ std::string NewSelectTicketView::slotOf(const std::string& departureTime) {
 
 void NewSelectTicketView::setTotalFlightArray(std::vector<std::shared_ptr<NewFlightModel>> flights) {
     totalFlightArray_ = std::move(flights);
+    ++flightsGeneration_;
+    lastPlaces_.clear();
     isClear_ = false;
     companyArray_.clear();
     for (auto& slot : slots_) slot.clear();
@@ -211,6 +213,7 @@ std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArra
     std::vector<std::shared_ptr<NewFlightModel>> result;
     result.reserve(places.size());
     for (uint32_t i : places) result.push_back(totalFlightArray_[i]);
+    lastPlaces_ = std::move(places);
     return result;
 }
 

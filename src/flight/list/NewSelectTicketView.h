@@ -75,6 +75,10 @@ public:
     const std::vector<std::shared_ptr<NewFlightModel>>& totalFlightArray() const { return totalFlightArray_; }
     // The panel's filter applied to totalFlightArray (the delegate is not told).
     std::vector<std::shared_ptr<NewFlightModel>> backSelectArray();
+    // The places in totalFlightArray of the flights the last backSelectArray returned, and a
+    // number that changes whenever totalFlightArray is set.
+    const std::vector<uint32_t>& lastPlaces() const { return lastPlaces_; }
+    unsigned long flightsGeneration() const { return flightsGeneration_; }
 
     // Actions.
     void btnClick(pf::Button& button);
@@ -139,6 +143,8 @@ private:
     };
     std::vector<FlightFacts> facts_;
     std::vector<uint32_t> slots_[4];  // the flights of each departure slot, by place
+    std::vector<uint32_t> lastPlaces_;
+    unsigned long flightsGeneration_ = 0;
     std::string departCity_, arriveCity_;
     bool isClear_ = false;
     Category shown_ = Time;
