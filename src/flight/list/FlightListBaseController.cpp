@@ -291,13 +291,16 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     tableView_->hidden = false;
     // The records of the day left are freed on the background executor (thousands of records
     // are thousands of texts); any the screen still shows are kept alive by their views.
+    // Their keys go with them: freeing large blocks on the main thread makes the allocator
+    // tidy its small free blocks there.
     pf::dispatchBackground([lists = std::array<Flights, 3>{std::exchange(copyListArrayM_, {}),
                                                           std::exchange(rawDataArray_, {}),
-                                                          std::exchange(listArray_, {})}]() mutable {
+                                                          std::exchange(listArray_, {})},
+                            keys = std::exchange(listKeys_, {}), day = std::exchange(dayKeys_, {})]() mutable {
         for (auto& list : lists) list.clear();
+        keys = {};
+        day = {};
     });
-    listKeys_.keys.clear();
-    dayKeys_ = {};
     panelHasDay_ = false;
     tableView_->reloadData();
 
@@ -620,10 +623,15 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
 
 void FlightListBaseController::showList(Flights flights, OrderKeys keys) {
     Flights left = std::exchange(listArray_, std::move(flights));
-    listKeys_ = std::move(keys);
-    // The records stay alive through the day's other lists; only the references go, off the
-    // main thread.
-    if (!left.empty()) pf::dispatchBackground([left = std::move(left)]() mutable { left.clear(); });
+    OrderKeys leftKeys = std::exchange(listKeys_, std::move(keys));
+    // The records stay alive through the day's other lists; only the references (and the keys)
+    // go, off the main thread.
+    if (!left.empty() || !leftKeys.keys.empty()) {
+        pf::dispatchBackground([left = std::move(left), leftKeys = std::move(leftKeys)]() mutable {
+            left.clear();
+            leftKeys = {};
+        });
+    }
 }
 
 void FlightListBaseController::sortShownList(Sort sort) {
