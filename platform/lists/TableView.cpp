@@ -84,11 +84,21 @@ double TableView::supplementaryHeight(long section, bool header, TableViewDelega
     bool grouped = style_ == TableViewStyle::Grouped;
     double groupedDefault = header ? kGroupedHeaderHeight : kGroupedFooterHeight;
     if (h < 0) {
-        const std::string& title = header ? sec.headerTitle : sec.footerTitle;
+        const std::string& title = header ? sec.headerTitle() : sec.footerTitle();
         h = grouped ? groupedDefault : (title.empty() ? 0 : kPlainTitleHeight);
     }
     if (grouped && h == 0) h = groupedDefault;
     return h;
+}
+
+const std::string& TableView::Section::headerTitle() const {
+    static const std::string none;
+    return detail ? detail->headerTitle : none;
+}
+
+const std::string& TableView::Section::footerTitle() const {
+    static const std::string none;
+    return detail ? detail->footerTitle : none;
 }
 
 void TableView::buildModel(const std::vector<long>& counts) {
@@ -97,19 +107,37 @@ void TableView::buildModel(const std::vector<long>& counts) {
     // Rows of one height for the whole table (no delegate, or one that says so) are asked once;
     // with an estimate every row is still asked, as each is resolved on its own.
     const bool uniformRows = !dl || dl->rowHeightsAreUniform(*this);
+    // Sections alike: the first section's header and footer serve for every section.
+    const bool alike = dl && dl->sectionsAreAlike(*this);
     std::optional<double> uniformHeight;
     bool uniformAsked = false;
-    sections_.assign(counts.size(), Section{});
+    // The storage of the last load is kept: a reload of as many sections allocates nothing.
+    sections_.clear();
+    sections_.resize(counts.size());
     for (size_t s = 0; s < counts.size(); ++s) {
         Section& sec = sections_[s];
         long section = long(s);
         sec.rows = counts[s];
-        if (ds) {
-            sec.headerTitle = ds->titleForHeaderInSection(*this, section);
-            sec.footerTitle = ds->titleForFooterInSection(*this, section);
+        if (alike && s > 0) {
+            const Section& first = sections_.front();
+            sec.header = first.header;
+            sec.footer = first.footer;
+            if (first.detail && (!first.detail->headerTitle.empty() || !first.detail->footerTitle.empty())) {
+                sec.details().headerTitle = first.detail->headerTitle;
+                sec.detail->footerTitle = first.detail->footerTitle;
+            }
+        } else {
+            if (ds) {
+                std::string headerTitle = ds->titleForHeaderInSection(*this, section);
+                std::string footerTitle = ds->titleForFooterInSection(*this, section);
+                if (!headerTitle.empty() || !footerTitle.empty()) {
+                    sec.details().headerTitle = std::move(headerTitle);
+                    sec.detail->footerTitle = std::move(footerTitle);
+                }
+            }
+            sec.header = supplementaryHeight(section, true, dl.get());
+            sec.footer = supplementaryHeight(section, false, dl.get());
         }
-        sec.header = supplementaryHeight(section, true, dl.get());
-        sec.footer = supplementaryHeight(section, false, dl.get());
         if (uniformRows && sec.rows > 0 && !uniformAsked) {
             uniformAsked = true;
             IndexPath p{section, 0};
@@ -122,17 +150,19 @@ void TableView::buildModel(const std::vector<long>& counts) {
             sec.uniformHeight = *uniformHeight;
             continue;
         }
-        sec.heights.assign(size_t(sec.rows), 0);
-        sec.resolved.assign(size_t(sec.rows), 1);
+        if (sec.rows == 0) continue;
+        SectionDetail& d = sec.details();
+        d.heights.assign(size_t(sec.rows), 0);
+        d.resolved.assign(size_t(sec.rows), 1);
         for (long r = 0; r < sec.rows; ++r) {
             IndexPath p{section, r};
             double estimate = dl ? dl->estimatedHeightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
             if (estimate < 0) estimate = estimatedRowHeight;
             if (estimate > 0) {
-                sec.heights[size_t(r)] = estimate;
-                sec.resolved[size_t(r)] = 0;
+                d.heights[size_t(r)] = estimate;
+                d.resolved[size_t(r)] = 0;
             } else {
-                sec.heights[size_t(r)] = resolveRowHeight(p, dl.get());
+                d.heights[size_t(r)] = resolveRowHeight(p, dl.get());
             }
         }
     }
@@ -161,17 +191,18 @@ void TableView::recomputePositions() {
         if (sec.uniform && !addsExactly(y, sec.uniformHeight, sec.rows)) {
             // Kept row by row where multiplying would not land exactly where adding does.
             sec.uniform = false;
-            sec.heights.assign(size_t(sec.rows), sec.uniformHeight);
-            sec.resolved.assign(size_t(sec.rows), 1);
+            sec.details().heights.assign(size_t(sec.rows), sec.uniformHeight);
+            sec.detail->resolved.assign(size_t(sec.rows), 1);
         }
         if (sec.uniform) {
             sec.firstRowTop = y;
             y += double(sec.rows) * sec.uniformHeight;
-        } else {
-            sec.rowTops.resize(sec.heights.size());
-            for (size_t r = 0; r < sec.heights.size(); ++r) {
-                sec.rowTops[r] = y;
-                y += sec.heights[r];
+        } else if (sec.detail) {
+            SectionDetail& d = *sec.detail;
+            d.rowTops.resize(d.heights.size());
+            for (size_t r = 0; r < d.heights.size(); ++r) {
+                d.rowTops[r] = y;
+                y += d.heights[r];
             }
         }
         y += sec.footer;
@@ -406,11 +437,12 @@ void TableView::tile() {
         Section& sec = sections_[s];
         if (sec.top >= visible.maxY()) break;
         if (sec.uniform) continue;
-        for (size_t r = sec.firstRowReaching(visible.minY()); r < sec.heights.size(); ++r) {
-            if (sec.rowTops[r] >= visible.maxY()) break;
-            if (sec.resolved[r] || !inView(sec.rowTops[r], sec.heights[r], visible)) continue;
-            sec.heights[r] = resolveRowHeight({long(s), long(r)});
-            sec.resolved[r] = 1;
+        for (size_t r = sec.firstRowReaching(visible.minY()); r < sec.keptRows(); ++r) {
+            SectionDetail& d = *sec.detail;
+            if (d.rowTops[r] >= visible.maxY()) break;
+            if (d.resolved[r] || !inView(d.rowTops[r], d.heights[r], visible)) continue;
+            d.heights[r] = resolveRowHeight({long(s), long(r)});
+            d.resolved[r] = 1;
             recomputePositions();
         }
     }
@@ -508,7 +540,7 @@ void TableView::tileSupplementary(bool header, const Rect& visible) {
         }
         std::shared_ptr<View> view;
         if (dl) view = header ? dl->viewForHeaderInSection(*this, section) : dl->viewForFooterInSection(*this, section);
-        const std::string& title = header ? sec.headerTitle : sec.footerTitle;
+        const std::string& title = header ? sec.headerTitle() : sec.footerTitle();
         if (!view && !title.empty()) {
             auto hf = std::make_shared<TableViewHeaderFooterView>();
             hf->textLabel()->setText(title);

@@ -71,6 +71,9 @@ public:
     // True when both answers above are the same for every row of the table: the table then
     // asks them for one row per load instead of for each row.
     virtual bool rowHeightsAreUniform(TableView& tableView) { return false; }
+    // True when every section has the header and footer of the first (heights and the data
+    // source's titles): the table then asks them for the first section only, once per load.
+    virtual bool sectionsAreAlike(TableView& tableView) { return false; }
     virtual double heightForHeaderInSection(TableView& tableView, long section) { return kTableViewAutomaticDimension; }
     virtual double heightForFooterInSection(TableView& tableView, long section) { return kTableViewAutomaticDimension; }
     virtual std::shared_ptr<View> viewForHeaderInSection(TableView& tableView, long section) { return nullptr; }
@@ -237,6 +240,13 @@ protected:
     void contentOffsetDidChange() override;
 
 private:
+    // What a section keeps only when it needs it: per-row figures, titles.
+    struct SectionDetail {
+        std::vector<double> heights;
+        std::vector<char> resolved;  // false while a row has only its estimate
+        std::vector<double> rowTops;
+        std::string headerTitle, footerTitle;
+    };
     struct Section {
         long rows = 0;
         double header = 0, footer = 0;
@@ -246,16 +256,20 @@ private:
         bool uniform = false;
         double uniformHeight = 0;
         double firstRowTop = 0;
-        std::vector<double> heights;
-        std::vector<char> resolved;  // false while a row has only its estimate
-        std::vector<double> rowTops;
-        double top = 0;              // of the header
-        double bottom = 0;           // below the footer
-        std::string headerTitle, footerTitle;
+        double top = 0;     // of the header
+        double bottom = 0;  // below the footer
+        std::unique_ptr<SectionDetail> detail;  // none for uniform rows without titles
 
-        double heightOf(size_t r) const { return uniform ? uniformHeight : heights[r]; }
-        double topOf(size_t r) const { return uniform ? firstRowTop + double(r) * uniformHeight : rowTops[r]; }
-        bool isResolved(size_t r) const { return uniform || resolved[r]; }
+        SectionDetail& details() {
+            if (!detail) detail = std::make_unique<SectionDetail>();
+            return *detail;
+        }
+        const std::string& headerTitle() const;
+        const std::string& footerTitle() const;
+        size_t keptRows() const { return detail ? detail->heights.size() : 0; }
+        double heightOf(size_t r) const { return uniform ? uniformHeight : detail->heights[r]; }
+        double topOf(size_t r) const { return uniform ? firstRowTop + double(r) * uniformHeight : detail->rowTops[r]; }
+        bool isResolved(size_t r) const { return uniform || detail->resolved[r]; }
         // The first row whose bottom is not above y (rows before it cannot reach y or below).
         size_t firstRowReaching(double y) const;
     };

@@ -78,6 +78,75 @@ std::vector<uint32_t> flightStableOrder(const std::vector<std::array<uint64_t, W
     return order;
 }
 
+// The keys word(i, 0..W-1) of n items (the first word the most significant) reduced to the bits
+// in which they differ, gathered most significant first into one number per item (out(i, c)):
+// the numbers order the items as the whole keys do, since every other bit is the same in all.
+// Returns how many bits they have, -1 when more than 64 (nothing is written then). A day's
+// departure times differ in about sixteen bits and its prices in a dozen.
+template <size_t W, class Word, class Out>
+int flightCompactKeys(size_t n, Word word, Out out) {
+    std::array<uint64_t, W> all, any;
+    all.fill(~uint64_t(0));
+    any.fill(0);
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t w = 0; w < W; ++w) {
+            const uint64_t v = word(i, w);
+            all[w] &= v;
+            any[w] |= v;
+        }
+    }
+    // The runs of differing bits of each word, high to low: (lowest bit, width).
+    std::vector<std::pair<size_t, std::pair<int, int>>> runs;
+    int bits = 0;
+    for (size_t w = 0; w < W; ++w) {
+        const uint64_t differ = n ? all[w] ^ any[w] : 0;
+        for (int b = 63; b >= 0;) {
+            if (!((differ >> b) & 1)) {
+                --b;
+                continue;
+            }
+            int low = b;
+            while (low > 0 && ((differ >> (low - 1)) & 1)) --low;
+            runs.push_back({w, {low, b - low + 1}});
+            bits += b - low + 1;
+            b = low - 1;
+        }
+    }
+    if (bits > 64) return -1;
+    for (size_t i = 0; i < n; ++i) {
+        uint64_t c = 0;
+        for (const auto& [w, run] : runs) {
+            const auto [low, width] = run;
+            const uint64_t v = word(i, w) >> low;
+            c = width == 64 ? v : (c << width) | (v & ((uint64_t(1) << width) - 1));
+        }
+        out(i, c);
+    }
+    return bits;
+}
+
+// Indices 0..n-1 in the order of key(i) (numbers of `bits` bits; descending: largest first),
+// stable, into `order`: sorted by bytes, least significant first, skipping bytes in which every
+// key agrees.
+template <class Key>
+void flightRadixOrder(size_t n, int bits, bool descending, Key key, std::vector<uint32_t>& order,
+                      std::vector<uint32_t>& spare) {
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
+    if (n < 2 || bits <= 0) return;
+    const uint64_t flip = !descending ? 0 : bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+    spare.resize(n);
+    for (int shift = 0; shift < bits; shift += 8) {
+        std::array<uint32_t, 256> count{};
+        for (size_t i = 0; i < n; ++i) ++count[((key(i) ^ flip) >> shift) & 0xff];
+        if (count[((key(0) ^ flip) >> shift) & 0xff] == n) continue;
+        uint32_t sum = 0;
+        for (auto& c : count) sum += std::exchange(c, sum);
+        for (uint32_t i : order) spare[count[((key(i) ^ flip) >> shift) & 0xff]++] = i;
+        order.swap(spare);
+    }
+}
+
 // A text's place in the byte order of texts of up to 16 bytes: its bytes (zero after its end)
 // as two big-endian numbers, then its length.
 std::array<uint64_t, 3> flightTimeKey(const std::string& text) {
@@ -222,11 +291,17 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     tableView_->hidden = false;
     // The records of the day left are freed on the background executor (thousands of records
     // are thousands of texts); any the screen still shows are kept alive by their views.
+    // Their keys go with them: freeing large blocks on the main thread makes the allocator
+    // tidy its small free blocks there.
     pf::dispatchBackground([lists = std::array<Flights, 3>{std::exchange(copyListArrayM_, {}),
                                                           std::exchange(rawDataArray_, {}),
-                                                          std::exchange(listArray_, {})}]() mutable {
+                                                          std::exchange(listArray_, {})},
+                            keys = std::exchange(listKeys_, {}), day = std::exchange(dayKeys_, {})]() mutable {
         for (auto& list : lists) list.clear();
+        keys = {};
+        day = {};
     });
+    panelHasDay_ = false;
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
@@ -238,10 +313,15 @@ void FlightListBaseController::sendSearchFlightListRequest() {
 
     if (flightRequest_) flightRequest_->cancel();
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    // The records, with their cabin keys, are made off the main thread as the reply arrives.
-    auto records = ZqvNetAPIClient::mapping<Flights>([](const ServiceReply& accepted) {
-        return NewFlightModel::listFromReply(accepted.data);
-    });
+    // The records, with their cabin keys, and the lists the screen keeps of them are made off
+    // the main thread as the reply arrives, for the cabin class and the sort in force now; the
+    // reply's handler uses them if these are still in force then.
+    using Day = std::shared_ptr<DayList>;
+    auto records = ZqvNetAPIClient::mapping<Day>(
+        [returnLeg = returnLeg_, cabinClass = cabinClassInForce(false), sort = sortInForce(false)](
+            const ServiceReply& accepted) {
+            return dayListOf(NewFlightModel::listFromReply(accepted.data), returnLeg, cabinClass, sort);
+        });
     flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {
             auto self = weak.lock();
@@ -258,14 +338,31 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 return;
             }
             if (reply.accepted()) {
-                const Flights* mapped = reply.mappedAs<Flights>();
-                self->copyListArrayM_ = mapped ? *mapped : NewFlightModel::listFromReply(reply.data);
-                self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
+                const Day* mapped = reply.mappedAs<Day>();
+                Day day = mapped ? *mapped : nullptr;
+                // Taken over, not copied: the reply only lets go of the list object.
+                const bool ready = day && day->cabinClass == self->cabinClassInForce(true);
+                self->dayKeys_ = {};
+                self->panelHasDay_ = false;
+                if (ready) {
+                    self->copyListArrayM_ = std::move(day->all);
+                    self->rawDataArray_ = std::move(day->chosen);
+                    self->dayKeys_ = std::move(day->allKeys);
+                } else {
+                    self->copyListArrayM_ = day ? std::move(day->all) : NewFlightModel::listFromReply(reply.data);
+                    self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
+                }
+                if (ready && !self->selectView_ && !self->rawDataArray_.empty() &&
+                    day->sort == self->sortInForce(false)) {
+                    ViewLoading::configBlankPage(self->view(), kNoMatchPage, true, false, [] {});
+                    self->rebuildWith(std::move(day->shown), std::move(day->shownKeys));
+                    return;
+                }
                 if (self->selectView_) {
-                    self->selectView_->setTotalFlightArray(self->copyListArrayM_);
+                    self->giveDayToPanel();
                     self->rawDataArray_ = self->selectView_->backSelectArray();
                 }
-                if (self->rawDataArray_.empty()) self->listArray_.clear();
+                if (self->rawDataArray_.empty()) self->showList({}, {});
                 ViewLoading::configBlankPage(self->view(), self->copyListArrayM_.empty() ? kSoldOutPage : kNoMatchPage,
                                              !self->rawDataArray_.empty(), false, [] {});
             } else {
@@ -357,15 +454,21 @@ void FlightListBaseController::showFullDateLabel() { showDateLabel(legDateString
 
 // ---- Reply rules
 
-FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Flights flights) const {
+std::string FlightListBaseController::cabinClassInForce(bool store) const {
     std::string cabinClass = selectedCabinClass();
-    if (cabinClass.empty()) {
-        if (returnLeg_) return flights;
-        auto& defaults = pf::UserDefaults::standard();
-        defaults.setString(kSelectedCabinKey, kEconomy);
-        defaults.synchronize();
+    if (cabinClass.empty() && !returnLeg_) {
+        if (store) {
+            auto& defaults = pf::UserDefaults::standard();
+            defaults.setString(kSelectedCabinKey, kEconomy);
+            defaults.synchronize();
+        }
         cabinClass = kEconomy;
     }
+    return cabinClass;
+}
+
+FlightListBaseController::Flights FlightListBaseController::chooseCabinOf(Flights flights,
+                                                                          const std::string& cabinClass) {
     if (cabinClass == kFirstOrBusiness) {
         std::erase_if(flights, [](const auto& f) { return !f || !hasFirstOrBusiness(*f); });
     } else if (cabinClass == kEconomy) {
@@ -374,13 +477,46 @@ FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Fl
     return flights;
 }
 
+FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Flights flights) const {
+    const std::string cabinClass = cabinClassInForce(true);
+    if (cabinClass.empty()) return flights;
+    return chooseCabinOf(std::move(flights), cabinClass);
+}
+
+std::shared_ptr<FlightListBaseController::DayList> FlightListBaseController::dayListOf(Flights all, bool returnLeg,
+                                                                                      const std::string& cabinClass,
+                                                                                      std::optional<Sort> sort) {
+    auto day = std::make_shared<DayList>();
+    day->cabinClass = cabinClass;
+    day->sort = sort;
+    day->chosen = cabinClass.empty() && returnLeg ? all : chooseCabinOf(all, cabinClass);
+    writeLowestPricesFor(day->chosen, cabinClass == kFirstOrBusiness);
+    day->shown = sort ? sorted(day->chosen, *sort) : day->chosen;
+    day->shownKeys = orderKeysOf(day->shown);
+    day->allKeys = dayKeysOf(all);
+    auto& written = day->allKeys.written;
+    written.assign(all.size(), 0);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]) continue;
+        const bool chosen = cabinClass == kFirstOrBusiness ? hasFirstOrBusiness(*all[i])
+                            : cabinClass == kEconomy      ? hasEconomy(*all[i])
+                                                          : true;
+        if (chosen) written[i] = cabinClass == kFirstOrBusiness ? 2 : 1;
+    }
+    day->all = std::move(all);
+    return day;
+}
+
 FlightListBaseController::Flights FlightListBaseController::getLowestPrice(Flights flights) {
     writeLowestPrices(flights);
     return flights;
 }
 
 void FlightListBaseController::writeLowestPrices(const Flights& flights) {
-    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
+    writeLowestPricesFor(flights, selectedCabinClass() == kFirstOrBusiness);
+}
+
+void FlightListBaseController::writeLowestPricesFor(const Flights& flights, bool firstClass) {
     FlightCabinKeys scratch;
     for (const auto& flight : flights) {
         if (!flight) continue;
@@ -428,6 +564,106 @@ FlightListBaseController::Flights FlightListBaseController::sorted(Flights fligh
     return result;
 }
 
+FlightListBaseController::OrderKeys FlightListBaseController::orderKeysOf(const Flights& flights) {
+    const size_t n = flights.size();
+    OrderKeys made;
+    made.keys.resize(n);
+    std::vector<std::array<uint64_t, 3>> times(n);
+    std::vector<uint64_t> prices(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!flights[i]) {
+            times[i] = flightTimeKey(std::string());
+            prices[i] = uint64_t(1) << 63;
+            continue;
+        }
+        const NewFlightModel& flight = *flights[i];
+        if (flight.departureTime.size() > 16) made.timeBits = -1;
+        times[i] = flightTimeKey(flight.departureTime);
+        prices[i] = uint64_t(FlightRowNotifications::integerOf(flight.lowestPrice)) ^ (uint64_t(1) << 63);
+    }
+    if (made.timeBits == 0) {
+        made.timeBits = flightCompactKeys<3>(
+            n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+    }
+    made.priceBits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
+    return made;
+}
+
+FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flights& flights) {
+    const size_t n = flights.size();
+    DayKeys made;
+    made.keys.resize(n);
+    std::vector<std::array<uint64_t, 3>> times(n);
+    std::vector<uint64_t> prices(n), firstPrices(n);
+    FlightCabinKeys scratch;
+    const auto priceKey = [](const std::string& text) {
+        return uint64_t(FlightRowNotifications::integerOf(text)) ^ (uint64_t(1) << 63);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (!flights[i]) continue;
+        const NewFlightModel& flight = *flights[i];
+        if (flight.departureTime.size() > 16) made.timeBits = -1;
+        times[i] = flightTimeKey(flight.departureTime);
+        const FlightCabinKeys& keys = flight.cabinKeys(scratch);
+        prices[i] = priceKey(keys.lowestPrice);
+        firstPrices[i] = priceKey(keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice : keys.lowestPrice);
+    }
+    if (made.timeBits == 0) {
+        made.timeBits = flightCompactKeys<3>(
+            n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+    }
+    made.priceBits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
+    made.firstPriceBits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return firstPrices[i]; },
+        [&](size_t i, uint64_t c) { made.keys[i].firstPrice = c; });
+    return made;
+}
+
+void FlightListBaseController::showList(Flights flights, OrderKeys keys) {
+    Flights left = std::exchange(listArray_, std::move(flights));
+    OrderKeys leftKeys = std::exchange(listKeys_, std::move(keys));
+    // The records stay alive through the day's other lists; only the references (and the keys)
+    // go, off the main thread.
+    if (!left.empty() || !leftKeys.keys.empty()) {
+        pf::dispatchBackground([left = std::move(left), leftKeys = std::move(leftKeys)]() mutable {
+            left.clear();
+            leftKeys = {};
+        });
+    }
+}
+
+void FlightListBaseController::sortShownList(Sort sort) {
+    const size_t n = listArray_.size();
+    if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(listArray_);
+    const auto& keys = listKeys_.keys;
+    const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
+    const int bits = byTime ? listKeys_.timeBits : listKeys_.priceBits;
+    if (bits < 0) {
+        listArray_ = sorted(std::move(listArray_), sort);
+        listKeys_.keys.clear();
+        return;
+    }
+    if (byTime) {
+        flightRadixOrder(n, bits, sort == Sort::LateToEarly, [&](size_t i) { return keys[i].time; }, sortOrder_,
+                         sortSpare_);
+    } else {
+        flightRadixOrder(n, bits, sort == Sort::HighToLow, [&](size_t i) { return keys[i].price; }, sortOrder_,
+                         sortSpare_);
+    }
+    // Reordered into kept spares (no allocation once they are as long), then swapped in.
+    sortListSpare_.resize(n);
+    sortKeysSpare_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        sortListSpare_[i] = std::move(listArray_[sortOrder_[i]]);
+        sortKeysSpare_[i] = keys[sortOrder_[i]];
+    }
+    listArray_.swap(sortListSpare_);
+    listKeys_.keys.swap(sortKeysSpare_);
+    sortListSpare_.clear();  // only moved-from references
+}
+
 // The sort of the title the last used sort button shows; none before a sort button was used,
 // unless anyTitle (the filter's hand-off sorts high to low then).
 std::optional<FlightListBaseController::Sort> FlightListBaseController::sortInForce(bool anyTitle) const {
@@ -443,15 +679,34 @@ void FlightListBaseController::rebuildAndSort() {
     const auto sort = sortInForce(false);
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    // One copy of the list goes to the background and comes back sorted.
-    pf::dispatchBackground<Flights>(
-        [raw = rawDataArray_, sort]() mutable { return sort ? sorted(std::move(raw), *sort) : std::move(raw); },
-        [weak, generation](Flights rebuilt) {
+    // One copy of the list goes to the background and comes back sorted, with its sort keys.
+    using Rebuilt = std::pair<Flights, OrderKeys>;
+    pf::dispatchBackground<Rebuilt>(
+        [raw = rawDataArray_, sort]() mutable {
+            Flights list = sort ? sorted(std::move(raw), *sort) : std::move(raw);
+            OrderKeys keys = orderKeysOf(list);
+            return Rebuilt{std::move(list), std::move(keys)};
+        },
+        [weak, generation](Rebuilt rebuilt) {
             auto self = weak.lock();
             if (!self || generation != self->rebuildGeneration_) return;
-            self->listArray_ = std::move(rebuilt);
+            self->showList(std::move(rebuilt.first), std::move(rebuilt.second));
             self->tableView_->reloadData();
         });
+}
+
+void FlightListBaseController::rebuildWith(Flights shown, OrderKeys keys) {
+    const unsigned long generation = ++rebuildGeneration_;
+    std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+    using Rebuilt = std::pair<Flights, OrderKeys>;
+    auto ready = std::make_shared<Rebuilt>(std::move(shown), std::move(keys));
+    pf::dispatchBackground<Rebuilt>([ready] { return std::move(*ready); },
+                                    [weak, generation](Rebuilt rebuilt) {
+                                        auto self = weak.lock();
+                                        if (!self || generation != self->rebuildGeneration_) return;
+                                        self->showList(std::move(rebuilt.first), std::move(rebuilt.second));
+                                        self->tableView_->reloadData();
+                                    });
 }
 
 // ---- Bottom bar
@@ -468,7 +723,7 @@ void FlightListBaseController::timeBtnAndPriceBtnClick(pf::Button& button) {
         button.setTitle(low ? kHighToLow : kLowToHigh, pf::ControlState::Selected);
         sort = low ? Sort::HighToLow : Sort::LowToHigh;
     }
-    listArray_ = sorted(std::move(listArray_), sort);
+    sortShownList(sort);
     ++rebuildGeneration_;
     tableView_->reloadData();
     if (timeOrPriceBtn_) timeOrPriceBtn_->setSelected(false);
@@ -497,14 +752,14 @@ void FlightListBaseController::creatSelectView() {
         selectView_ = returnLeg_
                           ? NewSelectTicketView::newSelectTicketViewWithDepartCity(state->arriveCity, state->departCity)
                           : NewSelectTicketView::newSelectTicketViewWithDepartCity(state->departCity, state->arriveCity);
-        selectView_->setTotalFlightArray(copyListArrayM_);
+        giveDayToPanel();
         selectView_->delegate = std::static_pointer_cast<NewSelectTicketViewDelegete>(sharedSelf(this));
         const double panelH = 200 + DisplayHelpers::widthScale(50);
         selectView_->setFrame({0, h - panelH, w, panelH});
         selectDimBtn_->addSubview(selectView_);
         return;
     }
-    selectView_->setTotalFlightArray(copyListArrayM_);
+    giveDayToPanel();
     selectDimBtn_->hidden = false;
     selectView_->hidden = false;
     view()->bringSubviewToFront(selectDimBtn_);
@@ -516,11 +771,52 @@ void FlightListBaseController::hideSelectView() {
 
 void FlightListBaseController::newSelectTicketViewCancleClick(NewSelectTicketView&) { hideSelectView(); }
 
-void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, const Flights& flights,
+void FlightListBaseController::giveDayToPanel() {
+    selectView_->setTotalFlightArray(copyListArrayM_);
+    panelGeneration_ = selectView_->flightsGeneration();
+    panelHasDay_ = true;
+}
+
+void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView& panel, Flights flights,
                                                               bool isClearn) {
-    Flights chosen = flights;
-    writeLowestPrices(chosen);
-    listArray_ = sorted(std::move(chosen), *sortInForce(true));
+    const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
+    const uint8_t mode = firstClass ? 2 : 1;
+    const auto& places = panel.lastPlaces();
+    OrderKeys keys;
+    // The panel's flights are this day's (as given to it, unchanged since): their keys are the
+    // day's, found by place; otherwise they are read from the records.
+    bool found = panelHasDay_ && selectView_.get() == &panel && panel.flightsGeneration() == panelGeneration_ &&
+                 dayKeys_.keys.size() == copyListArrayM_.size() && dayKeys_.written.size() == copyListArrayM_.size() &&
+                 places.size() == flights.size();
+    for (size_t i = 0; i < places.size() && found; ++i) {
+        found = places[i] < copyListArrayM_.size() && copyListArrayM_[places[i]] == flights[i];
+    }
+    if (found) {
+        // Lowest prices are written where the list last wrote the other cabin choice's (or none).
+        Flights rewrite;
+        for (uint32_t place : places) {
+            if (dayKeys_.written[place] == mode) continue;
+            rewrite.push_back(copyListArrayM_[place]);
+            dayKeys_.written[place] = mode;
+        }
+        writeLowestPricesFor(rewrite, firstClass);
+        keys.timeBits = dayKeys_.timeBits;
+        keys.priceBits = firstClass ? dayKeys_.firstPriceBits : dayKeys_.priceBits;
+        keys.keys.resize(places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            const DayKey& day = dayKeys_.keys[places[i]];
+            keys.keys[i] = {day.time, firstClass ? day.firstPrice : day.price};
+        }
+    } else {
+        writeLowestPricesFor(flights, firstClass);
+        if (dayKeys_.written.size() == copyListArrayM_.size()) {
+            // Written without knowing where: the day's record of what was written is lost.
+            dayKeys_ = {};
+        }
+        keys = orderKeysOf(flights);
+    }
+    showList(std::move(flights), std::move(keys));
+    sortShownList(*sortInForce(true));
     ++rebuildGeneration_;
     ViewLoading::configBlankPage(view(), kNoMatchPage, !listArray_.empty(), false, [] {});
     shaixuanBtn_->setSelected(isClearn);

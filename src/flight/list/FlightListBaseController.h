@@ -19,6 +19,7 @@
 // but none passes) or "当日航班已售罄，请选择其它日期"; a failure shows the error page whose
 // "重新加载" asks for the strip and the flights again. A failed strip request only puts the full
 // date in the date label.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -84,7 +85,10 @@ public:
     static Flights getLowestPrice(Flights flights);
     // The same on the flights in place.
     static void writeLowestPrices(const Flights& flights);
-    void resetListArray() { listArray_ = rawDataArray_; }
+    void resetListArray() {
+        listArray_ = rawDataArray_;
+        listKeys_.keys.clear();
+    }
     enum class Sort { EarlyToLate, LateToEarly, LowToHigh, HighToLow };
     static Flights sorted(Flights flights, Sort sort);
 
@@ -105,7 +109,7 @@ public:
     // NewTicketFlightListHeardViewDelegate.
     void newTicketFlightListHeardViewClick(NewTicketFlightListHeardView& view, pf::Button& button) override;
     // NewSelectTicketViewDelegete.
-    void newSelectTicketViewSelectArray(NewSelectTicketView& view, const Flights& flights, bool isClearn) override;
+    void newSelectTicketViewSelectArray(NewSelectTicketView& view, Flights flights, bool isClearn) override;
     void newSelectTicketViewCancleClick(NewSelectTicketView& view) override;
 
     // Row notifications.
@@ -119,6 +123,7 @@ public:
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
     bool rowHeightsAreUniform(pf::TableView&) override { return true; }
+    bool sectionsAreAlike(pf::TableView&) override { return true; }
     double heightForHeaderInSection(pf::TableView& tableView, long section) override;
     double heightForFooterInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& tableView, long section) override;
@@ -170,7 +175,68 @@ private:
     void moveDay(int by);
     void buildBottomView();
 
+    // What a sort reads of a flight, kept beside the shown list in its order (listKeys_), so that
+    // a sort tap reads no record: the departure time's order key (the time's bytes and length)
+    // and the lowest price, each reduced to the bits in which the list's flights differ (so
+    // that it fits in one number and a sort needs few passes). -1 bits: the keys do not fit (a
+    // time of more than 16 bytes, keys differing in more than 64 bits); the records are sorted.
+    struct OrderKey {
+        uint64_t time = 0, price = 0;
+    };
+    struct OrderKeys {
+        std::vector<OrderKey> keys;
+        int timeBits = 0, priceBits = 0;
+    };
+    static OrderKeys orderKeysOf(const Flights& flights);
+    // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
+    // thread) for the cabin class and the sort in force when the request was made: all of them,
+    // those of the cabin class (their lowest prices written), and those sorted, with their keys.
+    // The keys of every flight of a day's reply, for the shown list of a filter: the time and
+    // the lowest price of either cabin choice (economy, first or business), reduced as above over
+    // the whole day (so that they order any part of it).
+    struct DayKey {
+        uint64_t time = 0, price = 0, firstPrice = 0;
+    };
+    struct DayKeys {
+        std::vector<DayKey> keys;
+        int timeBits = 0, priceBits = 0, firstPriceBits = 0;
+        // Which lowest price the list last wrote into each flight (lowestPrice is written by the
+        // lists only): 0 none yet, 1 economy's, 2 first or business.
+        std::vector<uint8_t> written;
+    };
+    static DayKeys dayKeysOf(const Flights& flights);
+    struct DayList {
+        Flights all, chosen, shown;
+        OrderKeys shownKeys;
+        DayKeys allKeys;
+        std::string cabinClass;
+        std::optional<Sort> sort;
+    };
+    static std::shared_ptr<DayList> dayListOf(Flights all, bool returnLeg, const std::string& cabinClass,
+                                              std::optional<Sort> sort);
+    static Flights chooseCabinOf(Flights flights, const std::string& cabinClass);
+    static void writeLowestPricesFor(const Flights& flights, bool firstClass);
+    // The cabin class the list keeps, "" (none) only for the return leg; the outbound list stores
+    // economy when none is stored yet.
+    std::string cabinClassInForce(bool store) const;
+    // The shown list rebuilt as rebuildAndSort does, from a list already sorted.
+    void rebuildWith(Flights shown, OrderKeys keys);
+    // The day's flights handed to the filter panel.
+    void giveDayToPanel();
+    // The shown list set with its keys, the previous list let go of off the main thread.
+    void showList(Flights flights, OrderKeys keys);
+    // The shown list in the given order, by its keys (worked out from the records when they are
+    // not at hand).
+    void sortShownList(Sort sort);
+
     Flights copyListArrayM_, rawDataArray_, listArray_;
+    OrderKeys listKeys_;  // empty when not worked out for listArray_
+    DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
+    unsigned long panelGeneration_ = 0;  // the panel's flightsGeneration when given copyListArrayM_
+    bool panelHasDay_ = false;
+    std::vector<uint32_t> sortOrder_, sortSpare_;
+    Flights sortListSpare_;
+    std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
     double myDate_ = 0;

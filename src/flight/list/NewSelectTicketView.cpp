@@ -1,6 +1,7 @@
 #include "flight/list/NewSelectTicketView.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
@@ -141,49 +142,60 @@ std::string NewSelectTicketView::slotOf(const std::string& departureTime) {
 
 void NewSelectTicketView::setTotalFlightArray(std::vector<std::shared_ptr<NewFlightModel>> flights) {
     totalFlightArray_ = std::move(flights);
+    ++flightsGeneration_;
+    lastPlaces_.clear();
     isClear_ = false;
     companyArray_.clear();
     for (auto& slot : slots_) slot.clear();
-    for (const auto& flight : totalFlightArray_) {
+    facts_.assign(totalFlightArray_.size(), FlightFacts{});
+    std::unordered_map<std::string, uint32_t> companyPlaces;
+    FlightCabinKeys scratch;
+    for (size_t i = 0; i < totalFlightArray_.size(); ++i) {
+        const auto& flight = totalFlightArray_[i];
         if (!flight) continue;
-        const std::string name = pf::trimWhitespace(flight->airlineName);
-        if (std::find(companyArray_.begin(), companyArray_.end(), name) == companyArray_.end()) {
-            companyArray_.push_back(name);
-        }
+        FlightFacts& facts = facts_[i];
+        facts.present = true;
+        const FlightCabinKeys& keys = flight->cabinKeys(scratch);
+        facts.hasEconomy = keys.hasEconomy;
+        facts.hasFirstOrBusiness = keys.hasFirstOrBusiness;
+        std::string name = pf::trimWhitespace(flight->airlineName);
+        auto [at, added] = companyPlaces.try_emplace(name, uint32_t(companyArray_.size() + 1));
+        if (added) companyArray_.push_back(std::move(name));
+        facts.airline = at->second;
         const int slot = panelSlotIndexOf(*flight);
-        if (slot >= 0 && slot < 4) slots_[slot].push_back(flight);
+        if (slot >= 0 && slot < 4) slots_[slot].push_back(uint32_t(i));
     }
     companyArray_.insert(companyArray_.begin(), kAnyCompany);
     selectTableView_->reloadData();
 }
 
 std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArray() {
-    std::vector<std::shared_ptr<NewFlightModel>> result;
+    // The places of the flights that pass, in the order they are handed back.
+    std::vector<uint32_t> places;
     if (isTicked(Time, kAnyTime)) {
-        result = totalFlightArray_;
+        places.resize(totalFlightArray_.size());
+        for (size_t i = 0; i < places.size(); ++i) places[i] = uint32_t(i);
     } else {
         for (const auto& tick : selectArray_) {
             if (tick.category != Time) continue;
             for (int i = 0; i < 4; ++i) {
-                if (tick.text == kSlotTexts[i]) result.insert(result.end(), slots_[i].begin(), slots_[i].end());
+                if (tick.text == kSlotTexts[i]) places.insert(places.end(), slots_[i].begin(), slots_[i].end());
             }
         }
     }
-    std::erase_if(result, [](const auto& f) { return !f; });
+    std::erase_if(places, [&](uint32_t i) { return !facts_[i].present; });
     if (departDict_ && departDict_->airportName != kAnyDepartAirport) {
         const std::string name = departDict_->airportName;
-        std::erase_if(result, [&](const auto& f) { return !pf::hasPrefix(f->depState(), name); });
+        std::erase_if(places, [&](uint32_t i) { return !pf::hasPrefix(totalFlightArray_[i]->depState(), name); });
     }
     if (arriveDict_ && arriveDict_->airportName != kAnyArriveAirport) {
         const std::string name = arriveDict_->airportName;
-        std::erase_if(result, [&](const auto& f) { return !pf::hasPrefix(f->arrState(), name); });
+        std::erase_if(places, [&](uint32_t i) { return !pf::hasPrefix(totalFlightArray_[i]->arrState(), name); });
     }
     if (selectCabinStr_ != kAnyCabin) {
         const bool wantFirst = selectCabinStr_ == kFirstOrBusiness;
-        FlightCabinKeys scratch;
-        std::erase_if(result, [&](const auto& f) {
-            const FlightCabinKeys& keys = f->cabinKeys(scratch);
-            return wantFirst ? !keys.hasFirstOrBusiness : !keys.hasEconomy;
+        std::erase_if(places, [&](uint32_t i) {
+            return wantFirst ? !facts_[i].hasFirstOrBusiness : !facts_[i].hasEconomy;
         });
     }
     if (!isTicked(Company, kAnyCompany)) {
@@ -191,10 +203,17 @@ std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArra
         for (const auto& tick : selectArray_) {
             if (tick.category == Company && tick.text != kAnyCompany) companies.push_back(tick.text);
         }
-        std::erase_if(result, [&](const auto& f) {
-            return std::find(companies.begin(), companies.end(), pf::trimWhitespace(f->airlineName)) == companies.end();
-        });
+        // Whether each airline of the flights is one of the ticked ones, by its place.
+        std::vector<char> wanted(companyArray_.size(), 0);
+        for (size_t c = 1; c < companyArray_.size(); ++c) {
+            wanted[c] = std::find(companies.begin(), companies.end(), companyArray_[c]) != companies.end();
+        }
+        std::erase_if(places, [&](uint32_t i) { return !wanted[facts_[i].airline]; });
     }
+    std::vector<std::shared_ptr<NewFlightModel>> result;
+    result.reserve(places.size());
+    for (uint32_t i : places) result.push_back(totalFlightArray_[i]);
+    lastPlaces_ = std::move(places);
     return result;
 }
 
@@ -265,8 +284,8 @@ void NewSelectTicketView::cancleBtn() {
 
 void NewSelectTicketView::sureBtnClick() {
     auto self = sharedSelf(this);
-    const auto flights = backSelectArray();
-    if (auto d = delegate.lock()) d->newSelectTicketViewSelectArray(*this, flights, !isClear_);
+    auto flights = backSelectArray();
+    if (auto d = delegate.lock()) d->newSelectTicketViewSelectArray(*this, std::move(flights), !isClear_);
 }
 
 // ---- Options

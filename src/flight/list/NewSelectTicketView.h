@@ -18,6 +18,7 @@
 // cabin class; then the ticked airlines (a flight whose trimmed airline name equals one of them).
 // "清空" puts every category back to "any" (and "selectedCabin" to "舱位不限") without filtering; the
 // delegate's flag is false after a clear until the panel gets new flights.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ class NewSelectTicketViewDelegete {
 public:
     virtual ~NewSelectTicketViewDelegete() = default;
     virtual void newSelectTicketViewSelectArray(NewSelectTicketView& view,
-                                                const std::vector<std::shared_ptr<NewFlightModel>>& flights,
+                                                std::vector<std::shared_ptr<NewFlightModel>> flights,
                                                 bool isClearn) {}
     virtual void newSelectTicketViewCancleClick(NewSelectTicketView& view) {}
 };
@@ -74,6 +75,10 @@ public:
     const std::vector<std::shared_ptr<NewFlightModel>>& totalFlightArray() const { return totalFlightArray_; }
     // The panel's filter applied to totalFlightArray (the delegate is not told).
     std::vector<std::shared_ptr<NewFlightModel>> backSelectArray();
+    // The places in totalFlightArray of the flights the last backSelectArray returned, and a
+    // number that changes whenever totalFlightArray is set.
+    const std::vector<uint32_t>& lastPlaces() const { return lastPlaces_; }
+    unsigned long flightsGeneration() const { return flightsGeneration_; }
 
     // Actions.
     void btnClick(pf::Button& button);
@@ -129,7 +134,17 @@ private:
     std::vector<std::shared_ptr<AirPortApbeanlistModel>> leftAirArray_, arriveAirArray_;
     std::shared_ptr<AirPortApbeanlistModel> departDict_, arriveDict_;
     std::string selectCabinStr_;
-    std::vector<std::shared_ptr<NewFlightModel>> slots_[4];
+    // What the filter reads of each flight of totalFlightArray_, worked out once when the flights
+    // are given, side by side: no flight record is read for the time, cabin or airline choice.
+    struct FlightFacts {
+        bool present = false;  // not a null record
+        bool hasEconomy = false, hasFirstOrBusiness = false;
+        uint32_t airline = 0;  // the trimmed airline name's place in companyArray_ (after "公司不限")
+    };
+    std::vector<FlightFacts> facts_;
+    std::vector<uint32_t> slots_[4];  // the flights of each departure slot, by place
+    std::vector<uint32_t> lastPlaces_;
+    unsigned long flightsGeneration_ = 0;
     std::string departCity_, arriveCity_;
     bool isClear_ = false;
     Category shown_ = Time;

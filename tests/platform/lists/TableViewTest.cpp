@@ -60,7 +60,10 @@ struct Rows : TableViewDataSource, TableViewDelegate {
         return height ? height(p) : kTableViewAutomaticDimension;
     }
     bool rowHeightsAreUniform(TableView&) override { return uniform; }
+    bool alike = false;  // says every section has the header and footer of the first
+    bool sectionsAreAlike(TableView&) override { return alike; }
     double heightForHeaderInSection(TableView&, long s) override {
+        log.push_back("headerHeight " + std::to_string(s));
         return headerHeight ? headerHeight(s) : kTableViewAutomaticDimension;
     }
     std::optional<IndexPath> willSelectRowAtIndexPath(TableView&, const IndexPath& p) override {
@@ -525,5 +528,51 @@ TEST_F(TableViewTest, RowsOfOneHeightArePlacedAsWhenAskedRowByRow) {
         }
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_GT(seen[0].size(), 60u);
+    }
+}
+
+static std::string alikeRectText(const Rect& r) {
+    char text[120];
+    std::snprintf(text, sizeof text, "%a,%a,%a,%a", r.minX(), r.minY(), r.width(), r.height());
+    return text;
+}
+
+TEST_F(TableViewTest, SectionsDeclaredAlikeAreAskedOnceAndPlacedAsWhenAskedOneByOne) {
+    // Many sections of 0, 1 or 2 rows under the same titled header, in both styles: a delegate
+    // that declares its sections alike is asked the header once per load, and the table shows
+    // the same rows, headers (with their titles) and footers in the same places as when every
+    // section is asked.
+    for (auto style : {TableViewStyle::Plain, TableViewStyle::Grouped}) {
+        SCOPED_TRACE(int(style));
+        std::vector<std::string> seen[2];
+        for (bool alike : {false, true}) {
+            rows->data.clear();
+            for (int s = 0; s < 600; ++s) rows->data.push_back(numbered(s % 3, "s" + std::to_string(s) + " "));
+            rows->headerTitles.assign(600, "航班");
+            rows->headerHeight = [](long) { return 31.5; };
+            rows->alike = alike;
+            table = makeTable(style);
+            rows->take();
+            table->reloadData();
+            EXPECT_EQ(rows->take("headerHeight").size(), alike ? 1u : 600u);
+            auto& out = seen[alike];
+            out.push_back("content " + std::to_string(table->contentSize().height));
+            for (long s : {0L, 1L, 2L, 299L, 599L}) {
+                out.push_back(std::to_string(s) + " " + alikeRectText(table->rectForSection(s)) + " " +
+                              alikeRectText(table->rectForHeaderInSection(s)) + " " +
+                              alikeRectText(table->rectForFooterInSection(s)));
+            }
+            for (double y : {0.0, 7000.0, table->contentSize().height - 440}) {
+                table->setContentOffset({0, y});
+                for (auto& line : shown()) out.push_back(line);
+                for (auto& c : table->visibleCells()) out.push_back(alikeRectText(c->frame()));
+                for (long s = 0; s < 600; ++s) {
+                    auto h = std::dynamic_pointer_cast<TableViewHeaderFooterView>(table->headerViewForSection(s));
+                    if (h) out.push_back("header " + std::to_string(s) + " " + h->textLabel()->text() + " " + alikeRectText(h->frame()));
+                }
+            }
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_GT(seen[0].size(), 40u);
     }
 }

@@ -1,0 +1,134 @@
+// The shown flight list's order and lowest prices through sort taps, filter confirmations and
+// cabin choices, against the record sort (FlightListBaseController::sorted) applied step by step.
+#include <string>
+#include <vector>
+
+#include "FlightListFixture.h"
+#include "flight/list/NewSelectTicketView.h"
+
+using namespace flightlist_test;
+
+namespace {
+
+using Screen = FlightListBaseController;
+
+// Forty flights with many equal times and prices: economy only, economy and first, or first and
+// business only.
+std::string tiedDay() {
+    const char* times[] = {"07:30", "12:10", "07:30", "21:40", "06:05"};
+    const char* prices[] = {"880", "620", "880", "1500", "620", "990"};
+    std::string out = "[";
+    for (int i = 0; i < 40; ++i) {
+        const std::string price = prices[(i * 7) % 6];
+        std::string cabins;
+        if (i % 3 == 0) cabins = "[" + economy(price) + "]";
+        else if (i % 3 == 1) cabins = "[" + economy(price) + "," + first(prices[(i * 5) % 6]) + "]";
+        else cabins = "[" + first(prices[i % 6]) + "," + first(price, "商务舱", "C") + "]";
+        out += (i ? "," : "") + flightJson("F" + std::to_string(i), times[(i * 3) % 5], cabins);
+    }
+    return out + "]";
+}
+
+class ShownOrder : public FlightListTest {
+protected:
+    std::shared_ptr<NewTicketFlightListController> list;
+    Screen::Flights expected;
+
+    void SetUp() override {
+        FlightListTest::SetUp();
+        service.reply(Screen::kFlightListPath, okReply(tiedDay()));
+    }
+    // The lowest price each shown flight should carry for the cabin choice.
+    static void expectPrices(const Screen::Flights& flights, bool firstClass) {
+        for (const auto& f : flights) {
+            const FlightCabinKeys keys = FlightCabinKeys::of(f->cabins);
+            const std::string want =
+                firstClass && keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice : keys.lowestPrice;
+            EXPECT_EQ(f->lowestPrice, want) << f->flightNo;
+        }
+    }
+    // Taps the time or the price button, whatever it shows, and follows with the record sort of
+    // what the button said.
+    Screen::Sort tapSort(bool byTime) {
+        struct Title {
+            const char* text;
+            Screen::Sort sort;
+        };
+        const std::vector<Title> titles =
+            byTime ? std::vector<Title>{{Screen::kTimeTitle, Screen::Sort::EarlyToLate},
+                                        {Screen::kEarlyToLate, Screen::Sort::LateToEarly},
+                                        {Screen::kLateToEarly, Screen::Sort::EarlyToLate}}
+                   : std::vector<Title>{{Screen::kPriceTitle, Screen::Sort::LowToHigh},
+                                        {Screen::kLowToHigh, Screen::Sort::HighToLow},
+                                        {Screen::kHighToLow, Screen::Sort::LowToHigh}};
+        for (const auto& title : titles) {
+            if (!d.sees(title.text) || !d.tap(title.text)) continue;
+            d.pump(1);
+            expected = Screen::sorted(expected, title.sort);
+            EXPECT_EQ(numbers(list->listArray()), numbers(expected)) << title.text;
+            return title.sort;
+        }
+        ADD_FAILURE() << "no sort button\n" << d.describe();
+        return Screen::Sort::HighToLow;
+    }
+    void confirmFilter(int cabinRow, Screen::Sort sort, bool firstClass) {
+        tapOrFail(Screen::kFilterTitle);
+        auto panel = list->selectView();
+        ASSERT_TRUE(panel);
+        if (cabinRow >= 0) {
+            panel->btnClick(*d.findAs<pf::Button>(NewSelectTicketView::kCabinTitle));
+            d.pump(0);
+            ASSERT_TRUE(panel->selectTableView()->tapRow({0, cabinRow}));
+            d.pump(0);
+        }
+        tapOrFail(NewSelectTicketView::kSureTitle);
+        expectPrices(list->listArray(), firstClass);
+        expected = Screen::sorted(panel->backSelectArray(), sort);
+        EXPECT_EQ(numbers(list->listArray()), numbers(expected));
+    }
+};
+
+TEST_F(ShownOrder, SortsAndFiltersKeepTheRecordOrderTiesIncluded) {
+    list = openList();
+    d.pump(1);
+    for (const auto& f : list->copyListArrayM()) {
+        if (FlightCabinKeys::of(f->cabins).hasEconomy) expected.push_back(f);
+    }
+    ASSERT_EQ(numbers(list->listArray()), numbers(expected));
+    expectPrices(list->listArray(), false);
+
+    tapSort(true);
+    tapSort(true);
+    tapSort(false);
+    Screen::Sort last = tapSort(false);
+    confirmFilter(-1, last, false);
+    last = tapSort(true);
+    // First and business cabins: other flights, the other lowest prices; then every flight with
+    // economy prices, and the first and business ones again.
+    confirmFilter(2, last, true);
+    tapSort(false);
+    last = tapSort(false);
+    confirmFilter(0, last, false);
+    last = tapSort(true);
+    confirmFilter(2, last, true);
+    tapSort(false);
+    tapSort(true);
+    EXPECT_GT(list->listArray().size(), 10u);
+}
+
+TEST_F(ShownOrder, ACabinChoiceMadeWhileTheReplyIsOnItsWayIsTheOneShown) {
+    setCabinClass(Screen::kEconomy);
+    list = openList();
+    d.pump(1);
+    list->sendSearchFlightListRequest();
+    setCabinClass(Screen::kFirstOrBusiness);
+    d.pump(1);
+    for (const auto& f : list->copyListArrayM()) {
+        if (FlightCabinKeys::of(f->cabins).hasFirstOrBusiness) expected.push_back(f);
+    }
+    EXPECT_EQ(numbers(list->listArray()), numbers(expected));
+    expectPrices(list->listArray(), true);
+    tapSort(false);
+}
+
+}  // namespace
