@@ -43,23 +43,30 @@ std::string signedText(const pf::FormFields& form) {
     return text;
 }
 
-void signingSubject(benchmark::State& state) {
+// A fresh screen driver (home, defaults, keychain) with the bench's client credential.
+struct SigningSetUp {
     pf::ScreenDriver driver;
-    AppSettings::shared().setClientCredential("bench-credential");
+    SigningSetUp() { AppSettings::shared().setClientCredential("bench-credential"); }
+};
+
+// The floors' text: what the signature of the bench's form hashes.
+std::string floorText() { return signedText(ZqvNetAPIClient::signedForm(twentyFieldForm())); }
+
+void signingSubject(benchmark::State& state) {
+    SigningSetUp setUp;
     const pf::Value form = twentyFieldForm();
     for (auto _ : state) {
         std::string sign = ZqvNetAPIClient::postSignature(form);
         benchmark::DoNotOptimize(sign);
     }
-    if (ZqvNetAPIClient::postSignature(form) != pf::md5Hex(signedText(ZqvNetAPIClient::signedForm(form)))) {
+    if (ZqvNetAPIClient::postSignature(form) != pf::md5Hex(floorText())) {
         state.SkipWithError("the signature does not cover the text");
     }
 }
 
 void signingFloor(benchmark::State& state) {
-    pf::ScreenDriver driver;
-    AppSettings::shared().setClientCredential("bench-credential");
-    const std::string text = signedText(ZqvNetAPIClient::signedForm(twentyFieldForm()));
+    SigningSetUp setUp;
+    const std::string text = floorText();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     for (auto _ : state) {
@@ -71,9 +78,8 @@ void signingFloor(benchmark::State& state) {
 
 // The same digest through a context kept from call to call and an implementation looked up once.
 void signingKeptDigest(benchmark::State& state) {
-    pf::ScreenDriver driver;
-    AppSettings::shared().setClientCredential("bench-credential");
-    const std::string text = signedText(ZqvNetAPIClient::signedForm(twentyFieldForm()));
+    SigningSetUp setUp;
+    const std::string text = floorText();
     EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -90,8 +96,7 @@ void signingKeptDigest(benchmark::State& state) {
 
 // The whole form a post hands the HTTP client: the caller's fields, the envelope's, `sign`, `sid`.
 void signingWholeForm(benchmark::State& state) {
-    pf::ScreenDriver driver;
-    AppSettings::shared().setClientCredential("bench-credential");
+    SigningSetUp setUp;
     const pf::Value form = twentyFieldForm();
     for (auto _ : state) {
         pf::FormFields sent = ZqvNetAPIClient::signedForm(form);

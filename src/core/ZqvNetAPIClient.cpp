@@ -60,8 +60,8 @@ Value sentValue(const Value& v) {
 // two lists already in order, and the signed text is gathered into one kept buffer.
 
 // A key's place in the signature's order, cheaply: its first eight bytes folded to lower case,
-// packed so that comparing the numbers compares the bytes. Keys with bytes outside printable
-// ASCII (or a NUL) compare through the full case folding instead.
+// packed so that comparing the numbers compares the bytes. Keys with bytes outside ASCII (or a
+// NUL) compare through the full case folding instead.
 struct SortKey {
     uint64_t folded = 0;
     bool plain = true;
@@ -124,36 +124,16 @@ struct FormEntry {
     return a.key < b.key;
 }
 
-// The text a signature is made of, gathered into a buffer that grows by doubling and is reused,
-// with room for sixteen bytes more than it holds: a piece of up to sixteen bytes (most of them) is
-// copied as two overlapping words, without a call.
+// The text a signature is made of, gathered into a buffer that is reused from one signature to
+// the next.
 struct SignedText {
     std::string buffer;
     size_t used = 0;
 
     void put(std::string_view piece) {
-        const size_t n = piece.size();
-        if (used + n + 16 > buffer.size()) buffer.resize(std::max(2 * buffer.size(), used + n + 16));
-        char* out = buffer.data() + used;
-        const char* in = piece.data();
-        if (n >= 8 && n <= 16) {
-            uint64_t head, tail;
-            std::memcpy(&head, in, 8);
-            std::memcpy(&tail, in + n - 8, 8);
-            std::memcpy(out, &head, 8);
-            std::memcpy(out + n - 8, &tail, 8);
-        } else if (n >= 4 && n < 8) {
-            uint32_t head, tail;
-            std::memcpy(&head, in, 4);
-            std::memcpy(&tail, in + n - 4, 4);
-            std::memcpy(out, &head, 4);
-            std::memcpy(out + n - 4, &tail, 4);
-        } else if (n < 4) {
-            for (size_t i = 0; i < n; ++i) out[i] = in[i];
-        } else {
-            std::memcpy(out, in, n);
-        }
-        used += n;
+        if (used + piece.size() > buffer.size()) buffer.resize(std::max(2 * buffer.size(), used + piece.size()));
+        std::memcpy(buffer.data() + used, piece.data(), piece.size());
+        used += piece.size();
     }
     std::string_view text() const { return {buffer.data(), used}; }
 };
@@ -211,23 +191,13 @@ PreparedEnvelope::Inputs envelopeInputs() {
     return in;
 }
 
-// Whether the sources of an envelope are still as they were (read as above, without copies).
-bool unchangedSince(const PreparedEnvelope::Inputs& kept) {
-    const pf::Device& device = pf::Device::current();
-    return kept.home == pf::Sandbox::generation() && kept.keychain == pf::Keychain::changeCount() &&
-           kept.credential == AppSettings::shared().credentialChanges() &&
-           kept.defaults == pf::UserDefaults::standard().changeCount() &&
-           kept.mode == pf::Screen::main().currentModeSize() &&
-           kept.systemVersion == device.systemVersion && kept.machine == device.machineModel();
-}
-
 // The envelope of a request made now, made again only when one of its sources changed. Kept per
 // thread, so no lock is needed.
 const PreparedEnvelope& preparedEnvelope(bool upload) {
     thread_local PreparedEnvelope kept[2];
     PreparedEnvelope& e = kept[upload ? 1 : 0];
-    if (e.valid && unchangedSince(e.inputs)) return e;
     PreparedEnvelope::Inputs now = envelopeInputs();
+    if (e.valid && e.inputs == now) return e;
     e.fields = ZqvNetAPIClient::envelope(upload);
     // Making it may have written what it reads (a first device identifier): read the sources
     // again, and keep the envelope only when they held still meanwhile.
@@ -319,13 +289,6 @@ struct SentScratch {
 SentScratch& sentScratch() {
     thread_local SentScratch scratch;
     return scratch;
-}
-
-std::string signPost(const Value& dict, bool upload) {
-    const PreparedEnvelope& envelope = preparedEnvelope(upload);
-    SentScratch& sent = sentScratch();
-    gatherSent(dict, sent.converted, sent.entries);
-    return signatureOfPost(sent.entries, envelope, !upload);
 }
 
 // The form of a post of `dict`: the caller's fields as sent, the envelope over them (a caller's
@@ -499,7 +462,12 @@ std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays
 
 pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) { return buildSignedForm(dict, upload); }
 
-std::string ZqvNetAPIClient::postSignature(const Value& dict, bool upload) { return signPost(dict, upload); }
+std::string ZqvNetAPIClient::postSignature(const Value& dict, bool upload) {
+    const PreparedEnvelope& envelope = preparedEnvelope(upload);
+    SentScratch& sent = sentScratch();
+    gatherSent(dict, sent.converted, sent.entries);
+    return signatureOfPost(sent.entries, envelope, !upload);
+}
 
 std::shared_ptr<ServiceRequest> ZqvNetAPIClient::postRequestWithUrl(const std::string& url, const Value& dict,
                                                                     Handler handler) {

@@ -564,27 +564,37 @@ FlightListBaseController::Flights FlightListBaseController::sorted(Flights fligh
     return result;
 }
 
+namespace {
+
+// A price text's sort key: its integer value, sign bit flipped so that unsigned order is numeric.
+uint64_t flightPriceKey(const std::string& text) {
+    return uint64_t(FlightRowNotifications::integerOf(text)) ^ (uint64_t(1) << 63);
+}
+
+// Each flight's departure time key, reduced to the bits in which the flights differ and handed to
+// `out(i, key)`; returns those bits, or -1 (nothing handed) when a time is longer than 16 bytes.
+template <class Out>
+int flightTimeKeys(const FlightListBaseController::Flights& flights, Out out) {
+    const size_t n = flights.size();
+    std::vector<std::array<uint64_t, 3>> times(n);
+    const std::string none;
+    for (size_t i = 0; i < n; ++i) {
+        const std::string& time = flights[i] ? flights[i]->departureTime : none;
+        if (time.size() > 16) return -1;
+        times[i] = flightTimeKey(time);
+    }
+    return flightCompactKeys<3>(n, [&](size_t i, size_t w) { return times[i][w]; }, out);
+}
+
+}  // namespace
+
 FlightListBaseController::OrderKeys FlightListBaseController::orderKeysOf(const Flights& flights) {
     const size_t n = flights.size();
     OrderKeys made;
     made.keys.resize(n);
-    std::vector<std::array<uint64_t, 3>> times(n);
+    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
     std::vector<uint64_t> prices(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (!flights[i]) {
-            times[i] = flightTimeKey(std::string());
-            prices[i] = uint64_t(1) << 63;
-            continue;
-        }
-        const NewFlightModel& flight = *flights[i];
-        if (flight.departureTime.size() > 16) made.timeBits = -1;
-        times[i] = flightTimeKey(flight.departureTime);
-        prices[i] = uint64_t(FlightRowNotifications::integerOf(flight.lowestPrice)) ^ (uint64_t(1) << 63);
-    }
-    if (made.timeBits == 0) {
-        made.timeBits = flightCompactKeys<3>(
-            n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
-    }
+    for (size_t i = 0; i < n; ++i) prices[i] = flightPriceKey(flights[i] ? flights[i]->lowestPrice : std::string());
     made.priceBits = flightCompactKeys<1>(
         n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
     return made;
@@ -594,24 +604,15 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
     const size_t n = flights.size();
     DayKeys made;
     made.keys.resize(n);
-    std::vector<std::array<uint64_t, 3>> times(n);
-    std::vector<uint64_t> prices(n), firstPrices(n);
+    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+    std::vector<uint64_t> prices(n, flightPriceKey({})), firstPrices(n, flightPriceKey({}));
     FlightCabinKeys scratch;
-    const auto priceKey = [](const std::string& text) {
-        return uint64_t(FlightRowNotifications::integerOf(text)) ^ (uint64_t(1) << 63);
-    };
     for (size_t i = 0; i < n; ++i) {
         if (!flights[i]) continue;
-        const NewFlightModel& flight = *flights[i];
-        if (flight.departureTime.size() > 16) made.timeBits = -1;
-        times[i] = flightTimeKey(flight.departureTime);
-        const FlightCabinKeys& keys = flight.cabinKeys(scratch);
-        prices[i] = priceKey(keys.lowestPrice);
-        firstPrices[i] = priceKey(keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice : keys.lowestPrice);
-    }
-    if (made.timeBits == 0) {
-        made.timeBits = flightCompactKeys<3>(
-            n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+        const FlightCabinKeys& keys = flights[i]->cabinKeys(scratch);
+        prices[i] = flightPriceKey(keys.lowestPrice);
+        firstPrices[i] = flightPriceKey(keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice
+                                                                        : keys.lowestPrice);
     }
     made.priceBits = flightCompactKeys<1>(
         n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
@@ -698,15 +699,14 @@ void FlightListBaseController::rebuildAndSort() {
 void FlightListBaseController::rebuildWith(Flights shown, OrderKeys keys) {
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    using Rebuilt = std::pair<Flights, OrderKeys>;
-    auto ready = std::make_shared<Rebuilt>(std::move(shown), std::move(keys));
-    pf::dispatchBackground<Rebuilt>([ready] { return std::move(*ready); },
-                                    [weak, generation](Rebuilt rebuilt) {
-                                        auto self = weak.lock();
-                                        if (!self || generation != self->rebuildGeneration_) return;
-                                        self->showList(std::move(rebuilt.first), std::move(rebuilt.second));
-                                        self->tableView_->reloadData();
-                                    });
+    // Shown on a later turn of the main loop, as a rebuild made in the background is.
+    auto ready = std::make_shared<std::pair<Flights, OrderKeys>>(std::move(shown), std::move(keys));
+    pf::dispatchMain([weak, generation, ready] {
+        auto self = weak.lock();
+        if (!self || generation != self->rebuildGeneration_) return;
+        self->showList(std::move(ready->first), std::move(ready->second));
+        self->tableView_->reloadData();
+    });
 }
 
 // ---- Bottom bar

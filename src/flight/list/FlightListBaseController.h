@@ -188,9 +188,6 @@ private:
         int timeBits = 0, priceBits = 0;
     };
     static OrderKeys orderKeysOf(const Flights& flights);
-    // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
-    // thread) for the cabin class and the sort in force when the request was made: all of them,
-    // those of the cabin class (their lowest prices written), and those sorted, with their keys.
     // The keys of every flight of a day's reply, for the shown list of a filter: the time and
     // the lowest price of either cabin choice (economy, first or business), reduced as above over
     // the whole day (so that they order any part of it).
@@ -205,6 +202,9 @@ private:
         std::vector<uint8_t> written;
     };
     static DayKeys dayKeysOf(const Flights& flights);
+    // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
+    // thread) for the cabin class and the sort in force when the request was made: all of them,
+    // those of the cabin class (their lowest prices written), and those sorted, with their keys.
     struct DayList {
         Flights all, chosen, shown;
         OrderKeys shownKeys;
