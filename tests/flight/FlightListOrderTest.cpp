@@ -116,6 +116,49 @@ TEST_F(ShownOrder, SortsAndFiltersKeepTheRecordOrderTiesIncluded) {
     EXPECT_GT(list->listArray().size(), 10u);
 }
 
+TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
+    list = openList();
+    d.pump(1);
+    for (const auto& f : list->copyListArrayM()) {
+        if (FlightCabinKeys::of(f->cabins).hasEconomy) expected.push_back(f);
+    }
+    for (bool byTime : {true, true, false, false}) {
+        const Screen::Sort sort = tapSort(byTime);
+        list->sendSearchFlightListRequest();
+        d.pump(1);
+        expected.clear();
+        for (const auto& f : list->copyListArrayM()) {
+            if (FlightCabinKeys::of(f->cabins).hasEconomy) expected.push_back(f);
+        }
+        expected = Screen::sorted(expected, sort);
+        EXPECT_EQ(numbers(list->listArray()), numbers(expected)) << int(sort);
+        expectPrices(list->listArray(), false);
+    }
+}
+
+TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) {
+    list = openList();
+    d.pump(1);
+    tapOrFail(Screen::kFilterTitle);
+    auto panel = list->selectView();
+    ASSERT_TRUE(panel);
+    panel->btnClick(*d.findAs<pf::Button>(NewSelectTicketView::kCabinTitle));
+    d.pump(0);
+    ASSERT_TRUE(panel->selectTableView()->tapRow({0, 2}));
+    d.pump(0);
+    service.delay(Screen::kFlightListPath, 5);
+    list->sendSearchFlightListRequest();
+    d.pump(0);
+    ASSERT_TRUE(list->copyListArrayM().empty());
+    // The panel still has the day before: its flights are those shown, with their lowest prices.
+    panel->sureBtnClick();
+    d.pump(0);
+    expected = Screen::sorted(panel->backSelectArray(), Screen::Sort::HighToLow);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(numbers(list->listArray()), numbers(expected));
+    expectPrices(list->listArray(), true);
+}
+
 TEST_F(ShownOrder, ACabinChoiceMadeWhileTheReplyIsOnItsWayIsTheOneShown) {
     setCabinClass(Screen::kEconomy);
     list = openList();

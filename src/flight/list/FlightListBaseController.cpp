@@ -177,7 +177,7 @@ void FlightListBaseController::viewDidLoad() {
     const double w = DisplayHelpers::screenWidth();
     const double screenH = pf::Screen::main().bounds().height();
     auto state = TRFlightSingleton::shareInstance();
-    copyListArrayM_.clear();
+    copyListArrayM_ = std::make_shared<const Flights>();
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
 
     auto strip = std::make_shared<pf::View>(pf::Rect{0, 0, w, 20});
@@ -206,7 +206,7 @@ void FlightListBaseController::viewDidLoad() {
     tableView_->setDelegate(self);
     view()->addSubview(tableView_);
     rawDataArray_.clear();
-    listArray_.clear();
+    shown_ = {};
     sectionArray_.clear();
     expandedSections_.clear();
 
@@ -293,15 +293,15 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     // are thousands of texts); any the screen still shows are kept alive by their views.
     // Their keys go with them: freeing large blocks on the main thread makes the allocator
     // tidy its small free blocks there.
-    pf::dispatchBackground([lists = std::array<Flights, 3>{std::exchange(copyListArrayM_, {}),
-                                                          std::exchange(rawDataArray_, {}),
-                                                          std::exchange(listArray_, {})},
+    pf::dispatchBackground([all = std::exchange(copyListArrayM_, std::make_shared<const Flights>()),
+                            chosen = std::exchange(rawDataArray_, {}), shown = std::exchange(shown_, {}),
                             keys = std::exchange(listKeys_, {}), day = std::exchange(dayKeys_, {})]() mutable {
-        for (auto& list : lists) list.clear();
+        chosen.clear();
+        shown = {};
+        all.reset();
         keys = {};
         day = {};
     });
-    panelHasDay_ = false;
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
@@ -343,14 +343,14 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 // Taken over, not copied: the reply only lets go of the list object.
                 const bool ready = day && day->cabinClass == self->cabinClassInForce(true);
                 self->dayKeys_ = {};
-                self->panelHasDay_ = false;
                 if (ready) {
                     self->copyListArrayM_ = std::move(day->all);
                     self->rawDataArray_ = std::move(day->chosen);
                     self->dayKeys_ = std::move(day->allKeys);
                 } else {
-                    self->copyListArrayM_ = day ? std::move(day->all) : NewFlightModel::listFromReply(reply.data);
-                    self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(self->copyListArrayM_));
+                    self->copyListArrayM_ = day ? std::move(day->all)
+                                                : std::make_shared<const Flights>(NewFlightModel::listFromReply(reply.data));
+                    self->rawDataArray_ = getLowestPrice(self->chooseSelectCabin(*self->copyListArrayM_));
                 }
                 if (ready && !self->selectView_ && !self->rawDataArray_.empty() &&
                     day->sort == self->sortInForce(false)) {
@@ -363,7 +363,7 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                     self->rawDataArray_ = self->selectView_->backSelectArray();
                 }
                 if (self->rawDataArray_.empty()) self->showList({}, {});
-                ViewLoading::configBlankPage(self->view(), self->copyListArrayM_.empty() ? kSoldOutPage : kNoMatchPage,
+                ViewLoading::configBlankPage(self->view(), self->copyListArrayM_->empty() ? kSoldOutPage : kNoMatchPage,
                                              !self->rawDataArray_.empty(), false, [] {});
             } else {
                 ViewLoading::configBlankPage(self->view(), kSoldOutPage, !self->rawDataArray_.empty(), false, [] {});
@@ -467,13 +467,15 @@ std::string FlightListBaseController::cabinClassInForce(bool store) const {
     return cabinClass;
 }
 
+bool FlightListBaseController::isOfCabin(const std::shared_ptr<NewFlightModel>& flight, const std::string& cabinClass) {
+    if (cabinClass == kFirstOrBusiness) return flight && hasFirstOrBusiness(*flight);
+    if (cabinClass == kEconomy) return flight && hasEconomy(*flight);
+    return true;
+}
+
 FlightListBaseController::Flights FlightListBaseController::chooseCabinOf(Flights flights,
                                                                           const std::string& cabinClass) {
-    if (cabinClass == kFirstOrBusiness) {
-        std::erase_if(flights, [](const auto& f) { return !f || !hasFirstOrBusiness(*f); });
-    } else if (cabinClass == kEconomy) {
-        std::erase_if(flights, [](const auto& f) { return !f || !hasEconomy(*f); });
-    }
+    std::erase_if(flights, [&](const auto& f) { return !isOfCabin(f, cabinClass); });
     return flights;
 }
 
@@ -489,21 +491,29 @@ std::shared_ptr<FlightListBaseController::DayList> FlightListBaseController::day
     auto day = std::make_shared<DayList>();
     day->cabinClass = cabinClass;
     day->sort = sort;
-    day->chosen = cabinClass.empty() && returnLeg ? all : chooseCabinOf(all, cabinClass);
+    // The flights of the cabin class, by place in the day's flights.
+    std::vector<uint32_t> chosen;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (isOfCabin(all[i], cabinClass)) chosen.push_back(uint32_t(i));
+    }
+    day->chosen.reserve(chosen.size());
+    for (uint32_t place : chosen) day->chosen.push_back(all[place]);
     writeLowestPricesFor(day->chosen, cabinClass == kFirstOrBusiness);
-    day->shown = sort ? sorted(day->chosen, *sort) : day->chosen;
-    day->shownKeys = orderKeysOf(day->shown);
     day->allKeys = dayKeysOf(all);
     auto& written = day->allKeys.written;
     written.assign(all.size(), 0);
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (!all[i]) continue;
-        const bool chosen = cabinClass == kFirstOrBusiness ? hasFirstOrBusiness(*all[i])
-                            : cabinClass == kEconomy      ? hasEconomy(*all[i])
-                                                          : true;
-        if (chosen) written[i] = cabinClass == kFirstOrBusiness ? 2 : 1;
+    for (uint32_t place : chosen) {
+        if (all[place]) written[place] = cabinClass == kFirstOrBusiness ? 2 : 1;
     }
-    day->all = std::move(all);
+    if (sort) {
+        const std::vector<uint32_t> order = sortedOrder(day->chosen, *sort);
+        std::vector<uint32_t> sortedPlaces(order.size());
+        for (size_t i = 0; i < order.size(); ++i) sortedPlaces[i] = chosen[order[i]];
+        chosen.swap(sortedPlaces);
+    }
+    day->all = std::make_shared<const Flights>(std::move(all));
+    day->shown = FlightSelection{day->all, std::move(chosen)};
+    day->shownKeys = orderKeysOf(day->shown.flights());
     return day;
 }
 
@@ -529,6 +539,14 @@ void FlightListBaseController::writeLowestPricesFor(const Flights& flights, bool
 // Stable: flights with equal keys keep their order. The keys (the departure time text in byte
 // order, the lowest price text read as an integer) are read once per flight, not per comparison.
 FlightListBaseController::Flights FlightListBaseController::sorted(Flights flights, Sort sort) {
+    const std::vector<uint32_t> order = sortedOrder(flights, sort);
+    Flights result;
+    result.reserve(flights.size());
+    for (uint32_t i : order) result.push_back(std::move(flights[i]));
+    return result;
+}
+
+std::vector<uint32_t> FlightListBaseController::sortedOrder(const Flights& flights, Sort sort) {
     static const std::string noTime;
     std::vector<uint32_t> order;
     if (sort == Sort::EarlyToLate || sort == Sort::LateToEarly) {
@@ -558,10 +576,7 @@ FlightListBaseController::Flights FlightListBaseController::sorted(Flights fligh
         }
         order = flightStableOrder(keys);
     }
-    Flights result;
-    result.reserve(flights.size());
-    for (uint32_t i : order) result.push_back(std::move(flights[i]));
-    return result;
+    return order;
 }
 
 namespace {
@@ -622,47 +637,49 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
     return made;
 }
 
-void FlightListBaseController::showList(Flights flights, OrderKeys keys) {
-    Flights left = std::exchange(listArray_, std::move(flights));
-    OrderKeys leftKeys = std::exchange(listKeys_, std::move(keys));
-    // The records stay alive through the day's other lists; only the references (and the keys)
-    // go, off the main thread.
-    if (!left.empty() || !leftKeys.keys.empty()) {
+void FlightListBaseController::showList(FlightSelection flights, OrderKeys keys) {
+    FlightSelection left = std::exchange(shown_, std::move(flights));
+    std::vector<OrderKey> leftKeys = std::exchange(listKeys_, std::move(keys)).keys;
+    // The larger storage of keys is kept for the next sort or filter.
+    if (leftKeys.capacity() > sortKeysSpare_.capacity()) sortKeysSpare_.swap(leftKeys);
+    // A list of flights held by no other list (one rebuilt in the background) goes off the main
+    // thread, and any keys with it: its references are thousands of releases, and freeing large
+    // blocks on the main thread makes the allocator tidy its small free blocks there. The day's
+    // list stays, held by the screen.
+    if ((left.from && left.from.use_count() == 1) || leftKeys.capacity() > 0) {
         pf::dispatchBackground([left = std::move(left), leftKeys = std::move(leftKeys)]() mutable {
-            left.clear();
-            leftKeys = {};
+            left = {};
+            std::vector<OrderKey>().swap(leftKeys);
         });
     }
 }
 
 void FlightListBaseController::sortShownList(Sort sort) {
-    const size_t n = listArray_.size();
-    if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(listArray_);
+    const size_t n = shown_.size();
+    if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(shown_.flights());
     const auto& keys = listKeys_.keys;
     const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
     const int bits = byTime ? listKeys_.timeBits : listKeys_.priceBits;
     if (bits < 0) {
-        listArray_ = sorted(std::move(listArray_), sort);
+        sortOrder_ = sortedOrder(shown_.flights(), sort);
         listKeys_.keys.clear();
-        return;
     }
-    if (byTime) {
+    if (bits >= 0 && byTime) {
         flightRadixOrder(n, bits, sort == Sort::LateToEarly, [&](size_t i) { return keys[i].time; }, sortOrder_,
                          sortSpare_);
-    } else {
+    } else if (bits >= 0) {
         flightRadixOrder(n, bits, sort == Sort::HighToLow, [&](size_t i) { return keys[i].price; }, sortOrder_,
                          sortSpare_);
     }
     // Reordered into kept spares (no allocation once they are as long), then swapped in.
-    sortListSpare_.resize(n);
-    sortKeysSpare_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        sortListSpare_[i] = std::move(listArray_[sortOrder_[i]]);
-        sortKeysSpare_[i] = keys[sortOrder_[i]];
+    sortPlacesSpare_.resize(n);
+    for (size_t i = 0; i < n; ++i) sortPlacesSpare_[i] = shown_.places[sortOrder_[i]];
+    shown_.places.swap(sortPlacesSpare_);
+    if (keys.size() == n) {
+        sortKeysSpare_.resize(n);
+        for (size_t i = 0; i < n; ++i) sortKeysSpare_[i] = keys[sortOrder_[i]];
+        listKeys_.keys.swap(sortKeysSpare_);
     }
-    listArray_.swap(sortListSpare_);
-    listKeys_.keys.swap(sortKeysSpare_);
-    sortListSpare_.clear();  // only moved-from references
 }
 
 // The sort of the title the last used sort button shows; none before a sort button was used,
@@ -681,12 +698,12 @@ void FlightListBaseController::rebuildAndSort() {
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
     // One copy of the list goes to the background and comes back sorted, with its sort keys.
-    using Rebuilt = std::pair<Flights, OrderKeys>;
+    using Rebuilt = std::pair<FlightSelection, OrderKeys>;
     pf::dispatchBackground<Rebuilt>(
         [raw = rawDataArray_, sort]() mutable {
             Flights list = sort ? sorted(std::move(raw), *sort) : std::move(raw);
             OrderKeys keys = orderKeysOf(list);
-            return Rebuilt{std::move(list), std::move(keys)};
+            return Rebuilt{FlightSelection::all(std::move(list)), std::move(keys)};
         },
         [weak, generation](Rebuilt rebuilt) {
             auto self = weak.lock();
@@ -696,11 +713,11 @@ void FlightListBaseController::rebuildAndSort() {
         });
 }
 
-void FlightListBaseController::rebuildWith(Flights shown, OrderKeys keys) {
+void FlightListBaseController::rebuildWith(FlightSelection shown, OrderKeys keys) {
     const unsigned long generation = ++rebuildGeneration_;
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
     // Shown on a later turn of the main loop, as a rebuild made in the background is.
-    auto ready = std::make_shared<std::pair<Flights, OrderKeys>>(std::move(shown), std::move(keys));
+    auto ready = std::make_shared<std::pair<FlightSelection, OrderKeys>>(std::move(shown), std::move(keys));
     pf::dispatchMain([weak, generation, ready] {
         auto self = weak.lock();
         if (!self || generation != self->rebuildGeneration_) return;
@@ -771,54 +788,48 @@ void FlightListBaseController::hideSelectView() {
 
 void FlightListBaseController::newSelectTicketViewCancleClick(NewSelectTicketView&) { hideSelectView(); }
 
-void FlightListBaseController::giveDayToPanel() {
-    selectView_->setTotalFlightArray(copyListArrayM_);
-    panelGeneration_ = selectView_->flightsGeneration();
-    panelHasDay_ = true;
-}
+void FlightListBaseController::giveDayToPanel() { selectView_->setTotalFlightArray(copyListArrayM_); }
 
-void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView& panel, Flights flights,
+void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketView&, FlightSelection flights,
                                                               bool isClearn) {
     const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
     const uint8_t mode = firstClass ? 2 : 1;
-    const auto& places = panel.lastPlaces();
+    const auto& places = flights.places;
     OrderKeys keys;
-    // The panel's flights are this day's (as given to it, unchanged since): their keys are the
-    // day's, found by place; otherwise they are read from the records.
-    bool found = panelHasDay_ && selectView_.get() == &panel && panel.flightsGeneration() == panelGeneration_ &&
-                 dayKeys_.keys.size() == copyListArrayM_.size() && dayKeys_.written.size() == copyListArrayM_.size() &&
-                 places.size() == flights.size();
-    for (size_t i = 0; i < places.size() && found; ++i) {
-        found = places[i] < copyListArrayM_.size() && copyListArrayM_[places[i]] == flights[i];
-    }
+    // Chosen from the day's flights (the list the panel was given is the day's): their keys are
+    // the day's, found by place; otherwise they are read from the records.
+    const bool found = flights.from == copyListArrayM_ && dayKeys_.keys.size() == copyListArrayM_->size() &&
+                       dayKeys_.written.size() == copyListArrayM_->size();
     if (found) {
         // Lowest prices are written where the list last wrote the other cabin choice's (or none).
         Flights rewrite;
         for (uint32_t place : places) {
             if (dayKeys_.written[place] == mode) continue;
-            rewrite.push_back(copyListArrayM_[place]);
+            rewrite.push_back((*copyListArrayM_)[place]);
             dayKeys_.written[place] = mode;
         }
         writeLowestPricesFor(rewrite, firstClass);
         keys.timeBits = dayKeys_.timeBits;
         keys.priceBits = firstClass ? dayKeys_.firstPriceBits : dayKeys_.priceBits;
+        keys.keys.swap(sortKeysSpare_);  // storage kept from the last list
         keys.keys.resize(places.size());
         for (size_t i = 0; i < places.size(); ++i) {
             const DayKey& day = dayKeys_.keys[places[i]];
             keys.keys[i] = {day.time, firstClass ? day.firstPrice : day.price};
         }
     } else {
-        writeLowestPricesFor(flights, firstClass);
-        if (dayKeys_.written.size() == copyListArrayM_.size()) {
+        const Flights chosen = flights.flights();
+        writeLowestPricesFor(chosen, firstClass);
+        if (dayKeys_.written.size() == copyListArrayM_->size()) {
             // Written without knowing where: the day's record of what was written is lost.
             dayKeys_ = {};
         }
-        keys = orderKeysOf(flights);
+        keys = orderKeysOf(chosen);
     }
     showList(std::move(flights), std::move(keys));
     sortShownList(*sortInForce(true));
     ++rebuildGeneration_;
-    ViewLoading::configBlankPage(view(), kNoMatchPage, !listArray_.empty(), false, [] {});
+    ViewLoading::configBlankPage(view(), kNoMatchPage, !shown_.empty(), false, [] {});
     shaixuanBtn_->setSelected(isClearn);
     tableView_->reloadData();
     hideSelectView();
@@ -826,7 +837,7 @@ void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketVie
 
 // ---- Rows
 
-long FlightListBaseController::numberOfSectionsInTableView(pf::TableView&) { return long(listArray_.size()); }
+long FlightListBaseController::numberOfSectionsInTableView(pf::TableView&) { return long(shown_.size()); }
 
 long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long section) {
     return expandedSections_.count(section) ? 1 : 0;
@@ -835,8 +846,8 @@ long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long sectio
 std::shared_ptr<pf::TableViewCell> FlightListBaseController::cellForRowAtIndexPath(pf::TableView& tableView,
                                                                                   const pf::IndexPath& indexPath) {
     auto cell = MyFlightTableViewCell::initMyFlightTableCellWithTabelView(tableView);
-    if (indexPath.section < 0 || size_t(indexPath.section) >= listArray_.size()) return cell;
-    const auto& flight = listArray_[size_t(indexPath.section)];
+    if (indexPath.section < 0 || size_t(indexPath.section) >= shown_.size()) return cell;
+    const auto& flight = shown_[size_t(indexPath.section)];
     if (returnLeg_) {
         cell->setIsRoundTrip(true);
         cell->setIsSecond(true);
@@ -861,7 +872,7 @@ double FlightListBaseController::heightForFooterInSection(pf::TableView&, long) 
 std::shared_ptr<pf::View> FlightListBaseController::viewForHeaderInSection(pf::TableView&, long section) {
     auto header = NewTicketFlightListHeardView::newTicketFlightListHeardView();
     header->delegate = std::static_pointer_cast<NewTicketFlightListHeardViewDelegate>(sharedSelf(this));
-    if (section >= 0 && size_t(section) < listArray_.size()) header->setNewflight(listArray_[size_t(section)]);
+    if (section >= 0 && size_t(section) < shown_.size()) header->setNewflight(shown_[size_t(section)]);
     header->heardBtn->tag = section;
     return header;
 }
@@ -1032,7 +1043,7 @@ void FlightListBaseController::calendarOnewayDateSelected(CalendarController&, d
 // ---- Scrolling
 
 void FlightListBaseController::scrollViewDidScroll(pf::ScrollView& scrollView) {
-    if (listArray_.empty()) return;
+    if (shown_.empty()) return;
     const double h = height_ > 0 ? height_ : NewTicketFlightListHeardView::rowHeight();
     const double y = scrollView.contentOffset().y;
     pf::EdgeInsets insets = scrollView.contentInset();

@@ -28,6 +28,7 @@
 
 #include "base/BaseViewController.h"
 #include "flight/list/FlightRowNotifications.h"
+#include "flight/list/FlightSelection.h"
 #include "flight/list/MyNavView.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListHeardView.h"
@@ -86,7 +87,7 @@ public:
     // The same on the flights in place.
     static void writeLowestPrices(const Flights& flights);
     void resetListArray() {
-        listArray_ = rawDataArray_;
+        shown_ = FlightSelection::all(rawDataArray_);
         listKeys_.keys.clear();
     }
     enum class Sort { EarlyToLate, LateToEarly, LowToHigh, HighToLow };
@@ -109,7 +110,7 @@ public:
     // NewTicketFlightListHeardViewDelegate.
     void newTicketFlightListHeardViewClick(NewTicketFlightListHeardView& view, pf::Button& button) override;
     // NewSelectTicketViewDelegete.
-    void newSelectTicketViewSelectArray(NewSelectTicketView& view, Flights flights, bool isClearn) override;
+    void newSelectTicketViewSelectArray(NewSelectTicketView& view, FlightSelection flights, bool isClearn) override;
     void newSelectTicketViewCancleClick(NewSelectTicketView& view) override;
 
     // Row notifications.
@@ -133,9 +134,10 @@ public:
     void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
 
     // State, for those who open and inspect the screen.
-    const Flights& copyListArrayM() const { return copyListArrayM_; }
+    const Flights& copyListArrayM() const { return *copyListArrayM_; }
     const Flights& rawDataArray() const { return rawDataArray_; }
-    const Flights& listArray() const { return listArray_; }
+    // The shown flights, in order (made from the shown places).
+    Flights listArray() const { return shown_.flights(); }
     const std::vector<std::string>& sectionArray() const { return sectionArray_; }
     double myDate() const { return myDate_; }
     long index() const { return index_; }
@@ -206,7 +208,9 @@ private:
     // thread) for the cabin class and the sort in force when the request was made: all of them,
     // those of the cabin class (their lowest prices written), and those sorted, with their keys.
     struct DayList {
-        Flights all, chosen, shown;
+        std::shared_ptr<const Flights> all;
+        Flights chosen;
+        FlightSelection shown;  // of all
         OrderKeys shownKeys;
         DayKeys allKeys;
         std::string cabinClass;
@@ -215,27 +219,32 @@ private:
     static std::shared_ptr<DayList> dayListOf(Flights all, bool returnLeg, const std::string& cabinClass,
                                               std::optional<Sort> sort);
     static Flights chooseCabinOf(Flights flights, const std::string& cabinClass);
+    static bool isOfCabin(const std::shared_ptr<NewFlightModel>& flight, const std::string& cabinClass);
+    // The stable order (places) of `flights` by `sort`, read from the records.
+    static std::vector<uint32_t> sortedOrder(const Flights& flights, Sort sort);
     static void writeLowestPricesFor(const Flights& flights, bool firstClass);
     // The cabin class the list keeps, "" (none) only for the return leg; the outbound list stores
     // economy when none is stored yet.
     std::string cabinClassInForce(bool store) const;
     // The shown list rebuilt as rebuildAndSort does, from a list already sorted.
-    void rebuildWith(Flights shown, OrderKeys keys);
+    void rebuildWith(FlightSelection shown, OrderKeys keys);
     // The day's flights handed to the filter panel.
     void giveDayToPanel();
-    // The shown list set with its keys, the previous list let go of off the main thread.
-    void showList(Flights flights, OrderKeys keys);
+    // The shown list set with its keys, the previous list let go of off the main thread when
+    // it was the last to hold its flights.
+    void showList(FlightSelection flights, OrderKeys keys);
     // The shown list in the given order, by its keys (worked out from the records when they are
     // not at hand).
     void sortShownList(Sort sort);
 
-    Flights copyListArrayM_, rawDataArray_, listArray_;
-    OrderKeys listKeys_;  // empty when not worked out for listArray_
+    // The day's flights (shared with the filter panel and the shown list; replaced, never
+    // changed, by a new reply), those of the cabin class, and the shown ones as places in a list.
+    std::shared_ptr<const Flights> copyListArrayM_ = std::make_shared<const Flights>();
+    Flights rawDataArray_;
+    FlightSelection shown_;
+    OrderKeys listKeys_;  // empty when not worked out for shown_
     DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
-    unsigned long panelGeneration_ = 0;  // the panel's flightsGeneration when given copyListArrayM_
-    bool panelHasDay_ = false;
-    std::vector<uint32_t> sortOrder_, sortSpare_;
-    Flights sortListSpare_;
+    std::vector<uint32_t> sortOrder_, sortSpare_, sortPlacesSpare_;
     std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers

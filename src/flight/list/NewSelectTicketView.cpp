@@ -141,17 +141,25 @@ std::string NewSelectTicketView::slotOf(const std::string& departureTime) {
 }
 
 void NewSelectTicketView::setTotalFlightArray(std::vector<std::shared_ptr<NewFlightModel>> flights) {
-    totalFlightArray_ = std::move(flights);
-    ++flightsGeneration_;
-    lastPlaces_.clear();
+    setTotalFlightArray(std::make_shared<const FlightSelection::Flights>(std::move(flights)));
+}
+
+void NewSelectTicketView::setTotalFlightArray(std::shared_ptr<const FlightSelection::Flights> flights) {
     isClear_ = false;
+    if (!flights) flights = std::make_shared<const FlightSelection::Flights>();
+    if (flights == totalFlightArray_) {
+        selectTableView_->reloadData();
+        return;
+    }
+    totalFlightArray_ = std::move(flights);
+    const FlightSelection::Flights& all = *totalFlightArray_;
     companyArray_.clear();
     for (auto& slot : slots_) slot.clear();
-    facts_.assign(totalFlightArray_.size(), FlightFacts{});
+    facts_.assign(all.size(), FlightFacts{});
     std::unordered_map<std::string, uint32_t> companyPlaces;
     FlightCabinKeys scratch;
-    for (size_t i = 0; i < totalFlightArray_.size(); ++i) {
-        const auto& flight = totalFlightArray_[i];
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto& flight = all[i];
         if (!flight) continue;
         FlightFacts& facts = facts_[i];
         facts.present = true;
@@ -169,11 +177,12 @@ void NewSelectTicketView::setTotalFlightArray(std::vector<std::shared_ptr<NewFli
     selectTableView_->reloadData();
 }
 
-std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArray() {
+FlightSelection NewSelectTicketView::backSelection() const {
+    const FlightSelection::Flights& all = *totalFlightArray_;
     // The places of the flights that pass, in the order they are handed back.
     std::vector<uint32_t> places;
     if (isTicked(Time, kAnyTime)) {
-        places.resize(totalFlightArray_.size());
+        places.resize(all.size());
         for (size_t i = 0; i < places.size(); ++i) places[i] = uint32_t(i);
     } else {
         for (const auto& tick : selectArray_) {
@@ -186,11 +195,11 @@ std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArra
     std::erase_if(places, [&](uint32_t i) { return !facts_[i].present; });
     if (departDict_ && departDict_->airportName != kAnyDepartAirport) {
         const std::string name = departDict_->airportName;
-        std::erase_if(places, [&](uint32_t i) { return !pf::hasPrefix(totalFlightArray_[i]->depState(), name); });
+        std::erase_if(places, [&](uint32_t i) { return !pf::hasPrefix(all[i]->depState(), name); });
     }
     if (arriveDict_ && arriveDict_->airportName != kAnyArriveAirport) {
         const std::string name = arriveDict_->airportName;
-        std::erase_if(places, [&](uint32_t i) { return !pf::hasPrefix(totalFlightArray_[i]->arrState(), name); });
+        std::erase_if(places, [&](uint32_t i) { return !pf::hasPrefix(all[i]->arrState(), name); });
     }
     if (selectCabinStr_ != kAnyCabin) {
         const bool wantFirst = selectCabinStr_ == kFirstOrBusiness;
@@ -210,11 +219,7 @@ std::vector<std::shared_ptr<NewFlightModel>> NewSelectTicketView::backSelectArra
         }
         std::erase_if(places, [&](uint32_t i) { return !wanted[facts_[i].airline]; });
     }
-    std::vector<std::shared_ptr<NewFlightModel>> result;
-    result.reserve(places.size());
-    for (uint32_t i : places) result.push_back(totalFlightArray_[i]);
-    lastPlaces_ = std::move(places);
-    return result;
+    return FlightSelection{totalFlightArray_, std::move(places)};
 }
 
 // ---- Categories
@@ -284,7 +289,7 @@ void NewSelectTicketView::cancleBtn() {
 
 void NewSelectTicketView::sureBtnClick() {
     auto self = sharedSelf(this);
-    auto flights = backSelectArray();
+    FlightSelection flights = backSelection();
     if (auto d = delegate.lock()) d->newSelectTicketViewSelectArray(*this, std::move(flights), !isClear_);
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "flight/list/FlightSelection.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/View.h"
 
@@ -36,9 +37,8 @@ class NewSelectTicketView;
 class NewSelectTicketViewDelegete {
 public:
     virtual ~NewSelectTicketViewDelegete() = default;
-    virtual void newSelectTicketViewSelectArray(NewSelectTicketView& view,
-                                                std::vector<std::shared_ptr<NewFlightModel>> flights,
-                                                bool isClearn) {}
+    // The flights that pass, as places in the panel's flights (totalFlightArray).
+    virtual void newSelectTicketViewSelectArray(NewSelectTicketView& view, FlightSelection flights, bool isClearn) {}
     virtual void newSelectTicketViewCancleClick(NewSelectTicketView& view) {}
 };
 
@@ -70,15 +70,16 @@ public:
                                                                                    const std::string& desCityName);
     NewSelectTicketView();
 
-    // The flights of the current reply; the selection stays.
+    // The flights of the current reply; the selection stays. A list given shared is kept as it
+    // is, not copied (it must not change while the panel has it); given again, what the filter
+    // reads of its flights is not worked out again.
     void setTotalFlightArray(std::vector<std::shared_ptr<NewFlightModel>> flights);
-    const std::vector<std::shared_ptr<NewFlightModel>>& totalFlightArray() const { return totalFlightArray_; }
-    // The panel's filter applied to totalFlightArray (the delegate is not told).
-    std::vector<std::shared_ptr<NewFlightModel>> backSelectArray();
-    // The places in totalFlightArray of the flights the last backSelectArray returned, and a
-    // number that changes whenever totalFlightArray is set.
-    const std::vector<uint32_t>& lastPlaces() const { return lastPlaces_; }
-    unsigned long flightsGeneration() const { return flightsGeneration_; }
+    void setTotalFlightArray(std::shared_ptr<const FlightSelection::Flights> flights);
+    const std::vector<std::shared_ptr<NewFlightModel>>& totalFlightArray() const { return *totalFlightArray_; }
+    // The panel's filter applied to totalFlightArray (the delegate is not told): the flights, and
+    // the same as places in totalFlightArray.
+    std::vector<std::shared_ptr<NewFlightModel>> backSelectArray() { return backSelection().flights(); }
+    FlightSelection backSelection() const;
 
     // Actions.
     void btnClick(pf::Button& button);
@@ -128,7 +129,8 @@ private:
     std::vector<std::string> optionsOf(Category category) const;
     void untickCategory(Category category);
 
-    std::vector<std::shared_ptr<NewFlightModel>> totalFlightArray_;
+    std::shared_ptr<const FlightSelection::Flights> totalFlightArray_ =
+        std::make_shared<const FlightSelection::Flights>();
     std::vector<Tick> selectArray_;
     std::vector<std::string> companyArray_;
     std::vector<std::shared_ptr<AirPortApbeanlistModel>> leftAirArray_, arriveAirArray_;
@@ -143,8 +145,6 @@ private:
     };
     std::vector<FlightFacts> facts_;
     std::vector<uint32_t> slots_[4];  // the flights of each departure slot, by place
-    std::vector<uint32_t> lastPlaces_;
-    unsigned long flightsGeneration_ = 0;
     std::string departCity_, arriveCity_;
     bool isClear_ = false;
     Category shown_ = Time;
