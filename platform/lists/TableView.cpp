@@ -111,11 +111,12 @@ void TableView::buildModel(const std::vector<long>& counts) {
     const bool alike = dl && dl->sectionsAreAlike(*this);
     std::optional<double> uniformHeight;
     bool uniformAsked = false;
-    // The storage of the last load is kept: a reload of as many sections allocates nothing.
-    sections_.clear();
+    // The storage of the last load is kept: a reload of as many sections allocates nothing, and
+    // each section is set afresh in the one pass.
     sections_.resize(counts.size());
     for (size_t s = 0; s < counts.size(); ++s) {
         Section& sec = sections_[s];
+        sec = Section{};
         long section = long(s);
         sec.rows = counts[s];
         if (alike && s > 0) {
@@ -184,6 +185,7 @@ bool addsExactly(double start, double height, long rows) {
 }  // namespace
 
 void TableView::recomputePositions() {
+    static_assert(sizeof(Section) <= 64, "a section is kept to one cache line");
     double y = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
     for (auto& sec : sections_) {
         sec.top = y;
@@ -195,7 +197,6 @@ void TableView::recomputePositions() {
             sec.detail->resolved.assign(size_t(sec.rows), 1);
         }
         if (sec.uniform) {
-            sec.firstRowTop = y;
             y += double(sec.rows) * sec.uniformHeight;
         } else if (sec.detail) {
             SectionDetail& d = *sec.detail;

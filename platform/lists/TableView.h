@@ -247,18 +247,19 @@ private:
         std::vector<double> rowTops;
         std::string headerTitle, footerTitle;
     };
+    // One cache line a section: a table of thousands of sections is set and placed in a few
+    // passes over them.
     struct Section {
         long rows = 0;
         double header = 0, footer = 0;
         // Rows of one height (uniform) keep no per-row figures: row r lies at
-        // firstRowTop + r * rowHeight, which is exactly where adding the heights one by one puts
+        // top + header + r * rowHeight, which is exactly where adding the heights one by one puts
         // it (the model takes this form only then).
-        bool uniform = false;
         double uniformHeight = 0;
-        double firstRowTop = 0;
         double top = 0;     // of the header
         double bottom = 0;  // below the footer
         std::unique_ptr<SectionDetail> detail;  // none for uniform rows without titles
+        bool uniform = false;
 
         SectionDetail& details() {
             if (!detail) detail = std::make_unique<SectionDetail>();
@@ -268,7 +269,7 @@ private:
         const std::string& footerTitle() const;
         size_t keptRows() const { return detail ? detail->heights.size() : 0; }
         double heightOf(size_t r) const { return uniform ? uniformHeight : detail->heights[r]; }
-        double topOf(size_t r) const { return uniform ? firstRowTop + double(r) * uniformHeight : detail->rowTops[r]; }
+        double topOf(size_t r) const { return uniform ? (top + header) + double(r) * uniformHeight : detail->rowTops[r]; }
         bool isResolved(size_t r) const { return uniform || detail->resolved[r]; }
         // The first row whose bottom is not above y (rows before it cannot reach y or below).
         size_t firstRowReaching(double y) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -126,23 +127,29 @@ int flightCompactKeys(size_t n, Word word, Out out) {
 }
 
 // Indices 0..n-1 in the order of key(i) (numbers of `bits` bits; descending: largest first),
-// stable, into `order`: sorted by bytes, least significant first, skipping bytes in which every
-// key agrees.
+// stable, into `order`: sorted by digits, least significant first, skipping digits in which every
+// key agrees. A digit has as many bits as the keys need split into equal passes, at most about
+// log2(n) (8 to 12): as many buckets as keys, so that a dozen bits of thousands of keys take one
+// pass.
 template <class Key>
 void flightRadixOrder(size_t n, int bits, bool descending, Key key, std::vector<uint32_t>& order,
-                      std::vector<uint32_t>& spare) {
+                      std::vector<uint32_t>& spare, std::vector<uint32_t>& count) {
     order.resize(n);
     for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
     if (n < 2 || bits <= 0) return;
     const uint64_t flip = !descending ? 0 : bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+    const int widest = std::clamp(int(std::bit_width(n)) - 1, 8, 12);
+    const int passes = (bits + widest - 1) / widest;
+    const int width = (bits + passes - 1) / passes;
+    const uint64_t mask = (uint64_t(1) << width) - 1;
     spare.resize(n);
-    for (int shift = 0; shift < bits; shift += 8) {
-        std::array<uint32_t, 256> count{};
-        for (size_t i = 0; i < n; ++i) ++count[((key(i) ^ flip) >> shift) & 0xff];
-        if (count[((key(0) ^ flip) >> shift) & 0xff] == n) continue;
+    for (int shift = 0; shift < bits; shift += width) {
+        count.assign(size_t(mask) + 1, 0);
+        for (size_t i = 0; i < n; ++i) ++count[((key(i) ^ flip) >> shift) & mask];
+        if (count[((key(0) ^ flip) >> shift) & mask] == n) continue;
         uint32_t sum = 0;
         for (auto& c : count) sum += std::exchange(c, sum);
-        for (uint32_t i : order) spare[count[((key(i) ^ flip) >> shift) & 0xff]++] = i;
+        for (uint32_t i : order) spare[count[((key(i) ^ flip) >> shift) & mask]++] = i;
         order.swap(spare);
     }
 }
@@ -666,10 +673,10 @@ void FlightListBaseController::sortShownList(Sort sort) {
     }
     if (bits >= 0 && byTime) {
         flightRadixOrder(n, bits, sort == Sort::LateToEarly, [&](size_t i) { return keys[i].time; }, sortOrder_,
-                         sortSpare_);
+                         sortSpare_, sortCount_);
     } else if (bits >= 0) {
         flightRadixOrder(n, bits, sort == Sort::HighToLow, [&](size_t i) { return keys[i].price; }, sortOrder_,
-                         sortSpare_);
+                         sortSpare_, sortCount_);
     }
     // Reordered into kept spares (no allocation once they are as long), then swapped in.
     sortPlacesSpare_.resize(n);

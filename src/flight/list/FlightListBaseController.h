@@ -244,7 +244,7 @@ private:
     FlightSelection shown_;
     OrderKeys listKeys_;  // empty when not worked out for shown_
     DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
-    std::vector<uint32_t> sortOrder_, sortSpare_, sortPlacesSpare_;
+    std::vector<uint32_t> sortOrder_, sortSpare_, sortPlacesSpare_, sortCount_;
     std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
