@@ -57,13 +57,16 @@ void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) 
 
 // ---- Model -----------------------------------------------------------------------------------------
 
-std::vector<long> TableView::queryCounts() {
-    std::vector<long> counts;
+const std::vector<long>& TableView::queryCounts() {
+    // Into storage kept between loads: a large block asked of the allocator on every reload makes
+    // it tidy its small free blocks first.
+    std::vector<long>& counts = counts_;
+    counts.clear();
     auto ds = dataSource();
     if (!ds) return counts;
     long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
-    counts.reserve(size_t(n));
-    for (long s = 0; s < n; ++s) counts.push_back(std::max(0L, ds->numberOfRowsInSection(*this, s)));
+    counts.resize(size_t(n));
+    for (long s = 0; s < n; ++s) counts[size_t(s)] = std::max(0L, ds->numberOfRowsInSection(*this, s));
     return counts;
 }
 

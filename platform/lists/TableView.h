@@ -279,7 +279,7 @@ private:
     void reportError(const std::string& message);
     void ensureLoaded();
     void ensureLaidOut();
-    std::vector<long> queryCounts();
+    const std::vector<long>& queryCounts();
     void buildModel(const std::vector<long>& counts);
     double resolveRowHeight(const IndexPath& p);
     // The same with the delegate already at hand (one look-up per load, not per section).
@@ -307,6 +307,7 @@ private:
     std::shared_ptr<View> backgroundView_;
 
     std::vector<Section> sections_;
+    std::vector<long> counts_;  // queryCounts's
     bool loaded_ = false;
     bool tiling_ = false;
     int updateDepth_ = 0;
