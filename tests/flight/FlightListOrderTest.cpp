@@ -1,5 +1,6 @@
 // The shown flight list's order and lowest prices through sort taps, filter confirmations and
 // cabin choices, against the record sort (FlightListBaseController::sorted) applied step by step.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,29 @@ TEST_F(ShownOrder, SortsAndFiltersKeepTheRecordOrderTiesIncluded) {
     tapSort(false);
     tapSort(true);
     EXPECT_GT(list->listArray().size(), 10u);
+}
+
+TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
+    // Enough flights that a sort takes digits wider than a byte, with times and prices that
+    // differ in more bits than one such digit holds, and ties.
+    std::string day = "[";
+    for (int i = 0; i < 4500; ++i) {
+        const int minutes = (i * 7919) % (24 * 60);
+        char time[6];
+        std::snprintf(time, sizeof time, "%02d:%02d", minutes / 60, minutes % 60);
+        day += (i ? "," : "") + flightJson("N" + std::to_string(i), time,
+                                           "[" + economy(std::to_string(300 + (i * 104729) % 3700)) + "]");
+    }
+    service.reply(Screen::kFlightListPath, okReply(day + "]"));
+    list = openList();
+    d.pump(1);
+    expected = list->copyListArrayM();
+    ASSERT_EQ(expected.size(), 4500u);
+    tapSort(true);
+    tapSort(false);
+    tapSort(false);
+    tapSort(true);
+    tapSort(true);
 }
 
 TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
