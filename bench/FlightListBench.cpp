@@ -70,6 +70,9 @@ void flightReload(benchmark::State& state) {
     if (!screen.shows(flights)) state.SkipWithError("the flights are not listed");
     for (auto _ : state) {
         screen.list->sendSearchFlightListRequest();
+        state.PauseTiming();
+        screen.client->waitUntilAnswered();
+        state.ResumeTiming();
         screen.driver.pump(0);
     }
     if (!screen.shows(flights)) state.SkipWithError("the flights are not listed");

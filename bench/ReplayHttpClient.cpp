@@ -53,6 +53,11 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
             }
         });
         pf::RunLoop::main().endIO();
+        {
+            std::lock_guard<std::mutex> lock(queue->mutex);
+            --queue->unanswered;
+        }
+        queue->answered.notify_all();
         // Replies read since the last job are freed once the next one is on its way, as the real
         // client frees them on the turn of its I/O loop that takes the next transfer, after the
         // transfers' own work: freeing delays no reply.
@@ -76,6 +81,7 @@ std::shared_ptr<pf::HttpTask> ReplayHttpClient::reply(const std::string& url, co
         {
             std::lock_guard<std::mutex> lock(queue_->mutex);
             queue_->jobs.push_back(Job{task, *found, fields, std::move(prepare)});
+            ++queue_->unanswered;
         }
         queue_->wake.notify_one();
         return task;
@@ -88,6 +94,11 @@ std::shared_ptr<pf::HttpTask> ReplayHttpClient::reply(const std::string& url, co
     }
     pf::RunLoop::main().post([task, response = std::move(response)] { task->complete(response); });
     return task;
+}
+
+void ReplayHttpClient::waitUntilAnswered() {
+    std::unique_lock<std::mutex> lock(queue_->mutex);
+    queue_->answered.wait(lock, [&] { return queue_->unanswered == 0; });
 }
 
 std::shared_ptr<pf::HttpTask> ReplayHttpClient::postForm(const std::string& url, const pf::FormFields& fields, double,

@@ -29,6 +29,11 @@ public:
     // Answers posts whose address ends in `path`. The answer of a post with a prepare function
     // runs on the worker: it may read only what does not change while requests are in flight.
     void answer(const std::string& path, Answer answer) { answers_[path] = std::move(answer); }
+    // Returns once every post made so far has been answered and prepared on the worker, and its
+    // completion posted to the main loop (not yet run). A case that times the main thread waits
+    // here with its timing paused: the main thread only sleeps meanwhile, and a thread asleep while
+    // another allocates a large reply is charged processor time of its own on some machines.
+    void waitUntilAnswered();
 
     using pf::HttpClient::postForm;
     using pf::HttpClient::postMultipart;
@@ -60,6 +65,8 @@ private:
         std::condition_variable wake;
         std::deque<Job> jobs;
         std::vector<pf::HttpResponse> done;
+        size_t unanswered = 0;  // jobs queued or being made
+        std::condition_variable answered;
         bool stopping = false;
     };
     static void work(std::shared_ptr<Queue> queue);

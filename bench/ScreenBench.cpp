@@ -54,7 +54,13 @@ void hotelFirstPage(benchmark::State& state) {
     const std::string page = bench::hotelListReply(rows);
     client->answer(HotelResultViewController::kPath, [&](const pf::FormFields&) { return page; });
     for (auto _ : state) {
-        auto list = openHotelList(driver);
+        auto list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(HotelQueryModel::create());
+        driver.window()->setRootViewController(list);
+        state.PauseTiming();
+        client->waitUntilAnswered();
+        state.ResumeTiming();
+        driver.pump(0);
         state.PauseTiming();
         if (size_t(list->tableView()->numberOfRowsInSection(0)) != rows) state.SkipWithError("rows missing");
         leave(driver);
@@ -80,6 +86,9 @@ void hotelLoadMore(benchmark::State& state) {
         driver.pump(0);
         state.ResumeTiming();
         list->requestHotelListWithPage(2);
+        state.PauseTiming();
+        client->waitUntilAnswered();
+        state.ResumeTiming();
         driver.pump(0);
         state.PauseTiming();
         if (size_t(list->tableView()->numberOfRowsInSection(0)) != total) state.SkipWithError("the page was not added");
