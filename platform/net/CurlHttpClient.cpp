@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <chrono>
 #include <cstdio>
@@ -163,7 +164,10 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             incoming_.push_back(std::move(transfer));
         }
-        wake();
+        // The I/O thread either sees the flag while it waits awake, or stopped waiting awake
+        // before it was raised and is woken (both sides order their flag before the other's).
+        hasIncoming_.store(true);
+        if (!awake_.load()) wake();
     }
     void wake() { curl_multi_wakeup(multi_); }
     // A reply whose completion has run, handed back to be released here rather than on the main
@@ -197,6 +201,7 @@ private:
             std::vector<HttpResponse> released;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
+                hasIncoming_.store(false);
                 fresh.swap(incoming_);
                 released.swap(released_);
             }
@@ -223,8 +228,12 @@ private:
                 active_.erase(it);
                 end(std::move(transfer), result, true);
             }
-            announceEndings();
+            const bool answered = announceEndings();
             released.clear();  // after the transfers' own work: freeing delays none of them
+            // A completion often sends the next request at once (the next page, a follow-up):
+            // with nothing else to watch, wait for it awake a moment rather than asleep in poll,
+            // whose wake-up costs as much as a request to a service nearby.
+            if (answered && active_.empty() && endings_.empty() && waitAwakeForRequest()) continue;
             int waitMs = 1000;
             if (!endings_.empty()) {
                 auto until = endings_.front().due - Clock::now();
@@ -406,23 +415,39 @@ private:
         std::stable_sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) { return a.due < b.due; });
     }
 
-    void announceEndings() {
+    // Polls for a submitted request for up to kAwakeAfterReply; true when one came.
+    bool waitAwakeForRequest() {
+        awake_.store(true);
+        const auto until = Clock::now() + kAwakeAfterReply;
+        while (!hasIncoming_.load(std::memory_order_relaxed) && Clock::now() < until) spinPause();
+        awake_.store(false);
+        return hasIncoming_.load();
+    }
+
+    // Posts the replies whose time has come; true when there was one.
+    bool announceEndings() {
         auto now = Clock::now();
+        bool any = false;
         while (!endings_.empty() && endings_.front().due <= now) {
+            any = true;
             Ending e = std::move(endings_.front());
             endings_.pop_front();
             // The task goes back to the main loop, so the completion and whatever it holds are
             // released on the main thread; the reply itself comes back here once it has been read.
-            RunLoop::main().post([this, task = std::move(e.task), response = std::move(e.response),
-                                  prepare = std::move(e.prepare)]() mutable {
+            RunLoop::main().postEndingIO([this, task = std::move(e.task), response = std::move(e.response),
+                                          prepare = std::move(e.prepare)]() mutable {
                 task->complete(response);
                 release(std::move(response));
             });
-            RunLoop::main().endIO();
         }
+        return any;
     }
 
+    static constexpr std::chrono::microseconds kAwakeAfterReply{200};
+
     CURLM* multi_;
+    std::atomic<bool> hasIncoming_{false};  // incoming_ has transfers
+    std::atomic<bool> awake_{false};        // the I/O thread polls hasIncoming_ instead of sleeping
     std::mutex mutex_;
     std::deque<std::unique_ptr<Transfer>> incoming_;   // guarded by mutex_
     std::vector<HttpResponse> released_;               // guarded by mutex_
@@ -443,7 +468,7 @@ std::shared_ptr<HttpTask> CurlHttpClient::run(std::shared_ptr<Request> request, 
     auto& engine = CurlEngine::shared();
     task->setAbortHook([&engine] { engine.wake(); });
     task->start(request->timeout);
-    RunLoop::main().beginIO();
+    RunLoop::main().beginTransfer();
     auto transfer = std::make_unique<Transfer>();
     transfer->url = request->url;
     transfer->rq = std::move(request);
