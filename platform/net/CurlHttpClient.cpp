@@ -278,7 +278,7 @@ private:
         t->progress = ProgressState{t->task.get(), t->task, rq.reportsProgress, -1};
         t->errorBuffer[0] = 0;
 
-        CURL* easy = curl_easy_init();
+        CURL* easy = takeHandle();
         t->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
@@ -345,7 +345,7 @@ private:
         char* location = nullptr;
         if (curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirect = location;
         curl_multi_remove_handle(multi_, t->easy);
-        curl_easy_cleanup(t->easy);
+        keepHandle(t->easy);
         t->easy = nullptr;
         curl_mime_free(t->mime);
         t->mime = nullptr;
@@ -415,6 +415,24 @@ private:
         std::stable_sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) { return a.due < b.due; });
     }
 
+    // A curl handle for the next hop: one kept from an ended hop, its options reset, or a new one.
+    // A handle keeps nothing of its last transfer across a reset but what the multi handle shares
+    // anyway (connections, the host cache); cookies are never switched on.
+    CURL* takeHandle() {
+        if (idleHandles_.empty()) return curl_easy_init();
+        CURL* easy = idleHandles_.back();
+        idleHandles_.pop_back();
+        curl_easy_reset(easy);
+        return easy;
+    }
+    void keepHandle(CURL* easy) {
+        if (idleHandles_.size() < kIdleHandles) {
+            idleHandles_.push_back(easy);
+        } else {
+            curl_easy_cleanup(easy);
+        }
+    }
+
     // Polls for a submitted request for up to kAwakeAfterReply; true when one came.
     bool waitAwakeForRequest() {
         awake_.store(true);
@@ -444,6 +462,7 @@ private:
     }
 
     static constexpr std::chrono::microseconds kAwakeAfterReply{200};
+    static constexpr size_t kIdleHandles = 16;
 
     CURLM* multi_;
     std::atomic<bool> hasIncoming_{false};  // incoming_ has transfers
@@ -453,6 +472,7 @@ private:
     std::vector<HttpResponse> released_;               // guarded by mutex_
     std::map<CURL*, std::unique_ptr<Transfer>> active_;  // I/O thread only
     std::deque<Ending> endings_;                         // I/O thread only
+    std::vector<CURL*> idleHandles_;                     // I/O thread only
 };
 
 }  // namespace

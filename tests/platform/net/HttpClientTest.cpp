@@ -380,6 +380,13 @@ TEST(AddressRule, HttpsAnywhereHttpOnlyToThisMachineOrAnAllowedBase) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(pf::AddressRule::permits(c.url), c.permitted) << c.url;
+    // The same address asked just before and after the bases change gets the new answer.
+    const std::string underBase = "http://intranet.example.com/pics/a.png";
+    EXPECT_TRUE(pf::AddressRule::permits(underBase));
+    pf::AddressRule::setPlainHttpBases({"http://intranet.example.com/other/"});
+    EXPECT_FALSE(pf::AddressRule::permits(underBase));
+    pf::AddressRule::setPlainHttpBases({"http://intranet.example.com/pics/"});
+    EXPECT_TRUE(pf::AddressRule::permits(underBase));
     pf::resetAll();
     EXPECT_FALSE(pf::AddressRule::permits("http://intranet.example.com/pics/a.png"));  // a reset forgets the bases
 }
