@@ -234,6 +234,13 @@ private:
             // with nothing else to watch, wait for it awake a moment rather than asleep in poll,
             // whose wake-up costs as much as a request to a service nearby.
             if (answered && active_.empty() && endings_.empty() && waitAwakeForRequest()) continue;
+            // One request just sent: a reply from a service nearby comes within the window (the
+            // main loop waits for it awake too); watch its socket awake until then. Bounded per
+            // request, and only for a lone transfer: a burst of them is watched asleep.
+            if (active_.size() == 1 && endings_.empty() && Clock::now() < lastStart_ + RunLoop::kAwakeWindow) {
+                watchAwake();
+                continue;
+            }
             int waitMs = 1000;
             if (!endings_.empty()) {
                 auto until = endings_.front().due - Clock::now();
@@ -333,6 +340,7 @@ private:
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
         curl_multi_add_handle(multi_, easy);
+        lastStart_ = Clock::now();
         active_.emplace(easy, std::move(t));
     }
 
@@ -433,6 +441,20 @@ private:
         }
     }
 
+    // Polls the lone transfer's socket without sleeping until it is ready, a request is
+    // submitted, the transfer is cancelled or the window after its start ends.
+    void watchAwake() {
+        const auto until = lastStart_ + RunLoop::kAwakeWindow;
+        awake_.store(true);
+        int ready = 0;
+        const HttpTask& task = *active_.begin()->second->task;
+        while (ready == 0 && !hasIncoming_.load(std::memory_order_relaxed) && !task.abortRequested() &&
+               Clock::now() < until) {
+            curl_multi_poll(multi_, nullptr, 0, 0, &ready);
+        }
+        awake_.store(false);
+    }
+
     // Polls for a submitted request for up to kAwakeAfterReply; true when one came.
     bool waitAwakeForRequest() {
         awake_.store(true);
@@ -473,6 +495,7 @@ private:
     std::map<CURL*, std::unique_ptr<Transfer>> active_;  // I/O thread only
     std::deque<Ending> endings_;                         // I/O thread only
     std::vector<CURL*> idleHandles_;                     // I/O thread only
+    Clock::time_point lastStart_{};                      // I/O thread only
 };
 
 }  // namespace
