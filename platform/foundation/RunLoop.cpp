@@ -35,6 +35,17 @@ void RunLoop::post(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         tasks_.push_back(std::move(task));
+        queued_.store(true, std::memory_order_release);
+    }
+    cond_.notify_all();
+}
+
+void RunLoop::postEndingIO(std::function<void()> task) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tasks_.push_back(std::move(task));
+        queued_.store(true, std::memory_order_release);
+        --inflight_;
     }
     cond_.notify_all();
 }
@@ -42,6 +53,19 @@ void RunLoop::post(std::function<void()> task) {
 void RunLoop::beginIO() {
     std::lock_guard<std::mutex> lock(mutex_);
     ++inflight_;
+}
+
+void RunLoop::beginTransfer() {
+    auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++inflight_;
+    lastTransfer_ = now;
+}
+
+std::chrono::steady_clock::time_point RunLoop::awakeUntil() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (busyLocked() <= 0) return {};
+    return lastTransfer_ + kAwakeWindow;
 }
 
 void RunLoop::endIO() {
@@ -138,6 +162,7 @@ bool RunLoop::drainOnce() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         batch.swap(tasks_);
+        queued_.store(false, std::memory_order_relaxed);
     }
     bool did = !batch.empty();
     for (auto& task : batch) task();
@@ -210,8 +235,14 @@ bool RunLoop::runUntil(const std::function<bool()>& cond, double seconds) {
         auto now = std::chrono::steady_clock::now();
         if (now >= deadline || stopped_) return cond();
         double wait = std::min(nextFireDate() - Clock::now(), 0.05);
+        if (wait <= 0) continue;
+        auto wakeAt = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(wait));
+        // A reply expected shortly is waited for awake (see the header); bounded by the window.
+        auto awake = std::min(awakeUntil(), wakeAt);
+        while (!queued_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < awake) spinPause();
         std::unique_lock<std::mutex> lock(mutex_);
-        if (tasks_.empty() && wait > 0) cond_.wait_for(lock, std::chrono::duration<double>(wait));
+        if (tasks_.empty()) cond_.wait_until(lock, wakeAt);
     }
 }
 
@@ -236,6 +267,7 @@ void RunLoop::reset() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         tasks_.clear();
+        queued_.store(false, std::memory_order_relaxed);
     }
     tracking_ = 0;
     stopped_ = false;

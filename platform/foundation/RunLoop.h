@@ -2,6 +2,8 @@
 // RunLoop: the main run loop. Every screen, timer and reply handler runs here.
 // Other threads only post work to it (post()); I/O and background work announce themselves
 // (beginIO/endIO) so that a test that steps virtual time first lets replies arrive.
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -31,6 +33,9 @@ public:
 
     // Thread-safe: queue a task for the main loop.
     void post(std::function<void()> task);
+    // Thread-safe: queue a task and end one I/O operation (endIO), with one wake-up: how a
+    // transfer hands its reply back.
+    void postEndingIO(std::function<void()> task);
 
     // I/O accounting (thread-safe). An operation in flight is "busy" unless it is parked:
     // waiting for virtual time to pass (a scripted delay of the fake service).
@@ -38,6 +43,9 @@ public:
     // reaches it, before it has even woken up: so the reply it posts after its wait is waited
     // for by settle() without a race. Each parkIO(until) is paired with unparkIO(until).
     void beginIO();
+    // beginIO for a network transfer: a reply from a service nearby may come back within
+    // kAwakeWindow, and the loop waits for it awake (see runUntil).
+    void beginTransfer();
     void endIO();
     void parkIO(double until = Clock::kDistantFuture);
     void unparkIO(double until = Clock::kDistantFuture);
@@ -50,6 +58,10 @@ public:
     // times parked workers wait for), settling at each; with the real clock, the loop runs for that long.
     void pump(double seconds);
     // Runs until cond() holds or `seconds` have passed (virtual steps of 10 ms, or real time).
+    // With the real clock, while a transfer begun less than kAwakeWindow ago is in flight, the
+    // loop polls its queue awake until the window ends before it sleeps: waking a sleeping thread
+    // costs tens of microseconds (more on a virtual machine), which is as much as a whole request
+    // to a service nearby. Past the window, or with nothing in flight, it sleeps at once.
     bool runUntil(const std::function<bool()>& cond, double seconds);
     // Runs until stop() (the application's own loop).
     void run();
@@ -62,6 +74,11 @@ public:
     void reset();
 
     double settleLimit = 10.0;  // real seconds to wait for busy I/O in settle()
+    static constexpr std::chrono::microseconds kAwakeWindow{1000};
+
+    // The time until which a wait of the loop begun now would poll awake (runUntil); a time
+    // already past when nothing is in flight or the last transfer began before the window.
+    std::chrono::steady_clock::time_point awakeUntil() const;
 
 private:
     RunLoop();
@@ -81,9 +98,20 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cond_;
     std::deque<std::function<void()>> tasks_;
+    std::atomic<bool> queued_{false};  // tasks_ is not empty (read without the lock while awake)
     int inflight_ = 0;
+    std::chrono::steady_clock::time_point lastTransfer_{};  // when the last transfer began
     std::multiset<double> parked_;  // the times parked workers wait for
     int busyLocked() const;
 };
+
+// A hint to the processor inside a short busy wait.
+inline void spinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 }  // namespace pf

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 struct RuleState {
     std::mutex mutex;
     std::vector<std::string> bases;
+    std::atomic<unsigned> changes{0};  // counts changes of the bases
 };
 
 RuleState& ruleState() {
@@ -22,6 +24,7 @@ RuleState& ruleState() {
         registerReset([st] {
             std::lock_guard<std::mutex> lock(st->mutex);
             st->bases.clear();
+            ++st->changes;
         });
         return st;
     }();
@@ -72,25 +75,45 @@ bool isUnderBase(const AddressParts& address, const std::string& base) {
     return hasPrefix(address.path, prefix);
 }
 
-}  // namespace
-
-bool AddressRule::permits(const std::string& url) {
+bool permittedAddress(const std::string& url) {
     auto address = partsOf(url);
     if (!address) return false;
     if (address->scheme == "https") return true;
     if (address->scheme != "http") return false;
     const std::string& host = address->host;
     if (host == "localhost" || host == "[::1]" || isLoopbackIPv4(host)) return true;
-    for (const auto& base : plainHttpBases()) {
+    for (const auto& base : AddressRule::plainHttpBases()) {
         if (isUnderBase(*address, base)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool AddressRule::permits(const std::string& url) {
+    // Each thread keeps its last answer while the bases stay as they were: a request's address is
+    // checked by the service client and again by the transfer, and most requests go to one host.
+    struct LastAnswer {
+        unsigned changes = 0;
+        bool known = false;
+        bool permitted = false;
+        std::string url;
+    };
+    thread_local LastAnswer last;
+    const unsigned changes = ruleState().changes.load();  // read before the bases
+    if (last.known && last.changes == changes && last.url == url) return last.permitted;
+    last.permitted = permittedAddress(url);
+    last.url = url;
+    last.changes = changes;
+    last.known = true;
+    return last.permitted;
 }
 
 void AddressRule::setPlainHttpBases(std::vector<std::string> bases) {
     auto& s = ruleState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.bases = std::move(bases);
+    ++s.changes;
 }
 
 std::vector<std::string> AddressRule::plainHttpBases() {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <chrono>
 #include <cstdio>
@@ -163,7 +164,10 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             incoming_.push_back(std::move(transfer));
         }
-        wake();
+        // The I/O thread either sees the flag while it waits awake, or stopped waiting awake
+        // before it was raised and is woken (both sides order their flag before the other's).
+        hasIncoming_.store(true);
+        if (!awake_.load()) wake();
     }
     void wake() { curl_multi_wakeup(multi_); }
     // A reply whose completion has run, handed back to be released here rather than on the main
@@ -197,6 +201,7 @@ private:
             std::vector<HttpResponse> released;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
+                hasIncoming_.store(false);
                 fresh.swap(incoming_);
                 released.swap(released_);
             }
@@ -223,8 +228,19 @@ private:
                 active_.erase(it);
                 end(std::move(transfer), result, true);
             }
-            announceEndings();
+            const bool answered = announceEndings();
             released.clear();  // after the transfers' own work: freeing delays none of them
+            // A completion often sends the next request at once (the next page, a follow-up):
+            // with nothing else to watch, wait for it awake a moment rather than asleep in poll,
+            // whose wake-up costs as much as a request to a service nearby.
+            if (answered && active_.empty() && endings_.empty() && waitAwakeForRequest()) continue;
+            // One request just sent: a reply from a service nearby comes within the window (the
+            // main loop waits for it awake too); watch its socket awake until then. Bounded per
+            // request, and only for a lone transfer: a burst of them is watched asleep.
+            if (active_.size() == 1 && endings_.empty() && Clock::now() < lastStart_ + RunLoop::kAwakeWindow) {
+                watchAwake();
+                continue;
+            }
             int waitMs = 1000;
             if (!endings_.empty()) {
                 auto until = endings_.front().due - Clock::now();
@@ -269,7 +285,7 @@ private:
         t->progress = ProgressState{t->task.get(), t->task, rq.reportsProgress, -1};
         t->errorBuffer[0] = 0;
 
-        CURL* easy = curl_easy_init();
+        CURL* easy = takeHandle();
         t->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
@@ -324,6 +340,7 @@ private:
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
         curl_multi_add_handle(multi_, easy);
+        lastStart_ = Clock::now();
         active_.emplace(easy, std::move(t));
     }
 
@@ -336,7 +353,7 @@ private:
         char* location = nullptr;
         if (curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirect = location;
         curl_multi_remove_handle(multi_, t->easy);
-        curl_easy_cleanup(t->easy);
+        keepHandle(t->easy);
         t->easy = nullptr;
         curl_mime_free(t->mime);
         t->mime = nullptr;
@@ -406,28 +423,79 @@ private:
         std::stable_sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) { return a.due < b.due; });
     }
 
-    void announceEndings() {
+    // A curl handle for the next hop: one kept from an ended hop, its options reset, or a new one.
+    // A handle keeps nothing of its last transfer across a reset but what the multi handle shares
+    // anyway (connections, the host cache); cookies are never switched on.
+    CURL* takeHandle() {
+        if (idleHandles_.empty()) return curl_easy_init();
+        CURL* easy = idleHandles_.back();
+        idleHandles_.pop_back();
+        curl_easy_reset(easy);
+        return easy;
+    }
+    void keepHandle(CURL* easy) {
+        if (idleHandles_.size() < kIdleHandles) {
+            idleHandles_.push_back(easy);
+        } else {
+            curl_easy_cleanup(easy);
+        }
+    }
+
+    // Polls the lone transfer's socket without sleeping until it is ready, a request is
+    // submitted, the transfer is cancelled or the window after its start ends.
+    void watchAwake() {
+        const auto until = lastStart_ + RunLoop::kAwakeWindow;
+        awake_.store(true);
+        int ready = 0;
+        const HttpTask& task = *active_.begin()->second->task;
+        while (ready == 0 && !hasIncoming_.load(std::memory_order_relaxed) && !task.abortRequested() &&
+               Clock::now() < until) {
+            curl_multi_poll(multi_, nullptr, 0, 0, &ready);
+        }
+        awake_.store(false);
+    }
+
+    // Polls for a submitted request for up to kAwakeAfterReply; true when one came.
+    bool waitAwakeForRequest() {
+        awake_.store(true);
+        const auto until = Clock::now() + kAwakeAfterReply;
+        while (!hasIncoming_.load(std::memory_order_relaxed) && Clock::now() < until) spinPause();
+        awake_.store(false);
+        return hasIncoming_.load();
+    }
+
+    // Posts the replies whose time has come; true when there was one.
+    bool announceEndings() {
         auto now = Clock::now();
+        bool any = false;
         while (!endings_.empty() && endings_.front().due <= now) {
+            any = true;
             Ending e = std::move(endings_.front());
             endings_.pop_front();
             // The task goes back to the main loop, so the completion and whatever it holds are
             // released on the main thread; the reply itself comes back here once it has been read.
-            RunLoop::main().post([this, task = std::move(e.task), response = std::move(e.response),
-                                  prepare = std::move(e.prepare)]() mutable {
+            RunLoop::main().postEndingIO([this, task = std::move(e.task), response = std::move(e.response),
+                                          prepare = std::move(e.prepare)]() mutable {
                 task->complete(response);
                 release(std::move(response));
             });
-            RunLoop::main().endIO();
         }
+        return any;
     }
 
+    static constexpr std::chrono::microseconds kAwakeAfterReply{200};
+    static constexpr size_t kIdleHandles = 16;
+
     CURLM* multi_;
+    std::atomic<bool> hasIncoming_{false};  // incoming_ has transfers
+    std::atomic<bool> awake_{false};        // the I/O thread polls hasIncoming_ instead of sleeping
     std::mutex mutex_;
     std::deque<std::unique_ptr<Transfer>> incoming_;   // guarded by mutex_
     std::vector<HttpResponse> released_;               // guarded by mutex_
     std::map<CURL*, std::unique_ptr<Transfer>> active_;  // I/O thread only
     std::deque<Ending> endings_;                         // I/O thread only
+    std::vector<CURL*> idleHandles_;                     // I/O thread only
+    Clock::time_point lastStart_{};                      // I/O thread only
 };
 
 }  // namespace
@@ -443,7 +511,7 @@ std::shared_ptr<HttpTask> CurlHttpClient::run(std::shared_ptr<Request> request, 
     auto& engine = CurlEngine::shared();
     task->setAbortHook([&engine] { engine.wake(); });
     task->start(request->timeout);
-    RunLoop::main().beginIO();
+    RunLoop::main().beginTransfer();
     auto transfer = std::make_unique<Transfer>();
     transfer->url = request->url;
     transfer->rq = std::move(request);

@@ -162,13 +162,34 @@ void HttpClient::setShared(std::shared_ptr<HttpClient> client) { state().client 
 
 int HttpClient::activeRequestCount() { return state().active; }
 
+namespace {
+
+// Percent-encoding as libcurl writes it: the unreserved characters of RFC 3986 kept, every other
+// byte as upper-case hex. Appended in place: a form post encodes some forty texts.
+void appendFormEscaped(std::string& out, std::string_view text) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        }
+    }
+}
+
+// The text a form sends for a value that is not nil (see the encoding rules).
+std::string formText(const Value& v) { return v.isArray() || v.isDict() ? v.toJson() : v.toString(); }
+
+}  // namespace
+
 std::string HttpClient::percentEncode(std::string_view text) {
-    // libcurl keeps exactly the unreserved characters of RFC 3986 and writes upper-case hex.
-    if (text.empty()) return {};
-    char* escaped = curl_easy_escape(nullptr, text.data(), int(std::min<size_t>(text.size(), INT_MAX)));
-    if (!escaped) return {};
-    std::string out(escaped);
-    curl_free(escaped);
+    std::string out;
+    out.reserve(text.size());
+    appendFormEscaped(out, text);
     return out;
 }
 
@@ -186,28 +207,43 @@ std::string HttpClient::percentDecode(std::string_view text, bool plusAsSpace) {
 }
 
 std::vector<std::pair<std::string, std::string>> HttpClient::flattenFields(const FormFields& fields) {
-    auto text = [](const Value& v) { return v.isArray() || v.isDict() ? v.toJson() : v.toString(); };
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [key, value] : fields) {
         if (value.isNil()) continue;
         if (value.isArray()) {
             for (const auto& element : value.arr()) {
-                if (!element.isNil()) out.emplace_back(key + "[]", text(element));
+                if (!element.isNil()) out.emplace_back(key + "[]", formText(element));
             }
         } else {
-            out.emplace_back(key, text(value));
+            out.emplace_back(key, formText(value));
         }
     }
     return out;
 }
 
+// The pairs of flattenFields, encoded straight into the body: no copy of a key or a text.
 std::string HttpClient::formEncode(const FormFields& fields) {
     std::string out;
-    for (const auto& [key, value] : flattenFields(fields)) {
+    auto append = [&out](std::string_view key, std::string_view suffix, const Value& value) {
         if (!out.empty()) out += '&';
-        out += percentEncode(key);
+        appendFormEscaped(out, key);
+        appendFormEscaped(out, suffix);
         out += '=';
-        out += percentEncode(value);
+        if (value.isString()) {
+            appendFormEscaped(out, value.asString());
+        } else {
+            appendFormEscaped(out, formText(value));
+        }
+    };
+    for (const auto& [key, value] : fields) {
+        if (value.isNil()) continue;
+        if (value.isArray()) {
+            for (const auto& element : value.arr()) {
+                if (!element.isNil()) append(key, "[]", element);
+            }
+        } else {
+            append(key, "", value);
+        }
     }
     return out;
 }

@@ -191,6 +191,49 @@ TEST_F(RunLoopTest, ParkedWorkWaitingForVirtualTimeDeliversAtItsTime) {
     }
 }
 
+TEST_F(RunLoopTest, TheLoopWaitsAwakeOnlyForATransferJustBegun) {
+    using std::chrono::steady_clock;
+    // Nothing in flight, or background work only: a wait sleeps at once.
+    auto before = steady_clock::now();
+    EXPECT_LE(loop.awakeUntil(), before);
+    loop.beginIO();
+    EXPECT_LE(loop.awakeUntil(), before);
+    loop.endIO();
+    // A transfer just begun: awake for the window, no longer.
+    before = steady_clock::now();
+    loop.beginTransfer();
+    EXPECT_GT(loop.awakeUntil(), before);
+    EXPECT_LE(loop.awakeUntil(), steady_clock::now() + RunLoop::kAwakeWindow);
+    // Not while it waits for virtual time, nor once it has ended.
+    loop.parkIO();
+    EXPECT_LE(loop.awakeUntil(), before);
+    loop.unparkIO();
+    loop.endIO();
+    EXPECT_LE(loop.awakeUntil(), before);
+}
+
+TEST_F(RunLoopTest, ARealClockWaitEndsOnAPostFromAnotherThreadOrAtItsTime) {
+    Clock::useReal();
+    struct Case {
+        bool transferInFlight;
+        int postAfterMs;
+    } cases[] = {{false, 0}, {false, 5}, {true, 0}, {true, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.transferInFlight << " " << c.postAfterMs);
+        if (c.transferInFlight) loop.beginTransfer();
+        std::atomic<bool> ran{false};
+        std::thread poster([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.postAfterMs));
+            loop.post([&] { ran = true; });
+        });
+        EXPECT_TRUE(loop.runUntil([&] { return ran.load(); }, 60));
+        poster.join();
+        // Nothing comes: the wait still ends at its time, awake or asleep.
+        EXPECT_FALSE(loop.runUntil([] { return false; }, 0.01));
+        if (c.transferInFlight) loop.endIO();
+    }
+}
+
 TEST_F(RunLoopTest, ResetDropsTimersAndQueuedWork) {
     auto t = Timer::scheduled(1.0, true, record());
     bool ran = false;

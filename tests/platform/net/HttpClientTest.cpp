@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,6 +74,18 @@ TEST(HttpForm, EncodingFollowsTheDocumentedRules) {
         {{{"b", "2"}, {"a", "1"}}, "b=2&a=1"},  // order as given
     };
     for (const auto& c : cases) EXPECT_EQ(pf::HttpClient::formEncode(c.fields), c.encoded);
+}
+
+// Every byte is escaped exactly as libcurl escapes it (the service decodes what libcurl writes).
+TEST(HttpForm, EveryByteIsEscapedAsLibcurlEscapesIt) {
+    std::string bytes;
+    for (int c = 0; c < 256; ++c) bytes += char(c);
+    char* escaped = curl_easy_escape(nullptr, bytes.data(), int(bytes.size()));
+    ASSERT_NE(escaped, nullptr);
+    const std::string expected(escaped);
+    curl_free(escaped);
+    EXPECT_EQ(pf::HttpClient::percentEncode(bytes), expected);
+    EXPECT_EQ(pf::HttpClient::formEncode({{bytes, bytes}}), expected + "=" + expected);
 }
 
 TEST_F(HttpClientTest, FormFieldsArriveDecodedAndTheReplyComesBackOnTheMainThread) {
@@ -366,6 +380,13 @@ TEST(AddressRule, HttpsAnywhereHttpOnlyToThisMachineOrAnAllowedBase) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(pf::AddressRule::permits(c.url), c.permitted) << c.url;
+    // The same address asked just before and after the bases change gets the new answer.
+    const std::string underBase = "http://intranet.example.com/pics/a.png";
+    EXPECT_TRUE(pf::AddressRule::permits(underBase));
+    pf::AddressRule::setPlainHttpBases({"http://intranet.example.com/other/"});
+    EXPECT_FALSE(pf::AddressRule::permits(underBase));
+    pf::AddressRule::setPlainHttpBases({"http://intranet.example.com/pics/"});
+    EXPECT_TRUE(pf::AddressRule::permits(underBase));
     pf::resetAll();
     EXPECT_FALSE(pf::AddressRule::permits("http://intranet.example.com/pics/a.png"));  // a reset forgets the bases
 }
