@@ -184,6 +184,22 @@ void appendFormEscaped(std::string& out, std::string_view text) {
 // The text a form sends for a value that is not nil (see the encoding rules).
 std::string formText(const Value& v) { return v.isArray() || v.isDict() ? v.toJson() : v.toString(); }
 
+// Each pair a form sends, as (key, key suffix, value): nil values left out, an array's elements
+// one by one under the key with "[]".
+template <class Pair>
+void forEachFormPair(const FormFields& fields, Pair pair) {
+    for (const auto& [key, value] : fields) {
+        if (value.isNil()) continue;
+        if (value.isArray()) {
+            for (const auto& element : value.arr()) {
+                if (!element.isNil()) pair(key, "[]", element);
+            }
+        } else {
+            pair(key, "", value);
+        }
+    }
+}
+
 }  // namespace
 
 std::string HttpClient::percentEncode(std::string_view text) {
@@ -208,23 +224,16 @@ std::string HttpClient::percentDecode(std::string_view text, bool plusAsSpace) {
 
 std::vector<std::pair<std::string, std::string>> HttpClient::flattenFields(const FormFields& fields) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [key, value] : fields) {
-        if (value.isNil()) continue;
-        if (value.isArray()) {
-            for (const auto& element : value.arr()) {
-                if (!element.isNil()) out.emplace_back(key + "[]", formText(element));
-            }
-        } else {
-            out.emplace_back(key, formText(value));
-        }
-    }
+    forEachFormPair(fields, [&out](const std::string& key, const char* suffix, const Value& value) {
+        out.emplace_back(key + suffix, formText(value));
+    });
     return out;
 }
 
 // The pairs of flattenFields, encoded straight into the body: no copy of a key or a text.
 std::string HttpClient::formEncode(const FormFields& fields) {
     std::string out;
-    auto append = [&out](std::string_view key, std::string_view suffix, const Value& value) {
+    forEachFormPair(fields, [&out](std::string_view key, std::string_view suffix, const Value& value) {
         if (!out.empty()) out += '&';
         appendFormEscaped(out, key);
         appendFormEscaped(out, suffix);
@@ -234,17 +243,7 @@ std::string HttpClient::formEncode(const FormFields& fields) {
         } else {
             appendFormEscaped(out, formText(value));
         }
-    };
-    for (const auto& [key, value] : fields) {
-        if (value.isNil()) continue;
-        if (value.isArray()) {
-            for (const auto& element : value.arr()) {
-                if (!element.isNil()) append(key, "[]", element);
-            }
-        } else {
-            append(key, "", value);
-        }
-    }
+    });
     return out;
 }
 

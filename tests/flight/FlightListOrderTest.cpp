@@ -39,6 +39,15 @@ protected:
         FlightListTest::SetUp();
         service.reply(Screen::kFlightListPath, okReply(tiedDay()));
     }
+    // The day's flights that have a cabin of the choice, in the reply's order.
+    Screen::Flights dayOf(bool firstClass) const {
+        Screen::Flights out;
+        for (const auto& f : list->copyListArrayM()) {
+            const FlightCabinKeys keys = FlightCabinKeys::of(f->cabins);
+            if (firstClass ? keys.hasFirstOrBusiness : keys.hasEconomy) out.push_back(f);
+        }
+        return out;
+    }
     // The lowest price each shown flight should carry for the cabin choice.
     static void expectPrices(const Screen::Flights& flights, bool firstClass) {
         for (const auto& f : flights) {
@@ -92,9 +101,7 @@ protected:
 TEST_F(ShownOrder, SortsAndFiltersKeepTheRecordOrderTiesIncluded) {
     list = openList();
     d.pump(1);
-    for (const auto& f : list->copyListArrayM()) {
-        if (FlightCabinKeys::of(f->cabins).hasEconomy) expected.push_back(f);
-    }
+    expected = dayOf(false);
     ASSERT_EQ(numbers(list->listArray()), numbers(expected));
     expectPrices(list->listArray(), false);
 
@@ -143,18 +150,12 @@ TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
 TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
     list = openList();
     d.pump(1);
-    for (const auto& f : list->copyListArrayM()) {
-        if (FlightCabinKeys::of(f->cabins).hasEconomy) expected.push_back(f);
-    }
+    expected = dayOf(false);
     for (bool byTime : {true, true, false, false}) {
         const Screen::Sort sort = tapSort(byTime);
         list->sendSearchFlightListRequest();
         d.pump(1);
-        expected.clear();
-        for (const auto& f : list->copyListArrayM()) {
-            if (FlightCabinKeys::of(f->cabins).hasEconomy) expected.push_back(f);
-        }
-        expected = Screen::sorted(expected, sort);
+        expected = Screen::sorted(dayOf(false), sort);
         EXPECT_EQ(numbers(list->listArray()), numbers(expected)) << int(sort);
         expectPrices(list->listArray(), false);
     }
@@ -190,9 +191,7 @@ TEST_F(ShownOrder, ACabinChoiceMadeWhileTheReplyIsOnItsWayIsTheOneShown) {
     list->sendSearchFlightListRequest();
     setCabinClass(Screen::kFirstOrBusiness);
     d.pump(1);
-    for (const auto& f : list->copyListArrayM()) {
-        if (FlightCabinKeys::of(f->cabins).hasFirstOrBusiness) expected.push_back(f);
-    }
+    expected = dayOf(true);
     EXPECT_EQ(numbers(list->listArray()), numbers(expected));
     expectPrices(list->listArray(), true);
     tapSort(false);

@@ -325,9 +325,8 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     // reply's handler uses them if these are still in force then.
     using Day = std::shared_ptr<DayList>;
     auto records = ZqvNetAPIClient::mapping<Day>(
-        [returnLeg = returnLeg_, cabinClass = cabinClassInForce(false), sort = sortInForce(false)](
-            const ServiceReply& accepted) {
-            return dayListOf(NewFlightModel::listFromReply(accepted.data), returnLeg, cabinClass, sort);
+        [cabinClass = cabinClassInForce(false), sort = sortInForce(false)](const ServiceReply& accepted) {
+            return dayListOf(NewFlightModel::listFromReply(accepted.data), cabinClass, sort);
         });
     flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {
@@ -492,7 +491,7 @@ FlightListBaseController::Flights FlightListBaseController::chooseSelectCabin(Fl
     return chooseCabinOf(std::move(flights), cabinClass);
 }
 
-std::shared_ptr<FlightListBaseController::DayList> FlightListBaseController::dayListOf(Flights all, bool returnLeg,
+std::shared_ptr<FlightListBaseController::DayList> FlightListBaseController::dayListOf(Flights all,
                                                                                       const std::string& cabinClass,
                                                                                       std::optional<Sort> sort) {
     auto day = std::make_shared<DayList>();

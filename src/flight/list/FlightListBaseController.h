@@ -216,7 +216,7 @@ private:
         std::string cabinClass;
         std::optional<Sort> sort;
     };
-    static std::shared_ptr<DayList> dayListOf(Flights all, bool returnLeg, const std::string& cabinClass,
+    static std::shared_ptr<DayList> dayListOf(Flights all, const std::string& cabinClass,
                                               std::optional<Sort> sort);
     static Flights chooseCabinOf(Flights flights, const std::string& cabinClass);
     static bool isOfCabin(const std::shared_ptr<NewFlightModel>& flight, const std::string& cabinClass);
