@@ -1,40 +1,23 @@
 #include "platform/foundation/Crypto.h"
 
+// The MD5 routines are marked deprecated in favour of the generic digest interface; they stay.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
-
-#include <memory>
+#include <openssl/md5.h>
 
 namespace pf {
 
-namespace {
-
-// The digest's implementation is looked up once for the process, and each thread keeps a context
-// of its own: the one-call digest looks the implementation up and makes a context on every call,
-// which costs about half as much again as hashing a few hundred bytes.
-const EVP_MD* md5Implementation() {
-    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md(EVP_MD_fetch(nullptr, "MD5", nullptr),
-                                                                     &EVP_MD_free);
-    return md.get();
-}
-
-EVP_MD_CTX* md5Context() {
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                                        &EVP_MD_CTX_free);
-    return context.get();
-}
-
-}  // namespace
-
 std::string md5Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    const EVP_MD* md = md5Implementation();
-    EVP_MD_CTX* context = md5Context();
-    if (!md || !context || EVP_DigestInit_ex2(context, md, nullptr) != 1 ||
-        EVP_DigestUpdate(context, bytes.data(), bytes.size()) != 1 ||
-        EVP_DigestFinal_ex(context, digest, &len) != 1) {
+    // The digest's own routines on a context on the stack: going through the library's generic
+    // digest interface (looking the implementation up, or even reusing a context) costs a
+    // sixth to a half as much again as hashing a few hundred bytes.
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    MD5_CTX context;
+    if (MD5_Init(&context) != 1 || MD5_Update(&context, bytes.data(), bytes.size()) != 1 ||
+        MD5_Final(digest, &context) != 1) {
         return {};
     }
+    constexpr unsigned len = MD5_DIGEST_LENGTH;
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out(size_t(len) * 2, '\0');
     for (unsigned i = 0; i < len; ++i) {

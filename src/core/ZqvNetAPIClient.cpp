@@ -159,6 +159,7 @@ struct PreparedEnvelope {
         bool operator==(const Inputs&) const = default;
     };
     bool valid = false;
+    uint64_t made = 0;               // counts the times it was made (a kept order names the one it follows)
     Inputs inputs;
     Value fields;                    // the envelope as a dictionary
     std::vector<FormEntry> byKey;    // in exact byte order (the form's order)
@@ -199,6 +200,7 @@ const PreparedEnvelope& preparedEnvelope(bool upload) {
     PreparedEnvelope::Inputs now = envelopeInputs();
     if (e.valid && e.inputs == now) return e;
     e.fields = ZqvNetAPIClient::envelope(upload);
+    ++e.made;
     // Making it may have written what it reads (a first device identifier): read the sources
     // again, and keep the envelope only when they held still meanwhile.
     PreparedEnvelope::Inputs after = envelopeInputs();
@@ -224,7 +226,7 @@ const PreparedEnvelope& preparedEnvelope(bool upload) {
 
 // The caller's fields as a post sends them, in byte order: texts as they are, other values
 // converted once into `converted` (reserved first: entries point into it); `sign`, `sid` and nil
-// values are left out.
+// values are left out. Their sort keys are worked out only where the signature needs them.
 void gatherSent(const Value& dict, std::vector<Value>& converted, std::vector<FormEntry>& entries) {
     converted.clear();
     entries.clear();
@@ -241,42 +243,95 @@ void gatherSent(const Value& dict, std::vector<Value>& converted, std::vector<Fo
         FormEntry& entry = entries.emplace_back();  // member by member: no copy of the whole
         entry.key = key;
         entry.value = sent;
-        entry.sortKey = sortKeyOf(key);
     }
 }
 
-// The signature of a post: the caller's fields that are sent (a field of an envelope name is the
-// envelope's), put in the signature's order (few, and mostly in it already), merged with the
-// envelope's, which is in it from the start; their texts gathered into one kept buffer.
+// The order a signature puts a post's fields in, as steps: a run of the envelope's signed text,
+// then one of the caller's fields. It depends only on the keys sent and on the envelope, so the
+// last one worked out is kept (per thread) with them: a post of the same fields (a list's next
+// page, a screen asking again) signs in that order without ordering anything.
+struct SigningOrder {
+    struct Step {
+        uint32_t field;          // place among the caller's fields sent
+        uint32_t runFrom, runTo;  // the envelope's fields that sign before it
+    };
+    const PreparedEnvelope* envelope = nullptr;
+    uint64_t envelopeMade = 0;
+    std::string keys;             // the caller's keys sent, one after the other
+    std::vector<uint32_t> keyEnds;
+    std::vector<Step> steps;
+    uint32_t tailFrom = 0;        // the envelope's fields that sign after all of the caller's
+
+    bool follows(const std::vector<FormEntry>& own, const PreparedEnvelope& e) const {
+        if (envelope != &e || envelopeMade != e.made || keyEnds.size() != own.size()) return false;
+        uint32_t from = 0;
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (std::string_view(keys.data() + from, keyEnds[i] - from) != own[i].key) return false;
+            from = keyEnds[i];
+        }
+        return true;
+    }
+
+    void workOut(const std::vector<FormEntry>& own, const PreparedEnvelope& e) {
+        envelope = &e;
+        envelopeMade = e.made;
+        keys.clear();
+        keyEnds.clear();
+        for (const FormEntry& field : own) {
+            keys.append(field.key);
+            keyEnds.push_back(uint32_t(keys.size()));
+        }
+        // The caller's fields that are sent (a field of an envelope name is the envelope's), put
+        // in the signature's order (few, and mostly in it already), then merged with the
+        // envelope's, which is in it from the start.
+        thread_local std::vector<FormEntry> mine;
+        thread_local std::vector<uint32_t> places;
+        mine.clear();
+        places.clear();
+        for (uint32_t i = 0; i < own.size(); ++i) {
+            if (e.covers(own[i].key)) continue;
+            FormEntry field = own[i];
+            field.sortKey = sortKeyOf(field.key);
+            size_t at = mine.size();
+            mine.push_back(field);
+            places.push_back(i);
+            while (at > 0 && signsFirst(field, mine[at - 1])) {
+                mine[at] = mine[at - 1];
+                places[at] = places[at - 1];
+                --at;
+            }
+            mine[at] = field;
+            places[at] = i;
+        }
+        steps.clear();
+        const auto& theirs = e.bySign;
+        uint32_t j = 0;
+        for (size_t m = 0; m < mine.size(); ++m) {
+            uint32_t k = j;
+            while (k < theirs.size() && !signsFirst(mine[m], theirs[k])) ++k;
+            steps.push_back(Step{places[m], j, k});
+            j = k;
+        }
+        tailFrom = j;
+    }
+};
+
+// The signature of a post: the caller's fields and the envelope's in the signature's order,
+// their texts gathered into one kept buffer (between two of the caller's fields, the envelope's
+// fields that sign before the second are one run of its signed text).
 std::string signatureOfPost(const std::vector<FormEntry>& own, const PreparedEnvelope& envelope,
                             bool includeArrays) {
-    thread_local std::vector<const FormEntry*> mine;
-    mine.clear();
-    for (const FormEntry& field : own) {
-        if (envelope.covers(field.key)) continue;
-        size_t at = mine.size();
-        mine.push_back(&field);
-        while (at > 0 && signsFirst(field, *mine[at - 1])) {
-            mine[at] = mine[at - 1];
-            --at;
-        }
-        mine[at] = &field;
-    }
+    thread_local SigningOrder order;
+    if (!order.follows(own, envelope)) order.workOut(own, envelope);
     thread_local SignedText text;
     text.used = 0;
-    // Between two of the caller's fields, the envelope's fields that sign before the second are
-    // one run of its signed text.
-    const auto& theirs = envelope.bySign;
     const std::string_view theirText = envelope.signedText;
-    size_t j = 0;
-    for (const FormEntry* field : mine) {
-        size_t k = j;
-        while (k < theirs.size() && !signsFirst(*field, theirs[k])) ++k;
-        if (k > j) text.put(theirText.substr(envelope.signedEnds[j], envelope.signedEnds[k] - envelope.signedEnds[j]));
-        j = k;
-        appendSigned(text, *field->value, includeArrays);
+    const auto& ends = envelope.signedEnds;
+    for (const SigningOrder::Step& step : order.steps) {
+        if (step.runTo > step.runFrom) text.put(theirText.substr(ends[step.runFrom], ends[step.runTo] - ends[step.runFrom]));
+        appendSigned(text, *own[step.field].value, includeArrays);
     }
-    text.put(theirText.substr(envelope.signedEnds[j]));
+    text.put(theirText.substr(ends[order.tailFrom]));
     return pf::md5Hex(text.text());
 }
 

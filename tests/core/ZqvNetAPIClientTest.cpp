@@ -193,6 +193,15 @@ TEST_F(ClientTest, TheFormIsInKeyOrderAndItsSignatureCoversWhatItSends) {
         {"an upload signs texts only", dict({{"tags", Value::makeArray({"b", "a"})}, {"Name", "n"}}), true},
         {"long keys sharing eight bytes", dict({{"contactMobile", "1"}, {"contactEmail", "2"}, {"CONTACTNAME", "3"},
                                                {"contact", "4"}}), false},
+        // A post of the keys just signed is put in the order worked out for them, and only then.
+        {"the same keys again, other values", dict({{"contactMobile", "5"}, {"contactEmail", "6"},
+                                                    {"CONTACTNAME", "7"}, {"contact", "8"}}), false},
+        {"as many keys, one of them other", dict({{"contactMobile", "1"}, {"contactEmail", "2"},
+                                                  {"CONTACTNAME", "3"}, {"zz", "4"}}), false},
+        {"the same keys, one left out", dict({{"contactMobile", "1"}, {"contactEmail", "2"},
+                                              {"CONTACTNAME", "3"}, {"zz", nullptr}}), false},
+        {"the same keys as an upload", dict({{"contactMobile", "1"}, {"contactEmail", "2"},
+                                             {"CONTACTNAME", "3"}}), true},
         // The bytes just outside 'A'..'Z' and 'a'..'z', early and late in short and long keys.
         {"bytes beside the letters", dict({{"k@", "1"}, {"kA", "2"}, {"kZ", "3"}, {"k[", "4"}, {"k`", "5"}, {"ka", "6"},
                                           {"kz", "7"}, {"k{", "8"}, {"longer_key@x", "9"}, {"longer_keyZx", "10"},
