@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
                 double n = run.iterations > 0 ? double(run.iterations) : 1;
                 s.real.push_back(run.real_accumulated_time / n);
                 s.cpu.push_back(run.cpu_accumulated_time / n);
+                if (std::getenv("QV_BENCH_SAMPLES")) {
+                    std::fprintf(stderr, "sample %s %.4f ms wall %.4f ms cpu\n", keyOf(run).c_str(),
+                                 1e3 * run.real_accumulated_time / n, 1e3 * run.cpu_accumulated_time / n);
+                }
                 for (const auto& [name, counter] : run.counters) s.counters[name].push_back(counter.value);
                 if (run.repetitions <= 1) shown.push_back(run);
             } else if (run.aggregate_name == "median") {

@@ -69,9 +69,14 @@ void flightReload(benchmark::State& state) {
     screen.open();
     if (!screen.shows(flights)) state.SkipWithError("the flights are not listed");
     for (auto _ : state) {
+        state.PauseTiming();
+        screen.client->hold();
+        bench::idleAsBetweenActions();
+        state.ResumeTiming();
         screen.list->sendSearchFlightListRequest();
         state.PauseTiming();
         screen.client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
         state.ResumeTiming();
         screen.driver.pump(0);
     }

@@ -1,5 +1,7 @@
 #include "bench/ReplayHttpClient.h"
 
+#include <chrono>
+
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
 
@@ -22,12 +24,10 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
         std::vector<pf::HttpResponse> done;
         {
             std::unique_lock<std::mutex> lock(queue->mutex);
-            queue->wake.wait(lock, [&] { return queue->stopping || !queue->jobs.empty() || !queue->done.empty(); });
+            // Replies handed back wait for the next job (they wake nothing).
+            queue->wake.wait(lock, [&] { return queue->stopping || (!queue->jobs.empty() && !queue->holding); });
+            if (queue->stopping && queue->jobs.empty()) return;
             done.swap(queue->done);
-            if (queue->jobs.empty()) {
-                if (queue->stopping) return;
-                continue;
-            }
             job = std::move(queue->jobs.front());
             queue->jobs.pop_front();
         }
@@ -52,16 +52,16 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
                 if (!q->stopping) q->done.push_back(std::move(response));
             }
         });
+        // Replies read since the last job are freed once the next one is on its way, as the real
+        // client frees them on the turn of its I/O loop that takes the next transfer, after the
+        // transfers' own work: freeing delays no reply. A waiter is let go after the freeing.
+        done.clear();
         pf::RunLoop::main().endIO();
         {
             std::lock_guard<std::mutex> lock(queue->mutex);
             --queue->unanswered;
         }
         queue->answered.notify_all();
-        // Replies read since the last job are freed once the next one is on its way, as the real
-        // client frees them on the turn of its I/O loop that takes the next transfer, after the
-        // transfers' own work: freeing delays no reply.
-        done.clear();
     }
 }
 
@@ -96,8 +96,15 @@ std::shared_ptr<pf::HttpTask> ReplayHttpClient::reply(const std::string& url, co
     return task;
 }
 
+void ReplayHttpClient::hold() {
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    queue_->holding = true;
+}
+
 void ReplayHttpClient::waitUntilAnswered() {
     std::unique_lock<std::mutex> lock(queue_->mutex);
+    queue_->holding = false;
+    queue_->wake.notify_one();
     queue_->answered.wait(lock, [&] { return queue_->unanswered == 0; });
 }
 
@@ -121,6 +128,8 @@ std::shared_ptr<pf::HttpTask> ReplayHttpClient::get(const std::string& url, cons
                                                     Completion completion, Progress) {
     return reply(url, {}, {}, std::move(completion));
 }
+
+void idleAsBetweenActions() { std::this_thread::sleep_for(std::chrono::milliseconds(25)); }
 
 std::string fieldOf(const pf::FormFields& fields, const std::string& key) {
     for (const auto& [k, v] : fields) {

@@ -33,6 +33,11 @@ public:
     // completion posted to the main loop (not yet run). A case that times the main thread waits
     // here with its timing paused: the main thread only sleeps meanwhile, and a thread asleep while
     // another allocates a large reply is charged processor time of its own on some machines.
+    // Posts made while holding wait on the worker until waitUntilAnswered, which answers them and
+    // holds no more: the worker's work (making, decoding and mapping a reply, releasing the replies
+    // already read) then never runs beside the main thread's timed work, so that what a case times
+    // is the main thread's work alone. A pump made while a post is held would wait for it.
+    void hold();
     void waitUntilAnswered();
 
     using pf::HttpClient::postForm;
@@ -66,6 +71,7 @@ private:
         std::deque<Job> jobs;
         std::vector<pf::HttpResponse> done;
         size_t unanswered = 0;  // jobs queued or being made
+        bool holding = false;
         std::condition_variable answered;
         bool stopping = false;
     };
@@ -75,6 +81,14 @@ private:
     std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
     std::thread worker_;
 };
+
+// The main thread idle as long as it is at the least between a user's actions, or between a
+// request and its reply (about the time of one frame and a half), with the timing paused. A screen
+// case idles before each timed step: on a shared or virtual machine a thread's caches are taken by
+// others while it waits, so a step timed straight after a short set-up runs warm and one after a
+// long wait (a large reply decoded on the worker) runs cold, and a ratio of the two would measure
+// the wait. Idled alike, both run as after a user's pause.
+void idleAsBetweenActions();
 
 // The string value of a form field ("" when absent).
 std::string fieldOf(const pf::FormFields& fields, const std::string& key);

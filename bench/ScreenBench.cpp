@@ -53,18 +53,24 @@ void hotelFirstPage(benchmark::State& state) {
     auto client = installReplay();
     const std::string page = bench::hotelListReply(rows);
     client->answer(HotelResultViewController::kPath, [&](const pf::FormFields&) { return page; });
+    client->hold();
     for (auto _ : state) {
+        state.PauseTiming();
+        bench::idleAsBetweenActions();
+        state.ResumeTiming();
         auto list = std::make_shared<HotelResultViewController>();
         list->setQueryModel(HotelQueryModel::create());
         driver.window()->setRootViewController(list);
         state.PauseTiming();
         client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
         state.ResumeTiming();
         driver.pump(0);
         state.PauseTiming();
         if (size_t(list->tableView()->numberOfRowsInSection(0)) != rows) state.SkipWithError("rows missing");
         leave(driver);
         list.reset();
+        client->hold();
         state.ResumeTiming();
     }
 }
@@ -84,10 +90,13 @@ void hotelLoadMore(benchmark::State& state) {
         auto list = openHotelList(driver);
         list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
         driver.pump(0);
+        client->hold();
+        bench::idleAsBetweenActions();
         state.ResumeTiming();
         list->requestHotelListWithPage(2);
         state.PauseTiming();
         client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
         state.ResumeTiming();
         driver.pump(0);
         state.PauseTiming();

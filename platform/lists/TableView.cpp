@@ -39,6 +39,7 @@ void TableView::reportError(const std::string& message) {
 
 void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource) {
     dataSource_ = dataSource;
+    alikeShape_.reset();
     recycleAll();
     selection_.clear();
     loaded_ = false;
@@ -47,6 +48,7 @@ void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSo
 
 void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) {
     delegate_ = delegate;
+    alikeShape_.reset();
     ScrollView::setDelegate(delegate);
     if (loaded_) {
         recycleAll();
@@ -66,7 +68,8 @@ const std::vector<long>& TableView::queryCounts() {
     if (!ds) return counts;
     long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
     counts.resize(size_t(n));
-    for (long s = 0; s < n; ++s) counts[size_t(s)] = std::max(0L, ds->numberOfRowsInSection(*this, s));
+    ds->numberOfRowsInSections(*this, counts);
+    for (long& count : counts) count = std::max(0L, count);
     return counts;
 }
 
@@ -79,17 +82,13 @@ double TableView::resolveRowHeight(const IndexPath& p, TableViewDelegate* dl) {
     return h;
 }
 
-double TableView::supplementaryHeight(long section, bool header, TableViewDelegate* dl) {
-    const Section& sec = sections_[size_t(section)];
+double TableView::supplementaryHeight(long section, bool header, TableViewDelegate* dl, const std::string& title) {
     double h = kTableViewAutomaticDimension;
     if (dl) h = header ? dl->heightForHeaderInSection(*this, section) : dl->heightForFooterInSection(*this, section);
     if (h < 0) h = header ? sectionHeaderHeight : sectionFooterHeight;
     bool grouped = style_ == TableViewStyle::Grouped;
     double groupedDefault = header ? kGroupedHeaderHeight : kGroupedFooterHeight;
-    if (h < 0) {
-        const std::string& title = header ? sec.headerTitle() : sec.footerTitle();
-        h = grouped ? groupedDefault : (title.empty() ? 0 : kPlainTitleHeight);
-    }
+    if (h < 0) h = grouped ? groupedDefault : (title.empty() ? 0 : kPlainTitleHeight);
     if (grouped && h == 0) h = groupedDefault;
     return h;
 }
@@ -104,33 +103,80 @@ const std::string& TableView::Section::footerTitle() const {
     return detail ? detail->footerTitle : none;
 }
 
+// The one height of a table's rows, asked of its first row that has any: none when the delegate
+// gives an estimate (each row is then resolved on its own as it comes into view).
+std::optional<double> TableView::askUniformHeight(const IndexPath& p, TableViewDelegate* dl) {
+    double estimate = dl ? dl->estimatedHeightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
+    if (estimate < 0) estimate = estimatedRowHeight;
+    if (estimate > 0) return std::nullopt;
+    return resolveRowHeight(p, dl);
+}
+
+double TableView::tableHeaderHeight() const { return tableHeaderView_ ? tableHeaderView_->bounds().height() : 0; }
+double TableView::tableFooterHeight() const { return tableFooterView_ ? tableFooterView_->bounds().height() : 0; }
+
 void TableView::buildModel(const std::vector<long>& counts) {
     auto ds = dataSource();
     auto dl = delegate();
     // Rows of one height for the whole table (no delegate, or one that says so) are asked once;
     // with an estimate every row is still asked, as each is resolved on its own.
     const bool uniformRows = !dl || dl->rowHeightsAreUniform(*this);
-    // Sections alike: the first section's header and footer serve for every section.
-    const bool alike = dl && dl->sectionsAreAlike(*this);
+    // Sections alike: the first section's titles, header and footer serve for every section.
+    const bool alike = dl && dl->sectionsAreAlike(*this) && !counts.empty();
     std::optional<double> uniformHeight;
     bool uniformAsked = false;
+    // An alike table's answers are asked before its sections are set (in the order a load of
+    // separate sections asks them): the first section's, then the rows' one height of the first
+    // section with rows. The same answers with the same counts make the sections the table has:
+    // they are kept as they are (a sort or a reload of as many rows places nothing anew).
+    AlikeShape shape;
+    if (alike) {
+        if (ds) {
+            shape.headerTitle = ds->titleForHeaderInSection(*this, 0);
+            shape.footerTitle = ds->titleForFooterInSection(*this, 0);
+        }
+        shape.header = supplementaryHeight(0, true, dl.get(), shape.headerTitle);
+        shape.footer = supplementaryHeight(0, false, dl.get(), shape.footerTitle);
+        if (uniformRows) {
+            const auto withRows = std::find_if(counts.begin(), counts.end(), [](long c) { return c > 0; });
+            if (withRows != counts.end()) {
+                uniformAsked = true;
+                uniformHeight = askUniformHeight(IndexPath{long(withRows - counts.begin()), 0}, dl.get());
+            }
+        }
+        shape.rowHeight = uniformHeight;
+        shape.rowsAsked = uniformAsked;
+        shape.tableHeader = tableHeaderHeight();
+        shape.tableFooter = tableFooterHeight();
+        if (loaded_ && alikeShape_ && uniformRows && (uniformHeight || !uniformAsked) && *alikeShape_ == shape &&
+            sections_.size() == counts.size() && alikeCounts_ == counts) {
+            return;
+        }
+    }
+    alikeShape_.reset();
     // The storage of the last load is kept: a reload of as many sections allocates nothing, and
     // each section is set afresh in the one pass.
     sections_.resize(counts.size());
+    const bool titled = !shape.headerTitle.empty() || !shape.footerTitle.empty();
     for (size_t s = 0; s < counts.size(); ++s) {
         Section& sec = sections_[s];
-        sec = Section{};
         long section = long(s);
-        sec.rows = counts[s];
-        if (alike && s > 0) {
-            const Section& first = sections_.front();
-            sec.header = first.header;
-            sec.footer = first.footer;
-            if (first.detail && (!first.detail->headerTitle.empty() || !first.detail->footerTitle.empty())) {
-                sec.details().headerTitle = first.detail->headerTitle;
-                sec.detail->footerTitle = first.detail->footerTitle;
+        if (alike) {
+            // A few stores: the first section's figures over the section's count.
+            sec.detail.reset();
+            sec.rows = counts[s];
+            sec.header = shape.header;
+            sec.footer = shape.footer;
+            sec.uniform = false;
+            sec.uniformHeight = 0;
+            sec.top = sec.bottom = 0;
+            if (titled) {
+                sec.details().headerTitle = shape.headerTitle;
+                sec.detail->footerTitle = shape.footerTitle;
             }
         } else {
+            sec = Section{};
+            sec.rows = counts[s];
             if (ds) {
                 std::string headerTitle = ds->titleForHeaderInSection(*this, section);
                 std::string footerTitle = ds->titleForFooterInSection(*this, section);
@@ -139,15 +185,12 @@ void TableView::buildModel(const std::vector<long>& counts) {
                     sec.detail->footerTitle = std::move(footerTitle);
                 }
             }
-            sec.header = supplementaryHeight(section, true, dl.get());
-            sec.footer = supplementaryHeight(section, false, dl.get());
-        }
-        if (uniformRows && sec.rows > 0 && !uniformAsked) {
-            uniformAsked = true;
-            IndexPath p{section, 0};
-            double estimate = dl ? dl->estimatedHeightForRowAtIndexPath(*this, p) : kTableViewAutomaticDimension;
-            if (estimate < 0) estimate = estimatedRowHeight;
-            if (estimate <= 0) uniformHeight = resolveRowHeight(p, dl.get());
+            sec.header = supplementaryHeight(section, true, dl.get(), sec.headerTitle());
+            sec.footer = supplementaryHeight(section, false, dl.get(), sec.footerTitle());
+            if (uniformRows && sec.rows > 0 && !uniformAsked) {
+                uniformAsked = true;
+                uniformHeight = askUniformHeight(IndexPath{section, 0}, dl.get());
+            }
         }
         if (uniformHeight) {
             sec.uniform = true;
@@ -172,6 +215,10 @@ void TableView::buildModel(const std::vector<long>& counts) {
     }
     loaded_ = true;
     recomputePositions();
+    if (alike && uniformRows && (uniformHeight || !uniformAsked)) {
+        alikeShape_ = std::move(shape);
+        alikeCounts_.assign(counts.begin(), counts.end());
+    }
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     virtual ~TableViewDataSource() = default;
     virtual long numberOfSectionsInTableView(TableView& tableView) { return 1; }
     virtual long numberOfRowsInSection(TableView& tableView, long section) = 0;
+    // The row counts of every section at once (counts is as long as there are sections): each
+    // section is asked by default; a data source of thousands of sections can answer in a pass.
+    virtual void numberOfRowsInSections(TableView& tableView, std::span<long> counts) {
+        for (size_t s = 0; s < counts.size(); ++s) counts[s] = numberOfRowsInSection(tableView, long(s));
+    }
     // Must return a cell (usually from dequeueReusableCell); nullptr is reported as an error.
     virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) = 0;
     virtual std::string titleForHeaderInSection(TableView& tableView, long section) { return {}; }
@@ -274,6 +280,15 @@ private:
         // The first row whose bottom is not above y (rows before it cannot reach y or below).
         size_t firstRowReaching(double y) const;
     };
+    // What an alike table of rows of one height was last made of, besides its row counts.
+    struct AlikeShape {
+        std::string headerTitle, footerTitle;
+        double header = 0, footer = 0;
+        std::optional<double> rowHeight;  // asked of the first section with rows
+        bool rowsAsked = false;
+        double tableHeader = 0, tableFooter = 0;
+        bool operator==(const AlikeShape&) const = default;
+    };
     using SupplementaryMap = std::map<long, std::shared_ptr<View>>;
 
     void reportError(const std::string& message);
@@ -284,7 +299,10 @@ private:
     double resolveRowHeight(const IndexPath& p);
     // The same with the delegate already at hand (one look-up per load, not per section).
     double resolveRowHeight(const IndexPath& p, TableViewDelegate* dl);
-    double supplementaryHeight(long section, bool header, TableViewDelegate* dl);
+    double supplementaryHeight(long section, bool header, TableViewDelegate* dl, const std::string& title);
+    std::optional<double> askUniformHeight(const IndexPath& p, TableViewDelegate* dl);
+    double tableHeaderHeight() const;
+    double tableFooterHeight() const;
     void recomputePositions();
     bool validPath(const IndexPath& p) const;
     void recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell);
@@ -308,6 +326,10 @@ private:
 
     std::vector<Section> sections_;
     std::vector<long> counts_;  // queryCounts's
+    // The last load's, when its sections are alike with rows of one height: a load of the same
+    // counts with the same answers keeps the sections as they are.
+    std::optional<AlikeShape> alikeShape_;
+    std::vector<long> alikeCounts_;
     bool loaded_ = false;
     bool tiling_ = false;
     int updateDepth_ = 0;

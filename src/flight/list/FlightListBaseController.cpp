@@ -126,32 +126,61 @@ int flightCompactKeys(size_t n, Word word, Out out) {
     return bits;
 }
 
-// Indices 0..n-1 in the order of key(i) (numbers of `bits` bits; descending: largest first),
-// stable, into `order`: sorted by digits, least significant first, skipping digits in which every
-// key agrees. A digit has as many bits as the keys need split into equal passes, at most about
-// log2(n) (8 to 12): as many buckets as keys, so that a dozen bits of thousands of keys take one
-// pass.
-template <class Key>
-void flightRadixOrder(size_t n, int bits, bool descending, Key key, std::vector<uint32_t>& order,
-                      std::vector<uint32_t>& spare, std::vector<uint32_t>& count) {
-    order.resize(n);
-    for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
-    if (n < 2 || bits <= 0) return;
+// Places and their kept keys (`keys`, beside `places`) put in the order of key(k), a number of
+// `bits` bits (descending: largest first), stable: sorted by digits, least significant first,
+// each pass moving a place and its key together into the spares (swapped in), skipping digits in
+// which every key agrees. A digit has as many bits as the keys need split into equal passes, at
+// most about log2(n) (8 to 12): as many buckets as keys, so that a dozen bits of thousands of
+// keys take one pass.
+template <class K, class Key>
+void flightRadixSort(int bits, bool descending, Key key, std::vector<uint32_t>& places, std::vector<K>& keys,
+                     std::vector<uint32_t>& placesSpare, std::vector<K>& keysSpare, std::vector<uint32_t>& count) {
+    const size_t n = places.size();
+    if (n < 2 || bits <= 0 || keys.size() != n) return;
     const uint64_t flip = !descending ? 0 : bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
     const int widest = std::clamp(int(std::bit_width(n)) - 1, 8, 12);
     const int passes = (bits + widest - 1) / widest;
     const int width = (bits + passes - 1) / passes;
     const uint64_t mask = (uint64_t(1) << width) - 1;
-    spare.resize(n);
     for (int shift = 0; shift < bits; shift += width) {
+        const auto digit = [&](const K& k) { return size_t(((key(k) ^ flip) >> shift) & mask); };
         count.assign(size_t(mask) + 1, 0);
-        for (size_t i = 0; i < n; ++i) ++count[((key(i) ^ flip) >> shift) & mask];
-        if (count[((key(0) ^ flip) >> shift) & mask] == n) continue;
+        for (const K& k : keys) ++count[digit(k)];
+        if (count[digit(keys.front())] == n) continue;
         uint32_t sum = 0;
         for (auto& c : count) sum += std::exchange(c, sum);
-        for (uint32_t i : order) spare[count[((key(i) ^ flip) >> shift) & mask]++] = i;
-        order.swap(spare);
+        placesSpare.resize(n);
+        keysSpare.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t at = count[digit(keys[i])]++;
+            placesSpare[at] = places[i];
+            keysSpare[at] = keys[i];
+        }
+        places.swap(placesSpare);
+        keys.swap(keysSpare);
     }
+}
+
+// Keys of `bits` bits replaced by their ranks among the distinct keys (equal keys, equal ranks;
+// the order is the keys' order), handed to out(i, rank) when that takes fewer bits; returns the
+// bits handed.
+template <class Out>
+int flightRankKeys(int bits, const std::vector<uint64_t>& keys, Out out) {
+    const size_t n = keys.size();
+    if (bits <= 0 || int(std::bit_width(n)) >= bits) {
+        for (size_t i = 0; i < n; ++i) out(i, keys[i]);
+        return bits;
+    }
+    std::vector<uint32_t> places(n), placesSpare, count;
+    for (size_t i = 0; i < n; ++i) places[i] = uint32_t(i);
+    std::vector<uint64_t> sorted = keys, sortedSpare;
+    flightRadixSort(bits, false, [](uint64_t k) { return k; }, places, sorted, placesSpare, sortedSpare, count);
+    uint64_t rank = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && sorted[i] != sorted[i - 1]) ++rank;
+        out(places[i], rank);
+    }
+    return int(std::bit_width(rank));
 }
 
 // A text's place in the byte order of texts of up to 16 bytes: its bytes (zero after its end)
@@ -604,7 +633,14 @@ int flightTimeKeys(const FlightListBaseController::Flights& flights, Out out) {
         if (time.size() > 16) return -1;
         times[i] = flightTimeKey(time);
     }
-    return flightCompactKeys<3>(n, [&](size_t i, size_t w) { return times[i][w]; }, out);
+    // Reduced, a day's times still differ in about sixteen bits; as ranks among the day's
+    // distinct times (at most 1,440 of them) they need eleven or fewer, and a list of thousands is
+    // sorted by them in one pass.
+    std::vector<uint64_t> compact(n);
+    const int bits = flightCompactKeys<3>(
+        n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { compact[i] = c; });
+    if (bits < 0) return -1;
+    return flightRankKeys(bits, compact, out);
 }
 
 }  // namespace
@@ -663,29 +699,25 @@ void FlightListBaseController::showList(FlightSelection flights, OrderKeys keys)
 void FlightListBaseController::sortShownList(Sort sort) {
     const size_t n = shown_.size();
     if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(shown_.flights());
-    const auto& keys = listKeys_.keys;
     const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
     const int bits = byTime ? listKeys_.timeBits : listKeys_.priceBits;
-    if (bits < 0) {
-        sortOrder_ = sortedOrder(shown_.flights(), sort);
-        listKeys_.keys.clear();
-    }
     if (bits >= 0 && byTime) {
-        flightRadixOrder(n, bits, sort == Sort::LateToEarly, [&](size_t i) { return keys[i].time; }, sortOrder_,
-                         sortSpare_, sortCount_);
-    } else if (bits >= 0) {
-        flightRadixOrder(n, bits, sort == Sort::HighToLow, [&](size_t i) { return keys[i].price; }, sortOrder_,
-                         sortSpare_, sortCount_);
+        flightRadixSort(bits, sort == Sort::LateToEarly, [](const OrderKey& k) { return k.time; }, shown_.places,
+                        listKeys_.keys, sortPlacesSpare_, sortKeysSpare_, sortCount_);
+        return;
     }
-    // Reordered into kept spares (no allocation once they are as long), then swapped in.
+    if (bits >= 0) {
+        flightRadixSort(bits, sort == Sort::HighToLow, [](const OrderKey& k) { return k.price; }, shown_.places,
+                        listKeys_.keys, sortPlacesSpare_, sortKeysSpare_, sortCount_);
+        return;
+    }
+    // Keys that do not fit in a number: the records are sorted (the keys are made again when
+    // next needed).
+    sortOrder_ = sortedOrder(shown_.flights(), sort);
+    listKeys_.keys.clear();
     sortPlacesSpare_.resize(n);
     for (size_t i = 0; i < n; ++i) sortPlacesSpare_[i] = shown_.places[sortOrder_[i]];
     shown_.places.swap(sortPlacesSpare_);
-    if (keys.size() == n) {
-        sortKeysSpare_.resize(n);
-        for (size_t i = 0; i < n; ++i) sortKeysSpare_[i] = keys[sortOrder_[i]];
-        listKeys_.keys.swap(sortKeysSpare_);
-    }
 }
 
 // The sort of the title the last used sort button shows; none before a sort button was used,
@@ -847,6 +879,15 @@ long FlightListBaseController::numberOfSectionsInTableView(pf::TableView&) { ret
 
 long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long section) {
     return expandedSections_.count(section) ? 1 : 0;
+}
+
+// A flight's section has its one row of cabins only while it is opened: every count at once is
+// the few opened ones over zeros.
+void FlightListBaseController::numberOfRowsInSections(pf::TableView&, std::span<long> counts) {
+    std::fill(counts.begin(), counts.end(), 0L);
+    for (long section : expandedSections_) {
+        if (section >= 0 && size_t(section) < counts.size()) counts[size_t(section)] = 1;
+    }
 }
 
 std::shared_ptr<pf::TableViewCell> FlightListBaseController::cellForRowAtIndexPath(pf::TableView& tableView,

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,7 @@ public:
     // pf::TableViewDataSource / pf::TableViewDelegate.
     long numberOfSectionsInTableView(pf::TableView& tableView) override;
     long numberOfRowsInSection(pf::TableView& tableView, long section) override;
+    void numberOfRowsInSections(pf::TableView& tableView, std::span<long> counts) override;
     std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
@@ -244,7 +246,7 @@ private:
     FlightSelection shown_;
     OrderKeys listKeys_;  // empty when not worked out for shown_
     DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
-    std::vector<uint32_t> sortOrder_, sortSpare_, sortPlacesSpare_, sortCount_;
+    std::vector<uint32_t> sortOrder_, sortPlacesSpare_, sortCount_;
     std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers

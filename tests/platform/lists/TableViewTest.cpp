@@ -576,3 +576,75 @@ TEST_F(TableViewTest, SectionsDeclaredAlikeAreAskedOnceAndPlacedAsWhenAskedOneBy
         EXPECT_GT(seen[0].size(), 40u);
     }
 }
+
+TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe) {
+    // Alike sections of rows of one height, loaded, changed, and loaded again: each is placed
+    // (sections, headers with their titles, rows, content) as a table made afresh for the changed
+    // data; unchanged, the answers are still asked once per load.
+    auto base = [&] {
+        rows->data.clear();
+        for (int s = 0; s < 500; ++s) rows->data.push_back(numbered(s % 3 == 1 ? 1 : 0, "s" + std::to_string(s) + " "));
+        rows->headerTitles.assign(500, "航班");
+        rows->headerHeight = nullptr;  // a titled header's own height
+        rows->height = nullptr;
+        rows->alike = true;
+        rows->uniform = true;
+    };
+    double tableHeader = 12;
+    auto placed = [&](TableView& t) {
+        t.layoutIfNeeded();
+        std::vector<std::string> out{"content " + std::to_string(t.contentSize().height)};
+        for (long s : {0L, 1L, 2L, 250L, 251L, 499L}) {
+            out.push_back(std::to_string(s) + " " + alikeRectText(t.rectForSection(s)) + " " +
+                          alikeRectText(t.rectForHeaderInSection(s)));
+            if (t.numberOfRowsInSection(s) > 0) out.push_back(alikeRectText(t.rectForRowAtIndexPath({s, 0})));
+        }
+        for (double y : {0.0, 5000.0}) {
+            t.setContentOffset({0, y});
+            for (auto& p : t.indexPathsForVisibleRows()) out.push_back("row " + p.describe());
+            for (long s = 0; s < 500; ++s) {
+                auto h = std::dynamic_pointer_cast<TableViewHeaderFooterView>(t.headerViewForSection(s));
+                if (h) out.push_back("header " + std::to_string(s) + " " + h->textLabel()->text() + " " + alikeRectText(h->frame()));
+            }
+        }
+        return out;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a section's rows", [&] { rows->data[250].push_back("more"); }},
+        {"a row moved to a later section", [&] {
+             rows->data[1].clear();
+             rows->data[3].push_back("moved");
+         }},
+        {"the header height", [&] { rows->headerHeight = [](long) { return 40.0; }; }},
+        {"the header title", [&] { rows->headerTitles.assign(500, ""); }},
+        {"the row height", [&] { rows->height = [](const IndexPath&) { return 61.0; }; }},
+        {"the table header", [&] { tableHeader = 30; }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        base();
+        tableHeader = 12;
+        table = makeTable(TableViewStyle::Plain);
+        table->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, tableHeader)));
+        table->reloadData();
+        placed(*table);
+        change.apply();
+        table->tableHeaderView()->setFrame(Rect(0, 0, 10, tableHeader));
+        table->setContentOffset({0, 0});
+        rows->take();
+        table->reloadData();
+        EXPECT_EQ(rows->take("headerHeight").size(), 1u);
+        EXPECT_LE(rows->take("height").size(), 1u);
+        const auto again = placed(*table);
+        auto fresh = makeTable(TableViewStyle::Plain);
+        fresh->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, tableHeader)));
+        std::swap(table, fresh);
+        const auto made = placed(*table);
+        EXPECT_EQ(again, made);
+        EXPECT_GT(made.size(), 20u);
+    }
+}
