@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/TimeZone.h"
@@ -14,14 +15,14 @@
 namespace pf {
 namespace {
 
-// A Gregorian calendar of the zone set to `date`. One is kept per zone and thread and set anew on
-// every call: building one (locale and week data) costs far more than the arithmetic done with it.
-icu::GregorianCalendar* makeCalendar(const std::string& zone, double date) {
+// The Gregorian calendar of a zone, one kept per zone and thread: building one (locale and week
+// data) costs far more than the arithmetic done with it.
+icu::GregorianCalendar* calendarOf(const std::string& zone) {
     thread_local std::map<std::string, std::unique_ptr<icu::GregorianCalendar>> calendars;
     std::string id = zone.empty() ? TimeZone::deviceZone() : zone;
     auto& cal = calendars[id];
-    UErrorCode status = U_ZERO_ERROR;
     if (!cal) {
+        UErrorCode status = U_ZERO_ERROR;
         cal = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)),
                                                        status);
         if (U_FAILURE(status)) {
@@ -29,10 +30,59 @@ icu::GregorianCalendar* makeCalendar(const std::string& zone, double date) {
             return nullptr;
         }
     }
+    return cal.get();
+}
+
+// The zone's calendar set to `date`, set anew on every call.
+icu::GregorianCalendar* makeCalendar(const std::string& zone, double date) {
+    icu::GregorianCalendar* cal = calendarOf(zone);
+    if (!cal) return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
     cal->clear();
     cal->setLenient(true);
     cal->setTime(date * 1000.0, status);
-    return cal.get();
+    return cal;
+}
+
+// A date's local day and time of day, from the zone's offset at that instant alone (as the
+// calendar works its fields out, without its other fields): days since 1970-01-01 on the
+// Gregorian calendar, and milliseconds into that day. Only for dates after the calendar's change
+// from the Julian calendar (with a day to spare); nullopt before it or when the zone is unknown.
+struct LocalDay {
+    double day = 0;          // whole days, floored
+    double millisInDay = 0;  // 0 <= .. < 86,400,000
+};
+constexpr double kMillisPerDay = 86400000.0;
+
+std::optional<LocalDay> localDayOf(const std::string& zone, double date) {
+    icu::GregorianCalendar* cal = calendarOf(zone);
+    if (!cal) return std::nullopt;
+    const double millis = date * 1000.0;
+    if (!(millis > cal->getGregorianChange() + kMillisPerDay) || !std::isfinite(millis)) return std::nullopt;
+    int32_t raw = 0, dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    cal->getTimeZone().getOffset(millis, false, raw, dst, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const double local = millis + double(raw) + double(dst);
+    LocalDay out;
+    out.day = std::floor(local / kMillisPerDay);
+    out.millisInDay = local - out.day * kMillisPerDay;
+    if (out.millisInDay < 0 || out.millisInDay >= kMillisPerDay) return std::nullopt;  // rounding at an edge
+    return out;
+}
+
+// The Gregorian year, month (1-12) and day of a count of days since 1970-01-01.
+void civilFromDays(long long z, int& year, int& month, int& day) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = unsigned(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long y = (long long)yoe + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = int(doy - (153 * mp + 2) / 5 + 1);
+    month = int(mp < 10 ? mp + 3 : mp - 9);
+    year = int(y + (month <= 2 ? 1 : 0));
 }
 
 double timeOf(icu::Calendar& cal) {
@@ -53,6 +103,16 @@ double add(const std::string& zone, double date, UCalendarDateFields field, int 
 
 DateComponents Calendar::components(double date) const {
     DateComponents c;
+    if (auto local = localDayOf(zone_, date)) {
+        civilFromDays((long long)local->day, c.year, c.month, c.day);
+        const long long ms = (long long)local->millisInDay;
+        c.hour = int(ms / 3600000);
+        c.minute = int(ms / 60000 % 60);
+        c.second = int(ms / 1000 % 60);
+        const long long weekday = ((long long)local->day + 4) % 7;  // 1970-01-01 was a Thursday
+        c.weekday = int(weekday < 0 ? weekday + 7 : weekday) + 1;  // Sunday is 1
+        return c;
+    }
     auto cal = makeCalendar(zone_, date);
     if (!cal) return c;
     UErrorCode status = U_ZERO_ERROR;
@@ -105,10 +165,18 @@ int Calendar::wholeDaysBetween(double from, double to) const {
 }
 
 int Calendar::calendarDaysBetween(double from, double to) const {
+    // The local days the two fall on, each from the zone's offset at its instant: a day skipped
+    // or repeated by the zone is counted as the calendar counts it.
+    const auto a = localDayOf(zone_, from), b = localDayOf(zone_, to);
+    if (a && b) return int(b->day - a->day);
     return wholeDaysBetween(startOfDay(from), startOfDay(to));
 }
 
-bool Calendar::isSameDay(double a, double b) const { return startOfDay(a) == startOfDay(b); }
+bool Calendar::isSameDay(double a, double b) const {
+    const auto da = localDayOf(zone_, a), db = localDayOf(zone_, b);
+    if (da && db) return da->day == db->day;
+    return startOfDay(a) == startOfDay(b);
+}
 bool Calendar::isToday(double date) const { return calendarDaysBetween(Clock::now(), date) == 0; }
 bool Calendar::isTomorrow(double date) const { return calendarDaysBetween(Clock::now(), date) == 1; }
 bool Calendar::isYesterday(double date) const { return calendarDaysBetween(Clock::now(), date) == -1; }

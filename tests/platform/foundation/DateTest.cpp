@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "FoundationFixture.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/DateFormatter.h"
@@ -121,6 +125,63 @@ TEST_F(DateTest, RelativeDaysFollowTheClockAndTheLocalMidnight) {
     EXPECT_FALSE(cal.isToday(at(2026, 2, 1)));
     pf::Clock::advanceTo(at(2026, 2, 1, 0, 10));
     EXPECT_TRUE(cal.isToday(at(2026, 2, 1, 0, 5)));
+}
+
+TEST_F(DateTest, LocalFieldsAndDaysAgreeWithTheCalendarInEveryKindOfZone) {
+    // Fields, calendar day differences and same-day answers against the formatter, in zones with a skipped day (Apia, 2011-12-30), summer
+    // time that begins at midnight (São Paulo), half-hour summer time (Lord Howe), Shanghai's
+    // summer time of 1986-91, dates before 1970, and instants a millisecond either side of a
+    // local midnight.
+    struct Sweep {
+        const char* zone;
+        double from, to, step;
+    } sweeps[] = {
+        {"Pacific/Apia", 1325030400, 1325462400, 3600},        // 2011-12-28 .. 2012-01-02
+        {"America/Sao_Paulo", 1541203200, 1541462400, 1800},    // 2018-11-03 .. 11-06
+        {"Australia/Lord_Howe", 1601740800, 1601913600, 1800},  // 2020-10-03 .. 10-05
+        {"Asia/Shanghai", 515203200, 515462400, 3600},         // 1986-04-30 .. 05-03
+        {"Asia/Shanghai", -2208988800, 2208988800, 86400.0 * 199 + 3671.25},  // 1900 .. 2040
+        {"America/New_York", -1577923200, 2000000000, 86400.0 * 263 + 7919.5},
+        {"UTC", -1, 1, 0.0125},
+    };
+    for (const auto& sweep : sweeps) {
+        SCOPED_TRACE(sweep.zone);
+        Calendar zoned(sweep.zone);
+        DateFormatter shown("yyyy-MM-dd HH:mm:ss EEE");
+        shown.setLocale("en_US_POSIX");
+        shown.setTimeZone(sweep.zone);
+        const char* weekdays[] = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        std::vector<double> dates;
+        for (double d = sweep.from; d <= sweep.to; d += sweep.step) {
+            dates.push_back(d);
+            const double midnight = zoned.startOfDay(d);
+            for (double edge : {midnight - 0.001, midnight, midnight + 0.001}) dates.push_back(edge);
+        }
+        // The day a date falls on, as the formatter shows it, numbered by its midnight in UTC.
+        auto dayNumber = [&](double d) {
+            int y = 0, mo = 0, day = 0;
+            std::sscanf(shown.stringFromDate(d).c_str(), "%d-%d-%d", &y, &mo, &day);
+            return Calendar("UTC").dateFromComponents(DateComponents{y, mo, day, 0, 0, 0}) / 86400;
+        };
+        int checked = 0;
+        for (size_t i = 0; i < dates.size(); ++i) {
+            const double d = dates[i];
+            const DateComponents c = zoned.components(d);
+            char text[80];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d %s", c.year, c.month, c.day, c.hour,
+                          c.minute, c.second, c.weekday >= 1 && c.weekday <= 7 ? weekdays[c.weekday] : "?");
+            ASSERT_EQ(text, shown.stringFromDate(d)) << std::to_string(d);
+            for (size_t j : {i + 1, i + 5, i + 40}) {
+                if (j >= dates.size()) continue;
+                const double e = dates[j];
+                ASSERT_EQ(zoned.calendarDaysBetween(d, e), int(dayNumber(e) - dayNumber(d)))
+                    << std::to_string(d) << " " << std::to_string(e);
+                ASSERT_EQ(zoned.isSameDay(d, e), dayNumber(d) == dayNumber(e));
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100);
+    }
 }
 
 }  // namespace
