@@ -117,9 +117,10 @@ void flightFilterConfirm(benchmark::State& state) {
 
 const bool kFlightListRegistered = [] {
     using bench::TimeKind;
-    benchmark::RegisterBenchmark("screen/flight-reload", flightReload)->Arg(500)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/flight-sort", flightSortTap)->Arg(500)->Arg(5000)->Iterations(20)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/flight-filter", flightFilterConfirm)->Arg(500)->Arg(5000)->Iterations(20)->Unit(benchmark::kMillisecond);
+    // Nine repetitions each: the ten-times figures are ratios of fractions of a millisecond.
+    benchmark::RegisterBenchmark("screen/flight-reload", flightReload)->Arg(500)->Arg(5000)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/flight-sort", flightSortTap)->Arg(500)->Arg(5000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/flight-filter", flightFilterConfirm)->Arg(500)->Arg(5000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("flight-reload-500-ms", "screen/flight-reload/500", TimeKind::Cpu);
     bench::ratioFigure("flight-reload-10x", "screen/flight-reload/5000", "screen/flight-reload/500", TimeKind::Cpu);
     bench::millisecondsFigure("flight-sort-500-ms", "screen/flight-sort/500", TimeKind::Cpu);

@@ -146,8 +146,9 @@ void calendarOpening(benchmark::State& state) {
 const bool kScreenRegistered = [] {
     using bench::TimeKind;
     // A fixed number of actions each: every one needs its screen made afresh, outside the timing.
-    benchmark::RegisterBenchmark("screen/hotel-first-page", hotelFirstPage)->Arg(10)->Arg(100)->Iterations(50)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/hotel-load-more", hotelLoadMore)->Arg(1000)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
+    // The ten-times figures take nine repetitions: a median of nine holds better than one of five.
+    benchmark::RegisterBenchmark("screen/hotel-first-page", hotelFirstPage)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-load-more", hotelLoadMore)->Arg(1000)->Arg(10000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/calendar-open", calendarOpening)->Arg(396)->Iterations(20)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("hotel-first-page-ms", "screen/hotel-first-page/10", TimeKind::Cpu);
     bench::ratioFigure("hotel-first-page-10x", "screen/hotel-first-page/100", "screen/hotel-first-page/10", TimeKind::Cpu);
