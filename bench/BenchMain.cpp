@@ -2,7 +2,6 @@
 // figure and its floor see the same load), shows each case's median, then prints the figures.
 // Arguments are Google Benchmark's own (--benchmark_filter=signing, --benchmark_repetitions=9).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -154,12 +153,6 @@ void counterRatioFigure(const std::string& figure, const std::string& subject, c
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    // The process keeps the memory it frees, and large blocks come from the heap too: otherwise
-    // the allocator gives freed memory back to the system as the cases come and go (and maps each
-    // large block afresh), and a case pays for touching new pages according to what ran before it
-    // (expensive on a virtual machine) rather than for its own work.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     // Defaults first: the caller's own flags come later and win.
     std::vector<char*> args{argv[0]};
     std::string repetitions = "--benchmark_repetitions=5";
