@@ -236,7 +236,7 @@ bool addsExactly(double start, double height, long rows) {
 
 void TableView::recomputePositions() {
     static_assert(sizeof(Section) <= 64, "a section is kept to one cache line");
-    double y = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
+    double y = tableHeaderHeight();
     for (auto& sec : sections_) {
         sec.top = y;
         y += sec.header;
@@ -259,7 +259,7 @@ void TableView::recomputePositions() {
         y += sec.footer;
         sec.bottom = y;
     }
-    if (tableFooterView_) y += tableFooterView_->bounds().height();
+    y += tableFooterHeight();
     setContentSize({bounds().width(), y});
 }
 
@@ -466,7 +466,7 @@ void TableView::layoutSubviews() {
     if (contentSize().width != w) recomputePositions();
     if (tableHeaderView_) tableHeaderView_->setFrame(Rect(0, 0, w, tableHeaderView_->bounds().height()));
     if (tableFooterView_) {
-        double end = sections_.empty() ? (tableHeaderView_ ? tableHeaderView_->bounds().height() : 0)
+        double end = sections_.empty() ? tableHeaderHeight()
                                        : sections_.back().bottom;
         tableFooterView_->setFrame(Rect(0, end, w, tableFooterView_->bounds().height()));
     }

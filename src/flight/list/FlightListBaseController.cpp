@@ -701,14 +701,11 @@ void FlightListBaseController::sortShownList(Sort sort) {
     if (listKeys_.keys.size() != n) listKeys_ = orderKeysOf(shown_.flights());
     const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
     const int bits = byTime ? listKeys_.timeBits : listKeys_.priceBits;
-    if (bits >= 0 && byTime) {
-        flightRadixSort(bits, sort == Sort::LateToEarly, [](const OrderKey& k) { return k.time; }, shown_.places,
-                        listKeys_.keys, sortPlacesSpare_, sortKeysSpare_, sortCount_);
-        return;
-    }
     if (bits >= 0) {
-        flightRadixSort(bits, sort == Sort::HighToLow, [](const OrderKey& k) { return k.price; }, shown_.places,
-                        listKeys_.keys, sortPlacesSpare_, sortKeysSpare_, sortCount_);
+        const auto field = byTime ? &OrderKey::time : &OrderKey::price;
+        flightRadixSort(bits, sort == Sort::LateToEarly || sort == Sort::HighToLow,
+                        [field](const OrderKey& k) { return k.*field; }, shown_.places, listKeys_.keys,
+                        sortPlacesSpare_, sortKeysSpare_, sortCount_);
         return;
     }
     // Keys that do not fit in a number: the records are sorted (the keys are made again when
