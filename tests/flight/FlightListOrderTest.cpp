@@ -82,13 +82,20 @@ protected:
         return Screen::Sort::HighToLow;
     }
     void confirmFilter(int cabinRow, Screen::Sort sort, bool firstClass) {
+        confirmFilterTicking(NewSelectTicketView::kCabinTitle, cabinRow >= 0 ? std::vector<int>{cabinRow} : std::vector<int>{},
+                             sort, firstClass);
+    }
+    // Taps the rows of a category of the panel in the order given, then confirms.
+    void confirmFilterTicking(const char* category, const std::vector<int>& rows, Screen::Sort sort, bool firstClass) {
         tapOrFail(Screen::kFilterTitle);
         auto panel = list->selectView();
         ASSERT_TRUE(panel);
-        if (cabinRow >= 0) {
-            panel->btnClick(*d.findAs<pf::Button>(NewSelectTicketView::kCabinTitle));
+        if (!rows.empty()) {
+            panel->btnClick(*d.findAs<pf::Button>(category));
             d.pump(0);
-            ASSERT_TRUE(panel->selectTableView()->tapRow({0, cabinRow}));
+        }
+        for (int row : rows) {
+            ASSERT_TRUE(panel->selectTableView()->tapRow({0, row}));
             d.pump(0);
         }
         tapOrFail(NewSelectTicketView::kSureTitle);
@@ -121,6 +128,13 @@ TEST_F(ShownOrder, SortsAndFiltersKeepTheRecordOrderTiesIncluded) {
     confirmFilter(2, last, true);
     tapSort(false);
     tapSort(true);
+    EXPECT_GT(list->listArray().size(), 10u);
+    // Time slots ticked latest first (first and business cabins still chosen): the panel hands
+    // their flights back slot by slot, not in the day's order, and ties keep that order.
+    last = tapSort(false);
+    confirmFilterTicking(NewSelectTicketView::kTimeTitle, {4, 3, 2, 1}, last, true);
+    last = tapSort(false);
+    confirmFilterTicking(NewSelectTicketView::kTimeTitle, {}, last, true);
     EXPECT_GT(list->listArray().size(), 10u);
 }
 

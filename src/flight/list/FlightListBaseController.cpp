@@ -161,6 +161,44 @@ void flightRadixSort(int bits, bool descending, Key key, std::vector<uint32_t>& 
     }
 }
 
+// Places and their kept keys left as they are when already in the order of key(k) (descending:
+// largest first), or turned round when in the other order, each run of equal keys kept as it
+// stands (as a stable sort puts it): a sort button tapped again reads the keys once and moves
+// them in order. False when the keys are in neither order.
+template <class K, class Key>
+bool flightKeepOrTurn(bool descending, Key key, std::vector<uint32_t>& places, std::vector<K>& keys,
+                      std::vector<uint32_t>& placesSpare, std::vector<K>& keysSpare) {
+    const size_t n = places.size();
+    if (keys.size() != n) return false;
+    // Read in blocks without a branch per key, stopping after the block that finds both orders
+    // broken (at once for keys in no order).
+    bool rising = true, falling = true;
+    for (size_t i = 1; i < n && (rising || falling);) {
+        for (const size_t end = std::min(n, i + 64); i < end; ++i) {
+            const auto a = key(keys[i - 1]), b = key(keys[i]);
+            rising &= a <= b;
+            falling &= a >= b;
+        }
+    }
+    if (descending ? falling : rising) return true;
+    if (!(descending ? rising : falling)) return false;
+    placesSpare.resize(n);
+    keysSpare.resize(n);
+    size_t out = 0;
+    for (size_t end = n; end > 0;) {
+        size_t start = end - 1;
+        const auto run = key(keys[start]);
+        while (start > 0 && key(keys[start - 1]) == run) --start;
+        std::copy(places.begin() + long(start), places.begin() + long(end), placesSpare.begin() + long(out));
+        std::copy(keys.begin() + long(start), keys.begin() + long(end), keysSpare.begin() + long(out));
+        out += end - start;
+        end = start;
+    }
+    places.swap(placesSpare);
+    keys.swap(keysSpare);
+    return true;
+}
+
 // Keys of `bits` bits replaced by their ranks among the distinct keys (equal keys, equal ranks;
 // the order is the keys' order), handed to out(i, rank) when that takes fewer bits; returns the
 // bits handed.
@@ -643,17 +681,28 @@ int flightTimeKeys(const FlightListBaseController::Flights& flights, Out out) {
     return flightRankKeys(bits, compact, out);
 }
 
+// Each flight's price key (key(i)) reduced as the times are, then ranked, handed to out(i, key);
+// returns the bits handed (at most as many as it takes to count the flights), or -1.
+template <class Key, class Out>
+int flightPriceKeys(size_t n, Key key, Out out) {
+    std::vector<uint64_t> compact(n);
+    const int bits = flightCompactKeys<1>(
+        n, [&](size_t i, size_t) { return key(i); }, [&](size_t i, uint64_t c) { compact[i] = c; });
+    if (bits < 0) return -1;
+    return flightRankKeys(bits, compact, out);
+}
+
 }  // namespace
 
 FlightListBaseController::OrderKeys FlightListBaseController::orderKeysOf(const Flights& flights) {
     const size_t n = flights.size();
     OrderKeys made;
     made.keys.resize(n);
-    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
-    std::vector<uint64_t> prices(n);
-    for (size_t i = 0; i < n; ++i) prices[i] = flightPriceKey(flights[i] ? flights[i]->lowestPrice : std::string());
-    made.priceBits = flightCompactKeys<1>(
-        n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
+    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = uint32_t(c); });
+    const std::string none;
+    made.priceBits = flightPriceKeys(
+        n, [&](size_t i) { return flightPriceKey(flights[i] ? flights[i]->lowestPrice : none); },
+        [&](size_t i, uint64_t c) { made.keys[i].price = uint32_t(c); });
     return made;
 }
 
@@ -661,7 +710,7 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
     const size_t n = flights.size();
     DayKeys made;
     made.keys.resize(n);
-    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = c; });
+    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = uint32_t(c); });
     std::vector<uint64_t> prices(n, flightPriceKey({})), firstPrices(n, flightPriceKey({}));
     FlightCabinKeys scratch;
     for (size_t i = 0; i < n; ++i) {
@@ -671,12 +720,68 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
         firstPrices[i] = flightPriceKey(keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice
                                                                         : keys.lowestPrice);
     }
-    made.priceBits = flightCompactKeys<1>(
-        n, [&](size_t i, size_t) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = c; });
-    made.firstPriceBits = flightCompactKeys<1>(
-        n, [&](size_t i, size_t) { return firstPrices[i]; },
-        [&](size_t i, uint64_t c) { made.keys[i].firstPrice = c; });
+    made.priceBits = flightPriceKeys(
+        n, [&](size_t i) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = uint32_t(c); });
+    made.firstPriceBits = flightPriceKeys(
+        n, [&](size_t i) { return firstPrices[i]; },
+        [&](size_t i, uint64_t c) { made.keys[i].firstPrice = uint32_t(c); });
+    const int bits[3] = {made.timeBits, made.priceBits, made.firstPriceBits};
+    std::vector<uint32_t> ranks(n), placesSpare, ranksSpare, count;
+    for (size_t kind = 0; kind < 3; ++kind) {
+        if (bits[kind] < 0) continue;
+        std::vector<uint32_t>& places = made.rising[kind];
+        places.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            places[i] = uint32_t(i);
+            const DayKey& k = made.keys[i];
+            ranks[i] = kind == 0 ? k.time : kind == 1 ? k.price : k.firstPrice;
+        }
+        flightRadixSort(bits[kind], false, [](uint32_t k) { return k; }, places, ranks, placesSpare, ranksSpare,
+                        count);
+    }
     return made;
+}
+
+bool FlightListBaseController::putInSortOrder(const DayKeys& day, bool firstClass, Sort sort,
+                                              std::vector<uint8_t>& marks, std::vector<uint32_t>& places,
+                                              std::vector<OrderKey>& keys) {
+    const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
+    const bool descending = sort == Sort::LateToEarly || sort == Sort::HighToLow;
+    const std::vector<uint32_t>& rising = day.rising[byTime ? 0 : firstClass ? 2 : 1];
+    const size_t n = day.keys.size();
+    if (rising.size() != n) return false;
+    marks.assign(n, 0);
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i] >= n || (i > 0 && places[i] <= places[i - 1])) return false;
+        marks[places[i]] = 1;
+    }
+    // Every place marked is met once on the walk: the places are written over in order.
+    keys.resize(places.size());
+    size_t out = 0;
+    const auto put = [&](uint32_t place) {
+        if (!marks[place]) return;
+        const DayKey& k = day.keys[place];
+        places[out] = place;
+        keys[out] = {k.time, firstClass ? k.firstPrice : k.price};
+        ++out;
+    };
+    if (!descending) {
+        for (uint32_t place : rising) put(place);
+        return true;
+    }
+    // Largest first: the runs of equal keys from the last, each in the day's order.
+    const auto keyOf = [&](uint32_t place) {
+        const DayKey& k = day.keys[place];
+        return byTime ? k.time : firstClass ? k.firstPrice : k.price;
+    };
+    for (size_t end = n; end > 0;) {
+        size_t start = end - 1;
+        const uint32_t run = keyOf(rising[start]);
+        while (start > 0 && keyOf(rising[start - 1]) == run) --start;
+        for (size_t i = start; i < end; ++i) put(rising[i]);
+        end = start;
+    }
+    return true;
 }
 
 void FlightListBaseController::showList(FlightSelection flights, OrderKeys keys) {
@@ -702,10 +807,17 @@ void FlightListBaseController::sortShownList(Sort sort) {
     const bool byTime = sort == Sort::EarlyToLate || sort == Sort::LateToEarly;
     const int bits = byTime ? listKeys_.timeBits : listKeys_.priceBits;
     if (bits >= 0) {
-        const auto field = byTime ? &OrderKey::time : &OrderKey::price;
-        flightRadixSort(bits, sort == Sort::LateToEarly || sort == Sort::HighToLow,
-                        [field](const OrderKey& k) { return k.*field; }, shown_.places, listKeys_.keys,
-                        sortPlacesSpare_, sortKeysSpare_, sortCount_);
+        const bool descending = sort == Sort::LateToEarly || sort == Sort::HighToLow;
+        // One sort for either key, each read without an indirection.
+        const auto sortBy = [&](auto key) {
+            if (flightKeepOrTurn(descending, key, shown_.places, listKeys_.keys, sortPlacesSpare_, sortKeysSpare_)) {
+                return;
+            }
+            flightRadixSort(bits, descending, key, shown_.places, listKeys_.keys, sortPlacesSpare_, sortKeysSpare_,
+                            sortCount_);
+        };
+        if (byTime) sortBy([](const OrderKey& k) { return k.time; });
+        else sortBy([](const OrderKey& k) { return k.price; });
         return;
     }
     // Keys that do not fit in a number: the records are sorted (the keys are made again when
@@ -829,8 +941,9 @@ void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketVie
                                                               bool isClearn) {
     const bool firstClass = selectedCabinClass() == kFirstOrBusiness;
     const uint8_t mode = firstClass ? 2 : 1;
-    const auto& places = flights.places;
+    auto& places = flights.places;
     OrderKeys keys;
+    bool sorted = false;
     // Chosen from the day's flights (the list the panel was given is the day's): their keys are
     // the day's, found by place; otherwise they are read from the records.
     const bool found = flights.from == copyListArrayM_ && dayKeys_.keys.size() == copyListArrayM_->size() &&
@@ -847,10 +960,13 @@ void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketVie
         keys.timeBits = dayKeys_.timeBits;
         keys.priceBits = firstClass ? dayKeys_.firstPriceBits : dayKeys_.priceBits;
         keys.keys.swap(sortKeysSpare_);  // storage kept from the last list
-        keys.keys.resize(places.size());
-        for (size_t i = 0; i < places.size(); ++i) {
-            const DayKey& day = dayKeys_.keys[places[i]];
-            keys.keys[i] = {day.time, firstClass ? day.firstPrice : day.price};
+        sorted = putInSortOrder(dayKeys_, firstClass, *sortInForce(true), chosenMarks_, places, keys.keys);
+        if (!sorted) {
+            keys.keys.resize(places.size());
+            for (size_t i = 0; i < places.size(); ++i) {
+                const DayKey& day = dayKeys_.keys[places[i]];
+                keys.keys[i] = {day.time, firstClass ? day.firstPrice : day.price};
+            }
         }
     } else {
         const Flights chosen = flights.flights();
@@ -862,7 +978,7 @@ void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketVie
         keys = orderKeysOf(chosen);
     }
     showList(std::move(flights), std::move(keys));
-    sortShownList(*sortInForce(true));
+    if (!sorted) sortShownList(*sortInForce(true));
     ++rebuildGeneration_;
     ViewLoading::configBlankPage(view(), kNoMatchPage, !shown_.empty(), false, [] {});
     shaixuanBtn_->setSelected(isClearn);

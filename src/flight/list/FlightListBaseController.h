@@ -19,6 +19,7 @@
 // but none passes) or "当日航班已售罄，请选择其它日期"; a failure shows the error page whose
 // "重新加载" asks for the strip and the flights again. A failed strip request only puts the full
 // date in the date label.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -181,11 +182,12 @@ private:
 
     // What a sort reads of a flight, kept beside the shown list in its order (listKeys_), so that
     // a sort tap reads no record: the departure time's order key (the time's bytes and length)
-    // and the lowest price, each reduced to the bits in which the list's flights differ (so
-    // that it fits in one number and a sort needs few passes). -1 bits: the keys do not fit (a
-    // time of more than 16 bytes, keys differing in more than 64 bits); the records are sorted.
+    // and the lowest price, each reduced to the bits in which the list's flights differ, then
+    // ranked among the list's distinct keys (so that it fits in 32 bits and a sort needs few
+    // passes). -1 bits: the keys do not fit (a time of more than 16 bytes, keys differing in more
+    // than 64 bits); the records are sorted.
     struct OrderKey {
-        uint64_t time = 0, price = 0;
+        uint32_t time = 0, price = 0;
     };
     struct OrderKeys {
         std::vector<OrderKey> keys;
@@ -196,7 +198,7 @@ private:
     // the lowest price of either cabin choice (economy, first or business), reduced as above over
     // the whole day (so that they order any part of it).
     struct DayKey {
-        uint64_t time = 0, price = 0, firstPrice = 0;
+        uint32_t time = 0, price = 0, firstPrice = 0;
     };
     struct DayKeys {
         std::vector<DayKey> keys;
@@ -204,8 +206,17 @@ private:
         // Which lowest price the list last wrote into each flight (lowestPrice is written by the
         // lists only): 0 none yet, 1 economy's, 2 first or business.
         std::vector<uint8_t> written;
+        // The day's places in rising order of the time, the price and the first or business
+        // price (empty for keys that do not fit), ties in the day's order.
+        std::array<std::vector<uint32_t>, 3> rising;
     };
     static DayKeys dayKeysOf(const Flights& flights);
+    // A filter's flights (places of the day, in the day's order) put in the order of `sort` by
+    // walking the day's order of its key, with their keys (the order the sort would give, ties
+    // in the day's order); false, nothing changed, when the places are not in the day's order or
+    // the day has no such order. `marks` is scratch.
+    static bool putInSortOrder(const DayKeys& day, bool firstClass, Sort sort, std::vector<uint8_t>& marks,
+                               std::vector<uint32_t>& places, std::vector<OrderKey>& keys);
     // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
     // thread) for the cabin class and the sort in force when the request was made: all of them,
     // those of the cabin class (their lowest prices written), and those sorted, with their keys.
@@ -247,6 +258,7 @@ private:
     OrderKeys listKeys_;  // empty when not worked out for shown_
     DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
     std::vector<uint32_t> sortOrder_, sortPlacesSpare_, sortCount_;
+    std::vector<uint8_t> chosenMarks_;
     std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
