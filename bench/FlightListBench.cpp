@@ -1,6 +1,7 @@
 // Screen work on the one-way flight list (as ScreenBench: main-thread CPU time, virtual clock
-// stopped, replies from memory): the list reloading with 500 flights, a sort tap, a filter
-// confirmed; each also with ten times the flights.
+// stopped, replies from memory): the list reloading with 500 flights, a sort button tapped again,
+// the time and price buttons tapped by turns, a filter confirmed; each also with ten times the
+// flights.
 #include <benchmark/benchmark.h>
 
 #include "base/BaseNavigationController.h"
@@ -98,6 +99,28 @@ void flightSortTap(benchmark::State& state) {
     }
 }
 
+// Taps the time and the price buttons by turns: each tap sorts by the other key.
+void flightSortSwitch(benchmark::State& state) {
+    const size_t flights = size_t(state.range(0));
+    FlightListScreen screen(flights);
+    screen.open();
+    bool byTime = true;
+    for (auto _ : state) {
+        const bool tapped = byTime ? screen.driver.tap(FlightListBaseController::kTimeTitle) ||
+                                         screen.driver.tap(FlightListBaseController::kEarlyToLate) ||
+                                         screen.driver.tap(FlightListBaseController::kLateToEarly)
+                                   : screen.driver.tap(FlightListBaseController::kPriceTitle) ||
+                                         screen.driver.tap(FlightListBaseController::kLowToHigh) ||
+                                         screen.driver.tap(FlightListBaseController::kHighToLow);
+        if (!tapped) {
+            state.SkipWithError("no sort button");
+            break;
+        }
+        byTime = !byTime;
+        screen.driver.pump(0);
+    }
+}
+
 void flightFilterConfirm(benchmark::State& state) {
     const size_t flights = size_t(state.range(0));
     FlightListScreen screen(flights);
@@ -120,11 +143,14 @@ const bool kFlightListRegistered = [] {
     // Nine repetitions each: the ten-times figures are ratios of fractions of a millisecond.
     benchmark::RegisterBenchmark("screen/flight-reload", flightReload)->Arg(500)->Arg(5000)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/flight-sort", flightSortTap)->Arg(500)->Arg(5000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/flight-sort-switch", flightSortSwitch)->Arg(500)->Arg(5000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/flight-filter", flightFilterConfirm)->Arg(500)->Arg(5000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("flight-reload-500-ms", "screen/flight-reload/500", TimeKind::Cpu);
     bench::ratioFigure("flight-reload-10x", "screen/flight-reload/5000", "screen/flight-reload/500", TimeKind::Cpu);
     bench::millisecondsFigure("flight-sort-500-ms", "screen/flight-sort/500", TimeKind::Cpu);
     bench::ratioFigure("flight-sort-10x", "screen/flight-sort/5000", "screen/flight-sort/500", TimeKind::Cpu);
+    bench::millisecondsFigure("flight-sort-switch-500-ms", "screen/flight-sort-switch/500", TimeKind::Cpu);
+    bench::ratioFigure("flight-sort-switch-10x", "screen/flight-sort-switch/5000", "screen/flight-sort-switch/500", TimeKind::Cpu);
     bench::millisecondsFigure("flight-filter-500-ms", "screen/flight-filter/500", TimeKind::Cpu);
     bench::ratioFigure("flight-filter-10x", "screen/flight-filter/5000", "screen/flight-filter/500", TimeKind::Cpu);
     return true;

@@ -1,10 +1,12 @@
 // Signing: the envelope and signature of a typical 20-field form (what every post does before it
-// is sent), against a raw MD5 of the same concatenated text (the library's one-call digest). Also
-// reported: the same signing against a digest through a context kept from call to call (as the
-// signing's own digest is made), and the whole form a post hands the HTTP client.
+// is sent), against a raw MD5 of the same concatenated text (the library's one-call digest), the
+// two timed by turns in one case. Also reported: the two timed as cases of their own, the same
+// signing against a digest through a context kept from call to call (as the signing's own digest
+// is made), and the whole form a post hands the HTTP client.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <strings.h>
+#include <time.h>
 
 #include <algorithm>
 #include <string>
@@ -94,6 +96,43 @@ void signingKeptDigest(benchmark::State& state) {
     EVP_MD_free(md);
 }
 
+// The signature and the floor's digest timed by turns, a block of each per iteration on the
+// thread's CPU clock: both see the same moment of the machine (alone they are measured minutes
+// apart in a full run, and each moves by a sixth from run to run). Sets `ratio`, the signature's
+// time over the digest's, and each one's nanoseconds.
+void signingPaired(benchmark::State& state) {
+    SigningSetUp setUp;
+    const pf::Value form = twentyFieldForm();
+    const std::string text = floorText();
+    constexpr int kBlock = 64;
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    };
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    double subject = 0, floor = 0;
+    for (auto _ : state) {
+        const double t0 = now();
+        for (int i = 0; i < kBlock; ++i) {
+            std::string sign = ZqvNetAPIClient::postSignature(form);
+            benchmark::DoNotOptimize(sign);
+        }
+        const double t1 = now();
+        for (int i = 0; i < kBlock; ++i) {
+            EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+            benchmark::DoNotOptimize(digest);
+        }
+        subject += t1 - t0;
+        floor += now() - t1;
+    }
+    const double calls = double(state.iterations()) * kBlock;
+    state.counters["ratio"] = floor > 0 ? subject / floor : 0;
+    state.counters["subject_ns"] = subject / calls;
+    state.counters["floor_ns"] = floor / calls;
+}
+
 // The whole form a post hands the HTTP client: the caller's fields, the envelope's, `sign`, `sid`.
 void signingWholeForm(benchmark::State& state) {
     SigningSetUp setUp;
@@ -109,7 +148,9 @@ const bool kSigningRegistered = [] {
     benchmark::RegisterBenchmark("signing/floor", signingFloor);
     benchmark::RegisterBenchmark("signing/floor-kept-digest", signingKeptDigest);
     benchmark::RegisterBenchmark("signing/whole-form", signingWholeForm);
-    bench::ratioFigure("signing", "signing/subject", "signing/floor", bench::TimeKind::Cpu);
+    benchmark::RegisterBenchmark("signing/paired", signingPaired);
+    bench::counterFigure("signing", "signing/paired", "ratio", "x");
+    bench::ratioFigure("signing-unpaired", "signing/subject", "signing/floor", bench::TimeKind::Cpu);
     bench::ratioFigure("signing-vs-kept-digest", "signing/subject", "signing/floor-kept-digest", bench::TimeKind::Cpu);
     bench::ratioFigure("signing-whole-form", "signing/whole-form", "signing/floor", bench::TimeKind::Cpu);
     return true;
