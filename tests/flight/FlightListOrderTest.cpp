@@ -82,8 +82,8 @@ protected:
         return Screen::Sort::HighToLow;
     }
     void confirmFilter(int cabinRow, Screen::Sort sort, bool firstClass) {
-        confirmFilterTicking(NewSelectTicketView::kCabinTitle, cabinRow >= 0 ? std::vector<int>{cabinRow} : std::vector<int>{},
-                             sort, firstClass);
+        const std::vector<int> rows = cabinRow >= 0 ? std::vector<int>{cabinRow} : std::vector<int>{};
+        confirmFilterTicking(NewSelectTicketView::kCabinTitle, rows, sort, firstClass);
     }
     // Taps the rows of a category of the panel in the order given, then confirms.
     void confirmFilterTicking(const char* category, const std::vector<int>& rows, Screen::Sort sort, bool firstClass) {
