@@ -125,6 +125,10 @@ void TableView::buildModel(const std::vector<long>& counts) {
     const bool alike = dl && dl->sectionsAreAlike(*this) && !counts.empty();
     std::optional<double> uniformHeight;
     bool uniformAsked = false;
+    // A shape is kept only for rows of one height: asked and answered, or none to ask.
+    const auto keepsShape = [&](const AlikeShape& shape) {
+        return uniformRows && (shape.rowHeight || !shape.rowsAsked);
+    };
     // An alike table's answers are asked before its sections are set (in the order a load of
     // separate sections asks them): the first section's, then the rows' one height of the first
     // section with rows. The same answers with the same counts make the sections the table has:
@@ -148,7 +152,7 @@ void TableView::buildModel(const std::vector<long>& counts) {
         shape.rowsAsked = uniformAsked;
         shape.tableHeader = tableHeaderHeight();
         shape.tableFooter = tableFooterHeight();
-        if (loaded_ && alikeShape_ && uniformRows && (uniformHeight || !uniformAsked) && *alikeShape_ == shape &&
+        if (loaded_ && alikeShape_ && keepsShape(shape) && *alikeShape_ == shape &&
             sections_.size() == counts.size() && alikeCounts_ == counts) {
             return;
         }
@@ -215,7 +219,7 @@ void TableView::buildModel(const std::vector<long>& counts) {
     }
     loaded_ = true;
     recomputePositions();
-    if (alike && uniformRows && (uniformHeight || !uniformAsked)) {
+    if (alike && keepsShape(shape)) {
         alikeShape_ = std::move(shape);
         alikeCounts_.assign(counts.begin(), counts.end());
     }

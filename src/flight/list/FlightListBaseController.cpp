@@ -201,9 +201,10 @@ bool flightKeepOrTurn(bool descending, Key key, std::vector<uint32_t>& places, s
 
 // Keys of `bits` bits replaced by their ranks among the distinct keys (equal keys, equal ranks;
 // the order is the keys' order), handed to out(i, rank) when that takes fewer bits; returns the
-// bits handed.
+// bits handed. Ranking sorts the keys: the places in rising order of key (ties in place order) are
+// then handed to `rising` when asked for, and left empty otherwise.
 template <class Out>
-int flightRankKeys(int bits, const std::vector<uint64_t>& keys, Out out) {
+int flightRankKeys(int bits, const std::vector<uint64_t>& keys, Out out, std::vector<uint32_t>* rising = nullptr) {
     const size_t n = keys.size();
     if (bits <= 0 || int(std::bit_width(n)) >= bits) {
         for (size_t i = 0; i < n; ++i) out(i, keys[i]);
@@ -218,6 +219,7 @@ int flightRankKeys(int bits, const std::vector<uint64_t>& keys, Out out) {
         if (i > 0 && sorted[i] != sorted[i - 1]) ++rank;
         out(places[i], rank);
     }
+    if (rising) *rising = std::move(places);
     return int(std::bit_width(rank));
 }
 
@@ -661,8 +663,10 @@ uint64_t flightPriceKey(const std::string& text) {
 
 // Each flight's departure time key, reduced to the bits in which the flights differ and handed to
 // `out(i, key)`; returns those bits, or -1 (nothing handed) when a time is longer than 16 bytes.
+// `rising`: as flightRankKeys.
 template <class Out>
-int flightTimeKeys(const FlightListBaseController::Flights& flights, Out out) {
+int flightTimeKeys(const FlightListBaseController::Flights& flights, Out out,
+                   std::vector<uint32_t>* rising = nullptr) {
     const size_t n = flights.size();
     std::vector<std::array<uint64_t, 3>> times(n);
     const std::string none;
@@ -678,18 +682,19 @@ int flightTimeKeys(const FlightListBaseController::Flights& flights, Out out) {
     const int bits = flightCompactKeys<3>(
         n, [&](size_t i, size_t w) { return times[i][w]; }, [&](size_t i, uint64_t c) { compact[i] = c; });
     if (bits < 0) return -1;
-    return flightRankKeys(bits, compact, out);
+    return flightRankKeys(bits, compact, out, rising);
 }
 
 // Each flight's price key (key(i)) reduced as the times are, then ranked, handed to out(i, key);
-// returns the bits handed (at most as many as it takes to count the flights), or -1.
+// returns the bits handed (at most as many as it takes to count the flights), or -1. `rising`: as
+// flightRankKeys.
 template <class Key, class Out>
-int flightPriceKeys(size_t n, Key key, Out out) {
+int flightPriceKeys(size_t n, Key key, Out out, std::vector<uint32_t>* rising = nullptr) {
     std::vector<uint64_t> compact(n);
     const int bits = flightCompactKeys<1>(
         n, [&](size_t i, size_t) { return key(i); }, [&](size_t i, uint64_t c) { compact[i] = c; });
     if (bits < 0) return -1;
-    return flightRankKeys(bits, compact, out);
+    return flightRankKeys(bits, compact, out, rising);
 }
 
 }  // namespace
@@ -710,7 +715,10 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
     const size_t n = flights.size();
     DayKeys made;
     made.keys.resize(n);
-    made.timeBits = flightTimeKeys(flights, [&](size_t i, uint64_t c) { made.keys[i].time = uint32_t(c); });
+    // The rising orders come with the ranks where ranking sorted the keys; the others are sorted
+    // below.
+    made.timeBits = flightTimeKeys(
+        flights, [&](size_t i, uint64_t c) { made.keys[i].time = uint32_t(c); }, &made.rising[0]);
     std::vector<uint64_t> prices(n, flightPriceKey({})), firstPrices(n, flightPriceKey({}));
     FlightCabinKeys scratch;
     for (size_t i = 0; i < n; ++i) {
@@ -721,14 +729,15 @@ FlightListBaseController::DayKeys FlightListBaseController::dayKeysOf(const Flig
                                                                         : keys.lowestPrice);
     }
     made.priceBits = flightPriceKeys(
-        n, [&](size_t i) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = uint32_t(c); });
+        n, [&](size_t i) { return prices[i]; }, [&](size_t i, uint64_t c) { made.keys[i].price = uint32_t(c); },
+        &made.rising[1]);
     made.firstPriceBits = flightPriceKeys(
         n, [&](size_t i) { return firstPrices[i]; },
-        [&](size_t i, uint64_t c) { made.keys[i].firstPrice = uint32_t(c); });
+        [&](size_t i, uint64_t c) { made.keys[i].firstPrice = uint32_t(c); }, &made.rising[2]);
     const int bits[3] = {made.timeBits, made.priceBits, made.firstPriceBits};
     std::vector<uint32_t> ranks(n), placesSpare, ranksSpare, count;
     for (size_t kind = 0; kind < 3; ++kind) {
-        if (bits[kind] < 0) continue;
+        if (bits[kind] < 0 || made.rising[kind].size() == n) continue;
         std::vector<uint32_t>& places = made.rising[kind];
         places.resize(n);
         for (size_t i = 0; i < n; ++i) {
@@ -760,9 +769,8 @@ bool FlightListBaseController::putInSortOrder(const DayKeys& day, bool firstClas
     size_t out = 0;
     const auto put = [&](uint32_t place) {
         if (!marks[place]) return;
-        const DayKey& k = day.keys[place];
         places[out] = place;
-        keys[out] = {k.time, firstClass ? k.firstPrice : k.price};
+        keys[out] = day.keys[place].orderKey(firstClass);
         ++out;
     };
     if (!descending) {
@@ -964,8 +972,7 @@ void FlightListBaseController::newSelectTicketViewSelectArray(NewSelectTicketVie
         if (!sorted) {
             keys.keys.resize(places.size());
             for (size_t i = 0; i < places.size(); ++i) {
-                const DayKey& day = dayKeys_.keys[places[i]];
-                keys.keys[i] = {day.time, firstClass ? day.firstPrice : day.price};
+                keys.keys[i] = dayKeys_.keys[places[i]].orderKey(firstClass);
             }
         }
     } else {

@@ -199,6 +199,8 @@ private:
     // the whole day (so that they order any part of it).
     struct DayKey {
         uint32_t time = 0, price = 0, firstPrice = 0;
+        // The keys a list shows this flight with, for the cabin choice.
+        OrderKey orderKey(bool firstClass) const { return {time, firstClass ? firstPrice : price}; }
     };
     struct DayKeys {
         std::vector<DayKey> keys;

@@ -612,6 +612,7 @@ TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe
     struct Change {
         const char* name;
         std::function<void()> apply;
+        bool uniform = true;  // rows of one height before the change
     } changes[] = {
         {"nothing", [] {}},
         {"a section's rows", [&] { rows->data[250].push_back("more"); }},
@@ -623,10 +624,16 @@ TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe
         {"the header title", [&] { rows->headerTitles.assign(500, ""); }},
         {"the row height", [&] { rows->height = [](const IndexPath&) { return 61.0; }; }},
         {"the table header", [&] { tableHeader = 30; }},
+        {"rows of heights of their own, changed",
+         [&] { rows->height = [](const IndexPath& p) { return 35.0 + double(p.section % 7); }; }, false},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);
         base();
+        if (!change.uniform) {
+            rows->uniform = false;
+            rows->height = [](const IndexPath& p) { return 30.0 + double(p.section % 5); };
+        }
         tableHeader = 12;
         table = makeTable(TableViewStyle::Plain);
         table->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, tableHeader)));
@@ -638,7 +645,7 @@ TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe
         rows->take();
         table->reloadData();
         EXPECT_EQ(rows->take("headerHeight").size(), 1u);
-        EXPECT_LE(rows->take("height").size(), 1u);
+        if (rows->uniform) EXPECT_LE(rows->take("height").size(), 1u);
         const auto again = placed(*table);
         auto fresh = makeTable(TableViewStyle::Plain);
         fresh->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, tableHeader)));
