@@ -97,12 +97,23 @@ public:
     std::string pictureUrl(long row) const { return service->url(prefix + std::to_string(row) + ".png"); }
 };
 
-// One picture service for the process: the client keeps its connections for the life of the
-// process, and so does the floor's multi handle (pictureMulti), across repetitions.
+// One picture service for the process. A round's connections are kept for the next round; a
+// connection left waiting is closed after a second, since its worker looks at it every 10 ms:
+// two hundred of them kept would wake two hundred threads a hundred times a second while the
+// other cases are timed.
+constexpr long kPictureIdleSeconds = 1;
+
 harness::FakeService& pictureService() {
-    static auto* service = new harness::FakeService(harness::FakeService::Scheme::Http,
-                                                    {.requestsPerConnection = 100000, .workers = 512});
+    static auto* service = new harness::FakeService(
+        harness::FakeService::Scheme::Http,
+        {.requestsPerConnection = 100000, .workers = 512, .idleSeconds = kPictureIdleSeconds});
     return *service;
+}
+
+// After a case's rounds (outside its timing): until the service has closed the connections left
+// waiting.
+void letConnectionsClose() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 * kPictureIdleSeconds + 500));
 }
 
 void scriptPictures(harness::FakeService& service, const std::string& prefix) {
@@ -166,6 +177,7 @@ void picturesThroughTheList(benchmark::State& state) {
     }
     state.counters["threads"] = most;
     state.counters["connections"] = connections;
+    letConnectionsClose();
 }
 
 size_t ignoreBody(char*, size_t size, size_t n, void*) { return size * n; }
@@ -210,6 +222,7 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
     }
     state.counters["threads"] = 0;
     state.counters["connections"] = connections;
+    letConnectionsClose();
 }
 
 const bool kConcurrencyRegistered = [] {

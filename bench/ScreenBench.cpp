@@ -1,9 +1,10 @@
 // Screen work per user action: the main thread's CPU time from the action to the screen laid out
 // with the reply shown, on the virtual clock (stopped: no timer runs), replies answered from
-// memory (ReplayHttpClient). Each figure is also taken with ten times the rows: a list's cost
-// must not grow with rows that are not on screen.
+// memory (ReplayHttpClient). Each figure is also taken with ten times the rows, alone and by turns
+// with the first size (ByTurns.h): a list's cost must not grow with rows that are not on screen.
 #include <benchmark/benchmark.h>
 
+#include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/ReplayHttpClient.h"
 #include "bench/Replies.h"
@@ -46,65 +47,105 @@ void leave(pf::ScreenDriver& driver) {
     driver.pump(0);
 }
 
-// Opening the list: its first page of `rows` hotels arrives and is shown.
-void hotelFirstPage(benchmark::State& state) {
-    const size_t rows = size_t(state.range(0));
+// The replies a hotel list is given: its first page, and the next.
+struct HotelPages {
+    size_t rows = 0;  // the rows the list shows after the action
+    std::string first, next;
+};
+
+// The replayed service on one driver: a hotel list that asks is given `pages`.
+struct HotelLists {
     pf::ScreenDriver driver;
-    auto client = installReplay();
-    const std::string page = bench::hotelListReply(rows);
-    client->answer(HotelResultViewController::kPath, [&](const pf::FormFields&) { return page; });
-    client->hold();
-    for (auto _ : state) {
-        state.PauseTiming();
+    std::shared_ptr<bench::ReplayHttpClient> client = installReplay();
+    const HotelPages* pages = nullptr;
+
+    HotelLists() {
+        client->answer(HotelResultViewController::kPath, [this](const pf::FormFields& fields) {
+            return pages->next.empty() || bench::fieldOf(fields, "hqc.page") == "1" ? pages->first : pages->next;
+        });
+    }
+};
+
+// The actions: each runs with the clock running and pauses it around what it does not time
+// (ByTurns.h). Each needs its screen made afresh.
+
+// Opening the list: its first page of `rows` hotels arrives and is shown.
+struct FirstPage {
+    static HotelPages pages(size_t rows) { return {rows, bench::hotelListReply(rows), {}}; }
+    static bool act(HotelLists& lists, bench::Timing& timing) {
+        timing.pause();
+        lists.client->hold();
         bench::idleAsBetweenActions();
-        state.ResumeTiming();
+        timing.resume();
         auto list = std::make_shared<HotelResultViewController>();
         list->setQueryModel(HotelQueryModel::create());
-        driver.window()->setRootViewController(list);
-        state.PauseTiming();
-        client->waitUntilAnswered();
+        lists.driver.window()->setRootViewController(list);
+        timing.pause();
+        lists.client->waitUntilAnswered();
         bench::idleAsBetweenActions();
-        state.ResumeTiming();
-        driver.pump(0);
-        state.PauseTiming();
-        if (size_t(list->tableView()->numberOfRowsInSection(0)) != rows) state.SkipWithError("rows missing");
-        leave(driver);
+        timing.resume();
+        lists.driver.pump(0);
+        timing.pause();
+        const bool shown = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.pages->rows;
+        leave(lists.driver);
         list.reset();
-        client->hold();
-        state.ResumeTiming();
+        timing.resume();
+        return shown;
+    }
+};
+
+// At the end of a list of `total` - 10 hotels, the next page of 10 arrives and is shown.
+struct LoadMore {
+    static HotelPages pages(size_t total) {
+        return {total, bench::hotelListReply(total - 10), bench::hotelListReply(10, total - 10)};
+    }
+    static bool act(HotelLists& lists, bench::Timing& timing) {
+        timing.pause();
+        auto list = openHotelList(lists.driver);
+        list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
+        lists.driver.pump(0);
+        lists.client->hold();
+        bench::idleAsBetweenActions();
+        timing.resume();
+        list->requestHotelListWithPage(2);
+        timing.pause();
+        lists.client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
+        timing.resume();
+        lists.driver.pump(0);
+        timing.pause();
+        const bool added = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.pages->rows;
+        leave(lists.driver);
+        list.reset();
+        timing.resume();
+        return added;
+    }
+};
+
+// The action on as many rows as the case's argument says, timed alone.
+template <class Action>
+void hotelsAlone(benchmark::State& state) {
+    HotelLists lists;
+    const HotelPages pages = Action::pages(size_t(state.range(0)));
+    lists.pages = &pages;
+    bench::StateTiming timing(state);
+    for (auto _ : state) {
+        if (!Action::act(lists, timing)) {
+            state.SkipWithError("the rows are not shown");
+            break;
+        }
     }
 }
 
-// At the end of a list of `total` - 10 hotels, the next page of 10 arrives and is shown.
-void hotelLoadMore(benchmark::State& state) {
-    const size_t total = size_t(state.range(0));
-    pf::ScreenDriver driver;
-    auto client = installReplay();
-    const std::string first = bench::hotelListReply(total - 10);
-    const std::string next = bench::hotelListReply(10, total - 10);
-    client->answer(HotelResultViewController::kPath, [&](const pf::FormFields& fields) {
-        return bench::fieldOf(fields, "hqc.page") == "1" ? first : next;
+// The action on `small` and on `large` rows by turns, `block` at a time.
+template <class Action, size_t small, size_t large, int block>
+void hotelsByTurns(benchmark::State& state) {
+    HotelLists lists;
+    const HotelPages pages[2] = {Action::pages(small), Action::pages(large)};
+    bench::timeByTurns(state, block, [&](int which, bench::Timing& timing) {
+        lists.pages = &pages[which];
+        return Action::act(lists, timing);
     });
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto list = openHotelList(driver);
-        list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
-        driver.pump(0);
-        client->hold();
-        bench::idleAsBetweenActions();
-        state.ResumeTiming();
-        list->requestHotelListWithPage(2);
-        state.PauseTiming();
-        client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        state.ResumeTiming();
-        driver.pump(0);
-        state.PauseTiming();
-        if (size_t(list->tableView()->numberOfRowsInSection(0)) != total) state.SkipWithError("the page was not added");
-        leave(driver);
-        list.reset();
-        state.ResumeTiming();
-    }
 }
 
 // The flight calendar opening with prices for every day of its months (13 of them).
@@ -147,13 +188,18 @@ const bool kScreenRegistered = [] {
     using bench::TimeKind;
     // A fixed number of actions each: every one needs its screen made afresh, outside the timing.
     // The ten-times figures take nine repetitions: a median of nine holds better than one of five.
-    benchmark::RegisterBenchmark("screen/hotel-first-page", hotelFirstPage)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/hotel-load-more", hotelLoadMore)->Arg(1000)->Arg(10000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    // By turns (ByTurns.h), as many actions at each size as alone, in blocks of a few.
+    benchmark::RegisterBenchmark("screen/hotel-first-page", hotelsAlone<FirstPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-load-more", hotelsAlone<LoadMore>)->Arg(1000)->Arg(10000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-first-page-by-turns", hotelsByTurns<FirstPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-load-more-by-turns", hotelsByTurns<LoadMore, 1000, 10000, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/calendar-open", calendarOpening)->Arg(396)->Iterations(20)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("hotel-first-page-ms", "screen/hotel-first-page/10", TimeKind::Cpu);
-    bench::ratioFigure("hotel-first-page-10x", "screen/hotel-first-page/100", "screen/hotel-first-page/10", TimeKind::Cpu);
+    bench::counterFigure("hotel-first-page-10x", "screen/hotel-first-page-by-turns", "ratio", "x");
+    bench::ratioFigure("hotel-first-page-10x-unpaired", "screen/hotel-first-page/100", "screen/hotel-first-page/10", TimeKind::Cpu);
     bench::millisecondsFigure("hotel-load-more-1000-ms", "screen/hotel-load-more/1000", TimeKind::Cpu);
-    bench::ratioFigure("hotel-load-more-10x", "screen/hotel-load-more/10000", "screen/hotel-load-more/1000", TimeKind::Cpu);
+    bench::counterFigure("hotel-load-more-10x", "screen/hotel-load-more-by-turns", "ratio", "x");
+    bench::ratioFigure("hotel-load-more-10x-unpaired", "screen/hotel-load-more/10000", "screen/hotel-load-more/1000", TimeKind::Cpu);
     bench::millisecondsFigure("calendar-13-months-ms", "screen/calendar-open/396", TimeKind::Cpu);
     return true;
 }();

@@ -249,6 +249,7 @@ FakeService::FakeService(Scheme scheme, Connections connections) : impl_(std::ma
     if (!impl->server) impl->server = std::make_unique<httplib::Server>();
     auto& server = *impl->server;
     server.set_keep_alive_max_count(std::max<size_t>(1, connections.requestsPerConnection));
+    if (connections.idleSeconds > 0) server.set_keep_alive_timeout(time_t(connections.idleSeconds));
     if (connections.requestsPerConnection > 1) {
         // A kept connection answers without waiting for the client's acknowledgement of the
         // previous reply (the accepted sockets take the listening socket's TCP_NODELAY).

@@ -58,6 +58,9 @@ public:
     struct Connections {
         size_t requestsPerConnection = 1;  // requests one connection may carry before it is closed
         size_t workers = 0;                // connections served at once (0: the library's default)
+        // Seconds a kept connection waits for its next request before it is closed (0: the
+        // library's default, 5). A waiting connection's worker looks at its socket every 10 ms.
+        long idleSeconds = 0;
     };
     FakeService(Scheme scheme, Connections connections);
     ~FakeService();

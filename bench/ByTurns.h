@@ -1,0 +1,86 @@
+#pragma once
+// Timing an action at two sizes by turns. A screen case's ten-times figure is a ratio of two
+// fractions of a millisecond; timed as cases of their own they are measured minutes apart in a
+// full run, and this machine runs for seconds at a time about half as slow again, so their
+// medians move with how the two sizes' repetitions fall. Timed by turns (a block of actions at
+// one size, then a block at the other, on the thread's CPU clock) both see the same moment of the
+// machine.
+//
+// An action runs with the clock running and pauses it around what it does not time (waiting for
+// a reply, making its screen ready): with a case's own timing when it is timed alone
+// (StateTiming), on the thread's CPU clock when it is timed by turns (CpuTiming).
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace bench {
+
+class Timing {
+public:
+    virtual ~Timing() = default;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+};
+
+// The case's own clock: Google Benchmark's PauseTiming / ResumeTiming.
+class StateTiming : public Timing {
+public:
+    explicit StateTiming(benchmark::State& state) : state_(state) {}
+    void pause() override { state_.PauseTiming(); }
+    void resume() override { state_.ResumeTiming(); }
+
+private:
+    benchmark::State& state_;
+};
+
+// The thread's CPU time while running, summed over every run.
+class CpuTiming : public Timing {
+public:
+    void pause() override { total_ += now() - since_; }
+    void resume() override { since_ = now(); }
+    double seconds() const { return total_; }
+
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+
+private:
+    double total_ = 0, since_ = 0;
+};
+
+// Runs `block` actions at the small size, then `block` at the large, every iteration; act(which,
+// timing) is one action (which: 0 small, 1 large) and returns false when it could not be made.
+// Each block starts with an action that is not counted: it finds the caches holding the other
+// size's screen, which an action timed alone does not. Sets the counters `ratio` (the large
+// size's time over the small's) and `small_ms`, `large_ms` (each per action).
+template <class Act>
+void timeByTurns(benchmark::State& state, int block, Act act) {
+    CpuTiming timing[2];
+    long actions = 0;
+    bool made = true;
+    for (auto _ : state) {
+        for (int which = 0; which < 2 && made; ++which) {
+            CpuTiming first;
+            first.resume();
+            made = act(which, static_cast<Timing&>(first));
+            for (int i = 0; i < block && made; ++i) {
+                timing[which].resume();
+                made = act(which, static_cast<Timing&>(timing[which]));
+                timing[which].pause();
+            }
+        }
+        if (!made) {
+            state.SkipWithError("the action could not be made");
+            break;
+        }
+        actions += block;
+    }
+    const double small = timing[0].seconds(), large = timing[1].seconds();
+    state.counters["ratio"] = small > 0 ? large / small : 0;
+    state.counters["small_ms"] = actions ? 1e3 * small / double(actions) : 0;
+    state.counters["large_ms"] = actions ? 1e3 * large / double(actions) : 0;
+}
+
+}  // namespace bench
