@@ -55,8 +55,9 @@ struct FlightLists {
     }
 };
 
-// The list of `flights` flights on the screen, under a plain opener, in a window of its own (the
-// driver's first): two lists of different sizes are timed by turns, the one in front at a time.
+// The list of `flights` flights on the screen, under a plain opener, in the driver's window or
+// (ownWindow) in a window of its own over it: two lists of different sizes are timed by turns,
+// the one in front at a time.
 struct FlightListScreen {
     FlightLists& lists;
     std::string reply;
@@ -83,7 +84,8 @@ struct FlightListScreen {
         lists.driver.pump(0);
     }
     bool shows(size_t flights) const { return list && list->listArray().size() == flights; }
-    // This list in front of the other, which no touch and no search then reaches.
+    // This list in front of the other (hidden: no touch reaches it), its reply the one a search
+    // is given.
     void toFront(FlightListScreen& other) {
         other.window->hidden = true;
         window->hidden = false;
