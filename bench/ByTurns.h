@@ -11,6 +11,7 @@
 // (StateTiming), on the thread's CPU clock when it is timed by turns (CpuTiming).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <ctime>
 
 namespace bench {
@@ -54,9 +55,11 @@ private:
 // timing) is one action (which: 0 small, 1 large) and returns false when it could not be made.
 // Each block starts with an action that is not counted: it finds the caches holding the other
 // size's screen, which an action timed alone does not. Sets the counters `ratio` (the large
-// size's time over the small's) and `small_ms`, `large_ms` (each per action).
+// size's time over the small's) and, per action, `names[0]` and `names[1]` in milliseconds (the
+// same by turns serves a subject and its floor: which 0 the floor, 1 the subject).
 template <class Act>
-void timeByTurns(benchmark::State& state, int block, Act act) {
+void timeByTurns(benchmark::State& state, int block, Act act,
+                 const std::array<const char*, 2>& names = {"small_ms", "large_ms"}) {
     CpuTiming timing[2];
     long actions = 0;
     bool made = true;
@@ -79,8 +82,8 @@ void timeByTurns(benchmark::State& state, int block, Act act) {
     }
     const double small = timing[0].seconds(), large = timing[1].seconds();
     state.counters["ratio"] = small > 0 ? large / small : 0;
-    state.counters["small_ms"] = actions ? 1e3 * small / double(actions) : 0;
-    state.counters["large_ms"] = actions ? 1e3 * large / double(actions) : 0;
+    state.counters[names[0]] = actions ? 1e3 * small / double(actions) : 0;
+    state.counters[names[1]] = actions ? 1e3 * large / double(actions) : 0;
 }
 
 }  // namespace bench

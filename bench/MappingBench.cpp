@@ -1,9 +1,11 @@
 // Reply mapping: a list reply from its bytes to the records a screen keeps (the service client's
-// decoding, then the records), against nlohmann::json::parse of the same bytes.
+// decoding, then the records), against nlohmann::json::parse of the same bytes, timed by turns
+// with it (ByTurns.h) and apart.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/Replies.h"
 #include "core/ServiceReply.h"
@@ -22,41 +24,68 @@ pf::HttpResponse replyOf(std::string body) {
 }
 
 // As the list does it: the reply is kept (its handler reads it), the records copy their values
-// out of it. `consumed`: the reply is given up, the records take their values over.
-void mapHotels(benchmark::State& state, bool consumed) {
-    pf::ScreenDriver driver;
-    const pf::HttpResponse response = replyOf(bench::hotelListReply(1000));
-    for (auto _ : state) {
-        auto body = response.json();
-        ServiceReply reply = ServiceReply::fromReply(std::move(*body));
-        std::vector<std::shared_ptr<HotelModel>> hotels;
-        const auto keep = [&](std::shared_ptr<HotelModel> hotel) {
-            if (hotel && hotel->hasPositivePrice()) hotels.push_back(std::move(hotel));
-        };
-        if (consumed) {
-            reply.body = SharedValue();
-            pf::Value* data = reply.data.exclusive();
-            if (data && data->isArray()) {
-                for (auto& element : data->arr()) keep(HotelModel::fromListElement(std::move(element)));
-            }
-        } else {
-            for (const auto& element : reply.data.arr()) keep(HotelModel::fromListElement(element));
+// out of it. `consumed`: the reply is given up, the records take their values over. False when a
+// hotel was not mapped.
+bool mapHotelsOnce(const pf::HttpResponse& response, bool consumed) {
+    auto body = response.json();
+    ServiceReply reply = ServiceReply::fromReply(std::move(*body));
+    std::vector<std::shared_ptr<HotelModel>> hotels;
+    const auto keep = [&](std::shared_ptr<HotelModel> hotel) {
+        if (hotel && hotel->hasPositivePrice()) hotels.push_back(std::move(hotel));
+    };
+    if (consumed) {
+        reply.body = SharedValue();
+        pf::Value* data = reply.data.exclusive();
+        if (data && data->isArray()) {
+            for (auto& element : data->arr()) keep(HotelModel::fromListElement(std::move(element)));
         }
-        if (hotels.size() != 1000) state.SkipWithError("not every hotel was mapped");
-        benchmark::DoNotOptimize(hotels);
+    } else {
+        for (const auto& element : reply.data.arr()) keep(HotelModel::fromListElement(element));
+    }
+    benchmark::DoNotOptimize(hotels);
+    return hotels.size() == 1000;
+}
+
+bool mapFlightsOnce(const pf::HttpResponse& response, bool consumed) {
+    auto body = response.json();
+    ServiceReply reply = ServiceReply::fromReply(std::move(*body));
+    auto flights = consumed ? std::move(reply).records<NewFlightModel>() : reply.records<NewFlightModel>();
+    benchmark::DoNotOptimize(flights);
+    return flights.size() == 500 && flights.back()->cabins.size() == 4;
+}
+
+void parseOnce(const std::string& bytes) {
+    auto json = nlohmann::json::parse(bytes);
+    benchmark::DoNotOptimize(json);
+}
+
+using MapOnce = bool (*)(const pf::HttpResponse&, bool);
+
+void mapReply(benchmark::State& state, const std::string& bytes, MapOnce map, bool consumed) {
+    pf::ScreenDriver driver;
+    const pf::HttpResponse response = replyOf(bytes);
+    for (auto _ : state) {
+        if (!map(response, consumed)) {
+            state.SkipWithError("not every record was mapped");
+            break;
+        }
     }
 }
 
-void mapFlights(benchmark::State& state, bool consumed) {
+// The mapping and its floor by turns, a block of each per iteration (ByTurns.h).
+void mapReplyByTurns(benchmark::State& state, const std::string& bytes, MapOnce map) {
     pf::ScreenDriver driver;
-    const pf::HttpResponse response = replyOf(bench::flightListReply(500));
-    for (auto _ : state) {
-        auto body = response.json();
-        ServiceReply reply = ServiceReply::fromReply(std::move(*body));
-        auto flights = consumed ? std::move(reply).records<NewFlightModel>() : reply.records<NewFlightModel>();
-        if (flights.size() != 500 || flights.back()->cabins.size() != 4) state.SkipWithError("not every flight was mapped");
-        benchmark::DoNotOptimize(flights);
-    }
+    const pf::HttpResponse response = replyOf(bytes);
+    bench::timeByTurns(
+        state, 2,
+        [&](int which, bench::Timing&) {
+            if (which == 0) {
+                parseOnce(bytes);
+                return true;
+            }
+            return map(response, false);
+        },
+        {"floor_ms", "subject_ms"});
 }
 
 // The first steps alone, to show where the cost lies: the body decoded, then the service reply made.
@@ -75,31 +104,38 @@ void decodeReply(benchmark::State& state, const std::string& bytes, bool reply) 
 }
 
 void parseBytes(benchmark::State& state, const std::string& bytes) {
-    for (auto _ : state) {
-        auto json = nlohmann::json::parse(bytes);
-        benchmark::DoNotOptimize(json);
-    }
+    for (auto _ : state) parseOnce(bytes);
 }
 
 const bool kMappingRegistered = [] {
-    benchmark::RegisterBenchmark("mapping/hotels-1000", [](benchmark::State& s) { mapHotels(s, false); });
+    const std::string hotels = bench::hotelListReply(1000), flights = bench::flightListReply(500);
+    benchmark::RegisterBenchmark("mapping/hotels-1000-by-turns",
+                                 [=](benchmark::State& s) { mapReplyByTurns(s, hotels, mapHotelsOnce); })->Repetitions(9);
+    benchmark::RegisterBenchmark("mapping/flights-500-by-turns",
+                                 [=](benchmark::State& s) { mapReplyByTurns(s, flights, mapFlightsOnce); })->Repetitions(9);
+    benchmark::RegisterBenchmark("mapping/hotels-1000", [=](benchmark::State& s) { mapReply(s, hotels, mapHotelsOnce, false); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-floor",
                                  [](benchmark::State& s) { parseBytes(s, bench::hotelListReply(1000)); });
-    benchmark::RegisterBenchmark("mapping/flights-500", [](benchmark::State& s) { mapFlights(s, false); });
+    benchmark::RegisterBenchmark("mapping/flights-500", [=](benchmark::State& s) { mapReply(s, flights, mapFlightsOnce, false); });
     benchmark::RegisterBenchmark("mapping/flights-500-floor",
                                  [](benchmark::State& s) { parseBytes(s, bench::flightListReply(500)); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-decoded",
                                  [](benchmark::State& s) { decodeReply(s, bench::hotelListReply(1000), false); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-reply",
                                  [](benchmark::State& s) { decodeReply(s, bench::hotelListReply(1000), true); });
-    benchmark::RegisterBenchmark("mapping/hotels-1000-consumed", [](benchmark::State& s) { mapHotels(s, true); });
+    benchmark::RegisterBenchmark("mapping/hotels-1000-consumed", [=](benchmark::State& s) { mapReply(s, hotels, mapHotelsOnce, true); });
     benchmark::RegisterBenchmark("mapping/flights-500-decoded",
                                  [](benchmark::State& s) { decodeReply(s, bench::flightListReply(500), false); });
     benchmark::RegisterBenchmark("mapping/flights-500-reply",
                                  [](benchmark::State& s) { decodeReply(s, bench::flightListReply(500), true); });
-    benchmark::RegisterBenchmark("mapping/flights-500-consumed", [](benchmark::State& s) { mapFlights(s, true); });
-    const auto figure = [](const char* name, const char* floor) {
-        bench::ratioFigure(std::string("mapping-") + name, std::string("mapping/") + name, floor, bench::TimeKind::Cpu);
+    benchmark::RegisterBenchmark("mapping/flights-500-consumed", [=](benchmark::State& s) { mapReply(s, flights, mapFlightsOnce, true); });
+    // The figures are the ratios timed by turns; each case against its floor timed apart is
+    // printed as well (the mapping itself as `-unpaired`).
+    bench::counterFigure("mapping-hotels-1000", "mapping/hotels-1000-by-turns", "ratio", "x");
+    bench::counterFigure("mapping-flights-500", "mapping/flights-500-by-turns", "ratio", "x");
+    const auto figure = [](const std::string& name, const char* floor) {
+        const std::string shown = name == "hotels-1000" || name == "flights-500" ? name + "-unpaired" : name;
+        bench::ratioFigure("mapping-" + shown, "mapping/" + name, floor, bench::TimeKind::Cpu);
     };
     for (const char* name : {"hotels-1000", "hotels-1000-decoded", "hotels-1000-reply", "hotels-1000-consumed"}) {
         figure(name, "mapping/hotels-1000-floor");
