@@ -1,10 +1,10 @@
 #pragma once
-// Timing an action at two sizes by turns. A screen case's ten-times figure is a ratio of two
-// fractions of a millisecond; timed as cases of their own they are measured minutes apart in a
-// full run, and this machine runs for seconds at a time about half as slow again, so their
-// medians move with how the two sizes' repetitions fall. Timed by turns (a block of actions at
-// one size, then a block at the other, on the thread's CPU clock) both see the same moment of the
-// machine.
+// Timing two actions by turns: an action at two sizes, or a subject and its floor. A screen
+// case's ten-times figure is a ratio of two fractions of a millisecond; timed as cases of their
+// own they are measured minutes apart in a full run, and this machine runs for seconds at a time
+// about half as slow again, so their medians move with how the two sizes' repetitions fall. Timed
+// by turns (a block of actions at one size, then a block at the other, on the thread's CPU clock)
+// both see the same moment of the machine.
 //
 // An action runs with the clock running and pauses it around what it does not time (waiting for
 // a reply, making its screen ready): with a case's own timing when it is timed alone
