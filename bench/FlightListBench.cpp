@@ -14,6 +14,7 @@
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "flight/list/FlightListBaseController.h"
+#include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/automation/ScreenDriver.h"
@@ -141,7 +142,7 @@ bool filterConfirm(FlightListScreen& screen, Timing& timing) {
     const bool opened = driver.tap(FlightListBaseController::kFilterTitle);
     driver.pump(0);
     timing.resume();
-    if (!opened || !driver.tap("确定")) return false;
+    if (!opened || !driver.tap(NewSelectTicketView::kSureTitle)) return false;
     driver.pump(0);
     return true;
 }

@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <strings.h>
-#include <time.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "core/AppSettings.h"
 #include "core/ZqvNetAPIClient.h"
@@ -96,41 +96,32 @@ void signingKeptDigest(benchmark::State& state) {
     EVP_MD_free(md);
 }
 
-// The signature and the floor's digest timed by turns, a block of each per iteration on the
-// thread's CPU clock: both see the same moment of the machine (alone they are measured minutes
-// apart in a full run, and each moves by a sixth from run to run). Sets `ratio`, the signature's
-// time over the digest's, and each one's nanoseconds.
+// The signature and the floor's digest timed by turns (ByTurns.h), a block of 64 of each as one
+// action: both see the same moment of the machine (alone they are measured minutes apart in a
+// full run, and each moves by a sixth from run to run). `ratio` is the signature's time over the
+// digest's.
 void signingPaired(benchmark::State& state) {
     SigningSetUp setUp;
     const pf::Value form = twentyFieldForm();
     const std::string text = floorText();
     constexpr int kBlock = 64;
-    const auto now = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
-    };
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    double subject = 0, floor = 0;
-    for (auto _ : state) {
-        const double t0 = now();
-        for (int i = 0; i < kBlock; ++i) {
-            std::string sign = ZqvNetAPIClient::postSignature(form);
-            benchmark::DoNotOptimize(sign);
-        }
-        const double t1 = now();
-        for (int i = 0; i < kBlock; ++i) {
-            EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-            benchmark::DoNotOptimize(digest);
-        }
-        subject += t1 - t0;
-        floor += now() - t1;
-    }
-    const double calls = double(state.iterations()) * kBlock;
-    state.counters["ratio"] = floor > 0 ? subject / floor : 0;
-    state.counters["subject_ns"] = subject / calls;
-    state.counters["floor_ns"] = floor / calls;
+    bench::timeByTurns(
+        state, 1,
+        [&](int which, bench::Timing&) {
+            for (int i = 0; i < kBlock; ++i) {
+                if (which == 0) {
+                    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+                    benchmark::DoNotOptimize(digest);
+                } else {
+                    std::string sign = ZqvNetAPIClient::postSignature(form);
+                    benchmark::DoNotOptimize(sign);
+                }
+            }
+            return true;
+        },
+        {"floor_ms_per_64", "subject_ms_per_64"});
 }
 
 // The whole form a post hands the HTTP client: the caller's fields, the envelope's, `sign`, `sid`.
