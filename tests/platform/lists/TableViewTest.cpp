@@ -645,7 +645,9 @@ TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe
         rows->take();
         table->reloadData();
         EXPECT_EQ(rows->take("headerHeight").size(), 1u);
-        if (rows->uniform) EXPECT_LE(rows->take("height").size(), 1u);
+        if (rows->uniform) {
+            EXPECT_LE(rows->take("height").size(), 1u);
+        }
         const auto again = placed(*table);
         auto fresh = makeTable(TableViewStyle::Plain);
         fresh->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, tableHeader)));
