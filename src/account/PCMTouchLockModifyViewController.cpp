@@ -4,7 +4,9 @@
 #include "account/LoginRecord.h"
 #include "account/PCMTouchLockSetViewController.h"
 #include "core/SharedSelf.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
+#include "core/PCMNWE+Payment.h"
 #include "account/PCMNWE+Account.h"
 #include "core/SecurityDetails.h"
 #include "core/StringCommon.h"
@@ -73,7 +75,7 @@ void PCMTouchLockModifyViewController::viewWillAppear(bool animated) {
 void PCMTouchLockModifyViewController::getInForMation() {
     auto weak = weakSelf();
     // The gesture state is stored whatever becomes of the screen (as at every root built).
-    PCMNWE::gestureSecurityDetails([weak](const ServiceReply& reply) {
+    PCMNWE::detailsSecurity(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         if (!reply.accepted()) return;
         SecurityDetails::saveGesture(reply.data);
         if (auto self = weak.lock()) self->tableView()->reloadData();

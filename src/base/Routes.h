@@ -43,6 +43,15 @@ inline constexpr const char* kAddTraveller = "common_info/addTraveller";
 // The contact form adding a contact (AddContactViewController): no parameters.
 inline constexpr const char* kAddContact = "common_info/addContact";
 
+// ---- Return points (Router::markReturnPoint, Router::popToReturnPoint) ----
+// The flight order form: the payment-success page of an order paid straight after the form goes
+// back to it.
+inline constexpr const char* kReturnFlightOrderForm = "return/flightOrderForm";
+// The booking forms and the order lists (the hotel booking form, the hotel order list, and the
+// order centre's flight order list and list of orders awaiting payment, which mark themselves
+// when they are built): the payment-success page goes back to the lowest of them in its stack.
+inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
+
 // A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
 // container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
 inline constexpr const char* kCommunityTabBar = "root/communityTabBar";
@@ -96,7 +105,8 @@ inline constexpr const char* kHotelPay = "hotel/pay";
 inline constexpr const char* kHotelOrderList = "hotel/orderList";
 // One hotel order (HotelOrderDetailViewController): {"code": the order number, "model": the
 // order-list item (PCMOrderListModel's dictionary form, its hotel part in "hotelbean"),
-// "showNavigationRight" (flag)}.
+// "showNavigationRight" (flag)}. Opened for a result (Router::pushForResult), it hands its opener
+// {"orderNum": the order's number} when the member goes back from it.
 inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
 // The member's flight orders (PCMFlightOrderViewController), no parameters; one flight order
 // (PCMOrderDetailViewCon): {"orderNum", "showHome" (flag: its home button shown)}. Registered by
