@@ -3,6 +3,8 @@
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
 #include "account/PCMTouchLockSetViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/SharedSelf.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -183,11 +185,5 @@ void PCMTouchLockModifyViewController::saveNewPattern(const std::weak_ptr<CLLock
 void PCMTouchLockModifyViewController::disView() {
     auto nav = navigationController();
     if (!nav) return;
-    for (const auto& vc : nav->viewControllers()) {
-        if (vc->typeName() == "PCMSetViewController") {
-            nav->popToViewController(vc, true);
-            return;
-        }
-    }
-    nav->popViewController(true);
+    if (!Router::popToReturnPoint(*this, {Routes::kReturnSettings})) nav->popViewController(true);
 }

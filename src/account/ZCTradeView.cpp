@@ -92,7 +92,7 @@ void ZCTradeView::hide() {
     auto self = sharedSelf(this);
     if (outcome_ && !answered_) {
         answered_ = true;
-        outcome_({Contracts::PayPasswordOutcome::Kind::Closed});
+        outcome_(Contracts::PayPasswordOutcome{});  // Closed
     }
     pf::NotificationCenter::defaultCenter().post(kDisAppear, self);
     keyboardShow_ = false;

@@ -51,6 +51,9 @@ inline constexpr const char* kReturnFlightOrderForm = "return/flightOrderForm";
 // order centre's flight order list and list of orders awaiting payment, which mark themselves
 // when they are built): the payment-success page goes back to the lowest of them in its stack.
 inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
+// The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
+// gesture-lock settings go back to it.
+inline constexpr const char* kReturnSettings = "return/settings";
 
 // A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
 // container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
