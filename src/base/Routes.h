@@ -38,9 +38,10 @@ inline constexpr const char* kNotificationCenter = "messages/notificationCenter"
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 // The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
 // 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
-// back sets itself as the form's delegate instead of opening it by route.
+// back opens the form through Contracts::kEditTraveller instead.
 inline constexpr const char* kAddTraveller = "common_info/addTraveller";
-// The contact form adding a contact (AddContactViewController): no parameters.
+// The contact form adding a contact (AddContactViewController): no parameters. A screen that
+// wants the contact back opens the form through Contracts::kEditContact instead.
 inline constexpr const char* kAddContact = "common_info/addContact";
 
 // ---- Return points (Router::markReturnPoint, Router::popToReturnPoint) ----
