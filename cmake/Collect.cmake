@@ -54,7 +54,10 @@ function(qv_test_folder name dir)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  # qv_testmain: the test framework's main with the fake service's strays failing the test.
+  target_link_libraries(${name} PRIVATE ${ARGN} qv_testmain GTest::gtest GTest::gmock)
+  # Values print as JSON in every failed assertion (tests/support/ValuePrinter.h).
+  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/ValuePrinter.h)
   # One CTest entry per executable: every case of a folder runs in one process (start-up of a
   # sanitised binary costs about a second), folders run in parallel.
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)

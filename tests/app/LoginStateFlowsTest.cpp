@@ -10,6 +10,7 @@
 #include "core/QorvaneDatabase.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "support/Member.h"
 
 namespace {
 
@@ -34,12 +35,10 @@ protected:
     }
 
     // A logged-in member with everything a login and the screens store.
-    void logIn() {
-        GlobalUtils::saveMemberInformation(
-            json(R"({"memberId":"M100","mobile":"13800138000","name":"张三","pwd":"E10ADC3949BA59ABBE56E057F20F883E"})"));
-        GlobalUtils::readMemberInformation();
+    void logInWithEverythingStored() {
+        harness::logIn("M100", json(R"({"name":"张三","pwd":"E10ADC3949BA59ABBE56E057F20F883E"})"));
+        harness::storeTotalScore("1200");
         auto& d = defaults();
-        d.setString(GlobalUtils::kTotalScoreKey, "1200");
         for (const char* key : kLogoutKeys) d.setString(key, "v");
         for (const char* key : kKeypadKeys) d.setString(key, "3");
         d.setBool("singalPoint", true);
@@ -97,7 +96,7 @@ protected:
 }  // namespace
 
 TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPaneOne) {
-    logIn();
+    logInWithEverythingStored();
     start();
     circle()->setState(3, false);
     pushScreens();
@@ -110,7 +109,7 @@ TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPane
 }
 
 TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePane) {
-    logIn();
+    logInWithEverythingStored();
     service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
     service.delay("member/loginout", 5);
     start();
@@ -145,7 +144,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
 }
 
 TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
-    logIn();
+    logInWithEverythingStored();
     service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
     start();
     pushScreens();
@@ -162,7 +161,7 @@ TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
 }
 
 TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
-    logIn();
+    logInWithEverythingStored();
     start();
     callAnsweredWith("9998");
     EXPECT_EQ(root->builds, 2);
@@ -177,7 +176,7 @@ TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
 TEST_F(LoginStateTest, RefusedOrFailedLogoutStillWipes) {
     for (bool fail : {false, true}) {
         SCOPED_TRACE(fail ? "failed" : "refused");
-        logIn();
+        logInWithEverythingStored();
         bgPosts = 0;
         pf::Analytics::shared().reset();
         if (fail) {
@@ -200,7 +199,7 @@ TEST_F(LoginStateTest, RefusedOrFailedLogoutStillWipes) {
 }
 
 TEST_F(LoginStateTest, WithoutSinglePointTheReplyChangesNothing) {
-    logIn();
+    logInWithEverythingStored();
     defaults().setBool("singalPoint", false);
     start();
     callAnsweredWith("8000");

@@ -9,7 +9,6 @@
 
 #include "core/BuildPaths.h"
 #include "app/PanesFixture.h"
-#include "core/GlobalUtils+Member.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Screen.h"
 #include "platform/draw/Snapshot.h"
@@ -18,6 +17,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ std::filesystem::path referenceDir() {
 bool updating() {
     const char* v = std::getenv("QV_UPDATE_REFERENCE");
     return v && std::string(v) == "1";
-}
-
-pf::Value reply(const std::string& code, const std::string& data = "{}", const std::string& msg = "m") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("},"data":)" + data + "}");
 }
 
 // ---- Reading the texts drawn over stand-in pictures ----
@@ -137,13 +134,6 @@ protected:
         AppSettings::shared().setPointsBase(service.baseUrl());
     }
 
-    void logIn() {
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-        defaults().setString(GlobalUtils::kTotalScoreKey, "0");
-        defaults().synchronize();
-    }
-
     // The screen as drawn now against the reference `name`.png (at most 1 % of the pixels may
     // differ by more than 8 in a channel). A mismatch leaves the picture drawn in the temporary
     // folder for a look.
@@ -192,8 +182,9 @@ TEST_F(ScreenShots, LoginSheetOverTheLoggedOutHomePane) {
 }
 
 TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
-    logIn();
-    service.reply("score/queryScore", reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})"));
+    harness::logIn();
+    harness::storeTotalScore("0");
+    service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})", "m"));
     start();
     d.pump(2);
     ASSERT_EQ(menu()->homeViewController()->scoreLabel()->text(), "12000");
@@ -212,8 +203,9 @@ TEST_F(ScreenShots, UpdatePromptOverTheHomePane) {
 }
 
 TEST_F(ScreenShots, AlertOverTheHomePane) {
-    logIn();
-    service.reply("score/queryScore", reply("3005", "{}", "积分服务正在维护，请稍后再试"));
+    harness::logIn();
+    harness::storeTotalScore("0");
+    service.reply("score/queryScore", harness::reply("3005", "{}", "积分服务正在维护，请稍后再试"));
     start();
     d.pump(2);
     ASSERT_EQ(alerts().size(), 1u) << d.describe();

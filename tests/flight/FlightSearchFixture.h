@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Reply.h"
 
 namespace flightsearch_test {
 
@@ -49,22 +50,8 @@ inline constexpr const char* kAirports = R"([
   "not an airport"
 ])";
 
-inline pf::Value okReply(const std::string& data = "{}") {
-    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
-}
-inline pf::Value refusedReply(const std::string& code = "2001") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":"系统繁忙"}})");
-}
-
-// The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
-}
+using harness::okReply;
+using harness::refusedReply;
 
 // Codes of a list of entries, in order.
 inline std::vector<std::string> codesOf(const std::vector<std::shared_ptr<AirPortApbeanlistModel>>& entries) {

@@ -24,6 +24,7 @@
 #include "points/ScoreRechargeViewController.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Member.h"
 #include "widgets/CustomAlertView.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -41,11 +42,6 @@ protected:
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
-    }
-
-    static void logIn(const std::string& memberId) {
-        GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
     }
 
     std::shared_ptr<pf::NavigationController> nav() const {
@@ -109,7 +105,7 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " from " + c.from);
         GlobalUtils::deleteMemberInformation();
-        if (*c.member) logIn(c.member);
+        if (*c.member) harness::logIn(c.member);
         auto page = showGame();
         auto web = page->webView();
         if (*c.from) {
@@ -127,7 +123,7 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
 }
 
 TEST_F(WebPagesTest, GamePageReloadsOnEveryAppearanceAndTurnsOffSelection) {
-    logIn("M1");
+    harness::logIn("M1");
     auto page = showGame();
     auto web = page->webView();
     EXPECT_EQ(page->title(), "幸运转盘");
@@ -167,6 +163,7 @@ TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
         {"?page=2", "BannerDetialWebViewController", true},
         {"#protocol://110", "BannerDetialWebViewController", false, "https://evil.example/x"},
     };
+    service.notFound({"recommend/recommendList"});  // asked by the flight search screen
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.suffix) + " from " + c.from);
         auto page = showBanner(kBannerUrl);
@@ -193,7 +190,7 @@ TEST_F(WebPagesTest, BannerPageWithoutShareTypeHasNoShareButtonAndLoadsWithoutSp
 }
 
 TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
-    logIn("M1");
+    harness::logIn("M1");
     pf::Application::shared().setInstalledSchemes({"mqq"});
     service.reply("share/searchShareContent", harness::json(R"({"result":{"code":"1000"},"data":[
         {"shareTitle":"旧","shareContent":"旧","shareLink":"https://s.example/old"},
@@ -291,6 +288,7 @@ TEST_F(WebPagesTest, MissingShareTextsFallBackAndAnUnreachablePictureIsLeftOut) 
     service.reply("share/searchShareContent",
                   harness::json(R"({"result":{"code":"1000"},"data":[{"shareTitle":"","shareLink":null,"shareContent":"C",)"
                                 R"("shareIcon":")" + service.url("/pic/missing.png") + R"("}]})"));
+    service.notFound({"/pic/missing.png"});
     auto page = showBanner(kBannerUrl, "2");
     ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
     d.pump(2);

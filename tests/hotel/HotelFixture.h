@@ -20,6 +20,7 @@
 #include "platform/ui/Window.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Reply.h"
 
 namespace hoteltest {
 
@@ -44,16 +45,10 @@ inline std::vector<Value> hotels(const std::string& prefix, int count, const std
 
 // A reply of "hotelOfHte/getHotelInfo": the counts ride in `result`.
 inline Value listReply(const std::vector<Value>& rows, long totalCount, const std::string& code = "1000") {
-    Value data = Value::makeArray();
-    for (const auto& r : rows) data.push(r);
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}, {"cityCount", 3},
-                                                         {"totalCount", std::to_string(totalCount)}})},
-                            {"data", data}});
+    return harness::merged(harness::replyWithData(code, Value(Value::Array(rows)), "m"),
+                           R"({"result":{"cityCount":3,"totalCount":")" + std::to_string(totalCount) + R"("}})");
 }
 
-inline Value reply(const std::string& code, const Value& data = Value::makeArray()) {
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
-}
 
 // A screen that stands in for the hotel detail.
 class DetailStandIn : public pf::ViewController {
@@ -70,6 +65,10 @@ protected:
         savedBundle = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
+        // The payment screen and the success page after it ask for these on their own; a test that
+        // reads an answer scripts it.
+        service.notFound({"hotelOfHte/getCardTypeList", "wallet/getWalletMoney", "member/detailsSecurity",
+                          "share/searchShareContent"});
         pf::NetworkInterfaces::setAddresses({});
         Router::registerScreen(Routes::kHotelDetail, [this](const Value& params) {
             detailsOpened.push_back(params);
@@ -82,15 +81,6 @@ protected:
     }
 
     pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
-    // The fields the screen sent (the envelope and signature left out).
-    static Value callerFields(const harness::RecordedRequest& r) {
-        Value out = Value::makeDict();
-        for (const auto& [k, v] : r.fields.dict()) {
-            if (k.rfind("ai.", 0) == 0 || k.rfind("bi.", 0) == 0 || k == "sign" || k == "sid") continue;
-            out.set(k, v);
-        }
-        return out;
-    }
 
     harness::FakeService service;
     std::unique_ptr<pf::ScreenDriver> d;

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -47,6 +48,14 @@ struct Reply {
 };
 
 Reply jsonReply(int status, const Value& json) { return Reply{false, status, json.toJson(), "application/json;charset=UTF-8", {}}; }
+
+Reply notFoundReply() {
+    return jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
+}
+
+bool isEnvelopeField(const std::string& key) {
+    return pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid";
+}
 
 std::string percentDecode(std::string_view s) { return pf::HttpClient::percentDecode(s, /*plusAsSpace=*/true); }
 
@@ -96,6 +105,9 @@ bool makeSelfSignedCertificate(X509*& certificate, EVP_PKEY*& key) {
     X509_EXTENSION_free(names);
     return X509_sign(certificate, key, EVP_sha256()) > 0;
 }
+
+// Set once by the test program's main, before any test runs.
+FakeService::StrayReporter strayReporter = nullptr;
 
 int portOf(const sockaddr_storage& a) {
     if (a.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);
@@ -154,15 +166,32 @@ struct FakeService::Impl {
     mutable std::condition_variable recorded;
     std::map<std::string, std::deque<Reply>> scripts;
     std::map<std::string, double> delays;
-    Reply fallback = jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
     bool checkSignature = false;
     std::vector<RecordedRequest> log;
+    std::vector<RecordedRequest> strays;
     std::atomic<bool> stopping{false};
+    std::source_location madeAt;
 
     void handle(const httplib::Request& req, httplib::Response& res, std::string body,
                 std::vector<httplib::MultipartFormData> items);
     void wait(double seconds, int fd);
 };
+
+Value callerFields(const RecordedRequest& request) {
+    Value own = Value::makeDict();
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (!isEnvelopeField(key)) own.set(key, value);
+    }
+    return own;
+}
+
+std::set<std::string> ownFields(const RecordedRequest& request) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (!isEnvelopeField(key)) keys.insert(key);
+    }
+    return keys;
+}
 
 std::string RecordedRequest::header(const std::string& name) const {
     auto it = headers.find(pf::toLower(name));
@@ -203,7 +232,8 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
             reply = it->second.front();
             if (it->second.size() > 1) it->second.pop_front();
         } else {
-            reply = fallback;
+            reply = notFoundReply();
+            if (!delays.count(r.path)) strays.push_back(r);
         }
         if (auto d = delays.find(r.path); d != delays.end()) delaySeconds = d->second;
         log.push_back(std::move(r));
@@ -234,10 +264,12 @@ void FakeService::Impl::wait(double seconds, int fd) {
     pf::RunLoop::main().unparkIO(due);
 }
 
-FakeService::FakeService(Scheme scheme) : FakeService(scheme, Connections{}) {}
+FakeService::FakeService(Scheme scheme, std::source_location madeAt) : FakeService(scheme, Connections{}, madeAt) {}
 
-FakeService::FakeService(Scheme scheme, Connections connections) : impl_(std::make_unique<Impl>()) {
+FakeService::FakeService(Scheme scheme, Connections connections, std::source_location madeAt)
+    : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
+    impl->madeAt = madeAt;
     if (scheme == Scheme::Https) {
         X509* certificate = nullptr;
         EVP_PKEY* key = nullptr;
@@ -307,6 +339,15 @@ FakeService::~FakeService() {
     impl_->stopping = true;
     impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->strays.empty()) return;
+    std::string text = "the fake service was asked for " + std::to_string(impl_->strays.size()) +
+                       " request(s) on paths no script names (each answered 404):";
+    for (const auto& r : impl_->strays) text += "\n  " + r.method + " " + r.path + " " + callerFields(r).toJson();
+    if (strayReporter) {
+        strayReporter(impl_->madeAt, text);
+    } else {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
 }
 
 int FakeService::port() const { return impl_->port; }
@@ -355,11 +396,6 @@ void FakeService::delay(const std::string& path, double virtualSeconds) {
     } else {
         impl_->delays.erase(path);
     }
-}
-
-void FakeService::setDefaultReply(int status, const Value& json) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->fallback = jsonReply(status, json);
 }
 
 void FakeService::expectSignature(bool on) {
@@ -424,5 +460,17 @@ void FakeService::clearRequests() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->log.clear();
 }
+
+void FakeService::notFound(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    for (const auto& path : paths) impl_->scripts[path] = {notFoundReply()};
+}
+
+std::vector<RecordedRequest> FakeService::strays() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->strays;
+}
+
+void FakeService::setStrayReporter(StrayReporter reporter) { strayReporter = reporter; }
 
 }  // namespace harness

@@ -10,6 +10,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/PayKeypad.h"
 
 namespace flightorder_test {
 namespace {
@@ -39,10 +40,6 @@ protected:
         d.pump(0);
     }
     static void setPassword() { GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456")); }
-    void enter(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError();
-        d.pump(0.5);
-    }
 };
 
 TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
@@ -82,7 +79,7 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
 }
 
 TEST_F(FlightOrderChecks, TwoDifferentLoggedOutAdultsPassAndFewPointsGoStraightToTheSubmission) {
-    logOut();
+    harness::logOut();
     quietStartup();
     open();
     form->setContactModel(contact("13800138000", ""));
@@ -145,14 +142,14 @@ TEST_F(FlightOrderChecks, KeypadFromOneHundredThousandFiveHundredPoints) {
         } else {
             EXPECT_EQ(submissions(), 0u);
             // A wrong password: the error notice, the keypad stays.
-            enter("111111");
+            ASSERT_TRUE(harness::PayKeypad(d).type("111111", 0.5));
             auto notice = ProgressOverlayPCM::currentOverlay();
             EXPECT_TRUE(d.sees(Form::kWrongPassword));
             EXPECT_TRUE(d.sees(ProgressOverlayPCM::kErrorIcon));
             EXPECT_FALSE(d.sees(ProgressOverlayPCM::kSuccessIcon));
             EXPECT_EQ(submissions(), 0u);
             d.pump(2.5);
-            enter("123456");
+            ASSERT_TRUE(harness::PayKeypad(d).type("123456", 0.5));
             EXPECT_EQ(submissions(), 1u);
         }
         pf::Analytics::shared().reset();
@@ -165,7 +162,7 @@ TEST_F(FlightOrderChecks, KeypadFindPasswordOpensTheResetScreen) {
     setPassword();
     formWithPoints(100500, "1000");
     order();
-    enter("111111");  // the keypad offers to find the password after a wrong entry
+    ASSERT_TRUE(harness::PayKeypad(d).type("111111", 0.5));  // the keypad offers to find the password after a wrong entry
     d.pump(2.5);
     ASSERT_TRUE(d.tap("找回密码")) << d.lastError() << d.describe();
     d.pump(1);
@@ -188,7 +185,7 @@ TEST_F(FlightOrderChecks, PointsPayingEverythingShowTheSheetWhosePayButtonAsksTh
     d.pump(0.5);
     EXPECT_FALSE(form->messageMonyTipView()->window()) << "the sheet is gone";
     EXPECT_FALSE(pay->isEnabled()) << "a second tap does nothing";
-    enter("123456");
+    ASSERT_TRUE(harness::PayKeypad(d).type("123456", 0.5));
     EXPECT_EQ(submissions(), 1u);
     EXPECT_EQ((*form->lastOrderRequest())["usePoint"].toString(), "50000");
 }

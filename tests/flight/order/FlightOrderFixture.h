@@ -19,7 +19,6 @@
 #include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
-#include "core/GlobalUtils+Member.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
 #include "flight/search/NewCabinModel.h"
 #include "flight/search/NewFlightModel.h"
@@ -38,6 +37,8 @@
 #include "support/FakeService.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 
 namespace flightorder_test {
 
@@ -46,10 +47,8 @@ using Form = InlandFlightsDetailViewController;
 
 inline constexpr const char* kMemberId = "M100";
 
-inline pf::Value okReply(const std::string& data = "{}") {
-    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
-}
-inline pf::Value refusedReply() { return json(R"({"result":{"code":"2001","msg":"系统繁忙"}})"); }
+using harness::okReply;
+using harness::refusedReply;
 
 // A flight with cabin "Y"; `extra` adds or replaces keys (a JSON object's inside, e.g.
 // R"("channel_Type":"51BOOK")").
@@ -84,16 +83,6 @@ inline std::shared_ptr<ContactModel> contact(const std::string& mobile = "138001
     c->msurname = "王五";
     c->mmobile = mobile;
     return c;
-}
-
-// The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
 }
 
 using harness::Front;
@@ -155,6 +144,9 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setPointsBase(service.url("/points/"));
+        // The payment page and the success page after the form ask for these on their own; a test
+        // that reads an answer scripts it.
+        service.notFound({"wallet/getWalletMoney", "member/detailsSecurity", "share/searchShareContent"});
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         AccountRoutes::registerRoutes();
         CommonInfoRoutes::registerRoutes();
@@ -163,19 +155,13 @@ protected:
         auto search = TRFlightSingleton::shareInstance();
         search->departCity = "北京";
         search->arriveCity = "上海";
-        logIn();
+        harness::logIn(kMemberId);
         nav = std::make_shared<BaseNavigationController>(list);
         d.showScreen(nav, false);
         d.pump(0);
     }
     void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
-    static void logIn() {
-        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId +
-                                                R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-    }
-    static void logOut() { GlobalUtils::deleteMemberInformation(); }
 
     // Replies to the five start-up requests that carry nothing (overridden per test before open).
     void quietStartup() {

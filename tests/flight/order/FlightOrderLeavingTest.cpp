@@ -78,6 +78,7 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
 }
 
 TEST_F(FlightOrderLeaving, IdleFormReturnsToTheOneWayListWhichSearchesAgain) {
+    service.notFound({FlightListBaseController::kFlightListPath, FlightListBaseController::kLowestPricePath});
     for (bool roundTrip : {false, true}) {
         SCOPED_TRACE(roundTrip ? "round trip" : "one way");
         quietStartup();
@@ -109,6 +110,7 @@ TEST_F(FlightOrderLeaving, APickerOpenedAndClosedRestartsTheIdleTime) {
     quietStartup();
     open();
     d.pump(500);
+    service.notFound({"traveler/getAllTravelers"});  // the picker's own list
     tapAndWait("选择乘机人");
     ASSERT_NE(nav->topViewController(), form);
     EXPECT_FALSE(form->currentTime()) << "stopped while hidden";
@@ -172,6 +174,7 @@ TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
 }
 
 TEST_F(FlightOrderLeaving, TheFormIsTheReturnPointOfThePagesAfterIt) {
+    quietStartup();
     open();
     auto later = std::make_shared<BaseViewController>();
     nav->pushViewController(later, false);

@@ -100,6 +100,7 @@ TEST_F(FlightOrderRows, OutsideSuppliedLegsRefuseChildrenAndInsurance) {
     EXPECT_TRUE(d.sees("锂电池及危险品须知"));
     EXPECT_FALSE(d.sees("航空组合险保险条款"));
 
+    service.notFound({"traveler/getAllTravelers"});  // the picker's own list
     tapAndWait("选择乘机人");
     auto picker = std::dynamic_pointer_cast<TravellerViewController>(nav->topViewController());
     ASSERT_TRUE(picker);

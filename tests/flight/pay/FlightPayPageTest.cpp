@@ -19,6 +19,8 @@
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Reply.h"
+#include "support/PayKeypad.h"
 
 namespace flightorder_test {
 namespace {
@@ -83,9 +85,9 @@ protected:
         tapAt(2, 0);
         tapAt(2, row);
     }
-    static pf::Value payReply(const std::string& code, const std::string& data, const std::string& extra = "") {
-        return json(R"({"result":{"code":")" + code + R"(","msg":"","totalCount":"108"})" + extra +
-                    R"(,"data":)" + data + "}");
+    // An accepted reply of a payment request: the points the order earns ride beside the code.
+    static pf::Value payReply(const std::string& data) {
+        return harness::merged(harness::reply("1000", data), R"({"result":{"totalCount":"108"}})");
     }
     std::shared_ptr<TRPaySuccessViewController> successPage() const {
         return std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->topViewController());
@@ -218,7 +220,7 @@ TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
 }
 
 TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
-    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed-order")"));
+    service.reply("/pay/alipay/gopay", payReply(R"("signed-order")"));
     show(make());
     pay();
     auto sent = service.lastRequest("/pay/alipay/gopay");
@@ -252,7 +254,7 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
 
 TEST_F(FlightPayPage, AlipayOutcomes) {
     const std::vector<std::pair<std::string, std::string>> statuses = {{"6001", "用户中途取消"}, {"4000", "余额不足"}};
-    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed")"));
+    service.reply("/pay/alipay/gopay", payReply(R"("signed")"));
     show(make());
     for (const auto& [status, text] : statuses) {
         pay();
@@ -274,8 +276,7 @@ TEST_F(FlightPayPage, AlipayOutcomes) {
 
 TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     service.reply("/pay/tenpay/gopay",
-                  payReply("1000", R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})",
-                           R"(,"retcode":0)"));
+                  harness::merged(payReply(R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})"), R"({"retcode":0})"));
     show(make());
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
     wechatResult();
@@ -312,7 +313,7 @@ TEST_F(FlightPayPage, WeChatErrors) {
         EXPECT_EQ(frontAlert().buttons, std::vector<std::string>{"OK"});
         press("OK");
     }
-    service.reply("/pay/tenpay/gopay", payReply("1000", "{}"));
+    service.reply("/pay/tenpay/gopay", payReply("{}"));
     pf::WeChatClient::shared().setInstalled(false);
     pay();
     EXPECT_EQ(frontAlert().message, "您还没有安装微信客户端");
@@ -324,14 +325,10 @@ class FlightWalletPay : public FlightPayPage {
 protected:
     void SetUp() override {
         FlightPayPage::SetUp();
-        service.reply("wallet/addConsume", payReply("1000", "{}"));
+        service.reply("wallet/addConsume", payReply("{}"));
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
         pf::UserDefaults::standard().setString("isOnoff", "0");
         service.reply("member/detailsSecurity", refusedReply());
-    }
-    void enter(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError();
-        d.pump(0.5);
     }
 };
 
@@ -340,11 +337,11 @@ TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     chooseKind(2);
     pay();
     EXPECT_TRUE(d.sees("请输入钱包交易密码"));
-    enter("111111");
+    ASSERT_TRUE(harness::PayKeypad(d).type("111111", 0.5));
     EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon);
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
     d.pump(2.5);
-    enter("123456");
+    ASSERT_TRUE(harness::PayKeypad(d).type("123456", 0.5));
     d.pump(1);
     auto sent = service.lastRequest("wallet/addConsume");
     ASSERT_TRUE(sent);

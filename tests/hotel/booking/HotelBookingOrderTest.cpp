@@ -11,6 +11,7 @@
 #include "platform/net/NetworkInterfaces.h"
 #include "platform/ui/Button.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Reply.h"
 
 namespace hoteltest {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(HotelBookingOrderTest, ThOrderKeysInTheirOrder) {
         "welfareRoomYN"};
     EXPECT_EQ(keys, expected);
 
+    service.notFound({kSaveOrder});  // only what is sent matters here
     book();
     const Value f = orderFields();
     const std::pair<const char*, const char*> sent[] = {
@@ -150,12 +152,12 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
     prepayWithPoints(99500, "300");  // 199 yuan of points, 101 to pay
     fill();
     EXPECT_EQ(form->remainingPrice(), 199);
-    service.reply(kSaveOrder, reply("1000", Value::makeDict({{"serialId", "9"}})));
+    service.reply(kSaveOrder, harness::replyWithData("1000", Value::makeDict({{"serialId", "9"}}), "m"));
     service.delay(kSaveOrder, 2.0);
     ASSERT_TRUE(d->tapView(form->payBtn()));
     d->pump(0);
     EXPECT_TRUE(d->sees("预订中...")) << d->describe();
-    EXPECT_FALSE(keypadUp());
+    EXPECT_FALSE(keypad().up());
     d->pump(3);
     EXPECT_EQ(service.requests(kSaveOrder).size(), 1u);
 
@@ -163,13 +165,13 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
     prepayWithPoints(100000, "300");  // 200 yuan
     fill();
     book();
-    ASSERT_TRUE(keypadUp()) << d->describe();
-    enterOnKeypad("654321");
+    ASSERT_TRUE(keypad().up()) << d->describe();
+    ASSERT_TRUE(keypad().type("654321"));
     EXPECT_TRUE(d->sees("密码输入错误"));
     auto notice = ProgressOverlayPCM::currentOverlay();
     EXPECT_TRUE(d->find(ProgressOverlayPCM::kErrorIcon)) << d->describe();
     EXPECT_FALSE(d->find(ProgressOverlayPCM::kSuccessIcon));
-    EXPECT_TRUE(keypadUp());  // the keypad stays
+    EXPECT_TRUE(keypad().up());  // the keypad stays
     EXPECT_EQ(service.requests(kSaveOrder).size(), 1u);
     ASSERT_TRUE(d->tap(ZCTradeInputView::kFindTitle)) << d->lastError();
     d->pump(1);
@@ -190,10 +192,10 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsShowsTheSheetThenTheKey
     EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
     EXPECT_TRUE(d->sees("护照:G12345678"));
     EXPECT_TRUE(d->seesContaining("取消后使用的优惠券将不予返还")) << d->describe();  // a hotel with a code
-    EXPECT_FALSE(keypadUp());
+    EXPECT_FALSE(keypad().up());
     ASSERT_TRUE(d->tapView(sheet->pointPayBtn()));
     d->pump(0.5);
-    EXPECT_TRUE(keypadUp());
+    EXPECT_TRUE(keypad().up());
     EXPECT_FALSE(sheet->coverView());
     EXPECT_FALSE(sheet->superview());
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
@@ -202,7 +204,7 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsShowsTheSheetThenTheKey
 TEST_F(HotelBookingOrderTest, PayAtHotelGoesToTheSuccessPage) {
     open(writePlan("0"));
     fill();
-    service.reply(kSaveOrder, reply("1000", Value::makeDict({{"serialId", "123"}, {"getScore", "35"}})));
+    service.reply(kSaveOrder, harness::replyWithData("1000", Value::makeDict({{"serialId", "123"}, {"getScore", "35"}}), "m"));
     book();
     d->pump(1);
     auto page = lastOpened(Routes::kPaySuccess);
@@ -225,10 +227,10 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     prepayWithPoints(150000);
     fill();
     EXPECT_EQ(form->remainingPrice(), 300);
-    service.reply(kSaveOrder, reply("1000", json(R"([{"serialId":"456","getScore":"8"}])")));
+    service.reply(kSaveOrder, harness::reply("1000", R"([{"serialId":"456","getScore":"8"}])", "m"));
     book();
-    ASSERT_TRUE(keypadUp());
-    enterOnKeypad("123456");
+    ASSERT_TRUE(keypad().up());
+    ASSERT_TRUE(keypad().type("123456"));
     d->pump(1);
     const Value f = orderFields();
     EXPECT_EQ(f["booking.points"].asString(), "150000");

@@ -21,6 +21,9 @@
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
+#include "support/Member.h"
+#include "support/Reply.h"
+#include "support/PayKeypad.h"
 
 namespace hoteltest {
 
@@ -63,7 +66,7 @@ protected:
     void SetUp() override {
         HotelTest::SetUp();
         AppSettings::shared().setPointsBase(service.baseUrl());
-        defaults().setString(GlobalUtils::kMemberIdKey, "M1");
+        harness::logIn("M1");
         setPoints(0);
         setCoupons({});
         AccountRoutes::registerRoutes();
@@ -78,19 +81,14 @@ protected:
     }
 
     void setPoints(long usable) {
-        service.reply(kScore, reply("1000", Value::makeDict({{"usable_score", std::to_string(usable)}})));
+        service.reply(kScore, harness::replyWithData("1000", Value::makeDict({{"usable_score", std::to_string(usable)}}), "m"));
     }
     void setCoupons(const std::vector<Value>& coupons) {
         Value list = Value::makeArray();
         for (const auto& c : coupons) list.push(c);
-        service.reply(kCoupons, reply("1000", list));
+        service.reply(kCoupons, harness::replyWithData("1000", list, "m"));
     }
-    // The payment keypad is up; its digits typed one by one, then past its check.
-    bool keypadUp() const { return d->find("ZCTradeView.cover") != nullptr; }
-    void enterOnKeypad(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
-        d->pump(0.3);
-    }
+    harness::PayKeypad keypad() const { return harness::PayKeypad(*d); }
     void setPassword(const std::string& digits) { GlobalUtils::setSecret("zhifuPwd", StringCommon::md5(digits)); }
 
     std::shared_ptr<HotelDetailWriteViewController> open(const Value& plan, const std::string& in = "2016-02-28",

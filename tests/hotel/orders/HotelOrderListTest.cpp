@@ -260,6 +260,7 @@ TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
     d->pump(1);
     EXPECT_EQ(list->orderCount(), 1u);
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
+    service.notFound({"hotelOfHte/searchOrder"});  // the detail's own request
     ASSERT_TRUE(list->tableView()->tapRow(pf::IndexPath{0, 0}));
     d->pump(1);
     auto detail = topAs<HotelOrderDetailViewController>();

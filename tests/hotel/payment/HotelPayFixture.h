@@ -16,6 +16,7 @@
 #include "platform/controllers/ShownAlert.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Member.h"
 
 namespace hotelpaytest {
 
@@ -31,7 +32,7 @@ protected:
         FlightRoutes::registerRoutes();
         AccountRoutes::registerRoutes();
         HotelRoutes::registerRoutes();
-        defaults().setString("usermemberid", "M1");
+        harness::logIn("M1");
     }
 
     // 300 a night, 2 rooms, 3 nights, 100 by points and 50 by voucher: 1800 in all, 1650 in cash.

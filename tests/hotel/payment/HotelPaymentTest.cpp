@@ -10,14 +10,13 @@
 #include "hotel/payment/HotelInfoHeaderView.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/WeChatClient.h"
+#include "support/Reply.h"
+#include "support/PayKeypad.h"
 
 using namespace hotelpaytest;
 
 namespace {
 
-Value payOrderReply(const Value& data, const std::string& code = "1000") {
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
-}
 
 }  // namespace
 
@@ -61,7 +60,7 @@ TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
 }
 
 TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
-    service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
+    service.reply("/pay/alipay/gopay", harness::replyWithData("1000", "signed-order", "m"));
     open(makeOrder());
     ASSERT_TRUE(d->tap("支付")) << d->lastError();
     d->pump(1);
@@ -100,9 +99,9 @@ TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
         const char* expected;
     };
     const Case cases[] = {
-        {"cancelled", payOrderReply("s"), "6001", "用户中途取消"},
-        {"other status", payOrderReply("s"), "4000", "订单支付失败"},
-        {"refused order", payOrderReply("", "2001"), nullptr, "您的支付好像出现了问题，请重新支付"},
+        {"cancelled", harness::replyWithData("1000", "s", "m"), "6001", "用户中途取消"},
+        {"other status", harness::replyWithData("1000", "s", "m"), "4000", "订单支付失败"},
+        {"refused order", harness::replyWithData("2001", "", "m"), nullptr, "您的支付好像出现了问题，请重新支付"},
         {"failed order", Value(), nullptr, "您的支付好像出现了问题，请重新支付"},
     };
     for (const auto& c : cases) {
@@ -205,10 +204,6 @@ protected:
         ASSERT_TRUE(d->tap("支付")) << d->lastError();
         d->pump(0.5);
     }
-    void typeKeypad(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
-        d->pump(0.3);
-    }
 };
 
 TEST_F(HotelWalletPay, BalanceBelowTheCashPartIsRefused) {
@@ -255,11 +250,11 @@ TEST_F(HotelWalletPay, WithoutAPaymentPasswordTheMemberIsSentToSetOne) {
 TEST_F(HotelWalletPay, TheRightPasswordDebitsTheUndiscountedTotal) {
     payByWallet();
     EXPECT_TRUE(d->sees(ZCTradeInputView::kWalletTitle));
-    typeKeypad("111111");
+    ASSERT_TRUE(harness::PayKeypad(*d).type("111111"));
     EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon) << "a wrong password is a failure";
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
     service.delay("wallet/addConsume", 1);
-    typeKeypad("123456");
+    ASSERT_TRUE(harness::PayKeypad(*d).type("123456"));
     EXPECT_TRUE(d->sees("支付中..."));
     d->pump(1);
     auto debit = service.lastRequest("wallet/addConsume");
@@ -294,7 +289,7 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
         EXPECT_EQ(alertMessage(), c.expected);
         ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().front()));
         d->pump(1);
-        defaults().setString("usermemberid", "M1");
+        harness::logIn("M1");
         defaults().setString("isOnoff", "1");
     }
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 3u);
@@ -302,7 +297,7 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
 
 TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
     payByWallet();
-    typeKeypad("111111");
+    ASSERT_TRUE(harness::PayKeypad(*d).type("111111"));
     ASSERT_TRUE(d->tap(ZCTradeInputView::kFindTitle)) << d->lastError();
     d->pump(1);
     auto find = topAs<PCMSetAccountPSWViewController>();
