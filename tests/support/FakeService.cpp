@@ -26,6 +26,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Clock.h"
@@ -471,6 +472,8 @@ std::vector<RecordedRequest> FakeService::strays() const {
     return impl_->strays;
 }
 
-void FakeService::setStrayReporter(StrayReporter reporter) { strayReporter = reporter; }
+FakeService::StrayReporter FakeService::setStrayReporter(StrayReporter reporter) {
+    return std::exchange(strayReporter, reporter);
+}
 
 }  // namespace harness

@@ -125,7 +125,8 @@ public:
     // each stray request (its method, path and own fields). The test programs fail the running
     // test there; without a reporter the text goes to stderr.
     using StrayReporter = void (*)(const std::source_location& madeAt, const std::string& strays);
-    static void setStrayReporter(StrayReporter reporter);
+    // Returns the reporter it replaces.
+    static StrayReporter setStrayReporter(StrayReporter reporter);
 
     struct Impl;
 

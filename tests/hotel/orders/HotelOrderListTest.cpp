@@ -12,6 +12,7 @@
 #include "widgets/NoticeCommon.h"
 #include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
+#include "support/Reply.h"
 
 using namespace hotelpaytest;
 
@@ -44,9 +45,7 @@ Value hotelItem(const std::string& number, const std::string& status, const std:
 }
 
 Value page(const std::vector<Value>& items, const std::string& code = "1000") {
-    Value data = Value::makeArray();
-    for (const auto& item : items) data.push(item);
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+    return harness::replyWithData(code, Value(Value::Array(items)), "m");
 }
 
 std::vector<Value> many(int count, const std::string& prefix, const std::string& day) {
