@@ -2,6 +2,7 @@
 // saved digest after the service's answer.
 #include "account/PCMPSWCMViewController.h"
 #include "LoginPwdFixture.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "platform/vendor/Analytics.h"
 
 using namespace loginpwd_test;

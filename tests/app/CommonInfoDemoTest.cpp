@@ -19,6 +19,7 @@
 #include "core/GlobalUtils+Member.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Sandbox.h"

@@ -20,6 +20,8 @@
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "support/Member.h"
 
 namespace flightlist_test {

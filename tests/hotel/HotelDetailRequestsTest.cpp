@@ -6,6 +6,7 @@
 #include "hotel/HotelMainNoDataView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
+#include "widgets/EaseLoadingView.h"
 #include "widgets/ViewLoading.h"
 #include "support/Reply.h"
 

@@ -273,9 +273,6 @@ TEST_F(HotelBookingFormTest, GuestsRoomsAndContactRows) {
     EXPECT_TRUE(d->sees("13900001111"));
 }
 
-}  // namespace
-}  // namespace hoteltest
-
 TEST_F(HotelBookingFormTest, TheFormIsAReturnPointOfThePaymentSuccessPage) {
     open(writePlan("0"));
     auto later = std::make_shared<pf::ViewController>();
@@ -285,3 +282,6 @@ TEST_F(HotelBookingFormTest, TheFormIsAReturnPointOfThePaymentSuccessPage) {
     d->pump(1);
     EXPECT_EQ(topScreen(), form);
 }
+
+}  // namespace
+}  // namespace hoteltest
