@@ -79,8 +79,10 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
 }
 
 TEST_F(HotelDetailRequestsTest, ByIdTheFirstHotelOfTheList) {
-    service.reply(kHotelById, harness::replyWithData("1000", Value::makeArray({hotelRecord({{"name", "锦江饭店"}, {"hotelCode", ""}}),
-                                                              hotelRecord({{"name", "别的饭店"}})}), "m"));
+    service.reply(kHotelById, harness::replyWithData("1000",
+                                                     Value::makeArray({hotelRecord({{"name", "锦江饭店"}, {"hotelCode", ""}}),
+                                                                       hotelRecord({{"name", "别的饭店"}})}),
+                                                     "m"));
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     open([](HotelDetailViewController& s) {
         s.setHotelId("88");

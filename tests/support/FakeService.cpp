@@ -187,11 +187,8 @@ Value callerFields(const RecordedRequest& request) {
 }
 
 std::set<std::string> ownFields(const RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (!isEnvelopeField(key)) keys.insert(key);
-    }
-    return keys;
+    const auto keys = callerFields(request).keys();
+    return {keys.begin(), keys.end()};
 }
 
 std::string RecordedRequest::header(const std::string& name) const {

@@ -276,7 +276,9 @@ TEST_F(FlightPayPage, AlipayOutcomes) {
 
 TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     service.reply("/pay/tenpay/gopay",
-                  harness::merged(payReply(R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})"), R"({"retcode":0})"));
+                  harness::merged(payReply(R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1",)"
+                                           R"("timestamp":"1700000000","sign":"S1"})"),
+                                  R"({"retcode":0})"));
     show(make());
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
     wechatResult();
