@@ -4,6 +4,7 @@
 #include "base/Routes.h"
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
+#include "common_info/PCMPassengerViewController.h"
 
 namespace CommonInfoRoutes {
 
@@ -20,6 +21,12 @@ void registerRoutes() {
         auto form = std::make_shared<AddContactViewController>();
         form->isAdd = true;
         return form;
+    });
+    Router::registerScreen(Routes::kPassengers, [](const pf::Value& params) {
+        auto screen = std::make_shared<PCMPassengerViewController>();
+        screen->setIsBack(params["isBack"].toBool());
+        screen->setIsContact(params["isContact"].toBool());
+        return screen;
     });
 }
 

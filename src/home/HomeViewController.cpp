@@ -18,7 +18,7 @@
 #include "core/PCMNWE.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
-#include "home/MessageSettingModel.h"
+#include "core/MessageSettingModel.h"
 #include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
@@ -380,16 +380,9 @@ void HomeViewController::getMessage() {
     requests().add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + kSettingMessagePath,
         pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}), [](const ServiceReply& reply) {
-            auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr;
-            if (!settings) return;
-            auto& defaults = pf::UserDefaults::standard();
-            for (const auto& [key, value] : {std::pair{"systemNickName", &settings->systemNickName},
-                                             std::pair{"oneselfNickName", &settings->oneselfNickName},
-                                             std::pair{"messageTitle", &settings->messageTitle},
-                                             std::pair{"portraitUrl", &settings->portraitUrl}}) {
-                if (!value->empty()) defaults.setString(key, *value);
+            if (auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr) {
+                settings->storeInDefaults();
             }
-            defaults.synchronize();
         }));
 }
 

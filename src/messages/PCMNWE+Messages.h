@@ -1,0 +1,23 @@
+#pragma once
+// PCMNWE: the requests of the message centres, each to the main service base + path; a reply is
+// accepted on "1000". The messenger's settings name the member as `mumberId` (so spelt by the
+// service); the pushed list as `memberId`.
+#include <string>
+
+#include "core/PCMNWE.h"
+
+namespace PCMNWE {
+
+// "portrait/settingMessage" {mumberId}: the messenger's settings (MessageSettingModel).
+Request settingMessage(Handler handler);
+// "portrait/saveportrait" {mumberId, then `fields` (one value field: `PortraitUrl`,
+// `systemNickName`, `oneselfNickName` or `messageTitle`; and `isTask` for a task of the wizard)}.
+Request savePortrait(const pf::Value& fields, Handler handler);
+// "task/toTask", no fields: the member's tasks, asked for before the pushed list.
+Request toTask(Handler handler);
+// "pushed/pushedList" {memberId}: the pushed messages (NotificationDataModel records).
+Request pushedList(Handler handler);
+// "task/completeTask" {taskType}: the member reports a task done.
+Request completeTask(const std::string& taskType, Handler handler);
+
+}  // namespace PCMNWE
