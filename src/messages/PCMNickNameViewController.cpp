@@ -88,7 +88,10 @@ void Editor::viewDidLoad() {
     saveButton->addAction([weak](pf::Control&) { if (auto s = weak.lock()) s->save(); },
                           pf::ControlEvents::TouchUpInside);
     view()->addSubview(saveButton);
+}
 
+void Editor::viewDidAppear(bool animated) {
+    pf::ViewController::viewDidAppear(animated);
     field_->becomeFirstResponder();
 }
 

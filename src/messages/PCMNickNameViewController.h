@@ -36,6 +36,8 @@ public:
     static std::string fieldForTitle(const std::string& titleName);
 
     void viewDidLoad() override;
+    // The field takes the keyboard.
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
     bool shouldReturn(pf::TextField& field) override;
