@@ -59,7 +59,7 @@ std::optional<std::pair<std::string, std::string>> split(const std::string& text
 
 }  // namespace
 
-Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages) {
+Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, const NotificationRowMetrics& metrics) {
     Rows out;
     out.rows.reserve(messages.size());
     std::string previousTime;
@@ -76,11 +76,11 @@ Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages) {
         if (auto parts = split(m->ntfContent)) {
             auto first = bubble(*m, std::move(parts->first));
             first->pushType = "";
-            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(first));
-            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(bubble(*m, std::move(parts->second))));
+            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(first, metrics));
+            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(bubble(*m, std::move(parts->second)), metrics));
             ++out.splitCount;
         } else {
-            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(m));
+            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(m, metrics));
         }
     }
     std::stable_sort(out.rows.begin(), out.rows.end(), [](const auto& a, const auto& b) {

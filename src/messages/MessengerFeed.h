@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-class NotificationDataFrameModel;
+#include "messages/NotificationDataFrameModel.h"
+
 class NotificationDataModel;
 
 namespace MessengerFeed {
@@ -23,6 +24,7 @@ struct Rows {
     long splitCount = 0;  // messages shown as two bubbles
 };
 
-Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages);
+// Runs on any thread: it reads nothing but the messages and the metrics.
+Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, const NotificationRowMetrics& metrics);
 
 }  // namespace MessengerFeed

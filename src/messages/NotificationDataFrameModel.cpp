@@ -19,8 +19,17 @@ constexpr double kWrapSlack = 5;            // taller than a line by more than t
 
 }  // namespace
 
+NotificationRowMetrics NotificationRowMetrics::ofScreen() {
+    return {DisplayHelpers::screenWidth(), DisplayHelpers::fontStepForScreen()};
+}
+
 NotificationDataFrameModel::NotificationDataFrameModel(std::shared_ptr<NotificationDataModel> record) {
     if (record) setDataModel(std::move(record));
+}
+
+NotificationDataFrameModel::NotificationDataFrameModel(std::shared_ptr<NotificationDataModel> record,
+                                                       const NotificationRowMetrics& metrics) {
+    setDataModel(std::move(record), metrics);
 }
 
 pf::Size NotificationDataFrameModel::sizeWithString(const std::string& text, const pf::Font& font, pf::Size maxSize) {
@@ -29,11 +38,16 @@ pf::Size NotificationDataFrameModel::sizeWithString(const std::string& text, con
 }
 
 void NotificationDataFrameModel::setDataModel(std::shared_ptr<NotificationDataModel> record) {
+    setDataModel(std::move(record), NotificationRowMetrics::ofScreen());
+}
+
+void NotificationDataFrameModel::setDataModel(std::shared_ptr<NotificationDataModel> record,
+                                              const NotificationRowMetrics& metrics) {
     dataModel_ = std::move(record);
     if (!dataModel_) return;
     const NotificationDataModel& m = *dataModel_;
-    const double W = DisplayHelpers::screenWidth();
-    const int step = DisplayHelpers::fontStepForScreen();
+    const double W = metrics.screenWidth;
+    const int step = metrics.fontStep;
     const bool right = m.type == 2;
 
     if (m.showTime) timeFrame_ = {0, kTimeTop, W, kTimeHeight};

@@ -19,13 +19,24 @@
 
 class NotificationDataModel;
 
+// What a row's layout depends on beyond its record: the screen width and the screen-size font
+// step (taken on the main thread, so that rows can be laid out on another).
+struct NotificationRowMetrics {
+    double screenWidth = 0;
+    int fontStep = 0;
+    static NotificationRowMetrics ofScreen();
+};
+
 class NotificationDataFrameModel {
 public:
     explicit NotificationDataFrameModel(std::shared_ptr<NotificationDataModel> record = nullptr);
+    NotificationDataFrameModel(std::shared_ptr<NotificationDataModel> record, const NotificationRowMetrics& metrics);
 
     const std::shared_ptr<NotificationDataModel>& dataModel() const { return dataModel_; }
-    // Stores the record and works out every frame and the row height.
+    // Stores the record and works out every frame and the row height (for the main screen, or for
+    // the metrics given).
     void setDataModel(std::shared_ptr<NotificationDataModel> record);
+    void setDataModel(std::shared_ptr<NotificationDataModel> record, const NotificationRowMetrics& metrics);
 
     const pf::Rect& timeFrame() const { return timeFrame_; }
     const pf::Rect& iconFrame() const { return iconFrame_; }

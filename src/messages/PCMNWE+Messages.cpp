@@ -28,9 +28,10 @@ PCMNWE::Request PCMNWE::toTask(Handler handler) {
     return postMessages("task/toTask", pf::Value::makeDict({}), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::pushedList(Handler handler) {
-    return postMessages("pushed/pushedList", pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}}),
-                        std::move(handler));
+PCMNWE::Request PCMNWE::pushedList(ZqvNetAPIClient::Mapper mapper, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "pushed/pushedList",
+                                               pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}}),
+                                               std::move(mapper), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::completeTask(const std::string& taskType, Handler handler) {

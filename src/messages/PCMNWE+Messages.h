@@ -15,8 +15,9 @@ Request settingMessage(Handler handler);
 Request savePortrait(const pf::Value& fields, Handler handler);
 // "task/toTask", no fields: the member's tasks, asked for before the pushed list.
 Request toTask(Handler handler);
-// "pushed/pushedList" {memberId}: the pushed messages (NotificationDataModel records).
-Request pushedList(Handler handler);
+// "pushed/pushedList" {memberId}: the pushed messages (NotificationDataModel records); the mapper
+// (may be empty) runs on an accepted reply off the main thread.
+Request pushedList(ZqvNetAPIClient::Mapper mapper, Handler handler);
 // "task/completeTask" {taskType}: the member reports a task done.
 Request completeTask(const std::string& taskType, Handler handler);
 

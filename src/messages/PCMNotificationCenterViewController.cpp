@@ -198,11 +198,19 @@ void Feed::getData() {
     // One list request at a time: a newer one replaces the one in flight.
     if (listRequest_) listRequest_->cancel();
     std::weak_ptr<Feed> weak = sharedSelf(this);
-    listRequest_ = requests().add(PCMNWE::pushedList([weak](const ServiceReply& reply) {
+    // The rows are made and laid out off the main thread, with the screen's metrics of now.
+    const auto metrics = NotificationRowMetrics::ofScreen();
+    auto mapper = ZqvNetAPIClient::mapping<MessengerFeed::Rows>([metrics](const ServiceReply& accepted) {
+        return MessengerFeed::map(accepted.records<NotificationDataModel>(), metrics);
+    });
+    listRequest_ = requests().add(PCMNWE::pushedList(std::move(mapper), [weak, metrics](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         s->endLoading();
-        if (reply.accepted()) return s->showList(reply.records<NotificationDataModel>());
+        if (reply.accepted()) {
+            const auto* rows = reply.mappedAs<MessengerFeed::Rows>();
+            return s->showList(rows ? *rows : MessengerFeed::map(reply.records<NotificationDataModel>(), metrics));
+        }
         if (reply.failed()) {
             ViewLoading::configBlankPage(s->view(), kEmptyPageKind, false, true, [weak] {
                 if (auto again = weak.lock()) again->getData();
@@ -240,9 +248,8 @@ void Feed::endLoading() {
 
 // ---- The list
 
-void Feed::showList(std::vector<std::shared_ptr<NotificationDataModel>> messages) {
+void Feed::showList(MessengerFeed::Rows mapped) {
     if (revealTimer_) revealTimer_->invalidate();
-    MessengerFeed::Rows mapped = MessengerFeed::map(messages);
     messageArrayFrame_ = std::move(mapped.rows);
     tempArray_.clear();
     const long splits = mapped.splitCount;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "messages/MessengerFeed.h"
 #include "platform/lists/TableView.h"
 
 namespace pf {
@@ -93,7 +94,7 @@ public:
 private:
     void buildTopBar();
     void openSettings();
-    void showList(std::vector<std::shared_ptr<NotificationDataModel>> messages);
+    void showList(MessengerFeed::Rows mapped);
     void delayData(pf::Timer&);
     void updateScroll(pf::Timer&);
     void beginLoading();
