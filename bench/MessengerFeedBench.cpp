@@ -66,17 +66,14 @@ struct Feeds {
         timing.resume();
         auto feed = std::make_shared<PCMNotificationCenterViewController>();
         nav->pushViewController(feed, false);
-        for (int reply = 0; reply < 2; ++reply) {  // the settings and tasks, then the list
-            timing.pause();
-            client->waitUntilAnswered();
-            client->hold();
-            bench::idleAsBetweenActions();
-            timing.resume();
-            driver.pump(0);
-        }
         timing.pause();
         client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
+        timing.resume();
+        // The settings and tasks replies; the tasks' acceptance asks for the list, which the worker
+        // answers and maps while this pump waits (the main thread sleeps), then the rows are shown.
         driver.pump(0);
+        timing.pause();
         std::shared_ptr<pf::TableView> table;
         for (const auto& v : feed->view()->subviews()) {
             if (auto t = std::dynamic_pointer_cast<pf::TableView>(v)) table = t;
