@@ -20,6 +20,7 @@
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
 #include "core/MessageSettingModel.h"
+#include "core/PCMNWE+Messenger.h"
 #include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
@@ -376,13 +377,9 @@ void HomeViewController::getNewsPoint() {
 }
 
 void HomeViewController::getMessage() {
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kSettingMessagePath,
-        pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}), [](const ServiceReply& reply) {
-            if (auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr) {
-                settings->storeInDefaults();
-            }
-        }));
+    requests().add(PCMNWE::settingMessage([](const ServiceReply& reply) {
+        if (auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr) settings->storeInDefaults();
+    }));
 }
 
 // ---- Tiles and buttons ----

@@ -11,11 +11,6 @@ PCMNWE::Request postMessages(const char* path, const pf::Value& form, PCMNWE::Ha
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::settingMessage(Handler handler) {
-    return postMessages("portrait/settingMessage", pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}),
-                        std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::savePortrait(const pf::Value& fields, Handler handler) {
     pf::Value form = pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}});
     if (fields.isDict()) {

@@ -1,15 +1,13 @@
 #pragma once
 // PCMNWE: the requests of the message centres, each to the main service base + path; a reply is
-// accepted on "1000". The messenger's settings name the member as `mumberId` (so spelt by the
-// service); the pushed list as `memberId`.
+// accepted on "1000". The messenger's saves name the member as `mumberId` (so spelt by the
+// service); the pushed list as `memberId`. The settings request, which the home pane sends too,
+// is the core's (core/PCMNWE+Messenger.h).
 #include <string>
 
-#include "core/PCMNWE.h"
+#include "core/PCMNWE+Messenger.h"
 
 namespace PCMNWE {
-
-// "portrait/settingMessage" {mumberId}: the messenger's settings (MessageSettingModel).
-Request settingMessage(Handler handler);
 // "portrait/saveportrait" {mumberId, then `fields` (one value field: `PortraitUrl`,
 // `systemNickName`, `oneselfNickName` or `messageTitle`; and `isTask` for a task of the wizard)}.
 Request savePortrait(const pf::Value& fields, Handler handler);

@@ -10,7 +10,7 @@ using pf::Value;
 
 namespace {
 
-constexpr const char* kSection = "messages";
+constexpr const char* kMessagesSection = "messages";
 constexpr const char* kOtherMemberCode = "2002";
 constexpr const char* kOtherMemberText = "会员信息不符";
 constexpr const char* kClaimedCode = "2003";
@@ -25,7 +25,7 @@ std::optional<Reply> otherMember(const Request& r, const char* key) {
 
 // The messenger settings: those of the fixture, then what the member saved.
 Value& settings(const Request& r) {
-    Value& section = r.state.section(kSection);
+    Value& section = r.state.section(kMessagesSection);
     if (!section["settings"].isDict()) {
         auto fixture = r.fixtures.read("portrait/settingMessage");
         section.set("settings", fixture && (*fixture)["data"].isDict() ? (*fixture)["data"] : Value::makeDict());
@@ -54,7 +54,7 @@ std::optional<Reply> pushedList(const Request& r) {
     if (auto refusal = otherMember(r, "memberId")) return refusal;
     auto fixture = r.fixture();
     if (!fixture) return std::nullopt;
-    Value& section = r.state.section(kSection);
+    Value& section = r.state.section(kMessagesSection);
     const long visits = long(section["listVisits"].toInt()) + 1;
     section.set("listVisits", visits);
     Value reply = *fixture;
@@ -69,7 +69,7 @@ std::optional<Reply> pushedList(const Request& r) {
 
 // A task is credited once per member: its first report earns the points, later ones are refused.
 std::optional<Reply> completeTask(const Request& r) {
-    Value& section = r.state.section(kSection);
+    Value& section = r.state.section(kMessagesSection);
     Value& done = section.dict()["completedTasks"];
     if (!done.isDict()) done = Value::makeDict();
     const std::string claim = r.field("bi.mi") + "/" + r.field("taskType");
