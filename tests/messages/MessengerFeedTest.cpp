@@ -68,14 +68,16 @@ TEST_F(MessengerFeed, EachAppearanceAsksForTheSettingsTheTasksAndThenTheList) {
     NotificationDataManager::sharedDataManager()->numberValue.set(std::string("5"));
     service.reply(kListPath, listReply({{"欢迎"}}));
     auto feed = openFeed();
+    // The settings and the tasks go out together (over two connections, in either order); the
+    // list only after the tasks' acceptance.
     auto sent = service.requests();
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0].path, kSettingsPath);
-    EXPECT_EQ(sent[1].path, kTaskPath);
+    EXPECT_EQ((std::set<std::string>{sent[0].path, sent[1].path}), (std::set<std::string>{kSettingsPath, kTaskPath}));
     EXPECT_EQ(sent[2].path, kListPath);
-    EXPECT_EQ(ownFields(sent[0]), std::set<std::string>{"mumberId"});
-    EXPECT_EQ(sent[0].fields["mumberId"].asString(), kMemberId);
-    EXPECT_EQ(ownFields(sent[1]), std::set<std::string>{});
+    EXPECT_EQ(ownFields(*service.lastRequest(kSettingsPath)), std::set<std::string>{"mumberId"});
+    EXPECT_EQ(service.lastRequest(kSettingsPath)->fields["mumberId"].asString(), kMemberId);
+    EXPECT_EQ(ownFields(*service.lastRequest(kTaskPath)), std::set<std::string>{});
+    EXPECT_EQ(ownFields(sent[2]), std::set<std::string>{"memberId"});
     EXPECT_EQ(sent[2].fields["memberId"].asString(), kMemberId);
     EXPECT_EQ(NotificationDataManager::sharedDataManager()->numberValue.get(), "0");
     EXPECT_TRUE(d.sees("我的御用信使"));
