@@ -32,6 +32,12 @@ std::string storedOr(const char* key, const char* fallback) {
     return value.empty() ? fallback : value;
 }
 
+void store(const char* key, const std::string& value) {
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setString(key, value);
+    defaults.synchronize();
+}
+
 std::shared_ptr<pf::Image> pictureFromBase64(const std::string& text) {
     const std::string bytes = pf::base64DecodeIgnoringUnknown(text);
     if (bytes.empty()) return nullptr;

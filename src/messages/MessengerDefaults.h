@@ -37,6 +37,8 @@ inline constexpr const char* kPlaceholderImage = "set_news";
 std::string stored(const char* key);
 // The stored text, or `fallback` when it is absent or empty.
 std::string storedOr(const char* key, const char* fallback);
+// Stores the text and writes the defaults through.
+void store(const char* key, const std::string& value);
 // A picture kept as Base64 text, read with every character outside the Base64 alphabet ignored;
 // nullptr when the text holds no picture.
 std::shared_ptr<pf::Image> pictureFromBase64(const std::string& text);

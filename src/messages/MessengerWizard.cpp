@@ -7,7 +7,6 @@
 #include "messages/MessengerPicturePicker.h"
 #include "messages/PCMNWE+Messages.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -215,11 +214,7 @@ void MessengerWizard::save(const char* field, const std::string& value, const ch
             auto self = weak.lock();
             if (!self) return;
             if (reply.accepted()) {
-                if (nickname) {
-                    auto& defaults = pf::UserDefaults::standard();
-                    defaults.setString(MessengerDefaults::kSystemNickNameKey, value);
-                    defaults.synchronize();
-                }
+                if (nickname) MessengerDefaults::store(MessengerDefaults::kSystemNickNameKey, value);
                 if (self->refresh_) self->refresh_();
             } else if (reply.refused() && !reply.handled()) {
                 ProgressOverlayPCM::showError(reply.message);
@@ -238,9 +233,7 @@ void MessengerWizard::requestPortal(const std::string& base64) {
             auto self = weak.lock();
             if (!self) return;
             if (reply.accepted()) {
-                auto& defaults = pf::UserDefaults::standard();
-                defaults.setString(MessengerDefaults::kIconImageKey, base64);
-                defaults.synchronize();
+                MessengerDefaults::store(MessengerDefaults::kIconImageKey, base64);
                 if (self->pictureView_) {
                     pf::ImageLoader::shared().cancel(self->pictureView_);
                     self->pictureView_->setImage(MessengerDefaults::pictureFromBase64(base64));

@@ -22,7 +22,6 @@
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -255,7 +254,6 @@ void Feed::showList(MessengerFeed::Rows mapped) {
     const long splits = mapped.splitCount;
     ViewLoading::configBlankPage(view(), kEmptyPageKind, !messageArrayFrame_.empty(), false, {});
 
-    auto& defaults = pf::UserDefaults::standard();
     const std::string storedText = MessengerDefaults::stored(MessengerDefaults::kArrayCountKey);
     const bool stored = !storedText.empty();
     const long count = storedCount(storedText);
@@ -274,8 +272,7 @@ void Feed::showList(MessengerFeed::Rows mapped) {
         if (hasRows) tableView_->scrollToRowAtIndexPath(last, pf::TableViewScrollPosition::Top, true);
         revealTimer_ = pf::Timer::scheduled(kRevealDelay, false, sharedSelf(this), &Feed::delayData);
     } else {
-        defaults.setString(MessengerDefaults::kArrayCountKey, std::to_string(rows));
-        defaults.synchronize();
+        MessengerDefaults::store(MessengerDefaults::kArrayCountKey, std::to_string(rows));
         if (!isSetNews_ && hasRows) tableView_->scrollToRowAtIndexPath(last, pf::TableViewScrollPosition::Top, false);
     }
     isSetNews_ = false;
@@ -287,9 +284,7 @@ void Feed::delayData(pf::Timer&) {
         tempArray_.pop_back();
     }
     tableView_->reloadData();
-    auto& defaults = pf::UserDefaults::standard();
-    defaults.setString(MessengerDefaults::kArrayCountKey, std::to_string(messageArrayFrame_.size()));
-    defaults.synchronize();
+    MessengerDefaults::store(MessengerDefaults::kArrayCountKey, std::to_string(messageArrayFrame_.size()));
     if (scrollTimer_) scrollTimer_->invalidate();
     scrollTimer_ = pf::Timer::scheduled(kScrollInterval, true, sharedSelf(this), &Feed::updateScroll);
 }

@@ -9,7 +9,6 @@
 #include "messages/PCMNickNameViewController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -122,9 +121,7 @@ void Settings::upload(const std::string& base64) {
         auto s = weak.lock();
         if (!s) return;
         if (reply.accepted()) {
-            auto& defaults = pf::UserDefaults::standard();
-            defaults.setString(MessengerDefaults::kIconImageKey, base64);
-            defaults.synchronize();
+            MessengerDefaults::store(MessengerDefaults::kIconImageKey, base64);
             ProgressOverlayPCM::showSuccess(kUpdatedText);
             s->tableView_->reloadData();
         } else if (reply.refused() && !reply.handled()) {
