@@ -44,20 +44,28 @@ struct ImagePickerTest : ::testing::Test {
 };
 
 TEST_F(ImagePickerTest, ALibraryPictureIsHandedOverEditedToItsCentredSquare) {
+    // The made-up library: three pictures, the first 400 × 300.
+    EXPECT_EQ(pf::ImagePickerController::libraryPhotos().size(), 3u);
+    EXPECT_EQ(pf::ImagePickerController::libraryPhotos()[0]->pixelWidth(), 400);
+    // A picture 4 × 2 whose columns differ: its centred square is columns 1 and 2.
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) rgba.insert(rgba.end(), {(unsigned char)(10 * x), (unsigned char)(100 + y), 0, 255});
+    }
+    auto wide = pf::Image::fromPixels(4, 2, rgba);
+    pf::ImagePickerController::setLibraryPhotos({wide});
     present(pf::ImagePickerSourceType::PhotoLibrary, true);
     EXPECT_EQ(recorder->shown, 1);
     ASSERT_TRUE(d.tap(pf::ImagePickerController::photoName(0))) << d.describe();
     ASSERT_EQ(recorder->picked.size(), 1u);
     const auto& media = recorder->picked[0];
     EXPECT_EQ(media.mediaType, "public.image");
-    EXPECT_EQ(media.originalImage, pf::ImagePickerController::libraryPhotos()[0]);
+    EXPECT_EQ(media.originalImage, wide);
     ASSERT_TRUE(media.editedImage);
-    EXPECT_EQ(media.editedImage->pixelWidth(), 300);   // 400 × 300 cut to its middle
-    EXPECT_EQ(media.editedImage->pixelHeight(), 300);
-    // The square starts 50 pixels in: its first pixel is the original's (50, 0).
-    const auto& from = media.originalImage->pixels();
-    const auto& to = media.editedImage->pixels();
-    EXPECT_TRUE(std::equal(to.begin(), to.begin() + 4, from.begin() + 50 * 4));
+    ASSERT_EQ(media.editedImage->pixelWidth(), 2);
+    ASSERT_EQ(media.editedImage->pixelHeight(), 2);
+    const auto& px = media.editedImage->pixels();
+    EXPECT_EQ((std::vector<int>{px[0], px[4], px[8], px[9]}), (std::vector<int>{10, 20, 10, 101}));
     EXPECT_FALSE(d.sees(pf::ImagePickerController::photoName(0)));  // dismissed by the delegate
 }
 
