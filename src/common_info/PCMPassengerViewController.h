@@ -1,7 +1,7 @@
 #pragma once
-// PCMPassengerViewController: the frequent travellers and contacts screen with its two pages, made with the
-// plain initialiser; isBack is set by every opener, isContact opens it on the contacts page (NO: the
-// travellers page). The travellers subsystem fills in the page.
+// PCMPassengerViewController: the frequent travellers and contacts screen with its two pages, made
+// with the plain initialiser; isBack is set by every opener, isContact opens it on the contacts
+// page (NO: the travellers page). The travellers subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

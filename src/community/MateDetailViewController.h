@@ -1,7 +1,7 @@
 #pragma once
-// MateDetailViewController: the travel-companion post detail, made with the plain initialiser; mateId (the
-// post id as decimal text) is the post it loads and shows. The companions subsystem fills in the
-// page.
+// MateDetailViewController: the travel-companion post detail, made with the plain initialiser;
+// mateId (the post id as decimal text) is the post it loads and shows. The companions subsystem
+// fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

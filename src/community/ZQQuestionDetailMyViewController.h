@@ -1,7 +1,7 @@
 #pragma once
-// ZQQuestionDetailMyViewController: the detail screen of the logged-in member's own question, made with the plain initialiser;
-// qtId (a decimal text) is the question it loads and shows. The questions subsystem fills in the
-// page.
+// ZQQuestionDetailMyViewController: the detail screen of the logged-in member's own question, made
+// with the plain initialiser; qtId (a decimal text) is the question it loads and shows. The
+// questions subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
-// ZQQuestionDetailViewController: the detail screen of another member's question, made with the plain initialiser;
-// qtId (a decimal text) is the question it loads and shows. The questions subsystem fills in the
-// page.
+// ZQQuestionDetailViewController: the detail screen of another member's question, made with the
+// plain initialiser; qtId (a decimal text) is the question it loads and shows. The questions
+// subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
-// ZQTrendsDetailViewController: the photo-post detail, made with the plain initialiser; ctId (a decimal text) is
-// the post it loads and shows, and every opener sets hiddenBottomYes. The trends subsystem fills
-// in the page.
+// ZQTrendsDetailViewController: the photo-post detail, made with the plain initialiser; ctId (a
+// decimal text) is the post it loads and shows, and every opener sets hiddenBottomYes. The trends
+// subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

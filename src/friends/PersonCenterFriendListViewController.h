@@ -1,7 +1,8 @@
 #pragma once
-// PersonCenterFriendListViewController: a member's follows and fans, made with the plain initialiser; isShow opens it on
-// the follows list (NO, the default: the fans list), memberId names the member whose lists are
-// shown (none: the logged-in member's own). The friends subsystem fills in the page.
+// PersonCenterFriendListViewController: a member's follows and fans, made with the plain
+// initialiser; isShow opens it on the follows list (NO, the default: the fans list), memberId names
+// the member whose lists are shown (none: the logged-in member's own). The friends subsystem fills
+// in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

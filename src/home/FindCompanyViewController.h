@@ -1,6 +1,6 @@
 #pragma once
-// FindCompanyViewController: the discover page as a pushed screen (the content of the discover pane), made with
-// the plain initialiser. The home subsystem fills in the page.
+// FindCompanyViewController: the discover page as a pushed screen (the content of the discover
+// pane), made with the plain initialiser. The home subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
-// LotteryResultViewController: the member's lottery records, made with the plain initialiser; lookAllStr is the
-// label of the records tab it opens ("已揭晓" for revealed draws), gameType the game (0 treasure
-// draws, 1 happy draws). The lottery subsystem fills in the page.
+// LotteryResultViewController: the member's lottery records, made with the plain initialiser;
+// lookAllStr is the label of the records tab it opens ("已揭晓" for revealed draws), gameType the game
+// (0 treasure draws, 1 happy draws). The lottery subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

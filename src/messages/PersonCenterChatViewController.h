@@ -1,7 +1,7 @@
 #pragma once
-// PersonCenterChatViewController: the private chat with one member, made with the plain initialiser;
-// otherPersonId is the other member's id, otherName that member's display name. The chat is
-// built with the rest of the messages.
+// PersonCenterChatViewController: the private chat with one member, made with the plain
+// initialiser; otherPersonId is the other member's id, otherName that member's display name. The
+// chat is built with the rest of the messages.
 #include <string>
 
 #include "base/BaseViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
-// PCMInfoViewController: the member profile editor, made with the plain initialiser; isTask (a task code)
-// is sent as `isTask` with its profile updates, so that the task reward is credited. The personal
-// subsystem fills in the page.
+// PCMInfoViewController: the member profile editor, made with the plain initialiser; isTask (a task
+// code) is sent as `isTask` with its profile updates, so that the task reward is credited. The
+// personal subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

@@ -1,6 +1,6 @@
 #pragma once
-// ScoreRecordlViewController: the member's points record, made with the plain initialiser. The points
-// subsystem fills in the page.
+// ScoreRecordlViewController: the member's points record, made with the plain initialiser. The
+// points subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"
