@@ -1,0 +1,63 @@
+#pragma once
+// SelectionCell and BrandsSelectionCell: the handpicked page's rows of recommendation and brand
+// tiles, a horizontal collection of application pictures named by the owner's list, each
+// (W − 40)/3 wide and 0.6 as wide as high (the recommendation tiles with rounded corners of 3,
+// the brand tiles square-cornered). A tap calls the owner's block with the tapped index; the
+// owner decides what it does. setArr only stores the list: the owner sets it before the table
+// lays the row out. Made with selectionCell() / brandsSelectionCell().
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/lists/CollectionView.h"
+#include "platform/lists/CollectionViewFlowLayout.h"
+#include "platform/lists/TableViewCell.h"
+
+class SelectionCell : public pf::TableViewCell,
+                      public pf::CollectionViewDataSource,
+                      public pf::CollectionViewDelegateFlowLayout {
+public:
+    using CallBack = std::function<void(long index)>;
+    static constexpr const char* kIdentifier = "SelectionCell";
+    static constexpr const char* kItemIdentifier = "selectionCollectionCell";
+
+    static std::shared_ptr<SelectionCell> selectionCell();
+    SelectionCell() : SelectionCell(kIdentifier, kItemIdentifier, 3) {}
+
+    void setArr(std::vector<std::string> arr) { arr_ = std::move(arr); }
+    const std::vector<std::string>& arr() const { return arr_; }
+    void setCallBackBlock(CallBack block) { callBackBlock_ = std::move(block); }
+    const std::shared_ptr<pf::CollectionView>& selectionCollection() const { return collection_; }
+
+    // Collection.
+    long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
+    std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,
+                                                                   const pf::IndexPath& indexPath) override;
+    void didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) override;
+
+    void layoutSubviews() override;
+    std::string typeName() const override { return "SelectionCell"; }
+
+protected:
+    SelectionCell(const char* identifier, const char* itemIdentifier, double cornerRadius);
+    template <class Cell>
+    static std::shared_ptr<Cell> wired(std::shared_ptr<Cell> cell);
+
+private:
+    std::shared_ptr<pf::CollectionView> collection_;
+    std::string itemIdentifier_;
+    double cornerRadius_;
+    std::vector<std::string> arr_;
+    CallBack callBackBlock_;
+};
+
+class BrandsSelectionCell : public SelectionCell {
+public:
+    static constexpr const char* kIdentifier = "BrandsSelectionCell";
+    static constexpr const char* kItemIdentifier = "brandsCollectionCell";
+
+    static std::shared_ptr<BrandsSelectionCell> brandsSelectionCell();
+    BrandsSelectionCell() : SelectionCell(kIdentifier, kItemIdentifier, 0) {}
+    std::string typeName() const override { return "BrandsSelectionCell"; }
+};
