@@ -106,7 +106,9 @@ void SelectionViewController::buildTable() {
                                              pf::TableViewStyle::Grouped);
     table_->backgroundColor = pf::Color::white();
     table_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
-    table_->bounces = false;
+    // It bounces: without that no pull could reach the pull-to-refresh, the only way to load the
+    // page that the first screen after start-up opens without asking.
+    table_->bounces = true;
     auto self = sharedSelf(this);
     table_->registerClass(WeekSelectionCell::kIdentifier, [] { return WeekSelectionCell::weekSelectionCell(); });
     table_->registerClass(SelectionCell::kIdentifier, [] { return SelectionCell::selectionCell(); });

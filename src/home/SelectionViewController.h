@@ -27,7 +27,7 @@
 // "确定". Screens are pushed without animation, the navigation bar shown.
 //
 // The hot-sale row is as high as the longer of its hotel and flight lists (count × 110 + 50),
-// so that every flight can be reached.
+// so that every flight can be reached; and the table bounces, so that a pull can load the page.
 #include <memory>
 #include <string>
 #include <vector>
