@@ -62,6 +62,8 @@ std::string startupPictureName(const std::string& url) {
 
 void AlbumContentViewCon::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    // Laid out below the navigation bar.
+    edgesForExtendedLayout = pf::RectEdge::None;
     view()->accessibilityIdentifier = typeName();
     view()->backgroundColor = kPickerGrey;
     setTitle(kTitle);
@@ -111,6 +113,7 @@ void AlbumContentViewCon::buildGrid() {
         auto add = std::make_shared<pf::Button>();
         add->setBackgroundImage(pf::Image::named(RYArchive::kAddTile), pf::ControlState::Normal);
         add->userInteractionEnabled = false;
+        add->accessibilityIdentifier = RYArchive::kAddTile;
         white->addSubview(add);
         return cell;
     });

@@ -42,6 +42,8 @@ pf::Font stripFont() { return pf::Font::system(14 + DisplayHelpers::fontStepForS
 
 void GameHomeRootViewController::viewDidLoad() {
     ChannelViewController::viewDidLoad();
+    // Laid out below the navigation bar.
+    edgesForExtendedLayout = pf::RectEdge::None;
     view()->accessibilityIdentifier = typeName();
     setTitle(kTitle);
     view()->backgroundColor = pf::Color::white();
@@ -142,7 +144,9 @@ void GameHomeRootViewController::buildTiles() {
         const long column = i % 2, row = i / 2;
         auto cell = std::make_shared<pf::View>(pf::Rect(double(column) * S / 2, double(row) * S / 2, S / 2, S / 2));
         auto tile = std::make_shared<pf::Button>(pf::Rect(column == 0 ? L : R, row == 0 ? top : bottom, T, T));
-        tile->setBackgroundImage(pf::Image::named("game_home_image" + std::to_string(i)), pf::ControlState::Normal);
+        const std::string picture = "game_home_image" + std::to_string(i);
+        tile->setBackgroundImage(pf::Image::named(picture), pf::ControlState::Normal);
+        tile->accessibilityIdentifier = picture;
         tile->adjustsImageWhenHighlighted = false;
         tile->tag = kFirstTileTag + i;
         std::weak_ptr<GameHomeRootViewController> weak = sharedSelf(this);
@@ -186,7 +190,9 @@ void GameHomeRootViewController::viewWillAppear(bool animated) {
         showTotalScore();
         return;
     }
+    // The stored balance shows at once: a reply that is refused or fails leaves it there.
     totalScore_ = storedScore();
+    showTotalScore();
     getTotalScore();
 }
 

@@ -49,6 +49,8 @@ void addHeaderLine(const std::shared_ptr<pf::View>& header, double width, double
 
 void SelectionViewController::viewDidLoad() {
     ChannelViewController::viewDidLoad();
+    // Laid out below the navigation bar.
+    edgesForExtendedLayout = pf::RectEdge::None;
     view()->accessibilityIdentifier = typeName();
     setTitle(kTitle);
     firstLoad_ = pf::UserDefaults::standard().stringForKey(RootMenu::kFirstLoadKey).value_or("");
