@@ -292,8 +292,8 @@ std::shared_ptr<pf::CollectionViewCell> AlbumContentViewCon::cellForItemAtIndexP
         s->photoNetWorkLocalData_.insert(s->photoNetWorkLocalData_.begin(), downloaded);
         RYArchive::saveAtArchiver(s->photoNetWorkLocalData_, RYArchive::kNetworkList);
     });
-    cell->setSelected(record && record->isCurrentBg);
     if (record && record->isCurrentBg) {
+        collectionView.selectItem(indexPath, false);
         oldSelectCell_ = cell;
         previousBgViewModel_ = record;
     }
@@ -301,8 +301,8 @@ std::shared_ptr<pf::CollectionViewCell> AlbumContentViewCon::cellForItemAtIndexP
 }
 
 void AlbumContentViewCon::didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) {
-    collectionView.deselectItem(indexPath, false);
     if (indexPath.row == 0) {
+        collectionView.deselectItem(indexPath, false);
         auto sheet = pf::ActionSheet::create("", std::weak_ptr<pf::ActionSheetDelegate>(sharedSelf(this)), "取消", "",
                                              {kLibraryTitle, kCameraTitle});
         sheet->showInView(view());
@@ -311,8 +311,7 @@ void AlbumContentViewCon::didSelectItemAtIndexPath(pf::CollectionView& collectio
     auto cell = std::dynamic_pointer_cast<RYPhotoCollectionViewCell>(collectionView.cellForItemAtIndexPath(indexPath));
     if (!cell) return;
     currentSelectCell_ = cell;
-    if (auto old = oldSelectCell_.lock()) old->setSelected(false);
-    cell->setSelected(true);
+    if (auto old = oldSelectCell_.lock(); old && old != cell) old->setSelected(false);
     previousBgViewModel_ = photoAllData_[size_t(indexPath.row)];
     oldSelectCell_ = cell;
     cell->getBagImageFormNetWork();
