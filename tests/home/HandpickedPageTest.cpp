@@ -346,7 +346,9 @@ TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
         open();
         table()->scrollToRowAtIndexPath({4, 0}, pf::TableViewScrollPosition::Bottom, false);
         d.pump(0.1);
-        if (!d.sees(c.tile)) ASSERT_TRUE(d.dragList(-200, 0, "selection_brand_travel")) << d.lastError();
+        if (!d.sees(c.tile)) {
+            ASSERT_TRUE(d.dragList(-200, 0, "selection_brand_travel")) << d.lastError();
+        }
         const size_t before = events().size();
         ASSERT_TRUE(d.tap(c.tile)) << d.lastError();
         d.pump(1);
