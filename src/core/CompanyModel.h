@@ -13,4 +13,7 @@ class CompanyModel : public ZqvBaseModel {
               (Text, isCustom),   // flag text, stored with the entry
               (Text, typeCode),   // company type code: decides the card's button
               (Text, tel))        // contact number
+public:
+    // Equal when every field is.
+    bool operator==(const CompanyModel& other) const { return toDictionary() == other.toDictionary(); }
 };

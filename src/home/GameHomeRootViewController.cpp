@@ -185,6 +185,12 @@ void GameHomeRootViewController::viewWillAppear(bool animated) {
     if (isPushView) {
         if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
     }
+    // The container shows its five panes together; a pane off the screen has not come into view.
+    const pf::Rect shown = view()->convertRectTo(view()->bounds(), nullptr);
+    if (isPushView || shown.intersects(pf::Screen::main().bounds())) refreshBalance();
+}
+
+void GameHomeRootViewController::refreshBalance() {
     if (GlobalUtils::getMemberId().empty()) {
         totalScore_ = "0";
         showTotalScore();
@@ -225,6 +231,7 @@ void GameHomeRootViewController::getTotalScore() {
 void GameHomeRootViewController::requestGameHomeData() {
     ++reloads_;
     loadViewIfNeeded();
+    if (!isPushView) refreshBalance();  // the pane comes into view
     if (!defaultHeader_.lock() && !carousel_.lock() && !view()->viewWithTag(kDefaultHeaderTag)) {
         auto header = std::make_shared<pf::ImageView>(headerFrame());
         header->setImage(pf::Image::named(kDefaultHeader));

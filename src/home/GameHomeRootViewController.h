@@ -20,8 +20,10 @@
 // replaces the header by a carousel; an empty one leaves the header as it is. A banner tap
 // ("enter_banner") opens as ChannelViewController says.
 //
-// Points: every appearance shows "0" without a member, else the stored balance
-// (`usertotalscore`) and asks "score/queryScore" on the points base; an accepted reply's
+// Points: each time the pane comes into view (the pushed page's every appearance; the pane's
+// appearance while it is the one on screen, and every swipe or tile that brings it in) it shows
+// "0" without a member, else the stored balance (`usertotalscore`) and asks "score/queryScore" on
+// the points base; an accepted reply's
 // `usable_score` is stored and shown (cleaned: "<null>" shows "0"). A refused or empty reply
 // keeps the stored and shown balance, as the home pane does; a failure changes nothing.
 #include <memory>
@@ -63,6 +65,8 @@ public:
     int reloadCount() const { return reloads_; }
     // After a login made on the wallet pane: the stored balance at once, then the points request.
     void walletLogin();
+    // The stored balance at once, then the points request ("0" and nothing asked without a member).
+    void refreshBalance();
     void getTotalScore();
     // The pushed page pops; the pane returns to the home pane.
     void backHome() override;

@@ -85,6 +85,19 @@ TEST_F(GamesPaneTest, BannersReplaceTheDefaultHeaderOnlyWithPictures) {
     EXPECT_EQ(carousels()[0]->images(), std::vector<std::string>{"banner_games_3"});
 }
 
+TEST_F(GamesPaneTest, TheBalanceIsAskedForWhenThePaneComesIntoView) {
+    AppSettings::shared().setPointsBase(service.baseUrl());
+    GlobalUtils::saveMemberInformation(json(R"({"memberId":"M1","mobile":"13800138000"})"));
+    GlobalUtils::readMemberInformation();
+    service.reply("score/queryScore", json(R"({"result":{"code":"1000","msg":""},"data":{"usable_score":"640"}})"));
+    start();
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("score/queryScore"), 1u) << "the home pane's alone";
+    visitGames();
+    EXPECT_EQ(service.requestCount("score/queryScore"), 2u);
+    EXPECT_TRUE(d.sees("我的积分：640")) << d.describe();
+}
+
 TEST_F(GamesPaneTest, TheArrowAndTheBarReturnToTheHomePane) {
     start();
     visitGames();
