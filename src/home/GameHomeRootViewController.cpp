@@ -9,6 +9,7 @@
 #include "core/ResponseCache.h"
 #include "core/SharedSelf.h"
 #include "core/ZQVNetworkHelper.h"
+#include "core/PCMNWE+Payment.h"
 #include "home/PCMNWE+Home.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"

@@ -34,11 +34,6 @@ PCMNWE::Request PCMNWE::searchScoreGameDetail(const std::string& productCode, co
                            pf::Value::makeDict({{"id", productCode}, {"memberId", memberId}}), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::queryScore(const std::string& memberId, Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + "score/queryScore",
-                                               pf::Value::makeDict({{"crvo.memberId", memberId}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::searchBackgroundImgs(const std::string& memberId, const std::string& isTask,
                                              Handler handler) {
     pf::Value form = pf::Value::makeDict({{"memberId", memberId}});

@@ -1,7 +1,7 @@
 #pragma once
 // PCMNWE: the requests of the home hub's channel pages, the background picker and the company
-// card. Each posts to the main service base + path (the points query to the points base) and
-// hands the reply to the handler unchanged.
+// card. Each posts to the main service base + path and hands the reply to the handler unchanged
+// (the points balance is the core's: core/PCMNWE+Payment.h).
 #include <string>
 
 #include "core/PCMNWE.h"
@@ -22,10 +22,6 @@ Request recommendListWithFortype(const std::string& fortype, Handler handler);
 // accepted reply's `data`.`status` is the draw's state.
 Request searchGameDetail(const std::string& productCode, const std::string& memberId, Handler handler);
 Request searchScoreGameDetail(const std::string& productCode, const std::string& memberId, Handler handler);
-
-// "score/queryScore" on the points base with `crvo.memberId`; an accepted reply's `data` is the
-// points account (PCMAccountScoreModel).
-Request queryScore(const std::string& memberId, Handler handler);
 
 // "backgroundImg/searchBackgroundImgs" with `memberId` and `isTask` (only when not empty); an
 // accepted reply's `data`.`systemBgImgList` lists the service's pictures (`imgUrl`, `thumbUrl`).
