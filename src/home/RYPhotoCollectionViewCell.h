@@ -11,8 +11,9 @@
 #include "platform/lists/CollectionViewCell.h"
 
 namespace pf {
+class Image;
 class ImageView;
-}
+}  // namespace pf
 class RYPhotoModel;
 
 class RYPhotoCollectionViewCell : public pf::CollectionViewCell {

@@ -1,6 +1,5 @@
 #include "home/SelectionCell.h"
 
-#include "core/SharedSelf.h"
 #include "home/ChannelLayout.h"
 #include "platform/lists/CollectionViewCell.h"
 #include "platform/ui/Image.h"
@@ -13,14 +12,6 @@ constexpr long kTilePictureTag = 100;
 
 }  // namespace
 
-template <class Cell>
-std::shared_ptr<Cell> SelectionCell::wired(std::shared_ptr<Cell> cell) {
-    auto self = sharedSelf(static_cast<SelectionCell*>(cell.get()));
-    cell->collection_->setDataSource(self);
-    cell->collection_->setDelegate(self);
-    return cell;
-}
-
 std::shared_ptr<SelectionCell> SelectionCell::selectionCell() { return wired(std::make_shared<SelectionCell>()); }
 
 std::shared_ptr<BrandsSelectionCell> BrandsSelectionCell::brandsSelectionCell() {
@@ -28,37 +19,19 @@ std::shared_ptr<BrandsSelectionCell> BrandsSelectionCell::brandsSelectionCell() 
 }
 
 SelectionCell::SelectionCell(const char* identifier, const char* itemIdentifier, double cornerRadius)
-    : pf::TableViewCell(pf::TableViewCellStyle::Default, identifier),
-      itemIdentifier_(itemIdentifier),
-      cornerRadius_(cornerRadius) {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
-    layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
+    : ChannelRowCell(identifier, {ChannelLayout::tilePictureSize().width, ChannelLayout::tileRowHeight()}),
+      itemIdentifier_(itemIdentifier) {
     const pf::Size picture = ChannelLayout::tilePictureSize();
-    layout->itemSize = {picture.width, ChannelLayout::tileRowHeight()};
-    layout->minimumLineSpacing = 10;
-    layout->minimumInteritemSpacing = 0;
-    layout->sectionInset = {0, 10, 0, 10};
-    collection_ = std::make_shared<pf::CollectionView>(pf::Rect(), layout);
-    collection_->backgroundColor = pf::Color::white();
-    collection_->showsHorizontalScrollIndicator = false;
-    const double radius = cornerRadius_;
-    collection_->registerClass(itemIdentifier_, [picture, radius] {
+    collection_->registerClass(itemIdentifier_, [picture, cornerRadius] {
         auto item = std::make_shared<pf::CollectionViewCell>(pf::Rect(0, 0, picture.width, picture.height + 10));
         auto view = std::make_shared<pf::ImageView>(pf::Rect(0, 5, picture.width, picture.height));
         view->tag = kTilePictureTag;
-        view->layer().cornerRadius = radius;
-        view->layer().masksToBounds = radius > 0;
-        view->clipsToBounds = radius > 0;
+        view->layer().cornerRadius = cornerRadius;
+        view->layer().masksToBounds = cornerRadius > 0;
+        view->clipsToBounds = cornerRadius > 0;
         item->contentView()->addSubview(view);
         return item;
     });
-    contentView()->addSubview(collection_);
-}
-
-void SelectionCell::layoutSubviews() {
-    pf::TableViewCell::layoutSubviews();
-    collection_->setFrame(contentView()->bounds());
 }
 
 long SelectionCell::numberOfItemsInSection(pf::CollectionView&, long) { return long(arr_.size()); }

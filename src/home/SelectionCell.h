@@ -10,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/lists/CollectionView.h"
-#include "platform/lists/CollectionViewFlowLayout.h"
-#include "platform/lists/TableViewCell.h"
+#include "home/ChannelRowCell.h"
 
-class SelectionCell : public pf::TableViewCell,
-                      public pf::CollectionViewDataSource,
-                      public pf::CollectionViewDelegateFlowLayout {
+class SelectionCell : public ChannelRowCell {
 public:
     using CallBack = std::function<void(long index)>;
     static constexpr const char* kIdentifier = "SelectionCell";
@@ -28,7 +24,7 @@ public:
     void setArr(std::vector<std::string> arr) { arr_ = std::move(arr); }
     const std::vector<std::string>& arr() const { return arr_; }
     void setCallBackBlock(CallBack block) { callBackBlock_ = std::move(block); }
-    const std::shared_ptr<pf::CollectionView>& selectionCollection() const { return collection_; }
+    const std::shared_ptr<pf::CollectionView>& selectionCollection() const { return collectionView(); }
 
     // Collection.
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
@@ -36,18 +32,13 @@ public:
                                                                    const pf::IndexPath& indexPath) override;
     void didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) override;
 
-    void layoutSubviews() override;
     std::string typeName() const override { return "SelectionCell"; }
 
 protected:
     SelectionCell(const char* identifier, const char* itemIdentifier, double cornerRadius);
-    template <class Cell>
-    static std::shared_ptr<Cell> wired(std::shared_ptr<Cell> cell);
 
 private:
-    std::shared_ptr<pf::CollectionView> collection_;
     std::string itemIdentifier_;
-    double cornerRadius_;
     std::vector<std::string> arr_;
     CallBack callBackBlock_;
 };

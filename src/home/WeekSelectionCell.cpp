@@ -1,7 +1,6 @@
 #include "home/WeekSelectionCell.h"
 
 #include "core/ComProductModel.h"
-#include "core/SharedSelf.h"
 #include "core/DisplayHelpers.h"
 #include "platform/ui/ImageView.h"
 #include "platform/vendor/ImageLoader.h"
@@ -21,30 +20,12 @@ void WeekSubSelectionCell::setModel(std::shared_ptr<ComProductModel> model) {
 }
 
 std::shared_ptr<WeekSelectionCell> WeekSelectionCell::weekSelectionCell() {
-    auto cell = std::make_shared<WeekSelectionCell>();
-    auto self = sharedSelf(cell.get());
-    cell->collection_->setDataSource(self);
-    cell->collection_->setDelegate(self);
-    return cell;
+    return wired(std::make_shared<WeekSelectionCell>());
 }
 
-WeekSelectionCell::WeekSelectionCell() : pf::TableViewCell(pf::TableViewCellStyle::Default, kIdentifier) {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
-    layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
-    layout->minimumLineSpacing = 10;
-    layout->minimumInteritemSpacing = 0;
-    layout->sectionInset = {0, 10, 0, 10};
-    collection_ = std::make_shared<pf::CollectionView>(pf::Rect(), layout);
-    collection_->backgroundColor = pf::Color::white();
-    collection_->showsHorizontalScrollIndicator = false;
+WeekSelectionCell::WeekSelectionCell()
+    : ChannelRowCell(kIdentifier, {DisplayHelpers::widthScale(220), DisplayHelpers::widthScale(90) + 10}) {
     collection_->registerClass<WeekSubSelectionCell>(WeekSubSelectionCell::kIdentifier);
-    contentView()->addSubview(collection_);
-}
-
-void WeekSelectionCell::layoutSubviews() {
-    pf::TableViewCell::layoutSubviews();
-    collection_->setFrame(contentView()->bounds());
 }
 
 void WeekSelectionCell::setArr(std::vector<std::shared_ptr<ComProductModel>> arr) {
@@ -60,11 +41,6 @@ std::shared_ptr<pf::CollectionViewCell> WeekSelectionCell::cellForItemAtIndexPat
         collectionView.dequeueReusableCell(WeekSubSelectionCell::kIdentifier, indexPath));
     cell->setModel(arr_[size_t(indexPath.row)]);
     return cell;
-}
-
-pf::Size WeekSelectionCell::sizeForItemAtIndexPath(pf::CollectionView&, pf::CollectionViewFlowLayout&,
-                                                   const pf::IndexPath&) {
-    return {DisplayHelpers::widthScale(220), DisplayHelpers::widthScale(90) + 10};
 }
 
 void WeekSelectionCell::didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) {

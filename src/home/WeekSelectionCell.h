@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/lists/CollectionView.h"
+#include "home/ChannelRowCell.h"
 #include "platform/lists/CollectionViewCell.h"
-#include "platform/lists/CollectionViewFlowLayout.h"
-#include "platform/lists/TableViewCell.h"
 
 namespace pf {
 class ImageView;
@@ -41,9 +39,7 @@ private:
     std::shared_ptr<ComProductModel> model_;
 };
 
-class WeekSelectionCell : public pf::TableViewCell,
-                          public pf::CollectionViewDataSource,
-                          public pf::CollectionViewDelegateFlowLayout {
+class WeekSelectionCell : public ChannelRowCell {
 public:
     static constexpr const char* kIdentifier = "WeekSelectionCell";
 
@@ -54,21 +50,17 @@ public:
     void setArr(std::vector<std::shared_ptr<ComProductModel>> arr);
     const std::vector<std::shared_ptr<ComProductModel>>& arr() const { return arr_; }
     void setDelegate(std::weak_ptr<WeekSelectionCellDelegate> delegate) { delegate_ = std::move(delegate); }
-    const std::shared_ptr<pf::CollectionView>& weekSelectionCollection() const { return collection_; }
+    const std::shared_ptr<pf::CollectionView>& weekSelectionCollection() const { return collectionView(); }
 
     // Collection.
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,
                                                                    const pf::IndexPath& indexPath) override;
-    pf::Size sizeForItemAtIndexPath(pf::CollectionView& collectionView, pf::CollectionViewFlowLayout& layout,
-                                    const pf::IndexPath& indexPath) override;
     void didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) override;
 
-    void layoutSubviews() override;
     std::string typeName() const override { return "WeekSelectionCell"; }
 
 private:
-    std::shared_ptr<pf::CollectionView> collection_;
     std::vector<std::shared_ptr<ComProductModel>> arr_;
     std::weak_ptr<WeekSelectionCellDelegate> delegate_;
 };

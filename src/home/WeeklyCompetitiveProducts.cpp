@@ -1,7 +1,6 @@
 #include "home/WeeklyCompetitiveProducts.h"
 
 #include "core/ComProductModel.h"
-#include "core/SharedSelf.h"
 #include "core/StringCommon.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -44,33 +43,12 @@ void WeeklyCompetitiveProductsCollectionCell::layoutSubviews() {
 }
 
 std::shared_ptr<WeeklyCompetitiveProducts> WeeklyCompetitiveProducts::weeklyCompetitiveProducts() {
-    auto cell = std::make_shared<WeeklyCompetitiveProducts>();
-    auto self = sharedSelf(cell.get());
-    cell->collection_->setDataSource(self);
-    cell->collection_->setDelegate(self);
-    return cell;
+    return wired(std::make_shared<WeeklyCompetitiveProducts>());
 }
 
-WeeklyCompetitiveProducts::WeeklyCompetitiveProducts()
-    : pf::TableViewCell(pf::TableViewCellStyle::Default, kIdentifier) {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
-    layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
-    layout->itemSize = {kItemWidth, kItemHeight};
-    layout->minimumLineSpacing = 10;
-    layout->minimumInteritemSpacing = 0;
-    layout->sectionInset = {0, 10, 0, 10};
-    collection_ = std::make_shared<pf::CollectionView>(pf::Rect(), layout);
-    collection_->backgroundColor = pf::Color::white();
-    collection_->showsHorizontalScrollIndicator = false;
+WeeklyCompetitiveProducts::WeeklyCompetitiveProducts() : ChannelRowCell(kIdentifier, {kItemWidth, kItemHeight}) {
     collection_->registerClass<WeeklyCompetitiveProductsCollectionCell>(
         WeeklyCompetitiveProductsCollectionCell::kIdentifier);
-    contentView()->addSubview(collection_);
-}
-
-void WeeklyCompetitiveProducts::layoutSubviews() {
-    pf::TableViewCell::layoutSubviews();
-    collection_->setFrame(contentView()->bounds());
 }
 
 void WeeklyCompetitiveProducts::setArr(std::vector<std::shared_ptr<ComProductModel>> arr) {

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/lists/CollectionView.h"
+#include "home/ChannelRowCell.h"
 #include "platform/lists/CollectionViewCell.h"
-#include "platform/lists/CollectionViewFlowLayout.h"
-#include "platform/lists/TableViewCell.h"
 
 namespace pf {
 class ImageView;
@@ -43,9 +41,7 @@ private:
     double nameLabelHeight_ = 0;
 };
 
-class WeeklyCompetitiveProducts : public pf::TableViewCell,
-                                  public pf::CollectionViewDataSource,
-                                  public pf::CollectionViewDelegateFlowLayout {
+class WeeklyCompetitiveProducts : public ChannelRowCell {
 public:
     using CallBack = std::function<void(long index)>;
     static constexpr const char* kIdentifier = "WeeklyCompetitiveProducts";
@@ -59,18 +55,15 @@ public:
     void setArr(std::vector<std::shared_ptr<ComProductModel>> arr);
     const std::vector<std::shared_ptr<ComProductModel>>& arr() const { return arr_; }
     void setCallBackBlock(CallBack block) { callBackBlock_ = std::move(block); }
-    const std::shared_ptr<pf::CollectionView>& collectionView() const { return collection_; }
 
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,
                                                                    const pf::IndexPath& indexPath) override;
     void didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) override;
 
-    void layoutSubviews() override;
     std::string typeName() const override { return "WeeklyCompetitiveProducts"; }
 
 private:
-    std::shared_ptr<pf::CollectionView> collection_;
     std::vector<std::shared_ptr<ComProductModel>> arr_;
     CallBack callBackBlock_;
 };

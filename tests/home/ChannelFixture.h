@@ -1,36 +1,29 @@
 #pragma once
 // The channel pages (the handpicked page, the games pane) and the background picker against the
-// fake service: the bundle's resources, the routes, the login sheet, and a short description of
-// the screen on top of the stack with what its opener gave it.
+// fake service, on the panes' fixture (the bundle's resources, the routes, the application's
+// window): the login sheet, and a short description of the screen on top of the stack shown with
+// what its opener gave it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "account/LoginView.h"
-#include "app/AppRoutes.h"
+#include "app/PanesFixture.h"
 #include "base/BannerPushManager.h"
 #include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
 #include "lottery/LotteryDrawViewController.h"
-#include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/controllers/Reachability.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Window.h"
-#include "platform/vendor/Analytics.h"
 #include "points/ScoreRechargeViewController.h"
-#include "support/FakeService.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
-#include "widgets/ScreenServicePresenter.h"
 
 namespace channels {
 
@@ -43,29 +36,19 @@ inline pf::Value channelReply(const std::string& code, const std::string& data =
 
 // One banner of a "common/ad" list.
 inline std::string channelBanner(const std::string& clickTo, const std::string& type, const std::string& picture,
-                          const std::string& more = "") {
+                                 const std::string& more = "") {
     return R"({"clickTo":")" + clickTo + R"(","bannerType":")" + type + R"(","imageUrl":")" + picture +
            R"(","bannerName":"活动")" + (more.empty() ? "" : "," + more) + "}";
 }
 
 inline pf::Value channelAds(const std::string& banners) { return channelReply("1000", R"({"ads":[)" + banners + "]}"); }
 
-class ChannelTest : public ::testing::Test {
+class ChannelTest : public PanesTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        PanesTest::SetUp();
         AppSettings::shared().setPointsBase(service.baseUrl());
-        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        pf::Reachability::shared()->setReachable(true);
-        AppRoutes::registerAll();
-        ScreenServicePresenter::install();
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
     static void logIn(const std::string& memberId = "M1") {
         GlobalUtils::saveMemberInformation(json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
@@ -81,6 +64,7 @@ protected:
         d.pump(2);
     }
 
+    // The navigation controller of the screen shown (d.showScreen).
     std::shared_ptr<pf::NavigationController> nav() const {
         return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
     }
@@ -103,11 +87,6 @@ protected:
         return vc ? vc->typeName() : "none";
     }
 
-    static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
-
-private:
-    std::string savedBundle_;
 };
 
 }  // namespace channels
