@@ -102,15 +102,20 @@ std::optional<std::string> integersAsReals(std::string_view text) {
             ++i;
             continue;
         }
+        // A number: an integer when it has no fraction and no exponent.
         size_t end = i + 1;
-        while (end < text.size() && isDigit(text[end])) ++end;
+        bool integer = true;
+        for (; end < text.size() && (isDigit(text[end]) || std::string_view(".eE+-").find(text[end]) != std::string_view::npos); ++end) {
+            if (!isDigit(text[end])) integer = false;
+        }
         const std::string_view number = text.substr(i, end - i);
         out += number;
-        const bool integer = end == text.size() || (text[end] != '.' && text[end] != 'e' && text[end] != 'E');
         int64_t n;
         uint64_t u;
-        if (integer && number != "-" && std::from_chars(number.data(), number.data() + number.size(), n).ec != std::errc() &&
-            std::from_chars(number.data(), number.data() + number.size(), u).ec != std::errc()) {
+        const char* first = number.data();
+        const char* last = first + number.size();
+        if (integer && number != "-" && std::from_chars(first, last, n).ec != std::errc() &&
+            std::from_chars(first, last, u).ec != std::errc()) {
             out += ".0";
             changed = true;
         }
