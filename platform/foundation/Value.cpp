@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <simdjson.h>
 
 #include "platform/foundation/InputLimits.h"
@@ -30,52 +31,66 @@ std::string formatDouble(double d) {
 // this size (most replies and files are far smaller), a larger text gets one of its own.
 constexpr size_t kKeptParserBytes = size_t(1) << 20;
 
-// The parsed document into Values, within the depth and text budgets.
+// The parsed document into Values, within the depth and text budgets. Each value is made where
+// it goes. Recurses once per level: at most `maxDepth` deep, and simdjson refuses anything nested
+// deeper than its parser's depth before this runs.
 class ValueBuilder {
 public:
     ValueBuilder(size_t maxDepth, size_t maxTextBytes) : maxDepth_(maxDepth), maxText_(maxTextBytes) {}
 
-    // Recurses once per level: at most `maxDepth` deep, and simdjson refuses anything nested
-    // deeper than its parser's depth before this runs.
-    bool build(simdjson::dom::element element, Value& slot, size_t depth) const {
+    // The value of `element`, nested `depth` levels down: `emplace(args...)` constructs it from
+    // `args`. False past the depth budget.
+    template <class Emplace>
+    bool build(simdjson::dom::element element, size_t depth, Emplace&& emplace) const {
         using simdjson::dom::element_type;
         switch (element.type()) {
         case element_type::ARRAY: {
-            if (depth >= maxDepth_) return false;
-            const simdjson::dom::array items(element);
-            Value::Array array(items.size());
-            auto place = array.begin();
-            for (simdjson::dom::element item : items) {
-                if (!build(item, *place++, depth + 1)) return false;
-            }
-            slot = Value(std::move(array));
+            Value::Array items;
+            if (depth >= maxDepth_ || !fill(simdjson::dom::array(element), depth + 1, items)) return false;
+            emplace(std::move(items));
             return true;
         }
         case element_type::OBJECT: {
-            if (depth >= maxDepth_) return false;
-            const simdjson::dom::object fields(element);
             Value::Dict::Entries entries;
-            entries.reserve(fields.size());
-            for (simdjson::dom::key_value_pair field : fields) {
-                entries.emplace_back(text(field.key), Value());
-                if (!build(field.value, entries.back().second, depth + 1)) return false;
-            }
-            slot = Value(Value::Dict(std::move(entries)));
+            if (depth >= maxDepth_ || !fill(simdjson::dom::object(element), depth + 1, entries)) return false;
+            emplace(Value::Dict(std::move(entries)));
             return true;
         }
-        case element_type::STRING: slot = Value(text(std::string_view(element))); return true;
-        case element_type::INT64: slot = Value(int64_t(element)); return true;
+        case element_type::STRING: emplace(text(std::string_view(element))); return true;
+        case element_type::INT64: emplace(int64_t(element)); return true;
         // Above INT64_MAX: a real, as for any integer past 64 signed bits.
-        case element_type::UINT64: slot = Value(double(uint64_t(element))); return true;
-        case element_type::DOUBLE: slot = Value(double(element)); return true;
-        case element_type::BOOL: slot = Value(bool(element)); return true;
-        case element_type::NULL_VALUE: slot = Value::null(); return true;
+        case element_type::UINT64: emplace(double(uint64_t(element))); return true;
+        case element_type::DOUBLE: emplace(double(element)); return true;
+        case element_type::BOOL: emplace(bool(element)); return true;
+        case element_type::NULL_VALUE: emplace(nullptr); return true;
         }
         return false;
     }
 
 private:
-    std::string text(std::string_view s) const { return std::string(s.size() > maxText_ ? utf8Prefix(s, maxText_) : s); }
+    bool fill(simdjson::dom::array array, size_t depth, Value::Array& items) const {
+        items.reserve(array.size());
+        for (simdjson::dom::element item : array) {
+            if (!build(item, depth, [&](auto&&... args) { items.emplace_back(std::forward<decltype(args)>(args)...); })) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool fill(simdjson::dom::object object, size_t depth, Value::Dict::Entries& entries) const {
+        entries.reserve(object.size());
+        for (simdjson::dom::key_value_pair field : object) {
+            const auto entry = [&](auto&&... args) {
+                entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(text(field.key)),
+                                     std::forward_as_tuple(std::forward<decltype(args)>(args)...));
+            };
+            if (!build(field.value, depth, entry)) return false;
+        }
+        return true;
+    }
+
+    std::string_view text(std::string_view s) const { return s.size() > maxText_ ? utf8Prefix(s, maxText_) : s; }
 
     size_t maxDepth_, maxText_;
 };
@@ -150,8 +165,9 @@ std::optional<Value> readJson(std::string_view text, size_t maxDepth, size_t max
     if (error == simdjson::NUMBER_ERROR) {
         if (auto widened = integersAsReals(text)) error = parse(*widened);
     }
-    Value value;
-    if (error || !ValueBuilder(maxDepth, maxTextBytes).build(root, value, 0)) return std::nullopt;
+    std::optional<Value> value;
+    const auto made = [&](auto&&... args) { value.emplace(std::forward<decltype(args)>(args)...); };
+    if (error || !ValueBuilder(maxDepth, maxTextBytes).build(root, 0, made)) return std::nullopt;
     return value;
 }
 
@@ -332,15 +348,9 @@ Value::Dict::Dict(std::initializer_list<std::pair<const std::string, Value>> ite
 
 Value::Dict::Dict(Entries entries) : entries_(std::move(entries)) {
     const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
-    if (std::is_sorted(entries_.begin(), entries_.end(), byKey)) {
-        if (std::adjacent_find(entries_.begin(), entries_.end(), [](const value_type& a, const value_type& b) {
-                return a.first == b.first;
-            }) == entries_.end()) {
-            return;
-        }
-    } else {
-        std::stable_sort(entries_.begin(), entries_.end(), byKey);
-    }
+    // Mostly the keys come in order, each once: nothing to do.
+    if (std::adjacent_find(entries_.begin(), entries_.end(), std::not_fn(byKey)) == entries_.end()) return;
+    std::stable_sort(entries_.begin(), entries_.end(), byKey);
     // Of each run of one key, the last entry is kept.
     auto kept = entries_.begin();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {

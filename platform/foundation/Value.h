@@ -75,9 +75,9 @@ public:
     Value(unsigned long i) : v_(int64_t(i)) {}
     Value(unsigned long long i) : v_(int64_t(i)) {}
     Value(double d) : v_(d) {}
-    Value(const char* s) : v_(std::string(s)) {}
+    Value(const char* s) : v_(std::in_place_type<std::string>, s) {}
     Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
     Value(Array a) : v_(std::move(a)) {}
     Value(Dict d) : v_(std::move(d)) {}
 
