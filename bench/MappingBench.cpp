@@ -56,20 +56,20 @@ bool mapFlightsOnce(const pf::HttpResponse& response, bool consumed) {
     return flights.size() == 500 && flights.back()->cabins.size() == 4;
 }
 
-// The floor: simdjson's parse of the bytes (already padded, as simdjson reads them) with a parser
-// kept from one parse to the next, as the service client keeps one.
+// The floor: simdjson's parse of the bytes as the client holds them (it copies them into its
+// padded buffer), with a parser kept from one parse to the next, as the client keeps one.
 class Floor {
 public:
-    explicit Floor(const std::string& bytes) : padded_(bytes) {}
+    explicit Floor(std::string bytes) : bytes_(std::move(bytes)) {}
     bool parseOnce() {
         simdjson::dom::element root;
-        const bool parsed = parser_.parse(padded_).get(root) == simdjson::SUCCESS;
+        const bool parsed = parser_.parse(bytes_.data(), bytes_.size()).get(root) == simdjson::SUCCESS;
         benchmark::DoNotOptimize(root);
         return parsed;
     }
 
 private:
-    simdjson::padded_string padded_;
+    const std::string bytes_;
     simdjson::dom::parser parser_;
 };
 
