@@ -118,9 +118,10 @@ std::optional<std::string> integersAsReals(std::string_view text) {
             continue;
         }
         // A number: an integer when it has no fraction and no exponent.
+        const auto inNumber = [](char d) { return isDigit(d) || d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-'; };
         size_t end = i + 1;
         bool integer = true;
-        for (; end < text.size() && (isDigit(text[end]) || std::string_view(".eE+-").find(text[end]) != std::string_view::npos); ++end) {
+        for (; end < text.size() && inNumber(text[end]); ++end) {
             if (!isDigit(text[end])) integer = false;
         }
         const std::string_view number = text.substr(i, end - i);
