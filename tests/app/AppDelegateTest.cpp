@@ -151,7 +151,9 @@ TEST_P(StartupRace, BuildsTheRootExactlyOnceAndKeepsTheCampaign) {
     }
     double t0 = pf::Clock::now();
     launch(c.firstLaunch);
-    EXPECT_EQ(service.requestCount("common/startup"), 0u);  // posted, answered on the loop
+    // Posted, and answered on the loop: nothing is built before the loop turns (the request itself
+    // may already have reached the service from the I/O thread).
+    EXPECT_EQ(app->rootBuildCount(), 0);
     driver.pump(0);
     ASSERT_EQ(service.requestCount("common/startup"), 1u);
     EXPECT_TRUE(service.lastRequest("common/startup")->fields.has("sign"));
