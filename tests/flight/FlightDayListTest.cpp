@@ -21,7 +21,8 @@ std::string dayCabin(const std::string& text, const std::string& price) {
     return R"({"cabinCode":"X","cabinText":")" + text + R"(","adultTicketPrice":")" + price + R"("})";
 }
 
-std::shared_ptr<NewFlightModel> dayFlight(const std::string& no, const std::string& time, const std::vector<std::string>& cabins) {
+std::shared_ptr<NewFlightModel> dayFlight(const std::string& no, const std::string& time,
+                                          const std::vector<std::string>& cabins) {
     std::string list = "[";
     for (size_t i = 0; i < cabins.size(); ++i) list += (i ? "," : "") + cabins[i];
     return NewFlightModel::fromDictionary(harness::json(R"({"flightNo":")" + no + R"(","departureTime":")" + time +
@@ -35,10 +36,11 @@ std::vector<std::string> dayNumbers(const Flights& flights, const std::vector<ui
 }
 
 TEST(FlightDayList, CabinClassesChooseFlightsAndTheirLowestPrices) {
-    const Flights day = {dayFlight("E", "2016-12-31 08:00", {dayCabin("经济舱", "880.5"), dayCabin("经济舱", "420"), dayCabin("经济舱", "1200")}),
-                         dayFlight("EF", "2016-12-31 09:00", {dayCabin("经济舱", "300"), dayCabin("头等舱", "1800"), dayCabin("商务舱", "1500")}),
-                         dayFlight("F", "2016-12-31 10:00", {dayCabin("头等舱", "2000.4")}),
-                         dayFlight("N", "2016-12-31 11:00", {})};
+    const Flights day = {
+        dayFlight("E", "2016-12-31 08:00", {dayCabin("经济舱", "880.5"), dayCabin("经济舱", "420"), dayCabin("经济舱", "1200")}),
+        dayFlight("EF", "2016-12-31 09:00", {dayCabin("经济舱", "300"), dayCabin("头等舱", "1800"), dayCabin("商务舱", "1500")}),
+        dayFlight("F", "2016-12-31 10:00", {dayCabin("头等舱", "2000.4")}),
+        dayFlight("N", "2016-12-31 11:00", {})};
     struct Case {
         const char* cabinClass;
         std::vector<std::string> chosen;
@@ -77,18 +79,24 @@ Flights tiedFlights() {
     return day;
 }
 
+using Flight = std::shared_ptr<NewFlightModel>;
+
+// What a stable sort of the records compares for each sort.
+std::function<bool(const Flight&, const Flight&)> sortBefore(Sort sort) {
+    const auto price = [](const Flight& f) { return std::strtoll(f->lowestPrice.c_str(), nullptr, 10); };
+    switch (sort) {
+        case Sort::EarlyToLate:
+            return [](const Flight& a, const Flight& b) { return a->departureTime < b->departureTime; };
+        case Sort::LateToEarly:
+            return [](const Flight& a, const Flight& b) { return a->departureTime > b->departureTime; };
+        case Sort::LowToHigh: return [=](const Flight& a, const Flight& b) { return price(a) < price(b); };
+        default: return [=](const Flight& a, const Flight& b) { return price(a) > price(b); };
+    }
+}
+
 TEST(FlightDayList, SortsAreStableSortsOfThePlacesGiven) {
     const Flights day = tiedFlights();
     FlightDayList list(day, "舱位不限");
-    auto before = [](Sort sort) -> std::function<bool(const std::shared_ptr<NewFlightModel>&, const std::shared_ptr<NewFlightModel>&)> {
-        auto price = [](const auto& f) { return std::strtoll(f->lowestPrice.c_str(), nullptr, 10); };
-        switch (sort) {
-            case Sort::EarlyToLate: return [](const auto& a, const auto& b) { return a->departureTime < b->departureTime; };
-            case Sort::LateToEarly: return [](const auto& a, const auto& b) { return a->departureTime > b->departureTime; };
-            case Sort::LowToHigh: return [=](const auto& a, const auto& b) { return price(a) < price(b); };
-            default: return [=](const auto& a, const auto& b) { return price(a) > price(b); };
-        }
-    };
     // Some of the day's flights in orders of their own: all in the day's order, a part backwards,
     // a part by turns from both ends, none.
     std::vector<uint32_t> all, backwards, byTurns;
@@ -109,7 +117,7 @@ TEST(FlightDayList, SortsAreStableSortsOfThePlacesGiven) {
                                                           << " " << int(then));
                         Flights expected;
                         for (uint32_t place : places) expected.push_back(day[place]);
-                        std::stable_sort(expected.begin(), expected.end(), before(sort));
+                        std::stable_sort(expected.begin(), expected.end(), sortBefore(sort));
                         list.sort(places, sort);
                         Flights got;
                         for (uint32_t place : places) got.push_back(day[place]);

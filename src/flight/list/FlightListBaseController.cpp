@@ -215,8 +215,9 @@ void FlightListBaseController::sendSearchFlightListRequest() {
                 self->showList(self->day_, {}, std::nullopt);
                 return;
             }
+            // Every accepted reply is mapped.
             const Day* mapped = reply.mappedAs<Day>();
-            Day day = mapped && *mapped ? *mapped : std::make_shared<FlightDayList>(NewFlightModel::listFromReply(reply.data), "");
+            Day day = mapped && *mapped ? *mapped : std::make_shared<FlightDayList>();
             // A cabin class chosen while the reply was on its way is the one shown.
             const std::string cabinClass = self->cabinClassInForce(true);
             if (day->cabinClass() != cabinClass) day->choose(cabinClass);

@@ -181,7 +181,7 @@ private:
     // The shown list: `places` of `day`, put in the order of `sort` when there is one.
     void showList(std::shared_ptr<FlightDayList> day, std::vector<uint32_t> places, std::optional<Sort> sort);
 
-    // The day of the last reply (none while a request is on its way): its flights are
+    // The day of the last reply (an empty day while a request is on its way): its flights are
     // copyListArrayM, shared with the filter panel. The shown flights are places in a day's
     // flights, that of the last reply or, for a filter confirmed while a new day was on its way,
     // the panel's.
