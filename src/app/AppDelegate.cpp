@@ -31,6 +31,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Reachability.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
@@ -106,6 +107,10 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     window_->backgroundColor = pf::Color::white();
     pf::Reachability::shared()->startNotifier();
     pf::ImageLoader::shared().setAcceptHeader(kImageAccept);
+    // Off the main thread: the temporary files of writes a previous run did not finish, and
+    // picture files past their age or the cache's budget.
+    pf::dispatchBackground([home = pf::Sandbox::home()] { pf::FileManager::removeStaleTemporaries(home, true); });
+    pf::ImageLoader::shared().trimDiskCache();
     styleNavigationBar();
     QorvaneDatabase::installIfNeeded();
     // Logout empties the album of home background pictures.

@@ -1,7 +1,11 @@
 // The application delegate: start-up and the start advert's race, the root, push payloads,
 // WeChat and Alipay results, the addresses other applications return with, termination and
 // the device registration.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ShellFixture.h"
 #include "app/AdvertView.h"
@@ -19,6 +23,7 @@
 #include "platform/controllers/Reachability.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Keychain.h"
@@ -291,6 +296,28 @@ TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
     ASSERT_TRUE(app->advertView());
     EXPECT_EQ(app->advertView()->imagePath(), path);
     EXPECT_EQ(service.requestCount("/pic/start_2026.png"), 1u);
+}
+
+// A start clears what an earlier run left: temporary files of writes it never finished, in any
+// folder of the home, and picture files past their age.
+TEST_F(ShellTest, AStartRemovesStaleTemporariesAndOldPictures) {
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = pf::FileManager::join(pf::Sandbox::documentsPath(),
+                                                    "Zqv_StartImages/a.png.tmp-" + std::to_string(ended) + "-4");
+    const std::string pictures = pf::ImageLoader::shared().cacheFolder();
+    const std::string old = pf::FileManager::join(pictures, "old"), recent = pf::FileManager::join(pictures, "recent");
+    for (const auto& file : {stale, old, recent}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
+    const double weekAndADay = pf::Clock::now() - 8 * 24 * 3600.0;
+    const timespec times[2] = {{time_t(weekAndADay), 0}, {time_t(weekAndADay), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    pf::waitBackgroundIdle();
+    EXPECT_FALSE(pf::FileManager::exists(stale));
+    EXPECT_FALSE(pf::FileManager::exists(old));
+    EXPECT_TRUE(pf::FileManager::exists(recent));
 }
 
 TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
