@@ -8,7 +8,8 @@
 // no empty one); any other path is refused with HTTP 400 and is never looked up on disk. A path
 // without a fixture answers result.code "4040" and a message naming the path.
 //
-// A little state makes the demo flows work:
+// What the demo member does is kept while the service runs (src/app/demo/: the fixtures, the
+// member's state, and one file of answers per concern, listed in DemoAnswers.h):
 //   - "member/login" succeeds for the demo member only: mobile 13800138000 with `type` "0" and
 //     the password whose upper-case MD5 digest is the kept one (the login sheet sends the
 //     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
@@ -60,8 +61,8 @@
 //     the coupons of its fixture whose `orderType` is the one asked for ("1" flight, "2" hotel).
 // Signatures and the client credential are not checked.
 //
-// The server thread only reads fixtures and the small state (under a lock); it never touches
-// the main loop. stop() (also run by the destructor) ends the server and joins its thread.
+// The server thread reads fixtures and runs one answer at a time under the state's lock; it never
+// touches the main loop. stop() (also run by the destructor) ends the server and joins its thread.
 #include <map>
 #include <memory>
 #include <string>

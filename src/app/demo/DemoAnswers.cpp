@@ -1,0 +1,22 @@
+#include "app/demo/DemoAnswers.h"
+
+namespace demo {
+
+pf::Value Request::fixtureOrSuccess() const {
+    auto reply = fixture();
+    return reply && reply->isDict() ? *reply : pf::Value::makeDict({{"result", okResult()}});
+}
+
+const Answer* AnswerTable::find(const std::string& path) const {
+    auto it = answers_.find(path);
+    return it == answers_.end() ? nullptr : &it->second;
+}
+
+void AnswerTable::registerAll() {
+    addAccountAnswers(*this);
+    addOrderAnswers(*this);
+    addFlightAnswers(*this);
+    addListAnswers(*this);
+}
+
+}  // namespace demo

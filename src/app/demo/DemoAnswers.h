@@ -1,0 +1,63 @@
+#pragma once
+// The demo service's answers that are more than a fixture: one table from a path to the answer
+// that makes its reply. Each concern keeps its answers in a file of its own
+// (Demo<Concern>Answers.cpp) with one function that adds them to the table; registerAll() calls
+// each of those functions. A path without an answer is answered from its fixture as it stands.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/demo/DemoFixtures.h"
+#include "app/demo/DemoReplies.h"
+#include "app/demo/DemoState.h"
+
+namespace demo {
+
+// One request as an answer sees it. The state is locked while the answer runs.
+struct Request {
+    const std::string& path;
+    const Fields& fields;
+    const Fixtures& fixtures;
+    State& state;
+
+    std::string field(const char* key) const { return demo::field(fields, key); }
+    // The path's own fixture, or nullopt.
+    std::optional<pf::Value> fixture() const { return fixtures.read(path); }
+    // The path's fixture when it is a dictionary, else a bare success to fill in.
+    pf::Value fixtureOrSuccess() const;
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+};
+
+// The reply to a request; nullopt when the path's fixture answers it as it stands.
+using Answer = std::function<std::optional<Reply>(const Request&)>;
+
+class AnswerTable {
+public:
+    // Adding again replaces the earlier answer of that path.
+    void add(const std::string& path, Answer answer) { answers_[path] = std::move(answer); }
+    const Answer* find(const std::string& path) const;
+
+    // Every concern's answers.
+    void registerAll();
+
+private:
+    std::map<std::string, Answer> answers_;
+};
+
+// The concerns, each in its own file.
+void addAccountAnswers(AnswerTable& table);
+void addOrderAnswers(AnswerTable& table);
+void addFlightAnswers(AnswerTable& table);
+void addListAnswers(AnswerTable& table);
+
+// The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
+// not among them).
+std::vector<std::string> createdOrderNumbers(State& state);
+
+}  // namespace demo

@@ -1,0 +1,30 @@
+#pragma once
+// DemoFixtures: the demo service's replies on file. The reply to a path is the whole envelope in
+// <folder>/<path>.json. A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment, no
+// empty one); no other path is ever looked up on disk.
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+namespace demo {
+
+class Fixtures {
+public:
+    explicit Fixtures(std::string folder = {}) : folder_(std::move(folder)) {}
+
+    // The folder, once: empty means the bundle's "demo" folder.
+    void setFolder(std::string folder) { folder_ = std::move(folder); }
+    const std::string& folder() const { return folder_; }
+
+    // The fixture of `path`, or nullopt when there is none, it is not JSON or the path is not safe.
+    std::optional<pf::Value> read(const std::string& path) const;
+
+    // Whether `path` (below the base) may name a fixture.
+    static bool isSafePath(const std::string& path);
+
+private:
+    std::string folder_;
+};
+
+}  // namespace demo

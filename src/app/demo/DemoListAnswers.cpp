@@ -1,0 +1,153 @@
+// Lists: the paged lists answered from a fixture that holds every row, and the lists the demo
+// member keeps (travellers and booking contacts), which saves and deletions change.
+#include <algorithm>
+#include <vector>
+
+#include "app/DemoService.h"
+#include "app/demo/DemoAnswers.h"
+
+namespace demo {
+
+using pf::Value;
+
+namespace {
+
+// A list whose fixture holds every row: a request gets the page its fields ask for (the first page
+// when none is sent), `sizeField` rows a page (`defaultSize` when not sent). A request naming one
+// row by `keyField` (any value but `allValue`) gets the rows with that key instead, unpaged.
+struct PagedList {
+    const char* pageField;
+    const char* sizeField;
+    long firstPage;
+    long defaultSize;
+    const char* keyField;
+    const char* allValue;
+};
+
+Answer paged(PagedList p) {
+    return [p](const Request& r) -> std::optional<Reply> {
+        auto fixture = r.fixture();
+        if (!fixture || !(*fixture)["data"].isArray()) return std::nullopt;
+        Value reply = *fixture;
+        const std::string key = r.field(p.keyField);
+        Value rows = Value::makeArray();
+        if (!key.empty() && key != p.allValue) {
+            for (const auto& row : reply["data"].arr()) {
+                if (row[p.keyField].toString() == key) rows.push(row);
+            }
+        } else {
+            const std::string pageText = r.field(p.pageField);
+            const long page = pageText.empty() ? p.firstPage : wholeNumber(pageText).value_or(p.firstPage);
+            long size = wholeNumber(r.field(p.sizeField)).value_or(0);
+            if (size <= 0) size = p.defaultSize;
+            const Value& all = reply["data"];
+            if (page >= p.firstPage) {
+                const size_t first = size_t(page - p.firstPage) * size_t(size);
+                for (size_t i = first; i < all.size() && rows.size() < size_t(size); ++i) rows.push(all[i]);
+            }
+        }
+        reply.set("data", rows);
+        return Reply{200, reply.toJson()};
+    };
+}
+
+// A list the demo member keeps: the list path answers the rows (at first those of its fixture's
+// `data`), a save adds a row under a new id (an empty id) or changes the row of its id, a delete
+// removes the row of its id. Save fields become row keys through `keys` (all fields but the
+// envelope and `isTask` when there is none).
+struct KeptList {
+    const char* listPath;
+    const char* idField;   // the row's id in the save and delete forms
+    const char* idPrefix;  // of the ids the demo gives new rows
+    std::vector<std::pair<const char*, const char*>> keys;  // form field → row key
+};
+
+// The kept rows of `list` (section "lists", under the list's path).
+Value::Array& rowsOf(const Request& r, const KeptList& list) {
+    Value& lists = r.state.section("lists");
+    Value& rows = lists.dict()[list.listPath];
+    if (!rows.isArray()) {
+        rows = Value::makeArray();
+        if (auto fixture = r.fixtures.read(list.listPath); fixture && (*fixture)["data"].isArray()) rows = (*fixture)["data"];
+    }
+    return rows.arr();
+}
+
+Answer keptRows(KeptList list) {
+    return [list](const Request& r) -> std::optional<Reply> {
+        Value data = Value::makeArray();
+        for (const auto& row : rowsOf(r, list)) data.push(row);
+        return Reply{200, Value::makeDict({{"result", okResult()}, {"data", data}}).toJson()};
+    };
+}
+
+Answer saveRow(KeptList list) {
+    return [list](const Request& r) -> std::optional<Reply> {
+        auto& rows = rowsOf(r, list);
+        const std::string id = r.field(list.idField);
+        auto same = std::find_if(rows.begin(), rows.end(),
+                                 [&](const Value& row) { return !id.empty() && row["id"].asString() == id; });
+        Value row = Value::makeDict();
+        if (list.keys.empty()) {
+            for (const auto& [key, value] : r.fields) {
+                if (!isEnvelopeField(key)) row.set(key, value);
+            }
+        } else {
+            for (const auto& [key, rowKey] : list.keys) row.set(rowKey, r.field(key));
+        }
+        if (same != rows.end()) {
+            *same = row;
+        } else {
+            Value& lists = r.state.section("lists");
+            const long last = long(lists["lastId"].toInt()) + 1;
+            lists.set("lastId", last);
+            row.set("id", list.idPrefix + std::to_string(last));
+            rows.push_back(row);
+        }
+        return Reply{200, Value::makeDict({{"result", okResult()}}).toJson()};
+    };
+}
+
+Answer deleteRow(KeptList list) {
+    return [list](const Request& r) -> std::optional<Reply> {
+        auto& rows = rowsOf(r, list);
+        const std::string id = r.field(list.idField);
+        auto same = std::find_if(rows.begin(), rows.end(),
+                                 [&](const Value& row) { return !id.empty() && row["id"].asString() == id; });
+        if (same == rows.end()) {
+            return Reply{200, Value::makeDict({{"result", Value::makeDict({{"code", DemoService::kNoOrderCode},
+                                                                           {"msg", DemoService::kNoRowText}})},
+                                               {"message", DemoService::kNoRowText}})
+                                  .toJson()};
+        }
+        rows.erase(same);
+        return Reply{200, Value::makeDict({{"result", okResult()}}).toJson()};
+    };
+}
+
+void addKeptList(AnswerTable& table, const KeptList& list, const char* savePath, const char* deletePath) {
+    table.add(list.listPath, keptRows(list));
+    table.add(savePath, saveRow(list));
+    table.add(deletePath, deleteRow(list));
+}
+
+}  // namespace
+
+void addListAnswers(AnswerTable& table) {
+    table.add("hotelOfHte/getHotelInfo", paged({"hqc.page", "pageSize", 1, 10, "hotelCode", "ALL"}));
+    // The coupons of the kind of order asked for ("1" flight, "2" hotel).
+    table.add("staffWelfare/QueryCouponRules", paged({"", "", 1, 1000, "orderType", ""}));
+    addKeptList(table, {"traveler/getAllTravelers", "id", "T", {}}, "traveler/saveOrUpdate", "traveler/deleteTraveler");
+    addKeptList(table,
+                {"commonContact/search",
+                 "contact.id",
+                 "C",
+                 {{"contact.id", "id"},
+                  {"contact.MSurname", "msurname"},
+                  {"contact.MMobile", "mmobile"},
+                  {"contact.MEmail", "memail"},
+                  {"contact.MEmberID", "memberID"}}},
+                "commonContact/saveOrUpdate", "commonContact/delete");
+}
+
+}  // namespace demo

@@ -1,0 +1,38 @@
+#include "app/demo/DemoMember.h"
+
+#include <cmath>
+
+#include "app/DemoService.h"
+
+namespace demo::member {
+
+namespace {
+constexpr const char* kSection = "member";
+}
+
+long points(State& state) {
+    const pf::Value& kept = state.section(kSection)["points"];
+    return kept.isInt() ? long(kept.toInt()) : DemoService::kStartPoints;
+}
+
+void setPoints(State& state, long points) { state.section(kSection).set("points", points); }
+
+bool spendPoints(State& state, long count) {
+    const long now = points(state);
+    if (count > now) return false;
+    setPoints(state, now - count);
+    return true;
+}
+
+long walletFen(const Request& request) {
+    pf::Value& member = request.state.section(kSection);
+    if (!member["walletFen"].isInt()) {
+        auto fixture = request.fixtures.read(DemoService::kWalletPath);
+        member.set("walletFen", std::lround((fixture ? (*fixture)["data"]["bamances"].toDouble() : 0) * 100));
+    }
+    return long(member["walletFen"].toInt());
+}
+
+void setWalletFen(State& state, long fen) { state.section(kSection).set("walletFen", fen); }
+
+}  // namespace demo::member

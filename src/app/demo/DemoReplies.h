@@ -1,0 +1,45 @@
+#pragma once
+// What every answer of the demo service is made of: the form fields of a request, the reply
+// envelope, and small readers of fields and texts.
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Value.h"
+
+namespace demo {
+
+// A request's form fields (the last of repeated keys wins).
+using Fields = std::map<std::string, std::string>;
+
+// The fields of an url-encoded body.
+Fields formFields(std::string_view body);
+
+// A whole reply envelope as JSON text: {"result": {code, msg}, "data": data}.
+std::string envelope(const std::string& code, const std::string& msg, pf::Value data = pf::Value::makeDict());
+// {"code": "1000", "msg": "成功"}.
+pf::Value okResult();
+// `reply` with a success result, as JSON text.
+std::string accepted(pf::Value reply);
+
+// The field `key`, or "".
+std::string field(const Fields& fields, const char* key);
+inline std::string field(const Fields& fields, const std::string& key) { return field(fields, key.c_str()); }
+// The first of `keys` that was sent non-empty, or "".
+std::string firstField(const Fields& fields, std::initializer_list<const char*> keys);
+// A whole number of 0 or more: digits only (absent or empty counts as 0); nullopt otherwise.
+std::optional<long> wholeNumber(const std::string& text);
+// Whether `key` belongs to the request envelope (or is the analytics task code).
+bool isEnvelopeField(const std::string& key);
+
+// The platform clock's time (virtual in tests) in the device zone, "yyyy-MM-dd HH:mm:ss".
+std::string nowText();
+
+// A "yyyy-MM-dd" text as days since 1970-01-01 (proleptic Gregorian); nullopt when it is not one.
+std::optional<long> dayNumber(const std::string& text);
+// Days since 1970-01-01 as "yyyy-MM-dd".
+std::string dayText(long days);
+
+}  // namespace demo
