@@ -43,6 +43,21 @@ std::optional<URLParts> parseWebPageURL(const std::string& url) {
     return parseURL(read);
 }
 
+std::optional<std::string> queryParameter(const std::string& query, const std::string& name) {
+    for (const auto& pair : components(query, "&")) {
+        const size_t equals = pair.find('=');
+        if (pair.substr(0, equals) != name) continue;
+        const std::string value = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
+        int length = 0;
+        char* text = curl_easy_unescape(nullptr, value.c_str(), int(value.size()), &length);
+        if (!text) return std::nullopt;
+        std::string decoded(text, size_t(length));
+        curl_free(text);
+        return decoded;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> decodedPath(const std::string& path) {
     int length = 0;
     char* text = curl_easy_unescape(nullptr, path.c_str(), int(path.size()), &length);

@@ -23,6 +23,10 @@ std::optional<URLParts> parseURL(const std::string& url);
 // "https://a.example\@b.example/" stands at a.example, as the page's own origin would say.
 std::optional<URLParts> parseWebPageURL(const std::string& url);
 
+// The value of the query parameter named exactly `name` (its first), percent escapes decoded;
+// nullopt when the query has none.
+std::optional<std::string> queryParameter(const std::string& query, const std::string& name);
+
 // A path as a server that decodes percent escapes reads it: escapes decoded, then "." and ".."
 // segments resolved. nullopt when an escape stands for a NUL or is not one.
 std::optional<std::string> decodedPath(const std::string& path);

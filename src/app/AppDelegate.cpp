@@ -369,6 +369,10 @@ void AppDelegate::onResp(const pf::WeChatResponse& response) {
             NotificationDataManager::wxpayTypeForCode(response.errCode));
         return;
     }
+    // A share result is only a claim: it acts while a share sent from here waits for it, once.
+    auto manager = NotificationDataManager::sharedDataManager();
+    if (!manager->weChatShareWaiting) return;
+    manager->weChatShareWaiting = false;
     auto alert = pf::AlertView::create("消息提示", response.errCode == 0 ? "分享成功！" : "分享失败！", {}, "确定");
     alert->show();
 }

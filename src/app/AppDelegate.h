@@ -127,7 +127,9 @@ public:
     void onExitAction();
 
     // ---- WeChat
-    // Pay response → `wxpay_type` (no alert); share response → "消息提示" / "分享成功！" or "分享失败！".
+    // Pay response → `wxpay_type` (no alert; the paying screen has the service confirm it); share
+    // response, only while a share waits for it (`weChatShareWaiting`, cleared) → "消息提示" /
+    // "分享成功！" or "分享失败！".
     void onResp(const pf::WeChatResponse& response);
 
     // ---- Hooks for subsystems that are built later (process-wide, cleared on reset)

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace FlightRowNotifications {
 
@@ -27,10 +26,6 @@ bool isFirstOrBusiness(const NewCabinModel& cabin) {
 float floatOf(const std::string& text) {
     const double d = pf::Value(text).toDouble();
     return std::fabs(d) <= double(FLT_MAX) ? float(d) : 0.0f;
-}
-
-std::string shownPrice(const std::string& text) {
-    return std::isfinite(std::strtod(text.c_str(), nullptr)) ? text : std::string();
 }
 
 long long integerOf(const std::string& text) {

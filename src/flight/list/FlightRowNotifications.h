@@ -58,8 +58,6 @@ std::string discountLabel(const std::string& discount);
 // A text read as a 32-bit float, as the rows and the flight records read prices and discounts
 // (0 when it does not read, is no finite number or lies past a float's range).
 float floatOf(const std::string& text);
-// A price text as the rows show it: as sent, or "" (absent) when it reads as no finite number.
-std::string shownPrice(const std::string& text);
 // A text read as a number and cut to a whole one (0 when it does not read, is no finite number
 // or lies past the range).
 long long integerOf(const std::string& text);
