@@ -1780,9 +1780,11 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
-    // What is left to pay is the service's figure when it gives one.
-    const bool serviceAmount = !order->waitPayAmount.empty();
-    page->totalPrices = serviceAmount ? std::lround(std::strtod(order->waitPayAmount.c_str(), nullptr)) : totalPrices_;
+    // What is left to pay is the service's figure when it gives one (a text that is no finite
+    // number, or past the range, gives none).
+    const double waitPay = pf::Value(order->waitPayAmount).toDouble();
+    const bool serviceAmount = !Amounts::sent(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
+    page->totalPrices = serviceAmount ? std::lround(waitPay) : totalPrices_;
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);

@@ -218,6 +218,20 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_TRUE(page->navigationItem()->hidesBackButton());
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
+
+    // A figure that is no finite number is none: the form's amount is paid, never nothing.
+    for (const char* waitPay : {"NaN", "1e400", "1e30"}) {
+        SCOPED_TRACE(waitPay);
+        nav->popToViewController(list, false);
+        d.pump(1);
+        request({traveller("A", "1")});
+        const long own = form->totalPrices();
+        ASSERT_GT(own, 0);
+        submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
+        auto pay = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
+        ASSERT_TRUE(pay);
+        EXPECT_EQ(pay->totalPrices, own);
+    }
 }
 
 TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
