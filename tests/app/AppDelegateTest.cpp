@@ -636,10 +636,17 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
         ASSERT_TRUE(driver.tap("支付")) << driver.lastError();
         driver.pump(1);
     };
-    auto expectNoSuccess = [&] {
+    // The order is asked about, the service still says "awaiting payment": no success.
+    const size_t asked = service.requestCount("hotelOfHte/searchOrder");
+    auto expectConfirmingOnly = [&](size_t times) {
+        driver.pump(1);
+        EXPECT_EQ(service.requestCount("hotelOfHte/searchOrder"), asked + times);
+        EXPECT_TRUE(driver.sees(PaymentFlow::kConfirming)) << driver.describe();
         EXPECT_FALSE(driver.sees("支付成功"));
         EXPECT_FALSE(driver.sees("订单成功"));
         EXPECT_EQ(rootNav(*app)->topViewController(), screen);
+        ASSERT_TRUE(driver.pressAlertButton("确定"));
+        driver.pump(1);
     };
     const std::string wechat = std::string(AppDelegate::kWeChatAppId) + "://";
 
@@ -652,25 +659,14 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
         driver.pump(1);
         EXPECT_TRUE(pf::ShownAlert::visible().empty()) << url;
     }
-    const size_t asked = service.requestCount("hotelOfHte/searchOrder");
     EXPECT_TRUE(open(wechat + "pay/?errCode=0"));
-    driver.pump(1);
-    EXPECT_EQ(service.requestCount("hotelOfHte/searchOrder"), asked + 1);
-    EXPECT_TRUE(driver.sees(PaymentFlow::kConfirming)) << driver.describe();
-    expectNoSuccess();
-    ASSERT_TRUE(driver.pressAlertButton("确定"));
-    driver.pump(1);
+    expectConfirmingOnly(1);
 
     payWith("支付宝支付");
     ASSERT_EQ(pf::AlipayClient::shared().payments().size(), 1u);
     EXPECT_TRUE(open(pf::AlipayClient::returnURL(AppDelegate::kAlipayScheme,
                                                  json(R"({"resultStatus":"9000","memo":""})"))));
-    driver.pump(1);
-    EXPECT_EQ(service.requestCount("hotelOfHte/searchOrder"), asked + 2);
-    EXPECT_TRUE(driver.sees(PaymentFlow::kConfirming)) << driver.describe();
-    expectNoSuccess();
-    ASSERT_TRUE(driver.pressAlertButton("确定"));
-    driver.pump(1);
+    expectConfirmingOnly(2);
 
     // A share return with no share waiting raises nothing.
     EXPECT_TRUE(open(wechat + "share/?errCode=0"));
