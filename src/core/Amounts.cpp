@@ -5,7 +5,7 @@
 
 namespace Amounts {
 
-std::string sent(const std::string& text) {
+std::string finiteText(const std::string& text) {
     return std::isfinite(std::strtod(text.c_str(), nullptr)) ? text : std::string();
 }
 

@@ -11,9 +11,9 @@
 
 namespace Amounts {
 
-// A reply's amount text as a request sends it: as it came when it reads as a finite number, ""
-// (absent) otherwise.
-std::string sent(const std::string& text);
+// A reply's amount text as the client shows and sends it: as it came when it reads as a finite
+// number, "" (absent) otherwise.
+std::string finiteText(const std::string& text);
 // Whether the text reads as a number below zero.
 bool belowZero(const std::string& text);
 // Whether a field of the form whose name (the part after its last ".") is one of `names` reads

@@ -55,7 +55,7 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
     const std::string roomName = roomModel_ ? roomModel_->roomName : "";
     const std::string policyId = hotelPolicyModel_ ? hotelPolicyModel_->policyId : "";
     // The plan's price as it came; one that is no finite number goes as absent.
-    const std::string avgAmount = hotelPolicyModel_ ? Amounts::sent(hotelPolicyModel_->avgAmount) : "";
+    const std::string avgAmount = hotelPolicyModel_ ? Amounts::finiteText(hotelPolicyModel_->avgAmount) : "";
     const std::string contactName = contactModel_ ? contactModel_->msurname : "";
     const std::string contactMobile = contactModel_ ? contactModel_->mmobile : "";
     const std::string contactEmail = contactModel_ ? contactModel_->memail : "";
@@ -150,7 +150,7 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
 
     auto coupon = lastUsedCoupon();
     const std::string couponCode = coupon ? coupon->poolCode : "";
-    const std::string couponAmount = coupon ? Amounts::sent(coupon->quotAmount) : "0";
+    const std::string couponAmount = coupon ? Amounts::finiteText(coupon->quotAmount) : "0";
     char payAmount[48];
     std::snprintf(payAmount, sizeof payAmount, "%.1f",
                   double(totalPrice_ - remainingPrice_ - long(pf::Value(couponAmount).toInt())));

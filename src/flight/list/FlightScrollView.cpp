@@ -72,7 +72,7 @@ void FlightScrollView::setShowCabin(std::shared_ptr<NewCabinModel> cabin) {
     }
     const NewCabinModel& c = *showCabin_;
     const bool wq = secondNewFlight && secondNewFlight->channel_Type == "WQ";
-    ticketPrice->setText("￥" + Amounts::sent(c.adultTicketPrice));
+    ticketPrice->setText("￥" + Amounts::finiteText(c.adultTicketPrice));
     if (wq) {
         ticketCount->setText(c.status);
         jingjiCang->setText(c.cabinText == "头等舱" ? "头等舱" : "经济舱");

@@ -73,7 +73,7 @@ void NewTicketProductCell::backBtn() {
     const std::string& departure = hangBangModel->departureTime;
     const std::string depDate = pf::utf16Length(departure) > 10 ? pf::substringTo(departure, 10) : departure;
     pf::Value fields = pf::Value::makeDict({{"classCode", twoNewCabin_->cabinCode},
-                                            {"price", Amounts::sent(twoNewCabin_->adultTicketPrice)},
+                                            {"price", Amounts::finiteText(twoNewCabin_->adultTicketPrice)},
                                             {"arrCode", hangBangModel->destcity},
                                             {"depCode", hangBangModel->orgcity},
                                             {"airlineCode", fliCompanyStr},

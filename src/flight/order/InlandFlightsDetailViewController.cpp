@@ -1653,7 +1653,7 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
     if (shouldRedPacketSwichOn_) {
         for (const auto& coupon : usedRedPackMutArr_) {
             if (!coupon) continue;
-            quotAmount = Amounts::sent(coupon->quotAmount);
+            quotAmount = Amounts::finiteText(coupon->quotAmount);
             poolCode = coupon->poolCode;
         }
     }
@@ -1695,7 +1695,7 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
         }
         if (!cabin) cabin = std::make_shared<NewCabinModel>();
         const std::string seg = "poiList[" + std::to_string(i) + "].";
-        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : Amounts::sent(cabin->policymargin));
+        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : Amounts::finiteText(cabin->policymargin));
         dict.set(seg + "orgCity", flight->orgcity);
         dict.set(seg + "dstCity", flight->destcity);
         dict.set(seg + "fltDate", i == 0 ? TRFlightSingleton::departDateString() : TRFlightSingleton::returnDateString());
@@ -1735,11 +1735,11 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
             }
             // The reply's amounts as they came; one that is no finite number goes as absent.
             dict.set(who + "flightCabin.settlementPrice",
-                     Amounts::sent(adult ? cabin->adultTicketPrice : cabin->childTicketprice));
-            dict.set(who + "flightCabin.airportTax", Amounts::sent(adult ? flight->airporttax : flight->childAirporttax));
-            dict.set(who + "flightCabin.fuelTax", Amounts::sent(adult ? flight->fueltax : flight->childFueltax));
+                     Amounts::finiteText(adult ? cabin->adultTicketPrice : cabin->childTicketprice));
+            dict.set(who + "flightCabin.airportTax", Amounts::finiteText(adult ? flight->airporttax : flight->childAirporttax));
+            dict.set(who + "flightCabin.fuelTax", Amounts::finiteText(adult ? flight->fueltax : flight->childFueltax));
             if (cabin->finalPrice.empty()) cabin->finalPrice = "0";
-            dict.set(who + "flightCabin.finalPrice", Amounts::sent(cabin->finalPrice));
+            dict.set(who + "flightCabin.finalPrice", Amounts::finiteText(cabin->finalPrice));
         }
     }
     return dict;
@@ -1783,7 +1783,7 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     // What is left to pay is the service's figure when it gives one (a text that is no finite
     // number, or past the range, gives none).
     const double waitPay = pf::Value(order->waitPayAmount).toDouble();
-    const bool serviceAmount = !Amounts::sent(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
+    const bool serviceAmount = !Amounts::finiteText(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
     page->totalPrices = serviceAmount ? std::lround(waitPay) : totalPrices_;
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
@@ -1954,7 +1954,7 @@ void InlandFlightsDetailViewController::newWriteOrderCell(NewWriteOrderCell& cel
     if (auto date = dateWithString(flight->departureTime)) query.depDate = DateEx::dateYearMouthDay(*date);
     query.depCode = flight->orgcity;
     query.arrCode = flight->destcity;
-    query.price = cell.cabinModel ? Amounts::sent(cell.cabinModel->adultTicketPrice) : "";
+    query.price = cell.cabinModel ? Amounts::finiteText(cell.cabinModel->adultTicketPrice) : "";
     query.channelType = flight->channel_Type;
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     requests().add(PCMNWE::getModifyRefundStip(query, [weak](const ServiceReply& reply) {

@@ -15,7 +15,7 @@ bool HotelPolicyModel::hasBreakfast() const { return !pf::hasPrefix(roomBreakfas
 
 int64_t HotelPolicyModel::price() const {
     // Through the guarded number reader: a price that is no finite number ("NaN", "1e400"), or
-    // lies past the range, reads as absent (0); a whole number is kept as the leading digits were.
+    // lies past the range, reads as absent (0); the fraction is dropped.
     const double d = pf::Value(avgAmount).toDouble();
     return std::fabs(d) < 9.2e18 ? static_cast<int64_t>(d) : 0;
 }
