@@ -284,9 +284,9 @@ TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount)
         auto sent = service.lastRequest("flightEngine/createFlightOrder");
         EXPECT_EQ(sent->fields["poiList[0].passenger[0].flightCabin.settlementPrice"].toString(), c.sent);
         EXPECT_EQ(sent->fields["poiList[0].passenger[0].flightCabin.airportTax"].toString(), c.sent);
-        for (const auto& [key, value] : sent->fields.dict()) {
-            const double number = std::strtod(value.toString().c_str(), nullptr);
-            EXPECT_TRUE(std::isfinite(number)) << key << "=" << value.toString();
+        for (const auto& key : ownFields(*sent)) {
+            const std::string value = sent->fields[key].toString();
+            EXPECT_TRUE(std::isfinite(std::strtod(value.c_str(), nullptr))) << key << "=" << value;
         }
         press("确定");
     }

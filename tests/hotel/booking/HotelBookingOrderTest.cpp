@@ -311,6 +311,8 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
         EXPECT_EQ(d->sees(HotelPayWithPoints::kPayTitle), c.outcome == Outcome::PointsSheet);
         for (const auto& sent : service.requests(kSaveOrder)) {
             for (const auto& [key, value] : sent.fields.dict()) {
+                // The order's own fields (the envelope's device identifiers are no amounts).
+                if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign") continue;
                 const double number = std::strtod(value.toString().c_str(), nullptr);
                 EXPECT_TRUE(std::isfinite(number) && (number >= 0 || key.find("obile") != std::string::npos))
                     << key << "=" << value.toString();
