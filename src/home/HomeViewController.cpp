@@ -1,5 +1,6 @@
 #include "home/HomeViewController.h"
 
+#include "core/Amounts.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "core/UrlCommon.h"
@@ -346,9 +347,9 @@ void HomeViewController::getTotalScore() {
             return;
         }
         // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
-        // the stored and shown balance.
+        // the stored and shown balance, and so does a balance that is no finite number.
         auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-        if (!model || model->usable_score.empty()) return;
+        if (!model || Amounts::finiteText(model->usable_score).empty()) return;
         s->scoreModel_ = model;
         auto& defaults = pf::UserDefaults::standard();
         defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
