@@ -18,6 +18,7 @@ void AnswerTable::registerAll() {
     addFlightAnswers(*this);
     addListAnswers(*this);
     addMessageAnswers(*this);
+    addChannelAnswers(*this);
 }
 
 }  // namespace demo
