@@ -9,6 +9,7 @@
 #include "core/GlobalUtils+Device.h"
 #include "core/ImageCommon.h"
 #include "core/PCMNWE.h"
+#include "core/ReplyIdentifiers.h"
 #include "core/ServicePresenter.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/Screen.h"
@@ -264,6 +265,10 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     }
     auto body = Value::parseJson(response.body, limits.jsonDepth, limits.replyTextBytes);
     if (!body) return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status, "the reply is not JSON"});
+    if (auto key = ReplyIdentifiers::overlong(*body, limits.identifierBytes)) {
+        return ServiceReply::failure(
+            NetError{NetError::Kind::BadReply, response.status, "the identifier \"" + *key + "\" is past its budget"});
+    }
     ServiceReply reply = ServiceReply::fromReply(std::move(*body));
     if (reply.accepted() && mapper) reply.mapped = mapper(reply);
     return reply;
