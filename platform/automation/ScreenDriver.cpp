@@ -214,14 +214,18 @@ bool describeTree(const std::shared_ptr<View>& v, const pf::Window& w, int depth
                        !v->accessibilityIdentifier.empty() || !v->accessibilityLabel.empty();
     bool shown = onScreen(*v, w);
     if (!any && !(interesting && shown)) return false;
+    // One line a view: what the texts hold is written so that it cannot break the line or drive
+    // the terminal it is printed on.
     os << std::string(size_t(depth) * 2, ' ') << v->typeName() << " " << frameText(*v);
-    if (!text.empty()) os << " \"" << text << "\"";
-    if (!placeholder.empty()) os << " placeholder=\"" << placeholder << "\"";
-    if (!v->accessibilityIdentifier.empty()) os << " id=" << v->accessibilityIdentifier;
-    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) os << " label=" << v->accessibilityLabel;
+    if (!text.empty()) os << " \"" << pf::visibleText(text) << "\"";
+    if (!placeholder.empty()) os << " placeholder=\"" << pf::visibleText(placeholder) << "\"";
+    if (!v->accessibilityIdentifier.empty()) os << " id=" << pf::visibleText(v->accessibilityIdentifier);
+    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) {
+        os << " label=" << pf::visibleText(v->accessibilityLabel);
+    }
     if (shown && interesting) {
         if (ScreenDriver::takesTouches(*v)) os << " tappable";
-        if (auto cover = driver.coverOf(v)) os << " covered by " << coverName(*cover);
+        if (auto cover = driver.coverOf(v)) os << " covered by " << pf::visibleText(coverName(*cover));
     }
     os << "\n" << children.str();
     return true;
@@ -532,11 +536,12 @@ bool ScreenDriver::swipe(SwipeDirection direction, const std::shared_ptr<View>& 
             break;
         }
     }
-    // A scrolling list under the finger follows the drag, as on the phone.
+    // A scrolling list under the finger follows the drag, as on the phone: the innermost one that
+    // scrolls the way of the swipe (a row that scrolls sideways leaves an upward swipe to its list).
     if (auto hit = target->hitTest(target->convertPointFrom(c, nullptr))) {
         for (auto v = hit; v; v = v->superview()) {
             auto list = std::dynamic_pointer_cast<pf::ScrollView>(v);
-            if (list && list->scrollEnabled) {
+            if (list && (dy != 0 ? list->canScrollVertically() : list->canScrollHorizontally())) {
                 list->simulateDrag(dx, dy, 8, /*fling=*/true);  // a swipe is a quick flick
                 pump(0);
                 return true;

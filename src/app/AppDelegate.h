@@ -6,7 +6,9 @@
 // Start-up (didFinishLaunching), in this order: the idle timer stays in force; the location
 // helper (system 8 or later); analytics and the sharing library (WeChat, QQ, Weibo); the push
 // library (badge, sound, alert); WeChat registration ("demo 1.0.0"); the white window;
-// reachability monitoring; the image loader's Accept header; the navigation bar look; the local
+// reachability monitoring; the image loader's Accept header; on the background executor, the
+// temporary files of writes an earlier run left unfinished anywhere in the home, and the
+// picture cache trimmed to its age and size; the navigation bar look; the local
 // database copied to Documents when missing; the "LaunchScreen" view over a placeholder root;
 // then the start advert when `isFirstLaunch` is set, else the four-page guide with the advert
 // fetched in the background; the kept push device token " " (UserSingleton) until the push
@@ -24,7 +26,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/RootFlows.h"
 #include "core/OpenUrlHandling.h"
@@ -88,6 +92,22 @@ public:
     // (and no badge value), while active `numberValue` := "aps"."badge" (nil for 0); then the
     // icon badge and the push library's badge go to 0.
     void didReceiveRemoteNotification(const pf::Value& payload) override;
+    // A push the member opened (received while inactive) is routed: its screen goes to the next root
+    // menu, which pushes it; a root already built is built again for it.
+    //
+    // The push router: the screen a push's detail key opens with its content id, marked as opened
+    // from a push (nullptr for any other key). "newFocus" the follows and fans screen (its fans
+    // list); "bestAnswer", "answerQt", "reportQAQ" the asker's question detail; "reportQAA" the
+    // asker's detail when the id is qtId "," the member's own id, else the other member's detail;
+    // "answerAs" the other member's detail (the question id is the part before ","); "matePl",
+    // "mateBm", "mateBmNo", "mateBmYes" the companion post; "lkDt", "plDt" the photo post; "medal"
+    // the medal wall; "level" the member's own home page; "chat" the private chat.
+    static std::shared_ptr<pf::ViewController> notificationDetailVCWithNotificationType(const std::string& type,
+                                                                                       const std::string& contentId);
+    // The payload's detail key (the first of newFocus, bestAnswer, answerQt, answerAs, matePl,
+    // mateBmNo, mateBmYes, mateBm, lkDt, plDt, medal, level, reportQAQ, reportQAA, chat that it
+    // holds) and its value, the content id; nullopt when it holds none.
+    static std::optional<std::pair<std::string, std::string>> pushDetail(const pf::Value& payload);
     // Keeps the token (UserSingleton), hands it to the push library, sets the push alias (the
     // device identifier) and registers the device with the service.
     void didRegisterForRemoteNotifications(const std::string& deviceToken) override;
@@ -125,7 +145,9 @@ public:
     void onExitAction();
 
     // ---- WeChat
-    // Pay response → `wxpay_type` (no alert); share response → "消息提示" / "分享成功！" or "分享失败！".
+    // Pay response → `wxpay_type` (no alert; the paying screen has the service confirm it); share
+    // response, only while a share waits for it (`weChatShareWaiting`, cleared) → "消息提示" /
+    // "分享成功！" or "分享失败！".
     void onResp(const pf::WeChatResponse& response);
 
     // ---- Hooks for subsystems that are built later (process-wide, cleared on reset)

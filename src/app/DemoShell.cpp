@@ -23,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/Application.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Clock.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
+#include "platform/vendor/PushService.h"
 
 namespace {
 
@@ -182,7 +184,7 @@ bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isS
 std::vector<DemoShell::SentRequest> DemoShell::sentRequests() const { return log_->requests; }
 
 bool DemoShell::failWith(const std::string& message) {
-    out_ << "error: " << message << "\n";
+    out_ << "error: " << pf::visibleText(message) << "\n";
     return false;
 }
 
@@ -204,6 +206,10 @@ void DemoShell::printHelp() {
             "  alert BUTTON             press a button of the front-most alert\n"
             "  shot FILE.png            draw the screen to a picture\n"
             "  log                      the requests sent, with their replies, and the analytics events\n"
+            "  push background|open KEY ID [BADGE]\n"
+            "                           a push with the detail KEY (chat, newFocus, …), content ID\n"
+            "                           and badge (1): arriving while the application is in the\n"
+            "                           background, or opened by the member from the notifications\n"
             "  help                     this list\n"
             "  quit                     leave the shell\n";
 }
@@ -211,17 +217,19 @@ void DemoShell::printHelp() {
 void DemoShell::printLog() {
     out_ << "requests (" << log_->requests.size() << "):\n";
     for (const auto& r : log_->requests) {
-        out_ << "  " << r.method << " " << r.path;
+        // What the application sent and the service answered may hold anything: control
+        // characters are written as visible escapes, so that no text drives the terminal.
+        out_ << "  " << r.method << " " << pf::visibleText(r.path);
         if (!r.note.empty()) out_ << " (" << r.note << ")";
-        for (const auto& [key, text] : r.fields) out_ << " " << key << "=" << text;
+        for (const auto& [key, text] : r.fields) out_ << " " << pf::visibleText(key) << "=" << pf::visibleText(text);
         if (!r.answered) {
             out_ << " -> no reply yet";
         } else if (!r.failure.empty()) {
-            out_ << " -> failed: " << r.failure;
+            out_ << " -> failed: " << pf::visibleText(r.failure);
         } else {
             out_ << " -> " << r.status;
-            if (!r.code.empty()) out_ << " " << r.code;
-            if (!r.message.empty()) out_ << " " << r.message;
+            if (!r.code.empty()) out_ << " " << pf::visibleText(r.code);
+            if (!r.message.empty()) out_ << " " << pf::visibleText(r.message);
         }
         out_ << "\n";
     }
@@ -231,15 +239,15 @@ void DemoShell::printLog() {
     });
     out_ << "analytics (" << count << "):\n";
     for (const auto& r : records) {
-        if (r.kind == pf::Analytics::Record::Kind::Event) out_ << "  event " << r.name << "\n";
-        if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << r.name << "\n";
+        if (r.kind == pf::Analytics::Record::Kind::Event) out_ << "  event " << pf::visibleText(r.name) << "\n";
+        if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << pf::visibleText(r.name) << "\n";
     }
 }
 
 // Says which view took the tap just made.
 bool DemoShell::tapped(bool ok) {
     if (!ok) return failWith(driver_.lastError());
-    out_ << "tapped " << driver_.lastTappedName() << "\n";
+    out_ << "tapped " << pf::visibleText(driver_.lastTappedName()) << "\n";
     return true;
 }
 
@@ -331,6 +339,7 @@ bool DemoShell::execute(const std::string& line) {
         if (path.empty()) return failWith("usage: shot FILE.png");
         return shot(path);
     }
+    if (cmd == "push") return push(rest);
     if (cmd == "log") {
         printLog();
         return true;
@@ -344,6 +353,40 @@ bool DemoShell::execute(const std::string& line) {
         return true;
     }
     return failWith("unknown command \"" + cmd + "\" (help lists the commands)");
+}
+
+// ---- push ----
+
+bool DemoShell::push(std::string_view arguments) {
+    static constexpr const char* kUsage = "usage: push background|open KEY ID [BADGE]";
+    std::string error;
+    auto mode = takeArg(arguments, error);
+    auto key = takeArg(arguments, error);
+    auto id = takeArg(arguments, error);
+    auto badgeText = takeArg(arguments, error);
+    if (!error.empty()) return failWith(error);
+    if (!mode || (*mode != "background" && *mode != "open") || !key || key->empty() || !id || !skipBlanks(arguments).empty()) {
+        return failWith(kUsage);
+    }
+    long badge = 1;
+    if (badgeText) {
+        char* end = nullptr;
+        badge = std::strtol(badgeText->c_str(), &end, 10);
+        if (badgeText->empty() || *end != '\0' || badge < 0) return failWith(kUsage);
+    }
+    const pf::Value payload = pf::Value::makeDict({{"aps", pf::Value::makeDict({{"badge", badge}})}, {*key, *id}});
+    auto& app = pf::Application::shared();
+    if (*mode == "open") {
+        pf::PushService::shared().open(payload);
+        out_ << "the member opened the push " << *key << " " << *id << "\n";
+    } else {
+        app.enterBackground();
+        pf::PushService::shared().deliver(payload);
+        app.enterForeground();
+        out_ << "the push " << *key << " " << *id << " arrived in the background\n";
+    }
+    driver_.pump(0);
+    return true;
 }
 
 // ---- dismiss ----
@@ -380,7 +423,7 @@ bool DemoShell::dismissFrontCover(std::string& error) {
             error = driver_.lastError();
             return true;
         }
-        out_ << "pressed " << titles.front() << " on the alert \"" << name << "\"\n";
+        out_ << "pressed " << pf::visibleText(titles.front()) << " on the alert \"" << pf::visibleText(name) << "\"\n";
         return true;
     }
     for (const auto& v : driver_.visibleViews()) {
@@ -423,7 +466,7 @@ bool DemoShell::dismissFrontCover(std::string& error) {
         }
         if (isHomeGuidePicture(*v)) {
             if (!driver_.tapView(v)) error = driver_.lastError();
-            else out_ << "tapped the guide picture " << v->displayText() << " away\n";
+            else out_ << "tapped the guide picture " << pf::visibleText(v->displayText()) << " away\n";
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "home/HomeViewController.h"
 
+#include "core/Amounts.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "core/UrlCommon.h"
@@ -19,7 +20,8 @@
 #include "core/PCMNWE+Payment.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
-#include "home/MessageSettingModel.h"
+#include "core/MessageSettingModel.h"
+#include "core/PCMNWE+Messenger.h"
 #include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
@@ -345,9 +347,9 @@ void HomeViewController::getTotalScore() {
             return;
         }
         // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
-        // the stored and shown balance.
+        // the stored and shown balance, and so does a balance that is no finite number.
         auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-        if (!model || model->usable_score.empty()) return;
+        if (!model || Amounts::finiteText(model->usable_score).empty()) return;
         s->scoreModel_ = model;
         auto& defaults = pf::UserDefaults::standard();
         defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
@@ -376,20 +378,9 @@ void HomeViewController::getNewsPoint() {
 }
 
 void HomeViewController::getMessage() {
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kSettingMessagePath,
-        pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}), [](const ServiceReply& reply) {
-            auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr;
-            if (!settings) return;
-            auto& defaults = pf::UserDefaults::standard();
-            for (const auto& [key, value] : {std::pair{"systemNickName", &settings->systemNickName},
-                                             std::pair{"oneselfNickName", &settings->oneselfNickName},
-                                             std::pair{"messageTitle", &settings->messageTitle},
-                                             std::pair{"portraitUrl", &settings->portraitUrl}}) {
-                if (!value->empty()) defaults.setString(key, *value);
-            }
-            defaults.synchronize();
-        }));
+    requests().add(PCMNWE::settingMessage([](const ServiceReply& reply) {
+        if (auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr) settings->storeInDefaults();
+    }));
 }
 
 // ---- Tiles and buttons ----
@@ -536,28 +527,27 @@ void HomeViewController::performRegisterView(const pf::Notification& n) {
 // ---- Forced logout ----
 
 void HomeViewController::performOutOfLogin(const pf::Notification&) {
-    forcedLogout(LoginStateFlows::kReasonExpired, true);
+    forcedLogout(LoginStateFlows::kReasonExpired);
 }
 
 void HomeViewController::performSinglePointOfLogin(const pf::Notification&) {
-    forcedLogout(LoginStateFlows::kReasonOtherDevice, false);
+    forcedLogout(LoginStateFlows::kReasonOtherDevice);
 }
 
 void HomeViewController::performAuroraNews(const pf::Notification&) {
-    forcedLogout(LoginStateFlows::kReasonPush, false);
+    forcedLogout(LoginStateFlows::kReasonPush);
 }
 
-void HomeViewController::forcedLogout(const char* reason, bool removeScore) {
-    // The logout request names the member: keep who it was before the id goes.
+void HomeViewController::forcedLogout(const char* reason) {
+    // The logout request names the member: keep who it was before the member goes.
     auto& kept = state();
     if (GlobalUtils::isUserLogin()) {
         kept.logoutMemberId = GlobalUtils::getMemberId();
         kept.logoutMobile = GlobalUtils::getMobile();
     }
-    auto& defaults = pf::UserDefaults::standard();
-    defaults.removeObjectForKey(GlobalUtils::kMemberIdKey);
-    if (removeScore) defaults.removeObjectForKey(GlobalUtils::kTotalScoreKey);
-    defaults.synchronize();
+    // The stored member, its records and digests go now, not when the logout request returns:
+    // a program ended meanwhile must not start with the member logged in again.
+    GlobalUtils::removeMemberScopedState();
     NotificationManager::shareManager()->setIsTask(std::string(reason));
     Router::perform(Routes::kRebuildRoot);
 }

@@ -17,6 +17,8 @@ void AnswerTable::registerAll() {
     addOrderAnswers(*this);
     addFlightAnswers(*this);
     addListAnswers(*this);
+    addMessageAnswers(*this);
+    addChannelAnswers(*this);
 }
 
 }  // namespace demo
