@@ -58,6 +58,7 @@ public:
     static constexpr const char* kSelectedCabinKey = "selectedCabin";
     static constexpr const char* kEconomy = FlightDayList::kEconomy;
     static constexpr const char* kFirstOrBusiness = FlightDayList::kFirstOrBusiness;
+    static constexpr const char* kTableId = "flightTable";  // the table of flight rows
     static constexpr const char* kFilterTitle = "筛选";
     static constexpr const char* kTimeTitle = "时间";
     static constexpr const char* kPriceTitle = "价格";

@@ -64,6 +64,7 @@ public:
     static constexpr const char* kAnyArriveAirport = "返回机场不限";
     static constexpr const char* kAnyText = "不限";
     static constexpr const char* kSelectedCabinKey = "selectedCabin";
+    static constexpr const char* kOptionsId = "filterOptions";  // the table of the shown category's options
 
     // A panel for the two cities (their airports come from the airport archive).
     static std::shared_ptr<NewSelectTicketView> newSelectTicketViewWithDepartCity(const std::string& departCity,
