@@ -19,7 +19,6 @@
 #include "flight/list/NewTicketRoundFlightListController.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/search/TRFlightSingleton.h"
-#include "flight/search/VXCalendarViewDayCell.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -153,30 +152,16 @@ protected:
         }
         return out;
     }
-    // Opens the calendar from the date strip and taps the day `date` (00:00 in Shanghai) in its
-    // own month, scrolling the months up until it shows.
+    // Opens the calendar from the date strip and taps the day `date` (00:00 in Shanghai).
     bool pickDate(double date) {
         if (!d.tap(MyNavView::kCalendarId)) {
             ADD_FAILURE() << d.lastError();
             return false;
         }
         d.pump(1);
-        const auto wanted = pf::Calendar::current().components(date);
-        for (int page = 0; page < 30; ++page) {
-            for (const auto& view : d.visibleViews()) {
-                auto cell = std::dynamic_pointer_cast<VXCalendarViewDayCell>(view);
-                if (!cell || cell->date != date) continue;
-                const auto month = pf::Calendar::current().components(cell->month);
-                if (month.year != wanted.year || month.month != wanted.month) continue;
-                if (!d.tapView(cell)) continue;
-                d.pump(1);
-                return true;
-            }
-            if (!d.dragList(0, -250)) break;
-            d.pump(1);
-        }
-        ADD_FAILURE() << "no day to tap\n" << d.describe();
-        return false;
+        if (!tapDay(date)) return false;
+        d.pump(1);
+        return true;
     }
     // The order form's refund-rules buttons, one a leg.
     std::vector<std::shared_ptr<pf::View>> ruleButtons() {
