@@ -53,6 +53,7 @@ void Device::reset() {
     model = localizedModel = name = "iPhone";
     systemName = "iOS";
     systemVersion = "9.3";
+    hasCamera = true;
     vendorId_ = makeUUID();
 }
 
