@@ -13,6 +13,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "common_info/CommonInfoRoutes.h"
+#include "community/CommunityRoutes.h"
 #include "messages/MessagesRoutes.h"
 #include "personal/PersonalRoutes.h"
 #include "points/PointsRoutes.h"
@@ -93,6 +94,7 @@ void registerAll() {
     RedEnvelopeRoutes::registerRoutes();
     FriendsRoutes::registerRoutes();
     CommonInfoRoutes::registerRoutes();
+    CommunityRoutes::registerRoutes();
 }
 
 }  // namespace AppRoutes

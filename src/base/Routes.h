@@ -31,9 +31,22 @@ inline constexpr const char* kRegistrationCard = "account/registrationCard";
 // The payment-password screen (PCMSetAccountPSWViewController): {"titleName": "设置支付密码" to
 // set it, "找回密码" to reset it}.
 inline constexpr const char* kSetPayPassword = "account/setPayPassword";
+// The prompt that no points payment password is set ("积分支付密码", "去设置"), over the asking
+// screen's navigation view; the completion runs (with nil) when "去设置" is tapped, after the prompt
+// has gone.
+inline constexpr const char* kSetPasswordWarn = "account/setPasswordWarn";
+// The six-digit payment-password keypad on the key window. The completion runs once per outcome:
+// {"outcome": "accepted"} (the digits' MD5 is the kept payment digest; the keypad has gone),
+// {"outcome": "wrong", "triesLeft": n} (the keypad stays), {"outcome": "forgotten"} (its
+// find-password button; the keypad has gone).
+inline constexpr const char* kPayPasswordKeypad = "account/payPasswordKeypad";
 
 // ---- Screens ----
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
+// A member's public home page (ZQPersonCenterViewController): {"isSelfHomePage" (flag: the
+// logged-in member's own page), "memberId" (another member's), "isFromPCM" (flag: the back button
+// pops)}.
+inline constexpr const char* kMemberHomePage = "personal/homePage";
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 // The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
@@ -42,6 +55,14 @@ inline constexpr const char* kNotificationCenterNew = "messages/notificationCent
 inline constexpr const char* kAddTraveller = "common_info/addTraveller";
 // The contact form adding a contact (AddContactViewController): no parameters.
 inline constexpr const char* kAddContact = "common_info/addContact";
+
+// Community: a member's questions, answers and follows (ZQCommunityListViewController):
+// {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
+// for the title)}; the question detail of another member's question (ZQQuestionDetailViewController)
+// and of the member's own (ZQQuestionDetailMyViewController): {"qtId"}.
+inline constexpr const char* kMemberQuestions = "community/memberQuestions";
+inline constexpr const char* kQuestionDetail = "community/questionDetail";
+inline constexpr const char* kQuestionDetailMine = "community/questionDetailMine";
 
 // A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
 // container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
@@ -59,6 +80,10 @@ inline constexpr const char* kBannerWeb = "home/bannerWeb";
 
 // Flights.
 inline constexpr const char* kFlightSearch = "flight/search";  // TRFlightSearchViewController
+// The city picker (CityListTableViewController) pushed on the asking screen's stack:
+// {"isDepart", "isInland", "isFromHotel" (flags)}. The completion runs with the pick, {"name": the
+// city's name (in flight mode the airport's city), "isDepart"}, before the picker pops itself.
+inline constexpr const char* kPickCity = "flight/pickCity";
 // NewTicketFlightListController, one way, opened from a pick ("jingXuan"). The route first
 // writes the search state (TRFlightSingleton): {"deparCityCode", "arriveCityCode", "departCity",
 // "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
@@ -105,7 +130,9 @@ inline constexpr const char* kFlightOrderList = "orders/flightOrders";
 inline constexpr const char* kFlightOrderDetail = "orders/flightOrderDetail";
 
 // Points, wallet and feedback.
-// ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}.
+// ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}; or, in place
+// of "needScore", "shortfall": the points a member is short of, which the top-up presets as
+// 500, or the shortfall rounded up to a multiple of 500 when it is more.
 inline constexpr const char* kScoreRecharge = "points/recharge";
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController

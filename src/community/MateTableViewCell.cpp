@@ -1,6 +1,7 @@
 #include "community/MateTableViewCell.h"
 
 #include "core/DisplayHelpers.h"
+#include "core/ImageCommon.h"
 #include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,7 +34,7 @@ MateTableViewCell::MateTableViewCell() : pf::TableViewCell(pf::TableViewCellStyl
     contentView()->addSubview(avatar_);
     text_ = std::make_shared<pf::Label>();
     text_->setFont(pf::Font::system(14 + DisplayHelpers::fontStepForScreen()));
-    text_->setNumberOfLines(6);
+    text_->numberOfLines = 6;
     contentView()->addSubview(text_);
     auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
     layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
@@ -64,9 +65,8 @@ std::shared_ptr<pf::CollectionViewCell> MateTableViewCell::cellForItemAtIndexPat
     auto cell = std::static_pointer_cast<MateImagesCell>(
         collectionView.dequeueReusableCell(MateImagesCell::kReuseIdentifier, indexPath));
     cell->number_label()->hidden = true;
-    const pf::Value& photo = model_->pictures[size_t(indexPath.item())];
-    pf::ImageLoader::shared().setImage(cell->mate_collection_image(), photo.toString(),
-                                       pf::Image::withColor(pf::Color::hex(0xe5e5e5)));
+    pf::ImageLoader::shared().setImage(cell->mate_collection_image(), model_->pictures[size_t(indexPath.item())].toString(),
+                                       ImageCommon::imageWithColor(pf::Color::hex(0xe5e5e5)));
     return cell;
 }
 

@@ -57,11 +57,11 @@ QuestionTableViewCell::QuestionTableViewCell() : pf::TableViewCell(pf::TableView
 
     const pf::Color dark = pf::Color::rgb255(26, 26, 26);
     title_label_ = rowLabel(16, dark);
-    title_label_->setNumberOfLines(2);
+    title_label_->numberOfLines = 2;
     user_name_lanel_ = rowLabel(13, dark);
     date_label_ = rowLabel(12, pf::Color::lightGray());
     body_label_ = rowLabel(14, pf::Color::rgb255(76, 76, 76));
-    body_label_->setNumberOfLines(5);
+    body_label_->numberOfLines = 5;
     messagenumber_label_ = rowLabel(12, pf::Color::rgb255(153, 153, 153));
     inspectnumber_label_ = rowLabel(13, pf::Color::rgb255(153, 153, 153));
     answerIcon_ = std::make_shared<pf::ImageView>(pf::Image::named(kAnswerIcon));
@@ -112,9 +112,9 @@ std::shared_ptr<pf::CollectionViewCell> QuestionTableViewCell::cellForItemAtInde
     auto cell = std::static_pointer_cast<MateImagesCell>(
         collectionView.dequeueReusableCell(MateImagesCell::kReuseIdentifier, indexPath));
     cell->number_label()->hidden = true;
-    cell->mate_collection_image()->setImage(ImageCommon::imageWithColor(pf::Color::hex(0xe5e5e5)));
     pf::ImageLoader::shared().setImage(cell->mate_collection_image(),
-                                       photos_[size_t(indexPath.item())]["bigpicPath"].toString());
+                                       photos_[size_t(indexPath.item())]["bigpicPath"].toString(),
+                                       ImageCommon::imageWithColor(pf::Color::hex(0xe5e5e5)));
     return cell;
 }
 
