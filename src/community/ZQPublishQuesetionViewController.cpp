@@ -92,6 +92,8 @@ void ZQPublishQuesetionViewController::setQuestionModel(std::shared_ptr<ZqvQuest
 
 void ZQPublishQuesetionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    // The form starts under the navigation bar.
+    edgesForExtendedLayout = pf::RectEdge::None;
     if (auto city = pf::UserDefaults::standard().stringForKey("currentCity"); city && !city->empty()) locationString_ = city;
     setTitle(kTitle);
     view()->backgroundColor = pf::Color::rgb255(247, 247, 247);
@@ -127,6 +129,7 @@ void ZQPublishQuesetionViewController::createTitleView() {
     titleTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
     titleTextView_->inputAccessoryView = kbToolbar_;
     titleTextView_->tag = kTitleTag;
+    titleTextView_->accessibilityIdentifier = "questionTitle";
     titleTextView_->setDelegate(sharedSelf(this));
     titleView_->addSubview(titleTextView_);
     const double height = titleTextView_->sizeThatFits({w - 16, pf::TextMetrics::kUnlimited}).height;
@@ -152,6 +155,7 @@ void ZQPublishQuesetionViewController::createContentView() {
     contentTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
     contentTextView_->inputAccessoryView = kbToolbar_;
     contentTextView_->tag = kContentTag;
+    contentTextView_->accessibilityIdentifier = "questionContent";
     contentTextView_->setDelegate(sharedSelf(this));
     contentView_->addSubview(contentTextView_);
 
@@ -191,6 +195,7 @@ void ZQPublishQuesetionViewController::createRewardView() {
     rewardSwitch_ = std::make_shared<pf::Switch>(pf::Rect(w - 70, 0, 51, 31));
     rewardSwitch_->addTarget(sharedSelf(this), &ZQPublishQuesetionViewController::switchAction,
                              pf::ControlEvents::ValueChanged);
+    rewardSwitch_->accessibilityIdentifier = "rewardSwitch";
     rewardView_->addSubview(rewardSwitch_);
     const double switchHeight = rewardSwitch_->frame().height();
     rewardLabel_ = std::make_shared<pf::Label>();
@@ -217,6 +222,7 @@ void ZQPublishQuesetionViewController::createRewardView() {
         rewardTextField_->setTextColor(pf::Color::rgb255(153, 153, 153));
         rewardTextField_->backgroundColor = pf::Color::clear();
         rewardTextField_->tag = kRewardTag;
+        rewardTextField_->accessibilityIdentifier = "rewardPoints";
         rewardTextField_->autocapitalizationType = pf::AutocapitalizationType::None;
         rewardTextField_->keyboardType = pf::KeyboardType::NumberPad;
         rewardTextField_->clearButtonMode = pf::TextFieldViewMode::WhileEditing;

@@ -114,6 +114,7 @@ void ZQQuestionSearchController::buildTopBar() {
     searchTextField_->clearButtonMode = pf::TextFieldViewMode::Always;
     searchTextField_->tintColor = pf::Color::rgb255(0, 0, 255);
     searchTextField_->setDelegate(sharedSelf(this));
+    searchTextField_->accessibilityIdentifier = kKeywordId;
     box->addSubview(searchTextField_);
     cancelButton_ = std::make_shared<pf::Button>(pf::Rect(box->frame().maxX() + 10, box->frame().minY(), 60, kBoxHeight));
     cancelButton_->setTitle(kCancelTitle, pf::ControlState::Normal);

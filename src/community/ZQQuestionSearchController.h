@@ -23,6 +23,7 @@
 
 #include "base/BaseViewController.h"
 #include "community/ZQPartenerListModel.h"
+#include "core/ServiceReply.h"
 #include "core/ZqvQuestionListModel.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -44,6 +45,7 @@ public:
     static constexpr const char* kCancelTitle = "取消";
     static constexpr const char* kEndText = "已显示全部约伴";
     static constexpr const char* kSearchIcon = "searchbar_textfield_search_icon";
+    static constexpr const char* kKeywordId = "searchKeyword";
     // A first page of this many rows or more keeps the footer.
     static constexpr size_t kFullPage = 10;
 
