@@ -11,7 +11,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
-#include "core/PCMNWE+Member.h"
+#include "core/PCMNWE+Payment.h"
 #include "core/SecurityDetails.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/ActionSheet.h"
@@ -635,7 +635,7 @@ void ZQPublishQuesetionViewController::viewDidDisappear(bool animated) {
 }
 
 void ZQPublishQuesetionViewController::getInForMation() {
-    requests().add(PCMNWE::securityDetails(GlobalUtils::getMemberId(), [](const ServiceReply& reply) {
+    requests().add(PCMNWE::detailsSecurity(GlobalUtils::getMemberId(), [](const ServiceReply& reply) {
         if (reply.accepted()) SecurityDetails::save(reply.data);
     }));
 }

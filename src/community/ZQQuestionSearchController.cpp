@@ -87,7 +87,15 @@ void ZQQuestionSearchController::viewDidLoad() {
          .loadingFrame = pf::Rect(0, kResultTop, screen.width(), screen.height() - kResultTop)});
 
     setTitle(kTitle);
-    searchTextField_->becomeFirstResponder();
+}
+
+void ZQQuestionSearchController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    // The keyboard is up as soon as the screen shows (a field takes the focus once in a window).
+    if (!keyboardRaised_) {
+        keyboardRaised_ = true;
+        searchTextField_->becomeFirstResponder();
+    }
 }
 
 void ZQQuestionSearchController::buildTopBar() {

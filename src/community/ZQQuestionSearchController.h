@@ -56,6 +56,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     // The first page of results for `keyword`; nothing for an empty keyword.
@@ -104,6 +105,7 @@ private:
     // What the last accepted first page said of the footer.
     bool footerShown_ = false;
     bool footerAttached_ = false;
+    bool keyboardRaised_ = false;
     std::shared_ptr<pf::TextField> searchTextField_;
     std::shared_ptr<pf::Button> cancelButton_;
     std::shared_ptr<pf::TableView> tableView_;

@@ -68,6 +68,7 @@ protected:
 TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
     open(false);
     EXPECT_TRUE(std::dynamic_pointer_cast<pf::NavigationController>(d->window()->rootViewController())->isNavigationBarHidden());
+    EXPECT_TRUE(d->findAs<pf::TextField>(field())->isFirstResponder()) << "the keyboard is up from the start";
     searchFor("");
     EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "an empty keyword sends nothing";
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "the footer shows from the first return on";

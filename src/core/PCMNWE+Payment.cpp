@@ -1,8 +1,8 @@
-#include "core/PCMNWE+Member.h"
+#include "core/PCMNWE+Payment.h"
 
 #include "core/AppSettings.h"
 
-PCMNWE::Request PCMNWE::securityDetails(const std::string& memberId, Handler handler) {
+PCMNWE::Request PCMNWE::detailsSecurity(const std::string& memberId, Handler handler) {
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/detailsSecurity",
                                                pf::Value::makeDict({{"memberId", memberId}}), std::move(handler));
 }
