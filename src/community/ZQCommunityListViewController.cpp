@@ -44,6 +44,7 @@ void ZQCommunityListViewController::viewDidLoad() {
     layout->minimumInteritemSpacing = 0;
     layout->minimumLineSpacing = 0;
     collectionView_ = std::make_shared<pf::CollectionView>(pf::Rect{}, layout);
+    collectionView_->accessibilityIdentifier = kPagesId;
     collectionView_->pagingEnabled = true;
     collectionView_->bounces = false;
     collectionView_->showsHorizontalScrollIndicator = false;

@@ -32,6 +32,7 @@ public:
 
     static constexpr const char* kRefreshQuestions = "refrishMyCommunityList";
     static constexpr const char* kRefreshSelected = "refrishCellList";
+    static constexpr const char* kPagesId = "memberLists";
 
     ~ZQCommunityListViewController() override;
 

@@ -130,3 +130,28 @@ TEST_F(MemberLists, ARowOfAnotherPageOpensTheDetailByTheAsker) {
     ASSERT_TRUE(other);
     EXPECT_EQ(other->qtId(), "F2");
 }
+
+TEST_F(MemberLists, EachPageLoadsMoreOfItsOwnListAndANeverFetchedPageIsEmpty) {
+    login("M1");
+    service.reply(kQuestionList, rowsReply(questions(15)));
+    open(Value::makeDict({{"isMyCommunity", true}}));
+    // A swipe to the answers page fetches nothing and shows no other page's rows.
+    ASSERT_TRUE(d->dragList(-250, 0, ZQCommunityListViewController::kPagesId));
+    d->pump(1);
+    EXPECT_EQ(service.requestCount(kAnswers), 0u);
+    EXPECT_EQ(page()->numberOfRowsInSection(0), 0);
+    EXPECT_FALSE(d->sees("问题Q1"));
+
+    // The answers fetched (the bar's tab is now 1), back on the questions page its load-more asks
+    // for questions.
+    service.reply(kAnswers, rowsReply(questions(2, "A")));
+    ASSERT_TRUE(d->tap("我的回答"));
+    d->pump(1);
+    ASSERT_TRUE(d->dragList(250, 0, ZQCommunityListViewController::kPagesId));
+    d->pump(1);
+    ASSERT_TRUE(d->sees("问题Q1")) << d->describe();
+    service.reply(kQuestionList, rowsReply(questions(1, "M")));
+    pullUp();
+    EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)), json(R"({"memberId":"M1","type":"1","toPage":"1"})"));
+    EXPECT_EQ(service.requestCount(kAnswers), 1u);
+}

@@ -212,13 +212,22 @@ TEST_F(QuestionComposer, TheChecksOfPublishInTheirOrder) {
     EXPECT_EQ(service.requestCount(kSave), 0u);
 
     fill("#三亚#去哪", "想知道");
-    for (const char* low : {"100", "abc"}) {
+    for (const char* low : {"99", "100", "abc"}) {
         reward(low);
         publish();
         EXPECT_EQ(noticeIcon("请输入大于100的悬赏积分！"), "common_tips_failed") << low;
         d->pump(3);
     }
     EXPECT_EQ(service.requestCount(kSave), 0u);
+    // 101 passes the check (and, with a password and password-free payments, saves).
+    GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+    defaults().setString("isOnoff", "1");
+    reward("101");
+    publish();
+    d->pump(1);
+    EXPECT_FALSE(d->sees("请输入大于100的悬赏积分！"));
+    ASSERT_EQ(service.requestCount(kSave), 1u);
+    EXPECT_EQ(service.lastRequest(kSave)->fields["questions.xsScore"].asString(), "101");
 }
 
 TEST_F(QuestionComposer, ARewardAboveThePointsOffersTheTopUpForTheShortfallRoundedToFiveHundred) {
