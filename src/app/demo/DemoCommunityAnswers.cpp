@@ -16,6 +16,7 @@ using pf::Value;
 namespace {
 
 constexpr const char* kCommunitySection = "community";
+constexpr const char* kQuestionListPath = "qa/questionList";
 constexpr long kQuestionsPerPage = 15;
 constexpr const char* kPictureBase = "http://127.0.0.1:9/qa/uploads/";
 constexpr const char* kNotOwnCode = "1003";
@@ -28,7 +29,7 @@ Value allQuestions(const Request& r) {
     const Value& kept = r.state.section(kCommunitySection);
     Value all = Value::makeArray();
     for (const auto& q : kept["asked"].arr()) all.push(q);
-    if (auto fixture = r.fixture()) {
+    if (auto fixture = r.fixtures.read(kQuestionListPath)) {
         for (const auto& q : (*fixture)["data"].arr()) {
             const Value& changed = kept["changed"][q["qtId"].toString()];
             all.push(changed.isDict() ? changed : q);
@@ -142,7 +143,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
 }  // namespace
 
 void addCommunityAnswers(AnswerTable& table) {
-    table.add("qa/questionList", questionList);
+    table.add(kQuestionListPath, questionList);
     table.add("aw/searchAnswers", pagedRows);
     table.add("fc/searchFoucus", pagedRows);
     table.add("dt/uploadPictures", uploadPictures);
