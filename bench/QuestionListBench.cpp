@@ -72,9 +72,21 @@ struct QuestionTabs {
         auto list = driver.findAs<pf::TableView>(ZQComQuestionViewController::kListId);
         return list ? size_t(list->numberOfRowsInSection(0)) : 0;
     }
-    void leave() {
+    // The reply to the action arrives and is shown (the wait is not timed); whether the tab shows
+    // the rows it should, and the tab left.
+    bool shown(std::shared_ptr<ZQComQuestionViewController>& tab, bench::Timing& timing) {
+        timing.pause();
+        client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
+        timing.resume();
+        driver.pump(0);
+        timing.pause();
+        const bool all = shownRows() == pages->rows;
         driver.window()->setRootViewController(std::make_shared<pf::ViewController>());
         driver.pump(0);
+        tab.reset();
+        timing.resume();
+        return all;
     }
 };
 
@@ -88,17 +100,7 @@ struct FirstQuestions {
         bench::idleAsBetweenActions();
         timing.resume();
         tab->addRefresh();
-        timing.pause();
-        tabs.client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        tabs.driver.pump(0);
-        timing.pause();
-        const bool shown = tabs.shownRows() == tabs.pages->rows;
-        tabs.leave();
-        tab.reset();
-        timing.resume();
-        return shown;
+        return tabs.shown(tab, timing);
     }
 };
 
@@ -119,17 +121,7 @@ struct MoreQuestions {
         bench::idleAsBetweenActions();
         timing.resume();
         tab->requestQustionListDataWithPage(1);
-        timing.pause();
-        tabs.client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        tabs.driver.pump(0);
-        timing.pause();
-        const bool added = tabs.shownRows() == tabs.pages->rows;
-        tabs.leave();
-        tab.reset();
-        timing.resume();
-        return added;
+        return tabs.shown(tab, timing);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "community/CommunityAnswerCell.h"
 
+#include "community/CommunityQuestionCell.h"
 #include "community/QuestionText.h"
 #include "core/DisplayHelpers.h"
 #include "platform/ui/Label.h"
@@ -25,13 +26,7 @@ CommunityAnswerCell::CommunityAnswerCell() : pf::TableViewCell(pf::TableViewCell
     answer_label_->numberOfLines = 0;
     time_label_ = answerRowLabel(14, false, pf::Color::rgb255(105, 105, 105));
     stateLabel_ = answerRowLabel(14, false, pf::Color::lightGray());
-    unread_ = answerRowLabel(14, false, pf::Color::white());
-    unread_->setText(kNewAnswersText);
-    unread_->backgroundColor = pf::Color::rgb255(253, 55, 96);
-    unread_->setTextAlignment(pf::TextAlignment::Center);
-    unread_->layer().cornerRadius = 5;
-    unread_->clipsToBounds = true;
-    unread_->hidden = true;
+    unread_ = CommunityQuestionCell::makeNewAnswersMark();
     for (const auto& v : {question_label_, answer_label_, time_label_, stateLabel_, unread_}) contentView()->addSubview(v);
 }
 

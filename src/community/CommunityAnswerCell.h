@@ -16,8 +16,6 @@ class Label;
 class CommunityAnswerCell : public pf::TableViewCell {
 public:
     static constexpr const char* kReuseIdentifier = "CommunityAnswerCell";
-    static constexpr const char* kNewAnswersText = "新回答";
-
     CommunityAnswerCell();
 
     // setContentLabelWithImageAndContent: the row for a question; `answers` picks the answer's

@@ -25,6 +25,17 @@ std::shared_ptr<pf::Label> ownRowLabel(const pf::Font& font, const pf::Color& co
 
 }  // namespace
 
+std::shared_ptr<pf::Label> CommunityQuestionCell::makeNewAnswersMark() {
+    auto mark = ownRowLabel(ownRowFont(14), pf::Color::white());
+    mark->setText(kNewAnswersText);
+    mark->backgroundColor = pf::Color::rgb255(253, 55, 96);
+    mark->setTextAlignment(pf::TextAlignment::Center);
+    mark->layer().cornerRadius = 5;
+    mark->clipsToBounds = true;
+    mark->hidden = true;
+    return mark;
+}
+
 CommunityQuestionCell::CommunityQuestionCell() : pf::TableViewCell(pf::TableViewCellStyle::Default, kReuseIdentifier) {
     selectionStyle = pf::TableViewCellSelectionStyle::None;
     band_ = std::make_shared<pf::ImageView>(pf::Image::named(kBandImage));
@@ -37,13 +48,7 @@ CommunityQuestionCell::CommunityQuestionCell() : pf::TableViewCell(pf::TableView
     closed_ = ownRowLabel(ownRowFont(14), pf::Color::lightGray());
     closed_->setText(kClosedText);
     closed_->hidden = true;
-    newAnswers_ = ownRowLabel(ownRowFont(14), pf::Color::white());
-    newAnswers_->setText(kNewAnswersText);
-    newAnswers_->backgroundColor = pf::Color::rgb255(253, 55, 96);
-    newAnswers_->setTextAlignment(pf::TextAlignment::Center);
-    newAnswers_->layer().cornerRadius = 5;
-    newAnswers_->clipsToBounds = true;
-    newAnswers_->hidden = true;
+    newAnswers_ = makeNewAnswersMark();
     for (const auto& v : {content_, time_, answerNumber_, answerState_, closed_, newAnswers_}) contentView()->addSubview(v);
 }
 

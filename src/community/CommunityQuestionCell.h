@@ -24,6 +24,9 @@ public:
     static constexpr const char* kBandImage = "round_rectangle_image";
 
     CommunityQuestionCell();
+    // The new-answers mark of the member's list rows: "新回答" in white on RGB(253,55,96), rounded,
+    // hidden at first.
+    static std::shared_ptr<pf::Label> makeNewAnswersMark();
 
     // The marks: closed when `state` reads as 0, else the new-answers mark when `newanswerNums` is
     // 1 or more.

@@ -1,13 +1,9 @@
 #include "community/MateTableViewCell.h"
 
 #include "core/DisplayHelpers.h"
-#include "core/ImageCommon.h"
-#include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/vendor/ImageLoader.h"
 #include "widgets/MateImagesCell.h"
 
 namespace {
@@ -36,13 +32,7 @@ MateTableViewCell::MateTableViewCell() : pf::TableViewCell(pf::TableViewCellStyl
     text_->setFont(pf::Font::system(14 + DisplayHelpers::fontStepForScreen()));
     text_->numberOfLines = 6;
     contentView()->addSubview(text_);
-    auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
-    layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
-    layout->itemSize = {mateThumbnailSide(), mateThumbnailSide()};
-    layout->minimumLineSpacing = 5;
-    strip_ = std::make_shared<pf::CollectionView>(pf::Rect{}, layout);
-    strip_->backgroundColor = pf::Color::white();
-    MateImagesCell::registerIn(*strip_);
+    strip_ = MateImagesCell::thumbnailStrip(mateThumbnailSide());
     contentView()->addSubview(strip_);
     line_ = std::make_shared<pf::View>();
     line_->backgroundColor = pf::Color::rgb255(243, 243, 243);
@@ -64,9 +54,7 @@ std::shared_ptr<pf::CollectionViewCell> MateTableViewCell::cellForItemAtIndexPat
                                                                                 const pf::IndexPath& indexPath) {
     auto cell = std::static_pointer_cast<MateImagesCell>(
         collectionView.dequeueReusableCell(MateImagesCell::kReuseIdentifier, indexPath));
-    cell->number_label()->hidden = true;
-    pf::ImageLoader::shared().setImage(cell->mate_collection_image(), model_->pictures[size_t(indexPath.item())].toString(),
-                                       ImageCommon::imageWithColor(pf::Color::hex(0xe5e5e5)));
+    cell->showThumbnail(model_->pictures[size_t(indexPath.item())].toString());
     return cell;
 }
 

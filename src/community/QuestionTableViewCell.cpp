@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/DisplayHelpers.h"
-#include "core/ImageCommon.h"
-#include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -72,13 +70,7 @@ QuestionTableViewCell::QuestionTableViewCell() : pf::TableViewCell(pf::TableView
         contentView()->addSubview(v);
     }
 
-    auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
-    layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
-    layout->itemSize = {thumbnailSide(), thumbnailSide()};
-    layout->minimumLineSpacing = 5;
-    strip_ = std::make_shared<pf::CollectionView>(pf::Rect{}, layout);
-    strip_->backgroundColor = pf::Color::white();
-    MateImagesCell::registerIn(*strip_);
+    strip_ = MateImagesCell::thumbnailStrip(thumbnailSide());
     contentView()->addSubview(strip_);
 
     line_ = std::make_shared<pf::View>();
@@ -111,10 +103,7 @@ std::shared_ptr<pf::CollectionViewCell> QuestionTableViewCell::cellForItemAtInde
                                                                                     const pf::IndexPath& indexPath) {
     auto cell = std::static_pointer_cast<MateImagesCell>(
         collectionView.dequeueReusableCell(MateImagesCell::kReuseIdentifier, indexPath));
-    cell->number_label()->hidden = true;
-    pf::ImageLoader::shared().setImage(cell->mate_collection_image(),
-                                       photos_[size_t(indexPath.item())]["bigpicPath"].toString(),
-                                       ImageCommon::imageWithColor(pf::Color::hex(0xe5e5e5)));
+    cell->showThumbnail(photos_[size_t(indexPath.item())]["bigpicPath"].toString());
     return cell;
 }
 

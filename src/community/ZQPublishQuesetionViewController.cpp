@@ -433,31 +433,25 @@ void ZQPublishQuesetionViewController::didSelectItemAtIndexPath(pf::CollectionVi
 }
 
 void ZQPublishQuesetionViewController::choosePhoto() {
-    titleTextView_->resignFirstResponder();
-    contentTextView_->resignFirstResponder();
-    std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    auto sheet = pf::ActionSheet::create("", {}, "取消", "", {"从相册里选择照片", "现在就拍一张"});
-    sheet->tag = kAddSheetTag;
-    sheet->onClick = [weak](pf::ActionSheet&, long index) {
-        auto s = weak.lock();
-        if (!s) return;
-        if (index == 0) s->choosePhotoWithML();
-        if (index == 1) s->takePhoto();
-    };
-    sheet->showInView(view());
+    showPhotoSheet(kAddSheetTag, "从相册里选择照片", "现在就拍一张", &ZQPublishQuesetionViewController::takePhoto);
 }
 
 void ZQPublishQuesetionViewController::editPhoto() {
+    showPhotoSheet(kPhotoSheetTag, "重新选择", "删除", &ZQPublishQuesetionViewController::deletePhoto);
+}
+
+void ZQPublishQuesetionViewController::showPhotoSheet(long tag, const char* albumTitle, const char* otherTitle,
+                                                      void (ZQPublishQuesetionViewController::*other)()) {
     titleTextView_->resignFirstResponder();
     contentTextView_->resignFirstResponder();
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    auto sheet = pf::ActionSheet::create("", {}, "取消", "", {"重新选择", "删除"});
-    sheet->tag = kPhotoSheetTag;
-    sheet->onClick = [weak](pf::ActionSheet&, long index) {
+    auto sheet = pf::ActionSheet::create("", {}, "取消", "", {albumTitle, otherTitle});
+    sheet->tag = tag;
+    sheet->onClick = [weak, other](pf::ActionSheet&, long index) {
         auto s = weak.lock();
         if (!s) return;
         if (index == 0) s->choosePhotoWithML();
-        if (index == 1) s->deletePhoto();
+        if (index == 1) ((*s).*other)();
     };
     sheet->showInView(view());
 }

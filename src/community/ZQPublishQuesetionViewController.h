@@ -126,6 +126,9 @@ private:
     // Photos.
     void choosePhoto();
     void editPhoto();
+    // The sheet without title: the album, `otherTitle` running `other`, and "取消".
+    void showPhotoSheet(long tag, const char* albumTitle, const char* otherTitle,
+                        void (ZQPublishQuesetionViewController::*other)());
     void choosePhotoWithML();
     void takePhoto();
     void deletePhoto();

@@ -32,6 +32,19 @@ constexpr long kQuestionBlankPageKind = 21;
 constexpr double kResultTop = 64;
 constexpr double kBoxHeight = 32;
 
+// A row's avatar opens the author's home page, a photo the photo browser, from the row's strip.
+template <class Cell>
+void handRowTaps(const std::shared_ptr<Cell>& cell, std::function<void()> openHome,
+                 const std::shared_ptr<pf::CollectionView>& (Cell::*strip)() const) {
+    cell->setSelectButtonClickBack(std::move(openHome));
+    std::weak_ptr<Cell> weakCell = cell;
+    cell->setMateTableViewCellCollectionSelected([weakCell, strip](const pf::IndexPath& photo, const pf::Value& photos) {
+        auto c = weakCell.lock();
+        if (!c) return;
+        PhotoListView::create(pf::Screen::main().bounds())->clickCollectionViewCellAction()(((*c).*strip)(), photo, photos);
+    });
+}
+
 }  // namespace
 
 void ZQQuestionSearchController::viewDidLoad() {
@@ -227,21 +240,12 @@ std::shared_ptr<pf::TableViewCell> ZQQuestionSearchController::cellForRowAtIndex
     auto openHome = [weak, memberId] {
         if (auto s = weak.lock()) s->openHomePage(memberId);
     };
-    auto openPhotos = [](const std::shared_ptr<pf::CollectionView>& strip, const pf::IndexPath& photo,
-                         const pf::Value& photos) {
-        pf::Rect screen = pf::Screen::main().bounds();
-        PhotoListView::create(screen)->clickCollectionViewCellAction()(strip, photo, photos);
-    };
     if (row.question) {
         auto cell = std::static_pointer_cast<QuestionTableViewCell>(
             tableView.dequeueReusableCell(QuestionTableViewCell::kReuseIdentifier, indexPath));
         cell->line_view()->hidden = last;
         cell->setModel(row.question);
-        cell->setSelectButtonClickBack(openHome);
-        std::weak_ptr<QuestionTableViewCell> weakCell = cell;
-        cell->setMateTableViewCellCollectionSelected([weakCell, openPhotos](const pf::IndexPath& photo, const pf::Value& photos) {
-            if (auto c = weakCell.lock()) openPhotos(c->collectionView(), photo, photos);
-        });
+        handRowTaps(cell, openHome, &QuestionTableViewCell::collectionView);
         return cell;
     }
     auto cell = std::static_pointer_cast<MateTableViewCell>(
@@ -249,11 +253,7 @@ std::shared_ptr<pf::TableViewCell> ZQQuestionSearchController::cellForRowAtIndex
     cell->line_view_height = last ? 0 : 10;
     cell->line_view()->hidden = last;
     cell->setMateModel(row.mate);
-    cell->setSelectButtonClickBack(openHome);
-    std::weak_ptr<MateTableViewCell> weakCell = cell;
-    cell->setMateTableViewCellCollectionSelected([weakCell, openPhotos](const pf::IndexPath& photo, const pf::Value& photos) {
-        if (auto c = weakCell.lock()) openPhotos(c->images_collection_view(), photo, photos);
-    });
+    handRowTaps(cell, openHome, &MateTableViewCell::images_collection_view);
     return cell;
 }
 

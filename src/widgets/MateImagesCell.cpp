@@ -1,13 +1,32 @@
 #include "widgets/MateImagesCell.h"
 
 #include "core/DisplayHelpers.h"
+#include "core/ImageCommon.h"
 #include "platform/lists/CollectionView.h"
+#include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/vendor/ImageLoader.h"
 
 void MateImagesCell::registerIn(pf::CollectionView& collectionView, const char* identifier) {
     collectionView.registerClass(identifier, [] { return std::make_shared<MateImagesCell>(); });
+}
+
+std::shared_ptr<pf::CollectionView> MateImagesCell::thumbnailStrip(double side) {
+    auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
+    layout->scrollDirection = pf::CollectionViewScrollDirection::Horizontal;
+    layout->itemSize = {side, side};
+    layout->minimumLineSpacing = 5;
+    auto strip = std::make_shared<pf::CollectionView>(pf::Rect{}, layout);
+    strip->backgroundColor = pf::Color::white();
+    registerIn(*strip);
+    return strip;
+}
+
+void MateImagesCell::showThumbnail(const std::string& address) {
+    number_->hidden = true;
+    pf::ImageLoader::shared().setImage(image_, address, ImageCommon::imageWithColor(pf::Color::hex(0xe5e5e5)));
 }
 
 MateImagesCell::MateImagesCell() {

@@ -7,6 +7,7 @@
 // screen font step, as high as that font's line plus 6 (`label_height`). Its users load the
 // picture, shape the picture view and show or hide the badge; a hidden badge keeps its style.
 #include <memory>
+#include <string>
 
 #include "platform/lists/CollectionViewCell.h"
 
@@ -23,7 +24,13 @@ public:
 
     // Registers the cell with `collectionView` under `identifier`.
     static void registerIn(pf::CollectionView& collectionView, const char* identifier = kReuseIdentifier);
+    // A row's strip of `side`-point square thumbnails side by side, 5 points apart, on white, with
+    // the cell registered under kReuseIdentifier.
+    static std::shared_ptr<pf::CollectionView> thumbnailStrip(double side);
     MateImagesCell();
+
+    // Shows the picture at `address` without the badge, a plain grey (0xe5e5e5) until it comes.
+    void showThumbnail(const std::string& address);
 
     const std::shared_ptr<pf::ImageView>& mate_collection_image() const { return image_; }
     const std::shared_ptr<pf::Label>& number_label() const { return number_; }
