@@ -6,7 +6,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 namespace pf {
 

@@ -24,8 +24,6 @@ public:
     void setAssets(std::vector<PhotoAsset> assets);
     // A picture as the camera takes it now (each one new).
     std::shared_ptr<Image> takePicture();
-    // How many pictures the camera has taken.
-    long picturesTaken() const { return taken_; }
 
     void reset();
 

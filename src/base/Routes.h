@@ -58,11 +58,8 @@ inline constexpr const char* kAddContact = "common_info/addContact";
 
 // Community: a member's questions, answers and follows (ZQCommunityListViewController):
 // {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
-// for the title)}; the question detail of another member's question (ZQQuestionDetailViewController)
-// and of the member's own (ZQQuestionDetailMyViewController): {"qtId"}.
+// for the title)}.
 inline constexpr const char* kMemberQuestions = "community/memberQuestions";
-inline constexpr const char* kQuestionDetail = "community/questionDetail";
-inline constexpr const char* kQuestionDetailMine = "community/questionDetailMine";
 
 // A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
 // container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
