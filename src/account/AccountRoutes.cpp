@@ -6,6 +6,7 @@
 #include "account/PCMSetAccountPSWViewController.h"
 #include "account/SetPasswordWarnAlertView.h"
 #include "account/ZCTradeView.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/ProcessValue.h"
@@ -45,36 +46,6 @@ void showRegisterSheet(const pf::Value& params, const std::shared_ptr<pf::ViewCo
     });
 }
 
-// The keypad raised through its route tells the asker its outcomes.
-class KeypadOutcomes : public ZCTradeViewDelegate {
-public:
-    explicit KeypadOutcomes(Router::Completion done) : done_(std::move(done)) {}
-    void finish(const std::optional<std::string>&, long index) override {
-        if (!done_) return;
-        if (index < 0) {
-            done_(pf::Value::makeDict({{"outcome", "accepted"}}));
-        } else if (index == 0) {
-            done_(pf::Value::makeDict({{"outcome", "forgotten"}}));
-        } else {
-            done_(pf::Value::makeDict({{"outcome", "wrong"}, {"triesLeft", index}}));
-        }
-    }
-
-private:
-    Router::Completion done_;
-};
-
-// The outcomes of the keypad that is up (one at a time); they live while it may report.
-ProcessValue<std::shared_ptr<KeypadOutcomes>> keypadOutcomes;
-
-void showKeypad(Router::Completion done) {
-    auto outcomes = std::make_shared<KeypadOutcomes>(std::move(done));
-    *keypadOutcomes = outcomes;
-    auto keypad = ZCTradeView::create();
-    keypad->setDelegate(outcomes);
-    keypad->show();
-}
-
 void showSetPasswordWarn(const std::shared_ptr<pf::ViewController>& from, Router::Completion done) {
     auto nav = from ? from->navigationController() : nullptr;
     auto host = nav ? nav->view() : from ? from->view() : nullptr;
@@ -104,8 +75,11 @@ void registerRoutes() {
     Router::registerAction(Routes::kSetPasswordWarn, [](const pf::Value&, const auto& from, auto done) {
         showSetPasswordWarn(from, std::move(done));
     });
-    Router::registerAction(Routes::kPayPasswordKeypad, [](const pf::Value&, const auto&, auto done) {
-        showKeypad(std::move(done));
+    Router::registerAction(Contracts::kPayPasswordKeypad, [](const Contracts::PayPassword& params, const auto&,
+                                                             auto done) {
+        auto sheet = params.titleType == 0 ? ZCTradeView::create() : ZCTradeView::tradeViewWithTitleType(params.titleType);
+        sheet->setOutcomeHandler(std::move(done));
+        sheet->show();
     });
     Router::registerScreen(Routes::kSetPayPassword, [](const pf::Value& params) {
         auto screen = std::make_shared<PCMSetAccountPSWViewController>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/PCMNWE+Community.h"
@@ -688,19 +689,21 @@ void ZQPublishQuesetionViewController::showSetPasswordPrompt() {
 
 void ZQPublishQuesetionViewController::showKeypad() {
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPayPasswordKeypad, {}, sharedSelf(this), [weak](const pf::Value& outcome) {
-        if (auto s = weak.lock()) s->keypadFinished(outcome);
-    });
+    Router::perform(Contracts::kPayPasswordKeypad, Contracts::PayPassword{}, sharedSelf(this),
+                    [weak](const Contracts::PayPasswordOutcome& outcome) {
+                        if (auto s = weak.lock()) s->keypadFinished(outcome);
+                    });
 }
 
-void ZQPublishQuesetionViewController::keypadFinished(const pf::Value& outcome) {
-    const std::string kind = outcome["outcome"].toString();
-    if (kind == "accepted") {
-        commitImageWithString();
-    } else if (kind == "wrong") {
-        ProgressOverlayPCM::showError("密码输入错误");
-    } else if (kind == "forgotten") {
-        Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+void ZQPublishQuesetionViewController::keypadFinished(const Contracts::PayPasswordOutcome& outcome) {
+    using Kind = Contracts::PayPasswordOutcome::Kind;
+    switch (outcome.kind) {
+        case Kind::Accepted: commitImageWithString(); break;
+        case Kind::Wrong: ProgressOverlayPCM::showError("密码输入错误"); break;
+        case Kind::Forgotten:
+            Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+            break;
+        case Kind::Closed: break;
     }
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "core/ZqvQuestionListModel.h"
 #include "platform/controllers/ImagePickerController.h"
 #include "platform/controllers/PhotoLibrary.h"
@@ -148,7 +149,7 @@ private:
     void showLotteryAlertViewWithNowNeedScore(long shortfall);
     void showSetPasswordPrompt();
     void showKeypad();
-    void keypadFinished(const pf::Value& outcome);
+    void keypadFinished(const Contracts::PayPasswordOutcome& outcome);
     void commitImageWithString();
     void saved();
     void leave();
