@@ -1,6 +1,7 @@
 #include "community/ZQPublishQuesetionViewController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Contracts.h"
 #include "base/Router.h"
