@@ -74,7 +74,8 @@ std::string fullSizeAddress(const std::string& thumbnail) {
     return thumbnail.substr(0, small) + "." + extension;
 }
 
-// The points the top-up is asked for: 500 at least, else the shortfall rounded up to 500s.
+// The top-up for the points a reward lacks (the top-up presets them: 500, or the shortfall rounded
+// up to a multiple of 500).
 pf::Value rechargeParams(long shortfall) {
     return pf::Value::makeDict({{"rechargeType", 0}, {"shortfall", shortfall}});
 }
