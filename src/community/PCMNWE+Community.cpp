@@ -21,8 +21,12 @@ pf::Value memberFields(const std::string& memberId, std::optional<long> page) {
 }  // namespace
 
 PCMNWE::Request PCMNWE::questionList(long page, Handler handler) {
-    return postCommunity("qa/questionList", pf::Value::makeDict({{"type", "2"}, {"toPage", pageText(page)}}),
-                         std::move(handler));
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "qa/questionList",
+        pf::Value::makeDict({{"type", "2"}, {"toPage", pageText(page)}}),
+        ZqvNetAPIClient::mapping<Questions>(
+            [](const ServiceReply& reply) { return ZqvQuestionListModel::arrayOfModelsFromDictionaries(reply.data); }),
+        std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::searchQuestions(const std::string& keyword, long page, Handler handler) {

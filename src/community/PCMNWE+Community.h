@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PCMNWE.h"
+#include "core/ZqvQuestionListModel.h"
 
 namespace pf {
 class Image;
@@ -14,7 +15,9 @@ class Image;
 
 namespace PCMNWE {
 
-// "qa/questionList" with `type` "2" and `toPage`: every member's questions, a page.
+// "qa/questionList" with `type` "2" and `toPage`: every member's questions, a page. The page's
+// questions are made off the main thread: an accepted reply's `mappedAs<Questions>()`.
+using Questions = std::vector<std::shared_ptr<ZqvQuestionListModel>>;
 Request questionList(long page, Handler handler);
 // "qa/questionList" with `questions.questionTitle`, `type` "2" and `toPage`: questions found by
 // their title.

@@ -31,6 +31,7 @@ namespace {
 constexpr long kQuestionBlankPage = 21;
 constexpr double kTopBarHeight = 64;
 constexpr double kTabBarArea = 44;
+constexpr double kEstimatedRowHeight = 200;
 
 pf::Size tabScreenSize() { return pf::Screen::main().bounds().size; }
 
@@ -66,6 +67,8 @@ void ZQComQuestionViewController::viewDidLoad() {
         pf::Rect(0, kTopBarHeight, screen.width, screen.height - kTopBarHeight - kTabBarArea));
     tableview_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableview_->accessibilityIdentifier = kListId;
+    // Heights are worked out for the rows coming into view, not for every row of a long list.
+    tableview_->estimatedRowHeight = kEstimatedRowHeight;
     tableview_->setDataSource(self);
     tableview_->setDelegate(self);
     QuestionTableViewCell::registerIn(*tableview_);
@@ -180,8 +183,9 @@ void ZQComQuestionViewController::requestQustionListDataWithPage(long page) {
 bool ZQComQuestionViewController::takePage(long page, const ServiceReply& reply) {
     if (page == 0) questionArray_.clear();
     const bool more = reply.data.isArray() && reply.data.size() >= kFullPage;
-    auto rows = ZqvQuestionListModel::arrayOfModelsFromDictionaries(reply.data);
-    questionArray_.insert(questionArray_.end(), rows.begin(), rows.end());
+    if (const auto* rows = reply.mappedAs<PCMNWE::Questions>()) {
+        questionArray_.insert(questionArray_.end(), rows->begin(), rows->end());
+    }
     ViewLoading::configBlankPage(view(), kQuestionBlankPage, !questionArray_.empty(), false, {});
     if (page == 0) tableview_->scrollRectToVisible({0, 0, 1, 1}, false);
     return more;

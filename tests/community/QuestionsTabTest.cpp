@@ -53,7 +53,12 @@ protected:
         d->pump(1);
     }
     std::string lastPage() const { return service.lastRequest(kQuestionList)->fields["toPage"].asString(); }
-    double rowHeight(long row) const { return table()->rectForRowAtIndexPath({0, row}).height(); }
+    // The height of a row brought into view (heights are worked out as rows come into view).
+    double rowHeight(long row) const {
+        table()->scrollToRowAtIndexPath({0, row}, pf::TableViewScrollPosition::Top, false);
+        d->pump(0);
+        return table()->rectForRowAtIndexPath({0, row}).height();
+    }
 };
 
 }  // namespace
