@@ -118,22 +118,31 @@ void ZQPublishQuesetionViewController::setupChildView() {
     }
 }
 
+std::shared_ptr<PlaceholderTextView> ZQPublishQuesetionViewController::makeTextField(const pf::Rect& frame,
+                                                                                     double fontBase,
+                                                                                     const char* placeholder, long tag,
+                                                                                     const char* id) {
+    auto field = PlaceholderTextView::create(frame);
+    field->setFont(formFont(fontBase));
+    field->setTextColor(pf::Color::rgb255(115, 115, 115));
+    field->setPlaceholder(placeholder);
+    field->setPlaceholderColor(pf::Color::lightGray());
+    field->backgroundColor = pf::Color::clear();
+    field->autocapitalizationType = pf::AutocapitalizationType::None;
+    field->inputAccessoryView = kbToolbar_;
+    field->tag = tag;
+    field->accessibilityIdentifier = id;
+    field->setDelegate(sharedSelf(this));
+    return field;
+}
+
 void ZQPublishQuesetionViewController::createTitleView() {
     const double w = composerScreenSize().width;
     titleView_ = std::make_shared<pf::View>(pf::Rect(0, 8, w, 36));
     titleView_->backgroundColor = pf::Color::white();
     view()->addSubview(titleView_);
-    titleTextView_ = PlaceholderTextView::create(pf::Rect(8, 0, w - 16, 36));
-    titleTextView_->setFont(formFont(14));
-    titleTextView_->setTextColor(pf::Color::rgb255(115, 115, 115));
-    if (!locationString_) titleTextView_->setPlaceholder(kTitlePlaceholder);
-    titleTextView_->setPlaceholderColor(pf::Color::lightGray());
-    titleTextView_->backgroundColor = pf::Color::clear();
-    titleTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
-    titleTextView_->inputAccessoryView = kbToolbar_;
-    titleTextView_->tag = kTitleTag;
-    titleTextView_->accessibilityIdentifier = "questionTitle";
-    titleTextView_->setDelegate(sharedSelf(this));
+    titleTextView_ = makeTextField({8, 0, w - 16, 36}, 14, locationString_ ? "" : kTitlePlaceholder, kTitleTag,
+                                   "questionTitle");
     titleView_->addSubview(titleTextView_);
     const double height = titleTextView_->sizeThatFits({w - 16, pf::TextMetrics::kUnlimited}).height;
     titleTextView_->setFrame({8, 0, w - 16, height});
@@ -149,17 +158,8 @@ void ZQPublishQuesetionViewController::createContentView() {
     lineView_->backgroundColor = pf::Color::rgb255(217, 217, 217);
     contentView_->addSubview(lineView_);
 
-    contentTextView_ = PlaceholderTextView::create(pf::Rect(8, bottomOf(lineView_) + 8, w - 16, w * 100 / 320));
-    contentTextView_->setFont(formFont(13));
-    contentTextView_->setTextColor(pf::Color::rgb255(115, 115, 115));
-    contentTextView_->setPlaceholder(kContentPlaceholder);
-    contentTextView_->setPlaceholderColor(pf::Color::lightGray());
-    contentTextView_->backgroundColor = pf::Color::clear();
-    contentTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
-    contentTextView_->inputAccessoryView = kbToolbar_;
-    contentTextView_->tag = kContentTag;
-    contentTextView_->accessibilityIdentifier = "questionContent";
-    contentTextView_->setDelegate(sharedSelf(this));
+    contentTextView_ = makeTextField({8, bottomOf(lineView_) + 8, w - 16, w * 100 / 320}, 13, kContentPlaceholder,
+                                     kContentTag, "questionContent");
     contentView_->addSubview(contentTextView_);
 
     numLabel_ = std::make_shared<pf::Label>();

@@ -112,6 +112,10 @@ private:
 
     // Building the form.
     void setupChildView();
+    // The title or content field: system font `fontBase` + step, grey (115) text, the keyboard's
+    // done bar, the screen as delegate.
+    std::shared_ptr<PlaceholderTextView> makeTextField(const pf::Rect& frame, double fontBase, const char* placeholder,
+                                                       long tag, const char* id);
     void createTitleView();
     void createContentView();
     void createRewardView();
