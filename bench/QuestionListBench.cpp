@@ -53,13 +53,13 @@ struct QuestionPages {
 struct QuestionTabs {
     pf::ScreenDriver driver;
     std::shared_ptr<bench::ReplayHttpClient> client = std::make_shared<bench::ReplayHttpClient>();
-    const QuestionPages* pages = nullptr;
+    const QuestionPages* replies = nullptr;
 
     QuestionTabs() {
         pf::HttpClient::setShared(client);
         AppSettings::shared().setMainBase(kQuestionsBase);
         client->answer("qa/questionList", [this](const pf::FormFields& fields) {
-            return pages->next.empty() || bench::fieldOf(fields, "toPage") == "0" ? pages->first : pages->next;
+            return replies->next.empty() || bench::fieldOf(fields, "toPage") == "0" ? replies->first : replies->next;
         });
     }
     std::shared_ptr<ZQComQuestionViewController> open() {
@@ -81,7 +81,7 @@ struct QuestionTabs {
         timing.resume();
         driver.pump(0);
         timing.pause();
-        const bool all = shownRows() == pages->rows;
+        const bool all = shownRows() == replies->rows;
         driver.window()->setRootViewController(std::make_shared<pf::ViewController>());
         driver.pump(0);
         tab.reset();
@@ -92,7 +92,7 @@ struct QuestionTabs {
 
 // The tab's first load: its first page of `rows` questions arrives and is shown.
 struct FirstQuestions {
-    static QuestionPages pages(size_t rows) { return {rows, questionPageReply(rows), {}}; }
+    static QuestionPages replies(size_t rows) { return {rows, questionPageReply(rows), {}}; }
     static bool act(QuestionTabs& tabs, bench::Timing& timing) {
         timing.pause();
         auto tab = tabs.open();
@@ -106,7 +106,7 @@ struct FirstQuestions {
 
 // At the end of a list of `total` - 15 questions, the next page of 15 arrives and is shown.
 struct MoreQuestions {
-    static QuestionPages pages(size_t total) {
+    static QuestionPages replies(size_t total) {
         return {total, questionPageReply(total - 15), questionPageReply(15, total - 15)};
     }
     static bool act(QuestionTabs& tabs, bench::Timing& timing) {
@@ -125,36 +125,12 @@ struct MoreQuestions {
     }
 };
 
-template <class Action>
-void questionsAlone(benchmark::State& state) {
-    QuestionTabs tabs;
-    const QuestionPages pages = Action::pages(size_t(state.range(0)));
-    tabs.pages = &pages;
-    bench::StateTiming timing(state);
-    for (auto _ : state) {
-        if (!Action::act(tabs, timing)) {
-            state.SkipWithError("the rows are not shown");
-            break;
-        }
-    }
-}
-
-template <class Action, size_t small, size_t large, int block>
-void questionsByTurns(benchmark::State& state) {
-    QuestionTabs tabs;
-    const QuestionPages pages[2] = {Action::pages(small), Action::pages(large)};
-    bench::timeByTurns(state, block, [&](int which, bench::Timing& timing) {
-        tabs.pages = &pages[which];
-        return Action::act(tabs, timing);
-    });
-}
-
 const bool kQuestionsRegistered = [] {
     using bench::TimeKind;
-    benchmark::RegisterBenchmark("screen/questions-first-page", questionsAlone<FirstQuestions>)->Arg(15)->Arg(150)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/questions-load-more", questionsAlone<MoreQuestions>)->Arg(150)->Arg(1500)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/questions-first-page-by-turns", questionsByTurns<FirstQuestions, 15, 150, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/questions-load-more-by-turns", questionsByTurns<MoreQuestions, 150, 1500, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/questions-first-page", bench::timeAlone<QuestionTabs, FirstQuestions>)->Arg(15)->Arg(150)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/questions-load-more", bench::timeAlone<QuestionTabs, MoreQuestions>)->Arg(150)->Arg(1500)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/questions-first-page-by-turns", bench::timeSizesByTurns<QuestionTabs, FirstQuestions, 15, 150, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/questions-load-more-by-turns", bench::timeSizesByTurns<QuestionTabs, MoreQuestions, 150, 1500, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("questions-first-page-ms", "screen/questions-first-page/15", TimeKind::Cpu);
     bench::counterFigure("questions-first-page-10x", "screen/questions-first-page-by-turns", "ratio", "x");
     bench::ratioFigure("questions-first-page-10x-unpaired", "screen/questions-first-page/150", "screen/questions-first-page/15", TimeKind::Cpu);

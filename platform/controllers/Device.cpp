@@ -53,7 +53,6 @@ void Device::reset() {
     model = localizedModel = name = "iPhone";
     systemName = "iOS";
     systemVersion = "9.3";
-    hasCamera = true;
     vendorId_ = makeUUID();
 }
 

@@ -32,8 +32,6 @@ public:
     std::string name = "iPhone";
     std::string systemName = "iOS";
     std::string systemVersion = "9.3";
-    // Whether the device has a camera (the image picker's camera source; tests switch it off).
-    bool hasCamera = true;
     // The leading number of systemVersion ("9.3" → 9).
     int majorSystemVersion() const;
 

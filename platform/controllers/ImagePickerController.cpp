@@ -1,104 +1,101 @@
 #include "platform/controllers/ImagePickerController.h"
 
+#include <algorithm>
+
 #include "platform/controllers/BarButtonItem.h"
-#include "platform/controllers/Device.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/PhotoAlbumScreen.h"
-#include "platform/controllers/PhotoLibrary.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Image.h"
 
 namespace pf {
-
 namespace {
 
-// The camera's screen: a dark preview and the shutter button along the bottom.
-class CameraScreen : public ViewController {
-public:
-    std::function<void()> onShutter;
-    void viewDidLoad() override {
-        view()->backgroundColor = Color::black();
-        shutter_ = Button::create();
-        shutter_->setTitle(ImagePickerController::kShutterTitle, ControlState::Normal);
-        shutter_->setTitleColor(Color::white(), ControlState::Normal);
-        std::weak_ptr<CameraScreen> weak = std::static_pointer_cast<CameraScreen>(shared_from_this());
-        shutter_->addAction(
-            [weak](Control&) {
-                if (auto self = weak.lock(); self && self->onShutter) self->onShutter();
-            },
-            ControlEvents::TouchUpInside);
-        view()->addSubview(shutter_);
+// The largest centred square of a picture with pixels (the picture itself otherwise).
+std::shared_ptr<Image> centredSquare(const std::shared_ptr<Image>& image) {
+    if (!image || image->pixels().empty()) return image;
+    const int w = image->pixelWidth(), h = image->pixelHeight(), side = std::min(w, h);
+    const int x0 = (w - side) / 2, y0 = (h - side) / 2;
+    std::vector<unsigned char> rgba(size_t(side) * size_t(side) * 4);
+    for (int y = 0; y < side; ++y) {
+        const auto* from = image->pixels().data() + (size_t(y0 + y) * size_t(w) + size_t(x0)) * 4;
+        std::copy(from, from + size_t(side) * 4, rgba.data() + size_t(y) * size_t(side) * 4);
     }
-    void viewDidLayoutSubviews() override {
-        const Rect b = view()->bounds();
-        shutter_->setFrame({(b.width() - 80) / 2, b.height() - 100, 80, 80});
-    }
-    std::string typeName() const override { return "CameraScreen"; }
-
-private:
-    std::shared_ptr<Button> shutter_;
-};
+    return Image::fromPixels(side, side, std::move(rgba), image->scale());
+}
 
 }  // namespace
 
-void ImagePickerControllerDelegate::imagePickerControllerDidCancel(ImagePickerController& picker) {
-    picker.dismissViewController(true);
-}
-
 bool ImagePickerController::isSourceTypeAvailable(ImagePickerSourceType type) {
-    return type != ImagePickerSourceType::Camera || Device::current().hasCamera;
+    return type != ImagePickerSourceType::Camera || PhotoLibrary::shared().isCameraAvailable();
 }
 
-std::shared_ptr<ImagePickerController> ImagePickerController::create(ImagePickerSourceType type) {
-    if (!isSourceTypeAvailable(type)) return nullptr;
-    auto picker = std::make_shared<ImagePickerController>(type);
-    picker->setUp();
-    return picker;
+ImagePickerController::ImagePickerController() = default;
+
+void ImagePickerController::viewDidLoad() {
+    NavigationController::viewDidLoad();
+    setViewControllers({makeSourceScreen()});
 }
 
-ImagePickerController::ImagePickerController(ImagePickerSourceType type) : source_(type) {}
-
-void ImagePickerController::setUp() {
-    std::weak_ptr<ImagePickerController> weak = std::static_pointer_cast<ImagePickerController>(shared_from_this());
-    std::shared_ptr<ViewController> root;
-    if (source_ == ImagePickerSourceType::Camera) {
-        auto camera = std::make_shared<CameraScreen>();
-        camera->onShutter = [weak] {
-            if (auto self = weak.lock()) self->finish(PhotoLibrary::shared().takePicture(), "");
-        };
-        root = camera;
-    } else {
+std::shared_ptr<ViewController> ImagePickerController::makeSourceScreen() {
+    std::weak_ptr<ImagePickerController> weak =
+        std::static_pointer_cast<ImagePickerController>(weak_from_this().lock());
+    auto cancelItem = BarButtonItem::withTitle(kCancelTitle, [weak](BarButtonItem&) {
+        if (auto picker = weak.lock()) picker->cancel();
+    });
+    if (sourceType != ImagePickerSourceType::Camera) {
         auto album = std::make_shared<PhotoAlbumScreen>();
-        album->setTitle(kAlbumTitle);
+        album->navigationItem()->setRightBarButtonItem(cancelItem);
+        album->setTitle(sourceType == ImagePickerSourceType::SavedPhotosAlbum ? kSavedPhotosTitle : kPhotosTitle);
         album->onPick = [weak](size_t index) {
-            auto self = weak.lock();
-            const auto& assets = PhotoLibrary::shared().assets();
-            if (!self || index >= assets.size()) return;
-            self->finish(assets[index].image, "assets-library://asset/asset.JPG?id=" + assets[index].identifier);
+            if (auto picker = weak.lock()) picker->pickSavedPhoto(index);
         };
-        root = album;
+        return album;
     }
-    root->navigationItem()->setRightBarButtonItem(BarButtonItem::withTitle(kCancelTitle, [weak](BarButtonItem&) {
-        if (auto self = weak.lock()) self->cancel();
-    }));
-    setViewControllers({root});
+    auto screen = std::make_shared<ViewController>();
+    screen->navigationItem()->setRightBarButtonItem(cancelItem);
+    screen->setTitle("");
+    auto content = screen->view();
+    content->backgroundColor = Color::black();
+    auto shutter = std::make_shared<Button>(Rect(content->bounds().width() / 2 - 35, content->bounds().height() - 100, 70, 70));
+    shutter->setTitle(kShutterTitle, ControlState::Normal);
+    shutter->backgroundColor = Color::white();
+    shutter->layer().cornerRadius = 35;
+    shutter->setTitleColor(Color::black(), ControlState::Normal);
+    shutter->addAction(
+        [weak](Control&) {
+            if (auto picker = weak.lock()) picker->takePicture();
+        },
+        ControlEvents::TouchUpInside);
+    content->addSubview(shutter);
+    return screen;
 }
 
-void ImagePickerController::finish(std::shared_ptr<Image> picture, std::string reference) {
-    auto delegate = imagePickerDelegate.lock();
-    if (!delegate) return;
-    ImagePickerMediaInfo info;
-    info.originalImage = picture;
-    if (allowsEditing) info.editedImage = picture;
-    info.referenceURL = std::move(reference);
+void ImagePickerController::pickSavedPhoto(size_t index) {
+    const auto& photos = PhotoLibrary::shared().savedPhotos();
+    if (index >= photos.size()) return;
+    finish({photos[index].image, nullptr, photos[index].referenceURL, Value()});
+}
+
+void ImagePickerController::takePicture() {
+    CameraShot shot = PhotoLibrary::shared().takePicture();
+    finish({shot.image, nullptr, "", shot.metadata});
+}
+
+void ImagePickerController::finish(PickedMedia media) {
+    if (allowsEditing) media.editedImage = centredSquare(media.originalImage);
     auto keep = shared_from_this();
-    delegate->didFinishPickingMediaWithInfo(*this, info);
+    if (auto d = pickerDelegate.lock()) {
+        d->didFinishPickingMediaWithInfo(*this, media);
+    } else {
+        dismissViewController(true);
+    }
 }
 
 void ImagePickerController::cancel() {
     auto keep = shared_from_this();
-    if (auto delegate = imagePickerDelegate.lock()) {
-        delegate->imagePickerControllerDidCancel(*this);
+    if (auto d = pickerDelegate.lock()) {
+        d->imagePickerControllerDidCancel(*this);
     } else {
         dismissViewController(true);
     }

@@ -1,18 +1,20 @@
 #pragma once
-// ImagePickerController: the system's image picker, presented modally by its caller. It opens on
-// the camera or on the photo album (PhotoLibrary):
-//   - camera: a dark screen with a shutter button "拍照" that takes a picture
-//     (PhotoLibrary::takePicture);
-//   - photo library and saved photos: the album (PhotoAlbumScreen); a tap picks that picture.
-// Either way the delegate gets the media info (type "public.image", the original picture, the
-// same as the edited one when editing is allowed, and a library picture's reference address);
-// the picker stays up until its caller dismisses it. Its root screen's right bar item is the
-// system's "Cancel", which tells the delegate (whose default dismisses the picker).
-// The camera can only be asked for when the device has one (isSourceTypeAvailable).
+// ImagePickerController: the system's picture picker, presented modally: the saved photos
+// (a grid of the library's photos, each a button "photo1", "photo2", … that picks it) or the
+// camera (the shutter button "拍照" takes a picture). Its bar carries the system's cancel item
+// "Cancel"; the application may restyle the bar's items from its navigation delegate (the picker
+// is a navigation controller) as each screen is shown.
+//
+// Picking tells the delegate with what was picked: the picture, the edited picture when editing
+// is allowed (the largest centred square of it), the library reference address of a saved photo
+// and the metadata of a camera shot. Cancel tells the delegate; the delegate dismisses the
+// picker (without a delegate the picker dismisses itself).
 #include <memory>
 #include <string>
 
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/PhotoLibrary.h"
+#include "platform/foundation/Value.h"
 
 namespace pf {
 
@@ -21,46 +23,48 @@ class ImagePickerController;
 
 enum class ImagePickerSourceType { PhotoLibrary, Camera, SavedPhotosAlbum };
 
-struct ImagePickerMediaInfo {
-    static constexpr const char* kImageType = "public.image";
-    std::string mediaType = kImageType;
+struct PickedMedia {
     std::shared_ptr<Image> originalImage;
-    std::shared_ptr<Image> editedImage;  // only when editing is allowed
-    std::string referenceURL;            // album pictures: "assets-library://asset/asset.JPG?id=<id>"
+    std::shared_ptr<Image> editedImage;  // when editing is allowed
+    std::string referenceURL;            // saved photos only
+    Value mediaMetadata;                 // camera shots only
 };
 
 class ImagePickerControllerDelegate {
 public:
     virtual ~ImagePickerControllerDelegate() = default;
-    virtual void didFinishPickingMediaWithInfo(ImagePickerController& picker, const ImagePickerMediaInfo& info) {}
-    // Default: dismisses the picker (animated).
-    virtual void imagePickerControllerDidCancel(ImagePickerController& picker);
+    virtual void didFinishPickingMediaWithInfo(ImagePickerController& picker, const PickedMedia& info) {}
+    virtual void imagePickerControllerDidCancel(ImagePickerController& picker) {}
 };
 
 class ImagePickerController : public NavigationController {
 public:
-    static constexpr const char* kShutterTitle = "拍照";
-    static constexpr const char* kAlbumTitle = "照片";
     static constexpr const char* kCancelTitle = "Cancel";
+    static constexpr const char* kShutterTitle = "拍照";
+    static constexpr const char* kSavedPhotosTitle = "相机胶卷";
+    static constexpr const char* kPhotosTitle = "照片";
 
+    // Whether the device offers the source (the camera may be missing).
     static bool isSourceTypeAvailable(ImagePickerSourceType type);
-    // A picker on `type`; the camera without a camera gives nullptr.
-    static std::shared_ptr<ImagePickerController> create(ImagePickerSourceType type);
 
-    ImagePickerSourceType sourceType() const { return source_; }
+    ImagePickerController();
+
+    // Set before the picker is presented.
+    ImagePickerSourceType sourceType = ImagePickerSourceType::PhotoLibrary;
     bool allowsEditing = false;
-    std::weak_ptr<ImagePickerControllerDelegate> imagePickerDelegate;
+    std::weak_ptr<ImagePickerControllerDelegate> pickerDelegate;
 
-    std::string typeName() const override { return "ImagePickerController"; }
-
-    explicit ImagePickerController(ImagePickerSourceType type);
-
-private:
-    void setUp();
-    void finish(std::shared_ptr<Image> picture, std::string reference);
+    // What a tap on a photo or on the shutter does.
+    void pickSavedPhoto(size_t index);
+    void takePicture();
     void cancel();
 
-    ImagePickerSourceType source_;
+    void viewDidLoad() override;
+    std::string typeName() const override { return "ImagePickerController"; }
+
+private:
+    void finish(PickedMedia media);
+    std::shared_ptr<ViewController> makeSourceScreen();
 };
 
 }  // namespace pf

@@ -1,7 +1,7 @@
 #pragma once
-// PhotoAlbumScreen: the photo album as the pickers show it: the pictures of PhotoLibrary, four a
-// row in a scrolling grid, each a button named "照片N" (N from 1, oldest first) showing its
-// picture. A tap reports the picture's index; marked pictures carry a tick.
+// PhotoAlbumScreen: the phone's saved photos (PhotoLibrary) as the pickers show them: a grid of
+// square tiles below the navigation bar, each a button "photo1", "photo2", … (oldest first)
+// showing its picture. A tap reports the picture's index; marked pictures carry a tick.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,11 +11,9 @@
 namespace pf {
 
 class Button;
-class ScrollView;
 
 class PhotoAlbumScreen : public ViewController {
 public:
-    static constexpr const char* kTileName = "照片";
     static constexpr const char* kTick = "✓";
 
     std::function<void(size_t index)> onPick;
@@ -23,11 +21,9 @@ public:
     void setMarked(const std::vector<size_t>& indexes);
 
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     std::string typeName() const override { return "PhotoAlbumScreen"; }
 
 private:
-    std::shared_ptr<ScrollView> grid_;
     std::vector<std::shared_ptr<Button>> tiles_;
 };
 

@@ -44,10 +44,10 @@ void MultiPhotoPicker::toggle(size_t index) {
 }
 
 void MultiPhotoPicker::done() {
-    std::vector<PhotoAsset> chosen;
-    const auto& assets = PhotoLibrary::shared().assets();
+    std::vector<LibraryPhoto> chosen;
+    const auto& photos = PhotoLibrary::shared().savedPhotos();
     for (size_t index : marked_) {
-        if (index < assets.size()) chosen.push_back(assets[index]);
+        if (index < photos.size()) chosen.push_back(photos[index]);
     }
     auto keep = shared_from_this();
     dismissViewController(true);

@@ -84,6 +84,7 @@ void registerAll() {
     registerRootRoutes();
     AccountRoutes::registerRoutes();
     MessagesRoutes::registerRoutes();
+    CommunityRoutes::registerRoutes();
     PersonalRoutes::registerRoutes();
     HomeRoutes::registerRoutes();
     FlightRoutes::registerRoutes();
@@ -94,7 +95,6 @@ void registerAll() {
     RedEnvelopeRoutes::registerRoutes();
     FriendsRoutes::registerRoutes();
     CommonInfoRoutes::registerRoutes();
-    CommunityRoutes::registerRoutes();
 }
 
 }  // namespace AppRoutes

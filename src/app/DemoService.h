@@ -54,6 +54,11 @@
 //   - "flightEngine/getLowestPrice" answers a price for every day from `startDate` to `endDate`
 //     ("yyyy-MM-dd", at most 62 days): the `ticketPrice`s of its fixture's `lowestPriceList` in
 //     turn, each under the day as `depDate`, so that the calendar shows prices on any day.
+//   - Channels: "common/ad" answers the games pane's banners (`scope` "3") from the fixture
+//     "common/adGames", the others from its own; "recommend/recommendList" with `fortype` "3" (the
+//     handpicked page) answers "recommend/recommendListHandpicked" with its flights leaving
+//     tomorrow; "backgroundImg/searchBackgroundImgs" names its pictures on the service's host,
+//     which serves "/pictures/<name>.png" (a picture made from the name) to any GET.
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 //   - Paged lists: "hotelOfHte/getHotelInfo" answers, from the rows of its fixture, the page that
 //     "hqc.page" asks for (counted from 1; the first when not sent), "pageSize" rows a page (10

@@ -77,6 +77,8 @@ private:
     bool failWith(const std::string& message);
     bool tapped(bool ok);
     bool dismiss();
+    // `push background|open KEY ID [BADGE]`: a push payload reaches the application delegate.
+    bool push(std::string_view arguments);
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);

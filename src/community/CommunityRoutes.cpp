@@ -2,7 +2,11 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/MateDetailViewController.h"
 #include "community/ZQCommunityListViewController.h"
+#include "community/ZQQuestionDetailMyViewController.h"
+#include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQTrendsDetailViewController.h"
 #include "core/PersonalCenterHeadModel.h"
 
 namespace CommunityRoutes {
@@ -16,6 +20,27 @@ void registerRoutes() {
             lists->setHeaderModel(PersonalCenterHeadModel::fromDictionary(pf::Value::makeDict({{"name", params["name"]}})));
         }
         return lists;
+    });
+    Router::registerScreen(Routes::kQuestionDetailMy, [](const pf::Value& params) {
+        auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
+        detail->setQtId(params["qtId"].toString());
+        return detail;
+    });
+    Router::registerScreen(Routes::kQuestionDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<ZQQuestionDetailViewController>();
+        detail->setQtId(params["qtId"].toString());
+        return detail;
+    });
+    Router::registerScreen(Routes::kMateDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<MateDetailViewController>();
+        detail->setMateId(params["mateId"].toString());
+        return detail;
+    });
+    Router::registerScreen(Routes::kTrendsDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<ZQTrendsDetailViewController>();
+        detail->setCtId(params["ctId"].toString());
+        detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
+        return detail;
     });
 }
 

@@ -470,7 +470,7 @@ void ZQPublishQuesetionViewController::deletePhoto() {
 void ZQPublishQuesetionViewController::choosePhotoWithML() {
     const long maximum = selectImageIndex_ == kAppendPhoto ? long(kPhotoLimit) - long(photos_.size()) : 1;
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    auto picker = pf::MultiPhotoPicker::create(maximum, [weak](const std::vector<pf::PhotoAsset>& assets) {
+    auto picker = pf::MultiPhotoPicker::create(maximum, [weak](const std::vector<pf::LibraryPhoto>& assets) {
         auto s = weak.lock();
         if (!s) return;
         s->assets_ = assets;
@@ -482,21 +482,22 @@ void ZQPublishQuesetionViewController::choosePhotoWithML() {
 }
 
 void ZQPublishQuesetionViewController::takePhoto() {
-    auto picker = pf::ImagePickerController::create(pf::ImagePickerSourceType::Camera);
-    if (!picker) {
+    if (!pf::ImagePickerController::isSourceTypeAvailable(pf::ImagePickerSourceType::Camera)) {
         showAlertViewWithTitle("", "是不是傻>_<?", {}, "确认", nullptr);
         return;
     }
+    auto picker = std::make_shared<pf::ImagePickerController>();
+    picker->sourceType = pf::ImagePickerSourceType::Camera;
     picker->allowsEditing = false;
-    picker->imagePickerDelegate = sharedSelf(this);
+    picker->pickerDelegate = sharedSelf(this);
     picker->delegate = std::shared_ptr<pf::NavigationControllerDelegate>(sharedSelf(this));
     picker->navigationBar()->tintColor = pf::Color::rgb255(240, 60, 70);
     presentViewController(picker, true);
 }
 
 void ZQPublishQuesetionViewController::didFinishPickingMediaWithInfo(pf::ImagePickerController& picker,
-                                                                     const pf::ImagePickerMediaInfo& info) {
-    if (info.mediaType == pf::ImagePickerMediaInfo::kImageType && info.originalImage) submitImage({info.originalImage});
+                                                                     const pf::PickedMedia& info) {
+    if (info.originalImage) submitImage({info.originalImage});
     picker.dismissViewController(true);
 }
 

@@ -97,7 +97,7 @@ public:
     void didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) override;
 
     // The camera.
-    void didFinishPickingMediaWithInfo(pf::ImagePickerController& picker, const pf::ImagePickerMediaInfo& info) override;
+    void didFinishPickingMediaWithInfo(pf::ImagePickerController& picker, const pf::PickedMedia& info) override;
     void imagePickerControllerDidCancel(pf::ImagePickerController& picker) override;
     void willShowViewController(pf::NavigationController& nav, pf::ViewController& vc, bool animated) override;
 
@@ -169,7 +169,7 @@ private:
     std::vector<std::shared_ptr<pf::Image>> handedImages_;
     std::vector<std::shared_ptr<Photo>> photos_;
     int64_t selectImageIndex_ = kAppendPhoto;
-    std::vector<pf::PhotoAsset> assets_;
+    std::vector<pf::LibraryPhoto> assets_;
     std::optional<std::string> locationString_;
     std::optional<std::string> totalScore_;
     std::function<void()> reloadPreConBlack_;

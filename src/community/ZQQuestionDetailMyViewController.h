@@ -1,7 +1,9 @@
 #pragma once
-// ZQQuestionDetailMyViewController: the logged-in member's own question with its answers (edit,
-// close, best answer). The question detail subsystem fills it in; the question lists open it
-// with the question's id (setQtId) or with the whole question (setQuestionModel).
+// ZQQuestionDetailMyViewController: the detail screen of the logged-in member's own question with
+// its answers (edit, close, best answer), made with the plain initialiser. The question detail
+// subsystem fills in the page; its openers give the question's id (setQtId, a decimal text: the
+// question it loads and shows) or the whole question (setQuestionModel), and the push router marks
+// it opened from a notification.
 #include <memory>
 #include <string>
 
@@ -10,7 +12,8 @@
 
 class ZQQuestionDetailMyViewController : public BaseViewController {
 public:
-    void setQtId(const std::string& qtId) { qtId_ = qtId; }
+    void viewDidLoad() override;
+    void setQtId(const std::string& value) { qtId_ = value; }
     const std::string& qtId() const { return qtId_; }
     void setQuestionModel(std::shared_ptr<ZqvQuestionListModel> model) { questionModel_ = std::move(model); }
     const std::shared_ptr<ZqvQuestionListModel>& questionModel() const { return questionModel_; }

@@ -1,7 +1,8 @@
 #pragma once
-// ZQQuestionDetailViewController: another member's question with its answers. The question
-// detail subsystem fills it in; the question lists open it with the question's id (setQtId) or
-// with the whole question (setQuestionModel).
+// ZQQuestionDetailViewController: the detail screen of another member's question with its
+// answers, made with the plain initialiser. The question detail subsystem fills in the page; its
+// openers give the question's id (setQtId, a decimal text: the question it loads and shows) or the
+// whole question (setQuestionModel), and the push router marks it opened from a notification.
 #include <memory>
 #include <string>
 
@@ -10,7 +11,8 @@
 
 class ZQQuestionDetailViewController : public BaseViewController {
 public:
-    void setQtId(const std::string& qtId) { qtId_ = qtId; }
+    void viewDidLoad() override;
+    void setQtId(const std::string& value) { qtId_ = value; }
     const std::string& qtId() const { return qtId_; }
     void setQuestionModel(std::shared_ptr<ZqvQuestionListModel> model) { questionModel_ = std::move(model); }
     const std::shared_ptr<ZqvQuestionListModel>& questionModel() const { return questionModel_; }

@@ -6,7 +6,6 @@
 #include "community/ZQPublishQuesetionViewController.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
-#include "platform/controllers/Device.h"
 #include "platform/controllers/PhotoLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -31,6 +30,12 @@ protected:
 
     void SetUp() override {
         CommunityTest::SetUp();
+        std::vector<pf::LibraryPhoto> album;
+        for (int i = 0; i < 6; ++i) {
+            album.push_back({pf::PhotoLibrary::plainPicture(32, 24, static_cast<unsigned char>(40 * i), 90, 120),
+                             "assets-library://album?id=" + std::to_string(i)});
+        }
+        pf::PhotoLibrary::shared().setSavedPhotos(album);
         login("M1");
         service.reply(kScore, reply("1000", json(R"({"usable_score":"300"})")));
         service.reply(kSave, reply("1000"));
@@ -130,7 +135,7 @@ TEST_F(QuestionComposer, TheFormStartsWithTheCityTagAndKeepsItsLimits) {
 TEST_F(QuestionComposer, PhotosAreUploadedAsTheyArePickedUpToThree) {
     open();
     service.reply(kUpload, uploaded({"http://x/u1.jpg", "http://x/u2.jpg"}));
-    pick({"照片1", "照片2"});
+    pick({"photo1", "photo2"});
     auto upload = service.lastRequest(kUpload);
     ASSERT_TRUE(upload);
     EXPECT_EQ(service.requestCount(kUpload), 1u) << "one upload for the two";
@@ -143,7 +148,7 @@ TEST_F(QuestionComposer, PhotosAreUploadedAsTheyArePickedUpToThree) {
 
     // A refused upload adds nothing.
     service.reply(kUpload, reply("2002", Value::makeArray(), "图片太大"));
-    pick({"照片3"});
+    pick({"photo3"});
     EXPECT_EQ(noticeIcon("图片太大"), "common_tips_failed");
     EXPECT_FALSE(d->sees("问题照片3"));
     d->pump(3);
@@ -156,7 +161,7 @@ TEST_F(QuestionComposer, PhotosAreUploadedAsTheyArePickedUpToThree) {
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->maximum(), 1);
     service.reply(kUpload, uploaded({"http://x/u3.jpg"}));
-    ASSERT_TRUE(d->tap("照片3"));
+    ASSERT_TRUE(d->tap("photo3"));
     ASSERT_TRUE(d->tap("完成"));
     d->pump(1);
     EXPECT_TRUE(d->sees("问题照片3"));
@@ -167,7 +172,7 @@ TEST_F(QuestionComposer, PhotosAreUploadedAsTheyArePickedUpToThree) {
     ASSERT_TRUE(d->tap("问题照片1"));
     ASSERT_TRUE(d->pressAlertButton("重新选择"));
     d->pump(1);
-    ASSERT_TRUE(d->tap("照片5"));
+    ASSERT_TRUE(d->tap("photo5"));
     ASSERT_TRUE(d->tap("完成"));
     d->pump(1);
     ASSERT_TRUE(d->tap("问题照片2"));
@@ -181,7 +186,7 @@ TEST_F(QuestionComposer, PhotosAreUploadedAsTheyArePickedUpToThree) {
 }
 
 TEST_F(QuestionComposer, WithoutACameraTheCameraButtonSaysSo) {
-    pf::Device::current().hasCamera = false;
+    pf::PhotoLibrary::shared().setCameraAvailable(false);
     open();
     ASSERT_TRUE(d->tap("添加照片"));
     ASSERT_TRUE(d->pressAlertButton("现在就拍一张"));

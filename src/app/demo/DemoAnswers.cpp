@@ -18,6 +18,8 @@ void AnswerTable::registerAll() {
     addFlightAnswers(*this);
     addListAnswers(*this);
     addCommunityAnswers(*this);
+    addMessageAnswers(*this);
+    addChannelAnswers(*this);
 }
 
 }  // namespace demo
