@@ -7,6 +7,7 @@
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/order/NewWriteOrderCell.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 
@@ -208,14 +209,20 @@ TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
     d.pump(1);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);
-    EXPECT_TRUE(form->isRoundTrip());
-    EXPECT_EQ(form->oneFlightModel(), back->oneFlightModel());
-    EXPECT_EQ(form->oneCabinModel(), back->oneCabinModel());
-    EXPECT_EQ(form->towFlightModel()->flightNo, "AB202");
-    EXPECT_EQ(form->towCabinModel()->adultTicketPrice, "880");
+    // Two segment cards: the outbound choice, then the return flight and cabin chosen here.
+    std::vector<std::shared_ptr<NewWriteOrderCell>> cards;
+    for (const auto& v : d.visibleViews()) {
+        if (auto card = std::dynamic_pointer_cast<NewWriteOrderCell>(v)) cards.push_back(card);
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->frame().y() < b->frame().y(); });
+    EXPECT_EQ(cards[0]->flightModel, back->oneFlightModel());
+    EXPECT_EQ(cards[0]->cabinModel, back->oneCabinModel());
+    EXPECT_EQ(cards[1]->flightModel->flightNo, "AB202");
+    EXPECT_EQ(cards[1]->cabinModel->adultTicketPrice, "880");
     // No cabin text is handed over: the form's segment row falls back to the cabin code.
-    EXPECT_EQ(form->oneCangWeiStr(), back->oneCabinModel()->cabinCode);
-    EXPECT_EQ(form->roundCangWeiStr(), form->towCabinModel()->cabinCode);
+    EXPECT_EQ(cards[0]->cangWeiStr, back->oneCabinModel()->cabinCode);
+    EXPECT_EQ(cards[1]->cangWeiStr, cards[1]->cabinModel->cabinCode);
 }
 
 TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {
