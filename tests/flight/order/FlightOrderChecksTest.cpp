@@ -106,14 +106,18 @@ TEST_F(FlightOrderChecks, TwoDifferentLoggedOutAdultsPassAndFewPointsGoStraightT
              {"张三", "110101199003074514"}, {"李四", "110101198505121232"}}) {
         tapOnForm("选择乘机人", 1);
         ASSERT_TRUE(d.typeInto("请输入与证件一致的姓名", name)) << d.lastError() << d.describe();
+        ASSERT_TRUE(d.pressReturn());
         ASSERT_TRUE(d.typeInto("请输入证件号码", number)) << d.lastError();
+        ASSERT_TRUE(d.pressReturn());
         ASSERT_TRUE(d.tap(AddTravellerViewController::kSaveTitle)) << d.lastError();
         d.pump(1);
         ASSERT_EQ(nav->topViewController(), form) << d.describe();
     }
     tapOnForm("联系方式:", 1);
     ASSERT_TRUE(d.typeInto(AddContactViewController::kNamePlaceholder, "王五")) << d.lastError() << d.describe();
+    ASSERT_TRUE(d.pressReturn());
     ASSERT_TRUE(d.typeInto(AddContactViewController::kMobilePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.pressReturn());
     ASSERT_TRUE(d.tap(AddContactViewController::kSaveTitle)) << d.lastError();
     d.pump(1);
     ASSERT_EQ(nav->topViewController(), form) << d.describe();
@@ -138,8 +142,7 @@ TEST_F(FlightOrderChecks, ACouponAboveTheFareMakesTheTotalNegativeAndIsRefused) 
     couponSwitch();
     auto coupon = holderOf<FligtRedPacketCell>("大红包  (直减5000元)");
     ASSERT_TRUE(coupon);
-    ASSERT_TRUE(d.tapView(coupon->useBtn()));
-    d.pump(0);
+    ASSERT_TRUE(tapInRow(coupon->useBtn()));
     EXPECT_EQ(total(), "¥-3640");
     order();
     EXPECT_EQ(frontAlert().message, Form::kNegativePrice);

@@ -173,7 +173,11 @@ protected:
     // The member's travellers as the traveller picker lists them ("traveler/getAllTravelers").
     void travellers(const std::vector<std::shared_ptr<TravellerModel>>& people) {
         pf::Value rows = pf::Value::makeArray();
-        for (const auto& t : people) rows.push(t->toDictionary());
+        for (const auto& t : people) {
+            pf::Value row = t->toDictionary();
+            row.set("type", t->type);  // an empty type too, as the service may send it
+            rows.push(row);
+        }
         pf::Value reply = okReply();
         reply.set("data", rows);
         service.reply("traveler/getAllTravelers", reply);
@@ -232,6 +236,18 @@ protected:
             if (auto t = std::dynamic_pointer_cast<T>(v)) return t;
         }
         return nullptr;
+    }
+    // Taps a view of a row, scrolling the form's list up a little while the view is covered.
+    ::testing::AssertionResult tapInRow(const std::shared_ptr<pf::View>& view) {
+        for (int i = 0; i < 6; ++i) {
+            if (d.tapView(view)) {
+                d.pump(0.5);
+                return ::testing::AssertionSuccess();
+            }
+            d.dragList(0, -100, "乘机人");
+            d.pump(0.5);
+        }
+        return ::testing::AssertionFailure() << d.lastError() << "\n" << d.describe();
     }
     // The accident insurance switched off on the form.
     void insuranceOff() { tapOnForm("insuranceSwitch", 0); }

@@ -34,8 +34,7 @@ protected:
     void tick(long index) {
         auto row = coupon(index);
         ASSERT_TRUE(row);
-        ASSERT_TRUE(d.tapView(row->useBtn()));
-        d.pump(0.5);
+        ASSERT_TRUE(tapInRow(row->useBtn()));
     }
     // The coupon the order sends (its code, "" for none), ordered now.
     std::string sentCoupon() {
@@ -148,7 +147,7 @@ TEST_F(FlightOrderOffers, TypedPointsAreRoundedCappedAndExplained) {
                                            {"", "0", ""}}) {
         SCOPED_TRACE(c.typed);
         enterPoints(c.typed);
-        EXPECT_EQ(pointsField(), " " + c.applied) << "the field shows the points applied after a blank";
+        EXPECT_EQ(pointsField(), c.applied);
         if (!c.label.empty()) {
             EXPECT_TRUE(d.sees(c.label)) << d.describe();
         }

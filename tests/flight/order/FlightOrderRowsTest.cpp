@@ -193,7 +193,8 @@ TEST_F(FlightOrderRows, PassengerRowsReportTheirZonesAndAReusedRowBecomesAContac
     auto name = d.findAs<pf::TextField>("小明");
     ASSERT_TRUE(name) << "the traveller form holds the passenger of the row\n" << d.describe();
     ASSERT_TRUE(d.clear("小明"));
-    ASSERT_TRUE(d.typeInto("请输入与证件一致的姓名", "小华")) << d.lastError();
+    ASSERT_TRUE(d.type("小华")) << d.lastError();
+    ASSERT_TRUE(d.pressReturn());
     ASSERT_TRUE(d.tap(AddTravellerViewController::kSaveTitle)) << d.lastError();
     d.pump(1);
     ASSERT_EQ(nav->topViewController(), form) << frontAlert().message << d.describe();

@@ -106,7 +106,11 @@ TEST_F(FlightOrderStartup, PreviousPassengerIsPreselectedByKind) {
         if (c.passengers == 1 && c.header == "成人1人,儿童0人") {
             EXPECT_TRUE(reveal("张三"));
             EXPECT_EQ(total(), "¥1360") << "1280.5 + 50 truncated, and 30 of insurance";
+            service.delay(Form::kOrderPath, 0);
+            service.reply(Form::kOrderPath, refusedReply());
             order();
+            d.pump(1);
+            press("确定");
             ASSERT_TRUE(sentOrder());
             const pf::Value sent = sentOrder()->fields;
             EXPECT_EQ(sent["poiList[0].passenger[0].passengerName"].toString(), "张三");
@@ -114,7 +118,7 @@ TEST_F(FlightOrderStartup, PreviousPassengerIsPreselectedByKind) {
             EXPECT_EQ(sent["poiList[0].passenger[0].certNo"].toString(), "110101");
             EXPECT_EQ(sent["poiList[0].passenger[0].passengerPhone"].toString(), "139");
             EXPECT_EQ(sent["poiList[0].passenger[0].gender"].toString(), "Male");
-            // Chosen again in the picker, the passenger of the last order is ticked there.
+            // In the picker, the passenger of the last order is ticked.
             travellers({traveller("张三", "1", "P9", "110101")});
             tapOnForm("选择乘机人", 1);
             ASSERT_TRUE(d.tap(TravellerViewController::kDoneTitle));

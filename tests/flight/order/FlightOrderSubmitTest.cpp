@@ -1,6 +1,8 @@
 // Submitting a flight order: the parameters sent, and where the created order leads.
 #include "FlightOrderFixture.h"
 
+#include "core/GlobalUtils+Secrets.h"
+#include "core/StringCommon.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/FligtRedPacketCell.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -118,6 +120,7 @@ TEST_F(FlightOrderSubmit, PointsCouponSwitchAndStaffRule) {
                   okReply(R"([{"couponno":"S-1","coupontype":"1","fullsubtract":"15","couponamount":"1000"}])"));
     service.reply("coupon/couponlist.json",
                   okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"券","discount":"20"}}}])"));
+    GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));  // 500 points and more need one
     open();
     ASSERT_TRUE(choose({traveller("A", "1")}));
     unfoldOffers();
@@ -135,8 +138,7 @@ TEST_F(FlightOrderSubmit, PointsCouponSwitchAndStaffRule) {
     couponSwitch();
     auto coupon = holderOf<FligtRedPacketCell>("券  (直减20元)");
     ASSERT_TRUE(coupon);
-    ASSERT_TRUE(d.tapView(coupon->useBtn()));
-    d.pump(0);
+    ASSERT_TRUE(tapInRow(coupon->useBtn()));
     r = sent();
     EXPECT_EQ(r["couponAmount"].toString(), "20");
     EXPECT_EQ(r["couponCode"].toString(), "K1");
