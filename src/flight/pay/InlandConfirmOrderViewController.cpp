@@ -8,6 +8,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "flight/TRPaySuccessViewController.h"
+#include "flight/order/FlightOrderPricing.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "flight/pay/InlandTickeInfoHeaderView.h"
 #include "flight/pay/InlandTicketDetailInfo.h"
@@ -31,10 +32,6 @@
 namespace {
 
 long flightPayTextInt(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
-bool flightPayIs51Book(const std::shared_ptr<NewFlightModel>& flight) {
-    return flight && flight->channel_Type == "51BOOK";
-}
 
 }  // namespace
 
@@ -130,9 +127,10 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::fee
         const unsigned long travellers = adults + children;
         unsigned long count = 0;
         if (!isRoundTrip) {
-            if (!flightPayIs51Book(oneSegmentModel)) count = travellers;
+            if (!FlightOrderPricing::isOutsideSupplied(oneSegmentModel)) count = travellers;
         } else {
-            const int booked = int(flightPayIs51Book(oneSegmentModel)) + int(flightPayIs51Book(roundSegmentModel));
+            const int booked = int(FlightOrderPricing::isOutsideSupplied(oneSegmentModel)) +
+                               int(FlightOrderPricing::isOutsideSupplied(roundSegmentModel));
             count = booked == 0 ? travellers * 2 : booked == 1 ? travellers : 0;
         }
         if (count > 0) add("意外险", pf::format("￥%d * %lu", 30, count));
