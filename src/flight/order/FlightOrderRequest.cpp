@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "core/booking/TravellerModel.h"
@@ -39,7 +40,7 @@ pf::Value FlightOrderRequest::parameters(FlightOrderPricing& pricing) const {
     if (pricing.shouldRedPacketSwichOn()) {
         for (const auto& coupon : pricing.usedRedPackMutArr()) {
             if (!coupon) continue;
-            quotAmount = coupon->quotAmount;
+            quotAmount = Amounts::finiteText(coupon->quotAmount);
             poolCode = coupon->poolCode;
         }
     }
@@ -77,7 +78,7 @@ pf::Value FlightOrderRequest::parameters(FlightOrderPricing& pricing) const {
         }
         if (!cabin) cabin = std::make_shared<NewCabinModel>();
         const std::string seg = "poiList[" + std::to_string(i) + "].";
-        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : cabin->policymargin);
+        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : Amounts::finiteText(cabin->policymargin));
         dict.set(seg + "orgCity", flight->orgcity);
         dict.set(seg + "dstCity", flight->destcity);
         dict.set(seg + "fltDate", legs[i].date);
@@ -110,11 +111,13 @@ pf::Value FlightOrderRequest::parameters(FlightOrderPricing& pricing) const {
                 if (flight->childAirporttax.empty()) flight->childAirporttax = "0";
                 if (flight->childFueltax.empty()) flight->childFueltax = "0";
             }
-            dict.set(who + "flightCabin.settlementPrice", adult ? cabin->adultTicketPrice : cabin->childTicketprice);
-            dict.set(who + "flightCabin.airportTax", adult ? flight->airporttax : flight->childAirporttax);
-            dict.set(who + "flightCabin.fuelTax", adult ? flight->fueltax : flight->childFueltax);
+            // The reply's amounts as they came; one that is no finite number goes as absent.
+            dict.set(who + "flightCabin.settlementPrice",
+                     Amounts::finiteText(adult ? cabin->adultTicketPrice : cabin->childTicketprice));
+            dict.set(who + "flightCabin.airportTax", Amounts::finiteText(adult ? flight->airporttax : flight->childAirporttax));
+            dict.set(who + "flightCabin.fuelTax", Amounts::finiteText(adult ? flight->fueltax : flight->childFueltax));
             if (cabin->finalPrice.empty()) cabin->finalPrice = "0";
-            dict.set(who + "flightCabin.finalPrice", cabin->finalPrice);
+            dict.set(who + "flightCabin.finalPrice", Amounts::finiteText(cabin->finalPrice));
         }
     }
     return dict;

@@ -4,6 +4,7 @@
 // the counts, and per leg ("poiList[i].") the segment and per passenger ("passenger[j].", adults
 // first) the traveller, the insurance of that leg and the chosen cabin's fares.
 //
+// Amounts of the replies go as they came when they read as finite numbers, as absent otherwise.
 // Building them writes "0" into the pricing's points when none were set, and into an empty child
 // tax of a flight and an empty final price of a cabin that is sent, as the records sent keep them.
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/PCMNWE+Booking.h"
 #include "core/booking/TravellerModel.h"
@@ -1455,6 +1456,14 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
 }
 
 void InlandFlightsDetailViewController::sendOrderRequest(const pf::Value& parameters) {
+    // No order goes out with an amount below zero (a fare of the reply among them): refused as a
+    // negative price is, and nothing is posted.
+    if (Amounts::anyBelowZero(parameters, {"totalAmount", "waitPayAmount", "couponAmount", "pointsDeduction",
+                                           "insuranceAmount", "settlementPrice", "airportTax", "fuelTax",
+                                           "finalPrice"})) {
+        showFormAlert(kNegativePrice, "确定");
+        return;
+    }
     ProgressOverlayPCM::showMessagePCM(kOrderBusy);
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     requests().add(PCMNWE::createFlightOrder(parameters, [weak](const ServiceReply& reply) {
@@ -1480,9 +1489,11 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
-    // What is left to pay is the service's figure when it gives one.
-    const bool serviceAmount = !order->waitPayAmount.empty();
-    page->totalPrices = serviceAmount ? std::lround(std::strtod(order->waitPayAmount.c_str(), nullptr)) : pricing_.totalPrices();
+    // What is left to pay is the service's figure when it gives one (a text that is no finite
+    // number, or past the range, gives none).
+    const double waitPay = pf::Value(order->waitPayAmount).toDouble();
+    const bool serviceAmount = !Amounts::finiteText(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
+    page->totalPrices = serviceAmount ? std::lround(waitPay) : pricing_.totalPrices();
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);
@@ -1642,7 +1653,7 @@ void InlandFlightsDetailViewController::newWriteOrderCell(NewWriteOrderCell& cel
     if (auto date = dateWithString(flight->departureTime)) query.depDate = DateEx::dateYearMouthDay(*date);
     query.depCode = flight->orgcity;
     query.arrCode = flight->destcity;
-    query.price = cell.cabinModel ? cell.cabinModel->adultTicketPrice : "";
+    query.price = cell.cabinModel ? Amounts::finiteText(cell.cabinModel->adultTicketPrice) : "";
     query.channelType = flight->channel_Type;
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     requests().add(PCMNWE::getModifyRefundStip(query, [weak](const ServiceReply& reply) {

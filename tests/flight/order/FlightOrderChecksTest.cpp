@@ -44,30 +44,31 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
     struct Case {
         std::string name;
         std::vector<std::shared_ptr<TravellerModel>> people;
-        bool withContact;
+        std::string contacts;  // the member's contacts: the first is the form's
         std::string message, button;
     };
+    const std::string wang = R"([{"id":"C1","msurname":"王五","mmobile":"13800138000"}])";
     const std::vector<Case> cases = {
-        {"only children, no contact", {traveller("C", "2")}, false, Form::kChildAlone, "确认"},
-        {"a child of no type alone", {traveller("C", "")}, true, Form::kChildAlone, "确认"},
-        {"nobody", {}, true, Form::kNoPassenger, "确认"},
-        {"no contact", {traveller("A", "1")}, false, Form::kNoContact, "确认"},
-        {"a contact without a mobile", {traveller("A", "1")}, true, Form::kNoContact, "确认"},
-        {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, true, Form::kDuplicate, "确认"},
-        {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, true, Form::kDuplicate,
+        {"only children, no contact", {traveller("C", "2")}, "[]", Form::kChildAlone, "确认"},
+        {"a child of no type alone", {traveller("C", "")}, wang, Form::kChildAlone, "确认"},
+        {"nobody", {}, wang, Form::kNoPassenger, "确认"},
+        {"no contact", {traveller("A", "1")}, "[]", Form::kNoContact, "确认"},
+        {"a contact without a mobile", {traveller("A", "1")}, R"([{"id":"C1","msurname":"王五","mmobile":""}])",
+         Form::kNoContact, "确认"},
+        {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, wang, Form::kDuplicate, "确认"},
+        {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, wang, Form::kDuplicate,
          "确认"},
-        {"two children twice", {traveller("A", "1"), traveller("C", "2", "T2"), traveller("D", "2", "T2")}, true,
+        {"two children twice", {traveller("A", "1"), traveller("C", "2", "T2"), traveller("D", "2", "T2")}, wang,
          Form::kDuplicate, "确认"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         quietStartup();
-        if (!c.withContact) service.reply("commonContact/search", okReply("[]"));
-        if (c.name == "a contact without a mobile") {
-            service.reply("commonContact/search", okReply(R"([{"id":"C1","msurname":"王五","mmobile":""}])"));
-        }
+        service.reply("commonContact/search", okReply(c.contacts));
         open();
-        if (!c.people.empty()) ASSERT_TRUE(choose(c.people));
+        if (!c.people.empty()) {
+            ASSERT_TRUE(choose(c.people));
+        }
         order();
         const Front alert = frontAlert();
         EXPECT_EQ(alert.title, "提示");
