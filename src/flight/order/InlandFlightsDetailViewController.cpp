@@ -719,8 +719,8 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::staffCell(
         content->addSubview(left);
         content->addSubview(right);
     }
-    if (!pricing_.emplayerFullCutModel()) return cell;
     const auto& rule = pricing_.emplayerFullCutModel();
+    if (!rule) return cell;
     const std::string cut = rule->fullsubtractOrZero();
     pf::AttributedString text("员工特权:满 " + rule->couponamount + " 减 " + cut);
     const size_t lc = pf::utf16Length(cut);

@@ -13,12 +13,9 @@
 // the itinerary notice and the agreement. Below it the bar with the total ("¥%zd"), "明细" (the
 // price lines over a dim layer) and "预订".
 //
-// Every change of passengers, insurance, coupon, points or staff benefit runs refreshPrice(): the
-// fares of the chosen cabins per adult (fare, fuel, airport tax; a round trip adds the return fare
-// and the outbound taxes again) and per child (fares only), truncated once; the staff cut once
-// when the base reaches its threshold; insurance 30 yuan per passenger and leg that is not
-// "51BOOK"; 0 without passengers; the coupon while its switch is on; points (500 a yuan) never
-// more than what is left.
+// Every change of passengers, insurance, coupon, points or staff benefit runs refreshPrice(), which
+// hands the legs and the passengers to FlightOrderPricing (the fares, offers and their rules) and
+// shows its total; "预订" sends what FlightOrderRequest builds from both.
 //
 // "预订" checks (first failure alerts and stops): only children; no passenger; no contact mobile;
 // a passenger twice (same non-empty id, or same certificate); a negative total. Then by points

@@ -33,6 +33,13 @@ protected:
         unfoldOffers();
         pointsSwitch();
     }
+    // Back to the list for the next case of a table, with nothing counted.
+    void nextCase() {
+        pf::Analytics::shared().reset();
+        service.clearRequests();
+        nav->popViewController(false);
+        d.pump(1);
+    }
     static void setPassword() { GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456")); }
     std::string pointsField() {
         auto field = revealed<pf::TextField>(Form::kPointsPlaceholder);
@@ -173,10 +180,7 @@ TEST_F(FlightOrderChecks, PointsFromFiveHundredNeedAPassword) {
             ASSERT_TRUE(sentOrder());
             EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "0");
         }
-        pf::Analytics::shared().reset();
-        service.clearRequests();
-        nav->popViewController(false);
-        d.pump(1);
+        nextCase();
     }
 }
 
@@ -221,10 +225,7 @@ TEST_F(FlightOrderChecks, KeypadFromOneHundredThousandFiveHundredPoints) {
             ASSERT_TRUE(sentOrder());
             EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "100500");
         }
-        pf::Analytics::shared().reset();
-        service.clearRequests();
-        nav->popViewController(false);
-        d.pump(1);
+        nextCase();
     }
 }
 

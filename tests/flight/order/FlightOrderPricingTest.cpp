@@ -42,6 +42,14 @@ Pricing oneWay(const std::string& fare, size_t adults = 1, size_t children = 0) 
     return p;
 }
 
+// The same with the two coupons listed and their switch on.
+Pricing withCoupons(const std::string& fare) {
+    Pricing p = oneWay(fare);
+    p.setCoupons(twoCoupons());
+    p.setRedPacketSwitch(true);
+    return p;
+}
+
 TEST(FlightOrderPricing, TotalsOfTheBottomBar) {
     const char* outside = R"("channel_Type":"51BOOK")";
     struct Case {
@@ -123,9 +131,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponAtItsEdges) {
     // K1 needs a total of 500: refused one below, taken at it and one above.
     for (const auto& [fare, taken] : std::vector<std::pair<std::string, bool>>{{"499", false}, {"500", true}, {"501", true}}) {
         SCOPED_TRACE(fare);
-        Pricing p = oneWay(fare);
-        p.setCoupons(twoCoupons());
-        p.setRedPacketSwitch(true);
+        Pricing p = withCoupons(fare);
         const auto refused = p.useRedPacketForPrice(20, 0);
         p.refreshPrice();
         if (taken) {
@@ -146,9 +152,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponInPlaceOfAnother) {
     // With K2 (15) taken, the total is fare − 15; K1 in its place looks at that total.
     for (const auto& [fare, taken] : std::vector<std::pair<std::string, bool>>{{"514", false}, {"515", true}, {"516", true}}) {
         SCOPED_TRACE(fare);
-        Pricing p = oneWay(fare);
-        p.setCoupons(twoCoupons());
-        p.setRedPacketSwitch(true);
+        Pricing p = withCoupons(fare);
         ASSERT_FALSE(p.useRedPacketForPrice(15, 1));
         p.refreshPrice();
         const auto refused = p.useRedPacketForPrice(20, 0);
@@ -170,9 +174,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponInPlaceOfAnother) {
 }
 
 TEST(FlightOrderPricing, ACouponIsReplacedGivenUpAndCountsOnlyWhileItsSwitchIsOn) {
-    Pricing p = oneWay("1000");
-    p.setCoupons(twoCoupons());
-    p.setRedPacketSwitch(true);
+    Pricing p = withCoupons("1000");
     ASSERT_FALSE(p.useRedPacketForPrice(20, 0));
     ASSERT_FALSE(p.useRedPacketForPrice(15, 1));
     p.refreshPrice();
