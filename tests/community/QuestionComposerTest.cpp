@@ -13,6 +13,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/vendor/MultiPhotoPicker.h"
 #include "points/ScoreRechargeViewController.h"
+#include "support/PayKeypad.h"
 #include "widgets/LotteryAlertView.h"
 
 using namespace communitytest;
@@ -88,10 +89,6 @@ protected:
         Value data = Value::makeArray();
         for (const auto& a : addresses) data.push(a);
         return reply("1000", data);
-    }
-    void enter(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
-        d->pump(1);
     }
 };
 
@@ -287,11 +284,13 @@ TEST_F(QuestionComposer, ThePaymentPasswordGuardsTheReward) {
     GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
     defaults().setString("isOnoff", "0");
     publish();
-    enter("111111");
+    harness::PayKeypad keypad(*d);
+    ASSERT_TRUE(keypad.type("111111", 1));
     EXPECT_EQ(noticeIcon("密码输入错误"), "common_tips_failed");
     EXPECT_EQ(service.requestCount(kSave), 0u);
+    EXPECT_TRUE(keypad.up()) << "a wrong entry keeps the keypad";
     d->pump(3);
-    enter("123456");
+    ASSERT_TRUE(keypad.type("123456", 1));
     d->pump(1);
     ASSERT_EQ(service.requestCount(kSave), 1u) << "the right entry saves";
     EXPECT_EQ(service.lastRequest(kSave)->fields["questions.xsScore"].asString(), "150") << "the points checked";
