@@ -58,7 +58,9 @@ DemoService::Answer DemoService::answer(const std::string& path,
     if (const demo::Answer* own = impl_->answers.find(path)) {
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
         const demo::Request request{path, fields, impl_->fixtures, impl_->state};
-        if (auto reply = (*own)(request)) return {reply->status, std::move(reply->body)};
+        auto reply = (*own)(request);
+        impl_->state.save();
+        if (reply) return {reply->status, std::move(reply->body)};
     }
     auto reply = impl_->fixtures.read(path);
     if (!reply) return {200, demo::envelope(kNoFixtureCode, kNoFixtureText + path)};
@@ -165,11 +167,17 @@ void DemoService::applyPaymentApps() {
     pf::StandIn<pf::WeChatClient>::replace(std::make_shared<DemoWeChat>());
 }
 
+void DemoService::keepStateIn(const std::string& path) {
+    std::lock_guard<std::mutex> lock(impl_->state.mutex());
+    impl_->state.keepIn(path);
+}
+
 void DemoService::applyTo(AppSettings& settings) const {
     const std::string base = baseUrl();
     settings.setMainBase(base);
     settings.setPointsBase(base);
     settings.setOpenBase(base);
+    if (settings.serviceTelephone().empty()) settings.setServiceTelephone(kDemoServiceTelephone);
 }
 
 std::vector<std::string> DemoService::orderNumbers() const {
@@ -185,4 +193,5 @@ int DemoService::points() const {
 void DemoService::setPoints(int points) {
     std::lock_guard<std::mutex> lock(impl_->state.mutex());
     demo::member::setPoints(impl_->state, points);
+    impl_->state.save();
 }

@@ -76,7 +76,8 @@ public:
     // Upper-case MD5 of the demo password "abc123".
     static constexpr const char* kDemoPasswordDigest = "E99A18C428CB38D5F260853678922E03";
     static constexpr const char* kDemoSmsCode = "123456";
-    static constexpr int kStartPoints = 12000;
+    // Points worth 300 yuan (500 points a yuan): enough to use more than 200 yuan of them.
+    static constexpr int kStartPoints = 150000;
 
     static constexpr const char* kLoginPath = "member/login";
     static constexpr const char* kScorePath = "score/queryScore";
@@ -91,6 +92,10 @@ public:
     static constexpr const char* kNoRowText = "记录不存在";
     static constexpr const char* kShortCashText = "钱包余额不足";
     static constexpr const char* kCardRefusalText = "信用卡号有误";
+    static constexpr const char* kNotPayableCode = "1003";
+    static constexpr const char* kPaidText = "该订单已支付";
+    static constexpr const char* kNotPayableText = "该订单当前不能支付";
+    static constexpr const char* kSecurityPath = "member/detailsSecurity";
     static constexpr const char* kWalletPath = "wallet/getWalletMoney";
     static constexpr int kOrdersPerPage = 15;
     static constexpr const char* kOrderBookPath = "commonOrder/orderList";
@@ -111,8 +116,15 @@ public:
     // "http://127.0.0.1:PORT/rest/" while running, else "".
     std::string baseUrl() const;
 
-    // Points the main, points and open bases at the service (the main host follows the main base).
+    // Keeps what the demo member does in the file `path` (read now, written after each change),
+    // so that it outlives the program; without it the member starts afresh with every service.
+    void keepStateIn(const std::string& path);
+
+    // Points the main, points and open bases at the service (the main host follows the main base)
+    // and gives the customer-service number (`serviceTelephone`) kDemoServiceTelephone when none
+    // is configured.
     void applyTo(AppSettings& settings) const;
+    static constexpr const char* kDemoServiceTelephone = "400-820-8820";
     // Gives the map library's place search the demo's places (the keyword suggestions of the
     // hotel list): a few places of Beijing, whatever the keyword.
     static void applyPlaceSearch();

@@ -55,6 +55,7 @@ void addAccountAnswers(AnswerTable& table);
 void addOrderAnswers(AnswerTable& table);
 void addFlightAnswers(AnswerTable& table);
 void addListAnswers(AnswerTable& table);
+void addHotelAnswers(AnswerTable& table);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).
