@@ -14,6 +14,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/KLCircleViewController.h"
 #include "app/LaunchGuideView.h"
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
@@ -305,7 +306,13 @@ bool DemoShell::execute(const std::string& line) {
         return driverResult(driver_.clear(field));
     }
     if (cmd == "return") return driverResult(driver_.pressReturn());
-    if (cmd == "back") return tapped(driver_.back());
+    if (cmd == "back") {
+        if (driver_.back()) return tapped(true);
+        if (auto swipe = swipeBackToHome()) {
+            return failWith("no way back on this pane: a person leaves it with a swipe (swipe " + *swipe + ")");
+        }
+        return tapped(false);
+    }
     if (cmd == "dismiss") return dismiss();
     if (cmd == "swipe") {
         std::string dir = pf::toLower(restArg(rest));
@@ -428,6 +435,21 @@ bool DemoShell::dismissFrontCover(std::string& error) {
         }
     }
     return false;
+}
+
+std::optional<std::string> DemoShell::swipeBackToHome() const {
+    for (const auto& v : driver_.visibleViews()) {
+        auto* panes = dynamic_cast<KLCircleViewController*>(v->viewController());
+        if (!panes || panes->state() == KLCircleViewController::kHome) continue;
+        const std::pair<const char*, pf::Point> swipes[] = {
+            {"left", {-100, 0}}, {"right", {100, 0}}, {"up", {0, -100}}, {"down", {0, 100}}};
+        for (const auto& [name, move] : swipes) {
+            if (KLCircleViewController::stateAfterPan(panes->state(), move.x, move.y) == KLCircleViewController::kHome) {
+                return name;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool DemoShell::dismiss() {

@@ -15,6 +15,7 @@
 // the shell before the application starts to see the requests of the start-up too.
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,9 @@ private:
     bool failWith(const std::string& message);
     bool tapped(bool ok);
     bool dismiss();
+    // On a pane of the root's container other than the home pane: the swipe that leads a person
+    // back to the home pane ("down" on the discover pane).
+    std::optional<std::string> swipeBackToHome() const;
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);

@@ -255,7 +255,9 @@ TEST_F(CoreRecordsTest, ZqvBaseModelTakingValuesOverGivesTheRecordCopyingGives) 
         auto taken = ShadowingRecord::fromDictionary(std::move(givenUp));
         ASSERT_TRUE(copied && taken);
         EXPECT_EQ(taken->dictionaryForm(true), copied->dictionaryForm(true));
-        if (dictionary["name"].isString()) EXPECT_EQ(givenUp["name"], Value("")) << "taken over, not copied";
+        if (dictionary["name"].isString()) {
+            EXPECT_EQ(givenUp["name"], Value("")) << "taken over, not copied";
+        }
         EXPECT_EQ(taken->name, copied->name);
         EXPECT_EQ(taken->SampleRecord::name, copied->SampleRecord::name);
         EXPECT_EQ(copied->name, copied->SampleRecord::name);
