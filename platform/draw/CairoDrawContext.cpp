@@ -223,6 +223,7 @@ struct CairoDrawContext::Impl {
         double radius = 0;
         Color tone;
         std::string name;
+        std::string shows;     // the words or symbol the picture carries, written in its middle
         bool settled = false;  // a text over it was checked against its tone: it keeps it
     };
 
@@ -351,13 +352,15 @@ struct CairoDrawContext::Impl {
 
     // A neutral box with a thin edge, for an image that has no pixels; its name is written at
     // the end (writeNames) where the box still shows.
-    void placeholder(const Rect& r, const std::string& name);
+    void placeholder(const Rect& r, const Image& image);
     // Gives a stand-in another tone where it still shows, with its edge.
     void retone(Placeholder& p, const Color& tone);
     // Keeps a line of text readable over a stand-in: the stand-in takes a tone that suits the
     // text, or, when another text already settled its tone, the line gets a backing of its own.
     void keepReadable(const Rect& line, const std::vector<Color>& colours);
     void writeNames();
+    PangoLayout* lineLayout(const std::string& text, double size, double width) const;
+    void writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink);
     // Pixels, colour or placeholder box.
     void paintImage(const Image& image, const Rect& rect, ContentMode mode);
     void drawLine(const TextLine& line, const AttributedString& text, const TextStyle& style, const Rect& rect,
@@ -579,7 +582,7 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     g_object_unref(pl);
 }
 
-void CairoDrawContext::Impl::placeholder(const Rect& r, const std::string& name) {
+void CairoDrawContext::Impl::placeholder(const Rect& r, const Image& image) {
     Rect box = pixelBox(r);
     double radius = std::min(4.0, std::min(r.width(), r.height()) / 4);
     // Over another stand-in, a tone that stands apart from it.
@@ -609,7 +612,8 @@ void CairoDrawContext::Impl::placeholder(const Rect& r, const std::string& name)
     p.box = box.intersection(clip);
     p.radius = radius * box.width() / std::max(r.width(), 1e-9);
     p.tone = tone;
-    p.name = name;
+    p.name = image.name();
+    p.shows = image.shows();
     if (!p.box.isEmpty()) placeholders.push_back(std::move(p));
 }
 
@@ -695,7 +699,7 @@ void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, Co
     } else if (image.isColor()) {
         paint(targetPath, image.color());
     } else {
-        placeholder(target, image.name());
+        placeholder(target, image);
     }
     cairo_restore(coverCr);
     cairo_restore(cr);
@@ -705,8 +709,51 @@ void CairoDrawContext::drawImage(const Image& image, const Rect& rect, ContentMo
     impl_->paintImage(image, rect, mode);
 }
 
-// Each stand-in's name, small and muted, where a whole line of it fits on what still shows of
-// the stand-in (a corner first), away from texts and from what lies over it.
+// A one-line layout of `text` in the drawing font at `size` pixels.
+PangoLayout* CairoDrawContext::Impl::lineLayout(const std::string& text, double size, double width) const {
+    PangoLayout* pl = pango_layout_new(pango);
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, CairoDrawContext::kFontFamily);
+    pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
+    pango_layout_set_font_description(pl, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(pl, text.c_str(), int(text.size()));
+    pango_layout_set_single_paragraph_mode(pl, TRUE);
+    if (width > 0) {
+        pango_layout_set_width(pl, int(width * PANGO_SCALE));
+        pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
+    }
+    return pl;
+}
+
+// Paints a layout at `at` in `ink`, only where the stand-ins still show (faded where something
+// translucent lies over them), and keeps any other name out of `spot`.
+void CairoDrawContext::Impl::writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink) {
+    PangoRectangle logical;
+    pango_layout_get_extents(pl, nullptr, &logical);
+    cairo_save(c);
+    cairo_rectangle(c, spot.x(), spot.y(), spot.width(), spot.height());
+    cairo_clip(c);
+    cairo_push_group(c);
+    cairo_set_source_rgb(c, ink.r, ink.g, ink.b);
+    cairo_move_to(c, at.x - double(logical.x) / PANGO_SCALE, at.y);
+    pango_cairo_show_layout(c, pl);
+    cairo_pop_group_to_source(c);
+    cairo_mask_surface(c, cover, 0, 0);
+    cairo_restore(c);
+    cairo_save(coverCr);
+    cairo_identity_matrix(coverCr);
+    cairo_reset_clip(coverCr);
+    cairo_rectangle(coverCr, spot.x(), spot.y(), spot.width(), spot.height());
+    cairo_set_operator(coverCr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(coverCr);
+    cairo_restore(coverCr);
+}
+
+// Each stand-in that carries words or a symbol shows them in its middle, as large as they fit,
+// in a tone that reads on it; any other shows its name, small and muted, where a whole line of it
+// fits on what still shows of the stand-in (a corner first), away from texts and from what lies
+// over it.
 void CairoDrawContext::Impl::writeNames() {
     if (namesWritten) return;
     namesWritten = true;
@@ -714,20 +761,40 @@ void CairoDrawContext::Impl::writeNames() {
     pango_cairo_update_context(c, pango);
     for (size_t i = 0; i < placeholders.size(); ++i) {
         const Placeholder& p = placeholders[i];
+        const bool dark = p.tone.luminance() < 0.18;
+        // Whether a stand-in laid over this one since takes part of `spot`.
+        auto laidOver = [&](const Rect& spot) {
+            for (size_t j = i + 1; j < placeholders.size(); ++j) {
+                if (placeholders[j].box.intersects(spot)) return true;
+            }
+            return false;
+        };
+        if (!p.shows.empty()) {
+            const double pad = std::min(2 * scale, p.box.height() / 8);
+            double size = std::max(1.0, std::min(p.box.height() - 2 * pad, 17 * scale) * 0.8);
+            PangoLayout* pl = lineLayout(p.shows, size, 0);
+            PangoRectangle logical;
+            pango_layout_get_extents(pl, nullptr, &logical);
+            double w = double(logical.width) / PANGO_SCALE;
+            if (w > p.box.width() - 2 * pad && w > 0) {
+                size *= (p.box.width() - 2 * pad) / w;
+                g_object_unref(pl);
+                pl = lineLayout(p.shows, std::max(1.0, size), 0);
+                pango_layout_get_extents(pl, nullptr, &logical);
+                w = double(logical.width) / PANGO_SCALE;
+            }
+            const double h = double(logical.height) / PANGO_SCALE;
+            const Point at{p.box.midX() - w / 2, p.box.midY() - h / 2};
+            const Rect spot(at.x - 1, at.y, w + 2, h);
+            if (!laidOver(spot)) writeOnStandIn(c, pl, at, spot, dark ? Color::white() : Color::rgb255(40, 44, 52));
+            g_object_unref(pl);
+            continue;
+        }
         if (p.name.empty()) continue;
         double size = std::clamp(p.box.height() / 4, 7 * scale, 9 * scale);
         double pad = 3 * scale;
         if (p.box.width() < 3 * size + 2 * pad || p.box.height() < size * 1.3 + pad) continue;
-        PangoLayout* pl = pango_layout_new(pango);
-        PangoFontDescription* d = pango_font_description_new();
-        pango_font_description_set_family(d, CairoDrawContext::kFontFamily);
-        pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
-        pango_layout_set_font_description(pl, d);
-        pango_font_description_free(d);
-        pango_layout_set_text(pl, p.name.c_str(), int(p.name.size()));
-        pango_layout_set_single_paragraph_mode(pl, TRUE);
-        pango_layout_set_width(pl, int((p.box.width() - 2 * pad) * PANGO_SCALE));
-        pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
+        PangoLayout* pl = lineLayout(p.name, size, p.box.width() - 2 * pad);
         PangoRectangle logical;
         pango_layout_get_extents(pl, nullptr, &logical);
         double w = double(logical.width) / PANGO_SCALE, h = double(logical.height) / PANGO_SCALE;
@@ -741,28 +808,8 @@ void CairoDrawContext::Impl::writeNames() {
         }
         for (const Point& at : spots) {
             Rect spot(at.x - 1, at.y, w + 2, h);
-            bool under = false;
-            for (size_t j = i + 1; j < placeholders.size() && !under; ++j) under = placeholders[j].box.intersects(spot);
-            if (under || coverIn(spot).second < 0.35) continue;
-            Color ink = mix(p.tone, p.tone.luminance() < 0.18 ? Color::white() : Color::black(), 0.38);
-            cairo_save(c);
-            cairo_rectangle(c, spot.x(), spot.y(), spot.width(), spot.height());
-            cairo_clip(c);
-            cairo_push_group(c);
-            cairo_set_source_rgb(c, ink.r, ink.g, ink.b);
-            cairo_move_to(c, at.x - double(logical.x) / PANGO_SCALE, at.y);
-            pango_cairo_show_layout(c, pl);
-            cairo_pop_group_to_source(c);
-            cairo_mask_surface(c, cover, 0, 0);  // faded where something translucent lies over it
-            cairo_restore(c);
-            // No other name over this one.
-            cairo_save(coverCr);
-            cairo_identity_matrix(coverCr);
-            cairo_reset_clip(coverCr);
-            cairo_rectangle(coverCr, spot.x(), spot.y(), spot.width(), spot.height());
-            cairo_set_operator(coverCr, CAIRO_OPERATOR_CLEAR);
-            cairo_fill(coverCr);
-            cairo_restore(coverCr);
+            if (laidOver(spot) || coverIn(spot).second < 0.35) continue;
+            writeOnStandIn(c, pl, at, spot, mix(p.tone, dark ? Color::white() : Color::black(), 0.38));
             break;
         }
         g_object_unref(pl);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <optional>
@@ -19,12 +20,10 @@
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
 #include "core/SecretFields.h"
-#include "platform/draw/Snapshot.h"
-#include "platform/foundation/Strings.h"
-#include "platform/net/HttpClient.h"
-#include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/Screen.h"
 #include "platform/controllers/ShownAlert.h"
+#include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
@@ -473,7 +472,15 @@ bool DemoShell::shot(const std::string& path) {
     std::string error;
     if (!pf::writePng(picture, path, &error)) return failWith(error);
     out_ << "drew " << picture.width << "x" << picture.height << " to " << path << "\n";
-    return true;
+    // Every text over a picture must read.
+    const double scale = double(picture.width) / pf::Screen::main().bounds().width();
+    const auto unreadable = pf::unreadableTexts(picture, scale);
+    if (unreadable.empty()) return true;
+    std::string list;
+    for (const auto& text : unreadable) list += "\n  " + text;
+    char minimum[16];
+    std::snprintf(minimum, sizeof minimum, "%.1f:1", pf::kReadableTextContrast);
+    return failWith("texts in " + path + " read below " + minimum + list);
 }
 
 int DemoShell::runScript(std::istream& in) {
