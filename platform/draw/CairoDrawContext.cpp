@@ -357,7 +357,11 @@ struct CairoDrawContext::Impl {
     void retone(Placeholder& p, const Color& tone);
     // Keeps a line of text readable over a stand-in: the stand-in takes a tone that suits the
     // text, or, when another text already settled its tone, the line gets a backing of its own.
-    void keepReadable(const Rect& line, const std::vector<Color>& colours);
+    struct Ink {
+        Rect box;
+        Color colour;
+    };
+    void keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks);
     void writeNames();
     PangoLayout* lineLayout(const std::string& text, double size, double width) const;
     void writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink);
@@ -543,13 +547,22 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     else if (align == TextAlignment::Right) x += rect.width() - width;
     double y = top + line.y + (line.height - height) / 2;
 
-    // The colours of the line, as drawn.
-    std::vector<Color> colours{style.color};
+    // The runs drawn in a colour of their own, each with its box.
+    std::vector<Ink> inks;
     for (const auto& run : runs) {
-        if (run.attributes.foregroundColor) colours.push_back(*run.attributes.foregroundColor);
+        const auto& colour = run.attributes.foregroundColor;
+        if (!colour || *colour == style.color || cut) continue;
+        const size_t b = offsets[std::min(run.range.location, offsets.size() - 1)];
+        const size_t e = offsets[std::min(run.range.location + run.range.length, offsets.size() - 1)];
+        PangoRectangle from, to;
+        pango_layout_index_to_pos(pl, int(b), &from);
+        pango_layout_index_to_pos(pl, int(e), &to);
+        auto at = [&](int pangoX) { return x + double(pangoX - logical.x) / PANGO_SCALE * squeeze; };
+        const double x0 = at(from.x), x1 = e >= chars.size() ? x + width : at(to.x);
+        if (x1 > x0) inks.push_back({Rect(x0, y, x1 - x0, height), *colour});
     }
     Rect lineBox(x, y, width, height);
-    keepReadable(lineBox, colours);
+    keepReadable(lineBox, style.color, inks);
     // Nothing of a stand-in's own (its name) goes where a text is.
     hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
          1);
@@ -646,29 +659,39 @@ void CairoDrawContext::Impl::retone(Placeholder& p, const Color& tone) {
     cairo_restore(cr);
 }
 
-void CairoDrawContext::Impl::keepReadable(const Rect& line, const std::vector<Color>& colours) {
+void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks) {
     Rect box = pixelBox(line);
     if (box.isEmpty() || coverIn(box).first < 0.5) return;  // not over a stand-in
     Placeholder* below = placeholderAt({box.midX(), box.midY()});
     if (!below) return;
-    if (leastContrast(colours, below->tone) >= kRequiredContrast) {
-        below->settled = true;
-        return;
-    }
-    if (!below->settled) {
-        std::vector<Color> neighbours;
-        for (const auto& other : placeholders) {
-            if (&other != below && other.box.intersects(below->box)) neighbours.push_back(other.tone);
+    // A rounded backing behind part of the line, in a tone that suits `c` and stands apart from `behind`.
+    auto backing = [&](const Rect& part, const Color& c, const Color& behind) {
+        double pad = std::min(4.0, part.height() / 4);
+        Rect area = part.insetBy(-pad, 0);
+        Color tone = readableTone({c}, {behind});
+        paint([&](cairo_t* cr) { roundedRectPath(cr, area, std::min(3.0, area.height() / 4)); }, tone);
+        return tone;
+    };
+    // The line's own colour decides the stand-in's tone, if no text settled it yet; else the line
+    // gets a backing of its own.
+    Color behind = below->tone;
+    if (leastContrast({colour}, below->tone) < kRequiredContrast) {
+        if (!below->settled) {
+            std::vector<Color> neighbours;
+            for (const auto& other : placeholders) {
+                if (&other != below && other.box.intersects(below->box)) neighbours.push_back(other.tone);
+            }
+            retone(*below, readableTone({colour}, neighbours));
+            behind = below->tone;
+        } else {
+            behind = backing(line, colour, below->tone);
         }
-        retone(*below, readableTone(colours, neighbours));
-        below->settled = true;
-        return;
     }
-    // Another text settled the tone: this line gets a backing that suits it.
-    double pad = std::min(4.0, line.height() / 4);
-    Rect backing = line.insetBy(-pad, 0);
-    paint([&](cairo_t* c) { roundedRectPath(c, backing, std::min(3.0, backing.height() / 4)); },
-          readableTone(colours, {below->tone}));
+    below->settled = true;
+    // A part in a colour of its own that does not read there gets a backing of its own.
+    for (const auto& ink : inks) {
+        if (leastContrast({ink.colour}, behind) < kRequiredContrast) backing(ink.box, ink.colour, behind);
+    }
 }
 
 void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, ContentMode mode) {
