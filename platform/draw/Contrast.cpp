@@ -28,6 +28,17 @@ void paintOrder(const std::shared_ptr<View>& v, std::vector<std::shared_ptr<View
     for (auto& sub : v->subviews()) paintOrder(sub, out);
 }
 
+// The part of a view on screen: within its window and every ancestor that clips.
+Rect shownPart(const View& v) {
+    Rect r = v.convertRectTo(v.bounds(), nullptr);
+    for (const View* a = v.superviewPtr(); a; a = a->superviewPtr()) {
+        if (a->clipsToBounds || a->layer().masksToBounds || !a->superviewPtr()) {
+            r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
+        }
+    }
+    return r;
+}
+
 std::optional<Color> textColour(const View& v) {
     if (auto* label = dynamic_cast<const Label*>(&v); label && !label->text().empty()) return label->textColor();
     if (auto* tv = dynamic_cast<const TextView*>(&v); tv && !tv->text().empty()) {
@@ -57,7 +68,8 @@ std::vector<DrawnText> textsOverPictures(bool filledBoxes) {
         const auto& v = order[i];
         auto colour = textColour(*v);
         if (!colour || v->backgroundColor.a >= 0.99) continue;
-        Rect frame = v->convertRectTo(v->bounds(), nullptr);
+        Rect frame = shownPart(*v);
+        if (frame.isEmpty()) continue;
         Point c{frame.midX(), frame.midY()};
         // Only texts in view: nothing drawn later (a card, a dimmed sheet) lies over them.
         bool covered = false;

@@ -22,10 +22,20 @@ constexpr const char* kNearestFirst = "5";
 
 double price(const Value& hotel) { return hotel["lowestPrice"].toDouble(); }
 
-// Stars as they rank: "1" five, "2" four, "3" three; unrated after them.
+// The star code of a hotel ("hqc.starRatedId": "1" five stars, "2" four, "3" three), from the
+// stars its `starCode` names as the lists show them ("五星级", "准四星"); "" for any other.
+std::string starCodeOf(const Value& hotel) {
+    const std::string stars = hotel["starCode"].toString();
+    if (pf::contains(stars, "五星")) return "1";
+    if (pf::contains(stars, "四星")) return "2";
+    if (pf::contains(stars, "三星")) return "3";
+    return "";
+}
+
+// Stars as they rank: five, four, three, then unrated.
 long starRank(const Value& hotel) {
-    const long code = long(hotel["starRatedId"].toInt());
-    return code > 0 ? code : 9;
+    const std::string code = starCodeOf(hotel);
+    return code.empty() ? 9 : long(Value(code).toInt());
 }
 
 struct Position {
@@ -63,7 +73,7 @@ bool passes(const Request& r, const Value& hotel) {
     }
     if (const std::string stars = r.field("hqc.starRatedId"); !stars.empty()) {
         const auto codes = pf::components(stars, ",");
-        if (std::find(codes.begin(), codes.end(), hotel["starRatedId"].toString()) == codes.end()) return false;
+        if (std::find(codes.begin(), codes.end(), starCodeOf(hotel)) == codes.end()) return false;
     }
     if (const std::string area = r.field("hqc.bizSectionId"); !area.empty() && hotel["bizSectionId"].toString() != area) {
         return false;
