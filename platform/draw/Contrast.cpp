@@ -17,6 +17,10 @@ namespace pf {
 
 namespace {
 
+// A box filled with a colour this dark (relative luminance) needs light texts: white reads on it
+// at 4.5:1 at most.
+constexpr double kDarkBox = 0.183;
+
 // Whether an image is drawn as a stand-in: a catalogue name without pixels.
 bool isStandIn(const std::shared_ptr<Image>& image) { return image && !image->isColor() && image->pixels().empty(); }
 
@@ -58,7 +62,7 @@ double distance(const Color& a, const Color& b) {
 
 }  // namespace
 
-std::vector<DrawnText> textsOverPictures(bool filledBoxes) {
+std::vector<DrawnText> textsOverPictures() {
     std::vector<std::shared_ptr<View>> order;
     for (auto& w : Window::windows()) {
         if (!w->hidden) paintOrder(w, order);
@@ -67,7 +71,7 @@ std::vector<DrawnText> textsOverPictures(bool filledBoxes) {
     for (size_t i = 0; i < order.size(); ++i) {
         const auto& v = order[i];
         auto colour = textColour(*v);
-        if (!colour || v->backgroundColor.a >= 0.99) continue;
+        if (!colour) continue;
         Rect frame = shownPart(*v);
         if (frame.isEmpty()) continue;
         Point c{frame.midX(), frame.midY()};
@@ -80,14 +84,16 @@ std::vector<DrawnText> textsOverPictures(bool filledBoxes) {
             covered = paints && above->convertRectTo(above->bounds(), nullptr).contains(c);
         }
         if (covered) continue;
-        for (size_t j = i; j-- > 0;) {
+        // The nearest paint below the text: its own fill, or what lies under it.
+        for (size_t j = i + 1; j-- > 0;) {
             const auto& below = order[j];
             if (!below->convertRectTo(below->bounds(), nullptr).contains(c)) continue;
             std::shared_ptr<Image> picture;
             if (auto iv = std::dynamic_pointer_cast<ImageView>(below)) picture = iv->image();
             if (auto b = std::dynamic_pointer_cast<Button>(below)) picture = b->currentBackgroundImage();
             const bool filled = below->backgroundColor.a >= 0.99;
-            if (isStandIn(picture) || (filledBoxes && filled && !picture)) out.push_back({v, *colour, frame});
+            const bool darkBox = filled && !picture && below->backgroundColor.luminance() < kDarkBox;
+            if (isStandIn(picture) || darkBox) out.push_back({v, *colour, frame});
             if (picture || filled) break;
         }
     }
@@ -115,9 +121,9 @@ double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale)
                          Color::rgb255(int(behind >> 24), int((behind >> 16) & 0xFF), int((behind >> 8) & 0xFF)));
 }
 
-std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, bool filledBoxes, double minimum) {
+std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, double minimum) {
     std::vector<std::string> out;
-    for (const auto& text : textsOverPictures(filledBoxes)) {
+    for (const auto& text : textsOverPictures()) {
         const double ratio = measuredContrast(shot, text, scale);
         if (ratio >= minimum) continue;
         char figure[32];

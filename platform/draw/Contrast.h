@@ -1,6 +1,7 @@
 #pragma once
 // Whether the texts of a drawn screen read: the contrast of each text over a picture (a stand-in
-// of the catalogue) or over a filled box with what lies right around its strokes in the drawing.
+// of the catalogue) or over a dark filled box with what lies right around its strokes in the
+// drawing. (Texts over light boxes take the colours the screens give them.)
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace pf {
 
 class View;
 
-// The contrast a text needs over a picture or a filled box.
+// The contrast a text needs over a picture or a dark filled box.
 inline constexpr double kReadableTextContrast = 4.5;
 
 // A text on screen: its view, colour and frame (in points).
@@ -24,8 +25,8 @@ struct DrawnText {
 };
 
 // The visible texts (labels, text views) that nothing lies over and whose nearest paint below is
-// a stand-in picture, or, with `filledBoxes`, a view filled with a colour of its own.
-std::vector<DrawnText> textsOverPictures(bool filledBoxes = false);
+// a stand-in picture or a view filled with a dark colour of its own.
+std::vector<DrawnText> textsOverPictures();
 
 // The contrast of a drawn text with what lies right around its strokes: the commonest colour a
 // few pixels off the pixels drawn in the text's colour. 0 when no stroke is seen.
@@ -33,7 +34,6 @@ double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale)
 
 // What of the screen drawn in `shot` (at `scale` pixels a point) reads below `minimum`: one line a
 // text, "<view> in <colour>: <ratio>:1".
-std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, bool filledBoxes = false,
-                                         double minimum = kReadableTextContrast);
+std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, double minimum = kReadableTextContrast);
 
 }  // namespace pf
