@@ -235,14 +235,15 @@ fs::path writeScript(const fs::path& path, const std::vector<std::string>& lines
     return path;
 }
 
-// The commands of the README's session that logs in, as a person types them.
-std::vector<std::string> readmeSession() {
+// The commands of the README's first session after the line holding `heading` (by default the
+// session that logs in), as a person types them.
+std::vector<std::string> readmeSession(const std::string& heading = "A session that logs in") {
     std::ifstream in(fs::path(TestPaths::sourceDir()) / "README.md");
     std::vector<std::string> commands;
     bool found = false, inBlock = false;
     for (std::string line; std::getline(in, line);) {
         if (!found) {
-            found = line.find("A session that logs in") != std::string::npos;
+            found = line.find(heading) != std::string::npos;
             continue;
         }
         if (line.rfind("```", 0) == 0) {
@@ -458,6 +459,36 @@ TEST(DemoScripts, TheReadmeSessionWorksOnEveryStartAtEveryScreenSize) {
                 EXPECT_NE(start.run.output.find(memberPoints()), std::string::npos) << start.run.output;
             }
         }
+    }
+}
+
+// The README's two roads, from a fresh home, as a new user types them after the login: the flight
+// paid from the wallet reaches the keypad once the payment password is set; the hotel with
+// points asks to set one.
+TEST(DemoScripts, TheReadmeRoadsReachTheKeypad) {
+    pf::ScreenDriver driver;  // a temporary folder for the runs
+    const fs::path base = pf::Sandbox::home();
+    struct Road {
+        const char* heading;
+        std::vector<std::string> before;  // after the login
+        const char* reached;
+    };
+    const Road roads[] = {
+        {"### A flight, paid from the wallet", {}, "请输入钱包交易密码"},
+        {"### A hotel, with points", {"dismiss"}, "去设置"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.heading);
+        auto commands = readmeSession();
+        commands.insert(commands.end(), road.before.begin(), road.before.end());
+        const auto walk = readmeSession(road.heading);
+        ASSERT_GE(walk.size(), 10u);
+        commands.insert(commands.end(), walk.begin(), walk.end());
+        commands.push_back("screen");
+        ProgramRun run = runProgram("--home '" + (base / std::to_string(&road - roads)).string() + "' --script '" +
+                                    writeScript(base / "road.qvs", commands).string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(road.reached), std::string::npos) << run.output;
     }
 }
 

@@ -3,7 +3,7 @@
 // fixture ("hotelOfHte/getHotelInfo") and their room types ("hotelOfHte/getRoomInfo", each room
 // type naming its hotel by `hotelCode`, or by `hotelId` for a hotel without a code). A hotel's
 // list price (`lowestPrice`) is its cheapest plan that has rooms left; a hotel without room types
-// keeps the price of its fixture.
+// has none.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 
 namespace demo::hotels {
 
-// Every hotel of the list fixture, in its order, each with its list price.
+// Every hotel of the list fixture, in its order, each with its list price when it has one.
 std::vector<pf::Value> all(const Fixtures& fixtures);
 // The hotel of a code (when not empty), else of an id; nullopt when there is none.
 std::optional<pf::Value> find(const Fixtures& fixtures, const std::string& code, const std::string& id);
