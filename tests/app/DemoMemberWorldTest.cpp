@@ -43,7 +43,8 @@ protected:
 
     // The book's item of an order.
     Value item(const std::string& number) {
-        for (const auto& row : answer("commonOrder/orderList", {{"toPage", "0"}})["data"].arr()) {
+        const Value list = answer("commonOrder/orderList", {{"toPage", "0"}});
+        for (const auto& row : list["data"].arr()) {
             if (row["orderNum"].asString() == number) return row;
         }
         return Value();

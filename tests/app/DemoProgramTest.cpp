@@ -191,10 +191,17 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
         EXPECT_TRUE(driver.sees("HomeViewController")) << driver.describe();
         EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
     }
-    // On the home pane itself there is no way back.
+    // On the home pane itself there is no way back; a pane around it is left by a swipe, which
+    // `back` names.
     out.str("");
     EXPECT_FALSE(shell->execute("back"));
     EXPECT_NE(out.str().find("no way back on this screen"), std::string::npos) << out.str();
+    run({"tap searchAccess", "wait 1"});
+    out.str("");
+    EXPECT_FALSE(shell->execute("back"));
+    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe down)"), std::string::npos) << out.str();
+    run({"swipe down", "wait 1"});
+    EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
 }
 
 // ---- The built program ----
@@ -282,9 +289,9 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"hotel-booking", {"\"订单成功\"", "\"已预订\"", "\"到店支付\"", "\"北京国贸大酒店\"", "地址:朝阳区建国门外大街1号",
                            "\"高级大床房\"", "\"无早餐\""}},
         {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
-        {"hotel-prepay", {"请输入积分支付密码", "\"订单支付\"", "应付总额: ￥88"}},
+        {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
         {"hotel-list",
-         {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"1家酒店\"", "\"北京国贸大酒店\""}},
+         {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"北京国贸大酒店\"", "\"1家酒店\""}},
     };
     return sights;
 }

@@ -229,7 +229,7 @@ TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
     Value hotel = ask(bookless, "hotelOfHte/saveOrder", {{"booking.totalAmount", "400"}, {"booking.payAmount", "350"}});
     ASSERT_EQ(hotel["result"]["code"].asString(), "1000");
     EXPECT_EQ(hotel["data"]["serialId"].asString(), "DEMO0002");
-    EXPECT_EQ(bookless.points(), 11000);
+    EXPECT_EQ(bookless.points(), DemoService::kStartPoints - 1000);
 
     auto numbers = [&](std::map<std::string, std::string> fields) {
         std::vector<std::string> out;

@@ -12,6 +12,8 @@
 #include "platform/controllers/Screen.h"
 #include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace {
 

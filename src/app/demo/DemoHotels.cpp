@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kHotelsPath = "hotelOfHte/getHotelInfo";
 constexpr const char* kRoomsPath = "hotelOfHte/getRoomInfo";
 
-std::vector<Value> rowsOf(const Fixtures& fixtures, const char* path) {
+std::vector<Value> fixtureRows(const Fixtures& fixtures, const char* path) {
     auto fixture = fixtures.read(path);
     if (!fixture) return {};
     std::vector<Value> rows;
@@ -43,8 +43,8 @@ std::string cheapestPlan(const std::vector<Value>& rooms) {
 }  // namespace
 
 std::vector<Value> all(const Fixtures& fixtures) {
-    std::vector<Value> hotels = rowsOf(fixtures, kHotelsPath);
-    const std::vector<Value> roomTypes = rowsOf(fixtures, kRoomsPath);
+    std::vector<Value> hotels = fixtureRows(fixtures, kHotelsPath);
+    const std::vector<Value> roomTypes = fixtureRows(fixtures, kRoomsPath);
     for (auto& hotel : hotels) {
         const std::string code = hotel["hotelCode"].toString(), id = hotel["hotelId"].toString();
         std::vector<Value> own;
@@ -67,7 +67,7 @@ std::optional<Value> find(const Fixtures& fixtures, const std::string& code, con
 
 std::vector<Value> rooms(const Fixtures& fixtures, const std::string& code, const std::string& id) {
     std::vector<Value> own;
-    for (auto& room : rowsOf(fixtures, kRoomsPath)) {
+    for (auto& room : fixtureRows(fixtures, kRoomsPath)) {
         if (owns(room, code, id)) own.push_back(std::move(room));
     }
     return own;

@@ -12,7 +12,6 @@ void setPoints(State& state, long points);
 bool spendPoints(State& state, long count);
 
 long walletFen(const Request& request);
-void setWalletFen(State& state, long fen);
 // Takes `fen` off the wallet (read with walletFen() first) for `order`, and notes the debit.
 void debitWallet(State& state, long fen, const std::string& order);
 

@@ -216,7 +216,7 @@ public:
         }
         auto search = std::make_shared<pf::TextField>(pf::Rect(20, 180, 335, 40));
         search->setPlaceholder("搜索");
-        search->setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(shared_from_this()));
+        search->setDelegate(std::shared_ptr<pf::TextFieldDelegate>(std::static_pointer_cast<FormScreen>(shared_from_this())));
         view()->addSubview(search);
         auto caption = std::make_shared<pf::Label>(pf::Rect(20, 230, 200, 20));
         caption->setText("  购票须知  ");
