@@ -44,6 +44,7 @@ function(qv_app_folder name)
   target_include_directories(qv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   string(REPLACE ";" " " _uses "${F_USES}")
   set_property(GLOBAL APPEND PROPERTY QV_LAYERS "${name}: ${_uses}")
+  set_property(GLOBAL APPEND PROPERTY QV_APP_FOLDERS ${name})
 endfunction()
 
 # One test executable per folder below tests/, its cases registered with CTest.

@@ -4,6 +4,8 @@
 #include "account/CSRegisterView.h"
 #include "account/PCMRegisterView.h"
 #include "account/PCMSetAccountPSWViewController.h"
+#include "account/ZCTradeView.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/ProcessValue.h"
@@ -55,6 +57,12 @@ void registerRoutes() {
     });
     Router::registerAction(Routes::kRegistrationCard, [](const pf::Value& params, const auto&, auto) {
         PCMRegisterView::initWithNSString(params["number"].toString())->showInView();
+    });
+    Router::registerAction(Contracts::kPayPasswordKeypad, [](const Contracts::PayPassword& params, const auto&,
+                                                             auto done) {
+        auto sheet = params.titleType == 0 ? ZCTradeView::create() : ZCTradeView::tradeViewWithTitleType(params.titleType);
+        sheet->setOutcomeHandler(std::move(done));
+        sheet->show();
     });
     Router::registerScreen(Routes::kSetPayPassword, [](const pf::Value& params) {
         auto screen = std::make_shared<PCMSetAccountPSWViewController>();

@@ -79,7 +79,3 @@ PCMNWE::Request PCMNWE::saveGestureSwitch(const std::string& isGesture, Handler 
                            std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::gestureSecurityDetails(Handler handler) {
-    return postMember("member/detailsSecurity", pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}}),
-                      std::move(handler));
-}

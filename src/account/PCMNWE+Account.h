@@ -41,7 +41,5 @@ Request saveinformation(const pf::Value& fields, Handler handler);
 Request saveGesturesPassword(const std::string& pattern, Handler handler);
 // "member/saveinformation" with `mobile`, `memberId` and `isGesture` ("0" on, "1" off).
 Request saveGestureSwitch(const std::string& isGesture, Handler handler);
-// "member/detailsSecurity" with `memberId`.
-Request gestureSecurityDetails(Handler handler);
 
 }  // namespace PCMNWE

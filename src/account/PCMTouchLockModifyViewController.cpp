@@ -3,8 +3,12 @@
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
 #include "account/PCMTouchLockSetViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/SharedSelf.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
+#include "core/PCMNWE+Payment.h"
 #include "account/PCMNWE+Account.h"
 #include "core/SecurityDetails.h"
 #include "core/StringCommon.h"
@@ -73,7 +77,7 @@ void PCMTouchLockModifyViewController::viewWillAppear(bool animated) {
 void PCMTouchLockModifyViewController::getInForMation() {
     auto weak = weakSelf();
     // The gesture state is stored whatever becomes of the screen (as at every root built).
-    PCMNWE::gestureSecurityDetails([weak](const ServiceReply& reply) {
+    PCMNWE::detailsSecurity(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         if (!reply.accepted()) return;
         SecurityDetails::saveGesture(reply.data);
         if (auto self = weak.lock()) self->tableView()->reloadData();
@@ -181,11 +185,5 @@ void PCMTouchLockModifyViewController::saveNewPattern(const std::weak_ptr<CLLock
 void PCMTouchLockModifyViewController::disView() {
     auto nav = navigationController();
     if (!nav) return;
-    for (const auto& vc : nav->viewControllers()) {
-        if (vc->typeName() == "PCMSetViewController") {
-            nav->popToViewController(vc, true);
-            return;
-        }
-    }
-    nav->popViewController(true);
+    if (!Router::popToReturnPoint(*this, {Routes::kReturnSettings})) nav->popViewController(true);
 }

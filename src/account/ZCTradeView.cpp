@@ -68,6 +68,7 @@ void ZCTradeView::showInView(const std::shared_ptr<pf::View>& view) {
     double cardW = 0.94375 * w, cardH = 0.5 * w;
     card->setFrame({(w - cardW) / 2, (bounds().size.height - cardH) / 2, cardW, cardH});
     hiding_ = false;
+    answered_ = false;
     raise();
 }
 
@@ -89,6 +90,10 @@ void ZCTradeView::hide() {
     if (hiding_) return;
     hiding_ = true;
     auto self = sharedSelf(this);
+    if (outcome_ && !answered_) {
+        answered_ = true;
+        outcome_(Contracts::PayPasswordOutcome{});  // Closed
+    }
     pf::NotificationCenter::defaultCenter().post(kDisAppear, self);
     keyboardShow_ = false;
     auto keyboard = keyboard_.lock();
@@ -121,6 +126,17 @@ void ZCTradeView::coverClick() {
 void ZCTradeView::tradeInputView(const std::optional<std::string>& digits, long index) {
     auto self = shared_from_this();  // the delegate may let go of the sheet
     if (auto target = delegate_.lock()) target->finish(digits, index);
+    if (outcome_) {
+        using Kind = Contracts::PayPasswordOutcome::Kind;
+        Contracts::PayPasswordOutcome outcome;
+        outcome.kind = index == -1 ? Kind::Accepted : index == 0 ? Kind::Forgotten : Kind::Wrong;
+        outcome.digits = digits.value_or("");
+        if (outcome.kind == Kind::Wrong) outcome.triesLeft = index;
+        answered_ = outcome.kind != Kind::Wrong;
+        // A copy: the completion may let go of the sheet.
+        auto handler = outcome_;
+        handler(outcome);
+    }
     if (index == 0 || index == -1) hide();
 }
 

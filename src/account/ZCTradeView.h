@@ -1,19 +1,23 @@
 #pragma once
-// ZCTradeView: the full-screen payment-password keypad. A payment flow creates it, sets its
-// delegate, shows it and hears the outcome through finish(digits, index):
+// ZCTradeView: the full-screen payment-password keypad. Other features raise it through the
+// keypad route (Contracts::kPayPasswordKeypad), whose completion gets the outcome; within the
+// account feature a screen may also set a delegate, which hears finish(digits, index):
 //   -1 the digits match the payment-password digest (the sheet hides itself),
 //   3, 2, 1 a wrong entry with that many tries left (the sheet stays, digits cleared),
 //   0 "找回密码" with no digits (the sheet hides itself).
 // Cancelling (the "隐藏" key or a tap on the dimmed cover) hides the sheet with no call, and so
-// does a wrong entry that locks the keypad. The check is local; no request is sent.
+// does a wrong entry that locks the keypad (the route's completion hears Closed then). The check
+// is local; no request is sent.
 //
 // The sheet always covers the main screen. Back to front: the cover (black, alpha 0.4), the
 // keyboard and the card. The view tree owns them; the sheet keeps weak references.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "account/ZCTradeInputView.h"
+#include "base/Contracts.h"
 #include "platform/ui/View.h"
 
 namespace pf {
@@ -46,6 +50,11 @@ public:
     void hide();
 
     void setDelegate(std::weak_ptr<ZCTradeViewDelegate> d) { delegate_ = std::move(d); }
+    // The route's completion: each answer as an outcome, and Closed when the sheet hides without
+    // an accepted entry or "找回密码".
+    void setOutcomeHandler(std::function<void(const Contracts::PayPasswordOutcome&)> handler) {
+        outcome_ = std::move(handler);
+    }
     std::shared_ptr<ZCTradeViewDelegate> delegate() const { return delegate_.lock(); }
     unsigned long titleType() const { return titleType_; }
     bool isKeyboardShow() const { return keyboardShow_; }
@@ -70,6 +79,8 @@ private:
 
     unsigned long titleType_ = 0;
     std::weak_ptr<ZCTradeViewDelegate> delegate_;
+    std::function<void(const Contracts::PayPasswordOutcome&)> outcome_;
+    bool answered_ = false;
     std::weak_ptr<ZCTradeKeyboard> keyboard_;
     std::weak_ptr<ZCTradeInputView> inputView_;
     std::weak_ptr<pf::Button> cover_;

@@ -38,10 +38,23 @@ inline constexpr const char* kNotificationCenter = "messages/notificationCenter"
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 // The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
 // 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
-// back sets itself as the form's delegate instead of opening it by route.
+// back opens the form through Contracts::kEditTraveller instead.
 inline constexpr const char* kAddTraveller = "common_info/addTraveller";
-// The contact form adding a contact (AddContactViewController): no parameters.
+// The contact form adding a contact (AddContactViewController): no parameters. A screen that
+// wants the contact back opens the form through Contracts::kEditContact instead.
 inline constexpr const char* kAddContact = "common_info/addContact";
+
+// ---- Return points (Router::markReturnPoint, Router::popToReturnPoint) ----
+// The flight order form: the payment-success page of an order paid straight after the form goes
+// back to it.
+inline constexpr const char* kReturnFlightOrderForm = "return/flightOrderForm";
+// The booking forms and the order lists (the hotel booking form, the hotel order list, and the
+// order centre's flight order list and list of orders awaiting payment, which mark themselves
+// when they are built): the payment-success page goes back to the lowest of them in its stack.
+inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
+// The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
+// gesture-lock settings go back to it.
+inline constexpr const char* kReturnSettings = "return/settings";
 
 // A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
 // container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
@@ -96,7 +109,8 @@ inline constexpr const char* kHotelPay = "hotel/pay";
 inline constexpr const char* kHotelOrderList = "hotel/orderList";
 // One hotel order (HotelOrderDetailViewController): {"code": the order number, "model": the
 // order-list item (PCMOrderListModel's dictionary form, its hotel part in "hotelbean"),
-// "showNavigationRight" (flag)}.
+// "showNavigationRight" (flag)}. Opened for a result (Router::pushForResult), it hands its opener
+// {"orderNum": the order's number} when the member goes back from it.
 inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
 // The member's flight orders (PCMFlightOrderViewController), no parameters; one flight order
 // (PCMOrderDetailViewCon): {"orderNum", "showHome" (flag: its home button shown)}. Registered by

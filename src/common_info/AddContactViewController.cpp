@@ -1,6 +1,6 @@
 #include "common_info/AddContactViewController.h"
 
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 #include "common_info/PCMNWE+CommonInfo.h"
 #include "common_info/ZCAddressBook.h"
 #include "core/CheckUtils.h"
@@ -202,7 +202,12 @@ void AddContactViewController::saveAction() {
     }
     auto keep = sharedSelf(this);
     if (auto d = delegate.lock()) d->addContactViewControllerDelegateEditContact(*this, contactModel);
+    tellOutcome(Contracts::ContactOutcome::Kind::Saved);
     finish();
+}
+
+void AddContactViewController::tellOutcome(Contracts::ContactOutcome::Kind kind) {
+    if (onOutcome) onOutcome({kind, contactModel});
 }
 
 void AddContactViewController::sendSave() {
@@ -214,6 +219,7 @@ void AddContactViewController::sendSave() {
         ViewLoading::endLoading(self->view());
         if (reply.accepted()) {
             if (auto d = self->delegate.lock()) d->addContactViewControllerDelegateEditContact(*self, self->contactModel);
+            self->tellOutcome(Contracts::ContactOutcome::Kind::Saved);
             self->finish();
         } else if (!reply.message.empty()) {
             self->alert(reply.message);
@@ -239,6 +245,7 @@ void AddContactViewController::sendDelete() {
             pf::NotificationCenter::defaultCenter().post(kDeleteNotification, std::make_shared<std::string>(id),
                                                          pf::Value::makeDict({{"id", id}}));
             if (auto d = self->delegate.lock()) d->addContactViewControllerDelegateDeleteContact(*self, self->contactModel);
+            self->tellOutcome(Contracts::ContactOutcome::Kind::Deleted);
             self->finish();
             return;
         }

@@ -13,10 +13,14 @@
 // "删除联系人" asks "您确定要删除该联系人信息吗？"; after the service deletes, the notification
 // "delegateContract" (kDeleteNotification) is posted with the contact's id as its object (a
 // std::string) and in its user info under "id", the delegate hears of it and the form pops.
+// Other features open it through the route Contracts::kEditContact, whose completion hears of
+// each save and delete (beside the delegate, which a screen of this folder may set).
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "common_info/PhoneNumDelegate.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -51,7 +55,7 @@ public:
     static constexpr const char* kNamePlaceholder = "请输入姓名";
     static constexpr const char* kMobilePlaceholder = "请输入手机号码";
     static constexpr const char* kDeleteQuestion = "您确定要删除该联系人信息吗？";
-    static constexpr const char* kDeleteNotification = "delegateContract";
+    static constexpr const char* kDeleteNotification = Contracts::kContactDeletedNotification;
     static constexpr const char* kPermittedCharacters = "可输入中文、字母、数字、\"-\"、\"_\"、\".\"";
     enum FieldTag { kNameTag = 100, kMobileTag = 101 };
 
@@ -61,6 +65,7 @@ public:
     bool isAdd = false;
     std::shared_ptr<ContactModel> contactModel;  // none: a new contact
     std::weak_ptr<AddContactViewControllerDelegate> delegate;
+    std::function<void(const Contracts::ContactOutcome&)> onOutcome;  // the route's completion
     long contactCount = 0;  // the opener's count; kept
 
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
@@ -102,6 +107,7 @@ private:
     void sendDelete();
     void takeFromAddressBook(const std::shared_ptr<ContactModel>& picked);
     void finish();
+    void tellOutcome(Contracts::ContactOutcome::Kind kind);
 
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<ZCAddressBook> addressBook_;

@@ -5,7 +5,7 @@
 #include "common_info/AddTravellerLabelTableViewCell.h"
 #include "common_info/AddTravellerTfTableViewCell.h"
 #include "common_info/PCMNWE+CommonInfo.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -519,7 +519,12 @@ void AddTravellerViewController::saveAction() {
     }
     auto keep = sharedSelf(this);
     if (auto d = delegate.lock()) d->addTravellerViewControllerDelegateEditTraveller(*this, travellerModel);
+    tellOutcome(Contracts::TravellerOutcome::Kind::Saved);
     finish();
+}
+
+void AddTravellerViewController::tellOutcome(Contracts::TravellerOutcome::Kind kind) {
+    if (onOutcome) onOutcome({kind, travellerModel});
 }
 
 void AddTravellerViewController::save() {
@@ -540,6 +545,7 @@ void AddTravellerViewController::save() {
                 d->addTravellerViewControllerDelegateEditTraveller(*self, self->travellerModel);
                 d->addTravellerViewControllerAddOrDeletedSuccess();
             }
+            self->tellOutcome(Contracts::TravellerOutcome::Kind::Saved);
             self->finish();
         } else if (reply.refused() && !reply.handled()) {
             self->customAlert(reply.message);
@@ -566,6 +572,7 @@ void AddTravellerViewController::sendDelete() {
                 d->addTravellerViewControllerDelegateDeleteTraveller(*self, self->travellerModel);
                 d->addTravellerViewControllerAddOrDeletedSuccess();
             }
+            self->tellOutcome(Contracts::TravellerOutcome::Kind::Deleted);
             self->finish();
             return;
         }

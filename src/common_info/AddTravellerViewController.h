@@ -15,6 +15,9 @@
 // "保存" works again. Logged out, the checked record goes to the delegate at once. "删除" (an
 // edited traveller not opened by a booking) asks "您确定要删除该旅客信息吗？" first.
 //
+// Other features open it through the route Contracts::kEditTraveller, whose completion hears of
+// each save and delete (beside the delegate, which a screen of this folder may set).
+//
 // A 15-digit identity number is dated and sexed through its 18-digit form (birth date 19yyMMdd
 // from characters 7 to 12, sex from the last digit).
 #include <functional>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
 
@@ -84,6 +88,7 @@ public:
     long travelType = 0;                             // 1 flight, 2 hotel
     std::vector<std::shared_ptr<TravellerModel>> modeArrM;  // the duplicate check's list
     std::weak_ptr<AddTravellerViewControllerDelegate> delegate;
+    std::function<void(const Contracts::TravellerOutcome&)> onOutcome;  // the route's completion
     long travelFromDetailVcEditindex = 0;  // kept for the opener
     unsigned long travellerSourceType = 0;
 
@@ -143,6 +148,7 @@ private:
     void hideBirthdayPicker();
     void keyboardWillShow(const pf::Notification& note);
     void finish();
+    void tellOutcome(Contracts::TravellerOutcome::Kind kind);
 
     bool idMode_ = true;
     std::string lastCertType_;

@@ -1,6 +1,6 @@
 #include "common_info/ContactTableViewCell.h"
 
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "common_info/ContactViewController.h"
 
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 #include "common_info/PCMNWE+CommonInfo.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -149,5 +149,6 @@ void ContactViewController::finishAction() {
     }
     auto keep = sharedSelf(this);
     if (auto d = delegate.lock()) d->contactViewControllerDelegate(*this, contactModel);
+    if (onChosen) onChosen(contactModel);
     if (auto nav = navigationController()) nav->popViewController(true);
 }

@@ -7,7 +7,9 @@
 // "完成" and no tick circles. The back button hands nothing back.
 //
 // Openers (logged in only; without a member the booking opens the contact form): the flight
-// order form and the hotel booking form, with isAccount false and contactModel their contact.
+// order form and the hotel booking form, through the route Contracts::kPickContact (isAccount
+// false, contactModel their contact), whose completion gets the chosen contact.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@ public:
 
     // Set by the opener before the push.
     std::weak_ptr<ContactViewControllerDelegate> delegate;
+    std::function<void(const std::shared_ptr<ContactModel>&)> onChosen;  // the route's completion
     std::shared_ptr<ContactModel> contactModel;  // the chosen contact (may be none)
     bool isAccount = false;
 

@@ -1,7 +1,7 @@
 #include "common_info/PCMNWE+CommonInfo.h"
 
-#include "common_info/ContactModel.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
@@ -35,11 +35,6 @@ PCMNWE::Request PCMNWE::saveOrUpdateTraveler(const TravellerModel& traveller, Ha
 
 PCMNWE::Request PCMNWE::deleteTraveler(const std::string& travellerId, Handler handler) {
     return postCommonInfo("traveler/deleteTraveler", pf::Value::makeDict({{"id", travellerId}}), std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::searchContactWithMemberid(const std::string& memberId, Handler handler) {
-    return postCommonInfo("commonContact/search", pf::Value::makeDict({{"contact.MEmberID", memberId}}),
-                          std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::saveOrUpdateContact(const ContactModel& contact, Handler handler) {

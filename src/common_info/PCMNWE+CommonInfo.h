@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/PCMNWE.h"
+#include "core/booking/PCMNWE+Booking.h"
 #include "platform/lists/IndexPath.h"
 
 namespace pf {
@@ -31,9 +32,7 @@ Request saveOrUpdateTraveler(const TravellerModel& traveller, Handler handler);
 Request deleteTraveler(const std::string& travellerId, Handler handler);
 
 // ---- Booking contacts ----
-// "commonContact/search" with the single field `contact.MEmberID`. The reply's `data` is the
-// list of contacts (ContactModel), in order.
-Request searchContactWithMemberid(const std::string& memberId, Handler handler);
+// The contacts list, "commonContact/search", is in core/booking/PCMNWE+Booking.h.
 // "commonContact/saveOrUpdate" with `contact.id`, `contact.MSurname`, `contact.MMobile`,
 // `contact.MEmberID` (the logged-in member's id) and `contact.MEmail`, always all five (""
 // for an empty value), and `isTask` while a task is pending. An empty `id` adds a contact.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "core/ZQCountTextAttachment.h"

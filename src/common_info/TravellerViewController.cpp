@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common_info/PCMNWE+CommonInfo.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -195,5 +195,6 @@ void TravellerViewController::doneAction() {
     }
     auto keep = sharedSelf(this);
     if (auto d = delegate.lock()) d->travellerViewControllerDelegate(*this, selectedPassengerArray);
+    if (onChosen) onChosen(selectedPassengerArray);
     if (auto nav = navigationController()) nav->popViewController(true);
 }

@@ -5,6 +5,8 @@
 // member tick rows, add a traveller or edit one through the traveller form, and on "完成"
 // checks the choice and hands the ticked travellers (in list order) to its delegate, then pops.
 //
+// Other features open it through the route Contracts::kPickTravellers, whose completion gets the
+// ticked travellers (beside the delegate, which a screen of this folder may set).
 // Openers (logged in only; without a member the booking opens the traveller form):
 //   flight order form: travelType 1, canSelectChild as the flight sells child tickets, source
 //     "1", travellerSourceType 1, selectedPassengerArray its adults then its children;
@@ -15,6 +17,7 @@
 // 更多乘客请您在另一张订单中添加", a child while canSelectChild is false → "您预订的航班暂不支持
 // 儿童票！". A hotel tick beyond the room count is refused at once. The back button hands
 // nothing back.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +62,7 @@ public:
     // Set by the opener before the push.
     long travelType = 1;  // 1 flight, 2 hotel
     std::weak_ptr<TravellerViewControllerDelegate> delegate;
+    std::function<void(const Travellers&)> onChosen;  // the route's completion
     Travellers selectedPassengerArray;  // the pre-selection; on "完成" the result
     long maxSelectedNum = 0;            // hotel: the number of rooms
     bool canSelectChild = false;        // flight: whether children may be chosen

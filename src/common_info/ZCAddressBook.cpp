@@ -1,6 +1,6 @@
 #include "common_info/ZCAddressBook.h"
 
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
-#include "core/ZqvNetAPIClient.h"
+#include "core/PCMNWE+Payment.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -13,14 +12,12 @@ void SecurityDetails::fetchForLoggedInMember(std::function<void(const pf::Value&
     if (!GlobalUtils::isUserLogin()) return;
     std::string memberId = GlobalUtils::getMemberId();
     // Kept whatever becomes of the screen that asked: not part of any screen's requests.
-    ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + "member/detailsSecurity", pf::Value::makeDict({{"memberId", memberId}}),
-        [memberId, accepted = std::move(accepted)](const ServiceReply& reply) {
-            // Details of a member who is no longer the logged-in one are not kept.
-            if (GlobalUtils::getMemberId() != memberId || !reply.accepted()) return;
-            save(reply.data);
-            if (accepted) accepted(reply.data);
-        });
+    PCMNWE::detailsSecurity(memberId, [memberId, accepted = std::move(accepted)](const ServiceReply& reply) {
+        // Details of a member who is no longer the logged-in one are not kept.
+        if (GlobalUtils::getMemberId() != memberId || !reply.accepted()) return;
+        save(reply.data);
+        if (accepted) accepted(reply.data);
+    });
 }
 
 namespace {

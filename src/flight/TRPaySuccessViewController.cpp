@@ -11,7 +11,6 @@
 #include "core/NotificationDataManager.h"
 #include "core/ShareDataModel.h"
 #include "core/ZqvNetAPIClient.h"
-#include "flight/order/InlandFlightsDetailViewController.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/vendor/ImageLoader.h"
@@ -296,24 +295,11 @@ void TRPaySuccessViewController::backListPage() {
     auto nav = navigationController();
     if (!nav) return;
     nav->setNavigationBarHidden(false);
-    const auto stack = nav->viewControllers();
     if (orderPush_) {
-        for (const auto& screen : stack) {
-            if (std::dynamic_pointer_cast<InlandFlightsDetailViewController>(screen)) {
-                nav->popToViewController(screen, true);
-                return;
-            }
-        }
+        Router::popToReturnPoint(*this, {Routes::kReturnFlightOrderForm});
         return;
     }
-    for (const auto& screen : stack) {
-        const std::string name = screen->typeName();
-        if (name == "HotelDetailWriteViewController" || name == "PCMFlightOrderViewController" ||
-            name == "HotelOrderListViewController" || name == "PCMOrderListWaitPayViewController") {
-            nav->popToViewController(screen, true);
-            return;
-        }
-    }
+    if (Router::popToReturnPoint(*this, {Routes::kReturnBookingOrOrders})) return;
     if (orderSourceType_ == 1) {
         Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
     } else if (orderSourceType_ == 2) {
@@ -352,6 +338,10 @@ void TRPaySuccessViewController::orderDetail() {
                                           {"payAmount", payAmount_},
                                           {"orderStatus", "1"},
                                           {"hotelbean", hotelPart}});
-    Router::push(*this, Routes::kHotelOrderDetail,
-                 pf::Value::makeDict({{"code", orderNum_}, {"model", item}, {"showNavigationRight", true}}));
+    std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
+    Router::pushForResult(*this, Routes::kHotelOrderDetail,
+                          pf::Value::makeDict({{"code", orderNum_}, {"model", item}, {"showNavigationRight", true}}),
+                          [weak](const pf::Value& result) {
+                              if (auto page = weak.lock()) page->setOrderNum(result["orderNum"].toString());
+                          });
 }

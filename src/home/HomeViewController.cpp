@@ -16,6 +16,7 @@
 #include "core/NotificationManager.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE.h"
+#include "core/PCMNWE+Payment.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/MessageSettingModel.h"
@@ -336,26 +337,24 @@ void HomeViewController::walletLogin() {
 
 void HomeViewController::getTotalScore() {
     std::weak_ptr<HomeViewController> weak = self();
-    pf::Value fields = pf::Value::makeDict({{"crvo.memberId", GlobalUtils::getMemberId()}});
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().pointsBase() + kScorePath, fields, [weak](const ServiceReply& reply) {
-            auto s = weak.lock();
-            if (!s) return;
-            if (reply.failed()) {
-                s->scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
-                return;
-            }
-            // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
-            // the stored and shown balance.
-            auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-            if (!model || model->usable_score.empty()) return;
-            s->scoreModel_ = model;
-            auto& defaults = pf::UserDefaults::standard();
-            defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
-            defaults.setString("consumers_limit", model->consumers_limit);
-            defaults.synchronize();
-            s->scoreLabel_->setText(cleanedScore(pf::Value(model->usable_score)));
-        }));
+    requests().add(PCMNWE::queryScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (reply.failed()) {
+            s->scoreLabel_->setText(cleanedScore(pf::Value(GlobalUtils::getTotalScore())));
+            return;
+        }
+        // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
+        // the stored and shown balance.
+        auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
+        if (!model || model->usable_score.empty()) return;
+        s->scoreModel_ = model;
+        auto& defaults = pf::UserDefaults::standard();
+        defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
+        defaults.setString("consumers_limit", model->consumers_limit);
+        defaults.synchronize();
+        s->scoreLabel_->setText(cleanedScore(pf::Value(model->usable_score)));
+    }));
 }
 
 void HomeViewController::getNewsPoint() {

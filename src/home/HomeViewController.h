@@ -58,7 +58,6 @@ public:
     static constexpr long kGuideSecondTag = 1002;
     static constexpr const char* kInviteText = "注册澜享汇赠送1000积分";
     static constexpr const char* kWalletInviteText = "注册即有机会赢取iPhone6s";
-    static constexpr const char* kScorePath = "score/queryScore";
     static constexpr const char* kTaskPath = "task/isTask";
     static constexpr const char* kSettingMessagePath = "portrait/settingMessage";
     static constexpr const char* kGuideLoadedKey = "guideOPLoaded";

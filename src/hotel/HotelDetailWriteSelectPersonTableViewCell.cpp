@@ -1,6 +1,6 @@
 #include "hotel/HotelDetailWriteSelectPersonTableViewCell.h"
 
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"

@@ -4,15 +4,15 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "common_info/ContactModel.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/SharedSelf.h"
 #include "core/StringCommon.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailWriteViewController.h"
 #include "hotel/HotelHelpers.h"
@@ -232,10 +232,11 @@ void HotelDetailWriteViewController::payBtn_click() {
 }
 
 void HotelDetailWriteViewController::showPayKeypad() {
-    auto keypad = ZCTradeView::create();
-    keypad->setDelegate(std::static_pointer_cast<ZCTradeViewDelegate>(sharedSelf(this)));
-    keypad->show();
-    payPswView_ = keypad;
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    Router::perform(Contracts::kPayPasswordKeypad, Contracts::PayPassword{}, sharedSelf(this),
+                    [weak](const Contracts::PayPasswordOutcome& outcome) {
+                        if (auto self = weak.lock()) self->keypadAnswered(outcome);
+                    });
 }
 
 void HotelDetailWriteViewController::showPointsSheet() {
@@ -264,14 +265,16 @@ void HotelDetailWriteViewController::showPointsSheet() {
     hotelPayWithPoints_ = sheet;
 }
 
-void HotelDetailWriteViewController::finish(const std::optional<std::string>& digits, long index) {
+void HotelDetailWriteViewController::keypadAnswered(const Contracts::PayPasswordOutcome& outcome) {
+    using Kind = Contracts::PayPasswordOutcome::Kind;
+    if (outcome.kind == Kind::Closed) return;
     const auto stored = GlobalUtils::secretForKey("zhifuPwd");
-    if (digits && stored && !stored->empty() && StringCommon::md5(*digits) == pf::toUpper(*stored)) {
-        if (auto keypad = payPswView_.lock()) keypad->removeFromSuperview();
+    if (outcome.kind == Kind::Accepted && stored && !stored->empty() &&
+        StringCommon::md5(outcome.digits) == pf::toUpper(*stored)) {
         placeOrder();
         return;
     }
-    if (index != 0) {
+    if (outcome.kind != Kind::Forgotten) {
         // A refusal never shows the success icon.
         ProgressOverlayPCM::showError(kWrongPassword);
         return;

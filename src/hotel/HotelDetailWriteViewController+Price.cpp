@@ -6,11 +6,12 @@
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/SharedSelf.h"
-#include "flight/NewFlightPriceDetail.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "widgets/NewFlightPriceDetail.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailWriteViewController.h"
 #include "hotel/MoneyViewCell.h"
+#include "core/PCMNWE+Payment.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/detail/RedPecketModel.h"
@@ -22,7 +23,7 @@
 
 void HotelDetailWriteViewController::requesAccount() {
     std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::queryHotelBookingScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::queryScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();

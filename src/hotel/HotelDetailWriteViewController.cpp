@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common_info/ContactModel.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
-#include "flight/order/RedPacketOrderModel.h"
-#include "flight/order/TRFlightPassengerCell.h"
+#include "core/booking/RedPacketOrderModel.h"
+#include "widgets/TRFlightPassengerCell.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailWriteRoomNumCell.h"
 #include "hotel/HotelDetailWriteSelectBillTableViewCell.h"
@@ -66,6 +66,7 @@ HotelDetailWriteViewController::~HotelDetailWriteViewController() {
 
 void HotelDetailWriteViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    Router::markReturnPoint(*this, Routes::kReturnBookingOrOrders);
     setTitle(kTitle);
     view()->accessibilityIdentifier = typeName();
     view()->backgroundColor = pf::Color::white();
@@ -445,12 +446,10 @@ void HotelDetailWriteViewController::didSelectRowAtIndexPath(pf::TableView& tabl
     } else if (indexPath.section == kWriteGuestSection && indexPath.row >= 1) {
         const size_t i = size_t(indexPath.row - 1);
         if (i >= passengerMutArray_.size()) return;
-        memberIndex_ = long(i);
-        auto editor = std::make_shared<AddTravellerViewController>();
-        editor->delegate = std::static_pointer_cast<AddTravellerViewControllerDelegate>(sharedSelf(this));
-        editor->isEdit = true;
-        editor->travellerModel = std::static_pointer_cast<TravellerModel>(passengerMutArray_[i]->copyRecord());
-        if (auto nav = navigationController()) nav->pushViewController(editor, true);
+        Contracts::EditTraveller edit;
+        edit.isEdit = true;
+        edit.traveller = std::static_pointer_cast<TravellerModel>(passengerMutArray_[i]->copyRecord());
+        editTraveller(edit, i);
     } else if (indexPath.section == kWriteContactSection) {
         addLinkMan();
     }
@@ -491,52 +490,52 @@ void HotelDetailWriteViewController::sureBtnClickedCatchTime(const std::string& 
 }
 
 void HotelDetailWriteViewController::addTraveler() {
-    auto nav = navigationController();
-    if (!nav) return;
-    auto self = sharedSelf(this);
+    if (!navigationController()) return;
     if (GlobalUtils::isUserLogin()) {
-        auto picker = std::make_shared<TravellerViewController>();
-        picker->delegate = std::static_pointer_cast<TravellerViewControllerDelegate>(self);
-        picker->source = "1";
-        picker->travelType = 2;
-        picker->maxSelectedNum = roomNum_;
-        picker->travellerSourceType = 1;
-        picker->selectedPassengerArray = passengerMutArray_;
-        nav->pushViewController(picker, true);
+        Contracts::PickTravellers pick;
+        pick.source = "1";
+        pick.travelType = 2;
+        pick.maxSelectedNum = roomNum_;
+        pick.travellerSourceType = 1;
+        pick.selected = passengerMutArray_;
+        std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+        Router::perform(Contracts::kPickTravellers, pick, sharedSelf(this), [weak](const Travellers& chosen) {
+            if (auto self = weak.lock()) self->travellersChosen(chosen);
+        });
         return;
     }
-    memberIndex_ = long(passengerMutArray_.size());
-    auto editor = std::make_shared<AddTravellerViewController>();
-    editor->delegate = std::static_pointer_cast<AddTravellerViewControllerDelegate>(self);
-    editor->tentCertType = "1";
-    editor->isEdit = false;
-    editor->isOrder = true;
-    editor->travelType = 2;
-    nav->pushViewController(editor, true);
+    Contracts::EditTraveller add;
+    add.tentCertType = "1";
+    add.isOrder = true;
+    add.travelType = 2;
+    editTraveller(add, passengerMutArray_.size());
 }
 
-void HotelDetailWriteViewController::travellerViewControllerDelegate(TravellerViewController&,
-                                                                     const Travellers& passengerArray) {
+void HotelDetailWriteViewController::editTraveller(const Contracts::EditTraveller& edit, size_t index) {
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    Router::perform(Contracts::kEditTraveller, edit, sharedSelf(this),
+                    [weak, index](const Contracts::TravellerOutcome& outcome) {
+                        if (auto self = weak.lock()) self->travellerEdited(outcome, index);
+                    });
+}
+
+void HotelDetailWriteViewController::travellersChosen(const Travellers& passengerArray) {
     passengerMutArray_ = passengerArray;
     reloadTable();
 }
 
-void HotelDetailWriteViewController::addTravellerViewControllerDelegateEditTraveller(
-    AddTravellerViewController&, const std::shared_ptr<TravellerModel>& traveller) {
-    if (!traveller) return;
-    const size_t i = size_t(memberIndex_);
-    if (i < passengerMutArray_.size()) {
-        passengerMutArray_[i] = traveller;
-    } else {
-        passengerMutArray_.push_back(traveller);
+void HotelDetailWriteViewController::travellerEdited(const Contracts::TravellerOutcome& outcome, size_t index) {
+    if (outcome.kind == Contracts::TravellerOutcome::Kind::Deleted) {
+        if (index < passengerMutArray_.size()) passengerMutArray_.erase(passengerMutArray_.begin() + long(index));
+        reloadTable();
+        return;
     }
-    reloadTable();
-}
-
-void HotelDetailWriteViewController::addTravellerViewControllerDelegateDeleteTraveller(
-    AddTravellerViewController&, const std::shared_ptr<TravellerModel>&) {
-    const size_t i = size_t(memberIndex_);
-    if (i < passengerMutArray_.size()) passengerMutArray_.erase(passengerMutArray_.begin() + long(i));
+    if (!outcome.traveller) return;
+    if (index < passengerMutArray_.size()) {
+        passengerMutArray_[index] = outcome.traveller;
+    } else {
+        passengerMutArray_.push_back(outcome.traveller);
+    }
     reloadTable();
 }
 
@@ -552,31 +551,22 @@ void HotelDetailWriteViewController::hotelDetailTravelerCellWithIndex(long index
 }
 
 void HotelDetailWriteViewController::addLinkMan() {
-    auto nav = navigationController();
-    if (!nav) return;
-    auto self = sharedSelf(this);
+    if (!navigationController()) return;
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto chosen = [weak](const std::shared_ptr<ContactModel>& contact) {
+        if (auto self = weak.lock()) self->contactChosen(contact);
+    };
     if (GlobalUtils::isUserLogin()) {
-        auto picker = std::make_shared<ContactViewController>();
-        picker->delegate = std::static_pointer_cast<ContactViewControllerDelegate>(self);
-        picker->isAccount = false;
-        picker->contactModel = contactModel_;
-        nav->pushViewController(picker, true);
+        Router::perform(Contracts::kPickContact, Contracts::PickContact{contactModel_}, sharedSelf(this), chosen);
         return;
     }
-    auto editor = std::make_shared<AddContactViewController>();
-    editor->delegate = std::static_pointer_cast<AddContactViewControllerDelegate>(self);
-    editor->isAdd = true;
-    nav->pushViewController(editor, true);
+    Router::perform(Contracts::kEditContact, Contracts::EditContact{}, sharedSelf(this),
+                    [chosen](const Contracts::ContactOutcome& outcome) {
+                        if (outcome.kind == Contracts::ContactOutcome::Kind::Saved) chosen(outcome.contact);
+                    });
 }
 
-void HotelDetailWriteViewController::contactViewControllerDelegate(ContactViewController&,
-                                                                   const std::shared_ptr<ContactModel>& contactModel) {
-    contactModel_ = contactModel;
-    reloadTable();
-}
-
-void HotelDetailWriteViewController::addContactViewControllerDelegateEditContact(
-    AddContactViewController&, const std::shared_ptr<ContactModel>& contact) {
+void HotelDetailWriteViewController::contactChosen(const std::shared_ptr<ContactModel>& contact) {
     contactModel_ = contact;
     reloadTable();
 }

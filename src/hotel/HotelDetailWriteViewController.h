@@ -28,12 +28,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
-#include "common_info/AddContactViewController.h"
-#include "common_info/AddTravellerViewController.h"
-#include "common_info/ContactViewController.h"
-#include "common_info/TravellerViewController.h"
+#include "base/Contracts.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -58,14 +54,9 @@ class TravellerModel;
 class HotelDetailWriteViewController : public BaseViewController,
                                        public pf::TableViewDataSource,
                                        public pf::TableViewDelegate,
-                                       public TravellerViewControllerDelegate,
-                                       public AddTravellerViewControllerDelegate,
-                                       public ContactViewControllerDelegate,
-                                       public AddContactViewControllerDelegate,
                                        public HotelRoomDetailViewDelegate,
                                        public CSTimerPickViewDelegate,
-                                       public pf::TextFieldDelegate,
-                                       public ZCTradeViewDelegate {
+                                       public pf::TextFieldDelegate {
 public:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
     using OrderParameters = std::vector<std::pair<std::string, std::string>>;
@@ -145,7 +136,6 @@ public:
     const std::shared_ptr<pf::Button>& detailBtn() const { return detailBtn_; }
     const std::shared_ptr<pf::Button>& payBtn() const { return payBtn_; }
     std::shared_ptr<NewFlightPriceDetail> myflightcell() const { return myflightcell_.lock(); }
-    std::shared_ptr<ZCTradeView> payPswView() const { return payPswView_.lock(); }
     std::shared_ptr<HotelPayWithPoints> hotelPayWithPoints() const { return hotelPayWithPoints_.lock(); }
     std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return hotelRoomDetailView_.lock(); }
     const std::shared_ptr<CSTimerPickView>& timePicker() const { return timePicker_; }
@@ -191,19 +181,15 @@ public:
     // The cancellation note of the points sheet.
     std::string payTips() const;
 
+    // ---- What the pickers, forms and the keypad hand back ----
+    void travellersChosen(const Travellers& passengerArray);
+    // The traveller form's save or delete of the guest at `index` (one past the last: adding).
+    void travellerEdited(const Contracts::TravellerOutcome& outcome, size_t index);
+    void contactChosen(const std::shared_ptr<ContactModel>& contact);
+    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
     // ---- Delegates ----
-    void travellerViewControllerDelegate(TravellerViewController& picker, const Travellers& passengerArray) override;
-    void addTravellerViewControllerDelegateEditTraveller(AddTravellerViewController& form,
-                                                         const std::shared_ptr<TravellerModel>& traveller) override;
-    void addTravellerViewControllerDelegateDeleteTraveller(AddTravellerViewController& form,
-                                                           const std::shared_ptr<TravellerModel>& traveller) override;
-    void contactViewControllerDelegate(ContactViewController& picker,
-                                       const std::shared_ptr<ContactModel>& contactModel) override;
-    void addContactViewControllerDelegateEditContact(AddContactViewController& form,
-                                                     const std::shared_ptr<ContactModel>& contact) override;
     void notificationRemoveCoverView() override;
     void sureBtnClickedCatchTime(const std::string& time) override;
-    void finish(const std::optional<std::string>& digits, long index) override;
     bool shouldEndEditing(pf::TextField& field) override;
     void didEndEditing(pf::TextField& field) override;
 
@@ -221,6 +207,7 @@ public:
     std::string typeName() const override { return "HotelDetailWriteViewController"; }
 
 private:
+    void editTraveller(const Contracts::EditTraveller& edit, size_t index);
     bool isPrepay() const { return reserveType_ == 2; }
     bool hotelHasCode() const;
     void buildBottomBar();
@@ -255,7 +242,6 @@ private:
     std::shared_ptr<ContactModel> contactModel_;
     std::vector<std::string> timerArr_;
     std::string arriveTime_;
-    long memberIndex_ = 0;
     std::optional<std::string> orderNum_;
     bool isOpenYouHuiQuanYi_ = false;
     std::optional<pf::Point> offset_;
@@ -284,7 +270,6 @@ private:
     std::weak_ptr<MoneyViewCell> moneyViewCell_;
     std::weak_ptr<HotelRoomDetailView> hotelRoomDetailView_;
     std::weak_ptr<pf::View> cover_;
-    std::weak_ptr<ZCTradeView> payPswView_;
     std::weak_ptr<HotelPayWithPoints> hotelPayWithPoints_;
     std::shared_ptr<CSTimerPickView> timePicker_;
     bool observing_ = false;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
 #include "hotel/HotelDetailWriteSelectPersonTableViewCell.h"
 #include "hotel/PointsPayTableViewCell.h"

@@ -56,8 +56,9 @@ void registerRoutes() {
         list->setIsRefresh(params["isRefresh"].toBool());
         return list;
     });
-    Router::registerScreen(Routes::kHotelOrderDetail, [](const pf::Value& params) {
+    Router::registerScreenWithResult(Routes::kHotelOrderDetail, [](const pf::Value& params, Router::Completion result) {
         auto detail = std::make_shared<HotelOrderDetailViewController>();
+        detail->setHandBack(std::move(result));
         detail->setCode(params["code"].toString());
         detail->setShowNavigationRight(params["showNavigationRight"].toBool());
         auto item = PCMOrderListModel::fromDictionary(params["model"]);

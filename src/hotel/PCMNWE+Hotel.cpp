@@ -28,11 +28,6 @@ PCMNWE::Request PCMNWE::saveHotelOrder(const pf::Value& fields, Handler handler)
     return HotelHelpers::post("hotelOfHte/saveOrder", fields, std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::queryHotelBookingScore(const std::string& memberId, Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + "score/queryScore",
-                                               pf::Value::makeDict({{"crvo.memberId", memberId}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::queryHotelCouponRules(const std::string& memberId, Handler handler) {
     return HotelHelpers::post("staffWelfare/QueryCouponRules",
                               pf::Value::makeDict({{"memberId", memberId}, {"orderType", "2"}}), std::move(handler));
@@ -49,32 +44,4 @@ PCMNWE::Request PCMNWE::checkHotelCardNumber(const std::string& cardType, const 
                               pf::Value::makeDict({{"rfo.creditCardInfo.cardtype", cardType},
                                                    {"rfo.creditCardInfo.cardNumber", cardNumber}}),
                               std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::walletMoney(const std::string& memberId, Handler handler) {
-    return HotelHelpers::post("wallet/getWalletMoney", pf::Value::makeDict({{"memberId", memberId}}),
-                              std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::paymentSecurityDetails(const std::string& memberId, Handler handler) {
-    return HotelHelpers::post("member/detailsSecurity", pf::Value::makeDict({{"memberId", memberId}}),
-                              std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::walletConsume(const std::string& memberId, const std::string& totalMoney,
-                                      const std::string& consumeOrder, const std::string& consumeWay,
-                                      Handler handler) {
-    return HotelHelpers::post("wallet/addConsume",
-                              pf::Value::makeDict({{"memberId", memberId},
-                                                   {"totalMoney", totalMoney},
-                                                   {"consumeOrder", consumeOrder},
-                                                   {"consumeWay", consumeWay}}),
-                              std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::payOrderRequest(bool alipay, const std::string& orderNum, const std::string& prodType,
-                                        Handler handler) {
-    const std::string url = AppSettings::shared().mainHost() + (alipay ? "pay/alipay/gopay" : "pay/tenpay/gopay");
-    return ZqvNetAPIClient::postRequestWithUrl(
-        url, pf::Value::makeDict({{"orderNum", orderNum}, {"prodType", prodType}}), std::move(handler));
 }

@@ -1,7 +1,6 @@
 #pragma once
 // PCMNWE: the requests of the hotel booking, payment and hotel order screens. Each posts to the
-// main service base + path, except the points balance (points service base) and the two payment
-// orders, which go to the main service host (the main base without "rest/").
+// main service base + path.
 #include <string>
 
 #include "core/PCMNWE.h"
@@ -21,9 +20,6 @@ Request cancelHotelOrder(const pf::Value& fields, Handler handler);
 Request saveHotelOrder(const pf::Value& fields, Handler handler);
 
 // ---- Hotel booking ----
-// "score/queryScore" on the points service base with "crvo.memberId": `data`.`usable_score` is
-// the member's usable points (PCMAccountScoreModel).
-Request queryHotelBookingScore(const std::string& memberId, Handler handler);
 // "staffWelfare/QueryCouponRules" with `memberId` and `orderType` "2" (hotel): `data` lists the
 // member's coupons (RedPecketModel).
 Request queryHotelCouponRules(const std::string& memberId, Handler handler);
@@ -35,15 +31,7 @@ Request hotelCardTypes(Handler handler);
 // "hotelOfHte/checkCardNo" with "rfo.creditCardInfo.cardtype" and
 // "rfo.creditCardInfo.cardNumber".
 Request checkHotelCardNumber(const std::string& cardType, const std::string& cardNumber, Handler handler);
-// "wallet/getWalletMoney" with `memberId`: `bamances` inside `data` is the cash balance.
-Request walletMoney(const std::string& memberId, Handler handler);
-// "member/detailsSecurity" with `memberId`: `paymentCode` and `isOnoff` inside `data`.
-Request paymentSecurityDetails(const std::string& memberId, Handler handler);
-// "wallet/addConsume" with `memberId`, `totalMoney`, `consumeOrder` and `consumeWay`.
-Request walletConsume(const std::string& memberId, const std::string& totalMoney, const std::string& consumeOrder,
-                      const std::string& consumeWay, Handler handler);
-// "pay/alipay/gopay" (alipay true) or "pay/tenpay/gopay" on the main service host, with
-// `orderNum` and `prodType`.
-Request payOrderRequest(bool alipay, const std::string& orderNum, const std::string& prodType, Handler handler);
+// The payment-password details, the wallet, the points balance and the payment orders are the
+// shared requests of core/PCMNWE+Payment.h.
 
 }  // namespace PCMNWE

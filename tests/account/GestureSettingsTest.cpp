@@ -3,6 +3,9 @@
 #include "account/PCMTouchLockModifyViewController.h"
 #include "account/PCMTouchLockSetViewController.h"
 #include "app/MenuViewController.h"
+#include "base/BaseViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Switch.h"
@@ -312,6 +315,25 @@ TEST_F(GestureSettingsTest, ForgottenStartupPatternEndsBackOnTheRootMenu) {
     ASSERT_EQ(nav()->viewControllers().front(), menu);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
     EXPECT_EQ(saves().size(), 1u);  // the lock state is not touched
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GestureSettingsTest, BackGoesToTheSettingsInTheStackElseOneLevelUp) {
+    auto settings = std::make_shared<BaseViewController>();
+    auto between = std::make_shared<BaseViewController>();
+    for (bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "settings in the stack" : "no settings");
+        auto root = nav()->viewControllers().front();
+        nav()->setViewControllers({root, settings, between}, false);
+        if (marked) Router::markReturnPoint(*settings, Routes::kReturnSettings);
+        openList();
+        ASSERT_TRUE(d.tap("special_navbar_back")) << d.lastError() << d.describe();
+        d.pump(1);
+        EXPECT_EQ(nav()->topViewController(), marked ? settings : between);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The payment keypad: local check, try counter, 600-second lock, cancelling and sheet isolation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "account/AccountRoutes.h"
 #include "account/ZCTradeInputView.h"
 #include "account/ZCTradeKeyboard.h"
 #include "account/ZCTradeView.h"
+#include "base/Contracts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
@@ -268,3 +271,44 @@ TEST_F(TradeKeypad, TitleTypeChoosesTheTitle) {
 }
 
 }  // namespace
+
+// The keypad as other features raise it: by its route, each answer reaching the completion as an
+// outcome, the digits typed one by one.
+TEST_F(TradeKeypad, TheRouteHandsEachAnswerToItsCompletionAndClosingOnce) {
+    using Kind = Contracts::PayPasswordOutcome::Kind;
+    AccountRoutes::registerRoutes();
+    std::vector<Contracts::PayPasswordOutcome> heard;
+    auto raise = [&](unsigned long titleType) {
+        ASSERT_TRUE(Router::perform(Contracts::kPayPasswordKeypad, Contracts::PayPassword{titleType}, nullptr,
+                                    [&heard](const Contracts::PayPasswordOutcome& o) { heard.push_back(o); }));
+        d.pump(ZCTradeView::kAnimationDuration);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Kind kind;
+        std::string digits;
+        long triesLeft;
+        bool stays;  // the keypad is still up after it
+    };
+    raise(1);
+    EXPECT_TRUE(d.sees(ZCTradeInputView::kWalletTitle));
+    const std::vector<Step> steps = {
+        {"a wrong entry", [&] { enter("111111"); }, Kind::Wrong, "111111", 3, true},
+        {"the right digits", [&] { enter("123456"); }, Kind::Accepted, "123456", 0, false},
+        {"raised again, a wrong entry", [&] { raise(0); enter("222222"); }, Kind::Wrong, "222222", 3, true},
+        {"find password", [&] { ASSERT_TRUE(d.tap(ZCTradeInputView::kFindTitle)); }, Kind::Forgotten, "", 0, false},
+        {"raised again and cancelled", [&] { raise(0); ASSERT_TRUE(d.tapAt({10, 10})); }, Kind::Closed, "", 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const size_t before = heard.size();
+        step.act();
+        d.pump(ZCTradeView::kAnimationDuration);
+        ASSERT_EQ(heard.size(), before + 1) << "one answer a step";
+        EXPECT_EQ(heard.back().kind, step.kind);
+        EXPECT_EQ(heard.back().digits, step.digits);
+        EXPECT_EQ(heard.back().triesLeft, step.triesLeft);
+        EXPECT_EQ(d.find("ZCTradeView.cover") != nullptr, step.stays);
+    }
+}

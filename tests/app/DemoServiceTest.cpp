@@ -12,7 +12,7 @@
 #include "app/DemoService.h"
 #include "core/AppSettings.h"
 #include "account/PCMNWE+Account.h"
-#include "orders/PCMNWE+Orders.h"
+#include "core/orders/PCMNWE+Orders.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Value.h"

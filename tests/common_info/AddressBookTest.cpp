@@ -5,7 +5,7 @@
 #include "CommonInfoFixture.h"
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddressBookTableViewController.h"
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 #include "common_info/HanziInitialLetter.h"
 #include "common_info/ZCAddressBook.h"
 #include "platform/ui/SearchBar.h"

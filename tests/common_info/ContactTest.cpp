@@ -4,7 +4,7 @@
 
 #include "CommonInfoFixture.h"
 #include "common_info/AddContactViewController.h"
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 #include "common_info/ContactViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CommonInfoFixture.h"
-#include "common_info/ContactModel.h"
-#include "common_info/PCMInvoiceAddressModel.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/PCMInvoiceAddressModel.h"
 #include "common_info/PCMNWE+CommonInfo.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/NotificationManager.h"
 #include "platform/lists/TableView.h"
 

@@ -4,7 +4,7 @@
 
 #include "CommonInfoFixture.h"
 #include "common_info/AddTravellerViewController.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/foundation/Calendar.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonInfoFixture.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "common_info/TravellerTableViewCell.h"
 #include "common_info/TravellerViewController.h"
 #include "platform/ui/Button.h"

@@ -199,8 +199,6 @@ TEST_F(FlightPaySuccess, HotelShareKindAndBookedHeadline) {
 
 }  // namespace
 
-#include "flight/order/InlandFlightsDetailViewController.h"
-
 namespace {
 
 class NamedScreen : public pf::ViewController {
@@ -215,7 +213,8 @@ private:
 TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
     // Paid straight after the form: back to the form.
     open(R"({"orderSourceType":1,"orderNum":"F1","orderPush":true})");
-    auto form = std::make_shared<InlandFlightsDetailViewController>();
+    auto form = std::make_shared<NamedScreen>("InlandFlightsDetailViewController");
+    Router::markReturnPoint(*form, Routes::kReturnFlightOrderForm);
     auto root = nav->viewControllers().front();
     nav->setViewControllers({root, form, shown}, false);
     d.pump(1);
@@ -228,6 +227,7 @@ TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
     open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
     auto lower = std::make_shared<NamedScreen>("PCMOrderListWaitPayViewController");
     auto upper = std::make_shared<NamedScreen>("HotelOrderListViewController");
+    for (const auto& screen : {lower, upper}) Router::markReturnPoint(*screen, Routes::kReturnBookingOrOrders);
     nav->setViewControllers({nav->viewControllers().front(), lower, upper, shown}, false);
     d.pump(1);
     ASSERT_TRUE(d.tap("返回"));

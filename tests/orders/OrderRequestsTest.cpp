@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "OrdersFixture.h"
-#include "orders/PCMNWE+Orders.h"
+#include "core/orders/PCMNWE+Orders.h"
 #include "support/Json.h"
 
 using pf::Value;

@@ -3,8 +3,9 @@
 //   qv_layercheck <checkout> <layers file>
 // The layers file has one line per application folder, bottom first: "<folder>: <used folder>...".
 // A file under src/<folder>/ may include its own folder, the platform and the folders it uses;
-// never the test harness ("support/"). Every folder under src/ must be declared. The platform
-// includes no application folder.
+// never the test harness ("support/"). Every folder under src/ must be declared. A feature (any
+// folder but core, widgets, base and app) uses no other feature: features reach each other by
+// route and share what lives in core/ and widgets/. The platform includes no application folder.
 // Unity builds compile the sources of one library (or test folder) together, a few at a time,
 // so a name defined in an anonymous namespace of two files of one library clashes as soon as the
 // two land in one batch; the check reports such names whatever the batches are today.
@@ -186,6 +187,18 @@ int main(int argc, char** argv) {
         ++breaches;
     };
 
+    static const std::set<std::string> kShared = {"core", "widgets", "base", "app"};
+    for (const auto& name : layers.order) {
+        if (kShared.count(name)) continue;
+        for (const auto& used : layers.uses[name]) {
+            if (!kShared.count(used)) {
+                breach(root / "src/CMakeLists.txt", 0,
+                       "src/" + name + " declares that it uses the feature " + used +
+                           "; features reach each other by route (base/Contracts.h) and share what lives in "
+                           "core/ and widgets/");
+            }
+        }
+    }
     for (const auto& entry : fs::directory_iterator(root / "src")) {
         if (!entry.is_directory()) continue;
         const std::string name = entry.path().filename().string();

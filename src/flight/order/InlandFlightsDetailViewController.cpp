@@ -5,9 +5,10 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "common_info/ContactModel.h"
-#include "common_info/PCMNWE+CommonInfo.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/PCMNWE+Booking.h"
+#include "core/booking/TravellerModel.h"
+#include "core/PCMNWE+Payment.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/GlobalUtils+Member.h"
@@ -18,14 +19,14 @@
 #include "core/SharedSelf.h"
 #include "core/StringCommon.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
-#include "flight/NewFlightPriceDetail.h"
+#include "widgets/NewFlightPriceDetail.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/TipOneView.h"
 #include "flight/order/FlightCouponModel.h"
 #include "flight/order/FlightDetailMessageView.h"
 #include "flight/order/FlightPreviousInfoModel.h"
 #include "flight/order/PCMNWE+FlightOrder.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "flight/order/TRGbsPlaneCouponBean.h"
 #include "flight/order/TROrderInforModel.h"
 #include "flight/TRPaySuccessViewController.h"
@@ -129,6 +130,7 @@ double InlandFlightsDetailViewController::barHeight() const { return orderW(45);
 
 void InlandFlightsDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    Router::markReturnPoint(*this, Routes::kReturnFlightOrderForm);
     view()->accessibilityIdentifier = typeName();
     emplayerMemberFullCut();
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
@@ -155,7 +157,7 @@ void InlandFlightsDetailViewController::viewDidLoad() {
     });
     tap->cancelsTouchesInView = false;
     view()->addGestureRecognizer(tap);
-    pf::NotificationCenter::defaultCenter().addObserver(self, AddContactViewController::kDeleteNotification,
+    pf::NotificationCenter::defaultCenter().addObserver(self, Contracts::kContactDeletedNotification,
                                                         &InlandFlightsDetailViewController::compareDelegateContract);
     pf::UserDefaults::standard().setString(kOrderNumKey, "");
     pf::UserDefaults::standard().synchronize();
@@ -294,7 +296,7 @@ void InlandFlightsDetailViewController::addDefaltLinkMan() {
 
 void InlandFlightsDetailViewController::searchAccountBalance() {
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
-    requests().add(PCMNWE::queryFlightOrderScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::queryScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
@@ -839,47 +841,42 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::reimbursed
 // ---------------------------------------------------------------------------------------------
 // Passengers, contact, checks and the order road
 
-void InlandFlightsDetailViewController::pushScreen(const std::shared_ptr<pf::ViewController>& screen) {
-    if (auto nav = navigationController()) nav->pushViewController(screen, true);
-}
-
 void InlandFlightsDetailViewController::addTraveler() {
-    auto self = sharedSelf(this);
+    std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     if (GlobalUtils::isUserLogin()) {
-        auto picker = std::make_shared<TravellerViewController>();
-        picker->canSelectChild = checkIfCanSelectChild();
-        picker->delegate = std::static_pointer_cast<TravellerViewControllerDelegate>(self);
-        picker->travelType = 1;
-        picker->source = "1";
-        picker->travellerSourceType = 1;
-        picker->selectedPassengerArray = adultArray_;
-        picker->selectedPassengerArray.insert(picker->selectedPassengerArray.end(), childrenArray_.begin(),
-                                              childrenArray_.end());
-        pushScreen(picker);
+        Contracts::PickTravellers pick;
+        pick.canSelectChild = checkIfCanSelectChild();
+        pick.travelType = 1;
+        pick.source = "1";
+        pick.travellerSourceType = 1;
+        pick.selected = adultArray_;
+        pick.selected.insert(pick.selected.end(), childrenArray_.begin(), childrenArray_.end());
+        Router::perform(Contracts::kPickTravellers, pick, sharedSelf(this), [weak](const Travellers& chosen) {
+            if (auto self = weak.lock()) self->travellersChosen(chosen);
+        });
         return;
     }
-    auto form = std::make_shared<AddTravellerViewController>();
-    form->delegate = std::static_pointer_cast<AddTravellerViewControllerDelegate>(self);
-    form->tentCertType = "1";
-    form->isEdit = false;
-    form->isOrder = true;
-    pushScreen(form);
+    Contracts::EditTraveller add;
+    add.tentCertType = "1";
+    add.isOrder = true;
+    Router::perform(Contracts::kEditTraveller, add, sharedSelf(this), [weak](const Contracts::TravellerOutcome& outcome) {
+        if (auto self = weak.lock()) self->travellerEdited(outcome, std::nullopt);
+    });
 }
 
 void InlandFlightsDetailViewController::addLinkMan() {
-    auto self = sharedSelf(this);
+    std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
+    auto chosen = [weak](const std::shared_ptr<ContactModel>& contact) {
+        if (auto self = weak.lock()) self->contactChosen(contact);
+    };
     if (GlobalUtils::isUserLogin()) {
-        auto picker = std::make_shared<ContactViewController>();
-        picker->delegate = std::static_pointer_cast<ContactViewControllerDelegate>(self);
-        picker->isAccount = false;
-        picker->contactModel = contactModel_;
-        pushScreen(picker);
+        Router::perform(Contracts::kPickContact, Contracts::PickContact{contactModel_}, sharedSelf(this), chosen);
         return;
     }
-    auto form = std::make_shared<AddContactViewController>();
-    form->delegate = std::static_pointer_cast<AddContactViewControllerDelegate>(self);
-    form->isAdd = true;
-    pushScreen(form);
+    Router::perform(Contracts::kEditContact, Contracts::EditContact{}, sharedSelf(this),
+                    [chosen](const Contracts::ContactOutcome& outcome) {
+                        if (outcome.kind == Contracts::ContactOutcome::Kind::Saved) chosen(outcome.contact);
+                    });
 }
 
 void InlandFlightsDetailViewController::flightDetailTravelerCellWithIndex(long index, long type) {
@@ -889,14 +886,16 @@ void InlandFlightsDetailViewController::flightDetailTravelerCellWithIndex(long i
 
 void InlandFlightsDetailViewController::editButtonClick(long row) {
     if (row < 1 || size_t(row - 1) >= passengerMutArray_.size()) return;
-    auto form = std::make_shared<AddTravellerViewController>();
-    form->delegate = std::static_pointer_cast<AddTravellerViewControllerDelegate>(sharedSelf(this));
-    form->isEdit = true;
-    form->isOrder = true;
-    form->travelType = 1;
-    form->travellerModel = passengerMutArray_[size_t(row - 1)];
-    form->travelFromDetailVcEditindex = row - 1;
-    pushScreen(form);
+    Contracts::EditTraveller edit;
+    edit.isEdit = true;
+    edit.isOrder = true;
+    edit.travelType = 1;
+    edit.traveller = passengerMutArray_[size_t(row - 1)];
+    std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
+    Router::perform(Contracts::kEditTraveller, edit, sharedSelf(this),
+                    [weak, index = row - 1](const Contracts::TravellerOutcome& outcome) {
+                        if (auto self = weak.lock()) self->travellerEdited(outcome, index);
+                    });
 }
 
 void InlandFlightsDetailViewController::removeTraveler(long row) {
@@ -910,32 +909,24 @@ void InlandFlightsDetailViewController::removeTraveler(long row) {
     });
 }
 
-void InlandFlightsDetailViewController::travellerViewControllerDelegate(TravellerViewController&,
-                                                                        const Travellers& passengerArray) {
+void InlandFlightsDetailViewController::travellersChosen(const Travellers& passengerArray) {
     passengerMutArray_ = passengerArray;
     distinguishAdultAndChild();
 }
 
-void InlandFlightsDetailViewController::addTravellerViewControllerDelegateEditTraveller(
-    AddTravellerViewController& form, const std::shared_ptr<TravellerModel>& traveller) {
-    if (!traveller) return;
-    if (form.isEdit) {
-        const long at = form.travelFromDetailVcEditindex;
-        if (at >= 0 && size_t(at) < passengerMutArray_.size()) passengerMutArray_[size_t(at)] = traveller;
+void InlandFlightsDetailViewController::travellerEdited(const Contracts::TravellerOutcome& outcome,
+                                                        std::optional<long> index) {
+    // Opened from the order the form offers no delete: only a save changes the passengers.
+    if (outcome.kind != Contracts::TravellerOutcome::Kind::Saved || !outcome.traveller) return;
+    if (index) {
+        if (*index >= 0 && size_t(*index) < passengerMutArray_.size()) passengerMutArray_[size_t(*index)] = outcome.traveller;
     } else {
-        passengerMutArray_.push_back(traveller);
+        passengerMutArray_.push_back(outcome.traveller);
     }
     distinguishAdultAndChild();
 }
 
-void InlandFlightsDetailViewController::contactViewControllerDelegate(ContactViewController&,
-                                                                      const std::shared_ptr<ContactModel>& contact) {
-    contactModel_ = contact;
-    reloadTable();
-}
-
-void InlandFlightsDetailViewController::addContactViewControllerDelegateEditContact(
-    AddContactViewController&, const std::shared_ptr<ContactModel>& contact) {
+void InlandFlightsDetailViewController::contactChosen(const std::shared_ptr<ContactModel>& contact) {
     contactModel_ = contact;
     reloadTable();
 }
@@ -1013,9 +1004,11 @@ bool InlandFlightsDetailViewController::checkValue() {
 }
 
 void InlandFlightsDetailViewController::showKeypad() {
-    tradeView_ = ZCTradeView::create();
-    tradeView_->setDelegate(std::static_pointer_cast<ZCTradeViewDelegate>(sharedSelf(this)));
-    tradeView_->show();
+    std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
+    Router::perform(Contracts::kPayPasswordKeypad, Contracts::PayPassword{}, sharedSelf(this),
+                    [weak](const Contracts::PayPasswordOutcome& outcome) {
+                        if (auto self = weak.lock()) self->keypadAnswered(outcome);
+                    });
 }
 
 void InlandFlightsDetailViewController::pushToNextController() {
@@ -1842,13 +1835,15 @@ void InlandFlightsDetailViewController::inlandConfirmOrderViewControllerOrderSuc
     reloadTable();
 }
 
-void InlandFlightsDetailViewController::finish(const std::optional<std::string>& digits, long index) {
+void InlandFlightsDetailViewController::keypadAnswered(const Contracts::PayPasswordOutcome& outcome) {
+    using Kind = Contracts::PayPasswordOutcome::Kind;
+    if (outcome.kind == Kind::Closed) return;
     const std::string kept = pf::toUpper(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey).value_or(""));
-    if (digits && !kept.empty() && pf::toUpper(StringCommon::md5(*digits)) == kept) {
+    if (outcome.kind == Kind::Accepted && !kept.empty() && pf::toUpper(StringCommon::md5(outcome.digits)) == kept) {
         goToPayMentControllerWithPayNext(totalPrices_ > 0);
         return;
     }
-    if (index == 0) {
+    if (outcome.kind == Kind::Forgotten) {
         Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
         return;
     }

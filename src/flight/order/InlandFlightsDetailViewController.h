@@ -33,17 +33,13 @@
 #include <string>
 #include <vector>
 
-#include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
-#include "common_info/AddContactViewController.h"
-#include "common_info/AddTravellerViewController.h"
-#include "common_info/ContactViewController.h"
-#include "common_info/TravellerViewController.h"
+#include "base/Contracts.h"
 #include "flight/order/DeliveryModel.h"
 #include "flight/order/FligtRedPacketCell.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "flight/order/TRAccidentInsuranceInfoCell.h"
-#include "flight/order/TRFlightPassengerCell.h"
+#include "widgets/TRFlightPassengerCell.h"
 #include "flight/order/TRUseAccountBalance.h"
 #include "flight/pay/InlandConfirmOrderViewController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -81,11 +77,6 @@ class InlandFlightsDetailViewController : public BaseViewController,
                                           public FligtRedPacketCellDelegate,
                                           public TRUseAccountBalanceDelegate,
                                           public NewWriteOrderCellDelegate,
-                                          public TravellerViewControllerDelegate,
-                                          public AddTravellerViewControllerDelegate,
-                                          public ContactViewControllerDelegate,
-                                          public AddContactViewControllerDelegate,
-                                          public ZCTradeViewDelegate,
                                           public InlandConfirmOrderViewControllerDelegate {
 public:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
@@ -238,13 +229,11 @@ public:
     void flightDetailTravelerCellWithIndex(long index, long type) override;
     void editButtonClick(long row);
     void removeTraveler(long row);
-    void travellerViewControllerDelegate(TravellerViewController& picker, const Travellers& passengerArray) override;
-    void addTravellerViewControllerDelegateEditTraveller(AddTravellerViewController& form,
-                                                         const std::shared_ptr<TravellerModel>& traveller) override;
-    void contactViewControllerDelegate(ContactViewController& picker,
-                                       const std::shared_ptr<ContactModel>& contact) override;
-    void addContactViewControllerDelegateEditContact(AddContactViewController& form,
-                                                     const std::shared_ptr<ContactModel>& contact) override;
+    // What the traveller picker, the traveller form (editing the passenger at `index`, or adding
+    // with none) and the contact picker and form hand back.
+    void travellersChosen(const Travellers& passengerArray);
+    void travellerEdited(const Contracts::TravellerOutcome& outcome, std::optional<long> index);
+    void contactChosen(const std::shared_ptr<ContactModel>& contact);
     void distinguishAdultAndChild();
     bool checkIfCanSelectChild() const;
     void orderButton();
@@ -304,7 +293,8 @@ public:
     void showErrorMessageAlert(const std::string& message);
     // Back to the outbound flight list (which reloads), past the return list on a round trip.
     void backToFlightList();
-    void finish(const std::optional<std::string>& digits, long index) override;
+    // The payment keypad's answer.
+    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
     void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
     void compareDelegateContract(const pf::Notification& note);
     void createTimer();
@@ -330,7 +320,6 @@ private:
     void initOrderButton();
     void reloadTable();
     void showFormAlert(const std::string& message, const std::string& button = "确认");
-    void pushScreen(const std::shared_ptr<pf::ViewController>& screen);
     void showInfoPage(const std::string& title, const std::string& file);
     void computePrice();
     void setPointsLabelText(const std::string& text);
@@ -398,7 +387,6 @@ private:
     std::shared_ptr<pf::View> messageMonyTipView_;
     std::shared_ptr<pf::Label> shelterLabel_;
     std::shared_ptr<pf::TableView> infoTableView_;
-    std::shared_ptr<ZCTradeView> tradeView_;
     double keyboardShrink_ = 0;
     bool inPointsEntry_ = false;
     bool keyboardObserved_ = false;

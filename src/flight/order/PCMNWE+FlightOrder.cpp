@@ -22,11 +22,6 @@ PCMNWE::Request PCMNWE::searchFlightPreviousInfo(const std::string& memberId, Ha
                                std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::queryFlightOrderScore(const std::string& memberId, Handler handler) {
-    return postFlightOrderForm(AppSettings::shared().pointsBase(), "score/queryScore",
-                               pf::Value::makeDict({{"crvo.memberId", memberId}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::queryFlightCouponList(const std::string& memberId, Handler handler) {
     return postFlightOrderForm(AppSettings::shared().mainBase(), "coupon/couponlist.json",
                                pf::Value::makeDict({{"userCode", memberId}, {"couponType", "1"}}), std::move(handler));

@@ -13,8 +13,6 @@ Request queryFlightStaffCouponRules(const std::string& memberId, Handler handler
 // "wqflight/searchPreviousInfo" with `nameInfo` "airLine" and `infoId` (the member id). `data`:
 // FlightPreviousInfoModel.
 Request searchFlightPreviousInfo(const std::string& memberId, Handler handler);
-// "score/queryScore" on the points base with `crvo.memberId`. `data`: PCMAccountScoreModel.
-Request queryFlightOrderScore(const std::string& memberId, Handler handler);
 // "coupon/couponlist.json" with `userCode` (the member id) and `couponType` "1". `data`: the
 // coupons (FlightCouponModel).
 Request queryFlightCouponList(const std::string& memberId, Handler handler);

@@ -2,7 +2,7 @@
 // TRRedPacketOrderListModel: a list of order coupons as a reply delivers it (`code` the reply's
 // result code). No request of the application delivers one today.
 #include "core/ZqvBaseModel.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 
 class TRRedPacketOrderListModel : public ZqvBaseModel {
     QV_FIELDS(TRRedPacketOrderListModel,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/lists/TableViewCell.h"
+#include "platform/ui/AttributedString.h"
 
 namespace pf {
 class Button;

@@ -1,6 +1,6 @@
 #include "flight/order/TripFeeTableView.h"
 
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/SharedSelf.h"
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Label.h"

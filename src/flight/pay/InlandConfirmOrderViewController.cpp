@@ -1,26 +1,17 @@
 #include "flight/pay/InlandConfirmOrderViewController.h"
 
 #include <cmath>
-#include <map>
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils+Member.h"
-#include "core/GlobalUtils+Secrets.h"
-#include "core/NotificationDataManager.h"
-#include "core/PCMAccountModel.h"
-#include "core/SecurityDetails.h"
 #include "core/SharedSelf.h"
-#include "core/StringCommon.h"
 #include "flight/TRPaySuccessViewController.h"
-#include "flight/order/RedPacketOrderModel.h"
-#include "flight/pay/FlightWxPayModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "flight/pay/InlandTickeInfoHeaderView.h"
 #include "flight/pay/InlandTicketDetailInfo.h"
 #include "flight/pay/InlandTicketPriceCell.h"
-#include "flight/pay/PCMNWE+FlightPay.h"
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/ProductOffersModel.h"
 #include "flight/search/TRFlightSingleton.h"
@@ -34,9 +25,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/Analytics.h"
-#include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace {
@@ -51,8 +40,12 @@ bool flightPayIs51Book(const std::shared_ptr<NewFlightModel>& flight) {
 
 InlandConfirmOrderViewController::InlandConfirmOrderViewController() = default;
 
-InlandConfirmOrderViewController::~InlandConfirmOrderViewController() {
-    if (observingWx_) NotificationDataManager::sharedDataManager()->wxpay_type.removeObserver(wxpayToken_);
+InlandConfirmOrderViewController::~InlandConfirmOrderViewController() = default;
+
+std::vector<std::string> InlandConfirmOrderViewController::payKinds() const {
+    std::vector<std::string> names;
+    for (const auto& kind : payKinds_) names.push_back(kind.name);
+    return names;
 }
 
 std::weak_ptr<InlandConfirmOrderViewController> InlandConfirmOrderViewController::weakPage() {
@@ -85,50 +78,33 @@ void InlandConfirmOrderViewController::viewDidLoad() {
     navigationItem()->setLeftBarButtonItem(
         navigationItem()->hidesBackButton() ? nullptr : pf::BarButtonItem::withCustomView(back));
 
-    payKinds_ = {kAlipay, kWeChat, kWallet};
-    requestWalletMoney();
+    PaymentFlow::Config pay;
+    pay.prodType = "1";
+    pay.busyWhileOrdering = true;
+    pay.waitsForBalance = true;
+    std::weak_ptr<InlandConfirmOrderViewController> weak = weakPage();
+    pay.paid = [](const PaymentFlow::Paid&) { pf::Analytics::shared().event("flight_pay_success"); };
+    pay.confirmed = [weak](const PaymentFlow::Paid& paid) {
+        if (auto page = weak.lock()) page->openSuccessPage(paid.points);
+    };
+    payment_ = std::make_shared<PaymentFlow>(*this, std::move(pay));
+    payKinds_ = PaymentFlow::kinds();
+    payment_->loadBalance();
     paySuccess_ = false;
     selectPayType_ = 0;
 }
 
 void InlandConfirmOrderViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    requestSecurityDetails();
-    if (!observingWx_) {
-        std::weak_ptr<InlandConfirmOrderViewController> weak = weakPage();
-        wxpayToken_ = NotificationDataManager::sharedDataManager()->wxpay_type.observe(
-            std::weak_ptr<void>(sharedSelf(this)),
-            [weak](const auto&, const NotificationDataManager::OptionalText& type) {
-                if (auto page = weak.lock()) page->wechatResult(type);
-            });
-        observingWx_ = true;
-    }
+    payment_->refreshSecurityDetails();
+    payment_->setListening(true);
 }
 
 void InlandConfirmOrderViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
     ProgressOverlayPCM::hideHUDPCM();
-    if (observingWx_) NotificationDataManager::sharedDataManager()->wxpay_type.removeObserver(wxpayToken_);
-    observingWx_ = false;
-}
-
-void InlandConfirmOrderViewController::requestSecurityDetails() {
-    requests().add(PCMNWE::flightPaySecurityDetails(GlobalUtils::getMemberId(), [](const ServiceReply& reply) {
-        if (reply.accepted()) SecurityDetails::savePayment(reply.data);
-    }));
-}
-
-void InlandConfirmOrderViewController::requestWalletMoney(std::function<void()> then) {
-    auto weak = weakPage();
-    requests().add(PCMNWE::flightPayWalletMoney(GlobalUtils::getMemberId(), [weak, then](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (reply.accepted()) {
-            auto account = reply.record<PCMAccountMoneyModel>();
-            self->walletMoney_ = flightPayTextInt(account ? account->bamances : "");
-        }
-        if (then) then();
-    }));
+    // The WeChat result is heard only while the page is on screen.
+    if (payment_) payment_->setListening(false);
 }
 
 void InlandConfirmOrderViewController::loadHeadTableView() {
@@ -280,14 +256,12 @@ std::shared_ptr<pf::TableViewCell> InlandConfirmOrderViewController::cellForRowA
     cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
     auto content = cell->contentView();
     if (path.section == 2) {
-        static const std::map<std::string, std::string> kImages = {
-            {kAlipay, "zhifubaopayblue"}, {kWeChat, "wechatpay"}, {kWallet, "es_pay"}};
-        const std::string& kind = payKinds_[size_t(path.row)];
-        auto icon = std::make_shared<pf::ImageView>(pf::Image::named(kImages.at(kind)));
+        const PaymentFlow::Kind& kind = payKinds_[size_t(path.row)];
+        auto icon = std::make_shared<pf::ImageView>(pf::Image::named(kind.image));
         icon->setFrame({15, (height - 25) / 2, 25, 25});
         content->addSubview(icon);
         auto name = std::make_shared<pf::Label>(pf::Rect{50, 0, width / 2, height});
-        name->setText(kind);
+        name->setText(kind.name);
         name->setFont(pf::Font::system((path.row == 0 ? 17 : 14) + step));
         content->addSubview(name);
         if (path.row == 0) {
@@ -328,7 +302,7 @@ void InlandConfirmOrderViewController::didSelectRowAtIndexPath(pf::TableView& ta
     if (path.section != 2) return;
     changePayStyle_ = !changePayStyle_;
     std::swap(payKinds_[size_t(path.row)], payKinds_[0]);
-    selectPayType_ = payKinds_[0] == kAlipay ? 0 : payKinds_[0] == kWeChat ? 1 : 2;
+    selectPayType_ = long(payKinds_[0].way);
     table.reloadData();
 }
 
@@ -337,176 +311,14 @@ void InlandConfirmOrderViewController::didSelectRowAtIndexPath(pf::TableView& ta
 void InlandConfirmOrderViewController::payClick() {
     auto& analytics = pf::Analytics::shared();
     analytics.event("flight_payment");
-    if (selectPayType_ == 0) {
-        analytics.event("flight_pay_zhifubao");
-        alipay();
-    } else if (selectPayType_ == 1) {
-        analytics.event("flight_pay_weixin");
-        wechatPay();
-    } else {
-        analytics.event("flight_pay_qianbao");
-        walletPay();
-    }
-}
-
-// Asks the service for the order's payment (Alipay or WeChat Pay) behind "支付中..."; a transport
-// failure is said here, and any other reply goes to `answered` with the page.
-void InlandConfirmOrderViewController::requestPayment(
-    bool alipay, std::function<void(InlandConfirmOrderViewController&, const ServiceReply&)> answered) {
-    ProgressOverlayPCM::showMessagePCM("支付中...");
-    auto weak = weakPage();
-    requests().add(PCMNWE::flightPayOrder(alipay, orderNum, [weak, answered](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        ProgressOverlayPCM::hideHUDPCM();
-        if (reply.failed()) {
-            self->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
-            return;
-        }
-        self->crashBackPoint_.clear();
-        answered(*self, reply);
-    }));
-}
-
-void InlandConfirmOrderViewController::alipay() {
-    auto weak = weakPage();
-    requestPayment(true, [weak](InlandConfirmOrderViewController& page, const ServiceReply& reply) {
-        auto self = &page;
-        if (!reply.accepted()) return;
-        self->crashBackPoint_ = PCMNWE::payReplyTotalCount(reply);
-        pf::AlipayClient::shared().payOrder(reply.data.toString(), kAlipayScheme, [weak](const pf::Value& result) {
-            auto page = weak.lock();
-            if (!page) return;
-            const std::string status = result["resultStatus"].toString();
-            if (status == "9000") {
-                page->showPaidAlert(page->crashBackPoint_);
-            } else if (status == "6001") {
-                page->customAlert("用户中途取消");
-            } else {
-                page->customAlert(result["memo"].toString());
-            }
-        });
-    });
-}
-
-void InlandConfirmOrderViewController::wechatPay() {
-    auto weak = weakPage();
-    requestPayment(false, [weak](InlandConfirmOrderViewController& page, const ServiceReply& reply) {
-        auto self = &page;
-        if (!reply.accepted()) {
-            self->showAlertViewWithTitle("提示信息", "服务器返回错误，未获取到json对象", {}, "OK", nullptr);
-            return;
-        }
-        if (reply.body["retcode"].toInt() != 0) return;
-        auto order = reply.record<FlightWxPayModel>();
-        if (!order) order = std::make_shared<FlightWxPayModel>();
-        pf::WeChatPayRequest request;
-        request.partnerId = order->partnerid;
-        request.prepayId = order->prepayid;
-        request.package = "Sign=WXPay";
-        request.nonceStr = order->noncestr;
-        request.timeStamp = std::to_string(std::strtoll(order->timestamp.c_str(), nullptr, 10));
-        request.sign = order->sign;
-        auto& wechat = pf::WeChatClient::shared();
-        if (!wechat.isInstalled()) {
-            self->showAlertViewWithTitle("提示", "您还没有安装微信客户端", {}, "确定", nullptr);
-            return;
-        }
-        self->crashBackPoint_ = PCMNWE::payReplyTotalCount(reply);
-        // Only this request's result counts, and only once.
-        self->waitingForWeChat_ = true;
-        if (!wechat.sendPayRequest(request)) self->waitingForWeChat_ = false;
-    });
-}
-
-void InlandConfirmOrderViewController::wechatResult(const std::optional<std::string>& type) {
-    if (!waitingForWeChat_) return;
-    waitingForWeChat_ = false;
-    if (type && *type == kWeChatSuccess) showPaidAlert(crashBackPoint_);
-}
-
-void InlandConfirmOrderViewController::walletPay() {
-    if (walletMoney_) {
-        walletPayWithBalance(*walletMoney_);
-        return;
-    }
-    // The balance has not come yet: ask for it and decide on its answer.
-    ProgressOverlayPCM::showMessagePCM("支付中...");
-    auto weak = weakPage();
-    requestWalletMoney([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        ProgressOverlayPCM::hideHUDPCM();
-        if (!self->walletMoney_) {
-            self->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
-            return;
-        }
-        self->walletPayWithBalance(*self->walletMoney_);
-    });
-}
-
-void InlandConfirmOrderViewController::walletPayWithBalance(long balance) {
-    if (balance < 0) balance = flightPayTextInt(GlobalUtils::getTotalAmount());
-    if (balance < totalPrices) {
-        ProgressOverlayPCM::showError(kLowBalance);
-        return;
-    }
-    if (!GlobalUtils::hasSetZhiFuPwd()) {
-        auto weak = weakPage();
-        auto alert = showAlertViewWithTitle("提示", kNoPassword, {"去设置"}, "取消", [weak](long index) {
-            auto self = weak.lock();
-            if (!self || index != 1) return;
-            Router::push(*self, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
-        });
-        if (alert) alert->tag = kSetPasswordAlertTag;
-        return;
-    }
-    if (GlobalUtils::openOrClose()) {
-        tradeView_ = ZCTradeView::tradeViewWithTitleType(1);
-        tradeView_->setDelegate(std::static_pointer_cast<ZCTradeViewDelegate>(sharedSelf(this)));
-        tradeView_->show();
-        return;
-    }
-    sendConsume();
-}
-
-void InlandConfirmOrderViewController::finish(const std::optional<std::string>& digits, long index) {
-    const auto kept = GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey);
-    if (digits && kept && !kept->empty() && pf::toUpper(*kept) == pf::toUpper(StringCommon::md5(*digits))) {
-        if (tradeView_) tradeView_->removeFromSuperview();
-        tradeView_ = nullptr;
-        sendConsume();
-        return;
-    }
-    if (index == 0) {
-        Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
-        return;
-    }
-    // A wrong password is a failure: the error notice.
-    ProgressOverlayPCM::showError("密码输入错误");
-}
-
-void InlandConfirmOrderViewController::sendConsume() {
-    ProgressOverlayPCM::showMessagePCM("支付中...");
-    auto weak = weakPage();
-    requests().add(PCMNWE::flightWalletConsume(
-        std::to_string(totalPrices), GlobalUtils::getMemberId(), orderNum, [weak](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            ProgressOverlayPCM::hideHUDPCM();
-            if (!reply.accepted()) return;
-            if (self->tradeView_) self->tradeView_->removeFromSuperview();
-            self->tradeView_ = nullptr;
-            self->showPaidAlert(PCMNWE::payReplyTotalCount(reply));
-        }));
-}
-
-void InlandConfirmOrderViewController::showPaidAlert(const std::string& points) {
-    pf::Analytics::shared().event("flight_pay_success");
-    auto weak = weakPage();
-    showAlertViewWithTitle("提示", "支付成功", {}, "确定", [weak, points](long) {
-        if (auto self = weak.lock()) self->openSuccessPage(points);
-    });
+    static const char* const kEvents[] = {"flight_pay_zhifubao", "flight_pay_weixin", "flight_pay_qianbao"};
+    analytics.event(kEvents[selectPayType_]);
+    // The order as it stands now: the opener sets it before the page is shown.
+    auto& pay = payment_->config();
+    pay.orderNum = orderNum;
+    pay.totalMoney = std::to_string(totalPrices);
+    pay.walletAmount = totalPrices;
+    payment_->pay(PaymentFlow::Way(selectPayType_));
 }
 
 void InlandConfirmOrderViewController::openSuccessPage(const std::string& points) {

@@ -10,11 +10,14 @@
 // a coupon went into the order, the refund note.
 //
 // Each appearance refreshes the payment password details; the load asks for the wallet balance.
-// Paying: Alipay and WeChat post their payment order behind "支付中..." and hand it to the vendor
-// app; the wallet checks the balance (asking the service first when its answer has not come),
-// the payment password (set-up alert, or the keypad unless password-free payment is on) and
-// debits the wallet. A payment that succeeded shows "提示"/"支付成功"/"确定", whose button opens
-// "订单成功". Back before a payment asks "您的支付尚未完成,是否取消支付?".
+// Paying runs the shared payment flow (base/PaymentFlow.h) with this page's answers: Alipay and
+// WeChat post their payment order ("prodType" "1") behind "支付中..."; a failed order request
+// shows "请求失败,请稍后再试"; the wallet asks the service for the balance first when its answer
+// has not come, reads a negative one as the saved cash balance, and debits `totalPrices`
+// ("consumeWay" "1", "consumeOrder" the order number); a refused debit shows nothing. The WeChat
+// result is heard only while the page is on screen. A payment that succeeded reports
+// "flight_pay_success" and shows "提示"/"支付成功"/"确定", whose button opens "订单成功". Back
+// before a payment asks "您的支付尚未完成,是否取消支付?".
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
+#include "base/PaymentFlow.h"
 #include "platform/lists/TableView.h"
 
 class FlightEmplayerFullCutModel;
@@ -42,23 +45,17 @@ public:
 
 class InlandConfirmOrderViewController : public BaseViewController,
                                          public pf::TableViewDataSource,
-                                         public pf::TableViewDelegate,
-                                         public ZCTradeViewDelegate {
+                                         public pf::TableViewDelegate {
 public:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
 
     static constexpr const char* kTitle = "订单支付";
-    static constexpr const char* kAlipay = "支付宝支付";
-    static constexpr const char* kWeChat = "微信支付";
-    static constexpr const char* kWallet = "钱包支付";
-    static constexpr const char* kAlipayScheme = "alipaySchemeQorvane";
-    static constexpr const char* kWeChatSuccess = "WXTYPESuccess";
     static constexpr const char* kBackQuestion = "您的支付尚未完成,是否取消支付?";
-    static constexpr const char* kRequestFailed = "请求失败,请稍后再试";
-    static constexpr const char* kLowBalance = "钱包余额不足此次支付";
-    static constexpr const char* kNoPassword = "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码";
+    static constexpr const char* kRequestFailed = PaymentFlow::kRequestFailed;
+    static constexpr const char* kLowBalance = PaymentFlow::kLowBalance;
+    static constexpr const char* kNoPassword = PaymentFlow::kNoPassword;
     static constexpr const char* kRefundNote = "积分或代金券支付的订单，退款结算按照实际结算金额办理抵扣退款。";
-    static constexpr long kSetPasswordAlertTag = 1008;
+    static constexpr long kSetPasswordAlertTag = PaymentFlow::kSetPasswordAlertTag;
     static constexpr long kBackAlertTag = 1000;
 
     InlandConfirmOrderViewController();
@@ -85,12 +82,12 @@ public:
     std::weak_ptr<InlandConfirmOrderViewControllerDelegate> delegate;
 
     // ---- State ----
-    const std::vector<std::string>& payKinds() const { return payKinds_; }
+    // The payment ways in the order shown; the first is the chosen one.
+    std::vector<std::string> payKinds() const;
     long selectPayType() const { return selectPayType_; }
     bool changePayStyle() const { return changePayStyle_; }
     bool showHeaderView() const { return showHeaderView_; }
     bool paySuccess() const { return paySuccess_; }
-    std::optional<long> walletMoney() const { return walletMoney_; }
     const std::vector<std::string>& feeTitles() const { return feeTitles_; }
     const std::vector<std::string>& feeContents() const { return feeContents_; }
     const std::shared_ptr<InlandTickeInfoHeaderView>& ticketInfoHeaderView() const { return ticketInfoHeaderView_; }
@@ -105,7 +102,6 @@ public:
     void loadHeadTableView();
     void payClick();
     void backClick();
-    void finish(const std::optional<std::string>& digits, long index) override;
 
     // ---- Table ----
     long numberOfSectionsInTableView(pf::TableView& table) override;
@@ -122,32 +118,16 @@ public:
 
 private:
     std::weak_ptr<InlandConfirmOrderViewController> weakPage();
-    void requestSecurityDetails();
-    void requestWalletMoney(std::function<void()> then = {});
-    void requestPayment(bool alipay,
-                        std::function<void(InlandConfirmOrderViewController&, const ServiceReply&)> answered);
-    void alipay();
-    void wechatPay();
-    void wechatResult(const std::optional<std::string>& type);
-    void walletPay();
-    void walletPayWithBalance(long balance);
-    void sendConsume();
-    void showPaidAlert(const std::string& points);
     void openSuccessPage(const std::string& points);
     double rowScale() const;
 
-    std::vector<std::string> payKinds_;
+    std::shared_ptr<PaymentFlow> payment_;
+    std::vector<PaymentFlow::Kind> payKinds_;
     long selectPayType_ = 0;
     bool changePayStyle_ = false;
     bool showHeaderView_ = false;
     bool paySuccess_ = false;
-    std::optional<long> walletMoney_;
-    std::string crashBackPoint_;
     std::vector<std::string> feeTitles_, feeContents_;
     std::shared_ptr<InlandTickeInfoHeaderView> ticketInfoHeaderView_;
     std::shared_ptr<pf::TableView> tableView_;
-    std::shared_ptr<ZCTradeView> tradeView_;
-    uint64_t wxpayToken_ = 0;
-    bool observingWx_ = false;
-    bool waitingForWeChat_ = false;
 };

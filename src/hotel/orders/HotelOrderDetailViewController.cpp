@@ -10,8 +10,7 @@
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
-#include "flight/NewFlightPriceDetail.h"
-#include "flight/TRPaySuccessViewController.h"
+#include "widgets/NewFlightPriceDetail.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelMapViewController.h"
 #include "hotel/HotelModel.h"
@@ -124,10 +123,13 @@ void HotelOrderDetailViewController::viewWillAppear(bool animated) {
 
 void HotelOrderDetailViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
+    // Going back (this screen has left its stack): the screen that opened it for a result gets
+    // this order's number.
     auto nav = navigationController();
-    if (!nav || nav->viewControllers().empty()) return;
-    if (auto page = std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->viewControllers().back())) {
-        page->setOrderNum(code_);
+    if (!handBack_ || !nav) return;
+    const auto& stack = nav->viewControllers();
+    if (std::find(stack.begin(), stack.end(), shared_from_this()) == stack.end()) {
+        handBack_(pf::Value::makeDict({{"orderNum", code_}}));
     }
 }
 

@@ -13,13 +13,14 @@
 // "1010" return to the hotel order list (refreshed), any other code shows the service's message.
 //
 // Nights and rooms below 1 count as 1 wherever they divide and in the hand-over to the payment
-// screen. Going back to the payment-success page that opened it hands the page this order's
-// number.
+// screen. Opened for a result (the payment-success page does so), going back hands the opener
+// this order's number (Routes::kHotelOrderDetail).
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "base/Router.h"
 #include "core/ServiceReply.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/orders/PCMHotailDInfoTableViewCell.h"
@@ -57,6 +58,8 @@ public:
     ~HotelOrderDetailViewController() override;
 
     void setCode(const std::string& code) { code_ = code; }
+    // The opener's completion (Router::pushForResult): {"orderNum"} when the member goes back.
+    void setHandBack(Router::Completion handBack) { handBack_ = std::move(handBack); }
     const std::string& code() const { return code_; }
     // Titles the screen with the item's product, keeps it and requests the order.
     void setModel(std::shared_ptr<PCMOrderListModel> item);
@@ -149,6 +152,7 @@ private:
     bool unpaid() const;
 
     std::string code_;
+    Router::Completion handBack_;
     bool showNavigationRight_ = false;
     std::shared_ptr<PCMOrderListModel> listMode_;
     std::shared_ptr<PCMHotelDOrderModel> dMode_;

@@ -9,7 +9,7 @@
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/payment/HotelNewPayViewController.h"
-#include "orders/PCMNWE+Orders.h"
+#include "core/orders/PCMNWE+Orders.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Calendar.h"
@@ -74,6 +74,7 @@ long HotelOrderListViewController::numberOfNightsWithInDate(const std::string& i
 
 void HotelOrderListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    Router::markReturnPoint(*this, Routes::kReturnBookingOrOrders);
     if (title().empty()) setTitle(kDefaultTitle);
     pf::Analytics::shared().event("hotel_order_list");
     const pf::Size screen = pf::Screen::main().bounds().size;

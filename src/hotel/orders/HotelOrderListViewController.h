@@ -20,7 +20,7 @@
 
 #include "base/BaseViewController.h"
 #include "core/ServiceReply.h"
-#include "orders/PCMOrderTableViewCell1.h"
+#include "widgets/PCMOrderTableViewCell1.h"
 #include "platform/lists/TableView.h"
 
 class PCMOrderListModel;

@@ -5,12 +5,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils+Member.h"
-#include "core/GlobalUtils+Secrets.h"
-#include "core/NotificationDataManager.h"
-#include "core/SecurityDetails.h"
 #include "core/SharedSelf.h"
-#include "core/StringCommon.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
@@ -31,9 +26,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/Analytics.h"
-#include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "widgets/KeyboardDoneBar.h"
 
@@ -86,15 +79,27 @@ void HotelNewPayViewController::viewDidLoad() {
     auto& center = pf::NotificationCenter::defaultCenter();
     center.addObserver(self, pf::Keyboard::kWillShowNotification, &HotelNewPayViewController::changeContentViewPoint);
     center.addObserver(self, pf::Keyboard::kWillHideNotification, &HotelNewPayViewController::recoveryTableViewFrame);
-    std::weak_ptr<HotelNewPayViewController> weak = self;
-    wxpayToken_ = NotificationDataManager::sharedDataManager()->wxpay_type.observe(
-        std::weak_ptr<void>(self), [weak](const auto&, const NotificationDataManager::OptionalText& type) {
-            if (auto screen = weak.lock()) screen->wechatResult(type);
-        });
     const long total = roomPrice_ * roomNum_ * nights_;
     totalPrice_ = std::to_string(total);
     payAmount_ = std::to_string(total - travellCardPrice_ - redPacketPrice_);
     buildPayWays();
+    PaymentFlow::Config pay;
+    pay.orderNum = "TH" + orderNum_;
+    pay.prodType = prodType_;
+    pay.totalMoney = totalPrice_;
+    pay.walletAmount = long(pf::Value(payAmount_).toInt());
+    pay.consumeOrder = [number = orderNum_, prodType = prodType_](bool viaKeypad) {
+        return !viaKeypad || prodType == "2" ? "TH" + number : number;
+    };
+    pay.problemText = kPaymentProblem;
+    std::weak_ptr<HotelNewPayViewController> weak = self;
+    pay.confirmed = [weak, prodType = prodType_](const PaymentFlow::Paid& paid) {
+        auto screen = weak.lock();
+        if (!screen || (paid.viaKeypad && prodType != "2")) return;
+        pf::Analytics::shared().event("hotel_payment_success");
+        screen->openSuccessPage();
+    };
+    payment_ = std::make_shared<PaymentFlow>(*this, std::move(pay));
 
     const pf::Size screen = pf::Screen::main().bounds().size;
     tableView_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, screen.width, screen.height - 64));
@@ -114,20 +119,24 @@ void HotelNewPayViewController::viewDidLoad() {
     back->addTarget(self, &HotelNewPayViewController::backClick, pf::ControlEvents::TouchUpInside);
     navigationItem()->setLeftBarButtonItem(pf::BarButtonItem::withCustomView(back));
 
-    getMoneyCountFormWallet();
+    payment_->loadBalance();
     loadHeadTableView();
 }
 
 void HotelNewPayViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    getInForMation();
+    std::weak_ptr<HotelNewPayViewController> weak = weakSelf();
+    payment_->refreshSecurityDetails([weak] {
+        auto self = weak.lock();
+        if (self && self->tableView_) self->tableView_->reloadData();
+    });
 }
 
 void HotelNewPayViewController::buildPayWays() {
     if (!payArrayM_.empty()) return;
-    payArrayM_ = {pf::Value::makeDict({{"payName", kAlipay}, {"imgName", "zhifubaopayblue"}}),
-                  pf::Value::makeDict({{"payName", kWeChat}, {"imgName", "wechatpay"}}),
-                  pf::Value::makeDict({{"payName", kWallet}, {"imgName", "es_pay"}})};
+    for (const auto& kind : PaymentFlow::kinds()) {
+        payArrayM_.push_back(pf::Value::makeDict({{"payName", kind.name}, {"imgName", kind.image}}));
+    }
 }
 
 void HotelNewPayViewController::loadHeadTableView() {
@@ -151,25 +160,6 @@ void HotelNewPayViewController::requestPayWay() {
             self->payWayArray_.push_back(record["cardName"].toString());
             self->payWayDictArray_.push(record);
         }
-    }));
-}
-
-void HotelNewPayViewController::getMoneyCountFormWallet() {
-    auto weak = weakSelf();
-    requests().add(PCMNWE::walletMoney(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self || !reply.accepted()) return;
-        self->walletMoney_ = long(pf::Value(reply.data["bamances"].toString()).toInt());
-    }));
-}
-
-void HotelNewPayViewController::getInForMation() {
-    auto weak = weakSelf();
-    requests().add(PCMNWE::paymentSecurityDetails(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self || !reply.accepted()) return;
-        SecurityDetails::savePayment(reply.data);
-        if (self->tableView_) self->tableView_->reloadData();
     }));
 }
 
@@ -356,7 +346,9 @@ void HotelNewPayViewController::didSelectRowAtIndexPath(pf::TableView& tableView
     changePayStyle_ = !changePayStyle_;
     std::swap(payArrayM_[0], payArrayM_[size_t(indexPath.row)]);
     const std::string chosen = payArrayM_[0]["payName"].toString();
-    selectPayType_ = chosen == kAlipay ? 0 : chosen == kWeChat ? 1 : 2;
+    for (const auto& kind : PaymentFlow::kinds()) {
+        if (chosen == kind.name) selectPayType_ = long(kind.way);
+    }
     tableView.reloadData();
 }
 
@@ -371,147 +363,9 @@ void HotelNewPayViewController::recharge_pay() {
         }
         return;
     }
-    auto& analytics = pf::Analytics::shared();
-    if (selectPayType_ == 0) {
-        analytics.event("hotel_pay_zhifubao");
-        alipay();
-    } else if (selectPayType_ == 1) {
-        analytics.event("hotel_pay_weixin");
-        sendWXPay();
-    } else {
-        analytics.event("hotel_pay_qianbao");
-        walletPay();
-    }
-}
-
-void HotelNewPayViewController::payProblem() { customAlert(kPaymentProblem); }
-
-void HotelNewPayViewController::alipay() {
-    auto weak = weakSelf();
-    requests().add(PCMNWE::payOrderRequest(true, "TH" + orderNum_, prodType_, [weak](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!reply.accepted() || reply.code.empty()) return self->payProblem();
-        self->handleAlipayWithSign(reply.data.toString());
-    }));
-}
-
-void HotelNewPayViewController::handleAlipayWithSign(const std::string& sign) {
-    auto weak = weakSelf();
-    pf::AlipayClient::shared().payOrder(sign, kAlipayScheme, [weak](const pf::Value& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        const std::string status = result["resultStatus"].toString();
-        if (status == "9000") {
-            self->showSuccessAlert(true);
-        } else if (status == "6001") {
-            self->customAlert("用户中途取消");
-        } else {
-            self->customAlert(result["memo"].toString());
-        }
-    });
-}
-
-void HotelNewPayViewController::sendWXPay() {
-    auto weak = weakSelf();
-    requests().add(PCMNWE::payOrderRequest(false, "TH" + orderNum_, prodType_, [weak](const ServiceReply& reply) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!reply.accepted() || reply.code.empty()) return self->payProblem();
-        if (reply.body["retcode"].toInt() != 0) return;
-        pf::WeChatPayRequest request;
-        request.partnerId = reply.data["partnerid"].toString();
-        request.prepayId = reply.data["prepayid"].toString();
-        request.package = "Sign=WXPay";
-        request.nonceStr = reply.data["noncestr"].toString();
-        request.timeStamp = std::to_string(reply.data["timestamp"].toInt());
-        request.sign = reply.data["sign"].toString();
-        auto& wechat = pf::WeChatClient::shared();
-        if (!wechat.isInstalled()) {
-            self->showAlertViewWithTitle("提示", "您还没有安装微信客户端", {}, "确定", nullptr);
-            return;
-        }
-        // Only this payment's result counts: from now to the first result that comes back.
-        self->waitingForWeChat_ = true;
-        if (!wechat.sendPayRequest(request)) self->waitingForWeChat_ = false;
-    }));
-}
-
-void HotelNewPayViewController::wechatResult(const std::optional<std::string>& type) {
-    if (!waitingForWeChat_) return;
-    waitingForWeChat_ = false;
-    if (type && *type == kWeChatSuccess) showSuccessAlert(true);
-}
-
-void HotelNewPayViewController::walletPay() {
-    if (walletMoney_ < pf::Value(payAmount_).toInt()) {
-        ProgressOverlayPCM::showError("钱包余额不足此次支付");
-        return;
-    }
-    auto weak = weakSelf();
-    if (!GlobalUtils::hasSetZhiFuPwd()) {
-        showAlertViewWithTitle("提示", "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码", {"去设置"},
-                               "取消", [weak](long index) {
-                                   auto self = weak.lock();
-                                   if (!self || index != 1) return;
-                                   Router::push(*self, Routes::kSetPayPassword,
-                                                pf::Value::makeDict({{"titleName", "设置支付密码"}}));
-                               });
-        return;
-    }
-    if (GlobalUtils::openOrClose()) {
-        auto keypad = ZCTradeView::tradeViewWithTitleType(1);
-        keypad->setDelegate(std::static_pointer_cast<ZCTradeViewDelegate>(sharedSelf(this)));
-        keypad->show();
-        tradeView_ = keypad;
-        return;
-    }
-    postWalletDebit("TH" + orderNum_, false);
-}
-
-void HotelNewPayViewController::finish(const std::optional<std::string>& digits, long index) {
-    const auto kept = GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey);
-    if (digits && kept && pf::toUpper(*kept) == StringCommon::md5(*digits)) {
-        postWalletDebit(prodType_ == "2" ? "TH" + orderNum_ : orderNum_, true);
-        return;
-    }
-    if (index == 0) {
-        Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
-        return;
-    }
-    // A wrong password is a failure: the error notice, not the success one.
-    ProgressOverlayPCM::showError("密码输入错误");
-}
-
-void HotelNewPayViewController::postWalletDebit(const std::string& consumeOrder, bool fromKeypad) {
-    ProgressOverlayPCM::showMessagePCM("支付中...");
-    auto weak = weakSelf();
-    requests().add(PCMNWE::walletConsume(
-        GlobalUtils::getMemberId(), totalPrice_, consumeOrder, prodType_, [weak, fromKeypad](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            ProgressOverlayPCM::hideHUDPCM();
-            if (reply.failed()) return self->payProblem();
-            if (fromKeypad) {
-                if (auto keypad = self->tradeView()) keypad->removeFromSuperview();
-            }
-            // Paid only when the service says so: a refusal or an emptied reply is not a payment.
-            if (reply.accepted()) {
-                self->showSuccessAlert(!fromKeypad || self->prodType_ == "2");
-            } else {
-                self->payProblem();
-            }
-        }));
-}
-
-void HotelNewPayViewController::showSuccessAlert(bool leadsOn) {
-    auto weak = weakSelf();
-    showAlertViewWithTitle("提示", getTipStr(), {}, "确定", [weak, leadsOn](long) {
-        auto self = weak.lock();
-        if (!self || !leadsOn) return;
-        pf::Analytics::shared().event("hotel_payment_success");
-        self->openSuccessPage();
-    });
+    static const char* const kEvents[] = {"hotel_pay_zhifubao", "hotel_pay_weixin", "hotel_pay_qianbao"};
+    pf::Analytics::shared().event(kEvents[selectPayType_]);
+    payment_->pay(PaymentFlow::Way(selectPayType_));
 }
 
 void HotelNewPayViewController::openSuccessPage() {

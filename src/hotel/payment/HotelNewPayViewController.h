@@ -9,7 +9,8 @@
 // An ordinary order: the room row and the price row open and close the breakdown ("费用明细":
 // the room line "￥ %ld * %ld间 *%ld晚", "积分抵扣" "-￥ %ld", "代金券抵扣" "-￥ %ld"); the payment
 // list shows the chosen way with "更换" (Alipay at first) and opens on a tap; a tap in the open
-// list makes that way the first and closes it. "支付" pays with the chosen way:
+// list makes that way the first and closes it. "支付" pays with the chosen way through the shared
+// payment flow (base/PaymentFlow.h), with this screen's answers:
 //   - Alipay ("pay/alipay/gopay" on the main host, {orderNum "TH…", prodType}): the signed order
 //     string goes to the Alipay client (scheme "alipaySchemeQorvane"); "9000" paid, "6001"
 //     "用户中途取消", any other result its memo;
@@ -39,8 +40,8 @@
 #include <string>
 #include <vector>
 
-#include "account/ZCTradeView.h"
 #include "base/BaseViewController.h"
+#include "base/PaymentFlow.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -57,21 +58,14 @@ class HotelPolicyModel;
 class HotelNewPayViewController : public BaseViewController,
                                   public pf::TableViewDataSource,
                                   public pf::TableViewDelegate,
-                                  public pf::TextFieldDelegate,
-                                  public ZCTradeViewDelegate {
+                                  public pf::TextFieldDelegate {
 public:
     static constexpr const char* kTitle = "订单支付";
-    static constexpr const char* kAlipay = "支付宝支付";
-    static constexpr const char* kWeChat = "微信支付";
-    static constexpr const char* kWallet = "钱包支付";
     static constexpr const char* kChange = "更换";
     static constexpr const char* kPayTitle = "支付";
     static constexpr const char* kNextTitle = "下一步";
     static constexpr const char* kGuaranteeNote = "担保支付只能使用信用卡支付";
     static constexpr const char* kPaymentProblem = "您的支付好像出现了问题，请重新支付";
-    static constexpr const char* kAlipayScheme = "alipaySchemeQorvane";
-    static constexpr const char* kWeChatSuccess = "WXTYPESuccess";
-    static constexpr const char* kPaidText = "支付成功";
 
     HotelNewPayViewController();
     ~HotelNewPayViewController() override;
@@ -122,18 +116,17 @@ public:
     long selectPayType() const { return selectPayType_; }
     bool isChangePayStyle() const { return changePayStyle_; }
     bool isShowHeaderView() const { return showHeaderView_; }
-    long walletMoney() const { return walletMoney_; }
+    long walletMoney() const { return payment_ ? payment_->balance().value_or(0) : 0; }
     const std::vector<std::string>& payWayArray() const { return payWayArray_; }
     const pf::Value& payWayDictArray() const { return payWayDictArray_; }
     long selectedRow() const { return selectedRow_; }
     const std::string& bankName() const { return bankName_; }
     const std::string& bankNum() const { return bankNum_; }
-    bool isWaitingForWeChat() const { return waitingForWeChat_; }
+    bool isWaitingForWeChat() const { return payment_ && payment_->isWaitingForWeChat(); }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
     std::shared_ptr<pf::Button> payBtn() const { return payBtn_.lock(); }
     std::shared_ptr<pf::TextField> bankNumTextField() const { return bankNumTextField_.lock(); }
     const std::shared_ptr<HotelInfoHeaderView>& hotelInfoHeaderView() const { return hotelInfoHeaderView_; }
-    std::shared_ptr<ZCTradeView> tradeView() const { return tradeView_.lock(); }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -142,15 +135,8 @@ public:
 
     // ---- Operations ----
     void requestPayWay();
-    void getMoneyCountFormWallet();
-    void getInForMation();
     void loadHeadTableView();
     void recharge_pay();
-    void alipay();
-    void handleAlipayWithSign(const std::string& sign);
-    void sendWXPay();
-    void walletPay();
-    void finish(const std::optional<std::string>& digits, long index) override;
     bool chickCreditNum();
     void requestCheckCardNo();
     void createPayWayPickView();
@@ -158,7 +144,6 @@ public:
     void hideKeyBoard();
     void changeContentViewPoint(const pf::Notification& notification);
     void recoveryTableViewFrame(const pf::Notification& notification);
-    static std::string getTipStr() { return kPaidText; }
 
     // pf::TextFieldDelegate (the card number)
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
@@ -179,11 +164,7 @@ public:
 
 private:
     void buildPayWays();
-    void showSuccessAlert(bool leadsOn);
     void openSuccessPage();
-    void payProblem();
-    void wechatResult(const std::optional<std::string>& type);
-    void postWalletDebit(const std::string& consumeOrder, bool fromKeypad);
     std::shared_ptr<pf::View> keyboardBar();
     std::shared_ptr<pf::TableViewCell> payButtonCell(pf::TableView& tableView);
     std::shared_ptr<pf::TableViewCell> payWayCell(pf::TableView& tableView, long row);
@@ -204,21 +185,18 @@ private:
     long selectPayType_ = 0;
     bool changePayStyle_ = false;
     bool showHeaderView_ = false;
-    long walletMoney_ = 0;
     std::vector<std::string> payWayArray_;
     pf::Value payWayDictArray_ = pf::Value::makeArray();
     long selectedRow_ = -1;
     std::string bankName_, bankNum_;
     pf::Value selectedDict_;
-    bool waitingForWeChat_ = false;
-    uint64_t wxpayToken_ = 0;
+    std::shared_ptr<PaymentFlow> payment_;
 
     std::shared_ptr<pf::TableView> tableView_;
     pf::Rect orginTableViewFrame_;
     std::shared_ptr<HotelInfoHeaderView> hotelInfoHeaderView_;
     std::shared_ptr<pf::View> kbToolbar_;
     std::shared_ptr<CreditPayTableViewCell> creditPayCell_;
-    std::weak_ptr<ZCTradeView> tradeView_;
     std::weak_ptr<pf::Button> payBtn_;
     std::weak_ptr<pf::TextField> bankNumTextField_;
 };

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "account/AccountRoutes.h"
+#include "common_info/CommonInfoRoutes.h"
 #include "base/BaseNavigationController.h"
 #include "base/BaseViewController.h"
-#include "common_info/ContactModel.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
@@ -156,6 +157,7 @@ protected:
         AppSettings::shared().setPointsBase(service.url("/points/"));
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         AccountRoutes::registerRoutes();
+        CommonInfoRoutes::registerRoutes();
         sent = std::make_shared<SentOrderHttpClient>(pf::HttpClient::shared());
         pf::HttpClient::setShared(sent);
         auto search = TRFlightSingleton::shareInstance();
@@ -207,8 +209,7 @@ protected:
 
     // Passengers as the traveller picker hands them over.
     void choose(const std::vector<std::shared_ptr<TravellerModel>>& people) {
-        TravellerViewController picker;
-        form->travellerViewControllerDelegate(picker, people);
+        form->travellersChosen(people);
         d.pump(0);
     }
 

@@ -2,6 +2,8 @@
 // refund-and-change rules of a leg.
 #include "FlightOrderFixture.h"
 
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "common_info/AddContactViewController.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/TipOneView.h"
@@ -167,6 +169,16 @@ TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
                               [](const auto& v) { return std::dynamic_pointer_cast<TipOneView>(v) != nullptr; });
     ASSERT_NE(popup, popups.end());
     EXPECT_EQ(std::dynamic_pointer_cast<TipOneView>(*popup)->tuiGaiQianDict()["result"]["code"].toString(), "2001");
+}
+
+TEST_F(FlightOrderLeaving, TheFormIsTheReturnPointOfThePagesAfterIt) {
+    open();
+    auto later = std::make_shared<BaseViewController>();
+    nav->pushViewController(later, false);
+    d.pump(1);
+    ASSERT_TRUE(Router::popToReturnPoint(*later, {Routes::kReturnFlightOrderForm}, false));
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), form);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "FlightOrderFixture.h"
 
 #include "flight/order/FligtRedPacketCell.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"

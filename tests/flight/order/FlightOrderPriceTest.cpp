@@ -1,7 +1,7 @@
 // The flight order form's total and price detail.
 #include "FlightOrderFixture.h"
 
-#include "flight/NewFlightPriceDetail.h"
+#include "widgets/NewFlightPriceDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Switch.h"
 

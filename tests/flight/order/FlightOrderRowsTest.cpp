@@ -1,10 +1,12 @@
 // The flight order form's table: sections, rows and what they show.
 #include "FlightOrderFixture.h"
+#include "common_info/AddTravellerViewController.h"
+#include "common_info/TravellerViewController.h"
 
 #include "flight/order/FligtRedPacketCell.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "flight/order/TRAccidentInsuranceInfoCell.h"
-#include "flight/order/TRFlightPassengerCell.h"
+#include "widgets/TRFlightPassengerCell.h"
 #include "flight/order/TRRangeTapLabel.h"
 #include "flight/order/TRUseAccountBalance.h"
 #include "platform/controllers/NavigationController.h"
@@ -198,8 +200,12 @@ TEST_F(FlightOrderRows, PassengerRowsReportTheirZonesAndAReusedRowBecomesAContac
     auto edit = std::dynamic_pointer_cast<AddTravellerViewController>(nav->topViewController());
     ASSERT_TRUE(edit);
     EXPECT_TRUE(edit->isEdit);
-    EXPECT_EQ(edit->travelFromDetailVcEditindex, 1);
     EXPECT_EQ(edit->travellerModel, form->passengers()[1]);
+    // What the form hands back replaces the passenger of the row it was opened from.
+    auto edited = traveller("小明", "2");
+    ASSERT_TRUE(edit->onOutcome);
+    edit->onOutcome({Contracts::TravellerOutcome::Kind::Saved, edited});
+    EXPECT_EQ(form->passengers()[1], edited);
     nav->popViewController(false);
     d.pump(1);
 

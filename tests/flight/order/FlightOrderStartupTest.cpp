@@ -2,7 +2,7 @@
 #include "FlightOrderFixture.h"
 
 #include "core/orders/FlightEmplayerFullCutModel.h"
-#include "flight/order/TRFlightPassengerCell.h"
+#include "widgets/TRFlightPassengerCell.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace flightorder_test {

@@ -4,7 +4,7 @@
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/FligtRedPacketCell.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "flight/order/TROrderInforModel.h"
 #include "flight/pay/InlandConfirmOrderViewController.h"
 #include "flight/pay/InlandTicketPriceCell.h"

@@ -6,10 +6,10 @@
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
 #include "core/StringCommon.h"
-#include "flight/NewFlightPriceDetail.h"
+#include "widgets/NewFlightPriceDetail.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/FlightDetailTableView.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "flight/pay/InlandConfirmOrderViewController.h"
 #include "flight/pay/InlandTickeInfoHeaderView.h"
 #include "flight/search/ProductOffersModel.h"
@@ -391,6 +391,27 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
     pay();
     EXPECT_EQ(frontAlert().message, PayPage::kNoPassword);
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "去设置"}));
+}
+
+TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
+    // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad.
+    for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{{"1079", false}, {"1080", true},
+                                                                                  {"1081", true}}) {
+        SCOPED_TRACE(balance);
+        service.reply("wallet/getWalletMoney", okReply(std::string(R"({"bamances":")") + balance + R"("})"));
+        show(make());
+        chooseKind(2);
+        pay();
+        EXPECT_EQ(d.sees(PayPage::kLowBalance), !pays);
+        EXPECT_EQ(d.sees("请输入钱包交易密码"), pays);
+        if (pays) {
+            ASSERT_TRUE(d.tapAt({10, 10}));  // closes the keypad
+        }
+        d.pump(2.5);
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
 }
 
 TEST_F(FlightWalletPay, BeforeTheBalanceReplyTheWalletAsksAgain) {

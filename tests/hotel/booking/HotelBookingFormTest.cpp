@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "HotelWriteFixture.h"
-#include "flight/NewFlightPriceDetail.h"
-#include "flight/order/RedPacketOrderModel.h"
+#include "widgets/NewFlightPriceDetail.h"
+#include "core/booking/RedPacketOrderModel.h"
 #include "hotel/HotelDetailWriteRoomNumCell.h"
 #include "hotel/HotelDetailWriteSwitchTableViewCell.h"
 #include "hotel/MoneyViewCell.h"
@@ -275,3 +275,13 @@ TEST_F(HotelBookingFormTest, GuestsRoomsAndContactRows) {
 
 }  // namespace
 }  // namespace hoteltest
+
+TEST_F(HotelBookingFormTest, TheFormIsAReturnPointOfThePaymentSuccessPage) {
+    open(writePlan("0"));
+    auto later = std::make_shared<pf::ViewController>();
+    form->navigationController()->pushViewController(later, false);
+    d->pump(1);
+    ASSERT_TRUE(Router::popToReturnPoint(*later, {Routes::kReturnBookingOrOrders}, false));
+    d->pump(1);
+    EXPECT_EQ(topScreen(), form);
+}

@@ -155,7 +155,7 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
     ASSERT_TRUE(d->tapView(form->payBtn()));
     d->pump(0);
     EXPECT_TRUE(d->sees("预订中...")) << d->describe();
-    EXPECT_FALSE(form->payPswView());
+    EXPECT_FALSE(keypadUp());
     d->pump(3);
     EXPECT_EQ(service.requests(kSaveOrder).size(), 1u);
 
@@ -163,17 +163,15 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
     prepayWithPoints(100000, "300");  // 200 yuan
     fill();
     book();
-    auto keypad = form->payPswView();
-    ASSERT_TRUE(keypad);
-    form->finish(std::string("654321"), 2);
-    d->pump(0);
+    ASSERT_TRUE(keypadUp()) << d->describe();
+    enterOnKeypad("654321");
     EXPECT_TRUE(d->sees("密码输入错误"));
     auto notice = ProgressOverlayPCM::currentOverlay();
     EXPECT_TRUE(d->find(ProgressOverlayPCM::kErrorIcon)) << d->describe();
     EXPECT_FALSE(d->find(ProgressOverlayPCM::kSuccessIcon));
-    EXPECT_TRUE(form->payPswView());  // the keypad stays
+    EXPECT_TRUE(keypadUp());  // the keypad stays
     EXPECT_EQ(service.requests(kSaveOrder).size(), 1u);
-    form->finish(std::nullopt, 0);  // find password
+    ASSERT_TRUE(d->tap(ZCTradeInputView::kFindTitle)) << d->lastError();
     d->pump(1);
     auto screen = lastOpened(Routes::kSetPayPassword);
     ASSERT_TRUE(screen);
@@ -192,10 +190,10 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsShowsTheSheetThenTheKey
     EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
     EXPECT_TRUE(d->sees("护照:G12345678"));
     EXPECT_TRUE(d->seesContaining("取消后使用的优惠券将不予返还")) << d->describe();  // a hotel with a code
-    EXPECT_FALSE(form->payPswView());
+    EXPECT_FALSE(keypadUp());
     ASSERT_TRUE(d->tapView(sheet->pointPayBtn()));
     d->pump(0.5);
-    EXPECT_TRUE(form->payPswView());
+    EXPECT_TRUE(keypadUp());
     EXPECT_FALSE(sheet->coverView());
     EXPECT_FALSE(sheet->superview());
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
@@ -229,8 +227,8 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     EXPECT_EQ(form->remainingPrice(), 300);
     service.reply(kSaveOrder, reply("1000", json(R"([{"serialId":"456","getScore":"8"}])")));
     book();
-    ASSERT_TRUE(form->payPswView());
-    form->finish(std::string("123456"), -1);
+    ASSERT_TRUE(keypadUp());
+    enterOnKeypad("123456");
     d->pump(1);
     const Value f = orderFields();
     EXPECT_EQ(f["booking.points"].asString(), "150000");

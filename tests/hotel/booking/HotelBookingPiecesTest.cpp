@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../HotelFixture.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailWriteRoomNumCell.h"
 #include "hotel/HotelDetailWriteSelectPersonTableViewCell.h"

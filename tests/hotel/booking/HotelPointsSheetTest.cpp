@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../HotelFixture.h"
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 #include "hotel/HotelPayWithPoints.h"
 #include "hotel/PointsPayTableViewCell.h"
 #include "platform/ui/Button.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../HotelFixture.h"
-#include "common_info/ContactModel.h"
-#include "common_info/ContactViewController.h"
-#include "common_info/TravellerModel.h"
-#include "common_info/TravellerViewController.h"
+#include "account/AccountRoutes.h"
+#include "account/ZCTradeInputView.h"
+#include "core/booking/ContactModel.h"
+#include "core/booking/TravellerModel.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
@@ -66,6 +66,7 @@ protected:
         defaults().setString(GlobalUtils::kMemberIdKey, "M1");
         setPoints(0);
         setCoupons({});
+        AccountRoutes::registerRoutes();
         for (const char* route : {Routes::kPaySuccess, Routes::kSetPayPassword}) {
             const std::string name = route;
             Router::registerScreen(route, [this, name](const Value& params) {
@@ -83,6 +84,12 @@ protected:
         Value list = Value::makeArray();
         for (const auto& c : coupons) list.push(c);
         service.reply(kCoupons, reply("1000", list));
+    }
+    // The payment keypad is up; its digits typed one by one, then past its check.
+    bool keypadUp() const { return d->find("ZCTradeView.cover") != nullptr; }
+    void enterOnKeypad(const std::string& digits) {
+        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
+        d->pump(0.3);
     }
     void setPassword(const std::string& digits) { GlobalUtils::setSecret("zhifuPwd", StringCommon::md5(digits)); }
 
@@ -109,15 +116,12 @@ protected:
     }
 
     void chooseGuests(const std::vector<std::shared_ptr<TravellerModel>>& guests) {
-        TravellerViewController picker;
-        form->travellerViewControllerDelegate(picker, guests);
+        form->travellersChosen(guests);
         d->pump(0);
     }
     void chooseContact(const std::string& name = "王芳", const std::string& mobile = "13900001111") {
-        ContactViewController picker;
-        form->contactViewControllerDelegate(
-            picker, ContactModel::fromDictionary(Value::makeDict({{"msurname", name}, {"mmobile", mobile},
-                                                                  {"memail", "w@example.com"}})));
+        form->contactChosen(ContactModel::fromDictionary(
+            Value::makeDict({{"msurname", name}, {"mmobile", mobile}, {"memail", "w@example.com"}})));
         d->pump(0);
     }
 

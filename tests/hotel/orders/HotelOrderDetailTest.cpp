@@ -3,7 +3,7 @@
 #include "../payment/HotelPayFixture.h"
 
 #include "core/orders/PCMOrderListModel.h"
-#include "flight/NewFlightPriceDetail.h"
+#include "widgets/NewFlightPriceDetail.h"
 #include "hotel/HotelMapViewController.h"
 #include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"

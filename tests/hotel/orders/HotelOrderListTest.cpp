@@ -4,7 +4,7 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
-#include "orders/PCMOrderTableViewCell1.h"
+#include "widgets/PCMOrderTableViewCell1.h"
 #include "personal/PCMViewController.h"
 #include "personal/PersonalRoutes.h"
 #include "platform/lists/TableView.h"

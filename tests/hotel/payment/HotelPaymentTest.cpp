@@ -220,6 +220,25 @@ TEST_F(HotelWalletPay, BalanceBelowTheCashPartIsRefused) {
     EXPECT_EQ(service.lastRequest("wallet/getWalletMoney")->fields["memberId"].asString(), "M1");
 }
 
+TEST_F(HotelWalletPay, TheBalanceMustReachTheCashPart) {
+    // 1650 in cash: one yuan short is refused, the amount itself and more go on to the keypad.
+    for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{{"1649", false}, {"1650", true},
+                                                                                  {"1651", true}}) {
+        SCOPED_TRACE(balance);
+        service.reply("wallet/getWalletMoney",
+                      json(std::string(R"({"result":{"code":"1000","msg":""},"data":{"bamances":")") + balance +
+                           R"("}})"));
+        payByWallet();
+        EXPECT_EQ(d->sees("钱包余额不足此次支付"), !pays);
+        EXPECT_EQ(d->sees(ZCTradeInputView::kWalletTitle), pays);
+        if (pays) {
+            ASSERT_TRUE(d->tapAt({10, 10}));  // closes the keypad
+        }
+        d->pump(2.5);
+    }
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
+}
+
 TEST_F(HotelWalletPay, WithoutAPaymentPasswordTheMemberIsSentToSetOne) {
     GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
     service.reply("member/detailsSecurity",

@@ -1,4 +1,4 @@
-#include "flight/NewFlightPriceDetail.h"
+#include "widgets/NewFlightPriceDetail.h"
 
 #include "core/SharedSelf.h"
 #include "platform/ui/Label.h"

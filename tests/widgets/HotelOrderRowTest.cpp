@@ -4,7 +4,7 @@
 
 #include "core/BuildPaths.h"
 #include "core/orders/PCMOrderListModel.h"
-#include "orders/PCMOrderTableViewCell1.h"
+#include "widgets/PCMOrderTableViewCell1.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"

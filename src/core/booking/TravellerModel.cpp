@@ -1,4 +1,4 @@
-#include "common_info/TravellerModel.h"
+#include "core/booking/TravellerModel.h"
 
 #include "core/GlobalUtils+Member.h"
 

@@ -1,4 +1,4 @@
-#include "orders/PCMOrderTableViewCell1.h"
+#include "widgets/PCMOrderTableViewCell1.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "flight/order/TRFlightPassengerCell.h"
+#include "widgets/TRFlightPassengerCell.h"
 
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"

@@ -1,4 +1,4 @@
-#include "orders/PCMNWE+Orders.h"
+#include "core/orders/PCMNWE+Orders.h"
 
 #include "core/AppSettings.h"
 

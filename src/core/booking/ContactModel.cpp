@@ -1,4 +1,4 @@
-#include "common_info/ContactModel.h"
+#include "core/booking/ContactModel.h"
 
 #include "core/GlobalUtils+Member.h"
 

@@ -1,0 +1,141 @@
+// The router's typed action routes, pushes with a result and return points.
+#include <gtest/gtest.h>
+
+#include "base/BaseViewController.h"
+#include "base/Router.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationController.h"
+
+namespace {
+
+struct Order {
+    std::string number;
+    long amount = 0;
+};
+struct Receipt {
+    bool paid = false;
+    std::string note;
+};
+constexpr ActionRoute<Order, Receipt> kPayRoute{"test/pay"};
+constexpr ActionRoute<std::string, Receipt> kSameNameOtherTypes{"test/pay"};
+
+class Named : public BaseViewController {
+public:
+    explicit Named(std::string name) : name_(std::move(name)) {}
+    std::string typeName() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+class RouterTest : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;
+    std::shared_ptr<pf::NavigationController> nav;
+
+    void SetUp() override {
+        d.showScreen(std::make_shared<Named>("Root"));
+        d.pump(1);
+        nav = d.window()->rootViewController() ? std::dynamic_pointer_cast<pf::NavigationController>(
+                                                     d.window()->rootViewController())
+                                               : nullptr;
+        ASSERT_TRUE(nav);
+    }
+    std::shared_ptr<Named> pushNamed(const std::string& name) {
+        auto screen = std::make_shared<Named>(name);
+        nav->pushViewController(screen, false);
+        d.pump(0);
+        return screen;
+    }
+    std::vector<std::string> stack() const {
+        std::vector<std::string> names;
+        for (const auto& vc : nav->viewControllers()) names.push_back(vc->typeName());
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(RouterTest, TypedActionsTakeTheirParametersAndAnswerTheirOutcome) {
+    std::shared_ptr<pf::ViewController> asked;
+    Router::registerAction(kPayRoute, [&asked](const Order& order, const std::shared_ptr<pf::ViewController>& from,
+                                               std::function<void(const Receipt&)> done) {
+        asked = from;
+        done(Receipt{order.amount > 0, "paid " + order.number});
+    });
+    EXPECT_TRUE(Router::hasRoute(kPayRoute.name));
+    auto from = nav->viewControllers().front();
+    Receipt receipt;
+    ASSERT_TRUE(Router::perform(kPayRoute, Order{"N1", 5}, from, [&receipt](const Receipt& r) { receipt = r; }));
+    EXPECT_TRUE(receipt.paid);
+    EXPECT_EQ(receipt.note, "paid N1");
+    EXPECT_EQ(asked, from);
+
+    // A route asked for with other types, an unknown route or one registered untyped does nothing.
+    EXPECT_FALSE(Router::perform(kSameNameOtherTypes, std::string("N2"), from, [](const Receipt&) { FAIL(); }));
+    EXPECT_FALSE(Router::perform(ActionRoute<Order, Receipt>{"test/none"}, Order{}, from));
+    Router::registerAction("test/untyped", [](const pf::Value&, const std::shared_ptr<pf::ViewController>&,
+                                              Router::Completion) { FAIL(); });
+    EXPECT_FALSE(Router::perform(ActionRoute<Order, Receipt>{"test/untyped"}, Order{}, from));
+    // Without a completion the action still runs.
+    Router::registerAction(kPayRoute, [&asked](const Order&, const std::shared_ptr<pf::ViewController>& from,
+                                               std::function<void(const Receipt&)> done) {
+        asked = nullptr;
+        if (done) done(Receipt{});
+    });
+    EXPECT_TRUE(Router::perform(kPayRoute, Order{}, from));
+    EXPECT_EQ(asked, nullptr);
+}
+
+TEST_F(RouterTest, AScreenPushedForAResultHandsItBackToItsOpener) {
+    Router::registerScreenWithResult("test/detail", [](const pf::Value& params, Router::Completion result) {
+        auto screen = std::make_shared<Named>("Detail");
+        if (result) result(pf::Value::makeDict({{"echo", params["code"]}}));
+        return screen;
+    });
+    pf::Value handed;
+    auto opener = nav->viewControllers().front();
+    ASSERT_TRUE(Router::pushForResult(*opener, "test/detail", pf::Value::makeDict({{"code", "TH1"}}),
+                                      [&handed](const pf::Value& r) { handed = r; }, false));
+    d.pump(0);
+    EXPECT_EQ(handed["echo"].toString(), "TH1");
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Root", "Detail"}));
+    // Opened without a result (by push or screen), the factory gets no completion.
+    handed = {};
+    EXPECT_TRUE(Router::push(*opener, "test/detail", pf::Value::makeDict({{"code", "TH2"}}), false));
+    EXPECT_TRUE(Router::screen("test/detail"));
+    EXPECT_TRUE(handed.isAbsent() || handed.isNull());
+    // A plain screen route opened for a result never calls it.
+    Router::registerScreen("test/plain", [](const pf::Value&) { return std::make_shared<Named>("Plain"); });
+    EXPECT_TRUE(Router::pushForResult(*opener, "test/plain", {}, [](const pf::Value&) { FAIL(); }, false));
+    EXPECT_FALSE(Router::pushForResult(*opener, "test/none", {}, [](const pf::Value&) { FAIL(); }, false));
+}
+
+TEST_F(RouterTest, ReturnPointsPopToTheLowestMarkedScreenOfTheNamedKinds) {
+    auto form = pushNamed("Form");
+    Router::markReturnPoint(*form, "booking");
+    auto list = pushNamed("List");
+    Router::markReturnPoint(*list, "orders");
+    pushNamed("Pay");
+    auto success = pushNamed("Success");
+
+    EXPECT_FALSE(Router::popToReturnPoint(*success, {"elsewhere"}, false));
+    EXPECT_EQ(stack().size(), 5u) << "nothing popped";
+    ASSERT_TRUE(Router::popToReturnPoint(*success, {"orders"}, false));
+    d.pump(0);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Root", "Form", "List"}));
+
+    auto again = pushNamed("Success");
+    ASSERT_TRUE(Router::popToReturnPoint(*again, {"orders", "booking"}, false));
+    d.pump(0);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"Root", "Form"})) << "the lowest of the kinds named";
+
+    // A screen that has gone is no return point any more.
+    nav->popToRootViewController(false);
+    d.pump(0);
+    form.reset();
+    list.reset();
+    auto fresh = pushNamed("Form");
+    auto top = pushNamed("Success");
+    EXPECT_FALSE(Router::popToReturnPoint(*top, {"booking", "orders"}, false));
+}
