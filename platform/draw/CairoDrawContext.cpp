@@ -350,13 +350,15 @@ struct CairoDrawContext::Impl {
         return s;
     }
 
-    // A neutral box with a thin edge, for an image that has no pixels; its name is written at
-    // the end (writeNames) where the box still shows.
+    // A neutral box with a thin edge, for an image that has no pixels; what it shows, or its name,
+    // is written at the end (writeNames) where the box still shows.
     void placeholder(const Rect& r, const Image& image);
     // Gives a stand-in another tone where it still shows, with its edge.
     void retone(Placeholder& p, const Color& tone);
     // Keeps a line of text readable over a stand-in: the stand-in takes a tone that suits the
-    // text, or, when another text already settled its tone, the line gets a backing of its own.
+    // line's own colour, or, when another text already settled its tone, the line gets a backing
+    // of its own; a part of it in a colour of its own (an ink) that would not read there gets a
+    // backing too.
     struct Ink {
         Rect box;
         Color colour;

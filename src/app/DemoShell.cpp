@@ -190,19 +190,22 @@ void DemoShell::printHelp() {
     out_ << "commands:\n"
             "  screen                   print the visible screen (tappable views, covered ones)\n"
             "  tap TEXT                 tap the front-most view showing TEXT (text, placeholder, id\n"
-            "                           or picture name), when a touch at its centre reaches it\n"
+            "                           or picture name; a calendar day by its number), when a\n"
+            "                           touch at its centre reaches it\n"
             "  tap @X,Y                 tap the point X,Y of the screen (in points)\n"
-            "  type FIELD TEXT          type TEXT into the field found by placeholder, text or id\n"
-            "                           (quote a FIELD with blanks: type \"a b\" text)\n"
+            "  type FIELD TEXT          tap the field found by placeholder, text or id as a person\n"
+            "                           does and type TEXT (quote a FIELD with blanks: type \"a b\" x)\n"
             "  clear FIELD              delete the text of the field\n"
             "  return                   press the return key of the focused field\n"
             "  swipe left|right|up|down swipe across the screen\n"
-            "  back                     tap the screen's way back (back button or close control)\n"
+            "  back                     tap the screen's way back (back button, close control, or\n"
+            "                           outside an overlay that a tap there closes); on a pane, name\n"
+            "                           the swipe that leaves it\n"
             "  dismiss                  close what stands in front of the screen: guides, the\n"
             "                           start advert, notices, an optional update prompt\n"
             "  wait SECONDS             let time pass (replies arrive, timers fire)\n"
             "  alert BUTTON             press a button of the front-most alert\n"
-            "  shot FILE.png            draw the screen to a picture\n"
+            "  shot FILE.png            draw the screen to a picture and check that its texts read\n"
             "  log                      the requests sent, with their replies, and the analytics events\n"
             "  help                     this list\n"
             "  quit                     leave the shell\n";
@@ -472,7 +475,7 @@ bool DemoShell::shot(const std::string& path) {
     std::string error;
     if (!pf::writePng(picture, path, &error)) return failWith(error);
     out_ << "drew " << picture.width << "x" << picture.height << " to " << path << "\n";
-    // Every text over a picture must read.
+    // Every text over a picture or a dark box must read.
     const double scale = double(picture.width) / pf::Screen::main().bounds().width();
     const auto unreadable = pf::unreadableTexts(picture, scale);
     if (unreadable.empty()) return true;

@@ -170,6 +170,29 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
     EXPECT_EQ(item(booked)["orderStatus"].asString(), "3");
 }
 
+// The wallet (5000.00 at first) pays up to its balance, to the fen.
+TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
+    struct Case {
+        const char* money;
+        const char* code;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"5000.00", "1000", "0.00"},                        // all of it
+        {"4999.99", "1000", "0.01"},                        // a fen less
+        {"5000.01", DemoService::kShortCode, "5000.00"},    // a fen more
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        const std::string number =
+            answerOf(fresh, "hotelOfHte/saveOrder", booking("P104", "Y", "5000", c.money))["data"]["serialId"].asString();
+        Value paid = answerOf(fresh, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", c.money}});
+        EXPECT_EQ(codeOf(paid), c.code);
+        EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
+    }
+}
+
 TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     const std::string file = (fs::path(pf::Sandbox::home()) / "demo-service.json").string();
     std::string number;
