@@ -142,10 +142,12 @@ bool drawnAbove(const View& a, const View& b) {
 }
 
 // Whether `hit` is the tap area of a box that holds `target`: an unnamed control drawn over the
-// whole of the box it lies in (a calendar day's button over its number), which is not a window.
+// whole of the box it lies in (a calendar day's button over its number), a box that is neither a
+// window nor a screen's own view (a cover over a whole screen is no one caption's tap area).
 bool isTapAreaOver(const View& hit, const View& target) {
     const View* box = hit.superviewPtr();
-    if (!box || !box->superviewPtr() || !target.isDescendantOf(box) || !ScreenDriver::takesTouches(hit)) return false;
+    if (!box || !box->superviewPtr() || box->viewController() || !target.isDescendantOf(box)) return false;
+    if (!dynamic_cast<const pf::Control*>(&hit) || !ScreenDriver::takesTouches(hit)) return false;
     if (!hit.displayText().empty() || !hit.accessibilityLabel.empty() || !hit.accessibilityIdentifier.empty()) return false;
     const pf::Rect area = hit.frame(), whole = box->bounds();  // both in the box's own space
     constexpr double kSlack = 1;

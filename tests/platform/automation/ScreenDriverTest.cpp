@@ -279,6 +279,8 @@ TEST(Driver, TypesAndTapsAsAPersonsHandDoes) {
     ASSERT_TRUE(d.typeInto("电话", "138")) << d.lastError();
     EXPECT_TRUE(d.sees("张三"));
     EXPECT_TRUE(d.sees("138"));
+    ASSERT_TRUE(d.tapAt({187, 600}));  // a tap anywhere: the cover goes, with the keyboard
+    ASSERT_EQ(d.coverOf(d.find("20")), nullptr) << d.describe();
     // A caption is found without its padding; a day by its number, under the day's tap area.
     ASSERT_TRUE(d.tap("购票须知")) << d.lastError();
     ASSERT_TRUE(d.tap("20")) << d.lastError();
