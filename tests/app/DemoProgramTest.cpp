@@ -339,6 +339,22 @@ TEST(DemoScripts, EachRunsInTheProgramShowsItsRoadAndItsPicturesRead) {
                 if (at != std::string::npos) from = at;
             }
         }
+        if (road == "flight-wallet") {
+            // The order book in the program's home has the order paid, and the service that reads
+            // it again refuses to take its payment a second time.
+            DemoService again(kFixtures.string());
+            again.keepStateIn((home / "demo-service.json").string());
+            const auto answer = [&](const std::string& path, const std::map<std::string, std::string>& fields) {
+                return pf::Value::parseJson(again.answer(path, fields).body).value_or(pf::Value());
+            };
+            pf::Value book = answer("commonOrder/orderList", {{"orderType", "1"}, {"orderStatus", "2"}, {"toPage", "0"}});
+            ASSERT_FALSE(book["data"].empty());
+            EXPECT_EQ(book["data"][0]["orderNum"].asString(), "DEMO0001");
+            const std::string paid = book["data"][0]["payAmount"].asString();
+            pf::Value refused = answer("wallet/addConsume", {{"consumeOrder", "DEMO0001"}, {"totalMoney", paid}});
+            EXPECT_EQ(refused["result"]["msg"].asString(), DemoService::kPaidText);
+            EXPECT_NE(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
+        }
     }
     // The device identifier and the login went to the keychain in the program's own home folder.
     EXPECT_FALSE(pf::FileManager::listDirectory((fs::path(pf::Sandbox::home()) / "first-run" / "keychain").string()).empty());
