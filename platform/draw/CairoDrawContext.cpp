@@ -168,6 +168,9 @@ const Color kLightToneAlt = Color::rgb255(198, 203, 210);
 const Color kDarkTone = Color::rgb255(74, 80, 89);
 // Text over a stand-in keeps this contrast with what lies behind it (a little over 4.5:1).
 constexpr double kReadableContrast = 4.6;
+// Texts up to this luminance read on the light tones; those above it, light ones, on the dark.
+constexpr double kDarkText = 0.18;
+constexpr double kLightText = 0.5;
 constexpr double kRequiredContrast = 4.5;
 
 Color mix(const Color& a, const Color& b, double t) {
@@ -674,11 +677,13 @@ void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour,
         paint([&](cairo_t* cr) { roundedRectPath(cr, area, std::min(3.0, area.height() / 4)); }, tone);
         return tone;
     };
-    // The line's own colour decides the stand-in's tone, if no text settled it yet; else the line
-    // gets a backing of its own.
+    // A light line (a white title) decides the stand-in's tone, if no text settled it yet;
+    // otherwise a line that does not read on it (one in a middle tone, as a red or a blue that reads
+    // on no light tone) gets a backing of its own and leaves the tone to the other texts.
     Color behind = below->tone;
+    const bool middleTone = colour.luminance() > kDarkText && colour.luminance() <= kLightText;
     if (leastContrast({colour}, below->tone) < kRequiredContrast) {
-        if (!below->settled) {
+        if (!below->settled && !middleTone) {
             std::vector<Color> neighbours;
             for (const auto& other : placeholders) {
                 if (&other != below && other.box.intersects(below->box)) neighbours.push_back(other.tone);
@@ -689,7 +694,7 @@ void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour,
             behind = backing(line, colour, below->tone);
         }
     }
-    below->settled = true;
+    if (!middleTone || leastContrast({colour}, below->tone) >= kRequiredContrast) below->settled = true;
     // A part in a colour of its own that does not read there gets a backing of its own.
     for (const auto& ink : inks) {
         if (leastContrast({ink.colour}, behind) < kRequiredContrast) backing(ink.box, ink.colour, behind);
