@@ -52,12 +52,15 @@ void Application::enterBackground() {
     post(kApplicationDidEnterBackgroundNotification);
 }
 
-void Application::enterForeground() {
+void Application::enterForeground() { comeForward(nullptr); }
+
+void Application::comeForward(const Value* openedPayload) {
     if (state_ != ApplicationState::Background) return;
     auto d = delegate_;
     state_ = ApplicationState::Inactive;
     if (d) d->willEnterForeground();
     post(kApplicationWillEnterForegroundNotification);
+    if (d && openedPayload) d->didReceiveRemoteNotification(*openedPayload);
     state_ = ApplicationState::Active;
     if (d) d->didBecomeActive();
     post(kApplicationDidBecomeActiveNotification);
@@ -77,6 +80,11 @@ bool Application::handleOpenURL(const std::string& url, const std::string& sourc
 
 void Application::receiveRemoteNotification(const Value& payload) {
     if (auto d = delegate_) d->didReceiveRemoteNotification(payload);
+}
+
+void Application::openRemoteNotification(const Value& payload) {
+    if (state_ != ApplicationState::Background) enterBackground();
+    comeForward(&payload);
 }
 
 std::shared_ptr<Window> Application::keyWindow() const { return Window::keyWindow(); }

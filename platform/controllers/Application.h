@@ -71,6 +71,9 @@ public:
     bool handleOpenURL(const std::string& url, const std::string& sourceApplication = "");
     // A push payload arrives (in the current application state).
     void receiveRemoteNotification(const Value& payload);
+    // The member opens a push from the system's notifications: an active application first goes to
+    // the background; then it comes forward, receives the payload while inactive, and becomes active.
+    void openRemoteNotification(const Value& payload);
 
     // The windows on screen (see Window::windows) and the key window.
     std::shared_ptr<Window> keyWindow() const;
@@ -104,6 +107,8 @@ private:
         std::shared_ptr<Timer> timer;
     };
     void fireLocalNotification(uint64_t id);
+    // Background → inactive → active; an opened push is received while inactive.
+    void comeForward(const Value* openedPayload);
 
     std::shared_ptr<ApplicationDelegate> delegate_;
     ApplicationState state_ = ApplicationState::Active;

@@ -71,6 +71,12 @@ void BarButtonItem::setImage(std::shared_ptr<Image> image) {
     notify();
 }
 
+void BarButtonItem::setBackgroundImage(std::shared_ptr<Image> image) {
+    backgroundImage_ = std::move(image);
+    refreshButton();
+    notify();
+}
+
 void BarButtonItem::setCustomView(std::shared_ptr<View> view) {
     customView_ = std::move(view);
     notify();
@@ -108,6 +114,7 @@ void BarButtonItem::refreshButton() {
     if (!button_) return;
     button_->setTitle(title_, ControlState::Normal);
     button_->setImage(image_, ControlState::Normal);
+    button_->setBackgroundImage(backgroundImage_, ControlState::Normal);
     button_->titleLabel()->setFont(style == BarButtonItemStyle::Done ? Font::boldSystem(titleFont.size) : titleFont);
     button_->setEnabled(enabled_);
     button_->sizeToFit();

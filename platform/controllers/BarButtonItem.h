@@ -40,6 +40,9 @@ public:
     void setTitle(const std::string& title);
     const std::shared_ptr<Image>& image() const { return image_; }
     void setImage(std::shared_ptr<Image> image);
+    // Drawn behind the title or image of the item's button.
+    const std::shared_ptr<Image>& backgroundImage() const { return backgroundImage_; }
+    void setBackgroundImage(std::shared_ptr<Image> image);
     const std::shared_ptr<View>& customView() const { return customView_; }
     void setCustomView(std::shared_ptr<View> view);
     BarButtonItemStyle style = BarButtonItemStyle::Plain;
@@ -91,6 +94,7 @@ private:
 
     std::string title_;
     std::shared_ptr<Image> image_;
+    std::shared_ptr<Image> backgroundImage_;
     std::shared_ptr<View> customView_;
     std::shared_ptr<Button> button_;
     BarButtonSystemItem system_ = BarButtonSystemItem::Done;

@@ -59,4 +59,39 @@ std::optional<std::string> base64Decode(std::string_view text) {
     return out;
 }
 
+std::string base64DecodeIgnoringUnknown(std::string_view text) {
+    auto sextet = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    unsigned bits = 0;
+    int count = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        const int v = sextet(c);
+        if (v < 0) continue;
+        bits = (bits << 6) | unsigned(v);
+        if (++count == 4) {
+            out.push_back(char((bits >> 16) & 0xFF));
+            out.push_back(char((bits >> 8) & 0xFF));
+            out.push_back(char(bits & 0xFF));
+            bits = 0;
+            count = 0;
+        }
+    }
+    if (count == 2) {
+        out.push_back(char((bits >> 4) & 0xFF));
+    } else if (count == 3) {
+        out.push_back(char((bits >> 10) & 0xFF));
+        out.push_back(char((bits >> 2) & 0xFF));
+    }
+    return out;
+}
+
 }  // namespace pf

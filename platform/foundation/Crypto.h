@@ -12,5 +12,9 @@ std::string md5Hex(std::string_view bytes);
 std::string base64Encode(std::string_view bytes);
 // Strict: only the base64 alphabet, correctly padded to a multiple of four; nullopt otherwise.
 std::optional<std::string> base64Decode(std::string_view text);
+// Lenient: characters outside the base64 alphabet (line breaks, blanks, anything else) are
+// ignored, the text ends at the first "="; a last group of two or three characters gives its one
+// or two bytes, a lone last character nothing.
+std::string base64DecodeIgnoringUnknown(std::string_view text);
 
 }  // namespace pf

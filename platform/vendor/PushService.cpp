@@ -33,6 +33,8 @@ void PushService::deliverDeviceToken(const std::string& token) {
 
 void PushService::deliver(const Value& payload) { Application::shared().receiveRemoteNotification(payload); }
 
+void PushService::open(const Value& payload) { Application::shared().openRemoteNotification(payload); }
+
 void PushService::reset() { *this = PushService(); }
 
 }  // namespace pf

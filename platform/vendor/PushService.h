@@ -49,6 +49,8 @@ public:
     void deliverDeviceToken(const std::string& token);
     // A push arrives: Application::shared().receiveRemoteNotification(payload).
     void deliver(const Value& payload);
+    // The member opens a push: Application::shared().openRemoteNotification(payload).
+    void open(const Value& payload);
     virtual void reset();
 
 private:

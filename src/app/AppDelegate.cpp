@@ -5,6 +5,9 @@
 
 #include "app/AdvertView.h"
 #include "base/BaseNavigationController.h"
+#include "base/BaseViewController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
@@ -323,6 +326,62 @@ void AppDelegate::didReceiveRemoteNotification(const pf::Value& payload) {
     }
     app.applicationIconBadgeNumber = 0;
     push.resetBadge();
+    if (app.state() != pf::ApplicationState::Inactive) return;
+    // The member opened the push.
+    auto detail = pushDetail(payload);
+    auto screen = detail ? notificationDetailVCWithNotificationType(detail->first, detail->second) : nullptr;
+    if (!screen) return;
+    setPendingPushViewController(std::move(screen));
+    if (rootDone_) showRootViewController();
+}
+
+std::optional<std::pair<std::string, std::string>> AppDelegate::pushDetail(const pf::Value& payload) {
+    static const char* const kDetailKeys[] = {"newFocus", "bestAnswer", "answerQt", "answerAs", "matePl",
+                                              "mateBmNo", "mateBmYes", "mateBm",   "lkDt",     "plDt",
+                                              "medal",    "level",     "reportQAQ", "reportQAA", "chat"};
+    for (const char* key : kDetailKeys) {
+        if (!payload[key].isAbsent()) return std::pair{std::string(key), textOf(payload[key])};
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotificationType(const std::string& type,
+                                                                                         const std::string& contentId) {
+    using pf::Value;
+    const auto pieces = pf::components(contentId, ",");
+    const std::string questionId = pieces.front();
+    std::string route;
+    Value params = Value::makeDict();
+    if (type == "newFocus") {
+        route = Routes::kFollowsAndFans;
+    } else if (type == "bestAnswer" || type == "answerQt" || type == "reportQAQ" || type == "answerAs" ||
+               type == "reportQAA") {
+        const bool own = type != "answerAs" &&
+                         (type != "reportQAA" || (pieces.size() > 1 && pieces[1] == GlobalUtils::getMemberId()));
+        route = own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail;
+        params.set("qtId", questionId);
+    } else if (type == "matePl" || type == "mateBm" || type == "mateBmNo" || type == "mateBmYes") {
+        route = Routes::kMateDetail;
+        params.set("mateId", contentId);
+    } else if (type == "lkDt" || type == "plDt") {
+        route = Routes::kTrendsDetail;
+        params.set("ctId", contentId);
+        params.set("hiddenBottomYes", true);
+    } else if (type == "medal") {
+        route = Routes::kMedalWall;
+    } else if (type == "level") {
+        route = Routes::kMemberHomePage;
+        params.set("isSelfHomePage", true);
+        params.set("isFromPCM", true);
+    } else if (type == "chat") {
+        route = Routes::kPrivateChat;
+        params.set("otherPersonId", contentId);
+    } else {
+        return nullptr;
+    }
+    auto screen = Router::screen(route, params);
+    if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
+    return screen;
 }
 
 void AppDelegate::willTerminate() {

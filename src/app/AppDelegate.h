@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/RootFlows.h"
 #include "core/OpenUrlHandling.h"
@@ -88,6 +90,22 @@ public:
     // (and no badge value), while active `numberValue` := "aps"."badge" (nil for 0); then the
     // icon badge and the push library's badge go to 0.
     void didReceiveRemoteNotification(const pf::Value& payload) override;
+    // A push the member opened (received while inactive) is routed: its screen goes to the next root
+    // menu, which pushes it; a root already built is built again for it.
+    //
+    // The push router: the screen a push's detail key opens with its content id, marked as opened
+    // from a push (nullptr for any other key). "newFocus" the follows and fans screen (its fans
+    // list); "bestAnswer", "answerQt", "reportQAQ" the asker's question detail; "reportQAA" the
+    // asker's detail when the id is qtId "," the member's own id, else the other member's detail;
+    // "answerAs" the other member's detail (the question id is the part before ","); "matePl",
+    // "mateBm", "mateBmNo", "mateBmYes" the companion post; "lkDt", "plDt" the photo post; "medal"
+    // the medal wall; "level" the member's own home page; "chat" the private chat.
+    static std::shared_ptr<pf::ViewController> notificationDetailVCWithNotificationType(const std::string& type,
+                                                                                       const std::string& contentId);
+    // The payload's detail key (the first of newFocus, bestAnswer, answerQt, answerAs, matePl,
+    // mateBmNo, mateBmYes, mateBm, lkDt, plDt, medal, level, reportQAQ, reportQAA, chat that it
+    // holds) and its value, the content id; nullopt when it holds none.
+    static std::optional<std::pair<std::string, std::string>> pushDetail(const pf::Value& payload);
     // Keeps the token (UserSingleton), hands it to the push library, sets the push alias (the
     // device identifier) and registers the device with the service.
     void didRegisterForRemoteNotifications(const std::string& deviceToken) override;

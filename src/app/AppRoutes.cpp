@@ -13,6 +13,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "common_info/CommonInfoRoutes.h"
+#include "community/CommunityRoutes.h"
 #include "messages/MessagesRoutes.h"
 #include "personal/PersonalRoutes.h"
 #include "points/PointsRoutes.h"
@@ -83,6 +84,7 @@ void registerAll() {
     registerRootRoutes();
     AccountRoutes::registerRoutes();
     MessagesRoutes::registerRoutes();
+    CommunityRoutes::registerRoutes();
     PersonalRoutes::registerRoutes();
     HomeRoutes::registerRoutes();
     FlightRoutes::registerRoutes();

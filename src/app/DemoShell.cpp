@@ -21,6 +21,7 @@
 #include "home/updateVersionView.h"
 #include "core/SecretFields.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/Application.h"
 #include "platform/controllers/Screen.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/draw/Contrast.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
+#include "platform/vendor/PushService.h"
 
 namespace {
 
@@ -207,6 +209,10 @@ void DemoShell::printHelp() {
             "  alert BUTTON             press a button of the front-most alert\n"
             "  shot FILE.png            draw the screen to a picture and check that its texts read\n"
             "  log                      the requests sent, with their replies, and the analytics events\n"
+            "  push background|open KEY ID [BADGE]\n"
+            "                           a push with the detail KEY (chat, newFocus, …), content ID\n"
+            "                           and badge (1): arriving while the application is in the\n"
+            "                           background, or opened by the member from the notifications\n"
             "  help                     this list\n"
             "  quit                     leave the shell\n";
 }
@@ -340,6 +346,7 @@ bool DemoShell::execute(const std::string& line) {
         if (path.empty()) return failWith("usage: shot FILE.png");
         return shot(path);
     }
+    if (cmd == "push") return push(rest);
     if (cmd == "log") {
         printLog();
         return true;
@@ -353,6 +360,40 @@ bool DemoShell::execute(const std::string& line) {
         return true;
     }
     return failWith("unknown command \"" + cmd + "\" (help lists the commands)");
+}
+
+// ---- push ----
+
+bool DemoShell::push(std::string_view arguments) {
+    static constexpr const char* kUsage = "usage: push background|open KEY ID [BADGE]";
+    std::string error;
+    auto mode = takeArg(arguments, error);
+    auto key = takeArg(arguments, error);
+    auto id = takeArg(arguments, error);
+    auto badgeText = takeArg(arguments, error);
+    if (!error.empty()) return failWith(error);
+    if (!mode || (*mode != "background" && *mode != "open") || !key || key->empty() || !id || !skipBlanks(arguments).empty()) {
+        return failWith(kUsage);
+    }
+    long badge = 1;
+    if (badgeText) {
+        char* end = nullptr;
+        badge = std::strtol(badgeText->c_str(), &end, 10);
+        if (badgeText->empty() || *end != '\0' || badge < 0) return failWith(kUsage);
+    }
+    const pf::Value payload = pf::Value::makeDict({{"aps", pf::Value::makeDict({{"badge", badge}})}, {*key, *id}});
+    auto& app = pf::Application::shared();
+    if (*mode == "open") {
+        pf::PushService::shared().open(payload);
+        out_ << "the member opened the push " << *key << " " << *id << "\n";
+    } else {
+        app.enterBackground();
+        pf::PushService::shared().deliver(payload);
+        app.enterForeground();
+        out_ << "the push " << *key << " " << *id << " arrived in the background\n";
+    }
+    driver_.pump(0);
+    return true;
 }
 
 // ---- dismiss ----

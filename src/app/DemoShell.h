@@ -84,6 +84,8 @@ private:
     // On a pane of the root's container other than the home pane: the swipe that leads a person
     // back to the home pane ("down" on the discover pane).
     std::optional<std::string> swipeBackToHome() const;
+    // `push background|open KEY ID [BADGE]`: a push payload reaches the application delegate.
+    bool push(std::string_view arguments);
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);

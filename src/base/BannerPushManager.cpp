@@ -99,8 +99,7 @@ RouteTarget webTarget(const AdvertModels& m) {
                                             {"shareDesc", m.shareDesc},
                                             {"shareUrl", m.shareUrl}});
     if (pf::contains(url, BannerPushManager::kBonusContentPath)) {
-        if (pf::hasSuffix(url, "0")) params.set("shareType", "11");
-        if (pf::hasSuffix(url, "1")) params.set("shareType", "12");
+        if (auto type = BannerPushManager::bonusShareType(url); !type.empty()) params.set("shareType", type);
         url = BannerPushManager::appendDeviceType(url);
     }
     params.set("url", url);
@@ -115,6 +114,12 @@ std::string appendDeviceType(const std::string& url) {
     // "&" only after an address that already has a query: after a bare address it would become
     // part of the path.
     return url + (pf::contains(url, "?") ? "&" : "?") + "dvType=IOS";
+}
+
+std::string bonusShareType(const std::string& url) {
+    if (pf::hasSuffix(url, "0")) return "11";
+    if (pf::hasSuffix(url, "1")) return "12";
+    return {};
 }
 
 std::string slotGameFileAddress() { return "file://" + pf::Sandbox::bundlePath() + "/" + kSlotGameFile; }

@@ -62,6 +62,9 @@ std::shared_ptr<pf::ViewController> screenForTarget(const std::optional<RouteTar
 
 // The address with "dvType=IOS" added to its query (after "&" when it has one, else after "?").
 std::string appendDeviceType(const std::string& url);
+// The share type of an annual-bonus page by its address's last character: "0" "11", "1" "12",
+// else none ("").
+std::string bonusShareType(const std::string& url);
 // The address of the slot game shipped with the application, for a member id.
 std::string slotGameAddress(const std::string& memberId);
 // The file address of the slot game without its query.

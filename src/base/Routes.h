@@ -36,6 +36,8 @@ inline constexpr const char* kSetPayPassword = "account/setPayPassword";
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
+// The private chat with one member (PersonCenterChatViewController): {"otherPersonId", "otherName"}.
+inline constexpr const char* kPrivateChat = "messages/chat";
 // The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
 // 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
 // back opens the form through Contracts::kEditTraveller instead.
@@ -43,6 +45,9 @@ inline constexpr const char* kAddTraveller = "common_info/addTraveller";
 // The contact form adding a contact (AddContactViewController): no parameters. A screen that
 // wants the contact back opens the form through Contracts::kEditContact instead.
 inline constexpr const char* kAddContact = "common_info/addContact";
+// The frequent travellers and contacts screen (PCMPassengerViewController): {"isBack", "isContact"
+// (true: the contacts page; default the travellers page)}.
+inline constexpr const char* kPassengers = "common_info/passengers";
 
 // ---- Return points (Router::markReturnPoint, Router::popToReturnPoint) ----
 // The flight order form: the payment-success page of an order paid straight after the form goes
@@ -64,6 +69,10 @@ inline constexpr const char* kCommunityTabBar = "root/communityTabBar";
 inline constexpr const char* kSelection = "home/selection";  // SelectionViewController {"isPushView"}
 inline constexpr const char* kGamesHome = "home/games";      // GameHomeRootViewController {"isPushView"}
 inline constexpr const char* kDiscover = "home/discover";    // Discover_RootViewController {"isPushView"}
+// The discover page as a pushed screen (FindCompanyViewController), no parameters.
+inline constexpr const char* kFindCompany = "home/findCompany";
+// The home background picker (AlbumContentViewCon): {"isTask" (a task code)}.
+inline constexpr const char* kBackgroundPicker = "home/backgroundPicker";
 // GameWebController {"title", "url"}.
 inline constexpr const char* kGameWeb = "home/gameWeb";
 // BannerDetialWebViewController {"title", "url", "shareType" (none: no share button); the
@@ -71,7 +80,9 @@ inline constexpr const char* kGameWeb = "home/gameWeb";
 inline constexpr const char* kBannerWeb = "home/bannerWeb";
 
 // Flights.
-inline constexpr const char* kFlightSearch = "flight/search";  // TRFlightSearchViewController
+// The flight search form (TRFlightSearchViewController). Keys of the search state given (as for
+// kFlightList below) are written into it first; none: the form shows the state as it is.
+inline constexpr const char* kFlightSearch = "flight/search";
 // NewTicketFlightListController, one way, opened from a pick ("jingXuan"). The route first
 // writes the search state (TRFlightSingleton): {"deparCityCode", "arriveCityCode", "departCity",
 // "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
@@ -123,15 +134,35 @@ inline constexpr const char* kFlightOrderDetail = "orders/flightOrderDetail";
 inline constexpr const char* kScoreRecharge = "points/recharge";
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
+inline constexpr const char* kScoreRecord = "points/record";  // ScoreRecordlViewController
+inline constexpr const char* kMedalWall = "points/medals";    // ZqvMedalViewController: the member's own medals
 
 // Lottery: the count-based and the happy draw's detail {"gameId", "status" (optional)}, and the
 // hall {"gametype": 0 treasure draws, 1 happy draws}.
 inline constexpr const char* kLotteryDetail = "lottery/detail";
 inline constexpr const char* kLotteryHappyDetail = "lottery/happyDetail";
 inline constexpr const char* kLotteryHall = "lottery/hall";
+// The member's lottery records (LotteryResultViewController): {"lookAllStr" (the tab: "已揭晓"
+// for revealed draws), "gameType" (0 treasure draws, 1 happy draws)}.
+inline constexpr const char* kLotteryRecords = "lottery/records";
 
 inline constexpr const char* kRedEnvelope = "redenvelope/home";  // RedEnvelopeViewController
-// PCMInviteFriendViewController {"isFromGameWebController", "pushFormDiscover"}.
+// PCMInviteFriendViewController {"isFromGameWebController", "pushFormDiscover", "isTask" (a task code)}.
 inline constexpr const char* kInviteFriends = "friends/invite";
+// A member's follows and fans (PersonCenterFriendListViewController): {"isShow" (true: the follows
+// list; default the fans list), "memberId" (none: the logged-in member's own lists)}.
+inline constexpr const char* kFollowsAndFans = "friends/followsAndFans";
+
+// Community: the question details ({"qtId"}: the asker's own screen and another member's), the
+// companion post detail ({"mateId"}) and the photo-post detail ({"ctId", "hiddenBottomYes"}).
+inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  // ZQQuestionDetailMyViewController
+inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
+inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
+inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
+
+// Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage",
+// "isFromPCM" (flags), "memberId"}; the profile editor (PCMInfoViewController) {"isTask"}.
+inline constexpr const char* kMemberHomePage = "personal/homePage";
+inline constexpr const char* kProfileEditor = "personal/profileEditor";
 
 }  // namespace Routes

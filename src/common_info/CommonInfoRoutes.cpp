@@ -6,6 +6,7 @@
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
 #include "common_info/ContactViewController.h"
+#include "common_info/PCMPassengerViewController.h"
 #include "common_info/TravellerViewController.h"
 #include "platform/controllers/NavigationController.h"
 
@@ -74,6 +75,12 @@ void registerRoutes() {
         form->contactModel = params.contact;
         form->onOutcome = std::move(done);
         pushOver(from, form);
+    });
+    Router::registerScreen(Routes::kPassengers, [](const pf::Value& params) {
+        auto screen = std::make_shared<PCMPassengerViewController>();
+        screen->setIsBack(params["isBack"].toBool());
+        screen->setIsContact(params["isContact"].toBool());
+        return screen;
     });
 }
 

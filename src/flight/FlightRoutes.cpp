@@ -9,18 +9,29 @@
 
 namespace FlightRoutes {
 
+namespace {
+
+// Writes the search state the parameters give (kFlightList's keys).
+void writeSearchState(const pf::Value& params) {
+    auto state = TRFlightSingleton::shareInstance();
+    state->deparCityCode = params["deparCityCode"].toString();
+    state->arriveCityCode = params["arriveCityCode"].toString();
+    state->departAirPortName = params["departAirPortName"].toString();
+    state->returnAirPortName = params["returnAirPortName"].toString();
+    state->departCity = params["departCity"].toString();
+    state->arriveCity = params["arriveCity"].toString();
+    if (params["departDate"].isNumber()) state->setDepartDate(params["departDate"].toDouble());
+}
+
+}  // namespace
+
 void registerRoutes() {
-    Router::registerScreen(Routes::kFlightSearch,
-                           [](const pf::Value&) { return std::make_shared<TRFlightSearchViewController>(); });
+    Router::registerScreen(Routes::kFlightSearch, [](const pf::Value& params) {
+        if (params.isDict() && !params.dict().empty()) writeSearchState(params);
+        return std::make_shared<TRFlightSearchViewController>();
+    });
     Router::registerScreen(Routes::kFlightList, [](const pf::Value& params) {
-        auto state = TRFlightSingleton::shareInstance();
-        state->deparCityCode = params["deparCityCode"].toString();
-        state->arriveCityCode = params["arriveCityCode"].toString();
-        state->departAirPortName = params["departAirPortName"].toString();
-        state->returnAirPortName = params["returnAirPortName"].toString();
-        state->departCity = params["departCity"].toString();
-        state->arriveCity = params["arriveCity"].toString();
-        if (params["departDate"].isNumber()) state->setDepartDate(params["departDate"].toDouble());
+        writeSearchState(params);
         auto list = std::make_shared<NewTicketFlightListController>();
         list->setIsRoundTrip(false);
         list->setJingXuanPush("jingXuan");

@@ -1,5 +1,5 @@
 #pragma once
-// FriendsRoutes: the invite-friends screen (see Routes.h).
+// FriendsRoutes: the invite-friends screen and a member's follows and fans (see Routes.h).
 namespace FriendsRoutes {
 
 void registerRoutes();

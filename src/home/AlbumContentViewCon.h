@@ -1,7 +1,8 @@
 #pragma once
 // AlbumContentViewCon: the home background picker "设置背景", pushed by the home pane's skin
 // tile. It shows the navigation bar whenever it comes into view; its back item pops it, not
-// animated. The picker's own feature fills in the page.
+// animated. isTask (a task code) is sent as `isTask` with its request for the service's albums. The
+// picker's own feature fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"
@@ -13,5 +14,10 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void backHome() override;
+    void setIsTask(const std::string& task) { isTask_ = task; }
+    const std::string& isTask() const { return isTask_; }
     std::string typeName() const override { return "AlbumContentViewCon"; }
+
+private:
+    std::string isTask_;
 };

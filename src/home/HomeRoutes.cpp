@@ -2,8 +2,10 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "home/AlbumContentViewCon.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/Discover_RootViewController.h"
+#include "home/FindCompanyViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/GameWebController.h"
 #include "home/SelectionViewController.h"
@@ -25,6 +27,12 @@ void registerRoutes() {
         auto page = std::make_shared<Discover_RootViewController>();
         page->isPushView = params["isPushView"].toBool();
         return page;
+    });
+    Router::registerScreen(Routes::kFindCompany, [](const pf::Value&) { return std::make_shared<FindCompanyViewController>(); });
+    Router::registerScreen(Routes::kBackgroundPicker, [](const pf::Value& params) {
+        auto picker = std::make_shared<AlbumContentViewCon>();
+        picker->setIsTask(params["isTask"].toString());
+        return picker;
     });
     Router::registerScreen(Routes::kGameWeb, [](const pf::Value& params) {
         auto page = std::make_shared<GameWebController>();

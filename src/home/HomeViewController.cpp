@@ -19,7 +19,8 @@
 #include "core/PCMNWE+Payment.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
-#include "home/MessageSettingModel.h"
+#include "core/MessageSettingModel.h"
+#include "core/PCMNWE+Messenger.h"
 #include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
@@ -376,20 +377,9 @@ void HomeViewController::getNewsPoint() {
 }
 
 void HomeViewController::getMessage() {
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kSettingMessagePath,
-        pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}}), [](const ServiceReply& reply) {
-            auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr;
-            if (!settings) return;
-            auto& defaults = pf::UserDefaults::standard();
-            for (const auto& [key, value] : {std::pair{"systemNickName", &settings->systemNickName},
-                                             std::pair{"oneselfNickName", &settings->oneselfNickName},
-                                             std::pair{"messageTitle", &settings->messageTitle},
-                                             std::pair{"portraitUrl", &settings->portraitUrl}}) {
-                if (!value->empty()) defaults.setString(key, *value);
-            }
-            defaults.synchronize();
-        }));
+    requests().add(PCMNWE::settingMessage([](const ServiceReply& reply) {
+        if (auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr) settings->storeInDefaults();
+    }));
 }
 
 // ---- Tiles and buttons ----

@@ -59,7 +59,6 @@ public:
     static constexpr const char* kInviteText = "注册澜享汇赠送1000积分";
     static constexpr const char* kWalletInviteText = "注册即有机会赢取iPhone6s";
     static constexpr const char* kTaskPath = "task/isTask";
-    static constexpr const char* kSettingMessagePath = "portrait/settingMessage";
     static constexpr const char* kGuideLoadedKey = "guideOPLoaded";
     static constexpr const char* kDefaultBackground = "home_background";
     // The games tile's height, the layout's own (not scaled with the screen).

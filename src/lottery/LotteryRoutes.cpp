@@ -5,6 +5,7 @@
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
 #include "lottery/LotteryDrawViewController.h"
+#include "lottery/LotteryResultViewController.h"
 
 namespace LotteryRoutes {
 
@@ -25,6 +26,12 @@ void registerRoutes() {
         auto hall = std::make_shared<LotteryDrawViewController>();
         hall->setGametype(long(params["gametype"].toInt()));
         return hall;
+    });
+    Router::registerScreen(Routes::kLotteryRecords, [](const pf::Value& params) {
+        auto records = std::make_shared<LotteryResultViewController>();
+        records->setLookAllStr(params["lookAllStr"].toString());
+        records->setGameType(long(params["gameType"].toInt()));
+        return records;
     });
 }
 

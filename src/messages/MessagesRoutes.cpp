@@ -4,6 +4,7 @@
 #include "base/Routes.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
+#include "messages/PersonCenterChatViewController.h"
 
 namespace MessagesRoutes {
 
@@ -17,6 +18,12 @@ void registerRoutes() {
         auto centre = std::make_shared<PCMNotificationCenterNewViewController>();
         centre->setIsRefresh(params["isRefresh"].toBool());
         return centre;
+    });
+    Router::registerScreen(Routes::kPrivateChat, [](const pf::Value& params) {
+        auto chat = std::make_shared<PersonCenterChatViewController>();
+        chat->setOtherPersonId(params["otherPersonId"].toString());
+        chat->setOtherName(params["otherName"].toString());
+        return chat;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// MessagesRoutes: the message centres ({"isRefresh"}: show the loading view while fetching).
+// MessagesRoutes: the message centres ({"isRefresh"}: the loading view shows while the first load
+// runs) and the private chat ({"otherPersonId", "otherName"}).
 namespace MessagesRoutes {
 
 void registerRoutes();

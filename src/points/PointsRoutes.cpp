@@ -3,6 +3,8 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "points/ScoreRechargeViewController.h"
+#include "points/ScoreRecordlViewController.h"
+#include "points/ZqvMedalViewController.h"
 
 namespace PointsRoutes {
 
@@ -14,6 +16,8 @@ void registerRoutes() {
         recharge->setIsBack(params["isBack"].toBool());
         return recharge;
     });
+    Router::registerScreen(Routes::kScoreRecord, [](const pf::Value&) { return std::make_shared<ScoreRecordlViewController>(); });
+    Router::registerScreen(Routes::kMedalWall, [](const pf::Value&) { return std::make_shared<ZqvMedalViewController>(); });
 }
 
 }  // namespace PointsRoutes

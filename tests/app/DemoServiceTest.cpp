@@ -578,3 +578,36 @@ TEST_F(DemoServiceTest, RulesNameTheCabinAsked) {
 }
 
 }  // namespace
+
+// The messenger: the paths that name a member refuse another than the envelope's; the settings
+// keep what the member saved; a later visit of the feed brings two more messages; a task is
+// credited once per member.
+TEST_F(DemoServiceTest, MessengerKeepsWhatTheMemberSavedAndCreditsATaskOnce) {
+    for (const auto& [path, key] : std::vector<std::pair<const char*, const char*>>{
+             {"portrait/settingMessage", "mumberId"}, {"portrait/saveportrait", "mumberId"}, {"pushed/pushedList", "memberId"}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ask(service, path, {{key, "20002"}, {"bi.mi", "10001"}})["result"]["code"].asString(), "2002");
+    }
+    const std::map<std::string, std::string> member{{"mumberId", "10001"}, {"bi.mi", "10001"}};
+    auto saved = member;
+    saved["systemNickName"] = "小喵";
+    EXPECT_EQ(ask(service, "portrait/saveportrait", saved)["result"]["code"].asString(), "1000");
+    Value settings = ask(service, "portrait/settingMessage", member);
+    EXPECT_EQ(settings["data"]["systemNickName"].asString(), "小喵");
+    EXPECT_EQ(settings["data"]["messageTitle"].asString(), "消息中心");
+
+    const std::map<std::string, std::string> list{{"memberId", "10001"}, {"bi.mi", "10001"}};
+    const size_t first = ask(service, "pushed/pushedList", list)["data"].size();
+    EXPECT_GT(first, 15u);
+    Value again = ask(service, "pushed/pushedList", list);
+    EXPECT_EQ(again["data"].size(), first + 2);
+    EXPECT_FALSE(again.has("later"));
+
+    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", "10001"}};
+    EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
+    EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "2003");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
+    EXPECT_EQ(ask(service, "task/completeTask", {{"taskType", "AAAA"}, {"bi.mi", "10002"}})["result"]["code"].asString(),
+              "1000");
+}

@@ -113,6 +113,11 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         {{"shot"}, false, "usage: shot FILE.png", ""},
         {{"shot /nonexistent-folder/home.png"}, false, "cannot write /nonexistent-folder/home.png: No such file", ""},
         {{"fly away"}, false, "unknown command \"fly\"", ""},
+        {{"push"}, false, "usage: push background|open KEY ID [BADGE]", ""},
+        {{"push later chat m5"}, false, "usage: push", ""},
+        {{"push open chat"}, false, "usage: push", ""},
+        {{"push open chat m5 many"}, false, "usage: push", ""},
+        {{"push background chat m5 2"}, true, "the push chat m5 arrived in the background", ""},
     };
     for (const auto& c : cases) {
         std::string last = c.lines.back();

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/foundation/Crypto.h"
@@ -156,6 +157,9 @@ struct FakeService::Impl {
     std::map<std::string, double> delays;
     Reply fallback = jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
     bool checkSignature = false;
+    std::map<std::string, std::string> memberKeys;              // path → field naming the member
+    std::map<std::string, std::string> claimKeys;               // path → field naming the claim
+    std::map<std::string, std::set<std::string>> claimsMade;    // path → "member\nclaim"
     std::vector<RecordedRequest> log;
     std::atomic<bool> stopping{false};
 
@@ -197,8 +201,16 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
     double delaySeconds = 0;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        const std::string member = r.fields["bi.mi"].asString();
+        auto memberKey = memberKeys.find(r.path);
+        auto claimKey = claimKeys.find(r.path);
         if (checkSignature && !r.signatureValid) {
             reply = jsonReply(200, Value::makeDict({{"result", Value::makeDict({{"code", "9999"}, {"msg", "sign error"}})}}));
+        } else if (memberKey != memberKeys.end() && r.fields[memberKey->second].asString() != member) {
+            reply = jsonReply(200, *Value::parseJson(kOtherMemberReply));
+        } else if (claimKey != claimKeys.end() &&
+                   !claimsMade[r.path].insert(member + "\n" + r.fields[claimKey->second].asString()).second) {
+            reply = jsonReply(200, *Value::parseJson(kClaimedReply));
         } else if (auto it = scripts.find(r.path); it != scripts.end() && !it->second.empty()) {
             reply = it->second.front();
             if (it->second.size() > 1) it->second.pop_front();
@@ -360,6 +372,16 @@ void FakeService::delay(const std::string& path, double virtualSeconds) {
 void FakeService::setDefaultReply(int status, const Value& json) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->fallback = jsonReply(status, json);
+}
+
+void FakeService::refuseOtherMember(const std::string& path, const std::string& key) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->memberKeys[path] = key;
+}
+
+void FakeService::creditOncePerMember(const std::string& path, const std::string& key) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->claimKeys[path] = key;
 }
 
 void FakeService::expectSignature(bool on) {

@@ -87,6 +87,15 @@ public:
     void delay(const std::string& path, double virtualSeconds);
     void setDefaultReply(int status, const pf::Value& json);
 
+    // Member rules the service keeps for a path. A request whose field `key` names a member other
+    // than its envelope's `bi.mi` gets kOtherMemberReply (whatever the path's script).
+    void refuseOtherMember(const std::string& path, const std::string& key);
+    // A claim credited once per member: a request repeating the `key` value an earlier request of
+    // the same `bi.mi` made gets kClaimedReply.
+    void creditOncePerMember(const std::string& path, const std::string& key);
+    static constexpr const char* kOtherMemberReply = R"({"result":{"code":"2002","msg":"会员信息不符"}})";
+    static constexpr const char* kClaimedReply = R"({"result":{"code":"2003","msg":"任务已完成"}})";
+
     // When on, a request whose `sign` does not match gets {"result":{"code":"9999","msg":"sign error"}}.
     void expectSignature(bool on = true);
     // Upper-case hexadecimal MD5 of every string value and every string element of array values,

@@ -18,6 +18,7 @@ void AnswerTable::registerAll() {
     addFlightAnswers(*this);
     addListAnswers(*this);
     addHotelAnswers(*this);
+    addMessageAnswers(*this);
 }
 
 }  // namespace demo

@@ -56,6 +56,7 @@ void addOrderAnswers(AnswerTable& table);
 void addFlightAnswers(AnswerTable& table);
 void addListAnswers(AnswerTable& table);
 void addHotelAnswers(AnswerTable& table);
+void addMessageAnswers(AnswerTable& table);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).

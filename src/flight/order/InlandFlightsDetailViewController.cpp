@@ -31,7 +31,7 @@
 #include "flight/order/TROrderInforModel.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/TRInsureProductModel.h"
-#include "flight/order/TRRangeTapLabel.h"
+#include "platform/ui/RangeTapLabel.h"
 #include "flight/search/NewCabinModel.h"
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/ProductOffersModel.h"
@@ -813,7 +813,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::reimbursed
         cell->contentView()->addSubview(orderRowLine(10, h - 0.5, sw - 20));
         return cell;
     }
-    auto label = TRRangeTapLabel::create({15, 0, sw - 30, h});
+    auto label = pf::RangeTapLabel::create({15, 0, sw - 30, h});
     const pf::Font arial = pf::Font::named("Arial", 14);
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     if (allLegsOutsideSupplied()) {

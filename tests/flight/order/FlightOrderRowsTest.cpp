@@ -7,7 +7,7 @@
 #include "flight/order/NewWriteOrderCell.h"
 #include "flight/order/TRAccidentInsuranceInfoCell.h"
 #include "widgets/TRFlightPassengerCell.h"
-#include "flight/order/TRRangeTapLabel.h"
+#include "platform/ui/RangeTapLabel.h"
 #include "flight/order/TRUseAccountBalance.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/ImageView.h"

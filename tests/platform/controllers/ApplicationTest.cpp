@@ -66,6 +66,10 @@ TEST_F(ApplicationTest, LifecycleCallbacksInOrderWithTheirStates) {
     EXPECT_EQ(takeLog(), "willEnterForeground/inactive WillEnterForegroundNotification didBecomeActive/active");
     EXPECT_TRUE(app().handleOpenURL("alipaySchemeQorvane://safepay/?x=1", "com.alipay.iphoneclient"));
     EXPECT_EQ(takeLog(), "open(alipaySchemeQorvane://safepay/?x=1,com.alipay.iphoneclient)/active");
+    // A push the member opens: to the background, then forward with the push received while inactive.
+    app().openRemoteNotification(Value::makeDict({{"id", 8}}));
+    EXPECT_EQ(takeLog(), "WillResignActiveNotification didEnterBackground/background willEnterForeground/inactive "
+                         "WillEnterForegroundNotification push(8)/inactive didBecomeActive/active");
     app().terminate();
     EXPECT_EQ(takeLog(), "willTerminate/active");
 }

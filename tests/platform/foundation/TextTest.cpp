@@ -85,6 +85,14 @@ TEST(Crypto, Base64RoundTripAndStrictDecoding) {
     }
 }
 
+TEST(Crypto, LenientBase64IgnoresWhatIsNotOfTheAlphabet) {
+    struct Case { const char* text; std::string bytes; } cases[] = {
+        {"5Lit5paH", "中文"}, {"5Lit\r\n5paH", "中文"}, {" 5L*it5p-aH ", "中文"}, {"YQ==", "a"}, {"YQ", "a"},
+        {"YWI", "ab"}, {"YWI=YQ==", "ab"}, {"Y", ""}, {"", ""}, {"中文", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::base64DecodeIgnoringUnknown(c.text), c.bytes) << c.text;
+}
+
 TEST(Regex, WholeTextMatchingAsTheValidatorsUseIt) {
     // One of the carrier patterns: its alternation is not grouped, so each side must cover the
     // whole text on its own.

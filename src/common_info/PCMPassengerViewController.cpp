@@ -1,0 +1,6 @@
+#include "common_info/PCMPassengerViewController.h"
+
+void PCMPassengerViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

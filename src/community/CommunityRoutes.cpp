@@ -1,0 +1,36 @@
+#include "community/CommunityRoutes.h"
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "community/MateDetailViewController.h"
+#include "community/ZQQuestionDetailMyViewController.h"
+#include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQTrendsDetailViewController.h"
+
+namespace CommunityRoutes {
+
+void registerRoutes() {
+    Router::registerScreen(Routes::kQuestionDetailMy, [](const pf::Value& params) {
+        auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
+        detail->setQtId(params["qtId"].toString());
+        return detail;
+    });
+    Router::registerScreen(Routes::kQuestionDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<ZQQuestionDetailViewController>();
+        detail->setQtId(params["qtId"].toString());
+        return detail;
+    });
+    Router::registerScreen(Routes::kMateDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<MateDetailViewController>();
+        detail->setMateId(params["mateId"].toString());
+        return detail;
+    });
+    Router::registerScreen(Routes::kTrendsDetail, [](const pf::Value& params) {
+        auto detail = std::make_shared<ZQTrendsDetailViewController>();
+        detail->setCtId(params["ctId"].toString());
+        detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
+        return detail;
+    });
+}
+
+}  // namespace CommunityRoutes

@@ -1,0 +1,6 @@
+#include "community/MateDetailViewController.h"
+
+void MateDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

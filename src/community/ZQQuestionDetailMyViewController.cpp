@@ -1,0 +1,6 @@
+#include "community/ZQQuestionDetailMyViewController.h"
+
+void ZQQuestionDetailMyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

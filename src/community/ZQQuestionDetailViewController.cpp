@@ -1,0 +1,6 @@
+#include "community/ZQQuestionDetailViewController.h"
+
+void ZQQuestionDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "community/ZQTrendsDetailViewController.h"
+
+void ZQTrendsDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "friends/PersonCenterFriendListViewController.h"
+
+void PersonCenterFriendListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

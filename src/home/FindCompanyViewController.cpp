@@ -1,0 +1,6 @@
+#include "home/FindCompanyViewController.h"
+
+void FindCompanyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "lottery/LotteryResultViewController.h"
+
+void LotteryResultViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,125 @@
+#include "messages/MessengerRouter.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "base/BannerPushManager.h"
+#include "base/Routes.h"
+#include "core/DateCalendar.h"
+#include "core/GlobalUtils+Member.h"
+#include "messages/MessengerBubble.h"
+#include "messages/NotificationDataModel.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Strings.h"
+
+namespace MessengerRouter {
+
+namespace {
+
+using pf::Value;
+
+MessengerTarget screen(const char* route, Value params = Value::makeDict(),
+                       std::optional<std::string> pendingTask = std::nullopt) {
+    MessengerTarget t;
+    t.kind = MessengerTarget::Kind::Screen;
+    t.route = route;
+    t.params = std::move(params);
+    t.pendingTask = std::move(pendingTask);
+    return t;
+}
+
+MessengerTarget wizardStep(int step) {
+    MessengerTarget t;
+    t.kind = MessengerTarget::Kind::WizardStep;
+    t.step = step;
+    return t;
+}
+
+// Piece `index` of "&"-separated values; "" past the last.
+std::string piece(const std::vector<std::string>& pieces, size_t index) {
+    return index < pieces.size() ? pieces[index] : std::string();
+}
+
+MessengerTarget hotelList(const std::string& paramVal) {
+    const auto pieces = pf::components(paramVal, "&");
+    const double now = pf::Clock::now();
+    return screen(Routes::kHotelResult,
+                  Value::makeDict({{"cityName", piece(pieces, 2)},
+                                   {"cityCode", piece(pieces, 3)},
+                                   {"enterTime", now},
+                                   {"quitTime", DateCalendar::followingDay(now)},
+                                   {"otherString", ""}}),
+                  "YDJD");
+}
+
+MessengerTarget flightSearch(const std::string& paramVal) {
+    const auto pieces = pf::components(paramVal, "&");
+    return screen(Routes::kFlightSearch,
+                  Value::makeDict({{"deparCityCode", piece(pieces, 0)},
+                                   {"arriveCityCode", piece(pieces, 1)},
+                                   {"departAirPortName", piece(pieces, 2)},
+                                   {"returnAirPortName", piece(pieces, 3)},
+                                   {"departCity", piece(pieces, 4)},
+                                   {"arriveCity", piece(pieces, 5)},
+                                   {"departDate", DateCalendar::followingDay(pf::Clock::now())}}),
+                  "YDJP");
+}
+
+MessengerTarget bonusPage(const NotificationDataModel& record) {
+    Value params = Value::makeDict({{"url", record.redirectUrl}});
+    if (pf::contains(record.redirectUrl, BannerPushManager::kBonusContentPath)) {
+        if (auto type = BannerPushManager::bonusShareType(record.redirectUrl); !type.empty()) params.set("shareType", type);
+        params.set("title", record.redirectTitle);
+        params.set("url", BannerPushManager::appendDeviceType(record.redirectUrl));
+    }
+    MessengerTarget t = screen(Routes::kBannerWeb, std::move(params));
+    t.marksNews = true;
+    return t;
+}
+
+}  // namespace
+
+MessengerTarget targetFor(const NotificationDataModel& record) {
+    const std::string& type = record.pushType;
+    if (type == "GRXX") return screen(Routes::kProfileEditor, Value::makeDict({{"isTask", "GRXX"}}));
+    if (type == "GHTX") return wizardStep(1);
+    if (type == "XSMC") return wizardStep(2);
+    if (type == "HYNC") return wizardStep(3);
+    if (type == "LMMC") return wizardStep(4);
+    if (type == "QYXX") return screen(Routes::kFindCompany, Value::makeDict(), "QYXX");
+    if (type == "GHPF") return screen(Routes::kBackgroundPicker, Value::makeDict({{"isTask", "GHPF"}}));
+    if (type == "WSCJ") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", false}}), "WSCJ");
+    if (type == "JLXR") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", true}}), "JLXR");
+    if (type == "WXJF") return screen(Routes::kLotteryHall, Value::makeDict(), "WXJF");
+    if (type == "WLHJ") {
+        const std::string url = BannerPushManager::slotGameFileAddress() + "?memberId=" + GlobalUtils::getMemberId() +
+                                "&isTask=" + type;
+        return screen(Routes::kGameWeb, Value::makeDict({{"title", BannerPushManager::kSlotGameTitle}, {"url", url}}), "WLHJ");
+    }
+    if (type == "YDJD") return hotelList(record.paramVal);
+    if (type == "YDJP") return flightSearch(record.paramVal);
+    if (type == "FXHY") return screen(Routes::kInviteFriends, Value::makeDict({{"isTask", "FXHY"}}));
+    if (type == kCompletedTask) {
+        MessengerTarget t;
+        t.kind = MessengerTarget::Kind::CompleteTask;
+        return t;
+    }
+    if (pf::contains(record.ntfContent, "http")) {
+        MessengerTarget t;
+        t.kind = MessengerTarget::Kind::Link;
+        if (pf::Range link = MessengerBubble::linkRange(record.ntfContent); link.found()) {
+            t.url = pf::substring(record.ntfContent, link.location, link.length);
+        }
+        return t;
+    }
+    const std::string& param = record.paramVal;
+    if (param == "game1" || param == "game0" || param == "redirectType:gameStobList") {
+        return screen(Routes::kLotteryRecords, Value::makeDict({{"lookAllStr", kRevealedTab}, {"gameType", param == "game1" ? 1 : 0}}));
+    }
+    if (param == "redirectType:scoreList") return screen(Routes::kScoreRecord);
+    if (param == "redirectType:annualBonus") return bonusPage(record);
+    return {};
+}
+
+}  // namespace MessengerRouter

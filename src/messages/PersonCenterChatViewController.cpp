@@ -1,0 +1,6 @@
+#include "messages/PersonCenterChatViewController.h"
+
+void PersonCenterChatViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

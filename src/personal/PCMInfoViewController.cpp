@@ -1,0 +1,6 @@
+#include "personal/PCMInfoViewController.h"
+
+void PCMInfoViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

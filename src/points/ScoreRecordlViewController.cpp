@@ -1,0 +1,6 @@
+#include "points/ScoreRecordlViewController.h"
+
+void ScoreRecordlViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "points/ZqvMedalViewController.h"
+
+void ZqvMedalViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

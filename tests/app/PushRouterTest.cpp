@@ -1,0 +1,142 @@
+// The push router of the application delegate: which screen each detail key of a push opens
+// with its content id, and the road of a push the member opens (a new root pushes the screen)
+// and of one that arrives in the background (the home pane opens the messenger feed).
+#include "ShellFixture.h"
+
+#include "app/MenuViewController.h"
+#include "app/AppRoutes.h"
+#include "base/BaseViewController.h"
+#include "community/MateDetailViewController.h"
+#include "community/ZQQuestionDetailMyViewController.h"
+#include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQTrendsDetailViewController.h"
+#include "core/GlobalUtils+Member.h"
+#include "friends/PersonCenterFriendListViewController.h"
+#include "messages/PCMNotificationCenterViewController.h"
+#include "messages/PersonCenterChatViewController.h"
+#include "personal/ZQPersonCenterViewController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Strings.h"
+#include "platform/ui/Window.h"
+#include "platform/vendor/PushService.h"
+
+namespace {
+
+// The screen and what its opener set.
+std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
+    if (!vc) return "none";
+    std::string name = vc->typeName();
+    if (auto s = std::dynamic_pointer_cast<PersonCenterFriendListViewController>(vc)) {
+        name += pf::format(" show=%d member=%s", s->isShow(), s->memberId().c_str());
+    } else if (auto s = std::dynamic_pointer_cast<ZQQuestionDetailMyViewController>(vc)) {
+        name += " qt=" + s->qtId();
+    } else if (auto s = std::dynamic_pointer_cast<ZQQuestionDetailViewController>(vc)) {
+        name += " qt=" + s->qtId();
+    } else if (auto s = std::dynamic_pointer_cast<MateDetailViewController>(vc)) {
+        name += " mate=" + s->mateId();
+    } else if (auto s = std::dynamic_pointer_cast<ZQTrendsDetailViewController>(vc)) {
+        name += pf::format(" ct=%s hidden=%d", s->ctId().c_str(), s->hiddenBottomYes());
+    } else if (auto s = std::dynamic_pointer_cast<ZQPersonCenterViewController>(vc)) {
+        name += pf::format(" self=%d pcm=%d member=%s", s->isSelfHomePage, s->isFromPCM, s->memberId.c_str());
+    } else if (auto s = std::dynamic_pointer_cast<PersonCenterChatViewController>(vc)) {
+        name += " other=" + s->otherPersonId();
+    }
+    auto base = std::dynamic_pointer_cast<BaseViewController>(vc);
+    return name + (base && base->isFromNotification() ? " fromPush" : "");
+}
+
+class PushRouter : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        AppRoutes::registerAll();
+        GlobalUtils::saveMemberInformation(json(R"({"memberId":"m1","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+    }
+    std::shared_ptr<pf::NavigationController> rootNav() const {
+        return std::dynamic_pointer_cast<pf::NavigationController>(app->window()->rootViewController());
+    }
+};
+
+TEST_F(PushRouter, EachDetailKeyOpensItsScreenMarkedAsFromAPush) {
+    struct Case {
+        const char* key;
+        const char* id;
+        const char* screen;
+    } cases[] = {
+        {"newFocus", "m9", "PersonCenterFriendListViewController show=0 member= fromPush"},
+        {"bestAnswer", "q7", "ZQQuestionDetailMyViewController qt=q7 fromPush"},
+        {"answerQt", "q7,m9", "ZQQuestionDetailMyViewController qt=q7 fromPush"},
+        {"reportQAQ", "q7", "ZQQuestionDetailMyViewController qt=q7 fromPush"},
+        {"reportQAA", "q9,m1", "ZQQuestionDetailMyViewController qt=q9 fromPush"},
+        {"reportQAA", "q9,m2", "ZQQuestionDetailViewController qt=q9 fromPush"},
+        {"reportQAA", "q9", "ZQQuestionDetailViewController qt=q9 fromPush"},
+        {"answerAs", "q8,m1", "ZQQuestionDetailViewController qt=q8 fromPush"},
+        {"matePl", "31", "MateDetailViewController mate=31 fromPush"},
+        {"mateBm", "32", "MateDetailViewController mate=32 fromPush"},
+        {"mateBmNo", "33", "MateDetailViewController mate=33 fromPush"},
+        {"mateBmYes", "34", "MateDetailViewController mate=34 fromPush"},
+        {"lkDt", "41", "ZQTrendsDetailViewController ct=41 hidden=1 fromPush"},
+        {"plDt", "42", "ZQTrendsDetailViewController ct=42 hidden=1 fromPush"},
+        {"medal", "1", "ZqvMedalViewController fromPush"},
+        {"level", "1", "ZQPersonCenterViewController self=1 pcm=1 member= fromPush"},
+        {"chat", "m5", "PersonCenterChatViewController other=m5 fromPush"},
+        {"unknown", "1", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.id);
+        EXPECT_EQ(describeScreen(AppDelegate::notificationDetailVCWithNotificationType(c.key, c.id)), c.screen);
+    }
+}
+
+TEST_F(PushRouter, TheDetailKeyIsTheFirstOfTheOrderThatThePayloadHolds) {
+    struct Case {
+        const char* payload;
+        std::optional<std::pair<std::string, std::string>> detail;
+    } cases[] = {
+        {R"({"aps":{"badge":1},"chat":"m5","medal":"1"})", std::pair{std::string("medal"), std::string("1")}},
+        {R"({"chat":"m5","newFocus":7})", std::pair{std::string("newFocus"), std::string("7")}},
+        {R"({"mateBm":"1","mateBmYes":"2"})", std::pair{std::string("mateBmYes"), std::string("2")}},
+        {R"({"aps":{"badge":1},"singleLogin":"1"})", std::nullopt},
+        {R"({"chat":null})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        EXPECT_EQ(AppDelegate::pushDetail(json(c.payload)), c.detail);
+    }
+}
+
+TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    driver.pump(3);
+    ASSERT_EQ(app->rootBuildCount(), 1);
+    // One without a known key opens nothing.
+    pf::PushService::shared().open(json(R"({"aps":{"badge":1}})"));
+    driver.pump(1);
+    EXPECT_EQ(app->rootBuildCount(), 1);
+
+    pf::PushService::shared().open(json(R"({"aps":{"badge":1},"chat":"m5"})"));
+    driver.pump(1);
+    EXPECT_EQ(app->rootBuildCount(), 2);
+    auto nav = rootNav();
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(describeScreen(nav->topViewController()), "PersonCenterChatViewController other=m5 fromPush");
+    EXPECT_EQ(nav->viewControllers()[1]->typeName(), "KLCircleViewController");
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+}
+
+TEST_F(PushRouter, APushInTheBackgroundMakesTheHomePanePushTheFeed) {
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    driver.pump(3);
+    pf::Application::shared().enterBackground();
+    pf::PushService::shared().deliver(json(R"({"aps":{"badge":1},"chat":"m5"})"));
+    driver.pump(1);
+    auto feed = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(rootNav()->topViewController());
+    ASSERT_TRUE(feed) << describeScreen(rootNav()->topViewController());
+    EXPECT_TRUE(feed->isRefresh());
+    EXPECT_EQ(app->rootBuildCount(), 1);  // not opened by the member: nothing routed
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#pragma once
+// The message screens against the fake service: a fresh sandbox with the bundle's resources, the
+// application's routes, a logged-in member "M100" and a navigation stack whose root is a plain
+// screen. The fake service keeps the member rules of the messenger's paths (another member than
+// the envelope's is refused; a task is credited once per member) and answers the feed's three
+// requests with acceptances until a test says otherwise.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AppRoutes.h"
+#include "base/BaseNavigationController.h"
+#include "base/BaseViewController.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "core/GlobalUtils+Member.h"
+#include "messages/PCMNotificationCenterViewController.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Window.h"
+#include "support/FakeService.h"
+#include "support/FrontAlert.h"
+#include "support/Json.h"
+#include "widgets/ProgressOverlay.h"
+
+namespace messages_test {
+
+using harness::frontAlert;
+using harness::json;
+
+inline constexpr const char* kMemberId = "M100";
+inline constexpr const char* kSettingsPath = "portrait/settingMessage";
+inline constexpr const char* kSavePath = "portrait/saveportrait";
+inline constexpr const char* kTaskPath = "task/toTask";
+inline constexpr const char* kListPath = "pushed/pushedList";
+inline constexpr const char* kCompletePath = "task/completeTask";
+
+inline pf::Value okReply(const std::string& data = "{}") {
+    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
+}
+inline pf::Value refusedReply(const std::string& msg, const std::string& code = "2001") {
+    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("}})");
+}
+
+// One pushed message as the service sends it (a messenger record: the push time is the creation time).
+struct Message {
+    Message(std::string content, std::string time = "2026-01-15 09:00:00", std::string pushType = "",
+            std::string role = "1", std::string paramVal = "", std::string redirectUrl = "", std::string redirectTitle = "")
+        : content(std::move(content)), time(std::move(time)), pushType(std::move(pushType)), role(std::move(role)),
+          paramVal(std::move(paramVal)), redirectUrl(std::move(redirectUrl)), redirectTitle(std::move(redirectTitle)) {}
+
+    std::string content, time, pushType, role, paramVal, redirectUrl, redirectTitle;
+
+    pf::Value value() const {
+        return pf::Value::makeDict({{"id", 1},
+                                    {"ntfContent", content},
+                                    {"ntfCreatTime", time},
+                                    {"ntfPushTime", time},
+                                    {"pushType", pushType},
+                                    {"pushRole", role},
+                                    {"paramVal", paramVal},
+                                    {"redirectUrl", redirectUrl},
+                                    {"redirectTitle", redirectTitle}});
+    }
+};
+
+inline pf::Value listReply(const std::vector<Message>& messages) {
+    pf::Value data = pf::Value::makeArray();
+    for (const auto& m : messages) data.push(m.value());
+    pf::Value reply = okReply();
+    reply.set("data", data);
+    return reply;
+}
+
+// The fields a request carried, without the envelope the client adds.
+inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid") continue;
+        keys.insert(key);
+    }
+    return keys;
+}
+
+class MessagesTest : public ::testing::Test {
+protected:
+    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
+    harness::FakeService service;
+    std::shared_ptr<BaseViewController> root = std::make_shared<BaseViewController>();
+    std::shared_ptr<BaseNavigationController> nav;
+
+    explicit MessagesTest(pf::ScreenDriver::Options options = {}) : d(options) {}
+
+    void SetUp() override {
+        savedBundle_ = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        AppSettings::shared().setMainBase(service.baseUrl());
+        AppRoutes::registerAll();
+        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
+        service.refuseOtherMember(kSettingsPath, "mumberId");
+        service.refuseOtherMember(kSavePath, "mumberId");
+        service.refuseOtherMember(kListPath, "memberId");
+        service.creditOncePerMember(kCompletePath, "taskType");
+        service.reply(kSettingsPath, okReply());
+        service.reply(kTaskPath, okReply());
+        service.reply(kListPath, listReply({}));
+        service.reply(kSavePath, okReply());
+        service.reply(kCompletePath, okReply());
+        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId +
+                                                R"(","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+        nav = std::make_shared<BaseNavigationController>(root);
+        d.showScreen(nav, false);
+        d.pump(0);
+    }
+    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
+
+    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+    static std::string stored(const char* key) { return defaults().stringForKey(key).value_or(""); }
+
+    // Pushes the feed and lets its requests come back.
+    std::shared_ptr<PCMNotificationCenterViewController> openFeed(bool refresh = false) {
+        auto feed = std::make_shared<PCMNotificationCenterViewController>();
+        feed->setIsRefresh(refresh);
+        nav->pushViewController(feed, false);
+        d.pump(1);
+        return feed;
+    }
+    std::shared_ptr<pf::ViewController> top() const { return nav->topViewController(); }
+
+    void tapAndWait(const std::string& text, double seconds = 1) {
+        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
+        d.pump(seconds);
+    }
+    // The icon of the notice showing `text` ("" when none shows it).
+    std::string noticeIcon(const std::string& text) const {
+        for (auto v = d.find(text); v; v = v->superview()) {
+            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
+                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+            }
+        }
+        return "";
+    }
+    void press(const std::string& button) {
+        ASSERT_TRUE(d.pressAlertButton(button)) << d.lastError();
+        d.pump(0.5);
+    }
+
+private:
+    std::string savedBundle_;
+};
+
+}  // namespace messages_test
