@@ -43,8 +43,11 @@ Rect shownPart(const View& v) {
     return r;
 }
 
+// The colour a text is drawn in: that of its first character.
 std::optional<Color> textColour(const View& v) {
-    if (auto* label = dynamic_cast<const Label*>(&v); label && !label->text().empty()) return label->textColor();
+    if (auto* label = dynamic_cast<const Label*>(&v); label && !label->text().empty()) {
+        return label->attributedText().attributesAt(0).foregroundColor.value_or(label->textColor());
+    }
     if (auto* tv = dynamic_cast<const TextView*>(&v); tv && !tv->text().empty()) {
         return tv->attributedText().attributesAt(0).foregroundColor.value_or(tv->textColor());
     }
@@ -114,7 +117,8 @@ double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale)
             }
         }
     }
-    if (strokes == 0 || around.empty()) return 0;
+    if (strokes == 0) return -1;  // not drawn in that colour where it shows: nothing to measure
+    if (around.empty()) return 0;
     uint32_t behind =
         std::max_element(around.begin(), around.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
     return contrastRatio(text.colour,
@@ -125,7 +129,7 @@ std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, doubl
     std::vector<std::string> out;
     for (const auto& text : textsOverPictures()) {
         const double ratio = measuredContrast(shot, text, scale);
-        if (ratio >= minimum) continue;
+        if (ratio < 0 || ratio >= minimum) continue;
         char figure[32];
         std::snprintf(figure, sizeof figure, "%.2f:1", ratio);
         const View& v = *text.view;

@@ -29,7 +29,8 @@ struct DrawnText {
 std::vector<DrawnText> textsOverPictures();
 
 // The contrast of a drawn text with what lies right around its strokes: the commonest colour a
-// few pixels off the pixels drawn in the text's colour. 0 when no stroke is seen.
+// few pixels off the pixels drawn in the text's colour (that of its first character); 0 when
+// nothing around its strokes stands apart from them, -1 when no stroke of that colour is seen.
 double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale);
 
 // What of the screen drawn in `shot` (at `scale` pixels a point) reads below `minimum`: one line a
