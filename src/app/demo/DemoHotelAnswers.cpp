@@ -2,7 +2,6 @@
 // is found by its code or id, and each hotel has room types and plans of its own.
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoHotels.h"
