@@ -574,11 +574,12 @@ bool ScreenDriver::swipe(SwipeDirection direction, const std::shared_ptr<View>& 
             break;
         }
     }
-    // A scrolling list under the finger follows the drag, as on the phone.
+    // A scrolling list under the finger follows the drag, as on the phone: the innermost one that
+    // scrolls the way of the swipe (a row that scrolls sideways leaves an upward swipe to its list).
     if (auto hit = target->hitTest(target->convertPointFrom(c, nullptr))) {
         for (auto v = hit; v; v = v->superview()) {
             auto list = std::dynamic_pointer_cast<pf::ScrollView>(v);
-            if (list && list->scrollEnabled) {
+            if (list && (dy != 0 ? list->canScrollVertically() : list->canScrollHorizontally())) {
                 list->simulateDrag(dx, dy, 8, /*fling=*/true);  // a swipe is a quick flick
                 pump(0);
                 return true;

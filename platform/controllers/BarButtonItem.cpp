@@ -71,6 +71,11 @@ void BarButtonItem::setImage(std::shared_ptr<Image> image) {
     notify();
 }
 
+void BarButtonItem::setTintColor(const Color& color) {
+    tintColor = color;
+    refreshButton();
+}
+
 void BarButtonItem::setBackgroundImage(std::shared_ptr<Image> image) {
     backgroundImage_ = std::move(image);
     refreshButton();
@@ -115,6 +120,7 @@ void BarButtonItem::refreshButton() {
     button_->setTitle(title_, ControlState::Normal);
     button_->setImage(image_, ControlState::Normal);
     button_->setBackgroundImage(backgroundImage_, ControlState::Normal);
+    if (tintColor.a > 0) button_->tintColor = tintColor;
     button_->titleLabel()->setFont(style == BarButtonItemStyle::Done ? Font::boldSystem(titleFont.size) : titleFont);
     button_->setEnabled(enabled_);
     button_->sizeToFit();

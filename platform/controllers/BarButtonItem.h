@@ -54,6 +54,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     Color tintColor = Color::clear();  // clear: the bar's tint
+    // Sets the tint and gives it to the item's button (its title colour).
+    void setTintColor(const Color& color);
     Font titleFont = Font::system(17);
 
     // The action: a weak target's method (skipped once the target is gone) or a closure.

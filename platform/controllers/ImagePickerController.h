@@ -1,18 +1,20 @@
 #pragma once
-// ImagePickerController: the system's picture picker, presented modally by the screen that wants
-// a picture. It is a navigation controller whose screen shows the photo library (each picture a
-// button named "照片1", "照片2", …) or, on the camera, the shutter button "拍照"; its bar has the
-// system cancel item. A pick reports the picture to the picker's delegate (media type
-// "public.image"; with editing allowed the edited picture is the centred square of it); the
-// cancel item reports a cancel. The presenter dismisses the picker itself, as on the phone.
+// ImagePickerController: the system's picture picker, presented modally: the saved photos
+// (a grid of the library's photos, each a button "photo1", "photo2", … that picks it) or the
+// camera (the shutter button "拍照" takes a picture). Its bar carries the system's cancel item
+// "Cancel"; the application may restyle the bar's items from its navigation delegate (the picker
+// is a navigation controller) as each screen is shown.
 //
-// The stand-in's library holds a few made-up pictures unless a test gives its own; the device has
-// no camera (as the simulator) unless a test says it has one. Both return to that on reset.
+// Picking tells the delegate with what was picked: the picture, the edited picture when editing
+// is allowed (the largest centred square of it), the library reference address of a saved photo
+// and the metadata of a camera shot. Cancel tells the delegate; the delegate dismisses the
+// picker (without a delegate the picker dismisses itself).
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/PhotoLibrary.h"
+#include "platform/foundation/Value.h"
 
 namespace pf {
 
@@ -21,53 +23,48 @@ class ImagePickerController;
 
 enum class ImagePickerSourceType { PhotoLibrary, Camera, SavedPhotosAlbum };
 
-// What a pick hands over.
 struct PickedMedia {
-    std::string mediaType = "public.image";
     std::shared_ptr<Image> originalImage;
     std::shared_ptr<Image> editedImage;  // when editing is allowed
+    std::string referenceURL;            // saved photos only
+    Value mediaMetadata;                 // camera shots only
 };
 
-// The picker's delegate is also its navigation delegate (it hears each of its screens shown).
-class ImagePickerControllerDelegate : public NavigationControllerDelegate {
+class ImagePickerControllerDelegate {
 public:
-    virtual void didFinishPickingMedia(ImagePickerController& picker, const PickedMedia& media) {}
-    virtual void didCancelPicking(ImagePickerController& picker) {}
+    virtual ~ImagePickerControllerDelegate() = default;
+    virtual void didFinishPickingMediaWithInfo(ImagePickerController& picker, const PickedMedia& info) {}
+    virtual void imagePickerControllerDidCancel(ImagePickerController& picker) {}
 };
 
 class ImagePickerController : public NavigationController {
 public:
-    static constexpr const char* kMediaTypeImage = "public.image";
+    static constexpr const char* kCancelTitle = "Cancel";
     static constexpr const char* kShutterTitle = "拍照";
+    static constexpr const char* kSavedPhotosTitle = "相机胶卷";
+    static constexpr const char* kPhotosTitle = "照片";
+
+    // Whether the device offers the source (the camera may be missing).
+    static bool isSourceTypeAvailable(ImagePickerSourceType type);
 
     ImagePickerController();
 
-    static bool isSourceTypeAvailable(ImagePickerSourceType type);
-    // Stand-in controls: whether the device has a camera; the library's pictures.
-    static void setCameraAvailable(bool available);
-    static void setLibraryPhotos(std::vector<std::shared_ptr<Image>> photos);
-    static std::vector<std::shared_ptr<Image>> libraryPhotos();
-    // The name of the library's picture at `index` ("照片1" for 0).
-    static std::string photoName(size_t index);
-
-    // Set before the picker is shown.
+    // Set before the picker is presented.
     ImagePickerSourceType sourceType = ImagePickerSourceType::PhotoLibrary;
     bool allowsEditing = false;
-    void setPickerDelegate(const std::shared_ptr<ImagePickerControllerDelegate>& delegate);
-    std::shared_ptr<ImagePickerControllerDelegate> pickerDelegate() const { return pickerDelegate_.lock(); }
+    std::weak_ptr<ImagePickerControllerDelegate> pickerDelegate;
 
-    // The member picks `image` (what the library's buttons and the shutter do).
-    void pick(const std::shared_ptr<Image>& image);
-    // The member cancels (what the cancel item does).
+    // What a tap on a photo or on the shutter does.
+    void pickSavedPhoto(size_t index);
+    void takePicture();
     void cancel();
 
-    // Its delegate hears its screen shown (as after a push) when the picker comes into view.
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
+    void viewDidLoad() override;
     std::string typeName() const override { return "ImagePickerController"; }
 
 private:
-    std::weak_ptr<ImagePickerControllerDelegate> pickerDelegate_;
+    void finish(PickedMedia media);
+    std::shared_ptr<ViewController> makeSourceScreen();
 };
 
 }  // namespace pf

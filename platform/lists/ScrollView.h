@@ -139,6 +139,10 @@ public:
     void simulatePinch(double factor);
     // A tap on the status bar: scrolls to the top when scrollsToTop and the delegate agree.
     void simulateStatusBarTap();
+    // Whether a drag along the axis moves the content: scrolling on, and the content (with its
+    // insets) longer than the bounds, or bouncing always asked for on that axis.
+    bool canScrollHorizontally() const;
+    bool canScrollVertically() const;
 
     static constexpr double kAnimationDuration = 0.3;
     static constexpr int kAnimationSteps = 10;
@@ -156,8 +160,6 @@ private:
         double value = 0;
         int edge = 0;  // -1: the start edge, +1: the end edge (re-read each step), 0: fixed value
     };
-    bool canScrollHorizontally() const;
-    bool canScrollVertically() const;
     Point restingTarget(Point velocity) const;
     Point resolveTarget(const AxisTarget& x, const AxisTarget& y) const;
     void stopOffsetAnimation();

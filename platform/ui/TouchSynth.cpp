@@ -97,10 +97,16 @@ void TouchSynth::longPress(const std::shared_ptr<Window>& window, Point point, d
 }
 
 void TouchSynth::drag(const std::shared_ptr<Window>& window, Point from, Point to, int steps, double seconds) {
+    longPressDrag(window, from, to, 0, steps, seconds);
+}
+
+void TouchSynth::longPressDrag(const std::shared_ptr<Window>& window, Point from, Point to, double holdSeconds,
+                               int steps, double seconds) {
     if (!window) return;
     window->layoutIfNeeded();
     steps = std::max(1, steps);
     auto t = down(window, from, 1);
+    pump(holdSeconds);
     for (int i = 1; i <= steps; ++i) {
         pump(seconds / steps);
         double f = double(i) / steps;

@@ -27,6 +27,10 @@ public:
     // Down at `from`, `steps` moves evenly to `to` over `seconds` of run loop, up at `to`.
     static void drag(const std::shared_ptr<Window>& window, Point from, Point to, int steps = 10,
                      double seconds = 0.3);
+    // Down at `from`, held still for `holdSeconds` (a long press begins), then moved to `to` as
+    // drag does, up at `to`.
+    static void longPressDrag(const std::shared_ptr<Window>& window, Point from, Point to, double holdSeconds = 1.0,
+                              int steps = 10, double seconds = 0.3);
     // The point tapView would use, in window coordinates; false when there is none.
     static bool visibleCenter(const View& view, Point& out);
 };

@@ -17,6 +17,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "widgets/RootViewHost.h"
 
 namespace LoginRecord {
 
@@ -82,14 +83,7 @@ std::shared_ptr<ServiceRequest> fetchAvatar(const std::string& mobile, std::func
         });
 }
 
-std::shared_ptr<pf::View> sheetHost() {
-    std::shared_ptr<pf::Window> window;
-    if (auto delegate = pf::Application::shared().delegate()) window = delegate->window();
-    if (!window) window = pf::Window::keyWindow();
-    if (!window) return nullptr;
-    if (auto root = window->rootViewController()) return root->view();
-    return window;
-}
+std::shared_ptr<pf::View> sheetHost() { return RootViewHost::view(); }
 
 std::shared_ptr<pf::Label> fieldTitle(const std::string& text, const pf::Rect& frame, int step) {
     auto label = std::make_shared<pf::Label>(frame);

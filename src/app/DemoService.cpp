@@ -18,6 +18,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
+#include "platform/ui/Image.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/PlaceSearch.h"
 #include "platform/vendor/StandIn.h"
@@ -29,6 +30,24 @@ namespace {
 
 constexpr const char* kRestPrefix = "/rest/";
 constexpr const char* kPaymentPrefix = "/pay/";
+
+// A demo picture: a top-to-bottom blend of two tones taken from the name, as PNG.
+std::string demoPicture(const std::string& name) {
+    constexpr int kWidth = 120, kHeight = 200;
+    const unsigned hash = unsigned(std::hash<std::string>{}(name));
+    const unsigned char top[3] = {(unsigned char)(60 + hash % 150), (unsigned char)(60 + (hash >> 8) % 150),
+                                  (unsigned char)(60 + (hash >> 16) % 150)};
+    std::vector<unsigned char> rgba(size_t(kWidth) * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned char* p = &rgba[(size_t(y) * kWidth + size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c) p[c] = (unsigned char)(top[c] + (255 - top[c]) * y / (2 * kHeight));
+            p[3] = 255;
+        }
+    }
+    const auto png = pf::Image::fromPixels(kWidth, kHeight, std::move(rgba))->pngData();
+    return std::string(png.begin(), png.end());
+}
 
 }  // namespace
 
@@ -57,7 +76,8 @@ DemoService::Answer DemoService::answer(const std::string& path,
     if (!isSafePath(path)) return {400, demo::envelope("4000", "演示服务拒绝该路径")};
     if (const demo::Answer* own = impl_->answers.find(path)) {
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
-        const demo::Request request{path, fields, impl_->fixtures, impl_->state};
+        const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/";
+        const demo::Request request{path, fields, impl_->fixtures, impl_->state, root};
         auto reply = (*own)(request);
         impl_->state.save();
         if (reply) return {reply->status, std::move(reply->body)};
@@ -97,6 +117,10 @@ std::string DemoService::start() {
         res.status = a.status;
         res.set_content(a.body, "application/json;charset=UTF-8");
     };
+    // The demo's pictures (the service's background pictures): "/pictures/<name>.png".
+    server.Get(R"(/pictures/([A-Za-z0-9_]+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(demoPicture(req.matches[1]), "image/png");
+    });
     server.Post(".*", handle);
     server.Get(".*", handle);
     int port = server.bind_to_any_port("127.0.0.1");

@@ -69,6 +69,11 @@
 //     price is its cheapest plan with rooms left; "hotelOfHte/getRoomInfo" answers the hotel's
 //     own room types. "staffWelfare/QueryCouponRules" answers the coupons of its fixture whose
 //     `orderType` is the one asked for ("1" flight, "2" hotel).
+//   - Channels: "common/ad" answers the games pane's banners (`scope` "3") from the fixture
+//     "common/adGames", the others from its own; "recommend/recommendList" with `fortype` "3" (the
+//     handpicked page) answers "recommend/recommendListHandpicked" with its flights leaving
+//     tomorrow; "backgroundImg/searchBackgroundImgs" names its pictures on the service's host,
+//     which serves "/pictures/<name>.png" (a picture made from the name) to any GET.
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //

@@ -23,6 +23,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/DemoAddressBook.h"
+#include "app/DemoPhotos.h"
 #include "app/DemoService.h"
 #include "app/DemoShell.h"
 #include "app/FeatureHooks.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
+    DemoPhotos::fill();       // and its saved photos
 
     // Service: --service, else the settings file and environment, else the embedded demo.
     auto& settings = AppSettings::shared();

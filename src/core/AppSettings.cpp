@@ -21,7 +21,7 @@ std::string fromEnvironment(const char* name) {
 
 struct FileSettings {
     std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, weiboAccount,
-        problem;
+        spacedTelephone, problem;
     std::vector<std::string> plainHttpBases;
 };
 
@@ -45,7 +45,8 @@ FileSettings readSettingsFile(const std::string& path) {
                                std::pair{"placeSearchKeyInHouse", &out.placeKeyInHouse},
                                std::pair{"bundleIdentifier", &out.bundle},
                                std::pair{"serviceTelephone", &out.telephone},
-                               std::pair{"officialWeiboAccount", &out.weiboAccount}}) {
+                               std::pair{"officialWeiboAccount", &out.weiboAccount},
+                               std::pair{"spacedCompanyTelephone", &out.spacedTelephone}}) {
         const pf::Value& value = (*json)[key];
         if (value.isNil()) continue;
         if (!value.isString()) {
@@ -112,6 +113,7 @@ void AppSettings::load() {
     override(file.placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
     override(file.bundle, "QV_BUNDLE_IDENTIFIER");
     override(file.telephone, "QV_SERVICE_TELEPHONE");
+    override(file.spacedTelephone, "QV_SPACED_COMPANY_TELEPHONE");
     pf::AddressRule::setPlainHttpBases(file.plainHttpBases);
     // Plain http is a deployment's explicit choice: say so, base by base.
     for (const auto& base : file.plainHttpBases) {
@@ -131,6 +133,7 @@ void AppSettings::load() {
     bundleIdentifier_ = file.bundle;
     serviceTelephone_ = file.telephone;
     officialWeiboAccount_ = file.weiboAccount;
+    spacedCompanyTelephone_ = file.spacedTelephone;
     loaded_ = true;
 }
 
@@ -242,9 +245,20 @@ void AppSettings::setOfficialWeiboAccount(const std::string& account) {
     officialWeiboAccount_ = account;
 }
 
+std::string AppSettings::spacedCompanyTelephone() const {
+    std::lock_guard lock(mutex_);
+    return spacedCompanyTelephone_;
+}
+
+void AppSettings::setSpacedCompanyTelephone(const std::string& number) {
+    std::lock_guard lock(mutex_);
+    spacedCompanyTelephone_ = number;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
     serviceTelephone_.clear();
+    spacedCompanyTelephone_.clear();
     officialWeiboAccount_.clear();
     settingsFile_.clear();
     placeSearchKey_.clear();

@@ -13,6 +13,8 @@
 //   "bundleIdentifier"   QV_BUNDLE_IDENTIFIER   which build runs (kStoreBundleIdentifier when unset)
 //   "serviceTelephone"   QV_SERVICE_TELEPHONE   the customer-service number named at the end of
 //                                               refund notes
+//   "spacedCompanyTelephone" QV_SPACED_COMPANY_TELEPHONE  a group company's number stored with a
+//                                               blank inside (the company card dials it without)
 //   "plainHttpBases"     QV_PLAIN_HTTP_BASES    plain-http bases that may be used (a list; in the
 //                                               environment separated by blanks), e.g. a picture
 //                                               server inside the deployment's network
@@ -84,6 +86,10 @@ public:
     // account to follow ("officialWeiboAccount"; "" when unset: nothing is followed).
     std::string officialWeiboAccount() const;
     void setOfficialWeiboAccount(const std::string& account);
+    // The one group company's number that the company card stores with a blank inside: dialling
+    // it also opens the number without the blank ("" when unset).
+    std::string spacedCompanyTelephone() const;
+    void setSpacedCompanyTelephone(const std::string& number);
 
     // Whether an address may carry a request: pf::AddressRule.
     static bool isPermittedAddress(const std::string& url);
@@ -105,4 +111,5 @@ private:
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;
     std::string serviceTelephone_;
     std::string officialWeiboAccount_;
+    std::string spacedCompanyTelephone_;
 };

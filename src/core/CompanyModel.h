@@ -1,17 +1,19 @@
 #pragma once
-// CompanyModel: one company of the tourism group in the company directory. The field names
-// are also the keys of the default company list and the columns of the local table
-// company_custom (QorvaneDatabase).
-#include <string>
+// CompanyModel: one company of the tourism group in the company directory, filled by key from
+// the default company list. The field names are also the columns of the local table
+// company_custom (QorvaneDatabase). Every field is text.
+#include "core/ZqvBaseModel.h"
 
-struct CompanyModel {
-    std::string subTitle;   // name shown under the logo
-    std::string icon;       // logo address ("http:...") or resource image name
-    std::string intro;      // short introduction
-    std::string introDesc;  // description shown on the company card
-    std::string isCustom;   // flag text, stored with the entry
-    std::string typeCode;   // company type code
-    std::string tel;        // contact number
-
-    bool operator==(const CompanyModel&) const = default;
+class CompanyModel : public ZqvBaseModel {
+    QV_FIELDS(CompanyModel,
+              (Text, subTitle),   // name shown under the logo
+              (Text, icon),       // logo address ("http:...") or resource image name
+              (Text, intro),      // short introduction
+              (Text, introDesc),  // description shown on the company card
+              (Text, isCustom),   // flag text, stored with the entry
+              (Text, typeCode),   // company type code: decides the card's button
+              (Text, tel))        // contact number
+public:
+    // Equal when every field is.
+    bool operator==(const CompanyModel& other) const { return toDictionary() == other.toDictionary(); }
 };

@@ -31,7 +31,7 @@ void registerRoutes() {
     Router::registerScreen(Routes::kFindCompany, [](const pf::Value&) { return std::make_shared<FindCompanyViewController>(); });
     Router::registerScreen(Routes::kBackgroundPicker, [](const pf::Value& params) {
         auto picker = std::make_shared<AlbumContentViewCon>();
-        picker->setIsTask(params["isTask"].toString());
+        picker->isTask = params["isTask"].toString();
         return picker;
     });
     Router::registerScreen(Routes::kGameWeb, [](const pf::Value& params) {

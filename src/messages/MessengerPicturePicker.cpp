@@ -53,7 +53,8 @@ void MessengerPicturePicker::open(pf::ImagePickerSourceType source) {
     picker->sourceType = source;
     picker->allowsEditing = true;
     picker->navigationBar()->tintColor = kPickerRed;
-    picker->setPickerDelegate(shared_from_this());
+    picker->pickerDelegate = std::weak_ptr<pf::ImagePickerControllerDelegate>(shared_from_this());
+    picker->delegate = std::weak_ptr<pf::NavigationControllerDelegate>(shared_from_this());
     host->presentViewController(picker, true);
 }
 
@@ -76,14 +77,13 @@ std::string MessengerPicturePicker::encodedThumbnail(const std::shared_ptr<pf::I
     return pf::base64Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void MessengerPicturePicker::didFinishPickingMedia(pf::ImagePickerController& picker, const pf::PickedMedia& media) {
-    if (media.mediaType == pf::ImagePickerController::kMediaTypeImage) {
-        const std::string base64 = encodedThumbnail(media.editedImage ? media.editedImage : media.originalImage);
-        if (picked_) picked_(base64);
-    }
+void MessengerPicturePicker::didFinishPickingMediaWithInfo(pf::ImagePickerController& picker,
+                                                           const pf::PickedMedia& media) {
+    const std::string base64 = encodedThumbnail(media.editedImage ? media.editedImage : media.originalImage);
+    if (picked_) picked_(base64);
     if (auto presenter = picker.presentingViewController()) presenter->dismissViewController(true);
 }
 
-void MessengerPicturePicker::didCancelPicking(pf::ImagePickerController& picker) {
+void MessengerPicturePicker::imagePickerControllerDidCancel(pf::ImagePickerController& picker) {
     if (auto presenter = picker.presentingViewController()) presenter->dismissViewController(true);
 }

@@ -19,6 +19,7 @@ class Image;
 }
 
 class MessengerPicturePicker : public pf::ImagePickerControllerDelegate,
+                               public pf::NavigationControllerDelegate,
                                public std::enable_shared_from_this<MessengerPicturePicker> {
 public:
     static constexpr const char* kLibraryTitle = "从相册里选择照片";
@@ -42,8 +43,9 @@ public:
     static std::string encodedThumbnail(const std::shared_ptr<pf::Image>& image);
 
     // pf::ImagePickerControllerDelegate
-    void didFinishPickingMedia(pf::ImagePickerController& picker, const pf::PickedMedia& media) override;
-    void didCancelPicking(pf::ImagePickerController& picker) override;
+    void didFinishPickingMediaWithInfo(pf::ImagePickerController& picker, const pf::PickedMedia& media) override;
+    void imagePickerControllerDidCancel(pf::ImagePickerController& picker) override;
+    // pf::NavigationControllerDelegate: restyles each of the picker's screens as it is shown.
     void willShowViewController(pf::NavigationController& nav, pf::ViewController& vc, bool animated) override;
 
 private:

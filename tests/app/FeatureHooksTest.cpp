@@ -6,6 +6,8 @@
 #include "app/FeatureHooks.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "flight/search/CityListTableViewController.h"
+#include "home/RYArchive.h"
+#include "platform/controllers/PhotoLibrary.h"
 
 namespace {
 
@@ -31,6 +33,22 @@ TEST_F(ShellTest, TheLaunchLoadsTheAirportListForTheLookUps) {
     launch();
     driver.pump(1);
     EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 0u);
+}
+
+// The start-up reply's home background becomes the picture in use on a device where the member
+// chose none.
+TEST_F(ShellTest, TheStartUpBackgroundIsKeptAndUsed) {
+    const auto png = pf::PhotoLibrary::plainPicture(6, 10, 10, 120, 200)->pngData();
+    service.replyRaw("/pic/spring.jpg", 200, std::string(png.begin(), png.end()), "image/png");
+    service.reply("common/startup", startupReply(R"({"bgImgUrl":")" + service.url("/pic/spring.jpg") + R"("})"));
+    FeatureHooks::install();
+    launch();
+    driver.pump(3);
+    auto current = RYArchive::getCurrentModalFromArchive();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->bigBgUrl, "spring");
+    ASSERT_TRUE(RYArchive::getCurrentImageFromArchive());
+    EXPECT_EQ(RYArchive::getCurrentImageFromArchive()->pixelHeight(), 10);
 }
 
 }  // namespace

@@ -41,15 +41,7 @@ inline pf::Value refusedReply(const std::string& msg, const std::string& extra =
 using harness::Front;
 using harness::frontAlert;
 
-// The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
-}
+using harness::ownFields;
 
 // A valid 18-digit identity number of someone born on `yyyymmdd` ("20210115"), with the three
 // sequence digits `seq` (its last one is the sex digit: odd male, even female).

@@ -56,15 +56,7 @@ inline pf::Value refusedReply(const std::string& code = "2001") {
     return json(R"({"result":{"code":")" + code + R"(","msg":"系统繁忙"}})");
 }
 
-// The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
-}
+using harness::ownFields;
 
 // Codes of a list of entries, in order.
 inline std::vector<std::string> codesOf(const std::vector<std::shared_ptr<AirPortApbeanlistModel>>& entries) {

@@ -20,6 +20,7 @@
 #include "messages/PCMNotificationCenterViewController.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/PhotoLibrary.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
@@ -80,15 +81,7 @@ inline pf::Value listReply(const std::vector<Message>& messages) {
     return reply;
 }
 
-// The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
-}
+using harness::ownFields;
 
 class MessagesTest : public ::testing::Test {
 protected:
@@ -105,6 +98,11 @@ protected:
         AppSettings::shared().setMainBase(service.baseUrl());
         AppRoutes::registerAll();
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
+        // A phone without a camera (as the simulator), two photos in its library.
+        auto& photos = pf::PhotoLibrary::shared();
+        photos.setCameraAvailable(false);
+        photos.setSavedPhotos({{pf::PhotoLibrary::plainPicture(400, 300, 200, 80, 60), "assets-library://asset/asset.JPG?id=1&ext=JPG"},
+                               {pf::PhotoLibrary::plainPicture(300, 400, 60, 80, 200), "assets-library://asset/asset.JPG?id=2&ext=JPG"}});
         service.refuseOtherMember(kSettingsPath, "mumberId");
         service.refuseOtherMember(kSavePath, "mumberId");
         service.refuseOtherMember(kListPath, "memberId");

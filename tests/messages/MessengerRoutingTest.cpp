@@ -29,7 +29,7 @@ std::string day(double date) { return pf::DateFormatter::format(date, "yyyy-MM-d
 std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     const std::string name = vc->typeName();
     if (auto s = std::dynamic_pointer_cast<PCMInfoViewController>(vc)) return name + " task=" + s->isTask();
-    if (auto s = std::dynamic_pointer_cast<AlbumContentViewCon>(vc)) return name + " task=" + s->isTask();
+    if (auto s = std::dynamic_pointer_cast<AlbumContentViewCon>(vc)) return name + " task=" + s->isTask;
     if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) return name + " task=" + s->isTask();
     if (auto s = std::dynamic_pointer_cast<PCMPassengerViewController>(vc)) {
         return pf::format("%s back=%d contact=%d", name.c_str(), s->isBack(), s->isContact());

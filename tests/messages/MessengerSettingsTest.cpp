@@ -150,7 +150,7 @@ TEST_F(MessengerSettings, APickedPictureIsUploadedAndShownBeforeTheServicesAddre
     EXPECT_EQ(cancel->backgroundImage()->name(), "quxiao");
 
     service.delay(kSavePath, 1);
-    tapAndWait("照片2", 0.5);
+    tapAndWait("photo2", 0.5);
     EXPECT_TRUE(d.sees("更新中..."));
     d.pump(1);
     auto upload = service.lastRequest(kSavePath);

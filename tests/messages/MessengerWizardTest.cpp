@@ -152,8 +152,8 @@ TEST_F(MessengerWizardTest, ThePictureStepUploadsAPickedPictureOrSendsTheKnownAd
     tapAndWait("信使头像", 0.5);
     press("从相册里选择照片");
     d.pump(0.5);
-    ASSERT_TRUE(d.sees("照片1")) << d.describe();
-    tapAndWait("照片1");
+    ASSERT_TRUE(d.sees("photo1")) << d.describe();
+    tapAndWait("photo1");
     auto upload = service.lastRequest(kSavePath);
     ASSERT_TRUE(upload);
     EXPECT_EQ(upload->fields["isTask"].asString(), "GHTX");

@@ -35,6 +35,15 @@
 
 namespace harness {
 
+std::set<std::string> ownFields(const RecordedRequest& request) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
+        keys.insert(key);
+    }
+    return keys;
+}
+
 using pf::Value;
 
 namespace {

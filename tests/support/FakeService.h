@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,10 @@ struct RecordedRequest {
 
     std::string header(const std::string& name) const;
 };
+
+// The fields a request carried, without the envelope the client adds ("ai.*", "bi.*", `sign`,
+// `sid`).
+std::set<std::string> ownFields(const RecordedRequest& request);
 
 class FakeService {
 public:

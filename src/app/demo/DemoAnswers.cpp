@@ -19,6 +19,7 @@ void AnswerTable::registerAll() {
     addListAnswers(*this);
     addHotelAnswers(*this);
     addMessageAnswers(*this);
+    addChannelAnswers(*this);
 }
 
 }  // namespace demo

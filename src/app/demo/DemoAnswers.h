@@ -21,6 +21,8 @@ struct Request {
     const Fields& fields;
     const Fixtures& fixtures;
     State& state;
+    // The service's own host ("http://127.0.0.1:PORT/"), for addresses on it.
+    const std::string& root;
 
     std::string field(const char* key) const { return demo::field(fields, key); }
     // The path's own fixture, or nullopt.
@@ -57,6 +59,7 @@ void addFlightAnswers(AnswerTable& table);
 void addListAnswers(AnswerTable& table);
 void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
+void addChannelAnswers(AnswerTable& table);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).

@@ -5,25 +5,35 @@
 namespace demo {
 
 pf::Value& State::section(const std::string& name) {
-    pf::Value& s = document_.dict()[name];
+    pf::Value& s = sections_[name];
     if (!s.isDict()) s = pf::Value::makeDict();
     return s;
 }
 
 void State::keepIn(const std::string& path) {
     file_ = path;
-    document_ = pf::Value::makeDict();
+    sections_.clear();
     if (auto text = pf::FileManager::readFile(path)) {
-        if (auto kept = pf::Value::parseJson(*text); kept && kept->isDict()) document_ = std::move(*kept);
+        if (auto kept = pf::Value::parseJson(*text); kept && kept->isDict()) {
+            for (const auto& [name, section] : kept->dict()) {
+                if (section.isDict()) sections_[name] = section;
+            }
+        }
     }
-    saved_ = document_.toJson();
+    saved_ = document().toJson();
 }
 
 void State::save() {
     if (file_.empty()) return;
-    std::string text = document_.toJson();
+    std::string text = document().toJson();
     if (text == saved_) return;
     if (pf::FileManager::writeFile(file_, text)) saved_ = std::move(text);
+}
+
+pf::Value State::document() const {
+    pf::Value document = pf::Value::makeDict();
+    for (const auto& [name, section] : sections_) document.set(name, section);
+    return document;
 }
 
 }  // namespace demo

@@ -7,6 +7,7 @@
 // The document can be kept in a file (the program keeps it in its home folder): read once when the
 // file is set, written again (through a temporary file and a rename) after each answer that
 // changed it. A file that is missing, damaged or not a JSON object reads as a fresh start.
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -16,12 +17,13 @@ namespace demo {
 
 class State {
 public:
-    // The section `name`, a dictionary (an empty one on first use).
+    // The section `name`, a dictionary (an empty one on first use). The reference lasts as long as
+    // the state: making another section moves none.
     pf::Value& section(const std::string& name);
 
-    // Keeps the document in `path` from now on: reads what it holds.
+    // Keeps the document in `path` from now on: reads what it holds (before any answer runs: the
+    // sections read replace those there were).
     void keepIn(const std::string& path);
-    const std::string& file() const { return file_; }
     // Writes the document when it changed since it was read or last written (nothing without a file).
     void save();
 
@@ -29,7 +31,10 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    pf::Value document_ = pf::Value::makeDict();
+    // The document as one value, each section under its name.
+    pf::Value document() const;
+
+    std::map<std::string, pf::Value> sections_;
     std::string file_;
     std::string saved_;  // the document as last read or written
 };

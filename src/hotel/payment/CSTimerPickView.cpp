@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "widgets/RootViewHost.h"
 
 std::shared_ptr<CSTimerPickView> CSTimerPickView::initWithPickerViewForTime(
     const std::vector<std::string>& times, std::weak_ptr<CSTimerPickViewDelegate> delegate) {
@@ -75,13 +76,7 @@ void CSTimerPickView::setNumberOfComponents(long count) {
 }
 
 void CSTimerPickView::showInView() {
-    std::shared_ptr<pf::Window> window;
-    if (auto delegate = pf::Application::shared().delegate()) window = delegate->window();
-    if (!window) window = pf::Window::keyWindow();
-    if (!window) return;
-    std::shared_ptr<pf::View> host = window;
-    if (auto root = window->rootViewController()) host = root->view();
-    host->addSubview(self());
+    if (auto host = RootViewHost::view()) host->addSubview(self());
 }
 
 void CSTimerPickView::pickerViewDoSure() {

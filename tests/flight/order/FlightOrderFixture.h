@@ -86,15 +86,7 @@ inline std::shared_ptr<ContactModel> contact(const std::string& mobile = "138001
     return c;
 }
 
-// The fields a request carried, without the envelope the client adds.
-inline std::set<std::string> ownFields(const harness::RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
-}
+using harness::ownFields;
 
 using harness::Front;
 using harness::frontAlert;

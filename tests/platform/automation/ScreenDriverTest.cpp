@@ -295,6 +295,24 @@ TEST(Driver, TypesAndTapsAsAPersonsHandDoes) {
     ASSERT_TRUE(d.typeInto("搜索", "sh")) << d.lastError();
     EXPECT_NE(form->navigationController()->topViewController(), form);
     EXPECT_TRUE(d.sees("sh"));
+TEST(Driver, ASwipeMovesTheListThatScrollsItsWay) {
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<pf::ViewController>();
+    d.showScreen(screen);
+    auto list = std::make_shared<pf::ScrollView>(pf::Rect(0, 64, 375, 603));
+    list->setContentSize({375, 2000});
+    screen->view()->addSubview(list);
+    auto row = std::make_shared<pf::ScrollView>(pf::Rect(0, 250, 375, 150));  // under the middle
+    row->setContentSize({1200, 150});
+    list->addSubview(row);
+    d.pump(0);
+    ASSERT_TRUE(d.swipe(pf::SwipeDirection::Left));
+    d.pump(1);
+    EXPECT_GT(row->contentOffset().x, 0);
+    EXPECT_EQ(list->contentOffset().y, 0);
+    ASSERT_TRUE(d.swipe(pf::SwipeDirection::Up));
+    d.pump(1);
+    EXPECT_GT(list->contentOffset().y, 0) << "the row does not scroll up and down: its list does";
 }
 
 }  // namespace

@@ -1,95 +1,114 @@
-// The picture picker: the library's pictures and the camera's shutter hand a picture to the
-// delegate (the centred square when editing is allowed), the cancel item a cancel; the camera is
-// there only when the device has one.
-#include <gtest/gtest.h>
+// The system's picture picker over the device's photos and camera, and the bar items an
+// application restyles on it.
+#include "ControllerFixture.h"
 
-#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ImagePickerController.h"
-#include "platform/controllers/ViewController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/controllers/PhotoLibrary.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TouchSynth.h"
 
+namespace pf::testing {
 namespace {
 
-struct Recorder : pf::ImagePickerControllerDelegate {
-    std::vector<pf::PickedMedia> picked;
+struct PickRecorder : ImagePickerControllerDelegate {
+    std::vector<PickedMedia> picked;
     int cancels = 0;
-    int shown = 0;
-    void didFinishPickingMedia(pf::ImagePickerController& picker, const pf::PickedMedia& media) override {
-        picked.push_back(media);
-        picker.presentingViewController()->dismissViewController(false);
+    void didFinishPickingMediaWithInfo(ImagePickerController& picker, const PickedMedia& info) override {
+        picked.push_back(info);
+        picker.dismissViewController(false);
     }
-    void didCancelPicking(pf::ImagePickerController& picker) override {
+    void imagePickerControllerDidCancel(ImagePickerController& picker) override {
         ++cancels;
-        picker.presentingViewController()->dismissViewController(false);
+        picker.dismissViewController(false);
     }
-    void willShowViewController(pf::NavigationController&, pf::ViewController&, bool) override { ++shown; }
 };
 
-struct ImagePickerTest : ::testing::Test {
-    pf::ScreenDriver d;
-    std::shared_ptr<pf::ViewController> host = std::make_shared<pf::ViewController>();
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-
-    void SetUp() override { d.showScreen(host); }
-
-    std::shared_ptr<pf::ImagePickerController> present(pf::ImagePickerSourceType type, bool editing) {
-        auto picker = std::make_shared<pf::ImagePickerController>();
-        picker->sourceType = type;
-        picker->allowsEditing = editing;
-        picker->setPickerDelegate(recorder);
-        host->presentViewController(picker, false);
-        d.pump(0);
+class ImagePickerTest : public ControllerTest {
+protected:
+    std::shared_ptr<ImagePickerController> present(ImagePickerSourceType source, bool withDelegate = true) {
+        root = std::make_shared<RecordingScreen>("Root");
+        showRoot(root);
+        auto picker = std::make_shared<ImagePickerController>();
+        picker->sourceType = source;
+        picker->allowsEditing = true;
+        if (withDelegate) picker->pickerDelegate = recorder;
+        root->presentViewController(picker, false);
+        RunLoop::main().pump(1);
         return picker;
     }
+    bool tap(const std::string& text) { return TouchSynth::tapView(findByText(window, text)); }
+
+    std::shared_ptr<RecordingScreen> root;
+    std::shared_ptr<PickRecorder> recorder = std::make_shared<PickRecorder>();
 };
 
-TEST_F(ImagePickerTest, ALibraryPictureIsHandedOverEditedToItsCentredSquare) {
-    // The made-up library: three pictures, the first 400 × 300.
-    EXPECT_EQ(pf::ImagePickerController::libraryPhotos().size(), 3u);
-    EXPECT_EQ(pf::ImagePickerController::libraryPhotos()[0]->pixelWidth(), 400);
-    // A picture 4 × 2 whose columns differ: its centred square is columns 1 and 2.
-    std::vector<unsigned char> rgba;
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 4; ++x) rgba.insert(rgba.end(), {(unsigned char)(10 * x), (unsigned char)(100 + y), 0, 255});
-    }
-    auto wide = pf::Image::fromPixels(4, 2, rgba);
-    pf::ImagePickerController::setLibraryPhotos({wide});
-    present(pf::ImagePickerSourceType::PhotoLibrary, true);
-    EXPECT_EQ(recorder->shown, 1);
-    ASSERT_TRUE(d.tap(pf::ImagePickerController::photoName(0))) << d.describe();
+TEST_F(ImagePickerTest, ASavedPhotoComesWithItsReferenceAndItsCentredSquare) {
+    PhotoLibrary::shared().setSavedPhotos({{PhotoLibrary::plainPicture(6, 4, 1, 2, 3), "assets-library://a?id=1&ext=JPG"},
+                                           {PhotoLibrary::plainPicture(4, 4, 9, 9, 9), "assets-library://a?id=2&ext=JPG"}});
+    auto picker = present(ImagePickerSourceType::SavedPhotosAlbum);
+    EXPECT_EQ(picker->topViewController()->title(), ImagePickerController::kSavedPhotosTitle);
+    auto photo = picker->topViewController()->view()->subviews().front();
+    EXPECT_EQ(photo->accessibilityIdentifier, "photo1");
+    ASSERT_TRUE(TouchSynth::tapView(photo));
+    RunLoop::main().pump(1);
     ASSERT_EQ(recorder->picked.size(), 1u);
     const auto& media = recorder->picked[0];
-    EXPECT_EQ(media.mediaType, "public.image");
-    EXPECT_EQ(media.originalImage, wide);
+    EXPECT_EQ(media.referenceURL, "assets-library://a?id=1&ext=JPG");
+    EXPECT_EQ(media.originalImage->pixelWidth(), 6);
     ASSERT_TRUE(media.editedImage);
-    ASSERT_EQ(media.editedImage->pixelWidth(), 2);
-    ASSERT_EQ(media.editedImage->pixelHeight(), 2);
-    const auto& px = media.editedImage->pixels();
-    EXPECT_EQ((std::vector<int>{px[0], px[4], px[8], px[9]}), (std::vector<int>{10, 20, 10, 101}));
-    EXPECT_FALSE(d.sees(pf::ImagePickerController::photoName(0)));  // dismissed by the delegate
+    EXPECT_EQ(media.editedImage->pixelWidth(), 4);
+    EXPECT_EQ(media.editedImage->pixelHeight(), 4);
+    EXPECT_TRUE(media.mediaMetadata.isNil());
+    EXPECT_FALSE(root->presentedViewController());
 }
 
-TEST_F(ImagePickerTest, WithoutEditingTheOriginalOnlyAndCancelIsReported) {
-    auto own = pf::Image::withColor(pf::Color::white(), {10, 10});
-    pf::ImagePickerController::setLibraryPhotos({own});
-    present(pf::ImagePickerSourceType::PhotoLibrary, false);
-    ASSERT_TRUE(d.tap("照片1"));
-    ASSERT_EQ(recorder->picked.size(), 1u);
-    EXPECT_EQ(recorder->picked[0].originalImage, own);
-    EXPECT_FALSE(recorder->picked[0].editedImage);
-    present(pf::ImagePickerSourceType::PhotoLibrary, false);
-    ASSERT_TRUE(d.tap("取消")) << d.describe();
+TEST_F(ImagePickerTest, TheCameraTakesItsQueuedShotThenAPlainOneDatedNow) {
+    auto& library = PhotoLibrary::shared();
+    library.queueCameraShot({PhotoLibrary::plainPicture(2, 2, 5, 5, 5), PhotoLibrary::exifMetadata("2016:05:01 10:20:30")});
+    EXPECT_TRUE(ImagePickerController::isSourceTypeAvailable(ImagePickerSourceType::Camera));
+    present(ImagePickerSourceType::Camera);
+    ASSERT_TRUE(tap(ImagePickerController::kShutterTitle));
+    RunLoop::main().pump(1);
+    present(ImagePickerSourceType::Camera);
+    const std::string now = DateFormatter::format(Clock::now(), "yyyy:MM:dd HH:mm:ss");
+    ASSERT_TRUE(tap(ImagePickerController::kShutterTitle));
+    RunLoop::main().pump(1);
+    ASSERT_EQ(recorder->picked.size(), 2u);
+    EXPECT_TRUE(recorder->picked[0].referenceURL.empty());
+    EXPECT_EQ(recorder->picked[0].mediaMetadata["{Exif}"]["DateTimeOriginal"].asString(), "2016:05:01 10:20:30");
+    EXPECT_EQ(recorder->picked[1].mediaMetadata["{Exif}"]["DateTimeOriginal"].asString(), now);
+    library.setCameraAvailable(false);
+    EXPECT_FALSE(ImagePickerController::isSourceTypeAvailable(ImagePickerSourceType::Camera));
+    EXPECT_TRUE(ImagePickerController::isSourceTypeAvailable(ImagePickerSourceType::PhotoLibrary));
+}
+
+TEST_F(ImagePickerTest, CancelTellsTheDelegateOrDismissesThePickerItself) {
+    for (bool withDelegate : {true, false}) {
+        SCOPED_TRACE(withDelegate);
+        auto picker = present(ImagePickerSourceType::PhotoLibrary, withDelegate);
+        auto cancel = picker->topViewController()->navigationItem()->rightBarButtonItem();
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->title(), ImagePickerController::kCancelTitle);
+        cancel->tap();
+        RunLoop::main().pump(1);
+        EXPECT_FALSE(root->presentedViewController());
+    }
     EXPECT_EQ(recorder->cancels, 1);
 }
 
-TEST_F(ImagePickerTest, TheCameraIsThereOnlyWhenTheDeviceHasOne) {
-    EXPECT_TRUE(pf::ImagePickerController::isSourceTypeAvailable(pf::ImagePickerSourceType::PhotoLibrary));
-    EXPECT_FALSE(pf::ImagePickerController::isSourceTypeAvailable(pf::ImagePickerSourceType::Camera));
-    pf::ImagePickerController::setCameraAvailable(true);
-    EXPECT_TRUE(pf::ImagePickerController::isSourceTypeAvailable(pf::ImagePickerSourceType::Camera));
-    present(pf::ImagePickerSourceType::Camera, false);
-    ASSERT_TRUE(d.tap(pf::ImagePickerController::kShutterTitle));
-    EXPECT_EQ(recorder->picked.size(), 1u);
+TEST_F(ImagePickerTest, ABarItemsBackgroundAndTintReachItsButton) {
+    auto item = BarButtonItem::withTitle("取消");
+    auto button = std::dynamic_pointer_cast<Button>(item->view());
+    ASSERT_TRUE(button);
+    item->setTintColor(Color::red());
+    item->setBackgroundImage(Image::withColor(Color::gray()));
+    EXPECT_EQ(button->backgroundImageForState(ControlState::Normal), item->backgroundImage());
+    EXPECT_EQ(button->titleColorForState(ControlState::Normal), Color::red());
 }
 
 }  // namespace
+}  // namespace pf::testing

@@ -143,6 +143,20 @@ TEST_F(GestureTest, LongPressBeginsAfterItsDurationOnTheClock) {
     EXPECT_EQ(lp->state(), GestureState::Possible);  // reset for the next press
 }
 
+TEST_F(GestureTest, ALongPressThatMovesAfterItBeganReportsEachMove) {
+    std::vector<std::pair<GestureState, Point>> seen;
+    auto lp = std::make_shared<LongPressGestureRecognizer>(
+        [&](GestureRecognizer& g) { seen.push_back({g.state(), g.locationIn(window.get())}); });
+    card->addGestureRecognizer(lp);
+    TouchSynth::longPressDrag(window, {50, 50}, {110, 90}, 0.6, 2, 0.2);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].first, GestureState::Began);
+    EXPECT_EQ(seen[0].second, Point(50, 50));
+    EXPECT_EQ(seen[1].first, GestureState::Changed);
+    EXPECT_EQ(seen[2].second, Point(110, 90));
+    EXPECT_EQ(seen[3].first, GestureState::Ended);
+}
+
 TEST_F(GestureTest, SwipeOnlyInItsDirection) {
     struct Case {
         SwipeDirection allowed;

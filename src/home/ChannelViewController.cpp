@@ -1,0 +1,137 @@
+#include "home/ChannelViewController.h"
+
+#include <set>
+
+#include "base/BannerPushManager.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "core/AdvertModels.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/SharedSelf.h"
+#include "home/PCMNWE+Home.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Strings.h"
+
+namespace {
+
+// Banner types whose screens are for members only.
+bool needsLogin(const std::string& type) {
+    static const std::set<std::string> gated = {"401", "402", "403", "510", "531"};
+    return gated.count(type) > 0;
+}
+
+}  // namespace
+
+void ChannelViewController::pushViewController(std::shared_ptr<pf::ViewController> vc) {
+    auto nav = navigationController();
+    if (!nav || !vc) return;
+    nav->setNavigationBarHidden(false, false);
+    nav->pushViewController(std::move(vc), pushesAnimated());
+}
+
+void ChannelViewController::afterLogin(std::function<void()> then) {
+    if (GlobalUtils::isUserLogin()) {
+        then();
+        return;
+    }
+    Router::perform(Routes::kLogin, {}, sharedSelf(this), [then = std::move(then)](const pf::Value&) { then(); });
+}
+
+void ChannelViewController::pushCountrollerNeedLogin(std::shared_ptr<pf::ViewController> vc) {
+    if (!vc) return;
+    std::weak_ptr<ChannelViewController> weak = sharedSelf(this);
+    afterLogin([weak, vc] {
+        if (auto s = weak.lock()) s->pushViewController(vc);
+    });
+}
+
+void ChannelViewController::openBanner(const std::shared_ptr<AdvertModels>& banner) {
+    if (!banner) return;
+    const auto target = BannerPushManager::targetForModel(*banner);
+    if (!target) return;
+    if (banner->clickTo != "APP") {
+        auto page = BannerPushManager::screenForTarget(target);
+        if (pf::hasSuffix(banner->productUrl, kBonusContentSuffix)) {
+            pushCountrollerNeedLogin(page);
+        } else {
+            pushViewController(page);
+        }
+        return;
+    }
+    const std::string& type = banner->bannerType;
+    if (type == "220") {
+        pushToGameWebController();
+    } else if (type == "211" || type == "L") {
+        getStatusWithProductCode(banner->productCode);
+    } else if (type == "231") {
+        getHappyStatusWithProductCode(banner->productCode);
+    } else if (needsLogin(type)) {
+        pushCountrollerNeedLogin(BannerPushManager::screenForTarget(target));
+    } else {
+        pushViewController(BannerPushManager::screenForTarget(target));
+    }
+}
+
+void ChannelViewController::pushToGameWebController() {
+    willOpenSlotGame();
+    std::weak_ptr<ChannelViewController> weak = sharedSelf(this);
+    afterLogin([weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->pushViewController(Router::screen(
+            Routes::kGameWeb,
+            pf::Value::makeDict({{"title", BannerPushManager::kSlotGameTitle},
+                                 {"url", BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())}})));
+    });
+}
+
+void ChannelViewController::getStatusWithProductCode(const std::string& code) { requestDrawDetail(code, false); }
+
+void ChannelViewController::getHappyStatusWithProductCode(const std::string& code) { requestDrawDetail(code, true); }
+
+void ChannelViewController::requestDrawDetail(const std::string& code, bool happy) {
+    std::weak_ptr<ChannelViewController> weak = sharedSelf(this);
+    afterLogin([weak, code, happy] {
+        auto s = weak.lock();
+        if (!s || s->clickNum_ != 0) return;
+        ++s->clickNum_;
+        auto handler = [weak, code, happy](const ServiceReply& reply) {
+            auto page = weak.lock();
+            if (!page) return;
+            if (reply.failed()) {
+                // A failed request leaves the way open: the next tap asks again.
+                page->clickNum_ = 0;
+                page->showAlertViewWithTitle("", kNetworkErrorMessage, std::vector<std::string>{}, "确定", nullptr);
+                return;
+            }
+            if (reply.code.empty() && !reply.accepted()) return;
+            if (reply.accepted()) {
+                page->pushViewController(Router::screen(
+                    happy ? Routes::kLotteryHappyDetail : Routes::kLotteryDetail,
+                    pf::Value::makeDict({{"gameId", code}, {"status", reply.data["status"].toInt()}})));
+            } else {
+                page->pushViewController(
+                    Router::screen(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", happy ? 1 : 0}})));
+            }
+        };
+        const std::string member = GlobalUtils::getMemberId();
+        s->requests().add(happy ? PCMNWE::searchScoreGameDetail(code, member, std::move(handler))
+                                : PCMNWE::searchGameDetail(code, member, std::move(handler)));
+    });
+}
+
+void ChannelViewController::fillAdverts(const pf::Value& ads) {
+    advertArr_.clear();
+    adImageArr_.clear();
+    for (const auto& banner : AdvertModels::arrayOfModelsFromDictionaries(ads)) {
+        // A banner without a picture has no page in the carousel: it is left out of both lists.
+        if (banner->imageUrl.empty()) continue;
+        adImageArr_.push_back(banner->imageUrl);
+        advertArr_.push_back(banner);
+    }
+}
+
+void ChannelViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    clickNum_ = 0;
+}

@@ -1,0 +1,49 @@
+#include "home/PCMNWE+Home.h"
+
+#include "core/AppSettings.h"
+
+namespace {
+
+PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+}
+
+}  // namespace
+
+PCMNWE::Request PCMNWE::advertListWithScope(const std::string& scope, Handler handler) {
+    return postHomeRequest(
+        "common/ad",
+        pf::Value::makeDict({{"code", ""}, {"useFor", "2"}, {"publishMarket", "guanfang"}, {"scope", scope}}),
+        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::recommendListWithFortype(const std::string& fortype, Handler handler) {
+    return postHomeRequest("recommend/recommendList", pf::Value::makeDict({{"fortype", fortype}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchGameDetail(const std::string& productCode, const std::string& memberId,
+                                         Handler handler) {
+    pf::Value form = pf::Value::makeDict({{"memberId", memberId}});
+    if (!productCode.empty()) form.set("id", productCode);
+    return postHomeRequest("stob/searchGameDetail", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchScoreGameDetail(const std::string& productCode, const std::string& memberId,
+                                              Handler handler) {
+    return postHomeRequest("scoreGame/searchScoreGameDetail",
+                           pf::Value::makeDict({{"id", productCode}, {"memberId", memberId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchBackgroundImgs(const std::string& memberId, const std::string& isTask,
+                                             Handler handler) {
+    pf::Value form = pf::Value::makeDict({{"memberId", memberId}});
+    if (!isTask.empty()) form.set("isTask", isTask);
+    return postHomeRequest("backgroundImg/searchBackgroundImgs", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::logoListWithTypeCode(const std::string& typeCode, const std::string& isTask,
+                                             Handler handler) {
+    pf::Value form = pf::Value::makeDict({{"typeCode", typeCode}});
+    if (!isTask.empty()) form.set("isTask", isTask);
+    return postHomeRequest("logos/logoList.action", form, std::move(handler));
+}

@@ -1,0 +1,355 @@
+// The background picker against the fake service and the device's photos: the first visit, the
+// service's pictures merged into the grid, downloads, confirming, deleting, own photos from the
+// library and the camera, and the start-up picture kept by the application's start.
+#include "ChannelFixture.h"
+
+#include "core/LoginStateFlows.h"
+#include "home/AlbumContentViewCon.h"
+#include "home/RYArchive.h"
+#include "home/RYPhotoCollectionViewCell.h"
+#include "home/RYPhotoModel.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/controllers/PhotoLibrary.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/lists/CollectionView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+using channels::channelReply;
+
+std::string pngBytes(unsigned char red) {
+    const auto png = pf::PhotoLibrary::plainPicture(8, 6, red, 40, 40)->pngData();
+    return std::string(png.begin(), png.end());
+}
+
+std::shared_ptr<RYPhotoModel> record(const std::string& url, uint64_t type, bool local, bool inUse = false) {
+    auto r = std::make_shared<RYPhotoModel>();
+    r->bigBgUrl = url;
+    r->smallBgUrl = url + (type == RYPhotoModel::kOwn ? "" : "_small");
+    r->type = type;
+    r->isAtLocal = local;
+    r->isCurrentBg = inUse;
+    return r;
+}
+
+std::vector<std::string> addresses(const std::optional<RYArchive::PhotoList>& list) {
+    std::vector<std::string> out;
+    if (list) {
+        for (const auto& r : *list) out.push_back(r->bigBgUrl + (r->isCurrentBg ? "*" : ""));
+    }
+    return out;
+}
+
+class BackgroundPickerTest : public channels::ChannelTest {
+protected:
+    void SetUp() override {
+        ChannelTest::SetUp();
+        pf::NotificationCenter::defaultCenter().addObserver(
+            this, LoginStateFlows::kChangeHomeBgNotification, [this](const pf::Notification&) { ++changes; });
+    }
+    void TearDown() override {
+        pf::NotificationCenter::defaultCenter().removeObserver(this);
+        ChannelTest::TearDown();
+    }
+
+    std::string url(const std::string& name) const { return service.url("/pic/" + name); }
+    void servePicture(const std::string& name, unsigned char red = 200) {
+        service.replyRaw("/pic/" + name, 200, pngBytes(red), "image/png");
+    }
+    // The service's list: entries by name ("bg1" → /pic/bg1.jpg with thumbnail /pic/bg1_small.jpg).
+    void offer(const std::vector<std::string>& names) {
+        std::string list;
+        for (const auto& n : names) {
+            list += std::string(list.empty() ? "" : ",") + R"({"imgUrl":")" + url(n + ".jpg") + R"(","thumbUrl":")" +
+                    url(n + "_small.jpg") + "\"}";
+            servePicture(n + ".jpg");
+            servePicture(n + "_small.jpg", 100);
+        }
+        service.reply("backgroundImg/searchBackgroundImgs", channelReply("1000", R"({"systemBgImgList":[)" + list + "]}"));
+    }
+
+    // Pushes the picker over a first screen (so that it can pop).
+    std::shared_ptr<AlbumContentViewCon> open(const std::string& task = "") {
+        d.showScreen(std::make_shared<BaseViewController>());
+        d.pump(0.5);
+        picker_ = std::make_shared<AlbumContentViewCon>();
+        picker_->isTask = task;
+        nav()->pushViewController(picker_, false);
+        d.pump(1);
+        return picker_;
+    }
+
+    // The grid as shown: each picture's address, "*" when shown selected, "↓" with its badge.
+    std::vector<std::string> grid() {
+        std::vector<std::string> out;
+        auto collection = picker_->collectionView();
+        for (long i = 1; i < collection->numberOfItemsInSection(0); ++i) {
+            collection->scrollToItemAtIndexPath({0, i}, pf::CollectionViewScrollPosition::None, false);
+            auto cell = std::dynamic_pointer_cast<RYPhotoCollectionViewCell>(collection->cellForItemAtIndexPath({0, i}));
+            if (!cell) continue;
+            std::string name = cell->photoSource()->bigBgUrl;
+            if (pf::hasPrefix(name, service.rootUrl())) name = name.substr(service.rootUrl().size() + 4);
+            out.push_back(name + (cell->isSelected() ? "*" : "") + (cell->downLoadImage()->hidden ? "" : "↓"));
+        }
+        return out;
+    }
+    bool tapItem(long index) {
+        auto collection = picker_->collectionView();
+        collection->scrollToItemAtIndexPath({0, index}, pf::CollectionViewScrollPosition::None, false);
+        return d.tapView(collection->cellForItemAtIndexPath({0, index}));
+    }
+    bool tapDelete() { return d.tap(AlbumContentViewCon::kDeleteImage); }
+    bool tapConfirm() { return d.tap(AlbumContentViewCon::kConfirmImage); }
+
+    std::shared_ptr<AlbumContentViewCon> picker_;
+    int changes = 0;
+};
+
+TEST_F(BackgroundPickerTest, AFirstVisitShowsTheAddTileAndTheDefaultPictureInUse) {
+    auto picker = open();
+    EXPECT_EQ(picker->title(), AlbumContentViewCon::kTitle);
+    EXPECT_TRUE(d.sees(RYArchive::kAddTile));
+    EXPECT_EQ(grid(), std::vector<std::string>{"home_background*"});
+    EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList)),
+              (std::vector<std::string>{"background_addButton", "home_background*"}));
+    auto list = service.lastRequest("backgroundImg/searchBackgroundImgs");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(harness::ownFields(*list), std::set<std::string>{"memberId"});
+    EXPECT_EQ(list->fields["memberId"].asString(), "");
+
+    logIn("M1");
+    open("GHPF");
+    list = service.lastRequest("backgroundImg/searchBackgroundImgs");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fields["memberId"].asString(), "M1");
+    EXPECT_EQ(list->fields["isTask"].asString(), "GHPF");
+}
+
+TEST_F(BackgroundPickerTest, TheServicesListTakesThePlaceOfTheDownloadedPictures) {
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        bool ownPhoto;
+        std::vector<std::string> shown;
+    };
+    const std::string kept = url("bg1.jpg");
+    Case cases[] = {
+        {"offered again and new", [&] { offer({"bg1", "bg2"}); }, false, {"home_background*", "bg1.jpg", "bg2.jpg↓"}},
+        {"the kept one no longer offered", [&] { offer({"bg2"}); }, false, {"home_background*", "bg2.jpg↓"}},
+        {"before the own photos", [&] { offer({"bg2"}); }, true, {"home_background*", "bg2.jpg↓", "own"}},
+        {"an empty list", [&] { offer({}); }, false, {"home_background*", "bg1.jpg"}},
+        {"refused", [&] { service.reply("backgroundImg/searchBackgroundImgs", channelReply("2001")); }, false,
+         {"home_background*", "bg1.jpg"}},
+        {"failed", [&] { service.drop("backgroundImg/searchBackgroundImgs"); }, false, {"home_background*", "bg1.jpg"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RYArchive::saveAtArchiver({record(kept, RYPhotoModel::kService, true)}, RYArchive::kNetworkList);
+        RYArchive::saveAtArchiver(c.ownPhoto ? RYArchive::PhotoList{record("own", RYPhotoModel::kOwn, true)}
+                                             : RYArchive::PhotoList{},
+                                  RYArchive::kMySelfList);
+        c.answer();
+        open();
+        EXPECT_EQ(grid(), c.shown);
+        EXPECT_FALSE(pf::ShownAlert::front());
+        EXPECT_FALSE(d.sees(ProgressOverlayPCM::kErrorIcon));
+        // The kept picture stays on the device whatever the service offers.
+        EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kNetworkList)), std::vector<std::string>{kept});
+    }
+}
+
+TEST_F(BackgroundPickerTest, ConfirmingADownloadedPictureMakesItTheBackground) {
+    offer({"bg1"});
+    open();
+    ASSERT_TRUE(tapItem(2)) << d.lastError();
+    d.pump(2);
+    EXPECT_EQ(grid(), (std::vector<std::string>{"home_background", "bg1.jpg*"}));
+    EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kNetworkList)),
+              std::vector<std::string>{url("bg1.jpg")});
+    ASSERT_TRUE(tapConfirm()) << d.lastError();
+    d.pump(0.1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(d.sees(AlbumContentViewCon::kChanged));
+    EXPECT_TRUE(d.sees(ProgressOverlayPCM::kSuccessIcon));
+    EXPECT_TRUE(defaults().boolForKey(AlbumContentViewCon::kHaveSelectBgKey));
+    d.pump(1);
+    EXPECT_EQ(nav()->viewControllers().size(), 1u);
+    auto current = RYArchive::getCurrentModalFromArchive();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->bigBgUrl, url("bg1.jpg"));
+    ASSERT_TRUE(RYArchive::getCurrentImageFromArchive());
+    EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList)),
+              (std::vector<std::string>{"background_addButton", "home_background"}));
+}
+
+TEST_F(BackgroundPickerTest, ConfirmingThePictureInUseOrAnUnfinishedDownloadOnlyPops) {
+    offer({"bg1"});
+    service.delay("/pic/bg1.jpg", 30);
+    for (long item : {1, 2}) {  // the default picture in use; the service picture still loading
+        SCOPED_TRACE(item);
+        open();
+        ASSERT_TRUE(tapItem(item)) << d.lastError();
+        d.pump(0.5);
+        ASSERT_TRUE(tapConfirm()) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(nav()->viewControllers().size(), 1u);
+        EXPECT_EQ(changes, 0);
+        EXPECT_FALSE(d.sees(AlbumContentViewCon::kChanged));
+        EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, RYArchive::kDefaultBackground);
+    }
+}
+
+TEST_F(BackgroundPickerTest, BuiltInPicturesCannotBeDeleted) {
+    open();
+    ASSERT_TRUE(tapDelete()) << d.lastError();
+    d.pump(0.1);
+    EXPECT_TRUE(d.sees(AlbumContentViewCon::kBuiltInRefusal));
+    EXPECT_TRUE(d.sees(ProgressOverlayPCM::kErrorIcon));
+    EXPECT_FALSE(d.sees(ProgressOverlayPCM::kSuccessIcon));
+    EXPECT_FALSE(pf::ShownAlert::front());
+}
+
+TEST_F(BackgroundPickerTest, DeletingTheDownloadedPictureInUseGoesBackToIndexOneOfTheBuiltIns) {
+    struct Case {
+        bool startUpPicture;
+        const char* nowInUse;
+    } cases[] = {{false, "home_background"}, {true, "start"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nowInUse);
+        RYArchive::PhotoList builtIn{record(RYArchive::kAddTile, 0, true), record(RYArchive::kDefaultBackground, 0, true)};
+        if (c.startUpPicture) builtIn.insert(builtIn.begin() + 1, record("start", 0, true));
+        RYArchive::saveAtArchiver(builtIn, RYArchive::kSystemList);
+        auto kept = record(url("bg1.jpg"), RYPhotoModel::kService, true, true);
+        kept->setBigBgImage(pf::PhotoLibrary::plainPicture(4, 4, 1, 2, 3));
+        RYArchive::saveAtArchiver({kept}, RYArchive::kNetworkList);
+        offer({"bg1"});
+        changes = 0;
+        open();
+        ASSERT_EQ(grid().back(), "bg1.jpg*");
+        ASSERT_TRUE(tapDelete()) << d.lastError();
+        d.pump(0.5);
+        const auto alert = harness::frontAlert();
+        EXPECT_EQ(alert.title, "提示");
+        EXPECT_EQ(alert.message, AlbumContentViewCon::kDeleteQuestion);
+        EXPECT_EQ(alert.buttons, (std::vector<std::string>{"取消", "确定"}));
+        ASSERT_TRUE(d.pressAlertButton("确定"));
+        d.pump(1);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(grid().back(), "bg1.jpg↓");
+        EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, c.nowInUse);
+        EXPECT_TRUE(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kNetworkList)).empty());
+        EXPECT_FALSE(kept->readBigImageFromCache());
+    }
+}
+
+TEST_F(BackgroundPickerTest, TheSameLibraryPhotoIsAddedOnce) {
+    pf::PhotoLibrary::shared().setSavedPhotos(
+        {{pf::PhotoLibrary::plainPicture(16, 8, 9, 9, 9), "assets-library://asset/asset.JPG?id=A1&ext=JPG"}});
+    open();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(tapItem(0)) << d.lastError();
+        d.pump(0.5);
+        ASSERT_TRUE(d.pressAlertButton(AlbumContentViewCon::kLibraryTitle));
+        d.pump(1);
+        // The picker's cancel item is the application's own.
+        auto picker = std::dynamic_pointer_cast<pf::ImagePickerController>(picker_->presentedViewController());
+        ASSERT_TRUE(picker);
+        auto cancel = picker->topViewController()->navigationItem()->rightBarButtonItem();
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->title(), "取消");
+        ASSERT_TRUE(cancel->backgroundImage());
+        EXPECT_EQ(cancel->backgroundImage()->name(), AlbumContentViewCon::kPickerCancelImage);
+        ASSERT_TRUE(d.tap("photo1")) << d.lastError();
+        d.pump(1);
+        EXPECT_FALSE(picker_->presentedViewController());
+    }
+    EXPECT_TRUE(d.sees(AlbumContentViewCon::kAlreadyThere));
+    EXPECT_TRUE(d.sees(ProgressOverlayPCM::kErrorIcon));
+    EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kMySelfList)),
+              std::vector<std::string>{"assets-library://asset/asset.JPG?id=A1&ext=JPG"});
+    EXPECT_EQ(grid().back(), "assets-library://asset/asset.JPG?id=A1&ext=JPG");
+    // The thumbnail is the edited (square) picture, the large one the photo itself.
+    const auto own = RYArchive::readAtArchiverWithFileName(RYArchive::kMySelfList)->front();
+    ASSERT_TRUE(own->smallBgImage() && own->bigBgImage());
+    EXPECT_EQ(own->smallBgImage()->pixelWidth(), 8);
+    EXPECT_EQ(own->bigBgImage()->pixelWidth(), 16);
+}
+
+TEST_F(BackgroundPickerTest, TwoCameraPhotosOfOneMomentKeepTheirOwnPictures) {
+    auto& library = pf::PhotoLibrary::shared();
+    library.queueCameraShot({pf::PhotoLibrary::plainPicture(4, 4, 10, 0, 0), pf::PhotoLibrary::exifMetadata("2016:05:01 10:20:30")});
+    library.queueCameraShot({pf::PhotoLibrary::plainPicture(4, 4, 250, 0, 0), pf::PhotoLibrary::exifMetadata("2016:05:01 10:20:30")});
+    library.queueCameraShot({pf::PhotoLibrary::plainPicture(4, 4, 90, 0, 0), pf::Value::makeDict()});
+    open();
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(tapItem(0)) << d.lastError();
+        d.pump(0.5);
+        ASSERT_TRUE(d.pressAlertButton(AlbumContentViewCon::kCameraTitle));
+        d.pump(1);
+        ASSERT_TRUE(d.tap(pf::ImagePickerController::kShutterTitle)) << d.lastError();
+        d.pump(1);
+    }
+    const auto own = RYArchive::readAtArchiverWithFileName(RYArchive::kMySelfList);
+    EXPECT_EQ(addresses(own), (std::vector<std::string>{"1", "2016:05:01 10:20:30-2", "2016:05:01 10:20:30"}));
+    ASSERT_EQ(own->size(), 3u);
+    EXPECT_EQ((*own)[2]->smallBgUrl, "2016:05:01 10:20:302");
+    EXPECT_EQ((*own)[2]->readBigImageFromCache()->pixels()[0], 10);
+    EXPECT_EQ((*own)[1]->readBigImageFromCache()->pixels()[0], 250);
+
+    // A device without a camera opens nothing.
+    library.setCameraAvailable(false);
+    ASSERT_TRUE(tapItem(0)) << d.lastError();
+    d.pump(0.5);
+    ASSERT_TRUE(d.pressAlertButton(AlbumContentViewCon::kCameraTitle));
+    d.pump(1);
+    EXPECT_FALSE(picker_->presentedViewController());
+}
+
+// The start-up picture of "common/startup", through the hook the application calls.
+TEST_F(BackgroundPickerTest, TheStartUpPictureTakesIndexOneOfTheBuiltIns) {
+    struct Case {
+        const char* name;
+        const char* picture;  // "" : the download fails
+        bool memberChose;
+        std::vector<std::string> builtIn;
+        int notices;
+    } cases[] = {
+        {"a first address", "start1.jpg", false, {"background_addButton", "start1*", "home_background"}, 1},
+        {"the same again", "start1.jpg", false, {"background_addButton", "start1*", "home_background"}, 0},
+        {"a new one while the former is in use", "start2.png", true, {"background_addButton", "start2*", "home_background"}, 1},
+        {"a failed download", "", true, {"background_addButton", "start2*", "home_background"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults().setBool(AlbumContentViewCon::kHaveSelectBgKey, c.memberChose);
+        changes = 0;
+        const std::string address = *c.picture ? url(c.picture) : url("missing.jpg");
+        if (*c.picture) servePicture(c.picture);
+        AlbumContentViewCon::getHomeBgimageWithUrl(address);
+        d.pump(1);
+        EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList)), c.builtIn);
+        EXPECT_EQ(changes, c.notices);
+    }
+    EXPECT_EQ(service.requestCount("/pic/start1.jpg"), 1u);
+
+    // The member's own choice stays in use: a new start-up picture only takes index 1.
+    auto chosen = record("own", RYPhotoModel::kOwn, true, true);
+    RYArchive::PhotoList builtIn = *RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList);
+    builtIn[1]->isCurrentBg = false;
+    RYArchive::saveAtArchiver(builtIn, RYArchive::kSystemList);
+    RYArchive::saveAtArchiver({chosen}, RYArchive::kMySelfList);
+    changes = 0;
+    servePicture("start3.jpg");
+    AlbumContentViewCon::getHomeBgimageWithUrl(url("start3.jpg"));
+    d.pump(1);
+    EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList)),
+              (std::vector<std::string>{"background_addButton", "start3", "home_background"}));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, "own");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// The channel pages (the handpicked page, the games pane) and the background picker against the
+// fake service, on the panes' fixture (the bundle's resources, the routes, the application's
+// window): the login sheet, and a short description of the screen on top of the stack shown with
+// what its opener gave it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "account/LoginView.h"
+#include "app/PanesFixture.h"
+#include "base/BannerPushManager.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils+Member.h"
+#include "home/BannerDetialWebViewController.h"
+#include "home/GameWebController.h"
+#include "lottery/LotteryDrawDetailsController.h"
+#include "lottery/LotteryDrawDetailsHappyController.h"
+#include "lottery/LotteryDrawViewController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+#include "points/ScoreRechargeViewController.h"
+#include "support/FrontAlert.h"
+#include "support/Json.h"
+
+namespace channels {
+
+using harness::json;
+
+// A whole reply: {"result": {code, "msg": "m"}, "data": data}.
+inline pf::Value channelReply(const std::string& code, const std::string& data = "{}") {
+    return json(R"({"result":{"code":")" + code + R"(","msg":"m"},"data":)" + data + "}");
+}
+
+// One banner of a "common/ad" list.
+inline std::string channelBanner(const std::string& clickTo, const std::string& type, const std::string& picture,
+                                 const std::string& more = "") {
+    return R"({"clickTo":")" + clickTo + R"(","bannerType":")" + type + R"(","imageUrl":")" + picture +
+           R"(","bannerName":"活动")" + (more.empty() ? "" : "," + more) + "}";
+}
+
+inline pf::Value channelAds(const std::string& banners) { return channelReply("1000", R"({"ads":[)" + banners + "]}"); }
+
+class ChannelTest : public PanesTest {
+protected:
+    void SetUp() override {
+        PanesTest::SetUp();
+        AppSettings::shared().setPointsBase(service.baseUrl());
+    }
+
+    static void logIn(const std::string& memberId = "M1") {
+        GlobalUtils::saveMemberInformation(json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
+        GlobalUtils::readMemberInformation();
+    }
+
+    // Logs in on the login sheet that is up, as the member would.
+    void logInOnTheSheet(const std::string& memberId = "M1") {
+        service.reply("member/login", channelReply("1000", R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
+        ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "13800138000")) << d.describe();
+        ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
+        ASSERT_TRUE(d.tap("登录")) << d.lastError();
+        d.pump(2);
+    }
+
+    // The navigation controller of the screen shown (d.showScreen).
+    std::shared_ptr<pf::NavigationController> nav() const {
+        return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
+    }
+
+    // The screen on top of the stack, with the settings its opener made.
+    std::string top() const {
+        auto vc = nav() ? nav()->topViewController() : nullptr;
+        if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsController>(vc)) {
+            return pf::format("draw %s status %ld", s->gameId().c_str(), s->status());
+        }
+        if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsHappyController>(vc)) {
+            return pf::format("happy draw %s status %ld", s->gameId().c_str(), s->status());
+        }
+        if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("hall %ld", s->gametype());
+        if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
+            return pf::format("top-up %ld", s->rechargeType());
+        }
+        if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return s->gameTitle() + " " + s->gameDetialUrl();
+        if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) return "web " + s->bannerDetialUrl();
+        return vc ? vc->typeName() : "none";
+    }
+
+};
+
+}  // namespace channels

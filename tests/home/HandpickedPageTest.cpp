@@ -1,0 +1,371 @@
+// The handpicked page against the fake service: its rows (prices, the hot-sale block, the weekly
+// picks), loading by "firstLoad", network and caches, and where its banners, products and tiles
+// lead.
+#include "ChannelFixture.h"
+
+#include "core/ResponseCache.h"
+#include "core/SelectionModel.h"
+#include "home/HotProductionCell.h"
+#include "home/SelectionViewController.h"
+#include "home/WeekSelectionCell.h"
+#include "platform/lists/CollectionView.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "widgets/EScrollerView.h"
+#include "widgets/ITGCenterLineLabel.h"
+#include "widgets/RivoRadialProgressActivityIndicator.h"
+
+namespace {
+
+using namespace channels;
+
+// A recommendation reply: products as JSON object bodies.
+std::string products(const std::vector<std::string>& bodies, const char* prefix) {
+    std::string out;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        out += std::string(i ? "," : "") + R"({"title":")" + prefix + std::to_string(i + 1) + "\"" +
+               (bodies[i].empty() ? "" : "," + bodies[i]) + "}";
+    }
+    return "[" + out + "]";
+}
+
+pf::Value recommendation(const std::vector<std::string>& hotels, const std::vector<std::string>& tickets = {},
+                         const std::vector<std::string>& fancys = {}) {
+    return channelReply("1000", R"({"fancy":{"fancys":)" + products(fancys, "W") + R"(},"sale":{"hotels":)" +
+                             products(hotels, "H") + R"(,"tickets":)" + products(tickets, "F") + "}}");
+}
+
+class HandpickedTest : public ChannelTest {
+protected:
+    std::shared_ptr<SelectionViewController> open(const char* firstLoad = "NO") {
+        defaults().setString("firstLoad", firstLoad);
+        auto page = std::make_shared<SelectionViewController>();
+        page->isPushView = true;
+        d.showScreen(page);
+        d.pump(1);
+        page_ = page;
+        return page;
+    }
+
+    std::shared_ptr<pf::TableView> table() const { return page_->tableView(); }
+
+    // A pull on the page's list (by the title of its first section).
+    bool pull() {
+        table()->setContentOffset({0, 0});
+        return d.dragList(0, 150, "每周精选");
+    }
+
+    // The hot-sale block, scrolled into view.
+    std::shared_ptr<HotProductionCell> hotSale() {
+        table()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
+        d.pump(0.1);
+        return std::dynamic_pointer_cast<HotProductionCell>(table()->cellForRowAtIndexPath({3, 0}));
+    }
+
+    std::shared_ptr<EScrollerView> carousel() const {
+        return std::dynamic_pointer_cast<EScrollerView>(table()->tableHeaderView());
+    }
+
+    std::shared_ptr<SelectionViewController> page_;
+};
+
+TEST_F(HandpickedTest, HotSaleProductsShowTheirPricesAndDiscount) {
+    struct Case {
+        const char* product;
+        const char* market;
+        const char* selling;
+        const char* discount;
+    } cases[] = {
+        {R"("marketPrice":"200","sellingPrice":"150")", "￥200", "￥150", "7.5折"},
+        {R"("marketPrice":"0","sellingPrice":"150")", "￥0", "￥150", "0折"},
+        {"", "￥0", "￥0", "0折"},
+    };
+    std::vector<std::string> hotels;
+    for (const auto& c : cases) hotels.push_back(c.product);
+    service.reply("recommend/recommendList", recommendation(hotels));
+    open();
+    auto block = hotSale();
+    ASSERT_TRUE(block);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].product);
+        auto item = std::dynamic_pointer_cast<HotCollectionCell>(
+            block->hotProductionCollection()->cellForItemAtIndexPath({0, long(i)}));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->titleLabel()->text(), "H" + std::to_string(i + 1));
+        EXPECT_EQ(item->originalPriceLabel()->text(), cases[i].market);
+        EXPECT_EQ(item->priceLabel()->text(), cases[i].selling);
+        EXPECT_EQ(item->sumOfPeopleLabel()->text(), cases[i].discount);
+    }
+}
+
+TEST_F(HandpickedTest, HotSaleRowIsAsHighAsTheLongerListAndEveryFlightCanBeTapped) {
+    struct Case {
+        size_t hotels, flights;
+        double height;
+    } cases[] = {{3, 0, 380}, {2, 5, 600}, {0, 0, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(pf::format("%zu hotels, %zu flights", c.hotels, c.flights));
+        service.reply("recommend/recommendList", recommendation(std::vector<std::string>(c.hotels, ""),
+                                                                std::vector<std::string>(c.flights, R"("productType":"50_","linkedProduct":"G5")")));
+        auto page = open();
+        EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), c.height);
+        auto block = hotSale();
+        ASSERT_TRUE(block);
+        EXPECT_DOUBLE_EQ(block->hotProductionCollection()->frame().height(), c.height - 50);
+        if (c.flights == 0) continue;
+        // The last flight lies inside the block and opens its draw.
+        logIn();
+        ASSERT_TRUE(d.tap(HotProductionCell::kFlightTab)) << d.lastError();
+        d.pump(0.5);
+        ASSERT_TRUE(d.tap("F5")) << d.describe();
+        d.pump(1);
+        auto detail = service.lastRequest("stob/searchGameDetail");
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->fields["id"].asString(), "G5");
+    }
+}
+
+TEST_F(HandpickedTest, TheFlightTabShowsTheFlightsAndADragBackTheHotels) {
+    service.reply("recommend/recommendList", recommendation({"", ""}, {"", ""}));
+    open();
+    auto block = hotSale();
+    ASSERT_TRUE(block);
+    const double W = d.window()->bounds().width();
+    auto collection = block->hotProductionCollection();
+    ASSERT_TRUE(d.tap(HotProductionCell::kFlightTab)) << d.lastError();
+    d.pump(0.5);
+    EXPECT_DOUBLE_EQ(collection->contentOffset().x, W);
+    EXPECT_EQ(block->segmentedView()->currentIndex(), 1);
+    EXPECT_TRUE(d.sees("F1"));
+    ASSERT_TRUE(d.dragList(W * 0.7, 0, "F1")) << d.lastError();
+    d.pump(1);
+    EXPECT_LT(collection->contentOffset().x, W);
+    EXPECT_EQ(block->segmentedView()->currentIndex(), 0);
+    ASSERT_TRUE(d.tap("H1")) << d.describe();
+    EXPECT_EQ(events().back(), "handpicked_hotsale");
+}
+
+TEST_F(HandpickedTest, WeeklyPicksShowTheirPlaceholderAndThreeStandInsWithoutPicks) {
+    // A pick without a picture shows the placeholder; without picks three stand-ins show, whose
+    // taps report the event and open nothing.
+    service.reply("recommend/recommendList", recommendation({}, {}, {R"("productType":"3")"}));
+    open();
+    auto picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(picks);
+    ASSERT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 1);
+    auto pick = std::dynamic_pointer_cast<WeekSubSelectionCell>(picks->weekSelectionCollection()->cellForItemAtIndexPath({0, 0}));
+    ASSERT_TRUE(pick && pick->imgView()->image());
+    EXPECT_EQ(pick->imgView()->image()->name(), WeekSubSelectionCell::kPlaceholder);
+
+    service.reply("recommend/recommendList", channelReply("1000", "{}"));
+    open();
+    picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(picks);
+    EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
+    ASSERT_TRUE(d.tap(WeekSubSelectionCell::kPlaceholder)) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(events().back(), "handpicked_weekPopularity");
+    EXPECT_EQ(top(), "SelectionViewController");
+}
+
+// ---- Loading
+
+TEST_F(HandpickedTest, TheFirstScreenAfterStartUpAsksNothingUntilAPull) {
+    open("YES");
+    EXPECT_EQ(service.requestCount("common/ad"), 0u);
+    EXPECT_EQ(service.requestCount("recommend/recommendList"), 0u);
+    ASSERT_TRUE(pull()) << d.lastError();
+    d.pump(1);
+    auto ad = service.lastRequest("common/ad");
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(harness::ownFields(*ad), (std::set<std::string>{"code", "useFor", "publishMarket", "scope"}));
+    EXPECT_EQ(ad->fields["code"].asString(), "");
+    EXPECT_EQ(ad->fields["useFor"].asString(), "2");
+    EXPECT_EQ(ad->fields["publishMarket"].asString(), "guanfang");
+    EXPECT_EQ(ad->fields["scope"].asString(), "1");
+    auto recommend = service.lastRequest("recommend/recommendList");
+    ASSERT_TRUE(recommend);
+    EXPECT_EQ(harness::ownFields(*recommend), std::set<std::string>{"fortype"});
+    EXPECT_EQ(recommend->fields["fortype"].asString(), "3");
+}
+
+TEST_F(HandpickedTest, LaterOpensAskForBothAndKeepTheRepliesForOfflineUse) {
+    const std::string ads = "[" + channelBanner("APP", "110", "banner_handpicked_1") + "]";
+    service.reply("common/ad", channelReply("1000", R"({"ads":)" + ads + "}"));
+    service.reply("recommend/recommendList", recommendation({""}, {}, {""}));
+    open();
+    EXPECT_EQ(service.requestCount("common/ad"), 1u);
+    EXPECT_EQ(service.requestCount("recommend/recommendList"), 1u);
+    EXPECT_EQ(ResponseCache::loadResponseWithPath(SelectionViewController::kAdvertCache), json(ads));
+    EXPECT_EQ(ResponseCache::loadResponseWithPath(SelectionViewController::kRecommendCache),
+              recommendation({""}, {}, {""})["data"]);
+    ASSERT_TRUE(carousel());
+    EXPECT_EQ(carousel()->images(), std::vector<std::string>{"banner_handpicked_1"});
+}
+
+TEST_F(HandpickedTest, OfflineTheCachedBannersShowAndATapOpensTheOneTapped) {
+    ResponseCache::saveResponseData(
+        json("[" + channelBanner("APP", "110", "banner_handpicked_1") + "," + channelBanner("APP", "403", "banner_handpicked_2") + "," +
+             channelBanner("APP", "120", "banner_handpicked_3") + "]"),
+        SelectionViewController::kAdvertCache);
+    ResponseCache::saveResponseData(recommendation({"", ""})["data"], SelectionViewController::kRecommendCache);
+    pf::Reachability::shared()->setReachable(false);
+    logIn();
+    open();
+    if (harness::frontAlert().shown) d.pressAlertButton("确定");  // the base screen's no-network alert
+    d.pump(1);
+    EXPECT_EQ(service.requestCount(), 0u);
+    ASSERT_TRUE(carousel());
+    EXPECT_EQ(carousel()->images().size(), 3u);
+    ASSERT_TRUE(page_->selectionModel());
+    EXPECT_EQ(page_->selectionModel()->sale->hotels.size(), 2u);
+    d.pump(EScrollerView::kAutoScrollInterval + 0.5);  // the carousel moves on to the second banner
+    ASSERT_TRUE(d.tap("banner_handpicked_2")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(top(), "RedEnvelopeViewController");
+    EXPECT_EQ(events().back(), "handpicked_headView");
+}
+
+TEST_F(HandpickedTest, OfflineWithoutCachesTheDefaultsShow) {
+    pf::Reachability::shared()->setReachable(false);
+    open();
+    if (harness::frontAlert().shown) d.pressAlertButton("确定");
+    d.pump(1);
+    EXPECT_FALSE(carousel());
+    EXPECT_TRUE(d.sees(SelectionViewController::kDefaultHeader));
+    auto picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(picks);
+    EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
+}
+
+TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
+    service.reply("common/ad", channelAds(channelBanner("APP", "110", "banner_handpicked_1") + "," +
+                                       channelBanner("APP", "110", "") /* no picture: left out */));
+    open();
+    ASSERT_TRUE(carousel());
+    EXPECT_EQ(page_->advertArr().size(), 1u);
+    EXPECT_EQ(page_->adImageArr(), std::vector<std::string>{"banner_handpicked_1"});
+    service.reply("common/ad", channelAds(""));
+    ASSERT_TRUE(pull()) << d.lastError();
+    d.pump(1);
+    EXPECT_TRUE(page_->advertArr().empty());
+    EXPECT_TRUE(page_->adImageArr().empty());
+    ASSERT_TRUE(table()->tableHeaderView());
+    EXPECT_EQ(table()->tableHeaderView()->frame().height(), 0);
+}
+
+TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShown) {
+    service.reply("recommend/recommendList", recommendation({"", "", ""}));
+    open();
+    auto shown = page_->selectionModel();
+    ASSERT_TRUE(shown);
+    for (const auto& answer : {std::optional<pf::Value>(channelReply("2001")), std::optional<pf::Value>()}) {
+        if (answer) {
+            service.reply("recommend/recommendList", *answer);
+        } else {
+            service.drop("recommend/recommendList");
+        }
+        ASSERT_TRUE(pull()) << d.lastError();
+        d.pump(1);
+        auto indicator = PullToRefresh::pullToRefreshView(*table());
+        ASSERT_TRUE(indicator);
+        EXPECT_EQ(indicator->state(), RivoRadialProgressActivityIndicator::Stopped);
+        EXPECT_EQ(page_->selectionModel(), shown);
+        EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), 380);
+    }
+}
+
+// ---- Where taps lead
+
+TEST_F(HandpickedTest, MemberOnlyBannersAskForALoginFirst) {
+    struct Case {
+        std::string banner;
+        bool gated;
+        const char* opens;
+    } cases[] = {
+        {channelBanner("APP", "401", "banner_handpicked_1"), true, "top-up 0"},
+        {channelBanner("WEB", "", "banner_handpicked_1", R"("productUrl":"https://a.example/share/BonusContent")"), true,
+         "web https://a.example/share/BonusContent?dvType=IOS"},
+        {channelBanner("WEB", "", "banner_handpicked_1", R"("productUrl":"https://a.example/share/BonusContent/1?x=2")"), false,
+         "web https://a.example/share/BonusContent/1?x=2&dvType=IOS"},
+        {channelBanner("APP", "220", "banner_handpicked_1"), true, ""},  // the slot game: filled in below
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.banner);
+        GlobalUtils::deleteMemberInformation();
+        service.reply("common/ad", channelAds(c.banner));
+        open();
+        ASSERT_TRUE(d.tap("banner_handpicked_1")) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(d.sees(LoginView::kPhonePlaceholder), c.gated);
+        if (c.gated) {
+            EXPECT_EQ(top(), "SelectionViewController");
+            logInOnTheSheet("M1");
+        }
+        const std::string opens = *c.opens ? c.opens : "时来运转 " + BannerPushManager::slotGameAddress("M1");
+        EXPECT_EQ(top(), opens);
+    }
+    EXPECT_TRUE(pf::hasSuffix(top(), "/slotGame/index.html?memberId=M1")) << top();
+}
+
+TEST_F(HandpickedTest, ATreasureDrawProductAsksForItsStateFirst) {
+    logIn("M1");
+    service.reply("recommend/recommendList", recommendation({R"("productType":"50_","linkedProduct":"G9")"}));
+    service.reply("stob/searchGameDetail", channelReply("1000", R"({"status":"3"})"));
+    open();
+    hotSale();
+    ASSERT_TRUE(d.tap("H1")) << d.lastError();
+    d.pump(1);
+    auto request = service.lastRequest("stob/searchGameDetail");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(harness::ownFields(*request), (std::set<std::string>{"id", "memberId"}));
+    EXPECT_EQ(request->fields["id"].asString(), "G9");
+    EXPECT_EQ(request->fields["memberId"].asString(), "M1");
+    EXPECT_EQ(top(), "draw G9 status 3");
+}
+
+TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
+    struct Case {
+        const char* tile;
+        const char* event;
+        std::string opens;
+    } cases[] = {
+        {"selection_commend_slot", "handpicked_commend", "时来运转 " + BannerPushManager::slotGameAddress("M1")},
+        {"selection_commend_treasure", "handpicked_commend", "hall 0"},
+        {"selection_commend_happy", "handpicked_commend", "hall 1"},
+        {"selection_brand_flight", "handpicked_brand", "TRFlightSearchViewController"},
+        {"selection_brand_hotel", "handpicked_brand", "HotelMainViewController"},
+        {"selection_brand_travel", "handpicked_brand", "alert"},
+        {"selection_brand_more", "handpicked_brand", "SelectionViewController"},
+    };
+    logIn("M1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        open();
+        table()->scrollToRowAtIndexPath({4, 0}, pf::TableViewScrollPosition::Bottom, false);
+        d.pump(0.1);
+        if (!d.sees(c.tile)) {
+            ASSERT_TRUE(d.dragList(-200, 0, "selection_brand_travel")) << d.lastError();
+        }
+        const size_t before = events().size();
+        ASSERT_TRUE(d.tap(c.tile)) << d.lastError();
+        d.pump(1);
+        ASSERT_GT(events().size(), before);
+        EXPECT_EQ(events()[before], c.event);
+        if (c.opens == "alert") {
+            const auto alert = harness::frontAlert();
+            EXPECT_EQ(alert.title, "提示");
+            EXPECT_EQ(alert.message, SelectionViewController::kBrandAlertMessage);
+            EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
+            d.pressAlertButton("确定");
+            d.pump(1);
+            EXPECT_EQ(top(), "SelectionViewController");
+        } else {
+            EXPECT_EQ(top(), c.opens);
+        }
+    }
+}
+
+}  // namespace
