@@ -43,7 +43,7 @@ struct Catalogue {
             };
             sizes[name] = {num("w", 0), num("h", 0)};
             scales[name] = num("scale", 1);
-            if (auto it = entry.find("shows"); it != entry.end() && it->is_string()) shows[name] = it->get<std::string>();
+            if (const Value& shown = entry["shows"]; shown.isString()) shows[name] = shown.asString();
         }
     }
 };
