@@ -295,6 +295,8 @@ TEST(Driver, TypesAndTapsAsAPersonsHandDoes) {
     ASSERT_TRUE(d.typeInto("搜索", "sh")) << d.lastError();
     EXPECT_NE(form->navigationController()->topViewController(), form);
     EXPECT_TRUE(d.sees("sh"));
+}
+
 TEST(Driver, ASwipeMovesTheListThatScrollsItsWay) {
     pf::ScreenDriver d;
     auto screen = std::make_shared<pf::ViewController>();
