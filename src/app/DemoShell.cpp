@@ -522,11 +522,12 @@ bool DemoShell::shot(const std::string& path) {
     const double scale = double(picture.width) / pf::Screen::main().bounds().width();
     const auto unreadable = pf::unreadableTexts(picture, scale);
     if (unreadable.empty()) return true;
-    std::string list;
-    for (const auto& text : unreadable) list += "\n  " + text;
     char minimum[16];
     std::snprintf(minimum, sizeof minimum, "%.1f:1", pf::kReadableTextContrast);
-    return failWith("texts in " + path + " read below " + minimum + list);
+    failWith("texts in " + path + " read below " + minimum + ":");
+    // One a line, each written as visible text (a screen's texts may come from the service).
+    for (const auto& text : unreadable) out_ << "  " << pf::visibleText(text) << "\n";
+    return false;
 }
 
 int DemoShell::runScript(std::istream& in) {

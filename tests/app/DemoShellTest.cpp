@@ -298,7 +298,7 @@ TEST(DemoShell, AShotOfAScreenWhoseTextDoesNotReadFails) {
     s.out.str("");
     EXPECT_FALSE(s.shell->execute("shot " + picture));
     EXPECT_NE(s.out.str().find("drew 750x1334 to " + picture), std::string::npos) << s.out.str();
-    EXPECT_NE(s.out.str().find("read below 4.5:1\n  Label \"说明\" in #3C3C3C"), std::string::npos) << s.out.str();
+    EXPECT_NE(s.out.str().find("read below 4.5:1:\n  Label \"说明\" in #3C3C3C"), std::string::npos) << s.out.str();
 }
 
 }  // namespace
