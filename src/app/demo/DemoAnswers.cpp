@@ -18,6 +18,7 @@ void AnswerTable::registerAll() {
     addFlightAnswers(*this);
     addListAnswers(*this);
     addCommunityAnswers(*this);
+    addHotelAnswers(*this);
     addMessageAnswers(*this);
     addChannelAnswers(*this);
 }

@@ -58,6 +58,7 @@ void addOrderAnswers(AnswerTable& table);
 void addFlightAnswers(AnswerTable& table);
 void addListAnswers(AnswerTable& table);
 void addCommunityAnswers(AnswerTable& table);
+void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
 
