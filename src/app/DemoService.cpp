@@ -106,9 +106,15 @@ std::string DemoService::start() {
             std::string path = req.path.substr(payment ? 1 : std::string(kRestPrefix).size());
             std::map<std::string, std::string> fields;
             if (req.is_multipart_form_data()) {
+                size_t files = 0;
                 for (const auto& [name, file] : req.files) {
-                    if (file.filename.empty()) fields[name] = file.content;
+                    if (file.filename.empty()) {
+                        fields[name] = file.content;
+                    } else {
+                        ++files;
+                    }
                 }
+                fields[demo::kFileCountField] = std::to_string(files);
             } else {
                 fields = demo::formFields(req.body);
             }

@@ -579,6 +579,41 @@ TEST_F(DemoServiceTest, RulesNameTheCabinAsked) {
 
 }  // namespace
 
+TEST_F(DemoServiceTest, SavedQuestionsStandFirstAndOnlyTheAskersOwnChange) {
+    auto titles = [&](const std::map<std::string, std::string>& fields) {
+        std::vector<std::string> out;
+        const Value reply = ask(service, "qa/questionList", fields);
+        for (const auto& q : reply["data"].arr()) out.push_back(q["qtId"].asString());
+        return out;
+    };
+    EXPECT_EQ(titles({{"type", "2"}, {"toPage", "0"}}).size(), 15u);
+    EXPECT_EQ(titles({{"type", "2"}, {"toPage", "1"}}).size(), 1u) << "16 questions over two pages";
+
+    Value saved = ask(service, "qa/saveQuestioins",
+                      {{"bi.mi", "10001"}, {"questions.questionTitle", "去哪看日出"}, {"questions.questionContent", "人少"},
+                       {"questions.xsScore", "200"}, {"pictures", "http://x/a.jpg,http://x/b.jpg"}});
+    EXPECT_EQ(saved["result"]["code"].asString(), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints - 200) << "the reward is taken from the points";
+    const Value firstPage = ask(service, "qa/questionList", {{"type", "2"}, {"toPage", "0"}});
+    const Value& first = firstPage["data"][0];
+    EXPECT_EQ(first["questionTitle"].asString(), "去哪看日出");
+    EXPECT_EQ(first["memberId"].asString(), "10001");
+    EXPECT_EQ(first["pcList"][1]["bigpicPath"].asString(), "http://x/b.jpg");
+    EXPECT_EQ(titles({{"type", "1"}, {"memberId", "10001"}}), (std::vector<std::string>{"DQ001", "QA003"}));
+    EXPECT_EQ(titles({{"type", "2"}, {"questions.questionTitle", "三亚"}}), std::vector<std::string>{"QA001"});
+
+    // Another member's question is refused; the member's own changes.
+    Value refused = ask(service, "qa/saveQuestioins", {{"bi.mi", "10001"}, {"qtId", "QA001"}, {"questions.questionTitle", "改"}});
+    EXPECT_EQ(refused["result"]["code"].asString(), "1003");
+    EXPECT_EQ(refused["result"]["msg"].asString(), "只能修改自己的问题");
+    Value changed = ask(service, "qa/saveQuestioins",
+                        {{"bi.mi", "10001"}, {"qtId", "QA003"}, {"questions.questionTitle", "#成都#半天去哪"},
+                         {"questions.questionContent", "只有半天"}});
+    EXPECT_EQ(changed["result"]["code"].asString(), "1000");
+    const Value own = ask(service, "qa/questionList", {{"type", "1"}, {"memberId", "10001"}});
+    EXPECT_EQ(own["data"][1]["questionTitle"].asString(), "#成都#半天去哪");
+}
+
 // The messenger: the paths that name a member refuse another than the envelope's; the settings
 // keep what the member saved; a later visit of the feed brings two more messages; a task is
 // credited once per member.
