@@ -67,9 +67,12 @@ TEST(FilterSlots, DepartureHoursFallInTheirSlots) {
     struct Case {
         const char* time;
         const char* slot;
-    } cases[] = {{"2016-12-31 00:40", "00:00--06:00"}, {"2016-12-31 05:59", "00:00--06:00"},
-                 {"2016-12-31 06:00", "06:00--12:00"}, {"2016-12-31 23:10", "18:00--24:00"},
-                 {"not a time", "00:00--06:00"}};
+    } cases[] = {{"2016-12-31 00:00", "00:00--06:00"}, {"2016-12-31 00:40", "00:00--06:00"},
+                 {"2016-12-31 05:59", "00:00--06:00"}, {"2016-12-31 06:00", "06:00--12:00"},
+                 {"2016-12-31 06:01", "06:00--12:00"}, {"2016-12-31 11:59", "06:00--12:00"},
+                 {"2016-12-31 12:00", "12:00--18:00"}, {"2016-12-31 17:59", "12:00--18:00"},
+                 {"2016-12-31 18:00", "18:00--24:00"}, {"2016-12-31 23:10", "18:00--24:00"},
+                 {"2016-12-31 23:59", "18:00--24:00"}, {"not a time", "00:00--06:00"}};
     for (const auto& c : cases) EXPECT_EQ(Panel::slotOf(c.time), c.slot) << c.time;
 }
 
@@ -121,6 +124,62 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
     service.reply(ListScreen::kFlightListPath, okReply(day("19:30")));
     tapOrFail("后一天");
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
+}
+
+TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
+    // F1 06:00 economy, 首都机场T3 → 虹桥机场; F2 11:59 first class, 南苑机场 → 浦东机场, another
+    // airline; F3 12:00 economy and first class, 首都机场 → 虹桥机场T2. No cabin class is chosen,
+    // and the list is sorted early to late, the day's order.
+    archiveAirports();
+    setCabinClass(Panel::kAnyCabin);
+    openDay("[" + flightJson("F1", "06:00", "[" + economy("500") + "]", R"(,"depTerm":"T3")") + "," +
+            flightJson("F2", "11:59", "[" + first("1500") + "]",
+                       R"(,"depState":"南苑机场","arrState":"浦东机场","airlineName":"CD航空")") +
+            "," + flightJson("F3", "12:00", "[" + economy("600") + "," + first("1600") + "]", R"(,"arrTerm":"T2")") +
+            "]");
+    tapOrFail(ListScreen::kTimeTitle);
+    ASSERT_EQ(shownFlights(), (std::vector<std::string>{"F1", "F2", "F3"}));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> ticks;  // category, option
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        {"nothing chosen", {}, {"F1", "F2", "F3"}},
+        {"06:00 to 12:00: both ends of the slot", {{Panel::kTimeTitle, "06:00--12:00"}}, {"F1", "F2"}},
+        {"12:00 to 18:00", {{Panel::kTimeTitle, "12:00--18:00"}}, {"F3"}},
+        {"economy", {{Panel::kCabinTitle, Panel::kEconomy}}, {"F1", "F3"}},
+        {"first or business", {{Panel::kCabinTitle, Panel::kFirstOrBusiness}}, {"F2", "F3"}},
+        {"the first airline", {{Panel::kCompanyTitle, "AB航空"}}, {"F1", "F3"}},
+        {"the second airline", {{Panel::kCompanyTitle, "CD航空"}}, {"F2"}},
+        {"both airlines", {{Panel::kCompanyTitle, "AB航空"}, {Panel::kCompanyTitle, "CD航空"}}, {"F1", "F2", "F3"}},
+        {"from 首都机场, a terminal too", {{Panel::kAirportTitle, "首都机场"}}, {"F1", "F3"}},
+        {"to 浦东机场", {{Panel::kAirportTitle, "浦东机场"}}, {"F2"}},
+        {"to 虹桥机场, a terminal too", {{Panel::kAirportTitle, "虹桥机场"}}, {"F1", "F3"}},
+        {"economy from 首都机场 before noon",
+         {{Panel::kTimeTitle, "06:00--12:00"}, {Panel::kCabinTitle, Panel::kEconomy}, {Panel::kAirportTitle, "首都机场"}},
+         {"F1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapOrFail(ListScreen::kFilterTitle, 0);
+        tapOrFail(Panel::kClearTitle, 0);
+        for (const auto& [category, option] : c.ticks) {
+            tapOrFail(category, 0);
+            // The options from their top, scrolled until the option shows uncovered.
+            d.dragList(0, 400, Panel::kOptionsId);
+            d.pump(1);
+            for (int i = 0; i < 4; ++i) {
+                auto shown = d.find(option);
+                if (shown && !d.coverOf(shown)) break;
+                d.dragList(0, -60, Panel::kOptionsId);
+                d.pump(1);
+            }
+            tapOrFail(option, 0);
+        }
+        tapOrFail(Panel::kSureTitle);
+        EXPECT_EQ(shownFlights(), c.kept);
+    }
 }
 
 TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
