@@ -5,7 +5,9 @@
 #include "base/BannerPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/RecommendPushManager.h"
 #include "core/AdvertModels.h"
+#include "core/ComProductModel.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "home/PCMNWE+Home.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-// Banner types whose screens are for members only.
+// Banner types and product genres whose screens are for members only.
 bool needsLogin(const std::string& type) {
     static const std::set<std::string> gated = {"401", "402", "403", "510", "531"};
     return gated.count(type) > 0;
@@ -66,6 +68,23 @@ void ChannelViewController::openBanner(const std::shared_ptr<AdvertModels>& bann
     } else if (type == "231") {
         getHappyStatusWithProductCode(banner->productCode);
     } else if (needsLogin(type)) {
+        pushCountrollerNeedLogin(BannerPushManager::screenForTarget(target));
+    } else {
+        pushViewController(BannerPushManager::screenForTarget(target));
+    }
+}
+
+void ChannelViewController::recommendPushWithDataModel(const std::shared_ptr<ComProductModel>& model) {
+    const auto target = RecommendPushManager::targetForModel(model.get());
+    if (!target) return;
+    const std::string& genre = model->productGenre;
+    if (genre == "220") {
+        pushToGameWebController();
+    } else if (genre == "211" || model->productType == "50_") {
+        getStatusWithProductCode(model->linkedProduct);
+    } else if (genre == "231") {
+        getHappyStatusWithProductCode(model->linkedProduct);
+    } else if (needsLogin(genre)) {
         pushCountrollerNeedLogin(BannerPushManager::screenForTarget(target));
     } else {
         pushViewController(BannerPushManager::screenForTarget(target));
@@ -129,6 +148,13 @@ void ChannelViewController::fillAdverts(const pf::Value& ads) {
         adImageArr_.push_back(banner->imageUrl);
         advertArr_.push_back(banner);
     }
+}
+
+void ChannelViewController::addBottomLine(const std::shared_ptr<pf::View>& header) {
+    const pf::Rect b = header->bounds();
+    auto line = std::make_shared<pf::View>(pf::Rect(0, b.height() - 1, b.width(), 1));
+    line->backgroundColor = pf::Color::rgb255(217, 217, 217);
+    header->addSubview(line);
 }
 
 void ChannelViewController::viewWillDisappear(bool animated) {

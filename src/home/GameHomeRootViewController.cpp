@@ -29,12 +29,6 @@ const pf::Color kGamesLineColor = pf::Color::rgb255(217, 217, 217);
 const pf::Color kGamesRed = pf::Color::rgb255(255, 0, 79);
 constexpr double kGamesBarHeight = 64;
 
-void addBottomLine(const std::shared_ptr<pf::View>& view, double width, double height) {
-    auto line = std::make_shared<pf::View>(pf::Rect(0, height - 1, width, 1));
-    line->backgroundColor = kGamesLineColor;
-    view->addSubview(line);
-}
-
 pf::Font stripFont() { return pf::Font::system(14 + DisplayHelpers::fontStepForScreen()); }
 
 }  // namespace
@@ -237,7 +231,7 @@ void GameHomeRootViewController::requestGameHomeData() {
         auto header = std::make_shared<pf::ImageView>(headerFrame());
         header->setImage(pf::Image::named(kDefaultHeader));
         header->tag = kDefaultHeaderTag;
-        addBottomLine(header, header->bounds().width(), header->bounds().height());
+        addBottomLine(header);
         view()->addSubview(header);
         defaultHeader_ = header;
     }
@@ -264,7 +258,7 @@ void GameHomeRootViewController::buildHeader() {
     if (!adImageArr().empty()) {
         auto carousel = EScrollerView::create(headerFrame(), adImageArr());
         carousel->setDelegate(std::weak_ptr<EScrollerViewDelegate>(sharedSelf(this)));
-        addBottomLine(carousel, carousel->bounds().width(), carousel->bounds().height());
+        addBottomLine(carousel);
         if (auto old = carousel_.lock()) old->removeFromSuperview();
         view()->addSubview(carousel);
         carousel_ = carousel;
