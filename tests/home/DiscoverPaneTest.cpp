@@ -494,9 +494,10 @@ TEST(DiscoverPanDirection, ASideways20PointsDecideAndFiveTimesAsFarWins) {
     struct Case {
         double tx, ty;
         int direction;
-    } cases[] = {{25, 3, Pane::kRight},  {-25, 3, Pane::kLeft}, {5, 40, Pane::kDown}, {5, -40, Pane::kUp},
-                 {10, 40, Pane::kNone},  {30, 30, Pane::kNone}, {25, 0, Pane::kRight}, {0, 21, Pane::kDown},
-                 {20, 20, Pane::kNone}};
+    } cases[] = {{25, 3, Pane::kRight}, {-25, 3, Pane::kLeft}, {5, 40, Pane::kDown}, {5, -40, Pane::kUp},
+                 {10, 40, Pane::kNone}, {30, 30, Pane::kNone}, {25, 0, Pane::kRight}, {0, 21, Pane::kDown},
+                 {20, 20, Pane::kNone}, {25, 5, Pane::kNone}, {26, 5, Pane::kRight}, {5, 25, Pane::kNone},
+                 {5, 26, Pane::kDown}, {20, 0, Pane::kNone}, {21, 0, Pane::kRight}};
     for (const auto& c : cases) EXPECT_EQ(Pane::panDirection(c.tx, c.ty), c.direction) << c.tx << ", " << c.ty;
 }
 
