@@ -59,6 +59,8 @@ public:
     // The slot game shipped with the application, titled "时来运转", for the member (after a
     // login when nobody is logged in).
     void pushToGameWebController();
+    // A tap on a pane's own bar (paneBar).
+    virtual void gestureTap() {}
 
     void viewWillDisappear(bool animated) override;
 
@@ -75,6 +77,12 @@ protected:
     void fillAdverts(const pf::Value& ads);
     // Runs `then` at once for a logged-in member, else after a login on the sheet.
     void afterLogin(std::function<void()> then);
+    // A pane's own bar (white, 64 high, a grey line along its bottom): the title (system font 19,
+    // centred), the arrow `arrowImage` ("返回", backHome) and a tap anywhere on it (gestureTap).
+    std::shared_ptr<pf::View> paneBar(const std::string& title, const std::string& arrowImage);
+    // Leaving a pane: a pushed page pops, a pane turns the container to the home pane.
+    void leavePane();
+    void returnToHomePane();
     // The 1-point grey line along the bottom of a banner header.
     static void addBottomLine(const std::shared_ptr<pf::View>& header);
 

@@ -25,7 +25,6 @@
 
 namespace {
 
-const pf::Color kGamesLineColor = pf::Color::rgb255(217, 217, 217);
 const pf::Color kGamesRed = pf::Color::rgb255(255, 0, 79);
 constexpr double kGamesBarHeight = 64;
 
@@ -51,27 +50,7 @@ void GameHomeRootViewController::viewDidLoad() {
 }
 
 void GameHomeRootViewController::buildBar() {
-    const double W = DisplayHelpers::screenWidth();
-    bar_ = std::make_shared<pf::View>(pf::Rect(0, 0, W, kGamesBarHeight));
-    bar_->backgroundColor = pf::Color::white();
-    auto line = std::make_shared<pf::View>(pf::Rect(0, 63, W, 1));
-    line->backgroundColor = kGamesLineColor;
-    bar_->addSubview(line);
-    auto title = std::make_shared<pf::Label>(pf::Rect(60, 27, W - 120, 30));
-    title->setFont(pf::Font::system(19));
-    title->setTextAlignment(pf::TextAlignment::Center);
-    title->setText(kTitle);
-    bar_->addSubview(title);
-    auto back = std::make_shared<pf::Button>(pf::Rect(20, 31, 22, 13));
-    back->setImage(pf::Image::named(kBackArrow), pf::ControlState::Normal);
-    back->showsTouchWhenHighlighted = true;
-    back->accessibilityLabel = "返回";
-    back->addTarget(sharedSelf(this), &GameHomeRootViewController::backHome, pf::ControlEvents::TouchUpInside);
-    bar_->addSubview(back);
-    std::weak_ptr<GameHomeRootViewController> weak = sharedSelf(this);
-    bar_->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
-        if (auto s = weak.lock()) s->gestureTap();
-    }));
+    bar_ = paneBar(kTitle, kBackArrow);
     bar_->hidden = isPushView;
     view()->addSubview(bar_);
 }
@@ -326,14 +305,6 @@ void GameHomeRootViewController::handlePan(pf::GestureRecognizer& g) {
 
 // ---- Back home
 
-void GameHomeRootViewController::backHome() {
-    if (isPushView) {
-        if (auto nav = navigationController()) nav->popViewController(true);
-        return;
-    }
-    gestureTap();
-}
+void GameHomeRootViewController::backHome() { leavePane(); }
 
-void GameHomeRootViewController::gestureTap() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 1}, {"animated", true}}), sharedSelf(this));
-}
+void GameHomeRootViewController::gestureTap() { returnToHomePane(); }

@@ -84,6 +84,22 @@ protected:
         d.pump(2);
     }
 
+    // The last banner and recommendation requests: the page's banner slot and recommendation
+    // channel, with nothing else.
+    void expectChannelRequests(const std::string& scope, const std::string& fortype) const {
+        auto ad = service.lastRequest("common/ad");
+        ASSERT_TRUE(ad);
+        EXPECT_EQ(harness::ownFields(*ad), (std::set<std::string>{"code", "useFor", "publishMarket", "scope"}));
+        EXPECT_EQ(ad->fields["code"].asString(), "");
+        EXPECT_EQ(ad->fields["useFor"].asString(), "2");
+        EXPECT_EQ(ad->fields["publishMarket"].asString(), "guanfang");
+        EXPECT_EQ(ad->fields["scope"].asString(), scope);
+        auto recommend = service.lastRequest("recommend/recommendList");
+        ASSERT_TRUE(recommend);
+        EXPECT_EQ(harness::ownFields(*recommend), std::set<std::string>{"fortype"});
+        EXPECT_EQ(recommend->fields["fortype"].asString(), fortype);
+    }
+
     // The navigation controller of the screen shown (d.showScreen).
     std::shared_ptr<pf::NavigationController> nav() const {
         return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());

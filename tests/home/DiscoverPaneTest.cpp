@@ -143,17 +143,7 @@ TEST_F(DiscoverTest, ThePaneAsksAtLoadOnlyOnceTheMemberHasMovedOnAndAPageAlways)
         EXPECT_EQ(circle()->state(), 5);
         EXPECT_EQ(service.requestCount("common/ad"), 1u);
         EXPECT_EQ(service.requestCount("recommend/recommendList"), 1u);
-        auto ad = service.lastRequest("common/ad");
-        ASSERT_TRUE(ad);
-        EXPECT_EQ(harness::ownFields(*ad), (std::set<std::string>{"code", "useFor", "publishMarket", "scope"}));
-        EXPECT_EQ(ad->fields["code"].asString(), "");
-        EXPECT_EQ(ad->fields["useFor"].asString(), "2");
-        EXPECT_EQ(ad->fields["publishMarket"].asString(), "guanfang");
-        EXPECT_EQ(ad->fields["scope"].asString(), "2");
-        auto recommend = service.lastRequest("recommend/recommendList");
-        ASSERT_TRUE(recommend);
-        EXPECT_EQ(harness::ownFields(*recommend), std::set<std::string>{"fortype"});
-        EXPECT_EQ(recommend->fields["fortype"].asString(), "4");
+        expectChannelRequests("2", "4");
     }
 }
 

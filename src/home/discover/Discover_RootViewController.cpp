@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "base/BannerPushManager.h"
 #include "base/KTBTabBarController.h"
 #include "base/RootMenu.h"
-#include "base/Router.h"
-#include "base/Routes.h"
 #include "core/CompanyModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/NotificationManager.h"
@@ -18,11 +15,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/PanGestureRecognizer.h"
-#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -49,30 +42,7 @@ pf::Rect Discover_RootViewController::tableFrame() const {
     return {0, 64, screen.width, screen.height - 64};
 }
 
-void Discover_RootViewController::buildBar() {
-    const double W = DisplayHelpers::screenWidth();
-    auto bar = std::make_shared<pf::View>(pf::Rect(0, 0, W, 64));
-    bar->backgroundColor = pf::Color::white();
-    auto line = std::make_shared<pf::View>(pf::Rect(0, 63, W, 1));
-    line->backgroundColor = pf::Color::rgb255(217, 217, 217);
-    bar->addSubview(line);
-    auto title = std::make_shared<pf::Label>(pf::Rect(60, 27, W - 120, 30));
-    title->setFont(pf::Font::system(19));
-    title->setTextAlignment(pf::TextAlignment::Center);
-    title->setText(kTitle);
-    bar->addSubview(title);
-    auto back = std::make_shared<pf::Button>(pf::Rect(20, 31, 22, 13));
-    back->setImage(pf::Image::named(kBackArrow), pf::ControlState::Normal);
-    back->showsTouchWhenHighlighted = true;
-    back->accessibilityLabel = "返回";
-    back->addTarget(sharedSelf(this), &Discover_RootViewController::backHome, pf::ControlEvents::TouchUpInside);
-    bar->addSubview(back);
-    std::weak_ptr<Discover_RootViewController> weak = sharedSelf(this);
-    bar->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
-        if (auto s = weak.lock()) s->gestureTap();
-    }));
-    view()->addSubview(bar);
-}
+void Discover_RootViewController::buildBar() { view()->addSubview(paneBar(kTitle, kBackArrow)); }
 
 void Discover_RootViewController::viewWillAppear(bool animated) {
     DiscoverChannelViewController::viewWillAppear(animated);
@@ -152,17 +122,9 @@ void Discover_RootViewController::showCompany(const std::shared_ptr<CompanyModel
 
 // ---- Leaving
 
-void Discover_RootViewController::backHome() {
-    if (isPushView) {
-        if (auto nav = navigationController()) nav->popViewController(true);
-        return;
-    }
-    gestureTap();
-}
+void Discover_RootViewController::backHome() { leavePane(); }
 
-void Discover_RootViewController::gestureTap() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", RootMenu::kHome}, {"animated", true}}), sharedSelf(this));
-}
+void Discover_RootViewController::gestureTap() { returnToHomePane(); }
 
 int Discover_RootViewController::panDirection(double tx, double ty) {
     if (std::fabs(tx) > 20) {

@@ -47,7 +47,7 @@ public:
 
     // The page pops; the pane returns to the home pane.
     void backHome() override;
-    void gestureTap();
+    void gestureTap() override;
 
     void pushViewController(std::shared_ptr<pf::ViewController> vc) override;
     void EScrollerViewDidClicked(size_t index) override;
