@@ -169,6 +169,8 @@ public:
     void textFieldDidChange(const pf::Notification& note);
     void showPriceDetail();
     void removeDimBtn();
+    // A touch that reaches the form itself closes the price detail at once.
+    void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
     // The price-detail lines (titles, amounts) as shown.
     std::pair<std::vector<std::string>, std::vector<std::string>> priceDetailLines() const;
 
