@@ -32,9 +32,8 @@ void TotalServeCollectionViewCell::layoutSubviews() {
 
 std::shared_ptr<TotalServeCell> TotalServeCell::ReturnTotalServeCell() {
     auto cell = std::make_shared<TotalServeCell>();
-    auto self = std::static_pointer_cast<TotalServeCell>(cell);
-    cell->collection_->setDataSource(std::static_pointer_cast<pf::CollectionViewDataSource>(self));
-    cell->collection_->setDelegate(std::static_pointer_cast<pf::CollectionViewDelegate>(self));
+    cell->collection_->setDataSource(std::static_pointer_cast<pf::CollectionViewDataSource>(cell));
+    cell->collection_->setDelegate(std::static_pointer_cast<pf::CollectionViewDelegate>(cell));
     return cell;
 }
 
