@@ -44,6 +44,8 @@ protected:
         savedBundle_ = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
+        // The pane's own banner and picture requests; these tests read the cells, not the answers.
+        service.notFound({"common/ad", "recommend/recommendList"});
         pf::Reachability::shared()->setReachable(true);
         AppRoutes::registerAll();
     }

@@ -401,6 +401,7 @@ TEST_F(DiscoverTest, ThePanesBannersGoThroughTheRouterWithTheLoginGate) {
         {channelBanner("APP", "110", "banner_discover_1"), false, "TRFlightSearchViewController"},
         {channelBanner("APP", "999", "banner_discover_1"), false, ""},
     };
+    service.notFound({"task/toTask"});  // the message feed's own, asked by the message centre
     for (const auto& c : cases) {
         SCOPED_TRACE(c.banner);
         GlobalUtils::deleteMemberInformation();
