@@ -22,7 +22,7 @@ TEST_F(AlbumRecordTest, AnAcceptedListAddsOneRowAPictureNotInUse) {
         std::vector<AlbumModel> rows;
     } cases[] = {
         {harness::reply("1000", R"({"systemBgImgList":[{"imgUrl":"https://p.example/bg/lake.jpg?v=2"},)"
-                              R"({"imgUrl":"https://p.example/sea.png","thumbUrl":"https://p.example/sea_s.png"}]})", "m"),
+                        R"({"imgUrl":"https://p.example/sea.png","thumbUrl":"https://p.example/sea_s.png"}]})", "m"),
          {*AlbumModel::make("lake", "0"), *AlbumModel::make("sea", "0")}},
         {harness::reply("2001", "{}", "m"), {}},
     };

@@ -43,9 +43,9 @@ protected:
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
-        // The pane's own banner and picture requests; these tests read the cells, not the answers.
+        // The pane's banners and recommendations: these tests read the cells around them.
         service.notFound({"common/ad", "recommend/recommendList"});
+        AppSettings::shared().setMainBase(service.baseUrl());
         pf::Reachability::shared()->setReachable(true);
         AppRoutes::registerAll();
     }

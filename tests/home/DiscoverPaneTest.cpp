@@ -388,6 +388,7 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
 // ---- Banners
 
 TEST_F(DiscoverTest, ThePanesBannersGoThroughTheRouterWithTheLoginGate) {
+    service.notFound({"task/toTask"});  // the message feed's own
     struct Case {
         std::string banner;
         bool gated;
@@ -401,7 +402,6 @@ TEST_F(DiscoverTest, ThePanesBannersGoThroughTheRouterWithTheLoginGate) {
         {channelBanner("APP", "110", "banner_discover_1"), false, "TRFlightSearchViewController"},
         {channelBanner("APP", "999", "banner_discover_1"), false, ""},
     };
-    service.notFound({"task/toTask"});  // the message feed's own, asked by the message centre
     for (const auto& c : cases) {
         SCOPED_TRACE(c.banner);
         GlobalUtils::deleteMemberInformation();

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(TotalServeTest, EachIconOpensItsScreen) {
     harness::logIn("M1");
-    service.notFound({"task/toTask"});  // the message feed's own, asked by a screen an icon opens
+    service.notFound({"task/toTask"});  // the message feed's own
     const std::string slot = "时来运转 " + BannerPushManager::slotGameAddress("M1");
     struct Case {
         const char* icon;
