@@ -9,11 +9,8 @@
 // 2 the guests (header row, then one row per guest), 3 the contact, then the invoice; a prepaid
 // form has before its invoice the folding "优惠权益" block (4) with points (5) and coupons (6).
 //
-// Amount to pay (priceString): the integer nightly rate × nights × rooms, less the taken coupon
-// (when the coupon switch is on) and the points (when the points switch is on; 500 points to the
-// yuan, whole yuan only); points worth more than what is left are cut to it. The order names one
-// coupon: taking a coupon drops the one taken before, and dropping one takes off exactly what
-// taking it added.
+// The amount to pay, the points and the coupons are a HotelBookingPrice, and the order's fields a
+// HotelOrderRequest; the form shows them and hands the member's choices to them.
 //
 // Booking (payBtn_click): the checks ("请选择入住人", "该订单最多住%li人", "请选择联系人", and the
 // points password prompt when points are used without one), then: cash left and points worth
@@ -21,7 +18,6 @@
 // → the points sheet, then the keypad. A guarantee booking is handed unposted to the payment
 // screen; the others post "hotelOfHte/saveOrder" under "预订中...": a prepaid order with cash to
 // pay goes to the payment screen, any other created order to the payment-success page.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +26,7 @@
 
 #include "base/BaseViewController.h"
 #include "base/Contracts.h"
+#include "hotel/HotelBookingPrice.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -83,7 +80,6 @@ public:
     static constexpr const char* kSetPayPasswordTitle = "设置支付密码";
     static constexpr const char* kFindPasswordTitle = "找回密码";
     static constexpr long kSetPasswordTag = 1008;
-    static constexpr long kPointsPerYuan = 500;
     // Cancellation notes of the points sheet; the customer-service number follows.
     static constexpr const char* kRefundNote =
         "订单支付后距入住时间48小时内，订单不可取消，若未入住，全额收取房费。支付后距离入住时间48小时前可申请取消修改，"
@@ -109,27 +105,27 @@ public:
 
     // ---- State ----
     unsigned long reserveType() const { return reserveType_; }  // 0 pay at hotel, 1 guarantee, 2 prepay
-    long days() const { return days_; }
-    long roomNum() const { return roomNum_; }
+    long days() const { return price_.nights(); }
+    long roomNum() const { return price_.rooms(); }
     const Travellers& passengerMutArray() const { return passengerMutArray_; }
     const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
     const std::vector<std::string>& timerArr() const { return timerArr_; }
     const std::string& arriveTime() const { return arriveTime_; }
     const std::optional<std::string>& orderNum() const { return orderNum_; }
     bool isOpenYouHuiQuanYi() const { return isOpenYouHuiQuanYi_; }
-    long totalPrice() const { return totalPrice_; }
-    float truePayPrice() const { return truePayPrice_; }
-    long orignalRemainingPrice() const { return orignalRemainingPrice_; }
-    const std::string& usedVIPScore() const { return usedVIPScore_; }
-    long remainingPrice() const { return remainingPrice_; }
-    const std::string& scoreToMoney() const { return scoreToMoney_; }
-    bool shouldRemainSwitchOn() const { return shouldRemainSwitchOn_; }
-    const std::vector<std::shared_ptr<RedPecketModel>>& redPecket() const { return redPecket_; }
-    long redPecketTotalCount() const { return redPecketTotalCount_; }
-    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedCoupon() const { return usedCoupon_; }
-    float redPecketPrice() const { return redPecketPrice_; }
-    bool shouldRedPacketSwichOn() const { return shouldRedPacketSwichOn_; }
-    const std::string& currentPriceString() const { return priceString_; }
+    long totalPrice() const { return price_.totalPrice(); }
+    float truePayPrice() const { return price_.truePayPrice(); }
+    long orignalRemainingPrice() const { return price_.usablePoints(); }
+    const std::string& usedVIPScore() const { return price_.usedVIPScore(); }
+    long remainingPrice() const { return price_.remainingPrice(); }
+    const std::string& scoreToMoney() const { return price_.scoreToMoney(); }
+    bool shouldRemainSwitchOn() const { return price_.pointsOn(); }
+    const std::vector<std::shared_ptr<RedPecketModel>>& redPecket() const { return price_.coupons(); }
+    long redPecketTotalCount() const { return price_.couponCount(); }
+    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedCoupon() const { return price_.usedCoupons(); }
+    float redPecketPrice() const { return price_.redPecketPrice(); }
+    bool shouldRedPacketSwichOn() const { return price_.couponsOn(); }
+    const std::string& currentPriceString() const { return price_.priceString(); }
 
     const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<pf::Button>& priceBtn() const { return priceBtn_; }
@@ -159,13 +155,10 @@ public:
     // ---- Price, points and coupons ----
     void requesAccount();
     void requestFavorable();
-    std::string priceString();
     void refreashPrice();
     void showMyfavorable(bool on);
     void unfoldRedPacketOrderList(bool on);
     void useRedPacketForPrice(float amount, long index, bool isUse);
-    void takeRedPacket(float amount, long index);
-    void deuseRedPacketForPrice(float amount, long index);
     void textFieldDidChange(const pf::Notification& note);
     void showPriceDetail();
     void removeDimBtn();
@@ -176,7 +169,6 @@ public:
     void payBtn_click();
     // The "hotelOfHte/saveOrder" parameters in the order they are filled.
     OrderParameters orderParameters() const;
-    static std::string getIPAddress();
     void requestCreatOrder();
     // The cancellation note of the points sheet.
     std::string payTips() const;
@@ -209,7 +201,6 @@ public:
 private:
     void editTraveller(const Contracts::EditTraveller& edit, size_t index);
     bool isPrepay() const { return reserveType_ == 2; }
-    bool hotelHasCode() const;
     void buildBottomBar();
     void reloadTable();
     void keyboardWillShow();
@@ -224,10 +215,6 @@ private:
     void pushSuccessPage(const std::string& serialId, const std::string& score, long cash);
     void pushPayPasswordScreen(const std::string& title);
     void closePriceDetail(bool animated);
-    // Cash the order asks: room total − points − the coupon's whole yuan.
-    long cashAmount() const;
-    std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
-    bool couponTaken(const std::string& couponno) const;
     std::shared_ptr<pf::TableViewCell> plainRow(pf::TableView& tableView, const std::string& text, bool bottomLine);
 
     std::string idate_, odate_;
@@ -236,8 +223,6 @@ private:
     std::shared_ptr<HotelModel> hotelModel_;
 
     unsigned long reserveType_ = 0;
-    long days_ = 0;
-    long roomNum_ = 1;
     Travellers passengerMutArray_;
     std::shared_ptr<ContactModel> contactModel_;
     std::vector<std::string> timerArr_;
@@ -246,21 +231,7 @@ private:
     bool isOpenYouHuiQuanYi_ = false;
     std::optional<pf::Point> offset_;
 
-    long totalPrice_ = 0;
-    float truePayPrice_ = 0;
-    long orignalRemainingPrice_ = 0;
-    std::string usedVIPScore_ = "0";
-    long remainingPrice_ = 0;
-    std::string scoreToMoney_ = "可抵人民币0元";
-    bool shouldRemainSwitchOn_ = false;
-    std::vector<std::shared_ptr<RedPecketModel>> redPecket_;
-    long redPecketTotalCount_ = 0;
-    std::vector<std::shared_ptr<RedPacketOrderModel>> usedCoupon_;
-    // What taking each coupon added to redPecketPrice_, by coupon number.
-    std::map<std::string, float> takenAmounts_;
-    float redPecketPrice_ = 0;
-    bool shouldRedPacketSwichOn_ = false;
-    std::string priceString_;
+    HotelBookingPrice price_;
 
     std::shared_ptr<pf::TableView> myTableView_;
     std::shared_ptr<pf::View> bottomBar_;

@@ -292,7 +292,7 @@ TEST_F(HotelOrderDetail, GoingBackToTheSuccessPageHandsItTheNumber) {
     auto page = TRPaySuccessViewController::fromParameters(json(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})"));
     d->showScreen(page);
     d->pump(1);
-    ASSERT_TRUE(d->tap("查看订单详情"));
+    ASSERT_TRUE(d->tap("订单详情"));
     d->pump(1);
     detail = std::dynamic_pointer_cast<HotelOrderDetailViewController>(page->navigationController()->topViewController());
     ASSERT_TRUE(detail);
