@@ -164,12 +164,19 @@ std::shared_ptr<pf::View> TRPaySuccessViewController::redEnvelopeStrip(double y,
     note->setFont(pf::Font::system(11 + step));
     note->setTextColor(pf::Color::white(163 / 255.0));
     strip->addSubview(note);
+    // The picture with its caption under it, one tap target.
     auto bonus = pf::Button::create();
     bonus->setFrame(pf::Rect(w - 70, 0, 60, 50));
-    bonus->setImage(pf::Image::named("bonus"), pf::ControlState::Normal);
-    bonus->setTitle("分享红包", pf::ControlState::Normal);
-    bonus->setTitleColor(pf::Color::rgb255(240, 60, 70), pf::ControlState::Normal);
-    bonus->titleLabel()->setFont(pf::Font::system(10 + step));
+    auto picture = std::make_shared<pf::ImageView>(pf::Image::named("bonus"));
+    const pf::Size size = picture->image() ? picture->image()->size() : pf::Size{30, 30};
+    picture->setFrame(pf::Rect((60 - size.width) / 2, 2, size.width, size.height));
+    bonus->addSubview(picture);
+    auto caption = std::make_shared<pf::Label>(pf::Rect(0, picture->frame().maxY() + 2, 60, 14));
+    caption->setText("分享红包");
+    caption->setTextColor(pf::Color::rgb255(240, 60, 70));
+    caption->setFont(pf::Font::system(10 + step));
+    caption->setTextAlignment(pf::TextAlignment::Center);
+    bonus->addSubview(caption);
     bonus->addTarget(sharedSelf(this), &TRPaySuccessViewController::disRedPaperTap, pf::ControlEvents::TouchUpInside);
     strip->addSubview(bonus);
     return strip;
