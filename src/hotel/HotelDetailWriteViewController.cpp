@@ -396,8 +396,9 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
             cell->setDiscountLabelStr(price_.scoreToMoney());
         }
         if (field->text().empty()) price_.useMostPoints();
-        field->setText(price_.usedVIPScore());
         refreashPrice();
+        // The points as used: cut to the order when they were worth more than it.
+        field->setText(price_.usedVIPScore());
         cell->setDiscountLabelStr(price_.scoreToMoney());
         return cell;
     }
