@@ -23,8 +23,10 @@ HotelDetailWriteSelectPersonTableViewCell::HotelDetailWriteSelectPersonTableView
     state_name_ = label(12 + k);
     state_name_->setText("姓名:");
     state_cer_ = label(12 + k);
+    state_cer_->accessibilityIdentifier = "guestCertType";
     name_ = label(14 + k);
     certificateNum_ = label(14 + k);
+    certificateNum_->accessibilityIdentifier = "guestCertNo";
     arrowImageView_ = std::make_shared<pf::ImageView>(pf::Image::named("contactHotel"));
     lineView_ = std::make_shared<pf::View>();
     lineView_->backgroundColor = pf::Color::rgb255(219, 219, 219);

@@ -37,9 +37,6 @@ public:
     void deleteClick();
 
     const std::shared_ptr<pf::Label>& name() const { return name_; }
-    const std::shared_ptr<pf::Label>& stateCer() const { return state_cer_; }
-    const std::shared_ptr<pf::Label>& certificateNum() const { return certificateNum_; }
-    const std::shared_ptr<pf::Button>& deleteButton() const { return deleteButton_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelDetailWriteSelectPersonTableViewCell"; }

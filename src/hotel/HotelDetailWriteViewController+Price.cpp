@@ -130,11 +130,6 @@ void HotelDetailWriteViewController::useRedPacketForPrice(float amount, long ind
 
 // ---- Price detail ----
 
-std::pair<std::vector<std::string>, std::vector<std::string>> HotelDetailWriteViewController::priceDetailLines() const {
-    return price_.detailLines(roomModel_ ? roomModel_->roomName : "",
-                              hotelPolicyModel_ ? pf::Value(hotelPolicyModel_->avgAmount).toDouble() : 0);
-}
-
 void HotelDetailWriteViewController::showPriceDetail() {
     if (myflightcell_.lock()) {
         closePriceDetail(true);
@@ -149,7 +144,8 @@ void HotelDetailWriteViewController::showPriceDetail() {
     view()->addSubview(dim);
     dimBtn_ = dim;
 
-    auto [titles, contents] = priceDetailLines();
+    auto [titles, contents] = price_.detailLines(
+        roomModel_ ? roomModel_->roomName : "", hotelPolicyModel_ ? pf::Value(hotelPolicyModel_->avgAmount).toDouble() : 0);
     auto list = NewFlightPriceDetail::create(pf::Rect(0, barTop, w, 0));
     list->setTitleArray(titles);
     list->setContentArray(contents);

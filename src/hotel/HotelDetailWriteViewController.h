@@ -43,8 +43,6 @@ class HotelPayWithPoints;
 class HotelPolicyModel;
 class MoneyViewCell;
 class NewFlightPriceDetail;
-class RedPacketOrderModel;
-class RedPecketModel;
 class ServiceReply;
 class TravellerModel;
 
@@ -93,48 +91,13 @@ public:
 
     // ---- Set by the opener before the screen loads ----
     void setIdate(const std::string& date) { idate_ = date; }
-    const std::string& idate() const { return idate_; }
     void setOdate(const std::string& date) { odate_ = date; }
-    const std::string& odate() const { return odate_; }
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> room) { roomModel_ = std::move(room); }
+    // Read by the hotel detail's test only: the room type handed over is the filtered copy, and
+    // nothing the form shows tells it from the whole room.
     const std::shared_ptr<HotelDetailRoomModel>& roomModel() const { return roomModel_; }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> policy) { hotelPolicyModel_ = std::move(policy); }
-    const std::shared_ptr<HotelPolicyModel>& hotelPolicyModel() const { return hotelPolicyModel_; }
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
-    const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
-
-    // ---- State ----
-    unsigned long reserveType() const { return reserveType_; }  // 0 pay at hotel, 1 guarantee, 2 prepay
-    long days() const { return price_.nights(); }
-    long roomNum() const { return price_.rooms(); }
-    const Travellers& passengerMutArray() const { return passengerMutArray_; }
-    const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
-    const std::vector<std::string>& timerArr() const { return timerArr_; }
-    const std::string& arriveTime() const { return arriveTime_; }
-    const std::optional<std::string>& orderNum() const { return orderNum_; }
-    bool isOpenYouHuiQuanYi() const { return isOpenYouHuiQuanYi_; }
-    long totalPrice() const { return price_.totalPrice(); }
-    float truePayPrice() const { return price_.truePayPrice(); }
-    long orignalRemainingPrice() const { return price_.usablePoints(); }
-    const std::string& usedVIPScore() const { return price_.usedVIPScore(); }
-    long remainingPrice() const { return price_.remainingPrice(); }
-    const std::string& scoreToMoney() const { return price_.scoreToMoney(); }
-    bool shouldRemainSwitchOn() const { return price_.pointsOn(); }
-    const std::vector<std::shared_ptr<RedPecketModel>>& redPecket() const { return price_.coupons(); }
-    long redPecketTotalCount() const { return price_.couponCount(); }
-    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedCoupon() const { return price_.usedCoupons(); }
-    float redPecketPrice() const { return price_.redPecketPrice(); }
-    bool shouldRedPacketSwichOn() const { return price_.couponsOn(); }
-    const std::string& currentPriceString() const { return price_.priceString(); }
-
-    const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
-    const std::shared_ptr<pf::Button>& priceBtn() const { return priceBtn_; }
-    const std::shared_ptr<pf::Button>& detailBtn() const { return detailBtn_; }
-    const std::shared_ptr<pf::Button>& payBtn() const { return payBtn_; }
-    std::shared_ptr<NewFlightPriceDetail> myflightcell() const { return myflightcell_.lock(); }
-    std::shared_ptr<HotelPayWithPoints> hotelPayWithPoints() const { return hotelPayWithPoints_.lock(); }
-    std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return hotelRoomDetailView_.lock(); }
-    const std::shared_ptr<CSTimerPickView>& timePicker() const { return timePicker_; }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -142,43 +105,6 @@ public:
     void viewWillDisappear(bool animated) override;
     void backHome() override;
 
-    // ---- Rows and buttons ----
-    void selectedRoomNum(long count);
-    void restArriveTime(long hour);
-    void hotelDetailTravelerCellWithIndex(long index);
-    void showRoomDetail();
-    void addTraveler();
-    void addLinkMan();
-    void openOrCloseYouHuiQuanYi();
-    void showArrivalTimePicker();
-
-    // ---- Price, points and coupons ----
-    void requesAccount();
-    void requestFavorable();
-    void refreashPrice();
-    void showMyfavorable(bool on);
-    void unfoldRedPacketOrderList(bool on);
-    void useRedPacketForPrice(float amount, long index, bool isUse);
-    void textFieldDidChange(const pf::Notification& note);
-    void showPriceDetail();
-    void removeDimBtn();
-    // The price-detail lines (titles, amounts) as shown.
-    std::pair<std::vector<std::string>, std::vector<std::string>> priceDetailLines() const;
-
-    // ---- Booking ----
-    void payBtn_click();
-    // The "hotelOfHte/saveOrder" parameters in the order they are filled.
-    OrderParameters orderParameters() const;
-    void requestCreatOrder();
-    // The cancellation note of the points sheet.
-    std::string payTips() const;
-
-    // ---- What the pickers, forms and the keypad hand back ----
-    void travellersChosen(const Travellers& passengerArray);
-    // The traveller form's save or delete of the guest at `index` (one past the last: adding).
-    void travellerEdited(const Contracts::TravellerOutcome& outcome, size_t index);
-    void contactChosen(const std::shared_ptr<ContactModel>& contact);
-    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
     // ---- Delegates ----
     void notificationRemoveCoverView() override;
     void sureBtnClickedCatchTime(const std::string& time) override;
@@ -199,13 +125,48 @@ public:
     std::string typeName() const override { return "HotelDetailWriteViewController"; }
 
 private:
+    // ---- Rows and buttons ----
+    void selectedRoomNum(long count);
+    void restArriveTime(long hour);
+    void hotelDetailTravelerCellWithIndex(long index);
+    void showRoomDetail();
+    void addTraveler();
+    void addLinkMan();
+    void openOrCloseYouHuiQuanYi();
+    void showArrivalTimePicker();
+
+    // ---- Price, points and coupons ----
+    void requesAccount();
+    void requestFavorable();
+    void refreashPrice();
+    void showMyfavorable(bool on);
+    void unfoldRedPacketOrderList(bool on);
+    void useRedPacketForPrice(float amount, long index, bool isUse);
+    void textFieldDidChange(const pf::Notification& note);
+    void showPriceDetail();
+    void removeDimBtn();
+
+    // ---- Booking ----
+    void payBtn_click();
+    // The "hotelOfHte/saveOrder" parameters in the order they are filled.
+    OrderParameters orderParameters() const;
+    void requestCreatOrder();
+    // The cancellation note of the points sheet.
+    std::string payTips() const;
+
+    // ---- What the pickers, forms and the keypad hand back ----
+    void travellersChosen(const Travellers& passengerArray);
+    // The traveller form's save or delete of the guest at `index` (one past the last: adding).
+    void travellerEdited(const Contracts::TravellerOutcome& outcome, size_t index);
+    void contactChosen(const std::shared_ptr<ContactModel>& contact);
+    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
+
     void editTraveller(const Contracts::EditTraveller& edit, size_t index);
     bool isPrepay() const { return reserveType_ == 2; }
     void buildBottomBar();
     void reloadTable();
     void keyboardWillShow();
     void keyboardWillHide();
-    void pointsEntryEnded(pf::TextField& field);
     void showPayKeypad();
     void showPointsSheet();
     void placeOrder();
