@@ -1,9 +1,11 @@
 // Reply mapping: a list reply from its bytes to the records a screen keeps (the service client's
-// decoding, then the records), against nlohmann::json::parse of the same bytes, timed by turns
-// with it (ByTurns.h) and apart.
+// decoding, then the records), against simdjson's parse of the same bytes, timed by turns with it
+// (ByTurns.h) and apart; nlohmann::json::parse of the bytes (the floor before simdjson read the
+// replies) is timed beside it.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "bench/ByTurns.h"
 #include "bench/Figures.h"
@@ -54,7 +56,24 @@ bool mapFlightsOnce(const pf::HttpResponse& response, bool consumed) {
     return flights.size() == 500 && flights.back()->cabins.size() == 4;
 }
 
-void parseOnce(const std::string& bytes) {
+// The floor: simdjson's parse of the bytes as the client holds them (it copies them into its
+// padded buffer), with a parser kept from one parse to the next, as the client keeps one.
+class Floor {
+public:
+    explicit Floor(std::string bytes) : bytes_(std::move(bytes)) {}
+    bool parseOnce() {
+        simdjson::dom::element root;
+        const bool parsed = parser_.parse(bytes_.data(), bytes_.size()).get(root) == simdjson::SUCCESS;
+        benchmark::DoNotOptimize(root);
+        return parsed;
+    }
+
+private:
+    const std::string bytes_;
+    simdjson::dom::parser parser_;
+};
+
+void parseWithNlohmann(const std::string& bytes) {
     auto json = nlohmann::json::parse(bytes);
     benchmark::DoNotOptimize(json);
 }
@@ -76,15 +95,10 @@ void mapReply(benchmark::State& state, const std::string& bytes, MapOnce map, bo
 void mapReplyByTurns(benchmark::State& state, const std::string& bytes, MapOnce map) {
     pf::ScreenDriver driver;
     const pf::HttpResponse response = replyOf(bytes);
+    Floor floor(bytes);
     bench::timeByTurns(
         state, 2,
-        [&](int which, bench::Timing&) {
-            if (which == 0) {
-                parseOnce(bytes);
-                return true;
-            }
-            return map(response, false);
-        },
+        [&](int which, bench::Timing&) { return which == 0 ? floor.parseOnce() : map(response, false); },
         {"floor_ms", "subject_ms"});
 }
 
@@ -104,7 +118,12 @@ void decodeReply(benchmark::State& state, const std::string& bytes, bool reply) 
 }
 
 void parseBytes(benchmark::State& state, const std::string& bytes) {
-    for (auto _ : state) parseOnce(bytes);
+    Floor floor(bytes);
+    for (auto _ : state) floor.parseOnce();
+}
+
+void parseBytesWithNlohmann(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state) parseWithNlohmann(bytes);
 }
 
 const bool kMappingRegistered = [] {
@@ -119,6 +138,10 @@ const bool kMappingRegistered = [] {
     benchmark::RegisterBenchmark("mapping/flights-500", [=](benchmark::State& s) { mapReply(s, flights, mapFlightsOnce, false); });
     benchmark::RegisterBenchmark("mapping/flights-500-floor",
                                  [](benchmark::State& s) { parseBytes(s, bench::flightListReply(500)); });
+    benchmark::RegisterBenchmark("mapping/hotels-1000-nlohmann",
+                                 [](benchmark::State& s) { parseBytesWithNlohmann(s, bench::hotelListReply(1000)); });
+    benchmark::RegisterBenchmark("mapping/flights-500-nlohmann",
+                                 [](benchmark::State& s) { parseBytesWithNlohmann(s, bench::flightListReply(500)); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-decoded",
                                  [](benchmark::State& s) { decodeReply(s, bench::hotelListReply(1000), false); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-reply",
@@ -130,7 +153,8 @@ const bool kMappingRegistered = [] {
                                  [](benchmark::State& s) { decodeReply(s, bench::flightListReply(500), true); });
     benchmark::RegisterBenchmark("mapping/flights-500-consumed", [=](benchmark::State& s) { mapReply(s, flights, mapFlightsOnce, true); });
     // The figures are the ratios timed by turns; each case against its floor timed apart is
-    // printed as well (the mapping itself as `-unpaired`).
+    // printed as well (the mapping itself as `-unpaired`), and the mapping and simdjson's parse
+    // against nlohmann's parse (`-vs-nlohmann`, `-floor-vs-nlohmann`).
     bench::counterFigure("mapping-hotels-1000", "mapping/hotels-1000-by-turns", "ratio", "x");
     bench::counterFigure("mapping-flights-500", "mapping/flights-500-by-turns", "ratio", "x");
     const auto figure = [](const std::string& name, const char* floor) {
@@ -142,6 +166,12 @@ const bool kMappingRegistered = [] {
     }
     for (const char* name : {"flights-500", "flights-500-decoded", "flights-500-reply", "flights-500-consumed"}) {
         figure(name, "mapping/flights-500-floor");
+    }
+    for (const std::string name : {"hotels-1000", "flights-500"}) {
+        bench::ratioFigure("mapping-" + name + "-vs-nlohmann", "mapping/" + name, "mapping/" + name + "-nlohmann",
+                           bench::TimeKind::Cpu);
+        bench::ratioFigure("mapping-" + name + "-floor-vs-nlohmann", "mapping/" + name + "-floor",
+                           "mapping/" + name + "-nlohmann", bench::TimeKind::Cpu);
     }
     return true;
 }();

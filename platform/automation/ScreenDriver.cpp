@@ -214,14 +214,18 @@ bool describeTree(const std::shared_ptr<View>& v, const pf::Window& w, int depth
                        !v->accessibilityIdentifier.empty() || !v->accessibilityLabel.empty();
     bool shown = onScreen(*v, w);
     if (!any && !(interesting && shown)) return false;
+    // One line a view: what the texts hold is written so that it cannot break the line or drive
+    // the terminal it is printed on.
     os << std::string(size_t(depth) * 2, ' ') << v->typeName() << " " << frameText(*v);
-    if (!text.empty()) os << " \"" << text << "\"";
-    if (!placeholder.empty()) os << " placeholder=\"" << placeholder << "\"";
-    if (!v->accessibilityIdentifier.empty()) os << " id=" << v->accessibilityIdentifier;
-    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) os << " label=" << v->accessibilityLabel;
+    if (!text.empty()) os << " \"" << pf::visibleText(text) << "\"";
+    if (!placeholder.empty()) os << " placeholder=\"" << pf::visibleText(placeholder) << "\"";
+    if (!v->accessibilityIdentifier.empty()) os << " id=" << pf::visibleText(v->accessibilityIdentifier);
+    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) {
+        os << " label=" << pf::visibleText(v->accessibilityLabel);
+    }
     if (shown && interesting) {
         if (ScreenDriver::takesTouches(*v)) os << " tappable";
-        if (auto cover = driver.coverOf(v)) os << " covered by " << coverName(*cover);
+        if (auto cover = driver.coverOf(v)) os << " covered by " << pf::visibleText(coverName(*cover));
     }
     os << "\n" << children.str();
     return true;

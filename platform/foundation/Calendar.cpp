@@ -4,6 +4,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -71,20 +72,6 @@ std::optional<LocalDay> localDayOf(const std::string& zone, double date) {
     return out;
 }
 
-// The Gregorian year, month (1-12) and day of a count of days since 1970-01-01.
-void civilFromDays(long long z, int& year, int& month, int& day) {
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long y = (long long)yoe + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    day = int(doy - (153 * mp + 2) / 5 + 1);
-    month = int(mp < 10 ? mp + 3 : mp - 9);
-    year = int(y + (month <= 2 ? 1 : 0));
-}
-
 double timeOf(icu::Calendar& cal) {
     UErrorCode status = U_ZERO_ERROR;
     UDate d = cal.getTime(status);
@@ -104,13 +91,16 @@ double add(const std::string& zone, double date, UCalendarDateFields field, int 
 DateComponents Calendar::components(double date) const {
     DateComponents c;
     if (auto local = localDayOf(zone_, date)) {
-        civilFromDays((long long)local->day, c.year, c.month, c.day);
+        const std::chrono::sys_days day{std::chrono::days{(long long)local->day}};
+        const std::chrono::year_month_day civil{day};
+        c.year = int(civil.year());
+        c.month = int(unsigned(civil.month()));
+        c.day = int(unsigned(civil.day()));
         const long long ms = (long long)local->millisInDay;
         c.hour = int(ms / 3600000);
         c.minute = int(ms / 60000 % 60);
         c.second = int(ms / 1000 % 60);
-        const long long weekday = ((long long)local->day + 4) % 7;  // 1970-01-01 was a Thursday
-        c.weekday = int(weekday < 0 ? weekday + 7 : weekday) + 1;  // Sunday is 1
+        c.weekday = int(std::chrono::weekday{day}.c_encoding()) + 1;  // Sunday is 1
         return c;
     }
     auto cal = makeCalendar(zone_, date);

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <nlohmann/json.hpp>
+#include <functional>
+#include <simdjson.h>
 
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Strings.h"
@@ -26,234 +27,259 @@ std::string formatDouble(double d) {
     return buf;
 }
 
-// Reads JSON text straight into Values: RFC 8259 as strictly as the usual parsers read it (UTF-8
-// checked, no comments, no trailing commas, a byte-order mark allowed at the very start). The
-// open containers are kept on the reader's own stack, so nesting costs no recursion.
-class JsonReader {
+// simdjson's parse keeps its buffers for the next one; a thread keeps a parser for texts up to
+// this size (most replies and files are far smaller), a larger text gets one of its own.
+constexpr size_t kKeptParserBytes = size_t(1) << 20;
+
+// The parsed document into Values, within the depth and text budgets. Each value is made where
+// it goes. Recurses once per level: at most `maxDepth` deep, and simdjson refuses anything nested
+// deeper than its parser's depth before this runs.
+class ValueBuilder {
 public:
-    JsonReader(std::string_view text, size_t maxDepth, size_t maxTextBytes)
-        : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth), maxText_(maxTextBytes) {
-        // A zero byte ends the text, as it does for the common parsers (inside a text it is an
-        // unfinished text either way).
-        if (const void* zero = std::memchr(p_, 0, text.size())) end_ = static_cast<const char*>(zero);
+    ValueBuilder(size_t maxDepth, size_t maxTextBytes) : maxDepth_(maxDepth), maxText_(maxTextBytes) {}
+
+    // The value of `element`, nested `depth` levels down: `emplace(args...)` constructs it from
+    // `args`. False past the depth budget.
+    template <class Emplace>
+    bool build(simdjson::dom::element element, size_t depth, Emplace&& emplace) const {
+        using simdjson::dom::element_type;
+        switch (element.type()) {
+        case element_type::ARRAY: {
+            Value::Array items;
+            if (depth >= maxDepth_ || !fill(simdjson::dom::array(element), depth + 1, items)) return false;
+            emplace(std::move(items));
+            return true;
+        }
+        case element_type::OBJECT: {
+            Value::Dict::Entries entries;
+            if (depth >= maxDepth_ || !fill(simdjson::dom::object(element), depth + 1, entries)) return false;
+            emplace(Value::Dict(std::move(entries)));
+            return true;
+        }
+        case element_type::STRING: emplace(text(std::string_view(element))); return true;
+        case element_type::INT64: emplace(int64_t(element)); return true;
+        // Above INT64_MAX: a real, as for any integer past 64 signed bits.
+        case element_type::UINT64: emplace(double(uint64_t(element))); return true;
+        case element_type::DOUBLE: emplace(double(element)); return true;
+        case element_type::BOOL: emplace(bool(element)); return true;
+        case element_type::NULL_VALUE: emplace(nullptr); return true;
+        }
+        return false;
     }
 
-    bool read(Value& root) {
-        if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
-        Value* slot = &root;  // where the next value goes
-        for (;;) {
-            skipSpace();
-            if (p_ == end_) return false;
-            const char c = *p_;
-            if (c == '{' || c == '[') {
-                if (stack_.size() >= maxDepth_) return false;
-                ++p_;
-                const bool dict = c == '{';
-                *slot = dict ? Value(Value::Dict{}) : Value(Value::Array{});
-                skipSpace();
-                if (p_ != end_ && *p_ == (dict ? '}' : ']')) {
-                    ++p_;  // empty: complete
-                } else {
-                    stack_.push_back(Open{slot, dict});
-                    if (!(slot = dict ? member() : element())) return false;
-                    continue;
-                }
-            } else if (!scalar(*slot)) {
+private:
+    bool fill(simdjson::dom::array array, size_t depth, Value::Array& items) const {
+        items.reserve(array.size());
+        for (simdjson::dom::element item : array) {
+            if (!build(item, depth, [&](auto&&... args) { items.emplace_back(std::forward<decltype(args)>(args)...); })) {
                 return false;
             }
-            // A value is complete: close what ends here, then find where the next one goes.
-            for (;;) {
-                skipSpace();
-                if (stack_.empty()) return p_ == end_;
-                if (p_ == end_) return false;
-                const Open& top = stack_.back();
-                const char next = *p_++;
-                if (next == ',') {
-                    if (!(slot = top.dict ? member() : element())) return false;
-                    break;
-                }
-                if (next != (top.dict ? '}' : ']')) return false;
-                stack_.pop_back();
-            }
+        }
+        return true;
+    }
+
+    bool fill(simdjson::dom::object object, size_t depth, Value::Dict::Entries& entries) const {
+        entries.reserve(object.size());
+        for (simdjson::dom::key_value_pair field : object) {
+            const auto entry = [&](auto&&... args) {
+                entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(text(field.key)),
+                                     std::forward_as_tuple(std::forward<decltype(args)>(args)...));
+            };
+            if (!build(field.value, depth, entry)) return false;
+        }
+        return true;
+    }
+
+    std::string_view text(std::string_view s) const { return s.size() > maxText_ ? utf8Prefix(s, maxText_) : s; }
+
+    size_t maxDepth_, maxText_;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// simdjson refuses an integer that no 64-bit integer holds; JSON reads it as a real. The same
+// text with each such integer (outside texts) written as a real ("…" + ".0"); nullopt when the
+// text has none.
+std::optional<std::string> integersAsReals(std::string_view text) {
+    std::string out;
+    bool changed = false, inText = false;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inText || c == '"') {
+            inText = c != '"' || !inText;
+            const size_t step = inText && c == '\\' && i + 1 < text.size() ? 2 : 1;
+            out.append(text, i, step);
+            i += step;
+            continue;
+        }
+        if (c != '-' && !isDigit(c)) {
+            out += c;
+            ++i;
+            continue;
+        }
+        // A number: an integer when it has no fraction and no exponent.
+        const auto inNumber = [](char d) { return isDigit(d) || d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-'; };
+        size_t end = i + 1;
+        bool integer = true;
+        for (; end < text.size() && inNumber(text[end]); ++end) {
+            if (!isDigit(text[end])) integer = false;
+        }
+        const std::string_view number = text.substr(i, end - i);
+        out += number;
+        int64_t n;
+        uint64_t u;
+        const char* first = number.data();
+        const char* last = first + number.size();
+        if (integer && number != "-" && std::from_chars(first, last, n).ec != std::errc() &&
+            std::from_chars(first, last, u).ec != std::errc()) {
+            out += ".0";
+            changed = true;
+        }
+        i = end;
+    }
+    if (!changed) return std::nullopt;
+    return out;
+}
+
+std::optional<Value> readJson(std::string_view text, size_t maxDepth, size_t maxTextBytes) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    // The parser's own depth lets every text within the budget through, so the budget is
+    // counted in one place (the builder).
+    const size_t parserDepth = std::max(simdjson::DEFAULT_MAX_DEPTH, maxDepth + 1);
+    thread_local simdjson::dom::parser kept;
+    std::optional<simdjson::dom::parser> own;
+    simdjson::dom::parser& parser = text.size() <= kKeptParserBytes ? kept : own.emplace();
+    if (parser.max_depth() != parserDepth && parser.allocate(text.size(), parserDepth) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    simdjson::dom::element root;
+    const auto parse = [&](std::string_view t) { return parser.parse(t.data(), t.size()).get(root); };
+    simdjson::error_code error = parse(text);
+    // A zero byte ends the text, as it does for the common parsers; simdjson refuses one
+    // anywhere, so only a refused text is looked at again.
+    if (error) {
+        if (const void* zero = std::memchr(text.data(), 0, text.size())) {
+            text = text.substr(0, size_t(static_cast<const char*>(zero) - text.data()));
+            error = parse(text);
+        }
+    }
+    if (error == simdjson::NUMBER_ERROR) {
+        if (auto widened = integersAsReals(text)) error = parse(*widened);
+    }
+    std::optional<Value> value;
+    const auto made = [&](auto&&... args) { value.emplace(std::forward<decltype(args)>(args)...); };
+    if (error || !ValueBuilder(maxDepth, maxTextBytes).build(root, 0, made)) return std::nullopt;
+    return value;
+}
+
+// JSON text of values, appended to `out`.
+class JsonWriter {
+public:
+    JsonWriter(std::string& out, bool pretty) : out_(out), pretty_(pretty) {}
+
+    void write(const Value& v, size_t level = 0) {
+        switch (v.type()) {
+        case Value::Type::Nil:
+        case Value::Type::Null: out_ += "null"; return;
+        case Value::Type::Bool: out_ += v.toBool() ? "true" : "false"; return;
+        case Value::Type::Int: {
+            char buf[24];
+            out_.append(buf, std::to_chars(buf, buf + sizeof buf, v.toInt()).ptr);
+            return;
+        }
+        case Value::Type::Double: real(v.toDouble()); return;
+        case Value::Type::String: text(v.asString()); return;
+        case Value::Type::Array:
+            container(v.arr(), '[', ']', level, [&](const Value& item) { write(item, level + 1); });
+            return;
+        case Value::Type::Dict:
+            container(v.dict(), '{', '}', level, [&](const Value::Dict::value_type& entry) {
+                text(entry.first);
+                out_ += pretty_ ? ": " : ":";
+                write(entry.second, level + 1);
+            });
+            return;
         }
     }
 
 private:
-    struct Open {
-        Value* container;
-        bool dict;
-    };
-
-    void skipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
-
-    Value* element() {
-        auto& items = stack_.back().container->arr();
-        items.emplace_back();
-        return &items.back();
-    }
-
-    // `"key":` of the open dictionary; a later duplicate key replaces the earlier entry.
-    Value* member() {
-        skipSpace();
-        if (p_ == end_ || *p_ != '"') return nullptr;
-        ++p_;
-        std::string key;
-        if (!text(key)) return nullptr;
-        skipSpace();
-        if (p_ == end_ || *p_ != ':') return nullptr;
-        ++p_;
-        auto [entry, added] = stack_.back().container->dict().try_emplace(std::move(key));
-        if (!added) entry->second = Value();
-        return &entry->second;
-    }
-
-    bool literal(std::string_view word) {
-        if (size_t(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) return false;
-        p_ += word.size();
-        return true;
-    }
-
-    bool scalar(Value& slot) {
-        switch (*p_) {
-        case '"': {
-            ++p_;
-            std::string s;
-            if (!text(s)) return false;
-            slot = Value(std::move(s));
-            return true;
-        }
-        case 't': slot = Value(true); return literal("true");
-        case 'f': slot = Value(false); return literal("false");
-        case 'n': slot = Value::null(); return literal("null");
-        default: return number(slot);
-        }
-    }
-
-    static bool digit(char c) { return c >= '0' && c <= '9'; }
-    void digits() {
-        while (p_ != end_ && digit(*p_)) ++p_;
-    }
-
-    // An integer that fits 64 bits stays an integer (one above INT64_MAX becomes a real); any
-    // other number is a real, and one out of a double's range makes the text unreadable.
-    bool number(Value& slot) {
-        const char* start = p_;
-        const bool negative = *p_ == '-';
-        if (negative) ++p_;
-        if (p_ == end_ || !digit(*p_)) return false;
-        if (*p_ == '0') ++p_;
-        else digits();
-        bool real = false;
-        if (p_ != end_ && *p_ == '.') {
-            ++p_;
-            real = true;
-            if (p_ == end_ || !digit(*p_)) return false;
-            digits();
-        }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-            ++p_;
-            real = true;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (p_ == end_ || !digit(*p_)) return false;
-            digits();
-        }
-        if (!real) {
-            if (negative) {
-                int64_t n;
-                if (std::from_chars(start, p_, n).ec == std::errc()) {
-                    slot = Value(n);
-                    return true;
-                }
-            } else {
-                uint64_t u;
-                if (std::from_chars(start, p_, u).ec == std::errc()) {
-                    slot = u <= uint64_t(INT64_MAX) ? Value(int64_t(u)) : Value(double(u));
-                    return true;
-                }
+    template <class Items, class WriteItem>
+    void container(const Items& items, char open, char close, size_t level, WriteItem writeItem) {
+        out_ += open;
+        if (!items.empty()) {
+            bool first = true;
+            for (const auto& item : items) {
+                if (!first) out_ += ',';
+                first = false;
+                newline(level + 1);
+                writeItem(item);
             }
+            newline(level);
         }
-        double d = 0;
-        if (std::from_chars(start, p_, d).ec != std::errc()) {
-            d = std::strtod(std::string(start, p_).c_str(), nullptr);  // out of range: inf, or 0 for a tiny one
-        }
-        if (!std::isfinite(d)) return false;
-        slot = Value(d);
-        return true;
+        out_ += close;
     }
 
-    static int hex(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
+    void newline(size_t level) {
+        if (!pretty_) return;
+        out_ += '\n';
+        out_.append(2 * level, ' ');
     }
-    // The four hex digits of a \u escape (p_ after the "u"); -1 when they are not.
-    int32_t hex4() {
-        if (end_ - p_ < 4) return -1;
-        int32_t n = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int h = hex(p_[i]);
-            if (h < 0) return -1;
-            n = n * 16 + h;
+
+    // The shortest digits that read back as `d`, laid out as "123.0", "1.5", "0.001" or "1e+100".
+    void real(double d) {
+        if (!std::isfinite(d)) {
+            out_ += "null";
+            return;
         }
-        p_ += 4;
-        return n;
-    }
-    static void appendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
+        char buf[32];
+        const char* end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr;
+        const char* at = buf;
+        if (*at == '-') out_ += *at++;
+        std::string digits;
+        for (; *at != 'e'; ++at) {
+            if (*at != '.') digits += *at;
+        }
+        int exponent = 0;
+        std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+        const int length = int(digits.size());
+        const int point = exponent + 1;  // where the decimal point falls in the digits
+        if (length <= point && point <= 15) {
+            out_ += digits;
+            out_.append(size_t(point - length), '0');
+            out_ += ".0";
+        } else if (0 < point && point <= 15) {
+            out_.append(digits, 0, size_t(point));
+            out_ += '.';
+            out_.append(digits, size_t(point));
+        } else if (-4 < point && point <= 0) {
+            out_ += "0.";
+            out_.append(size_t(-point), '0');
+            out_ += digits;
         } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
+            out_ += digits[0];
+            if (length > 1) {
+                out_ += '.';
+                out_.append(digits, 1);
+            }
+            out_ += exponent < 0 ? "e-" : "e+";
+            const int magnitude = std::abs(exponent);
+            if (magnitude < 10) out_ += '0';
+            out_ += std::to_string(magnitude);
         }
     }
-    // After a backslash: one escape appended to `out`.
-    bool escape(std::string& out) {
-        if (p_ == end_) return false;
-        switch (*p_++) {
-        case '"': out += '"'; return true;
-        case '\\': out += '\\'; return true;
-        case '/': out += '/'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': break;
-        default: return false;
-        }
-        int32_t cp = hex4();
-        if (cp < 0 || (cp >= 0xDC00 && cp <= 0xDFFF)) return false;  // a low surrogate alone
-        if (cp >= 0xD800 && cp <= 0xDBFF) {  // a high surrogate: its low one must follow
-            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
-            p_ += 2;
-            const int32_t low = hex4();
-            if (low < 0xDC00 || low > 0xDFFF) return false;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-        }
-        appendUtf8(out, uint32_t(cp));
-        return true;
-    }
-    // One well-formed UTF-8 character of two to four bytes at p_ (no overlong forms, no
-    // surrogates, nothing past U+10FFFF); p_ moves past it.
-    bool utf8() {
-        const auto byte = [this](ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
+
+    // Length of the well-formed UTF-8 character of two to four bytes at `s[i]` (no overlong
+    // forms, no surrogates, nothing past U+10FFFF); 0 when there is none. `valid` is how many of
+    // its bytes are a possible start of one (at least 1): the broken sequence to replace.
+    static size_t utf8Length(std::string_view s, size_t i, size_t& valid) {
+        const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
         const unsigned char b0 = byte(0);
-        int length;
+        size_t length;
         unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (b0 >= 0xC2 && b0 <= 0xDF) length = 2;
-        else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        valid = 1;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            length = 2;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
             length = 3;
             if (b0 == 0xE0) low = 0xA0;
             if (b0 == 0xED) high = 0x9F;
@@ -262,72 +288,115 @@ private:
             if (b0 == 0xF0) low = 0x90;
             if (b0 == 0xF4) high = 0x8F;
         } else {
-            return false;
+            return 0;
         }
-        if (end_ - p_ < length) return false;
-        if (byte(1) < low || byte(1) > high) return false;
-        for (int i = 2; i < length; ++i) {
-            if ((byte(i) & 0xC0) != 0x80) return false;
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k == s.size()) return 0;
+            if (k == 1 ? byte(1) < low || byte(1) > high : (byte(k) & 0xC0) != 0x80) return 0;
+            valid = k + 1;
         }
-        p_ += length;
-        return true;
-    }
-    // The rest of a text after its opening quote, into `out`; texts past the budget keep their
-    // first whole characters.
-    bool text(std::string& out) {
-        const char* run = p_;  // the start of the bytes not yet copied
-        while (p_ != end_) {
-            const auto c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
-                out.append(run, p_);
-                ++p_;
-                if (out.size() > maxText_) out.resize(utf8Prefix(out, maxText_).size());
-                return true;
-            }
-            if (c == '\\') {
-                out.append(run, p_);
-                ++p_;
-                if (!escape(out)) return false;
-                run = p_;
-            } else if (c < 0x20) {
-                return false;
-            } else if (c < 0x80) {
-                ++p_;
-            } else if (!utf8()) {
-                return false;
-            }
-        }
-        return false;
+        return length;
     }
 
-    const char* p_;
-    const char* end_;
-    size_t maxDepth_, maxText_;
-    std::vector<Open> stack_;
+    void text(std::string_view s) {
+        out_ += '"';
+        size_t run = 0;  // the start of the bytes not yet written
+        for (size_t i = 0; i < s.size();) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                ++i;
+                continue;
+            }
+            size_t valid = 0, length = c < 0x80 ? 1 : utf8Length(s, i, valid);
+            if (c >= 0x80 && length) {
+                i += length;
+                continue;
+            }
+            out_.append(s, run, i - run);
+            switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\b': out_ += "\\b"; break;
+            case '\f': out_ += "\\f"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out_ += buf;
+                } else {
+                    out_ += "\xEF\xBF\xBD";  // U+FFFD for a broken sequence
+                    length = valid;
+                }
+            }
+            i += length;
+            run = i;
+        }
+        out_.append(s, run);
+        out_ += '"';
+    }
+
+    std::string& out_;
+    bool pretty_;
 };
-
-nlohmann::json toJsonObj(const Value& v) {
-    switch (v.type()) {
-    case Value::Type::Nil:
-    case Value::Type::Null: return nullptr;
-    case Value::Type::Bool: return v.toBool();
-    case Value::Type::Int: return v.toInt();
-    case Value::Type::Double: return v.toDouble();
-    case Value::Type::String: return v.asString();
-    case Value::Type::Array: {
-        auto a = nlohmann::json::array();
-        for (const auto& e : v.arr()) a.push_back(toJsonObj(e));
-        return a;
-    }
-    case Value::Type::Dict: {
-        auto o = nlohmann::json::object();
-        for (const auto& [k, e] : v.dict()) o[k] = toJsonObj(e);
-        return o;
-    }
-    }
-    return nullptr;
-}
 }  // namespace
+
+Value::Dict::Dict(std::initializer_list<std::pair<const std::string, Value>> items) {
+    for (const auto& [key, value] : items) try_emplace(key, value);
+}
+
+Value::Dict::Dict(Entries entries) : entries_(std::move(entries)) {
+    const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
+    // Mostly the keys come in order, each once: nothing to do.
+    if (std::adjacent_find(entries_.begin(), entries_.end(), std::not_fn(byKey)) == entries_.end()) return;
+    std::stable_sort(entries_.begin(), entries_.end(), byKey);
+    // Of each run of one key, the last entry is kept.
+    auto kept = entries_.begin();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry + 1 != entries_.end() && entry[1].first == entry->first) continue;
+        if (kept != entry) *kept = std::move(*entry);
+        ++kept;
+    }
+    entries_.erase(kept, entries_.end());
+}
+
+Value::Dict::iterator Value::Dict::lowerBound(std::string_view key) {
+    return std::lower_bound(entries_.begin(), entries_.end(), key,
+                            [](const value_type& entry, std::string_view k) { return entry.first < k; });
+}
+
+Value::Dict::iterator Value::Dict::find(std::string_view key) {
+    auto entry = lowerBound(key);
+    return entry != entries_.end() && entry->first == key ? entry : entries_.end();
+}
+
+Value::Dict::const_iterator Value::Dict::find(std::string_view key) const {
+    return const_cast<Dict*>(this)->find(key);
+}
+
+std::pair<Value::Dict::iterator, bool> Value::Dict::try_emplace(std::string_view key, Value value) {
+    auto entry = lowerBound(key);
+    if (entry != entries_.end() && entry->first == key) return {entry, false};
+    return {entries_.emplace(entry, std::string(key), std::move(value)), true};
+}
+
+std::pair<Value::Dict::iterator, bool> Value::Dict::insert_or_assign(std::string_view key, Value value) {
+    auto entry = lowerBound(key);
+    if (entry != entries_.end() && entry->first == key) {
+        entry->second = std::move(value);
+        return {entry, false};
+    }
+    return {entries_.emplace(entry, std::string(key), std::move(value)), true};
+}
+
+size_t Value::Dict::erase(std::string_view key) {
+    auto entry = find(key);
+    if (entry == entries_.end()) return 0;
+    entries_.erase(entry);
+    return 1;
+}
 
 const Value& Value::nil() {
     static const Value n;
@@ -414,7 +483,7 @@ bool Value::toBool() const {
 
 const Value& Value::operator[](std::string_view key) const {
     if (auto d = std::get_if<Dict>(&v_)) {
-        auto it = d->find(std::string(key));
+        auto it = d->find(key);
         if (it != d->end()) return it->second;
     }
     return nil();
@@ -428,7 +497,7 @@ const Value& Value::operator[](size_t index) const {
 }
 
 bool Value::has(std::string_view key) const {
-    if (auto d = std::get_if<Dict>(&v_)) return d->count(std::string(key)) > 0;
+    if (auto d = std::get_if<Dict>(&v_)) return d->contains(key);
     return false;
 }
 
@@ -439,8 +508,7 @@ size_t Value::size() const {
 }
 
 Value& Value::set(const std::string& key, Value v) {
-    auto& d = dict();
-    d[key] = std::move(v);
+    dict().insert_or_assign(key, std::move(v));
     return *this;
 }
 
@@ -484,9 +552,7 @@ std::optional<Value> Value::parseJson(std::string_view text) {
 }
 
 std::optional<Value> Value::parseJson(std::string_view text, size_t maxDepth, size_t maxTextBytes) {
-    Value root;
-    if (!JsonReader(text, maxDepth, maxTextBytes).read(root)) return std::nullopt;
-    return root;
+    return readJson(text, maxDepth, maxTextBytes);
 }
 
 size_t Value::depth() const {
@@ -507,7 +573,9 @@ size_t Value::depth() const {
 }
 
 std::string Value::toJson(bool pretty) const {
-    return toJsonObj(*this).dump(pretty ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    JsonWriter(out, pretty).write(*this);
+    return out;
 }
 
 }  // namespace pf

@@ -3,12 +3,11 @@
 #include <map>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
+#include "platform/foundation/Value.h"
 #include "platform/ui/Image.h"
 
 namespace pf {
@@ -32,13 +31,13 @@ struct Catalogue {
         if (Sandbox::bundlePath().empty()) return;
         auto text = FileManager::readFile(path);
         if (!text) return;
-        auto j = nlohmann::json::parse(*text, nullptr, false);
-        if (!j.is_object()) return;
-        for (auto& [name, entry] : j.items()) {
-            if (!entry.is_object()) continue;
+        auto parsed = Value::parseJson(*text);
+        if (!parsed) return;
+        for (const auto& [name, entry] : parsed->dict()) {
+            if (!entry.isDict()) continue;
             auto num = [&](const char* key, double fallback) {
-                auto it = entry.find(key);
-                return it != entry.end() && it->is_number() ? it->get<double>() : fallback;
+                const Value& n = entry[key];
+                return n.isInt() || n.isDouble() ? n.toDouble() : fallback;
             };
             sizes[name] = {num("w", 0), num("h", 0)};
             scales[name] = num("scale", 1);

@@ -184,7 +184,7 @@ bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isS
 std::vector<DemoShell::SentRequest> DemoShell::sentRequests() const { return log_->requests; }
 
 bool DemoShell::failWith(const std::string& message) {
-    out_ << "error: " << message << "\n";
+    out_ << "error: " << pf::visibleText(message) << "\n";
     return false;
 }
 
@@ -217,17 +217,19 @@ void DemoShell::printHelp() {
 void DemoShell::printLog() {
     out_ << "requests (" << log_->requests.size() << "):\n";
     for (const auto& r : log_->requests) {
-        out_ << "  " << r.method << " " << r.path;
+        // What the application sent and the service answered may hold anything: control
+        // characters are written as visible escapes, so that no text drives the terminal.
+        out_ << "  " << r.method << " " << pf::visibleText(r.path);
         if (!r.note.empty()) out_ << " (" << r.note << ")";
-        for (const auto& [key, text] : r.fields) out_ << " " << key << "=" << text;
+        for (const auto& [key, text] : r.fields) out_ << " " << pf::visibleText(key) << "=" << pf::visibleText(text);
         if (!r.answered) {
             out_ << " -> no reply yet";
         } else if (!r.failure.empty()) {
-            out_ << " -> failed: " << r.failure;
+            out_ << " -> failed: " << pf::visibleText(r.failure);
         } else {
             out_ << " -> " << r.status;
-            if (!r.code.empty()) out_ << " " << r.code;
-            if (!r.message.empty()) out_ << " " << r.message;
+            if (!r.code.empty()) out_ << " " << pf::visibleText(r.code);
+            if (!r.message.empty()) out_ << " " << pf::visibleText(r.message);
         }
         out_ << "\n";
     }
@@ -237,15 +239,15 @@ void DemoShell::printLog() {
     });
     out_ << "analytics (" << count << "):\n";
     for (const auto& r : records) {
-        if (r.kind == pf::Analytics::Record::Kind::Event) out_ << "  event " << r.name << "\n";
-        if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << r.name << "\n";
+        if (r.kind == pf::Analytics::Record::Kind::Event) out_ << "  event " << pf::visibleText(r.name) << "\n";
+        if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << pf::visibleText(r.name) << "\n";
     }
 }
 
 // Says which view took the tap just made.
 bool DemoShell::tapped(bool ok) {
     if (!ok) return failWith(driver_.lastError());
-    out_ << "tapped " << driver_.lastTappedName() << "\n";
+    out_ << "tapped " << pf::visibleText(driver_.lastTappedName()) << "\n";
     return true;
 }
 
@@ -421,7 +423,7 @@ bool DemoShell::dismissFrontCover(std::string& error) {
             error = driver_.lastError();
             return true;
         }
-        out_ << "pressed " << titles.front() << " on the alert \"" << name << "\"\n";
+        out_ << "pressed " << pf::visibleText(titles.front()) << " on the alert \"" << pf::visibleText(name) << "\"\n";
         return true;
     }
     for (const auto& v : driver_.visibleViews()) {
@@ -464,7 +466,7 @@ bool DemoShell::dismissFrontCover(std::string& error) {
         }
         if (isHomeGuidePicture(*v)) {
             if (!driver_.tapView(v)) error = driver_.lastError();
-            else out_ << "tapped the guide picture " << v->displayText() << " away\n";
+            else out_ << "tapped the guide picture " << pf::visibleText(v->displayText()) << " away\n";
             return true;
         }
     }

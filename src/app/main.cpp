@@ -5,7 +5,9 @@
 //
 // The home folder holds everything the program writes: the application's home ("sandbox/":
 // Documents, Library, tmp), beside it the keychain stand-in ("keychain/", which outlives a wipe
-// of the application's home as on a phone) and the deployment settings ("settings.json").
+// of the application's home as on a phone) and the deployment settings ("settings.json"). At
+// start these folders are made 0700 when they are open to others; when that cannot be done
+// (not a folder, another user's) the program stops and says why.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
@@ -122,6 +124,15 @@ int main(int argc, char** argv) {
     if (home.empty()) home = defaultHome();
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
+    // What the program keeps is its user's alone: a folder left open to others is narrowed to its
+    // owner; one that cannot be is a reason not to start.
+    for (const std::string& folder : {home, pf::Sandbox::home(), pf::Keychain::directory()}) {
+        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
+            std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
+                         problem.c_str());
+            return 1;
+        }
+    }
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos

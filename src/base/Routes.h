@@ -110,7 +110,7 @@ inline constexpr const char* kHotelResult = "hotel/result";
 // that is present counts even when empty; a hotel known by its id alone comes without "hotelCode".
 inline constexpr const char* kHotelDetail = "hotel/detail";
 // The hotel order payment screen (HotelNewPayViewController) for an order that exists:
-// "hotelName", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",
+// "hotelName", "hotelCode", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",
 // "inDate", "outDate" ("yyyy-MM-dd") as texts; "nights", "roomNum", "roomPrice",
 // "travellCardPrice", "redPacketPrice" as whole numbers.
 inline constexpr const char* kHotelPay = "hotel/pay";

@@ -1,6 +1,7 @@
 #include "core/CheckUtils.h"
 
 #include <array>
+#include <chrono>
 
 #include "platform/foundation/Regex.h"
 #include "platform/foundation/Strings.h"
@@ -29,11 +30,10 @@ bool isProvinceCode(int code) {
 }
 
 bool isRealDate(int year, int month, int day) {
-    if (year < 1800 || year > 2099 || month < 1 || month > 12 || day < 1) return false;
-    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    int last = kDays[size_t(month - 1)] + (month == 2 && leap ? 1 : 0);
-    return day <= last;
+    if (year < 1800 || year > 2099 || month < 1 || day < 1) return false;
+    return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},
+                                       std::chrono::day{unsigned(day)}}
+        .ok();
 }
 
 int number(const std::string& s, size_t from, size_t count) {

@@ -1,8 +1,7 @@
 #include "core/ZqvNetAPIClient.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <iterator>
 
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
@@ -10,6 +9,7 @@
 #include "core/GlobalUtils+Device.h"
 #include "core/ImageCommon.h"
 #include "core/PCMNWE.h"
+#include "core/ReplyIdentifiers.h"
 #include "core/ServicePresenter.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/Screen.h"
@@ -55,96 +55,34 @@ Value sentValue(const Value& v) {
 
 // ---- Signing
 //
-// Every post signs its form, so this is built to cost little beside the digest itself: the
-// envelope is made once and kept until something it is made of changes, the form is merged from
-// two lists already in order, and the signed text is gathered into one kept buffer.
-
-// A key's place in the signature's order, cheaply: its first eight bytes folded to lower case,
-// packed so that comparing the numbers compares the bytes. Keys with bytes outside ASCII (or a
-// NUL) compare through the full case folding instead.
-struct SortKey {
-    uint64_t folded = 0;
-    bool plain = true;
-};
-
-// Bytes of a key as a number, the first byte lowest: eight from `p`, or the first `n` (fewer than
-// eight) with zeros above. Read straight into a register: no byte goes through memory twice.
-uint64_t keyWord(const char* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-uint64_t keyWord(const char* p, size_t n) {
-    uint64_t word = 0;
-    for (size_t i = 0; i < n; ++i) word |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
-    return word;
-}
-
-[[gnu::always_inline]] inline SortKey sortKeyOf(std::string_view key) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-    // Plain: no byte with its high bit set, and no NUL.
-    auto plain = [&](uint64_t word) { return !(word & kHighs) && !((word - kOnes) & ~word & kHighs); };
-    const char* p = key.data();
-    const size_t n = key.size();
-    uint64_t first;
-    SortKey k;
-    if (n >= 8) {
-        size_t at = 0;
-        for (; at + 8 <= n; at += 8) k.plain = k.plain && plain(keyWord(p + at));
-        if (at < n) k.plain = k.plain && plain(keyWord(p + n - 8));  // the last eight, overlapping
-        first = keyWord(p);
-    } else {
-        first = keyWord(p, n);
-        const uint64_t pastEnd = n == 0 ? kOnes : kOnes & ~(~uint64_t(0) >> (64 - 8 * n));
-        k.plain = plain(first | pastEnd);  // bytes past the end count as plain
-    }
-    if (!k.plain) return k;
-    // The first eight bytes (zeros past the end), 'A' to 'Z' folded to lower case, all at once:
-    // a byte's high bit is set by adding 0x3f when it is at least 'A', by adding 0x25 when it is
-    // beyond 'Z'.
-    const uint64_t upper = (first + 0x3f * kOnes) & ~(first + 0x25 * kOnes) & kHighs;
-    k.folded = __builtin_bswap64(first | (upper >> 2));
-    return k;
-}
+// A signature is the MD5 of what the fields sign, in the fields' case-insensitive key order (keys
+// equal under it by their exact bytes). Every post signs its form, so the envelope is made once
+// and kept, already in that order, until something it is made of changes; a post puts its own
+// fields in order and merges the two.
 
 // One field of a form: its key and the text or list of texts it is sent with.
 struct FormEntry {
     std::string_view key;
     const Value* value = nullptr;
-    SortKey sortKey;
 };
 
 // The signature's order: case-insensitive, keys equal under it by their exact bytes.
-[[gnu::always_inline]] inline bool signsFirst(const FormEntry& a, const FormEntry& b) {
-    if (a.sortKey.plain && b.sortKey.plain && a.sortKey.folded != b.sortKey.folded) {
-        return a.sortKey.folded < b.sortKey.folded;
-    }
+bool signsFirst(const FormEntry& a, const FormEntry& b) {
     const int c = pf::compareCaseInsensitive(a.key, b.key);
-    if (c != 0) return c < 0;
-    return a.key < b.key;
+    return c != 0 ? c < 0 : a.key < b.key;
 }
 
-// The text a signature is made of, gathered into a buffer that is reused from one signature to
-// the next.
-struct SignedText {
-    std::string buffer;
-    size_t used = 0;
-
-    void put(std::string_view piece) {
-        if (used + piece.size() > buffer.size()) buffer.resize(std::max(2 * buffer.size(), used + piece.size()));
-        std::memcpy(buffer.data() + used, piece.data(), piece.size());
-        used += piece.size();
-    }
-    std::string_view text() const { return {buffer.data(), used}; }
-};
-
-// Adds what a field signs to the signed text: a text, or the texts of a list (`includeArrays`).
-void appendSigned(SignedText& text, const Value& value, bool includeArrays) {
-    if (const std::string* piece = value.ifString()) {
-        text.put(*piece);
-    } else if (includeArrays && value.isArray()) {
-        for (const auto& element : value.arr()) {
-            if (const std::string* elementPiece = element.ifString()) text.put(*elementPiece);
+// What the fields sign, in the order given: their texts, and the texts of their lists
+// (`includeArrays`), one after the other, into `text`.
+void signedText(const std::vector<FormEntry>& entries, bool includeArrays, std::string& text) {
+    text.clear();
+    for (const FormEntry& entry : entries) {
+        if (const std::string* piece = entry.value->ifString()) {
+            text += *piece;
+        } else if (includeArrays && entry.value->isArray()) {
+            for (const auto& element : entry.value->arr()) {
+                if (const std::string* elementPiece = element.ifString()) text += *elementPiece;
+            }
         }
     }
 }
@@ -159,24 +97,10 @@ struct PreparedEnvelope {
         bool operator==(const Inputs&) const = default;
     };
     bool valid = false;
-    uint64_t made = 0;               // counts the times it was made (a kept order names the one it follows)
     Inputs inputs;
     Value fields;                    // the envelope as a dictionary
     std::vector<FormEntry> byKey;    // in exact byte order (the form's order)
     std::vector<FormEntry> bySign;   // in the signature's order
-    std::array<bool, 256> firstBytes{};  // the bytes its names start with
-    // What its fields sign, in the signature's order, as one text: the first k of them are
-    // signedText[0, signedEnds[k]).
-    std::string signedText;
-    std::vector<size_t> signedEnds;
-
-    // Whether the envelope has a field of this name (the caller's field of that name is not sent).
-    bool covers(std::string_view key) const {
-        if (key.empty() || !firstBytes[static_cast<unsigned char>(key[0])]) return false;
-        auto at = std::lower_bound(byKey.begin(), byKey.end(), key,
-                                   [](const FormEntry& e, std::string_view k) { return e.key < k; });
-        return at != byKey.end() && at->key == key;
-    }
 };
 
 PreparedEnvelope::Inputs envelopeInputs() {
@@ -200,33 +124,21 @@ const PreparedEnvelope& preparedEnvelope(bool upload) {
     PreparedEnvelope::Inputs now = envelopeInputs();
     if (e.valid && e.inputs == now) return e;
     e.fields = ZqvNetAPIClient::envelope(upload);
-    ++e.made;
     // Making it may have written what it reads (a first device identifier): read the sources
     // again, and keep the envelope only when they held still meanwhile.
     PreparedEnvelope::Inputs after = envelopeInputs();
     e.valid = after == now;
     e.inputs = std::move(after);
     e.byKey.clear();
-    e.firstBytes.fill(false);
-    for (const auto& [key, value] : e.fields.dict()) {
-        e.byKey.push_back(FormEntry{key, &value, sortKeyOf(key)});
-        if (!key.empty()) e.firstBytes[static_cast<unsigned char>(key[0])] = true;
-    }
+    for (const auto& [key, value] : e.fields.dict()) e.byKey.push_back(FormEntry{key, &value});
     e.bySign = e.byKey;
     std::sort(e.bySign.begin(), e.bySign.end(), signsFirst);
-    SignedText text;
-    e.signedEnds.assign(1, 0);
-    for (const FormEntry& entry : e.bySign) {
-        appendSigned(text, *entry.value, !upload);
-        e.signedEnds.push_back(text.used);
-    }
-    e.signedText = std::string(text.text());
     return e;
 }
 
 // The caller's fields as a post sends them, in byte order: texts as they are, other values
 // converted once into `converted` (reserved first: entries point into it); `sign`, `sid` and nil
-// values are left out. Their sort keys are worked out only where the signature needs them.
+// values are left out.
 void gatherSent(const Value& dict, std::vector<Value>& converted, std::vector<FormEntry>& entries) {
     converted.clear();
     entries.clear();
@@ -246,93 +158,21 @@ void gatherSent(const Value& dict, std::vector<Value>& converted, std::vector<Fo
     }
 }
 
-// The order a signature puts a post's fields in, as steps: a run of the envelope's signed text,
-// then one of the caller's fields. It depends only on the keys sent and on the envelope, so the
-// last one worked out is kept (per thread) with them: a post of the same fields (a list's next
-// page, a screen asking again) signs in that order without ordering anything.
-struct SigningOrder {
-    struct Step {
-        uint32_t field;          // place among the caller's fields sent
-        uint32_t runFrom, runTo;  // the envelope's fields that sign before it
-    };
-    const PreparedEnvelope* envelope = nullptr;
-    uint64_t envelopeMade = 0;
-    std::string keys;             // the caller's keys sent, one after the other
-    std::vector<uint32_t> keyEnds;
-    std::vector<Step> steps;
-    uint32_t tailFrom = 0;        // the envelope's fields that sign after all of the caller's
-
-    bool follows(const std::vector<FormEntry>& own, const PreparedEnvelope& e) const {
-        if (envelope != &e || envelopeMade != e.made || keyEnds.size() != own.size()) return false;
-        uint32_t from = 0;
-        for (size_t i = 0; i < own.size(); ++i) {
-            if (std::string_view(keys.data() + from, keyEnds[i] - from) != own[i].key) return false;
-            from = keyEnds[i];
-        }
-        return true;
-    }
-
-    void workOut(const std::vector<FormEntry>& own, const PreparedEnvelope& e) {
-        envelope = &e;
-        envelopeMade = e.made;
-        keys.clear();
-        keyEnds.clear();
-        for (const FormEntry& field : own) {
-            keys.append(field.key);
-            keyEnds.push_back(uint32_t(keys.size()));
-        }
-        // The caller's fields that are sent (a field of an envelope name is the envelope's), put
-        // in the signature's order (few, and mostly in it already), then merged with the
-        // envelope's, which is in it from the start.
-        thread_local std::vector<FormEntry> mine;
-        thread_local std::vector<uint32_t> places;
-        mine.clear();
-        places.clear();
-        for (uint32_t i = 0; i < own.size(); ++i) {
-            if (e.covers(own[i].key)) continue;
-            FormEntry field = own[i];
-            field.sortKey = sortKeyOf(field.key);
-            size_t at = mine.size();
-            mine.push_back(field);
-            places.push_back(i);
-            while (at > 0 && signsFirst(field, mine[at - 1])) {
-                mine[at] = mine[at - 1];
-                places[at] = places[at - 1];
-                --at;
-            }
-            mine[at] = field;
-            places[at] = i;
-        }
-        steps.clear();
-        const auto& theirs = e.bySign;
-        uint32_t j = 0;
-        for (size_t m = 0; m < mine.size(); ++m) {
-            uint32_t k = j;
-            while (k < theirs.size() && !signsFirst(mine[m], theirs[k])) ++k;
-            steps.push_back(Step{places[m], j, k});
-            j = k;
-        }
-        tailFrom = j;
-    }
-};
-
-// The signature of a post: the caller's fields and the envelope's in the signature's order,
-// their texts gathered into one kept buffer (between two of the caller's fields, the envelope's
-// fields that sign before the second are one run of its signed text).
+// The signature of a post: the caller's fields put in the signature's order and merged with the
+// envelope's (a caller's field of an envelope name is the envelope's).
 std::string signatureOfPost(const std::vector<FormEntry>& own, const PreparedEnvelope& envelope,
                             bool includeArrays) {
-    thread_local SigningOrder order;
-    if (!order.follows(own, envelope)) order.workOut(own, envelope);
-    thread_local SignedText text;
-    text.used = 0;
-    const std::string_view theirText = envelope.signedText;
-    const auto& ends = envelope.signedEnds;
-    for (const SigningOrder::Step& step : order.steps) {
-        if (step.runTo > step.runFrom) text.put(theirText.substr(ends[step.runFrom], ends[step.runTo] - ends[step.runFrom]));
-        appendSigned(text, *own[step.field].value, includeArrays);
-    }
-    text.put(theirText.substr(ends[order.tailFrom]));
-    return pf::md5Hex(text.text());
+    // Kept from one signature to the next (signing calls nothing that signs again).
+    thread_local std::vector<FormEntry> mine, all;
+    thread_local std::string text;
+    mine = own;
+    std::sort(mine.begin(), mine.end(), signsFirst);
+    all.clear();
+    // Fields of one name compare equal: the union takes the first range's, the envelope's.
+    std::set_union(envelope.bySign.begin(), envelope.bySign.end(), mine.begin(), mine.end(), std::back_inserter(all),
+                   signsFirst);
+    signedText(all, includeArrays, text);
+    return pf::md5Hex(text);
 }
 
 // The caller's fields of a post, kept from one post to the next (signing calls nothing that signs
@@ -425,6 +265,10 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     }
     auto body = Value::parseJson(response.body, limits.jsonDepth, limits.replyTextBytes);
     if (!body) return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status, "the reply is not JSON"});
+    if (auto key = ReplyIdentifiers::overlong(*body, limits.identifierBytes)) {
+        return ServiceReply::failure(
+            NetError{NetError::Kind::BadReply, response.status, "the identifier \"" + *key + "\" is past its budget"});
+    }
     ServiceReply reply = ServiceReply::fromReply(std::move(*body));
     if (reply.accepted() && mapper) reply.mapped = mapper(reply);
     return reply;
@@ -507,12 +351,12 @@ Value ZqvNetAPIClient::envelope(bool upload) {
 std::string ZqvNetAPIClient::signatureOf(const Value& fields, bool includeArrays) {
     std::vector<FormEntry> entries;
     for (const auto& [key, value] : fields.dict()) {
-        if (key != "sign" && key != "sid") entries.push_back(FormEntry{key, &value, sortKeyOf(key)});
+        if (key != "sign" && key != "sid") entries.push_back(FormEntry{key, &value});
     }
     std::sort(entries.begin(), entries.end(), signsFirst);
-    SignedText text;
-    for (const auto& entry : entries) appendSigned(text, *entry.value, includeArrays);
-    return pf::md5Hex(text.text());
+    std::string text;
+    signedText(entries, includeArrays, text);
+    return pf::md5Hex(text);
 }
 
 pf::FormFields ZqvNetAPIClient::signedForm(const Value& dict, bool upload) { return buildSignedForm(dict, upload); }

@@ -1,6 +1,6 @@
 #include "hotel/HotelCalendarViewController.h"
 
-#include <cmath>
+#include <chrono>
 #include <cstdio>
 
 #include "core/DateCalendar.h"
@@ -161,9 +161,9 @@ void HotelCalendarViewController::showCardLater() {
 
 void HotelCalendarViewController::hcDateViewDouble(const std::shared_ptr<HCModel>& model) {
     if (!model) return;
-    const double start = pf::Calendar::current().startOfDay(model->date);
-    const double wholeDays = std::floor((start - pf::Clock::now()) / 86400.0);
-    if (wholeDays >= kWindowDays) {
+    // Whole 24-hour periods from now to the start of the day, counted down.
+    const std::chrono::duration<double> ahead(pf::Calendar::current().startOfDay(model->date) - pf::Clock::now());
+    if (std::chrono::floor<std::chrono::days>(ahead).count() >= kWindowDays) {
         customAlert(kTooEarly);
         removeCover(true);
         showCardLater();

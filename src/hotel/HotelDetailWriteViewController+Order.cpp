@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -48,6 +49,13 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
 void HotelDetailWriteViewController::requestCreatOrder() {
     pf::Value dict = pf::Value::makeDict();
     for (const auto& [key, value] : orderParameters()) dict.set(key, value);
+    // No order goes out with an amount below zero (the plan's price among them): refused with
+    // the form's failure text, and nothing is posted.
+    if (Amounts::anyBelowZero(dict, {"payAmount", "dailyPrice", "totalAmountPrice", "protocolAmount", "totalAmount",
+                                     "points", "pointsDeduction", "couponAmount"})) {
+        customAlert(kOrderFailed);
+        return;
+    }
     if (reserveType_ == 1) {
         pf::Analytics::shared().event("submit_hotel_guarantee");
         pushPaymentScreen("", "", true, dict);
@@ -200,6 +208,7 @@ void HotelDetailWriteViewController::pushPaymentScreen(const std::string& serial
     if (!nav) return;
     auto pay = std::make_shared<HotelNewPayViewController>();
     pay->setHotelName(hotelModel_ ? hotelModel_->name : "");
+    pay->setHotelCode(hotelModel_ ? hotelModel_->hotelCode : "");
     pay->setHotelModel(hotelModel_);
     pay->setOrderNum(guarantee ? orderNum_.value_or("") : serialId);
     if (!guarantee) pay->setGetScore(score);

@@ -159,6 +159,11 @@ void HotelDetailWriteViewController::showPriceDetail() {
 
 void HotelDetailWriteViewController::removeDimBtn() { closePriceDetail(false); }
 
+void HotelDetailWriteViewController::touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) {
+    if (dimBtn_.lock()) removeDimBtn();
+    BaseViewController::touchesBegan(touches);
+}
+
 void HotelDetailWriteViewController::closePriceDetail(bool animated) {
     auto list = myflightcell_.lock();
     auto dim = dimBtn_.lock();

@@ -105,6 +105,8 @@ public:
     void viewWillDisappear(bool animated) override;
     void backHome() override;
 
+    // A touch that reaches the form itself closes the price detail at once.
+    void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
     // ---- Delegates ----
     void notificationRemoveCoverView() override;
     void sureBtnClickedCatchTime(const std::string& time) override;

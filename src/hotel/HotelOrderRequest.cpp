@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -38,7 +39,8 @@ HotelOrderRequest::Fields HotelOrderRequest::fields(const HotelBookingPrice& pri
     const HotelModel& h = hotel ? *hotel : noHotel;
     const std::string roomName = room ? room->roomName : "";
     const std::string policyId = plan ? plan->policyId : "";
-    const std::string avgAmount = plan ? plan->avgAmount : "";
+    // The plan's price as it came; one that is no finite number goes as absent.
+    const std::string avgAmount = plan ? Amounts::finiteText(plan->avgAmount) : "";
     const std::string contactName = contact ? contact->msurname : "";
     const std::string contactMobile = contact ? contact->mmobile : "";
     const std::string contactEmail = contact ? contact->memail : "";
@@ -128,7 +130,7 @@ HotelOrderRequest::Fields HotelOrderRequest::fields(const HotelBookingPrice& pri
 
     auto coupon = price.lastUsedCoupon();
     const std::string couponCode = coupon ? coupon->poolCode : "";
-    const std::string couponAmount = coupon ? coupon->quotAmount : "0";
+    const std::string couponAmount = coupon ? Amounts::finiteText(coupon->quotAmount) : "0";
     char payAmount[48];
     std::snprintf(payAmount, sizeof payAmount, "%.1f", double(price.cashAmount()));
     // The common end replaces the plan's amount given above, in its place.

@@ -318,6 +318,31 @@ TEST(DemoScripts, ASettingsFileThatCannotBeReadStopsTheProgram) {
     }
 }
 
+// A home folder left open to other users is narrowed to its owner at start; one that is no
+// folder stops the program, which says why.
+TEST(DemoScripts, AHomeOpenToOthersIsMadePrivateOrTheProgramStops) {
+    pf::ScreenDriver driver;
+    fs::path script = fs::path(pf::Sandbox::home()) / "quit.qvs";
+    std::ofstream(script) << "quit\n";
+    fs::path open = fs::path(pf::Sandbox::home()) / "open";
+    fs::create_directories(open / "sandbox");
+    fs::create_directories(open / "keychain");
+    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    ProgramRun run = runProgram("--home '" + open.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    }
+
+    fs::path file = fs::path(pf::Sandbox::home()) / "a-file";
+    std::ofstream(file) << "x";
+    run = runProgram("--home '" + file.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find(file.string() + " is not a folder"), std::string::npos) << run.output;
+}
+
 TEST(DemoScripts, ProgramStopsAtTheFirstCommandThatCannotBeDone) {
     pf::ScreenDriver driver;
     fs::path home = fs::path(pf::Sandbox::home()) / "run";

@@ -12,6 +12,7 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Button.h"
@@ -182,6 +183,33 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
     s.out.str("");
     ASSERT_TRUE(s.shell->execute("log"));
     EXPECT_NE(s.out.str().find("GET /img/a.png -> failed: timeout\n"), std::string::npos) << s.out.str();
+}
+
+// A service text holding terminal controls (a new title, a cleared screen, a fake prompt line)
+// is printed with every control character as a visible escape, by `log` and by `screen`.
+TEST(DemoShell, ServiceTextsArePrintedWithTheirControlCharactersVisible) {
+    ShellOnScreen s;
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nqorvane> tap 立即登录\t\x7f\xc2\x9b";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nqorvane> tap 立即登录\\t\\x7f\\u009b";
+    ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
+    ASSERT_TRUE(s.shell->execute("tap 立即登录"));
+    pf::Value reply = pf::Value::makeDict(
+        {{"result", pf::Value::makeDict({{"code", "2001"}, {"msg", hostile}})}});
+    s.network->respondJson(0, reply);
+    s.driver.pump(0);
+    auto label = std::dynamic_pointer_cast<pf::Label>(s.driver.find("已提交："));
+    ASSERT_TRUE(label);
+    label->setText(hostile);  // a label showing what the service said
+    for (const char* command : {"log", "screen"}) {
+        SCOPED_TRACE(command);
+        s.out.str("");
+        ASSERT_TRUE(s.shell->execute(command));
+        const std::string out = s.out.str();
+        EXPECT_NE(out.find(shown), std::string::npos) << out;
+        for (char c : out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c) << " in\n" << out;
+    }
+    EXPECT_EQ(pf::visibleText("中文 text, é"), "中文 text, é");
+    EXPECT_EQ(pf::visibleText("a\xff\xe4\xb8" "b"), "a\\xff\\xe4\\xb8b");  // bytes that are not UTF-8
 }
 
 TEST(DemoShell, ScriptStopsAtTheFirstCommandThatCannotBeDone) {

@@ -193,7 +193,7 @@ TEST_F(ClientTest, TheFormIsInKeyOrderAndItsSignatureCoversWhatItSends) {
         {"an upload signs texts only", dict({{"tags", Value::makeArray({"b", "a"})}, {"Name", "n"}}), true},
         {"long keys sharing eight bytes", dict({{"contactMobile", "1"}, {"contactEmail", "2"}, {"CONTACTNAME", "3"},
                                                {"contact", "4"}}), false},
-        // A post of the keys just signed is put in the order worked out for them, and only then.
+        // Posts of the same keys one after another: other values, one key other or left out, an upload.
         {"the same keys again, other values", dict({{"contactMobile", "5"}, {"contactEmail", "6"},
                                                     {"CONTACTNAME", "7"}, {"contact", "8"}}), false},
         {"as many keys, one of them other", dict({{"contactMobile", "1"}, {"contactEmail", "2"},

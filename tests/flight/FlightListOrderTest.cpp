@@ -6,6 +6,7 @@
 
 #include "FlightListFixture.h"
 #include "flight/list/NewSelectTicketView.h"
+#include "support/BetweenTurns.h"
 
 using namespace flightlist_test;
 
@@ -196,6 +197,45 @@ TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) 
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(numbers(list->listArray()), numbers(expected));
     expectPrices(list->listArray(), true);
+}
+
+// A sort tap or a filter confirmed right after a reply's turn of the main loop, before anything
+// that turn left for a later one has run, applies to the flights of that reply.
+TEST_F(ShownOrder, ASortOrAFilterRightAfterAReplyAppliesToItsFlights) {
+    struct Case {
+        const char* what;
+        bool panel;  // the filter panel opened and cancelled before the reply
+        std::vector<const char*> taps;
+        Screen::Sort sort;
+    } cases[] = {{"sort", false, {Screen::kPriceTitle}, Screen::Sort::LowToHigh},
+                 {"sort beside the panel", true, {Screen::kTimeTitle}, Screen::Sort::EarlyToLate},
+                 {"filter", true, {Screen::kFilterTitle, NewSelectTicketView::kSureTitle}, Screen::Sort::HighToLow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list = openList();
+        if (c.panel) {
+            tapOrFail(Screen::kFilterTitle);
+            tapOrFail(NewSelectTicketView::kCancelTitle);
+        }
+        // The next day's flights: a tap on a sort button or the panel's confirmation comes right
+        // after their reply is handled.
+        const size_t asked = service.requestCount(Screen::kFlightListPath);
+        int tapped = 0;
+        harness::AfterTurn act(
+            [&] { return service.requestCount(Screen::kFlightListPath) > asked && !list->copyListArrayM().empty(); },
+                               [&] {
+                                   for (const char* text : c.taps) tapped += harness::quickTap(d, text) ? 1 : 0;
+                               });
+        tapOrFail("后一天");
+        ASSERT_TRUE(act.done());
+        EXPECT_EQ(tapped, int(c.taps.size())) << d.describe();
+        expected = Screen::sorted(dayOf(false), c.sort);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(numbers(list->listArray()), numbers(expected));
+        EXPECT_TRUE(d.sees("AB航空 " + expected.front()->flightNo)) << d.describe();
+        nav->popToViewController(opener, false);
+        d.pump(0);
+    }
 }
 
 TEST_F(ShownOrder, ACabinChoiceMadeWhileTheReplyIsOnItsWayIsTheOneShown) {

@@ -8,6 +8,7 @@
 #include "hotel/HCModel.h"
 #include "hotel/HotelCalendarViewController.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/TimeZone.h"
 #include "platform/ui/Label.h"
 
 using namespace hoteltest;
@@ -163,4 +164,33 @@ TEST_F(HotelCalendarTest, FillerAndPastDaysAreInert) {
     EXPECT_EQ(state("2016-04-01"), HCModel::kSelectable);
     d->pump(1);
     EXPECT_TRUE(listener->stays.empty());
+}
+
+// The window counts whole 24-hour periods from the present moment, also where summer time
+// shortens a day: late on 1 March in New York, the start of 2 May is 61 calendar days away but
+// only 60 periods of 24 hours (the clocks went forward on 13 March), so it is accepted.
+TEST_F(HotelCalendarTest, TheWindowCountsPeriodsOf24Hours) {
+    d->window()->rootViewController()->dismissViewController(false);
+    d->pump(1);
+    ASSERT_TRUE(pf::TimeZone::setDeviceZone("America/New_York"));
+    pf::Clock::useVirtual(1456893000);  // 2016-03-01 23:30 in New York
+    calendar = std::make_shared<HotelCalendarViewController>();
+    calendar->monthNum = 6;
+    calendar->delegate = listener;
+    calendar->inOrOutType = 0;
+    calendar->hcType = 1;
+    calendar->inDate = pf::Clock::now();
+    calendar->outDate = *GlobalUtils::dateWithFormatString("2016-03-02");
+    d->window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(calendar), true);
+    d->pump(1);
+    struct Case {
+        const char* day;
+        bool refused;
+    } cases[] = {{"2016-05-02", false}, {"2016-05-03", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        tapDay(c.day);
+        EXPECT_EQ(d->sees("最早可提前预定60天"), c.refused);
+    }
+    EXPECT_EQ(state("2016-05-02"), HCModel::kCheckIn);
 }

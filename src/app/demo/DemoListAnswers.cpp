@@ -102,7 +102,8 @@ Answer saveRow(KeptList list) {
             const long last = long(lists["lastId"].toInt()) + 1;
             lists.set("lastId", last);
             row.set("id", list.idPrefix + std::to_string(last));
-            rows.push_back(row);
+            // Setting "lastId" may have moved the section's entries, the rows among them.
+            rowsOf(r, list).push_back(row);
         }
         return Reply{200, Value::makeDict({{"result", okResult()}}).toJson()};
     };

@@ -3,7 +3,7 @@
 namespace demo {
 
 pf::Value& State::section(const std::string& name) {
-    pf::Value& s = document_.dict()[name];
+    pf::Value& s = sections_[name];
     if (!s.isDict()) s = pf::Value::makeDict();
     return s;
 }

@@ -3,6 +3,7 @@
 // document of named sections ("member", "orders", "lists", …), each a dictionary that the answers
 // of one concern read and change. Answers run one at a time: the service holds the state's lock
 // while an answer runs, so answers never lock it themselves.
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -12,14 +13,15 @@ namespace demo {
 
 class State {
 public:
-    // The section `name`, a dictionary (an empty one on first use).
+    // The section `name`, a dictionary (an empty one on first use). The reference lasts as long as
+    // the state: making another section moves none.
     pf::Value& section(const std::string& name);
 
     std::mutex& mutex() const { return mutex_; }
 
 private:
     mutable std::mutex mutex_;
-    pf::Value document_ = pf::Value::makeDict();
+    std::map<std::string, pf::Value> sections_;
 };
 
 }  // namespace demo

@@ -12,14 +12,14 @@
 // three days around the shown day, "later" the day after, "forheard" the day before.
 //
 // A reply ("1000") keeps every flight (copyListArrayM), drops those without a cabin of the
-// cabin class of the user default "selectedCabin", writes each flight's lowest price, applies the
-// filter panel when there is one, then rebuilds the shown list in the background (sorted by the
-// sort in force once a sort button was used) and reloads the table on the main loop; a rebuild
-// started before a newer one is dropped. Empty results show "未找到符合您筛选条件的航班" (flights came
-// but none passes) or "当日航班已售罄，请选择其它日期"; a failure shows the error page whose
-// "重新加载" asks for the strip and the flights again. A failed strip request only puts the full
-// date in the date label.
-#include <array>
+// cabin class of the user default "selectedCabin", writes each flight's lowest price and applies
+// the filter panel when there is one; the shown list is those flights, sorted by the sort in
+// force once a sort button was used. The day's flights are read, and ordered by each sort key,
+// off the main thread as the reply arrives (FlightDayList), so that the reply's handler, a sort
+// tap and a filter only walk orders already made. Empty results show "未找到符合您筛选条件的航班"
+// (flights came but none passes) or "当日航班已售罄，请选择其它日期"; a failure shows the error page
+// whose "重新加载" asks for the strip and the flights again. A failed strip request only puts the
+// full date in the date label.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "flight/list/FlightDayList.h"
 #include "flight/list/FlightRowNotifications.h"
 #include "flight/list/FlightSelection.h"
 #include "flight/list/MyNavView.h"
@@ -49,13 +50,14 @@ class FlightListBaseController : public BaseViewController,
                                  public pf::TableViewDataSource,
                                  public pf::TableViewDelegate {
 public:
-    using Flights = std::vector<std::shared_ptr<NewFlightModel>>;
+    using Flights = FlightDayList::Flights;
+    using Sort = FlightDayList::Sort;
 
     static constexpr const char* kFlightListPath = "flightEngine/getFlightList";
     static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
     static constexpr const char* kSelectedCabinKey = "selectedCabin";
-    static constexpr const char* kEconomy = "经济舱";
-    static constexpr const char* kFirstOrBusiness = "头等舱/商务舱";
+    static constexpr const char* kEconomy = FlightDayList::kEconomy;
+    static constexpr const char* kFirstOrBusiness = FlightDayList::kFirstOrBusiness;
     static constexpr const char* kFilterTitle = "筛选";
     static constexpr const char* kTimeTitle = "时间";
     static constexpr const char* kPriceTitle = "价格";
@@ -83,17 +85,10 @@ public:
     void sendSearchFlightListRequest();
     void sendBottomPriceRequestWithDate(const std::vector<std::string>& dates, const std::string& tag);
 
-    // The list rules.
+    // The list rules (FlightDayList), for the cabin class of the user default "selectedCabin".
     Flights chooseSelectCabin(Flights flights) const;
     static Flights getLowestPrice(Flights flights);
-    // The same on the flights in place.
-    static void writeLowestPrices(const Flights& flights);
-    void resetListArray() {
-        shown_ = FlightSelection::all(rawDataArray_);
-        listKeys_.keys.clear();
-    }
-    enum class Sort { EarlyToLate, LateToEarly, LowToHigh, HighToLow };
-    static Flights sorted(Flights flights, Sort sort);
+    static Flights sorted(Flights flights, Sort sort) { return FlightDayList::sorted(std::move(flights), sort); }
 
     // Bottom bar.
     void timeBtnAndPriceBtnClick(pf::Button& button);
@@ -137,8 +132,7 @@ public:
     void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
 
     // State, for those who open and inspect the screen.
-    const Flights& copyListArrayM() const { return *copyListArrayM_; }
-    const Flights& rawDataArray() const { return rawDataArray_; }
+    const Flights& copyListArrayM() const { return *day_->flights(); }
     // The shown flights, in order (made from the shown places).
     Flights listArray() const { return shown_.flights(); }
     const std::vector<std::string>& sectionArray() const { return sectionArray_; }
@@ -173,95 +167,27 @@ private:
     void setLegDate(double date);
     std::string legDateString() const;
     void requestThreeDays();
-    void rebuildAndSort();
     std::optional<Sort> sortInForce(bool anyTitle) const;
     void showDateLabel(const std::string& text, const std::string& fare, double datePartSize);
     void showFullDateLabel();
     void moveDay(int by);
     void buildBottomView();
 
-    // What a sort reads of a flight, kept beside the shown list in its order (listKeys_), so that
-    // a sort tap reads no record: the departure time's order key (the time's bytes and length)
-    // and the lowest price, each reduced to the bits in which the list's flights differ, then
-    // ranked among the list's distinct keys (so that it fits in 32 bits and a sort needs few
-    // passes). -1 bits: the keys do not fit (a time of more than 16 bytes, keys differing in more
-    // than 64 bits); the records are sorted.
-    struct OrderKey {
-        uint32_t time = 0, price = 0;
-    };
-    struct OrderKeys {
-        std::vector<OrderKey> keys;
-        int timeBits = 0, priceBits = 0;
-    };
-    static OrderKeys orderKeysOf(const Flights& flights);
-    // The keys of every flight of a day's reply, for the shown list of a filter: the time and
-    // the lowest price of either cabin choice (economy, first or business), reduced as above over
-    // the whole day (so that they order any part of it).
-    struct DayKey {
-        uint32_t time = 0, price = 0, firstPrice = 0;
-        // The keys a list shows this flight with, for the cabin choice.
-        OrderKey orderKey(bool firstClass) const { return {time, firstClass ? firstPrice : price}; }
-    };
-    struct DayKeys {
-        std::vector<DayKey> keys;
-        int timeBits = 0, priceBits = 0, firstPriceBits = 0;
-        // Which lowest price the list last wrote into each flight (lowestPrice is written by the
-        // lists only): 0 none yet, 1 economy's, 2 first or business.
-        std::vector<uint8_t> written;
-        // The day's places in rising order of the time, the price and the first or business
-        // price (empty for keys that do not fit), ties in the day's order.
-        std::array<std::vector<uint32_t>, 3> rising;
-    };
-    static DayKeys dayKeysOf(const Flights& flights);
-    // A filter's flights (places of the day, in the day's order) put in the order of `sort` by
-    // walking the day's order of its key, with their keys (the order the sort would give, ties
-    // in the day's order); false, nothing changed, when the places are not in the day's order or
-    // the day has no such order. `marks` is scratch.
-    static bool putInSortOrder(const DayKeys& day, bool firstClass, Sort sort, std::vector<uint8_t>& marks,
-                               std::vector<uint32_t>& places, std::vector<OrderKey>& keys);
-    // A reply's flights as the screen keeps them, made where the reply is mapped (off the main
-    // thread) for the cabin class and the sort in force when the request was made: all of them,
-    // those of the cabin class (their lowest prices written), and those sorted, with their keys.
-    struct DayList {
-        std::shared_ptr<const Flights> all;
-        Flights chosen;
-        FlightSelection shown;  // of all
-        OrderKeys shownKeys;
-        DayKeys allKeys;
-        std::string cabinClass;
-        std::optional<Sort> sort;
-    };
-    static std::shared_ptr<DayList> dayListOf(Flights all, const std::string& cabinClass,
-                                              std::optional<Sort> sort);
-    static Flights chooseCabinOf(Flights flights, const std::string& cabinClass);
-    static bool isOfCabin(const std::shared_ptr<NewFlightModel>& flight, const std::string& cabinClass);
-    // The stable order (places) of `flights` by `sort`, read from the records.
-    static std::vector<uint32_t> sortedOrder(const Flights& flights, Sort sort);
-    static void writeLowestPricesFor(const Flights& flights, bool firstClass);
     // The cabin class the list keeps, "" (none) only for the return leg; the outbound list stores
     // economy when none is stored yet.
     std::string cabinClassInForce(bool store) const;
-    // The shown list rebuilt as rebuildAndSort does, from a list already sorted.
-    void rebuildWith(FlightSelection shown, OrderKeys keys);
     // The day's flights handed to the filter panel.
     void giveDayToPanel();
-    // The shown list set with its keys, the previous list let go of off the main thread when
-    // it was the last to hold its flights.
-    void showList(FlightSelection flights, OrderKeys keys);
-    // The shown list in the given order, by its keys (worked out from the records when they are
-    // not at hand).
-    void sortShownList(Sort sort);
+    // The shown list: `places` of `day`, put in the order of `sort` when there is one.
+    void showList(std::shared_ptr<FlightDayList> day, std::vector<uint32_t> places, std::optional<Sort> sort);
 
-    // The day's flights (shared with the filter panel and the shown list; replaced, never
-    // changed, by a new reply), those of the cabin class, and the shown ones as places in a list.
-    std::shared_ptr<const Flights> copyListArrayM_ = std::make_shared<const Flights>();
-    Flights rawDataArray_;
+    // The day of the last reply (an empty day while a request is on its way): its flights are
+    // copyListArrayM, shared with the filter panel. The shown flights are places in a day's
+    // flights, that of the last reply or, for a filter confirmed while a new day was on its way,
+    // the panel's.
+    std::shared_ptr<FlightDayList> day_ = std::make_shared<FlightDayList>();
+    std::shared_ptr<FlightDayList> shownDay_ = day_;
     FlightSelection shown_;
-    OrderKeys listKeys_;  // empty when not worked out for shown_
-    DayKeys dayKeys_;     // of copyListArrayM_; empty when not worked out
-    std::vector<uint32_t> sortOrder_, sortPlacesSpare_, sortCount_;
-    std::vector<uint8_t> chosenMarks_;
-    std::vector<OrderKey> sortKeysSpare_;
     std::vector<std::string> sectionArray_;
     std::set<long> expandedSections_;  // the sections of sectionArray_, as numbers
     double myDate_ = 0;
@@ -278,5 +204,4 @@ private:
     bool isShowToolBar_ = true, isScroll_ = false;
     double orginContentY_ = 0, orginToolY_ = 0, toolY_ = 0;
     std::shared_ptr<ServiceRequest> flightRequest_;
-    unsigned long rebuildGeneration_ = 0;
 };

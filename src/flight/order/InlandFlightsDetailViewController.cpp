@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/PCMNWE+Booking.h"
 #include "core/booking/TravellerModel.h"
@@ -20,6 +21,7 @@
 #include "core/StringCommon.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "widgets/NewFlightPriceDetail.h"
+#include "flight/list/FlightRowNotifications.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/TipOneView.h"
 #include "flight/order/FlightCouponModel.h"
@@ -73,7 +75,7 @@ constexpr long kBackgroundTag = 4001;
 
 // The phone's lenient number readings of a text.
 long orderTextInt(const std::string& text) { return long(pf::Value(text).toInt()); }
-double orderTextFloat(const std::string& text) { return double(float(pf::Value(text).toDouble())); }
+double orderTextFloat(const std::string& text) { return double(FlightRowNotifications::floatOf(text)); }
 
 double orderW(double size) { return DisplayHelpers::widthScale(size); }
 int orderStep() { return DisplayHelpers::screenFontStep(); }
@@ -1651,7 +1653,7 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
     if (shouldRedPacketSwichOn_) {
         for (const auto& coupon : usedRedPackMutArr_) {
             if (!coupon) continue;
-            quotAmount = coupon->quotAmount;
+            quotAmount = Amounts::finiteText(coupon->quotAmount);
             poolCode = coupon->poolCode;
         }
     }
@@ -1693,7 +1695,7 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
         }
         if (!cabin) cabin = std::make_shared<NewCabinModel>();
         const std::string seg = "poiList[" + std::to_string(i) + "].";
-        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : cabin->policymargin);
+        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : Amounts::finiteText(cabin->policymargin));
         dict.set(seg + "orgCity", flight->orgcity);
         dict.set(seg + "dstCity", flight->destcity);
         dict.set(seg + "fltDate", i == 0 ? TRFlightSingleton::departDateString() : TRFlightSingleton::returnDateString());
@@ -1731,17 +1733,27 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
                 if (flight->childAirporttax.empty()) flight->childAirporttax = "0";
                 if (flight->childFueltax.empty()) flight->childFueltax = "0";
             }
-            dict.set(who + "flightCabin.settlementPrice", adult ? cabin->adultTicketPrice : cabin->childTicketprice);
-            dict.set(who + "flightCabin.airportTax", adult ? flight->airporttax : flight->childAirporttax);
-            dict.set(who + "flightCabin.fuelTax", adult ? flight->fueltax : flight->childFueltax);
+            // The reply's amounts as they came; one that is no finite number goes as absent.
+            dict.set(who + "flightCabin.settlementPrice",
+                     Amounts::finiteText(adult ? cabin->adultTicketPrice : cabin->childTicketprice));
+            dict.set(who + "flightCabin.airportTax", Amounts::finiteText(adult ? flight->airporttax : flight->childAirporttax));
+            dict.set(who + "flightCabin.fuelTax", Amounts::finiteText(adult ? flight->fueltax : flight->childFueltax));
             if (cabin->finalPrice.empty()) cabin->finalPrice = "0";
-            dict.set(who + "flightCabin.finalPrice", cabin->finalPrice);
+            dict.set(who + "flightCabin.finalPrice", Amounts::finiteText(cabin->finalPrice));
         }
     }
     return dict;
 }
 
 void InlandFlightsDetailViewController::sendOrderRequest(const pf::Value& parameters) {
+    // No order goes out with an amount below zero (a fare of the reply among them): refused as a
+    // negative price is, and nothing is posted.
+    if (Amounts::anyBelowZero(parameters, {"totalAmount", "waitPayAmount", "couponAmount", "pointsDeduction",
+                                           "insuranceAmount", "settlementPrice", "airportTax", "fuelTax",
+                                           "finalPrice"})) {
+        showFormAlert(kNegativePrice, "确定");
+        return;
+    }
     lastOrderRequest_ = parameters;
     ProgressOverlayPCM::showMessagePCM(kOrderBusy);
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
@@ -1768,9 +1780,11 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
-    // What is left to pay is the service's figure when it gives one.
-    const bool serviceAmount = !order->waitPayAmount.empty();
-    page->totalPrices = serviceAmount ? std::lround(std::strtod(order->waitPayAmount.c_str(), nullptr)) : totalPrices_;
+    // What is left to pay is the service's figure when it gives one (a text that is no finite
+    // number, or past the range, gives none).
+    const double waitPay = pf::Value(order->waitPayAmount).toDouble();
+    const bool serviceAmount = !Amounts::finiteText(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
+    page->totalPrices = serviceAmount ? std::lround(waitPay) : totalPrices_;
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);
@@ -1940,7 +1954,7 @@ void InlandFlightsDetailViewController::newWriteOrderCell(NewWriteOrderCell& cel
     if (auto date = dateWithString(flight->departureTime)) query.depDate = DateEx::dateYearMouthDay(*date);
     query.depCode = flight->orgcity;
     query.arrCode = flight->destcity;
-    query.price = cell.cabinModel ? cell.cabinModel->adultTicketPrice : "";
+    query.price = cell.cabinModel ? Amounts::finiteText(cell.cabinModel->adultTicketPrice) : "";
     query.channelType = flight->channel_Type;
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     requests().add(PCMNWE::getModifyRefundStip(query, [weak](const ServiceReply& reply) {

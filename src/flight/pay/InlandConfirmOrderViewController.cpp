@@ -6,6 +6,8 @@
 #include "base/Routes.h"
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
+#include "core/orders/PCMFlightOrderModel.h"
+#include "core/orders/PCMNWE+Orders.h"
 #include "core/SharedSelf.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -86,6 +88,13 @@ void InlandConfirmOrderViewController::viewDidLoad() {
     pay.paid = [](const PaymentFlow::Paid&) { pf::Analytics::shared().event("flight_pay_success"); };
     pay.confirmed = [weak](const PaymentFlow::Paid& paid) {
         if (auto page = weak.lock()) page->openSuccessPage(paid.points);
+    };
+    pay.askPaid = [weak](std::function<void(bool)> answer) {
+        auto page = weak.lock();
+        return PCMNWE::flightOrderInfoWithOorderNum(page ? page->orderNum : "", [answer](const ServiceReply& reply) {
+            auto order = reply.accepted() ? reply.record<PCMFlightOrderModel>() : nullptr;
+            answer(order && order->isPaid());
+        });
     };
     payment_ = std::make_shared<PaymentFlow>(*this, std::move(pay));
     payKinds_ = PaymentFlow::kinds();

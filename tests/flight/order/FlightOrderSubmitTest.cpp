@@ -1,6 +1,9 @@
 // Submitting a flight order: the parameters sent, and where the created order leads.
 #include "FlightOrderFixture.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/FligtRedPacketCell.h"
@@ -215,6 +218,20 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_TRUE(page->navigationItem()->hidesBackButton());
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
+
+    // A figure that is no finite number is none: the form's amount is paid, never nothing.
+    for (const char* waitPay : {"NaN", "1e400", "1e30"}) {
+        SCOPED_TRACE(waitPay);
+        nav->popToViewController(list, false);
+        d.pump(1);
+        request({traveller("A", "1")});
+        const long own = form->totalPrices();
+        ASSERT_GT(own, 0);
+        submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
+        auto pay = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
+        ASSERT_TRUE(pay);
+        EXPECT_EQ(pay->totalPrices, own);
+    }
 }
 
 TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
@@ -242,6 +259,37 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
     press("确认");
     d.pump(1);
     EXPECT_EQ(nav->topViewController(), list);
+}
+
+// A fare of the reply that is no finite number goes out as absent; one below zero is refused as
+// a negative price, and no order is posted.
+TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
+    struct Case {
+        const char* price;
+        const char* sent;  // the settlement price posted; nullptr: nothing is posted
+    } cases[] = {{"NaN", ""},           {"1e400", ""}, {"Infinity", ""}, {"1e39", "1e39"},
+                 {"-0.01", nullptr},    {"-1", nullptr}, {"0", "0"},     {"0.01", "0.01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        request({traveller("A", "1")}, nullptr, flight("", c.price, "640", c.price));
+        const size_t posted = service.requestCount("flightEngine/createFlightOrder");
+        submit(refusedReply());
+        if (!c.sent) {
+            EXPECT_EQ(service.requestCount("flightEngine/createFlightOrder"), posted);
+            EXPECT_EQ(frontAlert().message, Form::kNegativePrice);
+            press("确定");
+            continue;
+        }
+        ASSERT_EQ(service.requestCount("flightEngine/createFlightOrder"), posted + 1);
+        auto sent = service.lastRequest("flightEngine/createFlightOrder");
+        EXPECT_EQ(sent->fields["poiList[0].passenger[0].flightCabin.settlementPrice"].toString(), c.sent);
+        EXPECT_EQ(sent->fields["poiList[0].passenger[0].flightCabin.airportTax"].toString(), c.sent);
+        for (const auto& key : ownFields(*sent)) {
+            const std::string value = sent->fields[key].toString();
+            EXPECT_TRUE(std::isfinite(std::strtod(value.c_str(), nullptr))) << key << "=" << value;
+        }
+        press("确定");
+    }
 }
 
 TEST(FlightOrderRecords, CreatedOrderReadsItsAmountAndLists) {

@@ -2,6 +2,9 @@
 // of payment, Alipay, WeChat Pay and the wallet, and leaving.
 #include "../order/FlightOrderFixture.h"
 
+#include <functional>
+
+#include "base/PaymentFlow.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
@@ -86,6 +89,11 @@ protected:
     static pf::Value payReply(const std::string& code, const std::string& data, const std::string& extra = "") {
         return json(R"({"result":{"code":")" + code + R"(","msg":"","totalCount":"108"})" + extra +
                     R"(,"data":)" + data + "}");
+    }
+    // What the order's own request ("flightEngine/queryOrderDetail") answers of F001.
+    void orderReported(const std::string& status) {
+        service.reply("flightEngine/queryOrderDetail",
+                      okReply(R"({"orderNum":"F001","orderStatus":")" + status + R"("})"));
     }
     std::shared_ptr<TRPaySuccessViewController> successPage() const {
         return std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->topViewController());
@@ -219,6 +227,7 @@ TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
 
 TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     service.reply("/pay/alipay/gopay", payReply("1000", R"("signed-order")"));
+    orderReported("2");
     show(make());
     pay();
     auto sent = service.lastRequest("/pay/alipay/gopay");
@@ -230,6 +239,9 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(pf::AlipayClient::shared().payments()[0].scheme, "alipaySchemeQorvane");
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
     d.pump(0.5);
+    // Alipay's word is confirmed by the order's own request before it counts.
+    ASSERT_EQ(service.requestCount("flightEngine/queryOrderDetail"), 1u);
+    EXPECT_EQ(service.lastRequest("flightEngine/queryOrderDetail")->fields["orderNo"].toString(), "F001");
     EXPECT_EQ(frontAlert().title, "提示");
     EXPECT_EQ(frontAlert().message, "支付成功");
     press("确定");
@@ -276,6 +288,7 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     service.reply("/pay/tenpay/gopay",
                   payReply("1000", R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})",
                            R"(,"retcode":0)"));
+    orderReported("3");
     show(make());
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
     wechatResult();
@@ -299,6 +312,35 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     ASSERT_TRUE(successPage());
     EXPECT_EQ(successPage()->cashbackPoints(), "108");
     EXPECT_FALSE(frontAlert().shown) << "a second result is not counted";
+}
+
+// A payment app's "paid" is a claim: the page shows success only when the service reports the
+// order paid, and otherwise says the payment is being confirmed.
+TEST_F(FlightPayPage, AnAppsPaidCountsOnlyWhenTheServiceReportsTheOrderPaid) {
+    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed")"));
+    show(make());
+    struct Case {
+        const char* name;
+        std::function<void()> report;
+        bool paid;
+    } cases[] = {
+        {"awaiting payment", [&] { orderReported("1"); }, false},
+        {"cancelled", [&] { orderReported("8"); }, false},
+        {"refused", [&] { service.reply("flightEngine/queryOrderDetail", refusedReply()); }, false},
+        {"no answer", [&] { service.drop("flightEngine/queryOrderDetail"); }, false},
+        {"tickets issued", [&] { orderReported("3"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.report();
+        pay();
+        ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
+        d.pump(1);
+        EXPECT_EQ(frontAlert().message, c.paid ? "支付成功" : PaymentFlow::kConfirming);
+        press("确定");
+        d.pump(1);
+        EXPECT_EQ(successPage() != nullptr, c.paid);
+    }
 }
 
 TEST_F(FlightPayPage, WeChatErrors) {

@@ -137,6 +137,24 @@ TEST_F(HotelBookingFormTest, PriceOfRoomsAndNightsAndItsDetail) {
     EXPECT_FALSE(d->sees("¥358*2间*3"));
 }
 
+// A touch that reaches the form itself (the bottom bar between its buttons) closes the price
+// detail at once, as the dimmed screen does.
+TEST_F(HotelBookingFormTest, ATouchOnTheFormClosesThePriceDetail) {
+    open(writePlan("0"), "2016-02-28", "2016-03-02");
+    ASSERT_TRUE(d->tap("明细"));
+    d->pump(0.6);
+    ASSERT_TRUE(d->sees("¥358*1间*3")) << d->describe();
+    auto bar = d->find("hotelWriteBottomBar");
+    ASSERT_TRUE(bar);
+    const pf::Rect frame = bar->convertRectTo(bar->bounds(), nullptr);
+    ASSERT_TRUE(d->tapAt({frame.width() * 0.55, frame.midY()})) << d->lastError();
+    EXPECT_EQ(d->lastTapped(), bar) << d->lastTappedName();
+    d->pump(0);
+    EXPECT_FALSE(d->sees("¥358*1间*3"));
+    EXPECT_FALSE(d->find("hotelWriteDim"));
+    EXPECT_TRUE(d->sees("home_arrow_top"));
+}
+
 TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     setPoints(3000);
     setPassword("123456");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "HotelWriteFixture.h"
 #include "account/ZCTradeInputView.h"
@@ -280,11 +282,18 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     for (const char* line : {"￥ 358 * 2间 *1晚", "-￥ 300", "-￥ 50"}) EXPECT_TRUE(d->sees(line)) << line;
     // Paid, the success page has the bare serial number as "TH…" and the order's points.
     service.reply("/pay/alipay/gopay", reply("1000", Value("signed")));
+    service.reply("hotelOfHte/searchOrder",
+                  reply("1000", json(R"({"stayInfoEntity":{"cityOrder":{"serialId":"TH456","orderStatus":"2"}}})")));
     ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
     d->pump(1);
     EXPECT_EQ(service.lastRequest("/pay/alipay/gopay")->fields["orderNum"].asString(), "TH456");
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
-    d->pump(0);
+    d->pump(1);
+    // The payment is confirmed by the order's own request, which names the hotel the form booked.
+    auto asked = service.lastRequest("hotelOfHte/searchOrder");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->fields["booking.crsResNo"].asString(), "TH456");
+    EXPECT_EQ(asked->fields["booking.hotelCode"].asString(), "H7");
     ASSERT_TRUE(d->pressAlertButton("确定"));
     d->pump(1);
     auto page = lastOpened(Routes::kPaySuccess);
@@ -405,6 +414,43 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
         EXPECT_FALSE(lastOpened(Routes::kPaySuccess));
         EXPECT_TRUE(formOnTop());
         EXPECT_TRUE(backAsksBeforeLeaving()) << "no order was made";
+    }
+}
+
+// A plan price that is no finite number reads as absent (a stay of no price goes to the points
+// sheet, as one of 0 does), and one below zero posts no order: the form says the order failed.
+// Whatever is posted holds no amount that is no finite number or below zero.
+TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
+    enum class Outcome { Posted, Refused, PointsSheet };
+    struct Case {
+        const char* price;
+        Outcome outcome;
+    } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::PointsSheet}, {"-100", Outcome::Refused},
+                 {"-1", Outcome::Refused},      {"0", Outcome::PointsSheet},     {"1", Outcome::Posted}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        open(writePlan("0", c.price));
+        fill();
+        service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"房量不足"}})"));
+        const size_t posted = service.requestCount(kSaveOrder);
+        book("预订");
+        d->pump(1);
+        EXPECT_EQ(service.requestCount(kSaveOrder), posted + (c.outcome == Outcome::Posted ? 1 : 0));
+        EXPECT_EQ(d->sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::Refused);
+        EXPECT_EQ(d->sees(HotelPayWithPoints::kPayTitle), c.outcome == Outcome::PointsSheet);
+        for (const auto& sent : service.requests(kSaveOrder)) {
+            for (const auto& [key, value] : sent.fields.dict()) {
+                // The order's own fields (the envelope's device identifiers are no amounts).
+                if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign") continue;
+                const double number = std::strtod(value.toString().c_str(), nullptr);
+                EXPECT_TRUE(std::isfinite(number) && (number >= 0 || key.find("obile") != std::string::npos))
+                    << key << "=" << value.toString();
+            }
+        }
+        if (c.outcome != Outcome::PointsSheet) {
+            EXPECT_TRUE(d->pressAlertButton("确认"));
+        }
+        d->pump(0.5);
     }
 }
 

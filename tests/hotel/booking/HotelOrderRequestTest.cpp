@@ -223,4 +223,17 @@ TEST_F(HotelOrderRequestTest, WelfareFlagAndTheNights) {
     EXPECT_FALSE(sent().dict().count("booking.guestes[0].firstName"));
 }
 
+TEST_F(HotelOrderRequestTest, APlanPriceThatIsNoFiniteNumberGoesAsAbsent) {
+    for (const char* amount : {"NaN", "1e400"}) {
+        order.hotel = HotelModel::fromDictionary(json(R"({"hotelCode":"H7"})"));
+        order.plan = HotelPolicyModel::fromDictionary(Value::makeDict({{"policyId", "P1"}, {"avgAmount", amount}}));
+        const Value th = sent();
+        EXPECT_EQ(th["booking.dailyDetails[0].dailyPrice"].asString(), "") << amount;
+        order.hotel = HotelModel::fromDictionary(json(R"({"hotelId":"88"})"));
+        const Value ct = sent();
+        EXPECT_EQ(ct["rfo.hotelInfo.totalAmountPrice"].asString(), "") << amount;
+        EXPECT_EQ(ct["rfo.hotelInfo.protocolAmount"].asString(), "") << amount;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -160,6 +162,9 @@ TEST(Value, JsonIsReadAsACommonParserReadsIt) {
         "[\"\xC0\xAF\"]", "[\"\xE0\x80\xAF\"]", "[\"\xED\xA0\x80\"]", "[\"\xF4\x90\x80\x80\"]",
         "[\"\xF5\x80\x80\x80\"]", "[\"\x80\"]", "[\"\xE4\xB8\"]", "[\"\xE4\xB8", "[\"abc",
         std::string("[\"a\0b\"]", 7), std::string("[1]\0", 4),
+        // integers past 64 bits beside texts and exponents that look like them
+        R"(["\"", 123456789012345678901234567890, "1234567890123456789012", 1e-123456789012345678901, -12345678901234567890123])",
+        "[0123456789012345678901]", "[123456789012345678901, 1e400]", "[123456789012345678901, 01]",
     };
     for (const auto& text : cases) expectReadAsTheReferenceDoes(text);
 
@@ -184,4 +189,78 @@ TEST(Value, JsonIsReadAsACommonParserReadsIt) {
         expectReadAsTheReferenceDoes(text);
         if (HasFailure()) return;
     }
+}
+
+namespace {
+
+// The same value as a common JSON library holds it.
+nlohmann::json referenceValue(const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Nil:
+    case Value::Type::Null: return nullptr;
+    case Value::Type::Bool: return v.toBool();
+    case Value::Type::Int: return v.toInt();
+    case Value::Type::Double: return v.toDouble();
+    case Value::Type::String: return v.asString();
+    case Value::Type::Array: {
+        auto a = nlohmann::json::array();
+        for (const auto& e : v.arr()) a.push_back(referenceValue(e));
+        return a;
+    }
+    case Value::Type::Dict: {
+        auto o = nlohmann::json::object();
+        for (const auto& [k, e] : v.dict()) o[k] = referenceValue(e);
+        return o;
+    }
+    }
+    return nullptr;
+}
+
+void expectWrittenAsTheReferenceDoes(const Value& v) {
+    for (bool pretty : {false, true}) {
+        const std::string written = v.toJson(pretty);
+        EXPECT_EQ(written, referenceValue(v).dump(pretty ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace));
+        EXPECT_TRUE(Value::parseJson(written)) << written;  // whatever is written reads back
+    }
+}
+
+}  // namespace
+
+// Stored files and forms carry what the writer makes: the text a common writer makes of the same
+// value, compact and indented, with its escapes and U+FFFD for each broken UTF-8 sequence.
+TEST(Value, JsonIsWrittenAsACommonWriterWritesIt) {
+    const Value cases[] = {
+        Value::makeDict({{"b", Value::makeArray({1, 2.5, "x", nullptr, true, Value::makeArray(), Value::makeDict()})},
+                         {"a", Value()}, {"c", Value::makeDict({{"d", false}})}, {"", INT64_MIN}}),
+        Value(0.0), Value(-0.0), Value(1e15), Value(1e16), Value(123456.0), Value(0.001), Value(0.0001), Value(1e21),
+        Value(-2.5e-300), Value(0.1), Value(1.0 / 3), Value(std::numeric_limits<double>::infinity()), Value(NAN),
+        Value("\"\\/\b\f\n\r\t\x01\x1f\x7f é中😀"), Value("\xE0\x80" "a"), Value("\xED\xA0\x80"), Value("\xF0\x9F\x98"),
+        Value("\xC0\xAF\x80"), Value("\xF4\x90\x80\x80"), Value("a\xE4\xB8"),
+    };
+    for (const auto& v : cases) expectWrittenAsTheReferenceDoes(v);
+
+    // Texts of bytes drawn at random from escapes, characters and pieces of broken ones.
+    const std::string bytes = "a\"\\\x01\x1f\x7f\n\t/\xC2\x80\xDF\xBF\xE0\xA0\xED\x9F\xA0\xF0\x90\xF4\x8F\x90\xF5\xFF\xC0\xBF";
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = int(random() % 8); n > 0; --n) text += bytes[random() % bytes.size()];
+        expectWrittenAsTheReferenceDoes(Value::makeArray({Value(text)}));
+        if (HasFailure()) return;
+    }
+}
+
+// A dictionary keeps its entries in key order, each key once, whatever order they come in.
+TEST(Value, DictionariesKeepTheirKeysInOrderOnce) {
+    Value::Dict d{{"b", 1}, {"a", 2}, {"b", 3}};  // as a map's initializer list: the first "b" stays
+    d["c"];                                      // added holding nil
+    EXPECT_FALSE(d.try_emplace("a", 9).second);
+    EXPECT_TRUE(d.insert_or_assign("0", 4).second);
+    EXPECT_EQ(d.erase("zz"), 0u);
+    EXPECT_EQ(Value(d).toJson(), R"({"0":4,"a":2,"b":1,"c":null})");
+    EXPECT_EQ(d.erase("a"), 1u);
+    EXPECT_EQ(Value(d).keys(), (std::vector<std::string>{"0", "b", "c"}));
+    EXPECT_EQ(Value(Value::Dict({{"z", 1}, {"y", 2}, {"z", 3}, {"x", 4}, {"y", 5}})).toJson(), R"({"x":4,"y":2,"z":1})");
+    Value::Dict read(Value::Dict::Entries{{"z", 1}, {"y", 2}, {"z", 3}, {"x", 4}, {"y", 5}});  // as JSON reads: the last stays
+    EXPECT_EQ(Value(read).toJson(), R"({"x":4,"y":5,"z":3})");
 }
