@@ -7,6 +7,7 @@
 #include "widgets/PCMOrderTableViewCell1.h"
 #include "personal/PCMViewController.h"
 #include "personal/PersonalRoutes.h"
+#include "platform/vendor/AlipayClient.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "widgets/NoticeCommon.h"
@@ -219,17 +220,29 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     openList();
     ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn)) << d->lastError();
     d->pump(1);
-    auto pay = topAs<HotelNewPayViewController>();
-    ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->orderNum(), "260108001");
-    EXPECT_EQ(pay->roomPrice(), 166) << "1000 yuan for 2 rooms and 3 nights";
-    EXPECT_EQ(pay->nights(), 3);
-    EXPECT_EQ(pay->roomNum(), 2);
-    EXPECT_EQ(pay->travellCardPrice(), 5);
-    EXPECT_EQ(pay->redPacketPrice(), 20);
-    EXPECT_EQ(pay->getScore(), "100");
-    EXPECT_EQ(pay->inDate(), "2026-02-10");
-    EXPECT_EQ(pay->prodType(), "2");
+    ASSERT_TRUE(topAs<HotelNewPayViewController>());
+    // 166 a night (1000 yuan for 2 rooms and 3 nights), 5 by points, 20 by coupon.
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房")) << d->describe();
+    ASSERT_TRUE(d->tap("应付总额: ￥971"));
+    d->pump(0);
+    for (const char* line : {"￥ 166 * 2间 *3晚", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d->sees(line)) << line;
+    // Paid, under its number as "TH…", with the order's points on the success page.
+    service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
+    service.reply("hotelOfHte/searchOrder",
+                  json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"orderStatus":"2"}}}})"));
+    ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
+    d->pump(1);
+    auto order = service.lastRequest("/pay/alipay/gopay");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->fields["orderNum"].asString(), "TH260108001");
+    EXPECT_EQ(order->fields["prodType"].asString(), "2");
+    ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
+    d->pump(1);
+    ASSERT_TRUE(press("确定"));
+    ASSERT_EQ(successPages.size(), 1u);
+    EXPECT_EQ(successPages[0]["cashbackPoints"].asString(), "100");
+    EXPECT_EQ(successPages[0]["totalPrice"].asString(), "996");
+    EXPECT_EQ(successPages[0]["payAmount"].asString(), "971");
 }
 
 TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
@@ -243,12 +256,11 @@ TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
     openList();
     ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn));
     d->pump(1);
-    auto pay = topAs<HotelNewPayViewController>();
-    ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->nights(), 1);
-    EXPECT_EQ(pay->roomNum(), 1);
-    EXPECT_EQ(pay->roomPrice(), 300);
-    EXPECT_EQ(pay->totalPrice(), "300") << "the payment total is the order total";
+    ASSERT_TRUE(topAs<HotelNewPayViewController>());
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月10日离店, 预订1间房")) << d->describe();
+    ASSERT_TRUE(d->tap("应付总额: ￥275"));
+    d->pump(0);
+    EXPECT_TRUE(d->sees("￥ 300 * 1间 *1晚")) << "the payment total is the order total";
 }
 
 TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
@@ -262,8 +274,8 @@ TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
     ASSERT_TRUE(list->tableView()->tapRow(pf::IndexPath{0, 0}));
     d->pump(1);
-    auto detail = topAs<HotelOrderDetailViewController>();
-    ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->code(), "TH9");
-    EXPECT_EQ(detail->title(), "酒店TH9");
+    ASSERT_TRUE(topAs<HotelOrderDetailViewController>());
+    EXPECT_TRUE(d->sees("酒店TH9"));
+    ASSERT_TRUE(service.lastRequest("hotelOfHte/searchOrder"));
+    EXPECT_EQ(service.lastRequest("hotelOfHte/searchOrder")->fields["booking.crsResNo"].asString(), "TH9");
 }
