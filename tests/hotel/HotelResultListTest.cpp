@@ -231,6 +231,30 @@ TEST_F(HotelResultListTest, RowTapRemembersTheHotelAndOpensTheDetail) {
     EXPECT_EQ(history[0]->hotelId, "ID9");
 }
 
+TEST_F(HotelResultListTest, RecentlyViewedKeepsTheTwoLatestNewestFirst) {
+    service.reply(kList, listReply(hotels("a", 3), 3));
+    open();
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const auto& h : HotelModel::viewedHotels()) out.push_back(h->name);
+        return out;
+    };
+    auto view = [&](const std::string& name) {
+        ASSERT_TRUE(d->tap(name)) << d->lastError();
+        d->pump(1);
+        ASSERT_TRUE(d->back()) << d->lastError();  // back from the detail to the list
+        d->pump(1);
+    };
+    view("a1");
+    view("a2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a2", "a1"}));
+    view("a3");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a3", "a2"})) << "the oldest goes at the third";
+    view("a2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a2", "a3"})) << "viewed again: to the front, once";
+    EXPECT_EQ(detailsOpened.size(), 4u);
+}
+
 TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
     service.reply(kList, listReply({hotel("湖畔酒店", "300"), hotel("湖心宾馆", "0"), hotel("山顶酒店", "200")}, 3));
     open(nullptr, true);
