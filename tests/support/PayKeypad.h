@@ -7,11 +7,13 @@
 //   ASSERT_TRUE(keypad.up());
 //   ASSERT_TRUE(keypad.type("123456"));   // accepted, or a wrong entry with tries left
 //   ASSERT_TRUE(keypad.forgot());         // "找回密码"
+//   ASSERT_TRUE(keypad.hide());           // "隐藏": closed without an answer
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "account/ZCTradeInputView.h"
+#include "account/ZCTradeKeyboard.h"
 #include "account/ZCTradeView.h"
 #include "platform/automation/ScreenDriver.h"
 
@@ -40,16 +42,17 @@ public:
         return ::testing::AssertionSuccess();
     }
     // "找回密码" on the card.
-    ::testing::AssertionResult forgot(double then = kAfterDigits) {
-        if (!d_.tap(ZCTradeInputView::kFindTitle)) {
-            return ::testing::AssertionFailure() << ZCTradeInputView::kFindTitle << ": " << d_.lastError() << "\n"
-                                                 << d_.describe();
-        }
+    ::testing::AssertionResult forgot(double then = kAfterDigits) { return tapAndWait(ZCTradeInputView::kFindTitle, then); }
+    // "隐藏" on the keyboard: the keypad closes without an answer.
+    ::testing::AssertionResult hide(double then = kAfterDigits) { return tapAndWait(ZCTradeKeyboard::kHideTitle, then); }
+
+private:
+    ::testing::AssertionResult tapAndWait(const std::string& text, double then) {
+        if (!d_.tap(text)) return ::testing::AssertionFailure() << text << ": " << d_.lastError() << "\n" << d_.describe();
         d_.pump(then);
         return ::testing::AssertionSuccess();
     }
 
-private:
     pf::ScreenDriver& d_;
 };
 
