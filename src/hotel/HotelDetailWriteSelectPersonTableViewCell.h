@@ -31,8 +31,6 @@ public:
     long index() const { return index_; }
     void setTravellerModel(const std::shared_ptr<TravellerModel>& traveller);
     const std::shared_ptr<TravellerModel>& travellerModel() const { return travellerModel_; }
-    // 1 "身份证" … 9 "士兵证"; "" for any other code.
-    static std::string certNameWithCertType(const std::string& certType);
 
     void deleteClick();
 

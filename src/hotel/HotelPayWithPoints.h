@@ -40,7 +40,6 @@ public:
     void hiddenHotelPayPointView();
     void closeClick();
     void pointsPayClick();
-    static std::string certNameWithCertType(const std::string& certType);
 
     const std::shared_ptr<pf::View>& whiteBackground() const { return whiteBackground_; }
     const std::shared_ptr<pf::Label>& truePayPoints() const { return truePayPoints_; }

@@ -117,8 +117,7 @@ TEST_F(HotelKeywordSearchTest, TypingListsMatchingHotelNamesThenPlacesWithADistr
 }
 
 TEST_F(HotelKeywordSearchTest, SearchKeyReplacesTheEntriesByTheKeyword) {
-    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
-    d->pump(1);
+    ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}));
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖景"));
     d->pump(0);
     ASSERT_TRUE(d->pressReturn());

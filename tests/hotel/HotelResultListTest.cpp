@@ -107,9 +107,7 @@ TEST_F(HotelResultListTest, PageRequestFields) {
         d->showScreen(list);
         d->pump(1);
         if (c.pickerConfirmed) {
-            list->postValueWithDictionary(
-                json(R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"-1"})"));
-            d->pump(1);
+            ASSERT_TRUE(pickPriceAndStars("", "", {}, "不限"));  // no price, class or distance limit
         }
         EXPECT_EQ(lastFields(), json(c.expected));
     }
@@ -312,8 +310,7 @@ TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {
     nav->pushViewController(middle, false);
     nav->pushViewController(list, false);
     d->pump(1);
-    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
-    d->pump(1);
+    ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}));
     ASSERT_TRUE(d->tap("leftNavArrow"));
     d->pump(1);
     EXPECT_EQ(nav->topViewController(), home);

@@ -311,8 +311,7 @@ TEST_F(HotelWalletPay, TheDebitAfterTheKeypadRefusedOrFailedIsAProblemToPayAgain
         ASSERT_TRUE(d->tap("支付"));
         d->pump(0.5);
         EXPECT_TRUE(keypad().up());
-        ASSERT_TRUE(d->tapAt({10, 10}));  // closes the keypad
-        d->pump(0.5);
+        ASSERT_TRUE(keypad().hide(0.5));
     }
 }
 
