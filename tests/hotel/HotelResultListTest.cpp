@@ -196,8 +196,8 @@ TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
     ASSERT_TRUE(service.waitForRequest(kList, 1));
     // A new search, answered at once, before the first page has come.
     service.delay(kList, 0);
-    list->myTextField()->setText("湖");
-    list->shouldReturn(*list->myTextField());
+    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
+    ASSERT_TRUE(d->pressReturn());
     d->pump(1);
     EXPECT_TRUE(d->sees("2家酒店"));
     d->pump(6);  // the slow answer would have come by now
@@ -289,8 +289,8 @@ TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
     open(nullptr, true);
     ASSERT_TRUE(service.waitForRequest(kList, 1));
     service.delay(kList, 0);
-    list->myTextField()->setText("湖");
-    list->shouldReturn(*list->myTextField());
+    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
+    ASSERT_TRUE(d->pressReturn());
     d->pump(1);
     ASSERT_EQ(list->hotelList().size(), 1u);
     d->pump(6);  // the slow answer would have come by now

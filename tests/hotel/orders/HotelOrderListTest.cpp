@@ -272,7 +272,7 @@ TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
     d->pump(1);
     EXPECT_EQ(list->orderCount(), 1u);
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
-    ASSERT_TRUE(list->tableView()->tapRow(pf::IndexPath{0, 0}));
+    ASSERT_TRUE(d->tap("酒店TH9")) << d->lastError();
     d->pump(1);
     ASSERT_TRUE(topAs<HotelOrderDetailViewController>());
     EXPECT_TRUE(d->sees("酒店TH9"));
