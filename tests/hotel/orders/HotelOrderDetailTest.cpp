@@ -404,7 +404,9 @@ TEST_F(HotelOrderDetail, APrepaidCtOrderPaidOrConfirmedCannotBeCancelled) {
         d->tap(HotelOrderDetailViewController::kCancelTitle);
         d->pump(0);
         EXPECT_EQ(alertMessage() == "确认取消此订单?", c.cancellable);
-        if (alert()) ASSERT_TRUE(press("取消"));
+        if (alert()) {
+            ASSERT_TRUE(press("取消"));
+        }
     }
     EXPECT_EQ(service.requestCount("hotelOfHte/deleteOrder"), 0u);
 }
