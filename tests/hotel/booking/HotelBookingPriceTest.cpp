@@ -178,7 +178,7 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         EXPECT_EQ(price.usedCoupons()[0]->quotAmount, c.taken);
         EXPECT_EQ(price.cashAmount(), c.total - Value(std::string(c.taken)).toInt());
         const auto [titles, amounts] = price.detailLines("房", double(c.total));
-        EXPECT_EQ(titles, (std::vector<std::string>{"房", "代金券"}));
+        ASSERT_EQ(titles, (std::vector<std::string>{"房", "代金券"}));
         EXPECT_EQ(amounts[1], std::string("-￥") + c.taken);
     }
 }
