@@ -83,7 +83,6 @@ void HotelPayWithPoints::setCheckInPersonArray(const std::vector<std::shared_ptr
     myTableView_->reloadData();
 }
 
-
 void HotelPayWithPoints::showHotelPayPointsViewInView(const std::shared_ptr<pf::View>& view) {
     if (!view) return;
     auto cover = std::make_shared<pf::View>(view->frame());
