@@ -277,7 +277,7 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
 
     // A failure keeps the rows shown.
     service.drop(kList);
-    list->shouldClear(*list->myTextField());
+    ASSERT_TRUE(d->findAs<pf::TextField>("关键字/酒店名")->tapClearButton());
     d->pump(1);
     EXPECT_EQ(list->hotelList().size(), 1u);
 }
