@@ -137,6 +137,7 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
         long points;
         bool keypad;
     } cases[] = {{99500, false}, {100000, true}, {100500, true}};  // 199, 200 and 201 yuan of points
+    int wrongs = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
         prepayWithPoints(c.points, "300");
@@ -160,6 +161,8 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
         EXPECT_TRUE(d->find(ProgressOverlayPCM::kErrorIcon)) << d->describe();
         EXPECT_FALSE(d->find(ProgressOverlayPCM::kSuccessIcon));
         EXPECT_TRUE(keypad().up());
+        // The tries left count down over the wrong passwords of both bookings.
+        EXPECT_TRUE(d->sees("您还有" + std::to_string(3 - wrongs++) + "次机会")) << d->describe();
         EXPECT_EQ(service.requestCount(kSaveOrder), before);
         // Forgotten: the password screen to find it.
         ASSERT_TRUE(keypad().forgot(1));
