@@ -50,6 +50,7 @@ void QuestionDetailScreen::setQuestionModel(std::shared_ptr<ZqvQuestionListModel
 void QuestionDetailScreen::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+    edgesForExtendedLayout = pf::RectEdge::None;
     auto self = sharedSelf(this);
     std::weak_ptr<QuestionDetailScreen> weak = self;
     tableview_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, detailW(), detailH() - 64));

@@ -37,6 +37,7 @@ void setIfPresent(pf::Value& fields, const char* key, const std::string& value) 
 void ZQPostCommentController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+    edgesForExtendedLayout = pf::RectEdge::None;
     const double w = pf::Screen::main().bounds().width();
     if (answering()) {
         setTitle("回答问题");

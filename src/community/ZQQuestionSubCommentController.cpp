@@ -23,6 +23,7 @@
 void ZQQuestionSubCommentController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+    edgesForExtendedLayout = pf::RectEdge::None;
     setTitle("评论");
     const pf::Size screen = pf::Screen::main().bounds().size;
     const double w = screen.width;

@@ -35,6 +35,7 @@ const char* reportTypeText(unsigned type) {
 void ZQTrendReportViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+    edgesForExtendedLayout = pf::RectEdge::None;
     setTitle(kTitle);
     view()->backgroundColor = pf::Color::rgb255(247, 247, 247);
     const pf::Size screen = pf::Screen::main().bounds().size;

@@ -1,0 +1,62 @@
+#pragma once
+// The question details against the fake service: answers and comments of replies, and a
+// navigation stack holding a detail screen.
+#include "CommunityFixture.h"
+
+#include "community/QuestionDetailScreen.h"
+#include "platform/controllers/ActionSheet.h"
+#include "platform/lists/TableView.h"
+
+namespace communitytest {
+
+inline constexpr const char* kQuestionById = "qa/getQuestionsById";
+inline constexpr const char* kAnswersList = "aw/answersList";
+
+// One answer of an "aw/answersList" reply; `fields` adds to or replaces the defaults.
+inline Value answer(const std::string& id, const Value& fields = Value::makeDict()) {
+    Value a = Value::makeDict({{"answerId", id},
+                               {"questionId", "q1"},
+                               {"answerContent", "回答" + id},
+                               {"answerDate", "2026-01-15 09:30:00"},
+                               {"userName", "答者" + id},
+                               {"memberId", "A" + id},
+                               {"upvoteNums", "0"},
+                               {"upvoteState", "0"},
+                               {"answerNums", "7"}});
+    for (const auto& [key, value] : fields.dict()) a.set(key, value);
+    return a;
+}
+
+inline std::vector<Value> answersNamed(int count, const std::string& prefix = "a") {
+    std::vector<Value> out;
+    for (int i = 1; i <= count; ++i) out.push_back(answer(prefix + std::to_string(i)));
+    return out;
+}
+
+class AnswersTest : public CommunityTest {
+protected:
+    std::shared_ptr<pf::TableView> table() const { return d->findAs<pf::TableView>(QuestionDetailScreen::kListId); }
+    std::shared_ptr<pf::ActionSheet> sheet() const {
+        auto sheets = pf::ActionSheet::visibleSheets();
+        return sheets.empty() ? nullptr : sheets.back();
+    }
+    std::vector<std::string> sheetTitles() const { return sheet() ? sheet()->buttonTitles() : std::vector<std::string>{}; }
+    // Taps the answer row showing `text` (outside its text, which takes its own taps).
+    bool tapRow(const std::string& text) {
+        auto label = d->find(text);
+        if (!label) return false;
+        for (auto v = label; v; v = v->superview()) {
+            if (auto cell = std::dynamic_pointer_cast<pf::TableViewCell>(v)) {
+                const pf::Rect f = cell->convertRectTo(cell->bounds(), nullptr);
+                return d->tapAt({f.maxX() - 5, f.minY() + 3});
+            }
+        }
+        return false;
+    }
+    void setAdministrator(const std::string& memberId, bool on) {
+        defaults().setBool(memberId + "admin", on);
+        defaults().synchronize();
+    }
+};
+
+}  // namespace communitytest
