@@ -85,6 +85,7 @@ QuestionAnswerCell::QuestionAnswerCell() : pf::TableViewCell(pf::TableViewCellSt
     subCommentButton_->titleLabel()->setFont(answerFont(13));
     subCommentButton_->layer().cornerRadius = 3;
     subCommentButton_->clipsToBounds = true;
+    subCommentButton_->accessibilityIdentifier = "subComments";
     arrowImage_ = std::make_shared<pf::ImageView>(pf::Image::named(kArrowImage));
 
     bestAnswerButton_ = std::make_shared<pf::ImageView>(pf::Image::named(kBestBadgeImage));

@@ -6,6 +6,7 @@
 #include "community/QuestionDetailScreen.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/lists/TableView.h"
+#include "platform/ui/Label.h"
 
 namespace communitytest {
 
@@ -49,6 +50,31 @@ protected:
             if (auto cell = std::dynamic_pointer_cast<pf::TableViewCell>(v)) {
                 const pf::Rect f = cell->convertRectTo(cell->bounds(), nullptr);
                 return d->tapAt({f.maxX() - 5, f.minY() + 3});
+            }
+        }
+        return false;
+    }
+    // The rows' best-answer buttons that show, top to bottom, by the answer text of their row.
+    std::vector<std::string> rowsWithBestButton() const {
+        std::vector<std::string> out;
+        for (const auto& cell : table()->visibleCells()) {
+            for (const auto& v : cell->contentView()->subviews()) {
+                if (v->accessibilityIdentifier == "bestAnswerButton" && !v->hidden) {
+                    for (const auto& l : cell->contentView()->subviews()) {
+                        // The answer text is the label that takes taps.
+                        if (std::dynamic_pointer_cast<pf::Label>(l) && l->userInteractionEnabled) out.push_back(l->displayText());
+                    }
+                }
+            }
+        }
+        return out;
+    }
+    bool tapBestButtonOf(const std::string& answerText) {
+        for (auto v = d->find(answerText); v; v = v->superview()) {
+            if (auto cell = std::dynamic_pointer_cast<pf::TableViewCell>(v)) {
+                for (const auto& b : cell->contentView()->subviews()) {
+                    if (b->accessibilityIdentifier == "bestAnswerButton") return d->tapView(b);
+                }
             }
         }
         return false;
