@@ -81,7 +81,7 @@ QuestionAnswerCell::QuestionAnswerCell() : pf::TableViewCell(pf::TableViewCellSt
     subCommentButton_->backgroundColor = pf::Color::rgb255(236, 236, 236);
     subCommentButton_->setTitleColor(pf::Color::rgb255(255, 55, 96), pf::ControlState::Normal);
     subCommentButton_->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Left;
-    subCommentButton_->titleEdgeInsets = {0, 10, 0, 0};
+    subCommentButton_->contentEdgeInsets = {0, 10, 0, 0};
     subCommentButton_->titleLabel()->setFont(answerFont(13));
     subCommentButton_->layer().cornerRadius = 3;
     subCommentButton_->clipsToBounds = true;

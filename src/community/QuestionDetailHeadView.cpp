@@ -48,7 +48,7 @@ QuestionDetailHeadView::QuestionDetailHeadView(const pf::Rect& frame, std::share
     allButton_->titleLabel()->setFont(headFont(14));
     allButton_->setTitleColor(kHeadDark, pf::ControlState::Normal);
     allButton_->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Left;
-    allButton_->titleEdgeInsets = {0, 10, 0, 0};
+    allButton_->contentEdgeInsets = {0, 10, 0, 0};
     allButton_->backgroundColor = pf::Color::rgb255(243, 243, 243);
 
     title_label_ = headLabel(16, kHeadDark);

@@ -32,7 +32,8 @@ std::optional<Reply> ok(Value data = Value::makeDict()) {
 }
 
 std::optional<Value> questionById(const Request& r, const std::string& qtId) {
-    for (const auto& q : communityQuestions(r).arr()) {
+    const Value all = communityQuestions(r);
+    for (const auto& q : all.arr()) {
         if (q["qtId"].toString() == qtId) return q;
     }
     return std::nullopt;
