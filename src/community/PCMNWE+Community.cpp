@@ -84,7 +84,11 @@ PCMNWE::Request PCMNWE::answersList(const std::string& qtId, const std::string& 
     pf::Value fields = pf::Value::makeDict({{"memberId", memberId}});
     setPresent(fields, "qtId", qtId);
     if (page) fields.set("toPage", pageText(*page));
-    return postCommunity("aw/answersList", fields, std::move(handler));
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "aw/answersList", fields,
+        ZqvNetAPIClient::mapping<Answers>(
+            [](const ServiceReply& reply) { return ZQQuestionAnswerListModel::arrayOfModelsFromDictionaries(reply.data); }),
+        std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::addUpvote(const std::string& qtId, const std::string& answerId, const std::string& state,
@@ -118,8 +122,12 @@ PCMNWE::Request PCMNWE::chooseBestAnswer(const std::string& answerId, const std:
 }
 
 PCMNWE::Request PCMNWE::answerComments(const std::string& answerId, long page, Handler handler) {
-    return postCommunity("aw/anAnList", pf::Value::makeDict({{"answerId", answerId}, {"toPage", pageText(page)}}),
-                         std::move(handler));
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "aw/anAnList",
+        pf::Value::makeDict({{"answerId", answerId}, {"toPage", pageText(page)}}),
+        ZqvNetAPIClient::mapping<Comments>(
+            [](const ServiceReply& reply) { return ZQQuestionSubAnswerModel::arrayOfModelsFromDictionaries(reply.data); }),
+        std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::saveAnswer(const pf::Value& fields, Handler handler) {

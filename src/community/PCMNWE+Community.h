@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PCMNWE.h"
+#include "community/ZQQuestionAnswerListModel.h"
 #include "core/ZqvQuestionListModel.h"
 
 namespace pf {
@@ -46,7 +47,9 @@ namespace PCMNWE {
 // The question detail. "qa/getQuestionsById" {`qtId`}: one question in `data`.
 Request questionById(const std::string& qtId, Handler handler);
 // "aw/answersList" {`qtId`, `memberId`, and `toPage` after the first page}: a page of answers
-// in `data`; the first answer carries the question's `answerNums`.
+// in `data`; the first answer carries the question's `answerNums`. The answers are made off the
+// main thread: an accepted reply's `mappedAs<Answers>()`.
+using Answers = std::vector<std::shared_ptr<ZQQuestionAnswerListModel>>;
 Request answersList(const std::string& qtId, const std::string& memberId, std::optional<long> page, Handler handler);
 // "up/addUpvote" {`qtId`, `answerId`, `upvoteState`}: up-votes ("1") or takes back ("0").
 Request addUpvote(const std::string& qtId, const std::string& answerId, const std::string& state, Handler handler);
@@ -59,7 +62,9 @@ Request deleteAnswer(const std::string& answerId, Handler handler);
 Request closeQuestion(const std::string& qtId, Handler handler);
 // "aw/updateAnswer" {`answerId`, `memberId`}: the asker's best answer.
 Request chooseBestAnswer(const std::string& answerId, const std::string& memberId, Handler handler);
-// "aw/anAnList" {`answerId`, `toPage`}: a page of comments under an answer (10 a full page).
+// "aw/anAnList" {`answerId`, `toPage`}: a page of comments under an answer (10 a full page),
+// made off the main thread: `mappedAs<Comments>()`.
+using Comments = std::vector<std::shared_ptr<ZQQuestionSubAnswerModel>>;
 Request answerComments(const std::string& answerId, long page, Handler handler);
 // "aw/saveAnswers": an answer to a question; "aw/saveAnswersAnswer": a reply to an answer or a
 // comment (`data`.`answerId` the new reply's id). The fields are the composer's.

@@ -56,6 +56,8 @@ void QuestionDetailScreen::viewDidLoad() {
     tableview_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, detailW(), detailH() - 64));
     tableview_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableview_->accessibilityIdentifier = kListId;
+    // Heights are worked out for the rows coming into view, not for every answer of a long list.
+    tableview_->estimatedRowHeight = 120;
     tableview_->setDataSource(self);
     tableview_->setDelegate(self);
     QuestionAnswerCell::registerIn(*tableview_);
@@ -149,7 +151,9 @@ void QuestionDetailScreen::requestAllAnswerList() {
 }
 
 bool QuestionDetailScreen::takePage(long page, const ServiceReply& reply) {
-    const auto rows = reply.records<ZQQuestionAnswerListModel>();
+    static const PCMNWE::Answers kNone;
+    const auto* mapped = reply.mappedAs<PCMNWE::Answers>();
+    const auto& rows = mapped ? *mapped : kNone;
     if (page == 0) {
         dataTableArray_.clear();
         const std::string count = rows.empty() ? std::string() : rows.front()->answerNums;

@@ -69,9 +69,9 @@ void ZQQuestionSubCommentController::viewDidLoad() {
              auto s = weak.lock();
              if (!s) return false;
              if (page == 0) s->dataList_.clear();
-             const auto rows = reply.records<ZQQuestionSubAnswerModel>();
-             s->dataList_.insert(s->dataList_.end(), rows.begin(), rows.end());
-             return rows.size() == kFullPage;
+             const auto* rows = reply.mappedAs<PCMNWE::Comments>();
+             if (rows) s->dataList_.insert(s->dataList_.end(), rows->begin(), rows->end());
+             return rows && rows->size() == kFullPage;
          },
          .rowCount = [weak] { return weak.lock() ? weak.lock()->dataList_.size() : size_t(0); },
          .reload = [weak] {
