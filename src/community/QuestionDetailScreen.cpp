@@ -185,11 +185,8 @@ std::shared_ptr<pf::TableViewCell> QuestionDetailScreen::cellForRowAtIndexPath(p
     cell->headIconDidClicked([weak](QuestionAnswerCell&, const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
         if (auto s = weak.lock()) s->openHomePage(answer->memberId);
     });
-    cell->commentAnswerButtonDidClicked([weak](QuestionAnswerCell& c, const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
-        auto s = weak.lock();
-        if (!s) return;
-        const auto path = s->tableview_->indexPathForCell(&c);
-        if (path) s->openRowMenu(answer, path->section);
+    cell->commentAnswerButtonDidClicked([weak](QuestionAnswerCell&, const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
+        if (auto s = weak.lock()) s->openRowMenu(answer);
     });
     cell->showSubCommentButtonDidClicked([weak](QuestionAnswerCell&, const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
         if (auto s = weak.lock()) s->openComments(answer);
@@ -297,7 +294,7 @@ bool QuestionDetailScreen::isAdministrator() {
 }
 
 void QuestionDetailScreen::commentButtonHandleWithModel(const std::shared_ptr<ZQQuestionAnswerListModel>& answer,
-                                                        long section, bool ownAnswersAsOthers) {
+                                                        bool ownAnswersAsOthers) {
     const bool admin = isAdministrator();
     const bool own = !ownAnswersAsOthers && answer->memberId == GlobalUtils::getMemberId();
     enum Action { Comment, Report, Delete };
@@ -326,7 +323,6 @@ void QuestionDetailScreen::commentButtonHandleWithModel(const std::shared_ptr<ZQ
             case Delete: s->deleteCommentWithModel(a); break;
         }
     });
-    (void)section;
 }
 
 void QuestionDetailScreen::deleteCommentWithModel(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {

@@ -85,8 +85,8 @@ protected:
     virtual void configureRow(QuestionAnswerCell& cell) {}
     // Whether the footer shows after a first page of `count` answers.
     virtual bool footerAfterFirstPage(size_t count) const { return count > 2; }
-    // The row menu of an answer (index path of its row).
-    virtual void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, long section) = 0;
+    // The row menu of an answer (a tap on its row).
+    virtual void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) = 0;
     // A first page was taken.
     virtual void firstPageTaken() {}
     virtual void reportMenuChosen();
@@ -96,8 +96,8 @@ protected:
     void showActionSheetWithTitle(const std::string& title, const std::vector<std::string>& buttonArray,
                                   const std::string& cancelButton, std::function<void(long)> buttonEvent);
     // The row menu by the answer's author and the administrator flag.
-    void commentButtonHandleWithModel(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, long section,
-                                      bool ownAnswersAsOthers);
+    // ownAnswersAsOthers: every answer gets the menu of another member's (the asker's screen).
+    void commentButtonHandleWithModel(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, bool ownAnswersAsOthers);
     void deleteCommentWithModel(const std::shared_ptr<ZQQuestionAnswerListModel>& answer);
     void openComposer(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, unsigned postType);
     void openComments(const std::shared_ptr<ZQQuestionAnswerListModel>& answer);

@@ -63,8 +63,8 @@ void ZQQuestionDetailMyViewController::bestAnswerHandleWithModel(const std::shar
     }));
 }
 
-void ZQQuestionDetailMyViewController::openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, long section) {
-    commentButtonHandleWithModel(answer, section, true);
+void ZQQuestionDetailMyViewController::openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
+    commentButtonHandleWithModel(answer, true);
 }
 
 void ZQQuestionDetailMyViewController::reportMenuChosen() {

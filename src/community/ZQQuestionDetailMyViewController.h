@@ -37,7 +37,7 @@ private:
     double rowBase(bool best) const override { return best ? 59 : 21; }
     double rowTextInset() const override { return 60; }
     void configureRow(QuestionAnswerCell& cell) override;
-    void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, long section) override;
+    void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) override;
     void firstPageTaken() override;
     void reportMenuChosen() override;
 

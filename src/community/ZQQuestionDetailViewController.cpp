@@ -114,10 +114,10 @@ void ZQQuestionDetailViewController::followReplied(const ServiceReply& reply, co
     pf::NotificationCenter::defaultCenter().post(kFollowRefreshNotice);
 }
 
-void ZQQuestionDetailViewController::openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, long section) {
+void ZQQuestionDetailViewController::openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
     pf::Analytics::shared().event("answer_comment");
     std::weak_ptr<ZQQuestionDetailViewController> weak = sharedSelf(this);
-    afterLogin([weak, answer, section] {
-        if (auto s = weak.lock()) s->commentButtonHandleWithModel(answer, section, false);
+    afterLogin([weak, answer] {
+        if (auto s = weak.lock()) s->commentButtonHandleWithModel(answer, false);
     }, true);
 }

@@ -27,7 +27,7 @@ private:
     std::string screenTitle() const override;
     double rowBase(bool best) const override { return best ? 54 : 16; }
     double rowTextInset() const override { return 61; }
-    void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer, long section) override;
+    void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) override;
 
     bool isAsker() const;
     bool questionIdentified() const;

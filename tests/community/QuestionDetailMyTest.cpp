@@ -15,6 +15,7 @@ namespace {
 class AskersDetail : public AnswersTest {
 protected:
     std::shared_ptr<ZQQuestionDetailMyViewController> screen = std::make_shared<ZQQuestionDetailMyViewController>();
+    std::shared_ptr<KTBTabBarController> tabs;
 
     void SetUp() override {
         AnswersTest::SetUp();
@@ -24,8 +25,12 @@ protected:
     void open(const std::vector<Value>& answers, const Value& questionFields = Value::makeDict()) {
         service.reply(kAnswersList, rowsReply(answers));
         screen->setQuestionModel(ZqvQuestionListModel::fromDictionary(question("q1", questionFields)));
-        // Under a screen of the stack, as the lists open it.
-        d->showScreen(std::make_shared<BaseViewController>());
+        // Over the community tab bar with its questions tab, as the tab opens it.
+        tabs = std::make_shared<KTBTabBarController>();
+        auto questionsTab = std::make_shared<ZQComQuestionViewController>();
+        questionsTab->weakLastVC = tabs;
+        tabs->setViewControllers({questionsTab});
+        d->showScreen(tabs);
         d->pump(0);
         top()->navigationController()->pushViewController(screen, false);
         d->pump(1);
@@ -84,12 +89,15 @@ TEST_F(AskersDetail, ClosingAsksFirstAndLeavesAfterTheServiceCloses) {
     d->pump(3);
 
     service.reply("qa/updateState", reply("1000"));
+    service.reply(kQuestionList, rowsReply(questions(2)));
     ASSERT_TRUE(d->tap("关闭问题"));
     ASSERT_TRUE(d->pressAlertButton("确定"));
     d->pump(0.5);
     // Opened with the record alone: the record's id goes with the close.
     EXPECT_EQ(callerFields(*service.lastRequest("qa/updateState")), json(R"({"qtId":"q1"})"));
     EXPECT_EQ(noticeIcon("问题关闭成功！"), "common_tips_ok");
+    ASSERT_EQ(service.requestCount(kQuestionList), 1u) << "the questions tab loads its first page again";
+    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "0");
     EXPECT_EQ(closedNotices, 1);
     EXPECT_TRUE(topAs<ZQQuestionDetailMyViewController>()) << "it leaves 2 s later";
     d->pump(2);

@@ -140,6 +140,19 @@ TEST_F(QuestionDetail, TheMembersOwnQuestionHandsOverAtOnce) {
     EXPECT_EQ(service.requestCount(kAnswersList), 1u) << "only the asker's screen asks for answers";
 }
 
+TEST_F(QuestionDetail, BackFromTheHandedOverScreenReturnsToTheCommunityPane) {
+    std::vector<Value> asked;
+    Router::registerAction(Routes::kReturnToContainer,
+                           [&](const Value& p, const auto&, Router::Completion) { asked.push_back(p); });
+    login("M9");
+    open(answersNamed(1));
+    ASSERT_TRUE(topAs<ZQQuestionDetailMyViewController>());
+    ASSERT_TRUE(d->back());
+    d->pump(1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["state"].toInt(), 2);
+}
+
 TEST_F(QuestionDetail, UpVotesTurnOnlyOnAcceptedReplies) {
     open({answer("a1", json(R"({"upvoteNums":"0","upvoteState":"0"})"))});
     auto button = upvoteOf("回答a1");
