@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
+#include "widgets/EaseBlankPageView.h"
 #include "widgets/PagedList.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "widgets/PhotoListView.h"
@@ -325,18 +326,18 @@ void QuestionDetailScreen::commentButtonHandleWithModel(const std::shared_ptr<ZQ
     });
 }
 
+bool QuestionDetailScreen::deletionConfirmed(const ServiceReply& reply) {
+    if (reply.accepted()) return true;
+    if (!reply.handled()) ProgressOverlayPCM::showError(reply.failed() ? EaseBlankPageView::kErrorText : reply.message);
+    return false;
+}
+
 void QuestionDetailScreen::deleteCommentWithModel(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) {
     std::weak_ptr<QuestionDetailScreen> weak = sharedSelf(this);
     std::weak_ptr<ZQQuestionAnswerListModel> weakAnswer = answer;
     requests().add(PCMNWE::deleteAnswer(answer->answerId, [weak, weakAnswer](const ServiceReply& reply) {
         auto s = weak.lock();
-        if (!s) return;
-        if (!reply.accepted()) {
-            if (!reply.handled()) {
-                ProgressOverlayPCM::showError(reply.failed() ? std::string("网络连接异常,请检查网络设置") : reply.message);
-            }
-            return;
-        }
+        if (!s || !deletionConfirmed(reply)) return;
         auto& list = s->dataTableArray_;
         list.erase(std::remove(list.begin(), list.end(), weakAnswer.lock()), list.end());
         s->setAnswerCount(list.empty() ? std::string(kNoAnswers) : pf::format("共%zu条回答", list.size()));

@@ -46,6 +46,11 @@ public:
     static constexpr const char* kNoAnswers = "暂无回答";
     static constexpr const char* kEndText = "已显示全部回复";
 
+    // The reply to a deletion ("aw/deleteAnswer"): true when the service confirmed it; otherwise
+    // the service's message, or the network failure, shows as a failure (a reply the service
+    // client handled shows nothing more).
+    static bool deletionConfirmed(const ServiceReply& reply);
+
     void setQtId(const std::string& value) { qtId_ = value; }
     const std::string& qtId() const { return qtId_; }
     virtual void setQuestionModel(std::shared_ptr<ZqvQuestionListModel> model);

@@ -6,6 +6,7 @@
 #include "base/Routes.h"
 #include "community/AnswerTableViewCell.h"
 #include "community/PCMNWE+Community.h"
+#include "community/QuestionDetailScreen.h"
 #include "community/ZQPostCommentController.h"
 #include "community/ZQTrendReportViewController.h"
 #include "core/DisplayHelpers.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/PagedList.h"
-#include "widgets/ProgressOverlayPCM.h"
 
 void ZQQuestionSubCommentController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -175,13 +175,7 @@ void ZQQuestionSubCommentController::deleteCommentWithModel(const std::shared_pt
     std::weak_ptr<ZQQuestionSubAnswerModel> weakComment = comment;
     requests().add(PCMNWE::deleteAnswer(comment->answerId, [weak, weakComment](const ServiceReply& reply) {
         auto s = weak.lock();
-        if (!s) return;
-        if (!reply.accepted()) {
-            if (!reply.handled()) {
-                ProgressOverlayPCM::showError(reply.failed() ? std::string("网络连接异常,请检查网络设置") : reply.message);
-            }
-            return;
-        }
+        if (!s || !QuestionDetailScreen::deletionConfirmed(reply)) return;
         auto& list = s->dataList_;
         list.erase(std::remove(list.begin(), list.end(), weakComment.lock()), list.end());
         if (s->model_) s->model_->awList = list;

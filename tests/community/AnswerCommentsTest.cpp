@@ -127,16 +127,12 @@ TEST_F(AnswerComments, RowMenusByRoleAndTheirActions) {
         d->pump(0.5);
     }
     service.reply(kComments, rowsReply({comment("mine", json(R"({"memberId":"M1"})")), comment("theirs", json(R"({"memberId":"C2"})"))}));
-    ASSERT_TRUE(tapRow("评论theirs"));
-    ASSERT_TRUE(d->pressAlertButton("评论"));
-    d->pump(1);
+    ASSERT_TRUE(chooseFromRowMenu("评论theirs", "评论"));
     ASSERT_TRUE(topAs<ZQPostCommentController>());
     EXPECT_EQ(top()->title(), "回复评者theirs的评论");
     ASSERT_TRUE(d->back());
     d->pump(1);
-    ASSERT_TRUE(tapRow("评论theirs"));
-    ASSERT_TRUE(d->pressAlertButton("举报评论"));
-    d->pump(1);
+    ASSERT_TRUE(chooseFromRowMenu("评论theirs", "举报评论"));
     ASSERT_TRUE(topAs<ZQTrendReportViewController>());
     service.reply("report/createReport", reply("1000"));
     ASSERT_TRUE(d->tap("其它"));
@@ -150,17 +146,13 @@ TEST_F(AnswerComments, DeletingWaitsForTheServiceAndTheAnswerFollows) {
     login("M1");
     open({comment("mine", json(R"({"memberId":"M1"})")), comment("c2")});
     service.reply("aw/deleteAnswer", reply("2002", Value::makeDict(), "无权删除"));
-    ASSERT_TRUE(tapRow("评论mine"));
-    ASSERT_TRUE(d->pressAlertButton("删除评论"));
-    d->pump(0.5);
+    ASSERT_TRUE(chooseFromRowMenu("评论mine", "删除评论", 0.5));
     EXPECT_EQ(noticeIcon("无权删除"), "common_tips_failed");
     EXPECT_TRUE(d->sees("评论mine"));
     d->pump(3);
 
     service.reply("aw/deleteAnswer", reply("1000"));
-    ASSERT_TRUE(tapRow("评论mine"));
-    ASSERT_TRUE(d->pressAlertButton("删除评论"));
-    d->pump(1);
+    ASSERT_TRUE(chooseFromRowMenu("评论mine", "删除评论"));
     EXPECT_EQ(callerFields(*service.lastRequest("aw/deleteAnswer")), json(R"({"answerId":"mine"})"));
     EXPECT_FALSE(d->sees("评论mine"));
     ASSERT_EQ(answerRecord->awList.size(), 1u);

@@ -79,6 +79,12 @@ protected:
         }
         return false;
     }
+    // Opens the row menu of the row showing `text` and chooses `entry`; the choice then settles.
+    bool chooseFromRowMenu(const std::string& text, const std::string& entry, double settle = 1) {
+        if (!tapRow(text) || !d->pressAlertButton(entry)) return false;
+        d->pump(settle);
+        return true;
+    }
     void setAdministrator(const std::string& memberId, bool on) {
         defaults().setBool(memberId + "admin", on);
         defaults().synchronize();

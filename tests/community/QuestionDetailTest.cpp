@@ -265,17 +265,13 @@ TEST_F(QuestionDetail, RowMenusFollowAuthorshipAndTheAdministratorFlag) {
 TEST_F(QuestionDetail, MenuEntriesOpenTheComposerTheReportAndTheComments) {
     login("M1");
     open({answer("a1", json(R"({"memberId":"M2","awList":[{"answerId":"c1","answerContent":"评1","answerType":"1"}]})"))});
-    ASSERT_TRUE(tapRow("回答a1"));
-    ASSERT_TRUE(d->pressAlertButton("评论"));
-    d->pump(1);
+    ASSERT_TRUE(chooseFromRowMenu("回答a1", "评论"));
     ASSERT_TRUE(topAs<ZQPostCommentController>());
     EXPECT_EQ(top()->title(), "回复答者a1的评论");
     ASSERT_TRUE(d->back());
     d->pump(1);
 
-    ASSERT_TRUE(tapRow("回答a1"));
-    ASSERT_TRUE(d->pressAlertButton("举报评论"));
-    d->pump(1);
+    ASSERT_TRUE(chooseFromRowMenu("回答a1", "举报评论"));
     ASSERT_TRUE(topAs<ZQTrendReportViewController>());
     ASSERT_TRUE(d->back());
     d->pump(1);
@@ -332,24 +328,18 @@ TEST_F(QuestionDetail, DeletingAnAnswerWaitsForTheService) {
         } else {
             service.reply(r.path, r.reply);
         }
-        ASSERT_TRUE(tapRow("回答a1"));
-        ASSERT_TRUE(d->pressAlertButton("删除评论"));
-        d->pump(0.5);
+        ASSERT_TRUE(chooseFromRowMenu("回答a1", "删除评论", 0.5));
         EXPECT_EQ(noticeIcon(r.notice), "common_tips_failed") << d->describe();
         EXPECT_TRUE(d->sees("回答a1")) << "the row stays";
         d->pump(3);
     }
     service.reply("aw/deleteAnswer", reply("1000"));
-    ASSERT_TRUE(tapRow("回答a1"));
-    ASSERT_TRUE(d->pressAlertButton("删除评论"));
-    d->pump(1);
+    ASSERT_TRUE(chooseFromRowMenu("回答a1", "删除评论"));
     EXPECT_EQ(callerFields(*service.lastRequest("aw/deleteAnswer")), json(R"({"answerId":"a1"})"));
     EXPECT_FALSE(d->sees("回答a1"));
     EXPECT_TRUE(d->sees("共2条回答"));
     for (const char* row : {"回答a2", "回答a3"}) {
-        ASSERT_TRUE(tapRow(row));
-        ASSERT_TRUE(d->pressAlertButton("删除评论"));
-        d->pump(1);
+        ASSERT_TRUE(chooseFromRowMenu(row, "删除评论"));
     }
     EXPECT_TRUE(d->sees("暂无回答"));
 }
