@@ -10,6 +10,7 @@
 #include "community/ZQQuestionDetailViewController.h"
 #include "core/AppSettings.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
 
 namespace {
@@ -93,11 +94,10 @@ struct FirstAnswers {
     static bool act(AnswerScreens& screens, bench::Timing& timing) {
         timing.pause();
         auto screen = AnswerScreens::make();
-        screens.client->hold();
         bench::idleAsBetweenActions();
         timing.resume();
-        screens.driver.showScreen(screen);
-        screens.driver.pump(0);
+        // The push: the screen appears, asks for its answers and shows them as they arrive.
+        screens.driver.window()->setRootViewController(std::make_shared<pf::NavigationController>(screen));
         return screens.shown(screen, timing);
     }
 };

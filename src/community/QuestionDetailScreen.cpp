@@ -15,7 +15,6 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
@@ -79,7 +78,11 @@ void QuestionDetailScreen::viewDidLoad() {
          .reload = [weak] {
              if (auto s = weak.lock()) s->tableview_->reloadData();
          },
-         .showsFooter = [weak] { return weak.lock() && weak.lock()->footerAfterFirstPage(weak.lock()->dataTableArray_.size()); },
+         // The footer shows after a first page of more than two answers.
+         .showsFooter = [weak] {
+             auto s = weak.lock();
+             return s && s->dataTableArray_.size() > 2;
+         },
          .blankPages = false,
          .footer = PagedList::Footer::InfiniteScrolling});
     if (auto footer = paged_->infiniteFooter()) {
@@ -104,15 +107,14 @@ void QuestionDetailScreen::viewWillAppear(bool animated) {
 void QuestionDetailScreen::requestDataWithQId() {
     ViewLoading::beginLoading(view());
     std::weak_ptr<QuestionDetailScreen> weak = sharedSelf(this);
-    questionRequest_ = PCMNWE::questionById(qtId_, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::questionById(qtId_, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
         if (!reply.accepted()) return;
         s->setQuestionModel(reply.record<ZqvQuestionListModel>());
         s->replaceLoadViewAndWillAppear();
-    });
-    requests().add(questionRequest_);
+    }));
 }
 
 void QuestionDetailScreen::replaceLoadViewAndWillAppear() {

@@ -88,8 +88,6 @@ protected:
     virtual double rowBase(bool best) const = 0;
     virtual double rowTextInset() const = 0;
     virtual void configureRow(QuestionAnswerCell& cell) {}
-    // Whether the footer shows after a first page of `count` answers.
-    virtual bool footerAfterFirstPage(size_t count) const { return count > 2; }
     // The row menu of an answer (a tap on its row).
     virtual void openRowMenu(const std::shared_ptr<ZQQuestionAnswerListModel>& answer) = 0;
     // A first page was taken.
@@ -129,5 +127,4 @@ private:
     std::shared_ptr<pf::Button> menuButton_;
     std::shared_ptr<pf::PopoverMenu> menuPopover_;
     std::function<void(long)> actionSheetEvent_;
-    std::shared_ptr<ServiceRequest> questionRequest_;
 };

@@ -14,7 +14,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
-#include "widgets/QKSVInfiniteScrollingView.h"
 
 void ZQQuestionDetailMyViewController::setQuestionModel(std::shared_ptr<ZqvQuestionListModel> model) {
     QuestionDetailScreen::setQuestionModel(std::move(model));
