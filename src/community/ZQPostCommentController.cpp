@@ -14,10 +14,12 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
@@ -72,6 +74,7 @@ void ZQPostCommentController::viewDidLoad() {
     box->setFrame({0, 0, w, boxHeight});
     box->addSubview(title);
     view()->addSubview(box);
+    contentView_ = box;
 
     contentTextView_ = PlaceholderTextView::create({10, boxHeight, w - 20, w * 130 / 320});
     contentTextView_->setFont(composerFont(13));
@@ -87,11 +90,74 @@ void ZQPostCommentController::viewDidLoad() {
     } else {
         contentTextView_->becomeFirstResponder();
     }
+    textFrame_ = contentTextView_->frame();
     if (answering()) {
-        auto line = std::make_shared<pf::View>(pf::Rect(0, contentTextView_->frame().maxY(), w, 1));
-        line->backgroundColor = pf::Color::rgb255(217, 217, 217);
-        view()->addSubview(line);
+        bottomLabel_ = std::make_shared<pf::View>(pf::Rect(0, contentTextView_->frame().maxY(), w, 1));
+        bottomLabel_->backgroundColor = pf::Color::rgb255(217, 217, 217);
+        view()->addSubview(bottomLabel_);
     }
+}
+
+void ZQPostCommentController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
+    if (observingKeyboard_) return;
+    observingKeyboard_ = true;
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ZQPostCommentController::keyboardWillShow);
+    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ZQPostCommentController::keyboardWillHide);
+}
+
+void ZQPostCommentController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    observingKeyboard_ = false;
+}
+
+namespace {
+bool composerOnSmallScreen() { return pf::Screen::main().bounds().height() == 480; }
+}  // namespace
+
+void ZQPostCommentController::keyboardWillShow(const pf::Notification& note) {
+    if (!contentTextView_->isFirstResponder() || !composerOnSmallScreen()) return;
+    moveInputBarWithKeyboardHeight(pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]).height(),
+                                   note.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble());
+}
+
+void ZQPostCommentController::keyboardWillHide(const pf::Notification& note) {
+    if (!composerOnSmallScreen()) return;
+    moveInputBarWithKeyboardHeight(0, note.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble());
+}
+
+void ZQPostCommentController::moveInputBarWithKeyboardHeight(double height, double duration) {
+    const double offset = answering() ? contentView_->frame().height() - 20 + 60 : 0;
+    std::weak_ptr<ZQPostCommentController> weak = sharedSelf(this);
+    if (height > 0) {
+        if (viewFrame_.isEmpty()) viewFrame_ = view()->frame();
+        pf::animate(duration, [weak, offset] {
+            auto s = weak.lock();
+            if (!s) return;
+            s->contentTextView_->setFrame(s->textFrame_.offsetBy(0, -offset));
+            if (s->bottomLabel_) s->bottomLabel_->setFrame({0, s->textFrame_.maxY() - offset, s->textFrame_.width() + 20, 1});
+            if (auto nav = s->navigationController()) nav->setNavigationBarHidden(true, false);
+            if (s->answering()) {
+                s->contentView_->hidden = true;
+            } else {
+                s->view()->setFrame(s->viewFrame_.offsetBy(0, -44));
+            }
+        });
+        return;
+    }
+    pf::animate(0.25, [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->contentTextView_->setFrame(s->textFrame_);
+        if (s->bottomLabel_) s->bottomLabel_->setFrame({0, s->textFrame_.maxY(), s->textFrame_.width() + 20, 1});
+        if (!s->viewFrame_.isEmpty()) s->view()->setFrame(s->viewFrame_);
+        if (auto nav = s->navigationController()) nav->setNavigationBarHidden(false, false);
+        s->contentView_->hidden = false;
+    });
 }
 
 bool ZQPostCommentController::shouldChangeTextInRange(pf::TextView& view, pf::Range range, const std::string& replacement) {

@@ -13,6 +13,11 @@
 // first in the answer's `awList` and returns to the screen below (to the comments screen when it
 // opened the composer). A refusal says "回答失败" / "评论失败" as a failure and keeps the text; a
 // reply the service client handled only hides the busy overlay.
+//
+// On a screen 480 points high the keyboard does not come up by itself and the text view shows
+// "说你想说的"; when the keyboard comes up for it, the navigation bar hides and the inputs move up
+// (the question box hides while answering; a reply moves the whole screen 44 points up), and all
+// comes back when the keyboard goes.
 #include <memory>
 #include <string>
 
@@ -25,6 +30,7 @@
 class PlaceholderTextView;
 namespace pf {
 class Label;
+struct Notification;
 }
 
 class ZQPostCommentController : public BaseViewController, public pf::TextViewDelegate {
@@ -38,6 +44,8 @@ public:
     void setIsFromSubComment(bool value) { isFromSubComment_ = value; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     bool shouldChangeTextInRange(pf::TextView& view, pf::Range range, const std::string& replacement) override;
     void didChange(pf::TextView& view) override;
     std::string typeName() const override { return "ZQPostCommentController"; }
@@ -51,6 +59,9 @@ private:
     void setupAnswerCellWithAnswerId(const std::string& answerId, const std::string& text);
     void refreshContentTextView();
     static void addPointWith(const std::string& value);
+    void keyboardWillShow(const pf::Notification& note);
+    void keyboardWillHide(const pf::Notification& note);
+    void moveInputBarWithKeyboardHeight(double height, double duration);
 
     std::shared_ptr<ZqvQuestionListModel> questionModel_;
     std::shared_ptr<ZQQuestionAnswerListModel> model_;
@@ -58,4 +69,9 @@ private:
     unsigned postType_ = 0;
     bool isFromSubComment_ = false;
     std::shared_ptr<PlaceholderTextView> contentTextView_;
+    std::shared_ptr<pf::View> contentView_;
+    std::shared_ptr<pf::View> bottomLabel_;
+    pf::Rect textFrame_;
+    pf::Rect viewFrame_;
+    bool observingKeyboard_ = false;
 };

@@ -156,3 +156,36 @@ TEST_F(AnswerComposer, ReturnInsertsNothingAndAPasteIsCutAtFiveHundred) {
     EXPECT_EQ(text()->text().substr(0, 3), "abc");
     EXPECT_EQ(text()->typeText("y"), 0u) << "nothing more at 500";
 }
+
+TEST_F(AnswerComposer, OnASmallScreenTheInputsMoveUpWithTheKeyboard) {
+    pf::ScreenDriver::Options small;
+    small.device = pf::DeviceProfile::Screen320x480;
+    d.reset();  // one driver at a time: the old one's end resets the process
+    d = std::make_unique<pf::ScreenDriver>(small);
+    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+    AppSettings::shared().setMainBase(service.baseUrl());
+    login("M1");
+    for (unsigned mode : {0u, 1u}) {
+        SCOPED_TRACE(mode);
+        open(mode);
+        EXPECT_FALSE(text()->isFirstResponder()) << "the keyboard does not come up by itself";
+        EXPECT_TRUE(d->sees("说你想说的"));
+        const pf::Rect textBefore = text()->frame();
+        const pf::Rect viewBefore = composer->view()->frame();
+        ASSERT_TRUE(d->typeInto("commentText", "好"));
+        d->pump(0.5);
+        auto nav = composer->navigationController();
+        EXPECT_TRUE(nav->isNavigationBarHidden());
+        if (mode == 0) {
+            EXPECT_FALSE(d->sees(questionRecord->questionTitle)) << "the question box hides";
+            EXPECT_LT(text()->frame().minY(), textBefore.minY());
+        } else {
+            EXPECT_EQ(composer->view()->frame().minY(), viewBefore.minY() - 44);
+        }
+        d->type("\n");
+        d->pump(0.5);
+        EXPECT_FALSE(nav->isNavigationBarHidden());
+        EXPECT_EQ(text()->frame(), textBefore);
+        EXPECT_EQ(composer->view()->frame(), viewBefore);
+    }
+}
