@@ -110,22 +110,9 @@ TEST_F(AnswerComments, ARepliedCommentNamesWhoItAnswersInRed) {
 TEST_F(AnswerComments, RowMenusByRoleAndTheirActions) {
     login("M1");
     open({comment("mine", json(R"({"memberId":"M1"})")), comment("theirs", json(R"({"memberId":"C2"})"))});
-    const struct {
-        const char* row;
-        bool admin;
-        std::vector<std::string> titles;
-    } cases[] = {{"评论mine", true, {"取消", "删除评论"}},
-                 {"评论theirs", false, {"取消", "评论", "举报评论"}},
-                 {"评论theirs", true, {"取消", "评论", "举报评论", "删除评论"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.row) + (c.admin ? " admin" : ""));
-        setAdministrator("M1", c.admin);
-        ASSERT_TRUE(tapRow(c.row)) << d->lastError();
-        d->pump(0);
-        EXPECT_EQ(sheetTitles(), c.titles);
-        ASSERT_TRUE(d->pressAlertButton("取消"));
-        d->pump(0.5);
-    }
+    expectRowMenus("M1", {{"评论mine", true, {"取消", "删除评论"}},
+                           {"评论theirs", false, {"取消", "评论", "举报评论"}},
+                           {"评论theirs", true, {"取消", "评论", "举报评论", "删除评论"}}});
     service.reply(kComments, rowsReply({comment("mine", json(R"({"memberId":"M1"})")), comment("theirs", json(R"({"memberId":"C2"})"))}));
     ASSERT_TRUE(chooseFromRowMenu("评论theirs", "评论"));
     ASSERT_TRUE(topAs<ZQPostCommentController>());

@@ -85,6 +85,24 @@ protected:
         d->pump(settle);
         return true;
     }
+    // A row menu case: the row, whether the member holds the administrator flag, the entries.
+    struct MenuCase {
+        const char* row;
+        bool admin;
+        std::vector<std::string> titles;
+    };
+    // Opens each case's row menu as `memberId` and checks its entries, then cancels it.
+    void expectRowMenus(const std::string& memberId, const std::vector<MenuCase>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.row) + (c.admin ? " admin" : ""));
+            setAdministrator(memberId, c.admin);
+            ASSERT_TRUE(tapRow(c.row)) << d->lastError();
+            d->pump(0);
+            EXPECT_EQ(sheetTitles(), c.titles);
+            ASSERT_TRUE(d->pressAlertButton("取消"));
+            d->pump(0.5);
+        }
+    }
     void setAdministrator(const std::string& memberId, bool on) {
         defaults().setBool(memberId + "admin", on);
         defaults().synchronize();

@@ -167,16 +167,8 @@ TEST_F(AskersDetail, AnotherMemberSeesTheButtonOnTheBestAnswerOnlyAndItDoesNothi
 
 TEST_F(AskersDetail, EveryRowMenuIsAnotherMembersWithoutLogin) {
     open({answer("mine", json(R"({"memberId":"M9"})"))});
-    for (bool admin : {false, true}) {
-        setAdministrator("M9", admin);
-        ASSERT_TRUE(tapRow("回答mine"));
-        d->pump(0);
-        std::vector<std::string> expected{"取消", "评论", "举报评论"};
-        if (admin) expected.push_back("删除评论");
-        EXPECT_EQ(sheetTitles(), expected);
-        ASSERT_TRUE(d->pressAlertButton("取消"));
-        d->pump(0.5);
-    }
+    expectRowMenus("M9", {{"回答mine", false, {"取消", "评论", "举报评论"}},
+                           {"回答mine", true, {"取消", "评论", "举报评论", "删除评论"}}});
 }
 
 TEST_F(AskersDetail, EditOpensTheComposerOnTheQuestion) {

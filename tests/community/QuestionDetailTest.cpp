@@ -241,25 +241,12 @@ TEST_F(QuestionDetail, RowMenusFollowAuthorshipAndTheAdministratorFlag) {
     login("M1");
     open({answer("own", json(R"({"memberId":"M1"})")), answer("best", json(R"({"memberId":"M1","bestAnswer":1})")),
           answer("other", json(R"({"memberId":"M2"})"))});
-    const struct {
-        const char* row;
-        bool admin;
-        std::vector<std::string> titles;
-    } cases[] = {{"回答own", false, {"取消", "删除评论"}},
-                 {"回答own", true, {"取消", "删除评论"}},
-                 {"回答best", false, {"取消", "评论"}},
-                 {"回答best", true, {"取消", "评论", "删除评论"}},
-                 {"回答other", false, {"取消", "评论", "举报评论"}},
-                 {"回答other", true, {"取消", "评论", "举报评论", "删除评论"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.row) + (c.admin ? " admin" : ""));
-        setAdministrator("M1", c.admin);
-        ASSERT_TRUE(tapRow(c.row)) << d->lastError();
-        d->pump(0);
-        EXPECT_EQ(sheetTitles(), c.titles);
-        ASSERT_TRUE(d->pressAlertButton("取消"));
-        d->pump(0.5);
-    }
+    expectRowMenus("M1", {{"回答own", false, {"取消", "删除评论"}},
+                           {"回答own", true, {"取消", "删除评论"}},
+                           {"回答best", false, {"取消", "评论"}},
+                           {"回答best", true, {"取消", "评论", "删除评论"}},
+                           {"回答other", false, {"取消", "评论", "举报评论"}},
+                           {"回答other", true, {"取消", "评论", "举报评论", "删除评论"}}});
 }
 
 TEST_F(QuestionDetail, MenuEntriesOpenTheComposerTheReportAndTheComments) {
