@@ -114,8 +114,9 @@ TEST_F(ScreenShots, AlertOverTheHomePane) {
 }
 
 TEST_F(ScreenShots, HotelOrderPaidOnThePaymentSuccessPage) {
-    logIn();
-    service.reply("share/searchShareContent", reply("1000", "[{}]"));
+    harness::logIn();
+    harness::storeTotalScore("0");
+    service.reply("share/searchShareContent", harness::reply("1000", "[{}]", "m"));
     auto below = std::make_shared<NamedScreen>("booking");
     d.showScreen(below);
     ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess, json(R"({"orderSourceType":2,"reserveType":2,
