@@ -65,16 +65,11 @@ function(qv_test_folder name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} qv_testmain GTest::gtest GTest::gmock)
   # Values print as JSON in every failed assertion (tests/support/ValuePrinter.h).
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/ValuePrinter.h)
-  # Two CTest entries per executable, each running half of its cases (the test framework's
-  # shards): a folder's tests rerun on the budget's two processors (ctest -R test_home -j2), and
-  # the longest folder no longer sets the length of a whole run. Start-up of a sanitised
-  # program costs about 0.3 s.
-  foreach(_shard 1 2)
-    add_test(NAME ${name}.${_shard} COMMAND ${name} --gtest_color=no)
-    # fontconfig keeps caches until exit: LeakSanitizer skips only those (tests/lsan.supp). glib
-    # allocates from malloc, not its slices, so a pango or cairo object we fail to release is seen.
-    math(EXPR _index "${_shard} - 1")
-    set_tests_properties(${name}.${_shard} PROPERTIES TIMEOUT 900
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${_index};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;G_SLICE=always-malloc")
-  endforeach()
+  # One CTest entry per executable: every case of a folder runs in one process (start-up of a
+  # sanitised binary costs about a second), folders run in parallel.
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  # fontconfig keeps caches until exit: LeakSanitizer skips only those (tests/lsan.supp). glib
+  # allocates from malloc, not its slices, so a pango or cairo object we fail to release is seen.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;G_SLICE=always-malloc")
 endfunction()
