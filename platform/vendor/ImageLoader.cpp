@@ -68,6 +68,9 @@ uint64_t trimPictureFolder(const std::string& folder, double now) {
     return total;
 }
 
+// The placeholder picture of a catalogue name (none for "").
+std::shared_ptr<Image> placeholderNamed(const std::string& name) { return name.empty() ? nullptr : Image::named(name); }
+
 }  // namespace
 
 ImageLoader& ImageLoader::shared() {
@@ -81,12 +84,17 @@ ImageLoader& ImageLoader::shared() {
 
 void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
                            const std::string& placeholderName, Progress progress, Completion completion) {
+    setImage(view, url, placeholderNamed(placeholderName), std::move(progress), std::move(completion));
+}
+
+void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
+                           std::shared_ptr<Image> placeholder, Progress progress, Completion completion) {
     if (!view) return;
     std::weak_ptr<ImageView> weak = view;
     start(true, {view.get(), 0}, [weak](const std::shared_ptr<Image>& image) {
               if (auto v = weak.lock()) v->setImage(image);
           },
-          url, placeholderName, std::move(progress), std::move(completion));
+          url, std::move(placeholder), std::move(progress), std::move(completion));
 }
 
 void ImageLoader::setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -96,7 +104,7 @@ void ImageLoader::setImage(const std::shared_ptr<Button>& button, ControlState s
     start(true, {button.get(), 1 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
               if (auto b = weak.lock()) b->setImage(image, state);
           },
-          url, placeholderName, {}, std::move(completion));
+          url, placeholderNamed(placeholderName), {}, std::move(completion));
 }
 
 void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -106,11 +114,11 @@ void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, Cont
     start(true, {button.get(), 2 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
               if (auto b = weak.lock()) b->setBackgroundImage(image, state);
           },
-          url, placeholderName, {}, std::move(completion));
+          url, placeholderNamed(placeholderName), {}, std::move(completion));
 }
 
 void ImageLoader::loadImage(const std::string& url, Progress progress, Completion completion) {
-    start(false, {}, {}, url, "", std::move(progress), std::move(completion));
+    start(false, {}, {}, url, nullptr, std::move(progress), std::move(completion));
 }
 
 void ImageLoader::cancel(const std::shared_ptr<View>& target) {
@@ -124,7 +132,7 @@ bool ImageLoader::isCurrent(const Waiter& w) const {
 }
 
 void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
-                        const std::string& url, const std::string& placeholderName, Progress progress,
+                        const std::string& url, std::shared_ptr<Image> placeholder, Progress progress,
                         Completion completion) {
     Waiter w{hasTarget, key, nextToken_++, std::move(apply), std::move(progress), std::move(completion)};
     if (hasTarget) targets_[key] = w.token;
@@ -133,7 +141,6 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
         if (w.apply) w.apply(image);
         if (w.completion) w.completion(ImageLoadResult{image, url, type, error});
     };
-    std::shared_ptr<Image> placeholder = placeholderName.empty() ? nullptr : Image::named(placeholderName);
     std::string trimmed = trim(url);
     // The scheme of an address is compared in any case ("HTTP://" is a web address too).
     std::string scheme = toLower(trimmed.substr(0, std::min<size_t>(trimmed.size(), 8)));

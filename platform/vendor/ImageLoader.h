@@ -55,6 +55,9 @@ public:
     // The completion and progress of a load run only while it is the target's newest one.
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
                   const std::string& placeholderName = "", Progress progress = {}, Completion completion = {});
+    // The same with a placeholder picture of the caller's (a plain colour, a picture at hand).
+    void setImage(const std::shared_ptr<ImageView>& view, const std::string& url, std::shared_ptr<Image> placeholder,
+                  Progress progress = {}, Completion completion = {});
     void setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
                   const std::string& placeholderName = "", Completion completion = {});
     void setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -96,7 +99,7 @@ private:
     };
 
     void start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
-               const std::string& url, const std::string& placeholderName, Progress progress, Completion completion);
+               const std::string& url, std::shared_ptr<Image> placeholder, Progress progress, Completion completion);
     void fetchFromNetwork(const std::string& url);
     void finish(const std::string& url, const std::shared_ptr<Image>& image, ImageCacheType type,
                 const std::string& error);
