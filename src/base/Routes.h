@@ -38,6 +38,11 @@ inline constexpr const char* kNotificationCenter = "messages/notificationCenter"
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 // The private chat with one member (PersonCenterChatViewController): {"otherPersonId", "otherName"}.
 inline constexpr const char* kPrivateChat = "messages/chat";
+// The member's social notices or chat contacts (NotificationNewTableViewController):
+// {"isNotification" (flag: the notices; else the contacts), "titleName" (the title)}.
+inline constexpr const char* kNoticesAndContacts = "messages/noticesAndContacts";
+// The "我的消息" menu of notices and chats with their unread counts (ZqvPersonalNewsViewController).
+inline constexpr const char* kPersonalNews = "messages/personalNews";
 // The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
 // 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
 // back opens the form through Contracts::kEditTraveller instead.

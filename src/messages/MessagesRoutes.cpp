@@ -4,6 +4,7 @@
 #include "base/Routes.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
+#include "messages/NotificationNewTableViewController.h"
 #include "messages/PersonCenterChatViewController.h"
 
 namespace MessagesRoutes {
@@ -24,6 +25,12 @@ void registerRoutes() {
         chat->setOtherPersonId(params["otherPersonId"].toString());
         chat->setOtherName(params["otherName"].toString());
         return chat;
+    });
+    Router::registerScreen(Routes::kNoticesAndContacts, [](const pf::Value& params) {
+        auto lists = std::make_shared<NotificationNewTableViewController>();
+        lists->setIsNotification(params["isNotification"].toBool());
+        lists->setTitleName(params["titleName"].toString());
+        return lists;
     });
 }
 
