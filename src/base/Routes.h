@@ -164,6 +164,13 @@ inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  
 inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
 inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
 inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
+// A member's questions, answers and follows (ZQCommunityListViewController): {"isMyCommunity"
+// (flag: the logged-in member's own)}; a member's companion posts (ZQPartersListViewController):
+// {"isMyPartner" (flag)}; the logged-in member's photo posts (ZQTrendMyViewController), no
+// parameters.
+inline constexpr const char* kMemberQuestions = "community/memberQuestions";
+inline constexpr const char* kMemberPartners = "community/memberPartners";
+inline constexpr const char* kMyTrends = "community/myTrends";
 
 // Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage",
 // "isFromPCM" (flags), "memberId"}; the profile editor (PCMInfoViewController) {"isTask"}.

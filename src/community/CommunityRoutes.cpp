@@ -3,8 +3,11 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/MateDetailViewController.h"
+#include "community/ZQCommunityListViewController.h"
+#include "community/ZQPartersListViewController.h"
 #include "community/ZQQuestionDetailMyViewController.h"
 #include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQTrendMyViewController.h"
 #include "community/ZQTrendsDetailViewController.h"
 
 namespace CommunityRoutes {
@@ -31,6 +34,17 @@ void registerRoutes() {
         detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
         return detail;
     });
+    Router::registerScreen(Routes::kMemberQuestions, [](const pf::Value& params) {
+        auto lists = std::make_shared<ZQCommunityListViewController>();
+        lists->setIsMyCommunity(params["isMyCommunity"].toBool());
+        return lists;
+    });
+    Router::registerScreen(Routes::kMemberPartners, [](const pf::Value& params) {
+        auto lists = std::make_shared<ZQPartersListViewController>();
+        lists->setIsMyPartner(params["isMyPartner"].toBool());
+        return lists;
+    });
+    Router::registerScreen(Routes::kMyTrends, [](const pf::Value&) { return std::make_shared<ZQTrendMyViewController>(); });
 }
 
 }  // namespace CommunityRoutes

@@ -6,6 +6,7 @@
 #include "messages/PCMNotificationCenterViewController.h"
 #include "messages/NotificationNewTableViewController.h"
 #include "messages/PersonCenterChatViewController.h"
+#include "messages/ZqvPersonalNewsViewController.h"
 
 namespace MessagesRoutes {
 
@@ -32,6 +33,7 @@ void registerRoutes() {
         lists->setTitleName(params["titleName"].toString());
         return lists;
     });
+    Router::registerScreen(Routes::kPersonalNews, [](const pf::Value&) { return std::make_shared<ZqvPersonalNewsViewController>(); });
 }
 
 }  // namespace MessagesRoutes

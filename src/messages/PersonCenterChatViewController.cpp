@@ -26,6 +26,7 @@
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Timer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

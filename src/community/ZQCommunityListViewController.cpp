@@ -1,0 +1,6 @@
+#include "community/ZQCommunityListViewController.h"
+
+void ZQCommunityListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}
