@@ -68,9 +68,6 @@ uint64_t trimPictureFolder(const std::string& folder, double now) {
     return total;
 }
 
-// The placeholder picture of a catalogue name (none for "").
-std::shared_ptr<Image> placeholderNamed(const std::string& name) { return name.empty() ? nullptr : Image::named(name); }
-
 }  // namespace
 
 ImageLoader& ImageLoader::shared() {
@@ -84,7 +81,8 @@ ImageLoader& ImageLoader::shared() {
 
 void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
                            const std::string& placeholderName, Progress progress, Completion completion) {
-    setImage(view, url, placeholderNamed(placeholderName), std::move(progress), std::move(completion));
+    setImage(view, url, placeholderName.empty() ? nullptr : Image::named(placeholderName), std::move(progress),
+             std::move(completion));
 }
 
 void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
@@ -104,7 +102,7 @@ void ImageLoader::setImage(const std::shared_ptr<Button>& button, ControlState s
     start(true, {button.get(), 1 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
               if (auto b = weak.lock()) b->setImage(image, state);
           },
-          url, placeholderNamed(placeholderName), {}, std::move(completion));
+          url, placeholderName.empty() ? nullptr : Image::named(placeholderName), {}, std::move(completion));
 }
 
 void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -114,7 +112,7 @@ void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, Cont
     start(true, {button.get(), 2 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
               if (auto b = weak.lock()) b->setBackgroundImage(image, state);
           },
-          url, placeholderNamed(placeholderName), {}, std::move(completion));
+          url, placeholderName.empty() ? nullptr : Image::named(placeholderName), {}, std::move(completion));
 }
 
 void ImageLoader::loadImage(const std::string& url, Progress progress, Completion completion) {

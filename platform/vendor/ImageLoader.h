@@ -55,7 +55,7 @@ public:
     // The completion and progress of a load run only while it is the target's newest one.
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
                   const std::string& placeholderName = "", Progress progress = {}, Completion completion = {});
-    // The same with a placeholder picture of the caller's (a plain colour, a picture at hand).
+    // The same with a placeholder picture of any kind (a plain colour, say).
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url, std::shared_ptr<Image> placeholder,
                   Progress progress = {}, Completion completion = {});
     void setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,

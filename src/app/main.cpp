@@ -73,6 +73,10 @@ std::string defaultHome() {
     return (user.empty() ? std::string("/tmp") : user) + "/.local/share/qorvane";
 }
 
+// What the demo member did, beside the sandbox: it outlives a wipe of the application's home, as
+// a service keeps its members' accounts.
+constexpr const char* kDemoStateFile = "demo-service.json";
+
 double realNow() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
     if (!service.empty()) settings.setMainBase(service);
     if (settings.mainBase().empty()) {
         demo = std::make_unique<DemoService>();
+        demo->keepStateIn(pf::FileManager::join(home, kDemoStateFile));
         if (demo->start().empty()) {
             std::fprintf(stderr, "qorvane: the demo service could not start\n");
             return 1;

@@ -9,10 +9,20 @@
 #include "community/ZQQuestionDetailViewController.h"
 #include "community/ZQTrendMyViewController.h"
 #include "community/ZQTrendsDetailViewController.h"
+#include "core/PersonalCenterHeadModel.h"
 
 namespace CommunityRoutes {
 
 void registerRoutes() {
+    Router::registerScreen(Routes::kMemberQuestions, [](const pf::Value& params) {
+        auto lists = std::make_shared<ZQCommunityListViewController>();
+        lists->setIsMyCommunity(params["isMyCommunity"].toBool());
+        lists->setMemberId(params["memberId"].toString());
+        if (!params["name"].isAbsent()) {
+            lists->setHeaderModel(PersonalCenterHeadModel::fromDictionary(pf::Value::makeDict({{"name", params["name"]}})));
+        }
+        return lists;
+    });
     Router::registerScreen(Routes::kQuestionDetailMy, [](const pf::Value& params) {
         auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
         detail->setQtId(params["qtId"].toString());
@@ -33,11 +43,6 @@ void registerRoutes() {
         detail->setCtId(params["ctId"].toString());
         detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
         return detail;
-    });
-    Router::registerScreen(Routes::kMemberQuestions, [](const pf::Value& params) {
-        auto lists = std::make_shared<ZQCommunityListViewController>();
-        lists->setIsMyCommunity(params["isMyCommunity"].toBool());
-        return lists;
     });
     Router::registerScreen(Routes::kMemberPartners, [](const pf::Value& params) {
         auto lists = std::make_shared<ZQPartersListViewController>();

@@ -12,12 +12,14 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
 
@@ -279,6 +281,24 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
     EXPECT_TRUE(shell.quitRequested());
     EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
+}
+
+// A shot draws the screen and fails, naming them, when texts on it do not read.
+TEST(DemoShell, AShotOfAScreenWhoseTextDoesNotReadFails) {
+    ShellOnScreen s;
+    const std::string picture = pf::Sandbox::home() + "/screen.png";
+    ASSERT_TRUE(s.shell->execute("shot " + picture)) << s.out.str();
+    auto box = std::make_shared<pf::View>(pf::Rect(20, 300, 335, 40));
+    box->backgroundColor = pf::Color::rgb255(30, 30, 30);
+    auto note = std::make_shared<pf::Label>(pf::Rect(10, 5, 200, 30));
+    note->setText("说明");
+    note->setTextColor(pf::Color::rgb255(60, 60, 60));
+    box->addSubview(note);
+    s.driver.window()->rootViewController()->view()->addSubview(box);
+    s.out.str("");
+    EXPECT_FALSE(s.shell->execute("shot " + picture));
+    EXPECT_NE(s.out.str().find("drew 750x1334 to " + picture), std::string::npos) << s.out.str();
+    EXPECT_NE(s.out.str().find("read below 4.5:1:\n  Label \"说明\" in #3C3C3C"), std::string::npos) << s.out.str();
 }
 
 }  // namespace
