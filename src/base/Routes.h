@@ -172,7 +172,8 @@ inline constexpr const char* kFollowsAndFans = "friends/followsAndFans";
 // {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
 // for the title)}.
 inline constexpr const char* kMemberQuestions = "community/memberQuestions";
-// The question details ({"qtId"}: the asker's own screen and another member's), the companion
+// The question details ({"qtId"}, and "questionModel": the question's dictionary as the service
+// sent it, when the opener has it; the asker's own screen and another member's), the companion
 // post detail ({"mateId"}) and the photo-post detail ({"ctId", "hiddenBottomYes"}).
 inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  // ZQQuestionDetailMyViewController
 inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController

@@ -26,11 +26,17 @@ void registerRoutes() {
     Router::registerScreen(Routes::kQuestionDetailMy, [](const pf::Value& params) {
         auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
         detail->setQtId(params["qtId"].toString());
+        if (params["questionModel"].isDict()) {
+            detail->setQuestionModel(ZqvQuestionListModel::fromDictionary(params["questionModel"]));
+        }
         return detail;
     });
     Router::registerScreen(Routes::kQuestionDetail, [](const pf::Value& params) {
         auto detail = std::make_shared<ZQQuestionDetailViewController>();
         detail->setQtId(params["qtId"].toString());
+        if (params["questionModel"].isDict()) {
+            detail->setQuestionModel(ZqvQuestionListModel::fromDictionary(params["questionModel"]));
+        }
         return detail;
     });
     Router::registerScreen(Routes::kMateDetail, [](const pf::Value& params) {

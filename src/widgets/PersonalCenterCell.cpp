@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kIconSide = 24, kInset = 15, kGap = 12, kBadgeHeight = 20, kBadgeRight = 30;
+constexpr double kIconSide = 24, kInset = 15, kCellGap = 12, kBadgeHeight = 20, kBadgeRight = 30;
 const pf::Color kBadgeColour = pf::Color::rgb255(253, 55, 96);
 
 }  // namespace
@@ -49,6 +49,6 @@ void PersonalCenterCell::layoutSubviews() {
     const pf::Rect b = contentView()->bounds();
     titleImage_->setFrame({kInset, (b.height() - kIconSide) / 2, kIconSide, kIconSide});
     numberLabel_->setFrame({b.width() - kBadgeRight - badgeWidth_, (b.height() - kBadgeHeight) / 2, badgeWidth_, kBadgeHeight});
-    const double nameX = kInset + kIconSide + kGap;
-    nameLabel_->setFrame({nameX, 0, std::max(0.0, numberLabel_->frame().x() - nameX - kGap), b.height()});
+    const double nameX = kInset + kIconSide + kCellGap;
+    nameLabel_->setFrame({nameX, 0, std::max(0.0, numberLabel_->frame().x() - nameX - kCellGap), b.height()});
 }

@@ -152,7 +152,7 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
     struct Case {
         long row;
         std::string opens;
-    } cases[] = {{0, "ZQCommunityListViewController own=1"},
+    } cases[] = {{0, "ZQCommunityListViewController 我的问答"},
                  {1, "ZQPartersListViewController own=1"},
                  {2, "ZQTrendMyViewController"},
                  {3, "NotificationNewTableViewController 我的聊天 notices=0"},
@@ -163,7 +163,7 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
         d.pump(1);
         auto top = nav->topViewController();
         std::string opened = top->typeName();
-        if (auto s = std::dynamic_pointer_cast<ZQCommunityListViewController>(top)) opened += pf::format(" own=%d", s->isMyCommunity());
+        if (auto s = std::dynamic_pointer_cast<ZQCommunityListViewController>(top)) opened += " " + s->title();  // the own lists' title
         if (auto s = std::dynamic_pointer_cast<ZQPartersListViewController>(top)) opened += pf::format(" own=%d", s->isMyPartner());
         if (auto s = std::dynamic_pointer_cast<NotificationNewTableViewController>(top)) {
             opened += pf::format(" %s notices=%d", s->titleName().c_str(), s->isNotification());
