@@ -68,6 +68,7 @@ void ChatTextView::setUp() {
 
     textView_ = std::make_shared<pf::TextView>(
         pf::Rect{kTextX, kTextY, switchKeyboardButton_->frame().x() - kTextRightGap, kTextHeight});
+    textView_->accessibilityIdentifier = kTextId;
     textView_->layer().cornerRadius = kTextCorner;
     textView_->layer().borderWidth = 1 / pf::Screen::main().scale();
     textView_->layer().borderColor = pf::Color::gray();

@@ -53,6 +53,8 @@ public:
     static constexpr const char* kKeyboardImage = "chat_keyboard_keyboard";
     static constexpr const char* kPictureImage = "chat_keyboard_picture";
     static constexpr const char* kCameraImage = "chat_keyboard_photograph";
+    // The text field's id (for the automation).
+    static constexpr const char* kTextId = "chatInput";
     // The face-name pattern (case-insensitive).
     static constexpr const char* kFaceNamePattern = "(?i)\\[[a-zA-Z0-9\\x{4E00}-\\x{9FA5}]+\\]";
     static constexpr int kMaximumLines = 4;

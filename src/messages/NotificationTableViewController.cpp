@@ -55,6 +55,12 @@ void Page::viewDidLoad() {
     reveal_ = std::make_shared<MessengerReveal>(table);
 }
 
+void Page::setState(const std::string& state) {
+    if (state == state_) return;
+    state_ = state;
+    if (tableView_) tableView_->setContentOffset({0, 0});
+}
+
 const MessengerFeed::Frames& Page::messageArrayFrame() const { return reveal_->rows(); }
 
 void Page::setDataList(const pf::Value& reply) {

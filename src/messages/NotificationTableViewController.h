@@ -43,7 +43,9 @@ public:
     NotificationTableViewController();
     ~NotificationTableViewController() override;
 
-    void setState(const std::string& state) { state_ = state; }
+    // A page taken for another state starts at the top of its list (a reused page keeps no
+    // scroll of the feed it showed).
+    void setState(const std::string& state);
     const std::string& state() const { return state_; }
     // The centre's last good list reply (its `result` and `data`); nil or empty builds nothing.
     void setDataList(const pf::Value& reply);

@@ -132,8 +132,13 @@ TEST_F(MessageCentre, OnlySystemMessagesLeaveTheFirstPageEmpty) {
 }
 
 TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
+    // A feed long enough to scroll: the menu still shows from its top.
+    std::vector<Message> many;
+    for (int i = 0; i < 12; ++i) many.push_back(Message("消息" + std::to_string(i), pf::format("2026-01-15 09:%02d:00", i)));
+    service.reply(kListPath, listReply(many));
     openCentre();
     segment("星享册");
+    EXPECT_TRUE(d.sees("我的通知")) << d.describe();
     auto menu = page();
     ASSERT_EQ(menu->state(), "1");
     auto table = menu->tableView();

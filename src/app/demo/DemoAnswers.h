@@ -60,6 +60,7 @@ void addListAnswers(AnswerTable& table);
 void addCommunityAnswers(AnswerTable& table);
 void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
+void addChatAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
