@@ -6,6 +6,7 @@
 #include "base/Routes.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
+#include "messages/BackBarItem.h"
 #include "messages/MessageModel.h"
 #include "messages/PCMNWE+Messages.h"
 #include "messages/SysMessageModel.h"
@@ -49,21 +50,9 @@ void Lists::viewDidLoad() {
     view()->accessibilityIdentifier = typeName();
     setTitle(titleName_);
     view()->addSubview(tableView());
-    std::weak_ptr<Lists> weak = sharedSelf(this);
-
-    auto back = pf::Button::create();
-    back->setFrame({0, 0, 30, 30});
-    back->setImage(pf::Image::named(kBackImage), pf::ControlState::Normal);
-    back->setImage(pf::Image::named(kBackImage), pf::ControlState::Highlighted);
-    back->accessibilityLabel = "返回";
-    back->addAction(
-        [weak](pf::Control&) {
-            auto s = weak.lock();
-            if (auto nav = s ? s->navigationController() : nullptr) nav->popViewController(true);
-        },
-        pf::ControlEvents::TouchUpInside);
-    navigationItem()->setLeftBarButtonItem(pf::BarButtonItem::withCustomView(back));
+    navigationItem()->setLeftBarButtonItem(BackBarItem::popping(sharedSelf(this)));
     if (!isNotification_) return;
+    std::weak_ptr<Lists> weak = sharedSelf(this);
 
     paged_ = PagedList::attach(tableView_, view(),
                                {.fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {

@@ -37,7 +37,6 @@ class NotificationNewTableViewController : public pf::ViewController,
                                            public pf::TableViewDataSource,
                                            public pf::TableViewDelegate {
 public:
-    static constexpr const char* kBackImage = "special_navbar_back";
     static constexpr const char* kClearTitle = "清空";
     static constexpr const char* kClearQuestion = "确定清空所有通知吗？";
     static constexpr const char* kDeleting = "正在删除...";

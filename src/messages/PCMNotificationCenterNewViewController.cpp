@@ -151,10 +151,7 @@ void Centre::getMessage() {
         auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr;
         if (!s || !settings) return;
         settings->storeInDefaults();
-        auto& identity = s->wizard_->identity;
-        if (!settings->systemNickName.empty()) identity.systemString = settings->systemNickName;
-        if (!settings->oneselfNickName.empty()) identity.oneselfString = settings->oneselfNickName;
-        if (!settings->portraitUrl.empty()) identity.portraitUrlString = settings->portraitUrl;
+        s->wizard_->identity.take(*settings);
     }));
 }
 

@@ -3,13 +3,12 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/SharedSelf.h"
+#include "messages/BackBarItem.h"
 #include "messages/IndexDetailModel.h"
 #include "messages/PCMNWE+Messages.h"
-#include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Screen.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,27 +19,13 @@ namespace {
 
 using Menu = ZqvPersonalNewsViewController;
 
-constexpr const char* kMenuBackImage = "special_navbar_back";
-
 }  // namespace
 
 void Menu::viewDidLoad() {
     pf::ViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
     setTitle(kTitle);
-    std::weak_ptr<Menu> weak = sharedSelf(this);
-    auto back = pf::Button::create();
-    back->setFrame({0, 0, 30, 30});
-    back->setImage(pf::Image::named(kMenuBackImage), pf::ControlState::Normal);
-    back->setImage(pf::Image::named(kMenuBackImage), pf::ControlState::Highlighted);
-    back->accessibilityLabel = "返回";
-    back->addAction(
-        [weak](pf::Control&) {
-            auto s = weak.lock();
-            if (auto nav = s ? s->navigationController() : nullptr) nav->popViewController(true);
-        },
-        pf::ControlEvents::TouchUpInside);
-    navigationItem()->setLeftBarButtonItem(pf::BarButtonItem::withCustomView(back));
+    navigationItem()->setLeftBarButtonItem(BackBarItem::popping(sharedSelf(this)));
 
     tableView_ = std::make_shared<pf::TableView>(view()->bounds(), pf::TableViewStyle::Plain);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;

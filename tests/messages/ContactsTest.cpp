@@ -4,7 +4,6 @@
 
 #include "messages/PersonCenterChatViewController.h"
 #include "messages/SystemChatCell.h"
-#include "personal/ZQPersonCenterViewController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -69,18 +68,13 @@ TEST_F(Contacts, ARowOpensTheChatAndAnAvatarTheContactsPage) {
     // The member's own page exactly when the contact is the member, whatever the names.
     struct Case {
         long row;
-        bool self;
-        std::string memberId;
-    } cases[] = {{0, false, "M201"}, {1, true, kMemberId}};
+        std::string page;
+    } cases[] = {{0, "self=0 pcm=1 M201"}, {1, std::string("self=1 pcm=1 ") + kMemberId}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(d.tapView(row(c.row)->headerButton())) << d.lastError();
         d.pump(1);
-        auto page = std::dynamic_pointer_cast<ZQPersonCenterViewController>(nav->topViewController());
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->isSelfHomePage, c.self);
-        EXPECT_TRUE(page->isFromPCM);
-        EXPECT_EQ(page->memberId, c.memberId);
+        EXPECT_EQ(memberPageOnTop(nav->topViewController()), c.page);
         nav->popViewController(false);
         d.pump(1);
     }

@@ -3,7 +3,6 @@
 // virtual clock drives every poll.
 #include "ChatFixture.h"
 
-#include "personal/ZQPersonCenterViewController.h"
 #include "messages/ChatTextView.h"
 #include "platform/controllers/ImagePickerController.h"
 #include "platform/controllers/PhotoLibrary.h"
@@ -266,18 +265,13 @@ TEST_F(PrivateChat, AnAvatarOpensItsMembersHomePage) {
     openChat();
     struct Case {
         long row;
-        bool self;
-        std::string memberId;
-    } cases[] = {{0, false, kPartnerId}, {1, true, ""}};
+        std::string page;
+    } cases[] = {{0, std::string("self=0 pcm=1 ") + kPartnerId}, {1, "self=1 pcm=1 "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(d.tapView(cell(c.row)->iconView())) << d.lastError();
         d.pump(1);
-        auto page = std::dynamic_pointer_cast<ZQPersonCenterViewController>(nav->topViewController());
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->isSelfHomePage, c.self);
-        EXPECT_TRUE(page->isFromPCM);
-        EXPECT_EQ(page->memberId, c.memberId);
+        EXPECT_EQ(memberPageOnTop(nav->topViewController()), c.page);
         nav->popViewController(false);
         d.pump(0.5);
     }
