@@ -8,7 +8,6 @@
 #include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/ReplayHttpClient.h"
-#include "bench/Replies.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "messages/MessagesRoutes.h"

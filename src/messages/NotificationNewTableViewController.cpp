@@ -178,10 +178,23 @@ void Lists::deletionAnswered(const ServiceReply& reply, const std::string& snsNe
 
 // ---- Contacts
 
+// The contacts of a reply as the list shows them: newest last message first, a picture as "[图片]".
+std::vector<std::shared_ptr<MessageModel>> Lists::listedContacts(const ServiceReply& accepted) {
+    auto contacts = accepted.records<MessageModel>();
+    std::stable_sort(contacts.begin(), contacts.end(),
+                     [](const auto& a, const auto& b) { return a->lastMsgTime > b->lastMsgTime; });
+    for (const auto& contact : contacts) {
+        if (!contact->lastImgUrl.empty()) contact->lastMessage = MessageModel::kPictureMessage;
+    }
+    return contacts;
+}
+
 void Lists::loadContacts() {
     ViewLoading::beginLoading(view());
     std::weak_ptr<Lists> weak = sharedSelf(this);
-    requests_.add(PCMNWE::getContactList([weak](const ServiceReply& reply) {
+    // The contacts are read and sorted off the main thread.
+    auto mapper = ZqvNetAPIClient::mapping<Contacts>(&Lists::listedContacts);
+    requests_.add(PCMNWE::getContactList(std::move(mapper), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
@@ -192,13 +205,8 @@ void Lists::loadContacts() {
             return;
         }
         if (!reply.accepted()) return;
-        auto contacts = reply.records<MessageModel>();
-        std::stable_sort(contacts.begin(), contacts.end(),
-                         [](const auto& a, const auto& b) { return a->lastMsgTime > b->lastMsgTime; });
-        for (const auto& contact : contacts) {
-            if (!contact->lastImgUrl.empty()) contact->lastMessage = MessageModel::kPictureMessage;
-        }
-        s->contacts_ = std::move(contacts);
+        const auto* mapped = reply.mappedAs<Contacts>();
+        s->contacts_ = mapped ? *mapped : listedContacts(reply);
         s->tableView_->reloadData();
         ViewLoading::configBlankPage(s->view(), kEmptyPageKind, !s->contacts_.empty(), false, {});
     }));

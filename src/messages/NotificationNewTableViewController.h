@@ -73,6 +73,8 @@ private:
     bool takeNotices(long page, const ServiceReply& reply);
     void noticesNotTaken(const ServiceReply& reply);
     void showEmptyNotices();
+    using Contacts = std::vector<std::shared_ptr<MessageModel>>;
+    static Contacts listedContacts(const ServiceReply& accepted);
     void loadContacts();
     void openContactPage(long row);
     void deleteNotice(const std::string& snsNewsId);

@@ -64,9 +64,10 @@ PCMNWE::Request PCMNWE::deleteMessage(const std::string& messageId, Handler hand
     return postMessages("chat/deleteMessage", pf::Value::makeDict({{"messageId", messageId}}), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::getContactList(Handler handler) {
-    return postMessages("chat/getContactList", pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}}),
-                        std::move(handler));
+PCMNWE::Request PCMNWE::getContactList(ZqvNetAPIClient::Mapper mapper, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "chat/getContactList",
+                                               pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}}),
+                                               std::move(mapper), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::snsnewsList(std::optional<long> toPage, Handler handler) {

@@ -30,8 +30,9 @@ Request sendMessage(const std::string& receiverId, const std::string& content, H
 Request sendImage(const std::string& receiverId, const std::string& imgStr, Handler handler);
 // "chat/deleteMessage" {messageId}.
 Request deleteMessage(const std::string& messageId, Handler handler);
-// "chat/getContactList" {memberId}: every member the member has chatted with.
-Request getContactList(Handler handler);
+// "chat/getContactList" {memberId}: every member the member has chatted with; the mapper (may be
+// empty) runs on an accepted reply off the main thread.
+Request getContactList(ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 // Social notices. "snsnews/snsnewsList" {toPage} (no field without a page): a page of notices in
 // `data`; "snsnews/updateNewsStatus" {newsId}: marks one read; "snsnews/deleteSnsNews"

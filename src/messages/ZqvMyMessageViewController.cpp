@@ -171,7 +171,7 @@ void MyMessages::resquestinitSystemData() {
 void MyMessages::resquestinitData() {
     ViewLoading::beginLoading(view());
     std::weak_ptr<MyMessages> weak = sharedSelf(this);
-    requests().add(PCMNWE::getContactList([weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::getContactList({}, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
