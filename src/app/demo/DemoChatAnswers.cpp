@@ -253,21 +253,6 @@ std::optional<Reply> indexDetail(const Request& r) {
     return Reply{200, accepted(std::move(reply))};
 }
 
-// A notice names its question by number: 3 is the community's "QA003".
-std::optional<Reply> questionById(const Request& r) {
-    auto list = r.fixtures.read("qa/questionList");
-    const auto number = wholeNumber(r.field("qtId"));
-    if (!list || !number) return std::nullopt;
-    const std::string qtId = pf::format("QA%03ld", *number);
-    for (const auto& q : (*list)["data"].arr()) {
-        if (q["qtId"].toString() != qtId) continue;
-        Value reply = r.fixtureOrSuccess();
-        reply.set("data", q);
-        return Reply{200, accepted(std::move(reply))};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 void addChatAnswers(AnswerTable& table) {
@@ -280,7 +265,6 @@ void addChatAnswers(AnswerTable& table) {
     table.add("snsnews/updateNewsStatus", readNotice);
     table.add("snsnews/deleteSnsNews", deleteNotice);
     table.add("snsindex/getIndexDetail", indexDetail);
-    table.add("qa/getQuestionsById", questionById);
 }
 
 }  // namespace demo
