@@ -5,28 +5,31 @@
 
 namespace pf {
 namespace {
-// A singleton is first used on whichever thread needs it (background work, the demo service's
-// thread), so hooks are registered from more than one thread.
-std::mutex& hooksMutex() {
-    static std::mutex m;
-    return m;
-}
-std::vector<std::function<void()>>& hooks() {
-    static std::vector<std::function<void()>> h;
+// State made first on a background thread (the picture cache's trim reads the input limits)
+// registers its hook while the main thread registers others: the list is guarded.
+struct ResetHooks {
+    std::mutex mutex;
+    std::vector<std::function<void()>> hooks;
+};
+
+ResetHooks& resetHooks() {
+    static ResetHooks h;
     return h;
 }
 }  // namespace
 
 void registerReset(std::function<void()> hook) {
-    std::lock_guard<std::mutex> lock(hooksMutex());
-    hooks().push_back(std::move(hook));
+    auto& h = resetHooks();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    h.hooks.push_back(std::move(hook));
 }
 
 void resetAll() {
     std::vector<std::function<void()>> copy;
     {
-        std::lock_guard<std::mutex> lock(hooksMutex());
-        copy = hooks();
+        auto& h = resetHooks();
+        std::lock_guard<std::mutex> lock(h.mutex);
+        copy = h.hooks;
     }
     for (auto it = copy.rbegin(); it != copy.rend(); ++it) (*it)();
 }
