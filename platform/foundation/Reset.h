@@ -1,7 +1,6 @@
 #pragma once
 // Process-wide state of the platform registers a reset hook here, so that a test can
-// start from a clean slate (platform::resetAll()) without restarting the process. Hooks may be
-// registered from any thread.
+// start from a clean slate (platform::resetAll()) without restarting the process.
 #include <functional>
 
 namespace pf {

@@ -9,7 +9,6 @@
 #include "app/PanesFixture.h"
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/GlobalUtils+Member.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Screen.h"
 #include "platform/draw/Contrast.h"

@@ -94,7 +94,7 @@ TEST_F(MemberLists, AnotherMembersListsWithoutAName) {
 }
 
 TEST_F(MemberLists, OwnQuestionsShowTheirMarksAndATapClearsTheNewAnswers) {
-    service.notFound({"qa/getQuestionsById"});  // what the screens opened ask for on their own
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
     harness::logIn("M1");
     service.reply(kQuestionList, rowsReply({question("Q1", json(R"({"memberId":"M1","state":"0","newanswerNums":"2"})")),
                                             question("Q2", json(R"({"memberId":"M1","newanswerNums":"3","xsScore":"50"})"))}));
@@ -114,7 +114,7 @@ TEST_F(MemberLists, OwnQuestionsShowTheirMarksAndATapClearsTheNewAnswers) {
 }
 
 TEST_F(MemberLists, ARowOfAnotherPageOpensTheDetailByTheAsker) {
-    service.notFound({"qa/getQuestionsById"});  // what the screens opened ask for on their own
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
     harness::logIn("M1");
     service.reply(kQuestionList, rowsReply({}));
     open(Value::makeDict({{"isMyCommunity", true}}));

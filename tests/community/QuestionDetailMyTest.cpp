@@ -172,7 +172,7 @@ TEST_F(AskersDetail, EveryRowMenuIsAnotherMembersWithoutLogin) {
 }
 
 TEST_F(AskersDetail, EditOpensTheComposerOnTheQuestion) {
-    service.notFound({"member/detailsSecurity", "score/queryScore"});  // what the screens opened ask for on their own
+    service.notFound({"member/detailsSecurity", "score/queryScore"});  // the composer's own requests
     open(answersNamed(1), json(R"({"state":"1"})"));
     ASSERT_TRUE(d->tap("编辑"));
     d->pump(1);

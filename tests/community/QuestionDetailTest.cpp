@@ -250,7 +250,7 @@ TEST_F(QuestionDetail, RowMenusFollowAuthorshipAndTheAdministratorFlag) {
 }
 
 TEST_F(QuestionDetail, MenuEntriesOpenTheComposerTheReportAndTheComments) {
-    service.notFound({"aw/anAnList"});  // what the screens opened ask for on their own
+    service.notFound({"aw/anAnList"});  // the comments screen's own list
     harness::logIn("M1");
     open({answer("a1", json(R"({"memberId":"M2","awList":[{"answerId":"c1","answerContent":"评1","answerType":"1"}]})"))});
     ASSERT_TRUE(chooseFromRowMenu("回答a1", "评论"));

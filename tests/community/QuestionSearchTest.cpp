@@ -164,7 +164,7 @@ TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
 }
 
 TEST_F(QuestionSearch, AQuestionOpensWithItsWholeRecord) {
-    service.notFound({"aw/answersList"});  // what the screens opened ask for on their own
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
     harness::logIn("M1");
     open(false);
     service.reply(kQuestionList, rowsReply({question("Q1", json(R"({"memberId":"M1"})")), question("Q2")}));

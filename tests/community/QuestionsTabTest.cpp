@@ -148,7 +148,7 @@ TEST_F(QuestionsTab, RowHeightsFollowTheTitleTextPhotosAndTheLastRow) {
 }
 
 TEST_F(QuestionsTab, RowsOpenTheDetailOfTheirKindAndAvatarsTheHomePage) {
-    service.notFound({"qa/getQuestionsById"});  // what the screens opened ask for on their own
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
     harness::logIn("M1");
     open({question("Q1", json(R"({"memberId":"M1"})")), question("Q2", json(R"({"memberId":"M2"})"))});
     const struct {

@@ -23,9 +23,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/Window.h"
+#include "support/Reply.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
-#include "support/Reply.h"
 
 namespace hoteltest {
 
@@ -50,10 +50,17 @@ inline std::vector<Value> hotels(const std::string& prefix, int count, const std
 
 // A reply of "hotelOfHte/getHotelInfo": the counts ride in `result`.
 inline Value listReply(const std::vector<Value>& rows, long totalCount, const std::string& code = "1000") {
-    return harness::merged(harness::replyWithData(code, Value(Value::Array(rows)), "m"),
-                           R"({"result":{"cityCount":3,"totalCount":")" + std::to_string(totalCount) + R"("}})");
+    Value data = Value::makeArray();
+    for (const auto& r : rows) data.push(r);
+    Value out = harness::replyWithData(code, data, "m");
+    out.dict()["result"].set("cityCount", 3);
+    out.dict()["result"].set("totalCount", std::to_string(totalCount));
+    return out;
 }
 
+inline Value reply(const std::string& code, const Value& data = Value::makeArray()) {
+    return harness::replyWithData(code, data, "m");
+}
 
 // A screen that stands in for the hotel detail.
 class DetailStandIn : public pf::ViewController {
@@ -128,14 +135,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // The fields the screen sent (the envelope and signature left out).
-    static Value callerFields(const harness::RecordedRequest& r) {
-        Value out = Value::makeDict();
-        for (const auto& [k, v] : r.fields.dict()) {
-            if (k.rfind("ai.", 0) == 0 || k.rfind("bi.", 0) == 0 || k == "sign" || k == "sid") continue;
-            out.set(k, v);
-        }
-        return out;
-    }
+    static Value callerFields(const harness::RecordedRequest& r) { return harness::callerFields(r); }
 
     harness::FakeService service;
     std::unique_ptr<pf::ScreenDriver> d;

@@ -17,7 +17,6 @@
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
-#include "support/Reply.h"
 
 namespace hoteltest {
 namespace {
@@ -180,7 +179,7 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsGoesThroughTheSheetAndT
     prepayWithPoints(200000);  // 179000 points cover 358
     fill({"韩梅梅"});
     EXPECT_EQ(price(), "￥0");
-    service.reply(kSaveOrder, harness::replyWithData("1000", json(R"({"serialId":"777","getScore":"0"})"), "m"));
+    service.reply(kSaveOrder, reply("1000", json(R"({"serialId":"777","getScore":"0"})")));
     book("预付");
     EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
     EXPECT_TRUE(d->sees("护照:G12345678"));
@@ -226,7 +225,7 @@ TEST_F(HotelBookingOrderTest, ThePointsSheetClosesWithoutBooking) {
 TEST_F(HotelBookingOrderTest, PayAtHotelGoesToTheSuccessPage) {
     open(writePlan("0"));
     fill();
-    service.reply(kSaveOrder, harness::replyWithData("1000", Value::makeDict({{"serialId", "123"}, {"getScore", "35"}}), "m"));
+    service.reply(kSaveOrder, reply("1000", Value::makeDict({{"serialId", "123"}, {"getScore", "35"}})));
     book("预订");
     d->pump(1);
     auto page = lastOpened(Routes::kPaySuccess);
@@ -262,7 +261,7 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     EXPECT_EQ(pointsField()->text(), "150000");
     EXPECT_EQ(price(), "￥366");
     fill();
-    service.reply(kSaveOrder, harness::replyWithData("1000", json(R"([{"serialId":"456","getScore":"8"}])"), "m"));
+    service.reply(kSaveOrder, reply("1000", json(R"([{"serialId":"456","getScore":"8"}])")));
     book("预付");
     ASSERT_TRUE(keypad().up());
     ASSERT_TRUE(keypad().type("123456", 1));
@@ -285,9 +284,9 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     d->pump(0);
     for (const char* line : {"￥ 358 * 2间 *1晚", "-￥ 300", "-￥ 50"}) EXPECT_TRUE(d->sees(line)) << line;
     // Paid, the success page has the bare serial number as "TH…" and the order's points.
-    service.reply("/pay/alipay/gopay", harness::replyWithData("1000", Value("signed"), "m"));
+    service.reply("/pay/alipay/gopay", reply("1000", Value("signed")));
     service.reply("hotelOfHte/searchOrder",
-                  harness::replyWithData("1000", json(R"({"stayInfoEntity":{"cityOrder":{"serialId":"TH456","orderStatus":"2"}}})"), "m"));
+                  reply("1000", json(R"({"stayInfoEntity":{"cityOrder":{"serialId":"TH456","orderStatus":"2"}}})")));
     ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
     d->pump(1);
     EXPECT_EQ(service.lastRequest("/pay/alipay/gopay")->fields["orderNum"].asString(), "TH456");
@@ -311,9 +310,9 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
 // ---- A guarantee: handed on unposted, sent by the guarantee form ----
 
 TEST_F(HotelBookingOrderTest, AGuaranteeIsHandedOnUnpostedAndTheGuaranteeFormSendsIt) {
-    service.reply("hotelOfHte/getCardTypeList", harness::replyWithData("1000", json(R"([{"cardName":"招商银行"}])"), "m"));
-    service.reply("hotelOfHte/checkCardNo", harness::replyWithData("1000", Value::makeArray(), "m"));
-    service.reply(kSaveOrder, harness::replyWithData("1000", json(R"({"serialId":"9001"})"), "m"));
+    service.reply("hotelOfHte/getCardTypeList", reply("1000", json(R"([{"cardName":"招商银行"}])")));
+    service.reply("hotelOfHte/checkCardNo", reply("1000"));
+    service.reply(kSaveOrder, reply("1000", json(R"({"serialId":"9001"})")));
     open(writePlan("1"), "2016-02-28", "2016-03-02");
     ASSERT_TRUE(addRooms(1));
     fill();

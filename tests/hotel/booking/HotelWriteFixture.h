@@ -27,7 +27,6 @@
 #include "support/Member.h"
 #include "support/PayKeypad.h"
 #include "support/Pickers.h"
-#include "support/Reply.h"
 
 namespace hoteltest {
 
@@ -80,8 +79,8 @@ protected:
         harness::logIn("M1");
         setPoints(0);
         setCoupons({});
-        service.reply(kTravellers, harness::replyWithData("1000", json(kGuestList), "m"));
-        service.reply(kContacts, harness::replyWithData("1000", json(kContactList), "m"));
+        service.reply(kTravellers, reply("1000", json(kGuestList)));
+        service.reply(kContacts, reply("1000", json(kContactList)));
         AccountRoutes::registerRoutes();
         CommonInfoRoutes::registerRoutes();
         for (const char* route : {Routes::kPaySuccess, Routes::kSetPayPassword}) {
@@ -95,12 +94,12 @@ protected:
     }
 
     void setPoints(long usable) {
-        service.reply(kScore, harness::replyWithData("1000", Value::makeDict({{"usable_score", std::to_string(usable)}}), "m"));
+        service.reply(kScore, reply("1000", Value::makeDict({{"usable_score", std::to_string(usable)}})));
     }
     void setCoupons(const std::vector<Value>& coupons) {
         Value list = Value::makeArray();
         for (const auto& c : coupons) list.push(c);
-        service.reply(kCoupons, harness::replyWithData("1000", list, "m"));
+        service.reply(kCoupons, reply("1000", list));
     }
     harness::PayKeypad keypad() const { return harness::PayKeypad(*d); }
     void setPassword(const std::string& digits) { GlobalUtils::setSecret("zhifuPwd", StringCommon::md5(digits)); }

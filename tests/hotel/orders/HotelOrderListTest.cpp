@@ -46,7 +46,9 @@ Value hotelItem(const std::string& number, const std::string& status, const std:
 }
 
 Value page(const std::vector<Value>& items, const std::string& code = "1000") {
-    return harness::replyWithData(code, Value(Value::Array(items)), "m");
+    Value data = Value::makeArray();
+    for (const auto& item : items) data.push(item);
+    return harness::replyWithData(code, data, "m");
 }
 
 std::vector<Value> many(int count, const std::string& prefix, const std::string& day) {

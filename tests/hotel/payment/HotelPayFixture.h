@@ -16,7 +16,6 @@
 #include "platform/controllers/ShownAlert.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
-#include "support/Member.h"
 #include "support/PayKeypad.h"
 
 namespace hotelpaytest {
@@ -33,7 +32,7 @@ protected:
         FlightRoutes::registerRoutes();
         AccountRoutes::registerRoutes();
         HotelRoutes::registerRoutes();
-        harness::logIn("M1");
+        defaults().setString("usermemberid", "M1");
         Router::registerScreen(Routes::kPaySuccess, [this](const Value& params) {
             successPages.push_back(params);
             return std::make_shared<pf::ViewController>();

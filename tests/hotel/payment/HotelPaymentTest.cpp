@@ -12,12 +12,14 @@
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/WeChatClient.h"
 #include "support/Reply.h"
-#include "support/PayKeypad.h"
 
 using namespace hotelpaytest;
 
 namespace {
 
+Value payOrderReply(const Value& data, const std::string& code = "1000") {
+    return harness::replyWithData(code, data, "m");
+}
 
 }  // namespace
 
@@ -59,7 +61,7 @@ TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
 }
 
 TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
-    service.reply("/pay/alipay/gopay", harness::replyWithData("1000", "signed-order", "m"));
+    service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
     orderReported("2");
     open(makeOrder());
     ASSERT_TRUE(d->tap("支付")) << d->lastError();
@@ -98,11 +100,11 @@ TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
         const char* expected;
     };
     const Case cases[] = {
-        {"cancelled", harness::replyWithData("1000", "s", "m"), "6001", "用户中途取消"},
-        {"other status", harness::replyWithData("1000", "s", "m"), "4000", "订单支付失败"},
-        {"paid by Alipay's word, the order still awaiting payment", harness::replyWithData("1000", "s", "m"), "9000",
+        {"cancelled", payOrderReply("s"), "6001", "用户中途取消"},
+        {"other status", payOrderReply("s"), "4000", "订单支付失败"},
+        {"paid by Alipay's word, the order still awaiting payment", payOrderReply("s"), "9000",
          PaymentFlow::kConfirming},
-        {"refused order", harness::replyWithData("2001", "", "m"), nullptr, "您的支付好像出现了问题，请重新支付"},
+        {"refused order", payOrderReply("", "2001"), nullptr, "您的支付好像出现了问题，请重新支付"},
         {"failed order", Value(), nullptr, "您的支付好像出现了问题，请重新支付"},
     };
     for (const auto& c : cases) {
@@ -337,7 +339,7 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
         EXPECT_EQ(alertMessage(), c.expected);
         ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().front()));
         d->pump(1);
-        harness::logIn("M1");
+        defaults().setString("usermemberid", "M1");
         defaults().setString("isOnoff", "1");
     }
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 3u);
@@ -356,7 +358,7 @@ TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
 // No payment of an amount below zero is asked for: refused with the screen's failure text, and
 // neither the payment order nor a debit is posted.
 TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
-    service.reply("/pay/alipay/gopay", harness::replyWithData("1000", "signed-order", "m"));
+    service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
     struct Case {
         long roomPrice;  // one room, one night; no points or voucher
         const char* way;
