@@ -108,6 +108,7 @@ TEST_F(PushRouter, TheDetailKeyIsTheFirstOfTheOrderThatThePayloadHolds) {
 }
 
 TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
+    service.notFound({"chat/viewMessages"});  // the chat's own list
     service.reply("common/startup", startupReply("{}"));
     launch();
     driver.pump(3);
