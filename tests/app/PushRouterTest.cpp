@@ -108,7 +108,7 @@ TEST_F(PushRouter, TheDetailKeyIsTheFirstOfTheOrderThatThePayloadHolds) {
 }
 
 TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
-    service.notFound({"chat/viewMessages"});  // what the screens opened ask for on their own
+    service.notFound({"chat/viewMessages"});  // the chat's own list
     service.reply("common/startup", startupReply("{}"));
     launch();
     driver.pump(3);

@@ -204,7 +204,7 @@ TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
     service.notFound({"snsindex/getIndexDetail"});  // what the screens opened ask for on their own
     logIn();
     service.reply("task/isTask", harness::reply("1000", R"({"total":"1","isPushed":"T","readPushCount":"0"})", "m"));
-    service.notFound({"task/toTask"});  // the message feed's own
+    service.notFound({"task/toTask", "snsindex/getIndexDetail"});  // the message centres' own
     start();
     d.pump(1);
     NotificationDataManager::sharedDataManager()->string_message.set(std::string("newMessage"));

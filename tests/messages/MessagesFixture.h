@@ -102,6 +102,10 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppRoutes::registerAll();
+        // What the screens a message opens ask for on their own (a chat, a question, the travel
+        // notes); a test that reads an answer scripts it.
+        service.notFound({"chat/viewMessages", "qa/getQuestionsById", "aw/answersList", "qa/questionList",
+                          "snsindex/getIndexDetail"});
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         // A phone without a camera (as the simulator), two photos in its library.
         auto& photos = pf::PhotoLibrary::shared();
