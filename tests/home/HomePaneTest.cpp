@@ -201,7 +201,6 @@ TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
 // A new `string_message` while the pane shows opens the older message centre, refreshing; the
 // important-messages button opens the newer one and clears the icon badge.
 TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
-    service.notFound({"snsindex/getIndexDetail"});  // what the screens opened ask for on their own
     logIn();
     service.reply("task/isTask", harness::reply("1000", R"({"total":"1","isPushed":"T","readPushCount":"0"})", "m"));
     service.notFound({"task/toTask", "snsindex/getIndexDetail"});  // the message centres' own

@@ -53,7 +53,6 @@ TEST_F(Contacts, NewestFirstWithPicturesAndUnreadMarks) {
 }
 
 TEST_F(Contacts, ARowOpensTheChatAndAnAvatarTheContactsPage) {
-    service.notFound({"chat/viewMessages"});  // what the screens opened ask for on their own
     service.reply(kContactsPath, listOf({contact("M201", "小王", "2016-05-04 09:00:00"),
                                          contact(kMemberId, "小王", "2016-05-03 09:00:00"), contact("M203", "", "2016-05-02 09:00:00")}));
     openLists(false, "我的聊天");

@@ -132,7 +132,6 @@ TEST_F(MessageCentre, OnlySystemMessagesLeaveTheFirstPageEmpty) {
 }
 
 TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
-    service.notFound({"qa/questionList"});  // what the screens opened ask for on their own
     // A feed long enough to scroll: the menu still shows from its top.
     std::vector<Message> many;
     for (int i = 0; i < 12; ++i) many.push_back(Message("消息" + std::to_string(i), pf::format("2026-01-15 09:%02d:00", i)));

@@ -82,7 +82,6 @@ struct MyMessages : ListsTest {
 };
 
 TEST_F(MyMessages, ContactsStandByDayWithTheUnreadBadge) {
-    service.notFound({"chat/viewMessages"});  // what the screens opened ask for on their own
     service.reply(kContactsPath, listOf({contactOn("M201", "小王", "2016-05-03 09:10:00"),
                                          contactOn("M202", "小赵", "2016-05-04 08:00:00", 2),
                                          contactOn("M203", "小钱", "2016-05-03 21:00:00")}));
@@ -162,7 +161,6 @@ TEST_F(MyMessages, TwoKindsOfNoticeWithTheirTimesAndNames) {
 }
 
 TEST_F(MyMessages, ANoticeOpensItsQuestionAsTheServiceSentIt) {
-    service.notFound({"aw/answersList"});  // what the screens opened ask for on their own
     service.reply(kNoticesPath, listOf({questionNotice("answerQt", "小李", "2026-01-15 08:30:00")}));
     open();
     struct Case {

@@ -48,7 +48,6 @@ std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
-    service.notFound({"qa/getQuestionsById"});  // what the screens opened ask for on their own
     const std::string L = "NotificationNewTableViewController";
     struct Case {
         const char* type;
