@@ -52,6 +52,18 @@ std::shared_ptr<VXCalendarViewDayCell> dayCell(VXCalendarView& view, double date
     return nullptr;
 }
 
+// The day cell on screen showing `date` in the section of its own month; nullptr when not shown.
+std::shared_ptr<VXCalendarViewDayCell> shownDay(const pf::ScreenDriver& d, double date) {
+    for (const auto& v : d.visibleViews()) {
+        auto day = std::dynamic_pointer_cast<VXCalendarViewDayCell>(v);
+        if (!day || day->date != date) continue;
+        const auto c = pf::Calendar::current().components(day->date);
+        const auto m = pf::Calendar::current().components(day->month);
+        if (c.year == m.year && c.month == m.month) return day;
+    }
+    return nullptr;
+}
+
 // A month view filling a plain screen.
 std::shared_ptr<VXCalendarView> showMonthView(pf::ScreenDriver& d, const std::shared_ptr<DayTaps>& taps = nullptr) {
     auto screen = std::make_shared<pf::ViewController>();
@@ -245,7 +257,7 @@ protected:
         return calendar;
     }
     bool tapDay(double day) {
-        auto cell = dayCell(*calendar->calendarView(), day);
+        auto cell = shownDay(d, day);
         if (!cell) {
             ADD_FAILURE() << "no cell on screen for " << day;
             return false;
@@ -278,14 +290,13 @@ TEST_F(DateScreen, OneWayShowsTheLowestPricesOfTheNextThirtyOneDays) {
     EXPECT_EQ(fields["dstCity"].asString(), "SHA");
     EXPECT_EQ(fields["startDate"].asString(), "2026-01-15");
     EXPECT_EQ(fields["endDate"].asString(), "2026-02-14");
-    auto& view = *calendar->calendarView();
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 16))->holidayLabel()->text(), "￥760");
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 17))->holidayLabel()->text(), "￥650");
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 18))->holidayLabel()->text(), "");
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 20))->backgroundColor, pf::Color::rgb255(240, 60, 70));
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 16))->holidayLabel()->text(), "￥760");
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 17))->holidayLabel()->text(), "￥650");
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 18))->holidayLabel()->text(), "");
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 20))->backgroundColor, pf::Color::rgb255(240, 60, 70));
 
     // Days before today are inert; today and later answer at 00:00.
-    EXPECT_FALSE(dayCell(view, shanghai(2026, 1, 14))->isEnabled());
+    EXPECT_FALSE(shownDay(d, shanghai(2026, 1, 14))->isEnabled());
     tapDay(shanghai(2026, 1, 14));
     EXPECT_TRUE(answers->oneWay.empty());
     tapDay(shanghai(2026, 1, 15));
@@ -295,7 +306,7 @@ TEST_F(DateScreen, OneWayShowsTheLowestPricesOfTheNextThirtyOneDays) {
     nav->popToViewController(opener, false);
     service.drop(CalendarController::kLowestPricePath);
     openShared(false, shanghai(2026, 1, 20));
-    EXPECT_EQ(dayCell(*calendar->calendarView(), shanghai(2026, 1, 16))->holidayLabel()->text(), "");
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 16))->holidayLabel()->text(), "");
     nav->popToViewController(opener, false);
     TRFlightSingleton::shareInstance()->arriveCityCode = "";
     openShared(false, shanghai(2026, 1, 20));
@@ -306,12 +317,11 @@ TEST_F(DateScreen, AReturnTripTakesTheDepartureThenTheReturn) {
     service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[]})"));
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));
     EXPECT_TRUE(d.sees(CalendarController::kDepartPrompt));
-    auto& view = *calendar->calendarView();
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 23))->backgroundColor, pf::Color::rgb255(118, 64, 255));
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 23))->backgroundColor, pf::Color::rgb255(118, 64, 255));
 
     // Departure on the 25th, after the return day: the return mark goes.
     tapDay(shanghai(2026, 1, 25));
-    EXPECT_EQ(view.returnDate(), std::nullopt);
+    EXPECT_NE(shownDay(d, shanghai(2026, 1, 23))->backgroundColor, pf::Color::rgb255(118, 64, 255));
     d.pump(0.6);
     EXPECT_TRUE(d.sees(CalendarController::kReturnPrompt));
     EXPECT_FALSE(promptOnWindow(CalendarController::kDepartPrompt));
@@ -351,10 +361,9 @@ TEST_F(DateScreen, TheWayOutsPricesNeverOverwriteTheWayBacks) {
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));  // the way out is asked
     tapDay(shanghai(2026, 1, 21));                                     // the way back is asked
     d.pump(1.5);  // the way out's answer is due now, the way back's later
-    auto& view = *calendar->calendarView();
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 28))->holidayLabel()->text(), "");
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 28))->holidayLabel()->text(), "");
     d.pump(1.5);
-    EXPECT_EQ(dayCell(view, shanghai(2026, 1, 28))->holidayLabel()->text(), "￥222");
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 28))->holidayLabel()->text(), "￥222");
 }
 
 TEST_F(DateScreen, LeavingWhileThePromptMovesLeavesNoPrompt) {
@@ -406,7 +415,7 @@ TEST_F(DateScreen, ThePresentedReturnLegRefusesDaysBeforeTheDeparture) {
     EXPECT_TRUE(d.sees(CalendarController::kPresentedTitle));
     ASSERT_EQ(priceRequests().size(), 1u);
     EXPECT_EQ(priceRequests()[0].fields["orgCity"].asString(), "SHA");  // the way back
-    EXPECT_EQ(dayCell(*calendar->calendarView(), shanghai(2026, 1, 22))->backgroundColor, pf::Color::rgb255(118, 64, 255));
+    EXPECT_EQ(shownDay(d, shanghai(2026, 1, 22))->backgroundColor, pf::Color::rgb255(118, 64, 255));
 
     tapDay(shanghai(2026, 1, 19));
     EXPECT_TRUE(d.sees(CalendarController::kReturnTooEarly));

@@ -7,7 +7,7 @@
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
-#include "flight/order/NewWriteOrderCell.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 
@@ -20,25 +20,47 @@ using Panel = NewSelectTicketView;
 
 class FilterPanel : public FlightListTest {
 protected:
-    std::shared_ptr<Panel> panel;
-    void openPanel(const std::string& flights) {
-        panel = Panel::newSelectTicketViewWithDepartCity("北京", "上海");
-        panel->setTotalFlightArray(NewFlightModel::arrayOfModelsFromDictionaries(json(flights)));
-        panel->setFrame({0, 300, 375, 258});
-        d.window()->addSubview(panel);
-        d.pump(0);
+    // Opens the list on a day of `flights`.
+    void openDay(const std::string& flights) {
+        service.reply(ListScreen::kFlightListPath, okReply(flights));
+        openList();
     }
-    void tick(Panel::Category category, long row, long section = 0) {
-        panel->btnClick(*categoryButton(category));
-        d.pump(0);
-        ASSERT_TRUE(panel->selectTableView()->tapRow({section, row}));
-        d.pump(0);
+    // Shows a category of the open panel and taps one of its options.
+    void tick(const char* category, const std::string& option) {
+        tapOrFail(category, 0);
+        tapOrFail(option, 0);
     }
-    std::shared_ptr<pf::Button> categoryButton(Panel::Category category) {
-        const char* titles[] = {Panel::kTimeTitle, Panel::kCompanyTitle, Panel::kStyleTitle, Panel::kCabinTitle,
-                                Panel::kAirportTitle};
-        return d.findAs<pf::Button>(titles[category]);
+    // The option rows of the category shown, top to bottom, and those ticked.
+    std::vector<std::string> options(bool tickedOnly = false) {
+        std::vector<std::string> out;
+        auto table = d.findAs<pf::TableView>(Panel::kOptionsId);
+        if (!table) return out;
+        const pf::Point start = table->contentOffset();
+        for (long s = 0; s < table->numberOfSections(); ++s) {
+            for (long r = 0; r < table->numberOfRowsInSection(s); ++r) {
+                table->scrollToRowAtIndexPath({s, r}, pf::TableViewScrollPosition::None, false);
+                table->layoutIfNeeded();
+                auto cell = table->cellForRowAtIndexPath({s, r});
+                if (!cell) continue;
+                auto mark = std::dynamic_pointer_cast<pf::ImageView>(cell->accessoryView());
+                const std::string image = mark && mark->image() ? mark->image()->name() : "";
+                if (!tickedOnly || image == "sift_check" || image == "sift_checked") {
+                    out.push_back(cell->textLabel()->text());
+                }
+            }
+        }
+        table->setContentOffset(start);
+        d.pump(0);
+        return out;
     }
+    std::vector<std::string> ticked() { return options(true); }
+    // Whether a category button is marked as holding a choice other than "any".
+    bool marked(const char* category) {
+        auto button = d.findAs<pf::Button>(category);
+        auto image = button ? button->backgroundImageForState(pf::ControlState::Normal) : nullptr;
+        return image && image->name() == "gbgo";
+    }
+    bool filterSelected() { return d.findAs<CustomBtn>(ListScreen::kFilterTitle)->isSelected(); }
 };
 
 TEST(FilterSlots, DepartureHoursFallInTheirSlots) {
@@ -54,126 +76,179 @@ TEST(FilterSlots, DepartureHoursFallInTheirSlots) {
     for (const auto& c : cases) EXPECT_EQ(Panel::slotOf(c.time), c.slot) << c.time;
 }
 
+// One price for every flight: the list's high-to-low order keeps the order the panel hands over.
 TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
-    openPanel("[" + flightJson("E1", "19:00", "[" + economy("1") + "]") + "," +
-              flightJson("M1", "08:00", "[" + economy("2") + "]") + "," +
-              flightJson("N1", "13:00", "[" + economy("3") + "]") + "]");
-    tick(Panel::Time, 4);
-    tick(Panel::Time, 2);
-    EXPECT_EQ(numbers(panel->backSelectArray()), (std::vector<std::string>{"E1", "M1"}));
-    EXPECT_TRUE(panel->markerOn(Panel::Time));
-    tick(Panel::Time, 4);
-    tick(Panel::Time, 2);
-    EXPECT_TRUE(panel->isTicked(Panel::Time, Panel::kAnyTime));
-    EXPECT_FALSE(panel->markerOn(Panel::Time));
-    EXPECT_EQ(panel->backSelectArray().size(), 3u);
+    std::string quick = flightJson("K9", "09:00", "[" + economy("5") + "]");
+    quick.replace(quick.find("AB航空"), std::string("AB航空").size(), "东方快线");
+    auto day = [&](const char* m1Time) {
+        return "[" + flightJson("E1", "19:00", "[" + economy("5") + "]") + "," +
+               flightJson("M1", m1Time, "[" + economy("5") + "]") + "," +
+               flightJson("N1", "13:00", "[" + economy("5") + "]") + "," + quick + "]";
+    };
+    openDay(day("08:00"));
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    EXPECT_EQ(ticked(), std::vector<std::string>{"不限"});
+    tick(Panel::kTimeTitle, "18:00--24:00");
+    tick(Panel::kTimeTitle, "06:00--12:00");
+    EXPECT_EQ(ticked(), (std::vector<std::string>{"06:00--12:00", "18:00--24:00"}));
+    EXPECT_TRUE(marked(Panel::kTimeTitle));
+    tapOrFail(Panel::kSureTitle);
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"E1", "M1", "K9"}));
 
-    // Aircraft size filters nothing; an airline without "航空" in its name keeps its flights.
-    tick(Panel::Style, 1);
-    EXPECT_EQ(panel->backSelectArray().size(), 3u);
-    auto other = NewFlightModel::fromDictionary(json(flightJson("K9", "09:00", "[" + economy("5") + "]")));
-    other->airlineName = "东方快线";
-    auto flights = panel->totalFlightArray();
-    flights.push_back(other);
-    panel->setTotalFlightArray(flights);
-    tick(Panel::Company, 2);
-    EXPECT_EQ(numbers(panel->backSelectArray()), std::vector<std::string>{"K9"});
+    // The choices stay between openings; unticking both goes back to "any".
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    EXPECT_TRUE(marked(Panel::kTimeTitle));
+    tick(Panel::kTimeTitle, "18:00--24:00");
+    tick(Panel::kTimeTitle, "06:00--12:00");
+    EXPECT_EQ(ticked(), std::vector<std::string>{"不限"});
+    EXPECT_FALSE(marked(Panel::kTimeTitle));
+    // Aircraft size filters nothing.
+    tick(Panel::kStyleTitle, "大飞机");
+    tapOrFail(Panel::kSureTitle);
+    EXPECT_EQ(shownFlights().size(), 4u);
 
-    // A flight's slot follows its departure time when the panel gets the flights again.
-    tick(Panel::Company, 0);
-    tick(Panel::Time, 2);
-    EXPECT_EQ(numbers(panel->backSelectArray()), (std::vector<std::string>{"M1", "K9"}));
-    flights[1]->departureTime = "2016-12-31 19:30";
-    panel->setTotalFlightArray(flights);
-    EXPECT_EQ(numbers(panel->backSelectArray()), std::vector<std::string>{"K9"});
+    // An airline without "航空" in its name keeps its flights.
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapOrFail(Panel::kCompanyTitle, 0);
+    EXPECT_EQ(options(), (std::vector<std::string>{"不限", "AB航空", "东方快线"}));
+    tapOrFail("东方快线", 0);
+    tapOrFail(Panel::kSureTitle);
+    EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
+
+    // A flight's slot follows its departure time when a new reply comes.
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tick(Panel::kCompanyTitle, "不限");
+    tick(Panel::kTimeTitle, "06:00--12:00");
+    tapOrFail(Panel::kSureTitle);
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"M1", "K9"}));
+    service.reply(ListScreen::kFlightListPath, okReply(day("19:30")));
+    tapOrFail("后一天");
+    EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
 }
 
 TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
     // F1 06:00 economy, 首都机场T3 → 虹桥机场; F2 11:59 first class, 南苑机场 → 浦东机场, another
-    // airline; F3 12:00 economy and first class, 首都机场 → 虹桥机场T2.
+    // airline; F3 12:00 economy and first class, 首都机场 → 虹桥机场T2. No cabin class is chosen,
+    // and the list is sorted early to late, the day's order.
     archiveAirports();
-    openPanel("[" + flightJson("F1", "06:00", "[" + economy("500") + "]", R"(,"depTerm":"T3")") + "," +
-              flightJson("F2", "11:59", "[" + first("1500") + "]",
-                         R"(,"depState":"南苑机场","arrState":"浦东机场","airlineName":"CD航空")") +
-              "," + flightJson("F3", "12:00", "[" + economy("600") + "," + first("1600") + "]", R"(,"arrTerm":"T2")") +
-              "]");
-    ASSERT_EQ(panel->leftAirArray().size(), 3u);
+    setCabinClass(Panel::kAnyCabin);
+    openDay("[" + flightJson("F1", "06:00", "[" + economy("500") + "]", R"(,"depTerm":"T3")") + "," +
+            flightJson("F2", "11:59", "[" + first("1500") + "]",
+                       R"(,"depState":"南苑机场","arrState":"浦东机场","airlineName":"CD航空")") +
+            "," + flightJson("F3", "12:00", "[" + economy("600") + "," + first("1600") + "]", R"(,"arrTerm":"T2")") +
+            "]");
+    tapOrFail(ListScreen::kTimeTitle);
+    ASSERT_EQ(shownFlights(), (std::vector<std::string>{"F1", "F2", "F3"}));
     struct Case {
         const char* name;
-        std::vector<std::pair<Panel::Category, std::pair<long, long>>> ticks;  // category, row and section
+        std::vector<std::pair<const char*, const char*>> ticks;  // category, option
         std::vector<std::string> kept;
     };
     const std::vector<Case> cases = {
         {"nothing chosen", {}, {"F1", "F2", "F3"}},
-        {"06:00 to 12:00: both ends of the slot", {{Panel::Time, {2, 0}}}, {"F1", "F2"}},
-        {"12:00 to 18:00", {{Panel::Time, {3, 0}}}, {"F3"}},
-        {"economy", {{Panel::Cabin, {1, 0}}}, {"F1", "F3"}},
-        {"first or business", {{Panel::Cabin, {2, 0}}}, {"F2", "F3"}},
-        {"the first airline", {{Panel::Company, {1, 0}}}, {"F1", "F3"}},
-        {"the second airline", {{Panel::Company, {2, 0}}}, {"F2"}},
-        {"both airlines", {{Panel::Company, {1, 0}}, {Panel::Company, {2, 0}}}, {"F1", "F2", "F3"}},
-        {"from 首都机场, a terminal too", {{Panel::Airport, {1, 0}}}, {"F1", "F3"}},
-        {"to 浦东机场", {{Panel::Airport, {1, 1}}}, {"F2"}},
-        {"to 虹桥机场, a terminal too", {{Panel::Airport, {2, 1}}}, {"F1", "F3"}},
-        {"economy from 首都机场 before noon", {{Panel::Time, {2, 0}}, {Panel::Cabin, {1, 0}}, {Panel::Airport, {1, 0}}}, {"F1"}},
+        {"06:00 to 12:00: both ends of the slot", {{Panel::kTimeTitle, "06:00--12:00"}}, {"F1", "F2"}},
+        {"12:00 to 18:00", {{Panel::kTimeTitle, "12:00--18:00"}}, {"F3"}},
+        {"economy", {{Panel::kCabinTitle, Panel::kEconomy}}, {"F1", "F3"}},
+        {"first or business", {{Panel::kCabinTitle, Panel::kFirstOrBusiness}}, {"F2", "F3"}},
+        {"the first airline", {{Panel::kCompanyTitle, "AB航空"}}, {"F1", "F3"}},
+        {"the second airline", {{Panel::kCompanyTitle, "CD航空"}}, {"F2"}},
+        {"both airlines", {{Panel::kCompanyTitle, "AB航空"}, {Panel::kCompanyTitle, "CD航空"}}, {"F1", "F2", "F3"}},
+        {"from 首都机场, a terminal too", {{Panel::kAirportTitle, "首都机场"}}, {"F1", "F3"}},
+        {"to 浦东机场", {{Panel::kAirportTitle, "浦东机场"}}, {"F2"}},
+        {"to 虹桥机场, a terminal too", {{Panel::kAirportTitle, "虹桥机场"}}, {"F1", "F3"}},
+        {"economy from 首都机场 before noon",
+         {{Panel::kTimeTitle, "06:00--12:00"}, {Panel::kCabinTitle, Panel::kEconomy}, {Panel::kAirportTitle, "首都机场"}},
+         {"F1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        panel->cleanSelect();
-        d.pump(0);
-        for (const auto& [category, at] : c.ticks) tick(category, at.first, at.second);
-        EXPECT_EQ(numbers(panel->backSelectArray()), c.kept);
+        tapOrFail(ListScreen::kFilterTitle, 0);
+        tapOrFail(Panel::kClearTitle, 0);
+        for (const auto& [category, option] : c.ticks) {
+            tapOrFail(category, 0);
+            // The options from their top, scrolled until the option shows uncovered.
+            d.dragList(0, 400, Panel::kOptionsId);
+            d.pump(1);
+            for (int i = 0; i < 4; ++i) {
+                auto shown = d.find(option);
+                if (shown && !d.coverOf(shown)) break;
+                d.dragList(0, -60, Panel::kOptionsId);
+                d.pump(1);
+            }
+            tapOrFail(option, 0);
+        }
+        tapOrFail(Panel::kSureTitle);
+        EXPECT_EQ(shownFlights(), c.kept);
     }
 }
 
 TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
-    openPanel("[]");
-    EXPECT_EQ(panel->leftAirArray().size(), 1u);
-    EXPECT_EQ(panel->arriveAirArray().size(), 1u);
-    panel->removeFromSuperview();
+    openList();
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapOrFail(Panel::kAirportTitle, 0);
+    EXPECT_EQ(options(), (std::vector<std::string>{"不限", "不限"}));
+    nav->popToViewController(opener, false);
+    d.pump(0);
 
     archiveAirports();
-    auto list = openList();
+    service.reply(ListScreen::kFlightListPath, okReply(threeFlights()));
+    openList();
     auto terminal = flightJson("T3", "10:00", "[" + economy("700") + "]", R"(,"depTerm":"T3")");
     auto nanyuan = flightJson("NY", "11:00", "[" + economy("600") + "]", R"(,"depState":"南苑机场")");
     service.reply(ListScreen::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
     tapOrFail("后一天");
-    tapOrFail("筛选");
-    panel = list->selectView();
-    ASSERT_EQ(panel->leftAirArray().size(), 3u);
-    tick(Panel::Airport, 1);
-    EXPECT_EQ(panel->departDict()->airportName, "首都机场");
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapOrFail(Panel::kAirportTitle, 0);
+    EXPECT_EQ(options(), (std::vector<std::string>{"不限", "首都机场", "南苑机场", "不限", "浦东机场", "虹桥机场"}));
+    tapOrFail("首都机场", 0);
+    EXPECT_EQ(ticked(), (std::vector<std::string>{"首都机场", "不限"}));
     EXPECT_TRUE(d.sees("北京起飞"));
-    tapOrFail("确定");
-    EXPECT_EQ(numbers(list->listArray()), std::vector<std::string>{"T3"});
+    tapOrFail(Panel::kSureTitle);
+    EXPECT_EQ(shownFlights(), std::vector<std::string>{"T3"});
     tapOrFail("后一天");
-    EXPECT_EQ(numbers(list->listArray()), std::vector<std::string>{"T3"});
+    EXPECT_EQ(shownFlights(), std::vector<std::string>{"T3"});
 }
 
 TEST_F(FilterPanel, CabinChoiceIsStoredAtOnceAndClearBringsEverythingBack) {
-    auto list = openList();
-    tapOrFail("筛选");
-    panel = list->selectView();
-    tick(Panel::Cabin, 2);
+    openList();
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tick(Panel::kCabinTitle, "头等舱/商务舱");
     EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectedCabin"), "头等舱/商务舱");
     tapOrFail("取消");
     EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectedCabin"), "头等舱/商务舱");
     tapOrFail("后一天");
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB303"}));
-    EXPECT_EQ(list->listArray()[1]->lowestPrice, "1500");
+    const auto rows = shownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].flight, "AB202");
+    EXPECT_EQ(rows[1].flight, "AB303");
+    EXPECT_EQ(rows[1].price, "¥ 1500");
+    // The flights carry their first and business prices: low to high puts AB303 (1500) before
+    // AB202 (1700; 880 in economy).
+    tapOrFail(ListScreen::kPriceTitle);
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB303", "AB202"}));
 
-    tapOrFail("筛选");
+    tapOrFail(ListScreen::kFilterTitle);
     tapOrFail("清空");
     tapOrFail("确定");
-    EXPECT_EQ(list->listArray().size(), 3u);
-    EXPECT_FALSE(list->shaixuanBtn()->isSelected());
+    EXPECT_EQ(shownFlights().size(), 3u);
+    EXPECT_FALSE(filterSelected());
 
-    // Closing the cabin popup discards the panel: a new one starts from "any".
+    // A choice left in the panel by "取消" stays while the panel does; closing the cabin popup
+    // discards the panel: a new one starts from "any".
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tick(Panel::kTimeTitle, "06:00--12:00");
+    tapOrFail("取消");
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapOrFail(Panel::kTimeTitle, 0);
+    EXPECT_EQ(ticked(), std::vector<std::string>{"06:00--12:00"});
+    tapOrFail("取消");
     tapOrFail("AB航空 AB202");
     tapOrFail(FlightScrollView::kMoreTitle);
     ASSERT_TRUE(d.tapAt({10, 100}));
     d.pump(0);
-    EXPECT_FALSE(list->selectView());
+    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapOrFail(Panel::kTimeTitle, 0);
+    EXPECT_EQ(ticked(), std::vector<std::string>{"不限"});
 }
 
 class ReturnList : public FlightListTest {
@@ -188,8 +263,9 @@ protected:
     }
     void open() {
         back = std::make_shared<NewTicketRoundFlightListController>();
-        back->setOneFlightModel(NewFlightModel::fromDictionary(json(flightJson("AB202", "07:30", "[]"))));
-        back->oneFlightModel()->arriveTime = "2016-12-30 09:40";
+        auto outbound = NewFlightModel::fromDictionary(json(flightJson("AB202", "07:30", "[]")));
+        outbound->arriveTime = "2016-12-30 09:40";
+        back->setOneFlightModel(outbound);
         back->setOneCabinModel(NewCabinModel::fromDictionary(json(economy("620"))));
         back->setOneCangWeiStr("Y");
         back->setIsRoundTrip(true);
@@ -210,10 +286,13 @@ TEST_F(ReturnList, AsksForTheWayBackAndShowsTheOutboundFlight) {
     EXPECT_EQ(strip.fields["endDate"].asString(), "2017-01-03");
     EXPECT_EQ(strip.fields["orgCity"].asString(), "SHA");
     EXPECT_EQ(strip.fields["dstCity"].asString(), "PEK");
-    EXPECT_EQ(back->myNavView()->returnFlightLabel->text(), "2016-12-30  07:30-09:40  AB202  ￥620");
-    EXPECT_EQ(back->myNavView()->startCity->text(), "上海");
+    EXPECT_EQ(stripText(MyNavView::kReturnFlightId), "2016-12-30  07:30-09:40  AB202  ￥620");
+    auto from = d.find("上海"), to = d.find("北京");
+    ASSERT_TRUE(from && to);
+    EXPECT_LT(from->convertRectTo(from->bounds(), nullptr).x(), to->convertRectTo(to->bounds(), nullptr).x());
     EXPECT_EQ(back->title(), "上海-北京");
-    EXPECT_EQ(back->myNavView()->getHeight(), 125.0);
+    // The header is 125 points tall in round-trip mode: the flights start under it.
+    EXPECT_EQ(d.findAs<pf::TableView>(ListScreen::kTableId)->frame().y(), 20 + 125.0);
 }
 
 TEST_F(ReturnList, DayMovesStopAtTheDepartureDay) {
@@ -222,17 +301,19 @@ TEST_F(ReturnList, DayMovesStopAtTheDepartureDay) {
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2016-12-30");
     tapOrFail("前一天");
     EXPECT_EQ(frontAlertMessage(), "返程时间不能早于去程时间");
+    const size_t asked = service.requestCount(ListScreen::kFlightListPath);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(back->index(), -3);
+    EXPECT_EQ(service.requestCount(ListScreen::kFlightListPath), asked);
+    EXPECT_EQ(TRFlightSingleton::returnDateString(), "2016-12-30");
     for (int i = 0; i < 8; ++i) tapOrFail("后一天");
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-07");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2016-12-30");
 
-    back->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 12));
-    d.pump(1);
-    EXPECT_EQ(back->index(), 10);
+    ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 12)));
     EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
+    tapOrFail("后一天");
+    EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-13");
 }
 
 TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
@@ -243,39 +324,30 @@ TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
     tapOrFail("AB航空 AB202");
     tapOrFail(FlightScrollView::kMoreTitle);
     EXPECT_TRUE(pf::Analytics::shared().events().empty());
-    auto table = cabinTable(*back);
-    ASSERT_TRUE(table);
-    EXPECT_TRUE(table->isRoundTrip);
-    ASSERT_TRUE(table->tapRow({0, 0}));
-    d.pump(1);
-    auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
-    ASSERT_TRUE(form);
-    // Two segment cards: the outbound choice, then the return flight and cabin chosen here.
-    std::vector<std::shared_ptr<NewWriteOrderCell>> cards;
-    for (const auto& v : d.visibleViews()) {
-        if (auto card = std::dynamic_pointer_cast<NewWriteOrderCell>(v)) cards.push_back(card);
-    }
-    ASSERT_EQ(cards.size(), 2u);
-    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->frame().y() < b->frame().y(); });
-    EXPECT_EQ(cards[0]->flightModel, back->oneFlightModel());
-    EXPECT_EQ(cards[0]->cabinModel, back->oneCabinModel());
-    EXPECT_EQ(cards[1]->flightModel->flightNo, "AB202");
-    EXPECT_EQ(cards[1]->cabinModel->adultTicketPrice, "880");
-    // No cabin text is handed over: the form's segment row falls back to the cabin code.
-    EXPECT_EQ(cards[0]->cangWeiStr, back->oneCabinModel()->cabinCode);
-    EXPECT_EQ(cards[1]->cangWeiStr, cards[1]->cabinModel->cabinCode);
+    ASSERT_TRUE(d.findAs<TicketProductTableview>(TicketProductTableview::kId));
+    tapOrFail("经济舱Y");
+    ASSERT_TRUE(std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top()));
+    // Both legs: the outbound one as the list was given it, the way back as booked. No cabin
+    // text is handed over: the form's legs fall back to the cabin codes.
+    ASSERT_EQ(ruleButtons().size(), 2u);
+    EXPECT_EQ(legForm(0), json(R"({"classCode":"Y","airlineCode":"AB","depDate":"2016-12-31","depCode":"PEK",
+                                   "arrCode":"SHA","price":"620","channelType":"51BOOK"})"));
+    EXPECT_EQ(legForm(1), json(R"({"classCode":"Y","airlineCode":"AB","depDate":"2016-12-31","depCode":"PEK",
+                                   "arrCode":"SHA","price":"880","channelType":"51BOOK"})"));
 }
 
 TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {
     harness::logIn("M7");
-    auto outbound = openList(true);
+    openList(true);
     open();
+    const size_t asked = service.requestCount(ListScreen::kFlightListPath);
     tapOrFail("AB航空 AB101");
     tapOrFail(FlightScrollView::kBookTitle);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(nav->viewControllers().size(), 4u);
-    EXPECT_EQ(outbound->index(), 0);
+    EXPECT_EQ(service.requestCount(ListScreen::kFlightListPath), asked);
+    EXPECT_EQ(TRFlightSingleton::departDateString(), "2016-12-30");
 }
 
 }  // namespace
@@ -284,16 +356,22 @@ namespace {
 
 TEST_F(ReturnList, KeepsEveryClassWithoutAStoredChoiceKeepsItsPanelAndAsksAGuestToLogIn) {
     open();
-    EXPECT_EQ(back->listArray().size(), 3u);
+    EXPECT_EQ(shownFlights().size(), 3u);
     EXPECT_FALSE(pf::UserDefaults::standard().objectForKey("selectedCabin").isString());
 
-    tapOrFail("筛选");
+    // A choice left in the panel is still there after the cabin popup closes.
+    tapOrFail("筛选", 0);
+    tapOrFail(Panel::kTimeTitle, 0);
+    tapOrFail("06:00--12:00", 0);
     tapOrFail("取消");
     tapOrFail("AB航空 AB101");
     tapOrFail(FlightScrollView::kMoreTitle);
     tapOrFail("关闭");
-    EXPECT_TRUE(back->selectView());
-    EXPECT_FALSE(back->dimViewBtn());
+    EXPECT_FALSE(d.findAs<TicketProductTableview>(TicketProductTableview::kId));
+    tapOrFail("筛选", 0);
+    tapOrFail(Panel::kTimeTitle, 0);
+    EXPECT_TRUE(d.findAs<pf::ImageView>("sift_checked")) << d.describe();
+    tapOrFail("取消");
 
     // A member logged out meanwhile gets the login sheet, only while the list is shown.
     tapOrFail(FlightScrollView::kBookTitle);

@@ -4,6 +4,7 @@
 // and no fares; the login sheet is a recorded stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,15 @@
 #include "base/Routes.h"
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/FlightRowNotifications.h"
-#include "flight/list/MyFlightTableViewCell.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/NewTicketFlightListHeardView.h"
 #include "flight/list/NewTicketRoundFlightListController.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
 #include "support/Member.h"
 
@@ -85,7 +87,7 @@ protected:
         service.reply(FlightListBaseController::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
         // What the order form a booking opens asks for at its start.
         service.notFound({"staffWelfare/QueryCouponRules", "wqflight/searchPreviousInfo", "commonContact/search",
-                          "coupon/couponlist.json"});
+                          "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});
         Router::registerAction(Routes::kLogin, [this](const pf::Value&, const auto&, auto) { ++loginSheets; });
     }
     static void setCabinClass(const std::string& value) { pf::UserDefaults::standard().setString("selectedCabin", value); }
@@ -105,20 +107,87 @@ protected:
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
         d.pump(seconds);
     }
-    // The expanded row of a section, once visible.
-    std::shared_ptr<MyFlightTableViewCell> rowOf(FlightListBaseController& list, long section) {
-        d.pump(0);
-        return std::dynamic_pointer_cast<MyFlightTableViewCell>(list.tableView()->cellForRowAtIndexPath({section, 0}));
-    }
-    // The cabin popup's table, if shown.
-    static std::shared_ptr<TicketProductTableview> cabinTable(FlightListBaseController& list) {
-        if (!list.dimViewBtn()) return nullptr;
-        for (const auto& v : list.dimViewBtn()->subviews()) {
-            if (auto table = std::dynamic_pointer_cast<TicketProductTableview>(v)) return table;
+    // A row of the list as the member reads it: the flight number (after "<airline> "), the price
+    // ("¥ 880") and whether its cabin cards are open under it.
+    struct ShownRow {
+        std::string flight, price;
+        bool expanded = false;
+    };
+    // Every flight row of the front list, top to bottom: the table is scrolled through to its
+    // end, as a person would, and back to where it was.
+    std::vector<ShownRow> shownRows() {
+        std::vector<ShownRow> rows;
+        auto table = d.findAs<pf::TableView>(FlightListBaseController::kTableId);
+        if (!table) return rows;
+        const pf::Point start = table->contentOffset();
+        const double page = table->bounds().height();
+        for (long s = 0; s < table->numberOfSections(); ++s) {
+            const pf::Rect header = table->rectForHeaderInSection(s);
+            if (header.y() < table->contentOffset().y || header.maxY() > table->contentOffset().y + page) {
+                table->setContentOffset({0, header.y()});
+                table->layoutIfNeeded();
+            }
+            auto view = std::dynamic_pointer_cast<NewTicketFlightListHeardView>(table->headerViewForSection(s));
+            if (!view) {
+                ADD_FAILURE() << "no row shown for section " << s;
+                break;
+            }
+            const std::string title = view->flightNoLabel->text();
+            rows.push_back({title.substr(title.rfind(' ') + 1), view->priceLable->text(),
+                            table->numberOfRowsInSection(s) > 0});
         }
-        return nullptr;
+        table->setContentOffset(start);
+        d.pump(0);
+        return rows;
     }
-    std::string dateLabel(FlightListBaseController& list) { return list.myNavView()->calanderLabel->text(); }
+    std::vector<std::string> shownFlights() {
+        std::vector<std::string> out;
+        for (const auto& row : shownRows()) out.push_back(row.flight);
+        return out;
+    }
+    std::vector<std::string> expandedFlights() {
+        std::vector<std::string> out;
+        for (const auto& row : shownRows()) {
+            if (row.expanded) out.push_back(row.flight);
+        }
+        return out;
+    }
+    // Opens the calendar from the date strip and taps the day `date` (00:00 in Shanghai).
+    bool pickDate(double date) {
+        if (!d.tap(MyNavView::kCalendarId)) {
+            ADD_FAILURE() << d.lastError();
+            return false;
+        }
+        d.pump(1);
+        if (!tapDay(date)) return false;
+        d.pump(1);
+        return true;
+    }
+    // The order form's refund-rules buttons, one a leg.
+    std::vector<std::shared_ptr<pf::View>> ruleButtons() {
+        std::vector<std::shared_ptr<pf::View>> out;
+        for (const auto& v : d.findAll("退改签规则")) {
+            if (std::dynamic_pointer_cast<pf::Button>(v)) out.push_back(v);
+        }
+        return out;
+    }
+    // The order form's leg `leg` (0 outbound, 1 return) as its refund-rules button asks for it:
+    // the flight, the cabin code and the price the form was handed. Empty when there is no such leg.
+    pf::Value legForm(size_t leg) {
+        auto buttons = ruleButtons();
+        std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
+            return a->convertRectTo(a->bounds(), nullptr).y() < b->convertRectTo(b->bounds(), nullptr).y();
+        });
+        if (leg >= buttons.size() || !d.tapView(buttons[leg])) return pf::Value();
+        d.pump(1);
+        auto sent = service.lastRequest("flightEngine/getModifyRefundStip");
+        return sent ? harness::callerFields(*sent) : pf::Value();
+    }
+    // A text of the date strip, found by its accessibility id (MyNavView::k…Id).
+    std::string stripText(const char* id) {
+        auto label = d.findAs<pf::Label>(id);
+        return label ? label->text() : "(not shown)";
+    }
 };
 
 }  // namespace flightlist_test

@@ -1,5 +1,6 @@
 // The shown flight list's order and lowest prices through sort taps, filter confirmations and
 // cabin choices, against the record sort (FlightListBaseController::sorted) applied step by step.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,30 +34,53 @@ std::string tiedDay() {
 
 class ShownOrder : public FlightListTest {
 protected:
-    std::shared_ptr<NewTicketFlightListController> list;
+    std::string day = tiedDay();  // what the service answers for every day
     Screen::Flights expected;
+    // The filter panel's choices as the member made them: the slots ticked, in tick order.
+    std::vector<std::string> slots;
 
     void SetUp() override {
         FlightListTest::SetUp();
-        service.reply(Screen::kFlightListPath, okReply(tiedDay()));
+        service.reply(Screen::kFlightListPath, okReply(day));
     }
-    // The day's flights that have a cabin of the choice, in the reply's order.
-    Screen::Flights dayOf(bool firstClass) const {
+    static std::string storedCabin() { return pf::UserDefaults::standard().stringForKey(Screen::kSelectedCabinKey).value_or(""); }
+    // The day's flights with the lowest prices of the stored cabin class, in the reply's order.
+    Screen::Flights records() const { return Screen::getLowestPrice(NewFlightModel::listFromReply(json(day))); }
+    // Those with a cabin of the class.
+    static Screen::Flights withCabin(const Screen::Flights& flights, bool firstClass) {
         Screen::Flights out;
-        for (const auto& f : list->copyListArrayM()) {
+        for (const auto& f : flights) {
             const FlightCabinKeys keys = FlightCabinKeys::of(f->cabins);
             if (firstClass ? keys.hasFirstOrBusiness : keys.hasEconomy) out.push_back(f);
         }
         return out;
     }
-    // The lowest price each shown flight should carry for the cabin choice.
-    static void expectPrices(const Screen::Flights& flights, bool firstClass) {
-        for (const auto& f : flights) {
-            const FlightCabinKeys keys = FlightCabinKeys::of(f->cabins);
-            const std::string want =
-                firstClass && keys.lowestFirstOrBusinessPrice ? *keys.lowestFirstOrBusinessPrice : keys.lowestPrice;
-            EXPECT_EQ(f->lowestPrice, want) << f->flightNo;
+    Screen::Flights dayOf(bool firstClass) const { return withCabin(records(), firstClass); }
+    // What the panel hands back: the ticked slots' flights slot by slot (every flight when none
+    // is ticked), then those of the stored cabin class unless it is "any".
+    Screen::Flights panelChoice() const {
+        const Screen::Flights all = records();
+        Screen::Flights out;
+        if (slots.empty()) out = all;
+        for (const auto& slot : slots) {
+            for (const auto& f : all) {
+                if (NewSelectTicketView::slotOf(f->departureTime) == slot) out.push_back(f);
+            }
         }
+        const std::string cabin = storedCabin();
+        if (cabin == NewSelectTicketView::kAnyCabin) return out;
+        return withCabin(out, cabin == Screen::kFirstOrBusiness);
+    }
+    // The rows shown are `expected`, in order, each with its lowest price.
+    void expectShown(const std::string& step) {
+        std::vector<std::string> flights, prices, wanted;
+        for (const auto& row : shownRows()) {
+            flights.push_back(row.flight);
+            prices.push_back(row.price);
+        }
+        for (const auto& f : expected) wanted.push_back("¥ " + f->lowestPrice);
+        EXPECT_EQ(flights, numbers(expected)) << step;
+        EXPECT_EQ(prices, wanted) << step;
     }
     // Taps the time or the price button, whatever it shows, and follows with the record sort of
     // what the button said.
@@ -76,73 +100,71 @@ protected:
             if (!d.sees(title.text) || !d.tap(title.text)) continue;
             d.pump(1);
             expected = Screen::sorted(expected, title.sort);
-            EXPECT_EQ(numbers(list->listArray()), numbers(expected)) << title.text;
+            expectShown(title.text);
             return title.sort;
         }
         ADD_FAILURE() << "no sort button\n" << d.describe();
         return Screen::Sort::HighToLow;
     }
-    void confirmFilter(int cabinRow, Screen::Sort sort, bool firstClass) {
-        const std::vector<int> rows = cabinRow >= 0 ? std::vector<int>{cabinRow} : std::vector<int>{};
-        confirmFilterTicking(NewSelectTicketView::kCabinTitle, rows, sort, firstClass);
-    }
-    // Taps the rows of a category of the panel in the order given, then confirms.
-    void confirmFilterTicking(const char* category, const std::vector<int>& rows, Screen::Sort sort, bool firstClass) {
-        tapOrFail(Screen::kFilterTitle);
-        auto panel = list->selectView();
-        ASSERT_TRUE(panel);
-        if (!rows.empty()) {
-            panel->btnClick(*d.findAs<pf::Button>(category));
-            d.pump(0);
-        }
-        for (int row : rows) {
-            ASSERT_TRUE(panel->selectTableView()->tapRow({0, row}));
-            d.pump(0);
+    // Opens the panel, taps the options of a category in the order given (the time slots toggle,
+    // the cabin class is one choice), then confirms.
+    void confirmFilterTicking(const char* category, const std::vector<std::string>& options, Screen::Sort sort) {
+        tapOrFail(Screen::kFilterTitle, 0);
+        if (!options.empty()) tapOrFail(category, 0);
+        for (const auto& option : options) {
+            tapOrFail(option, 0);
+            if (category != std::string(NewSelectTicketView::kTimeTitle)) continue;
+            auto at = std::find(slots.begin(), slots.end(), option);
+            if (at != slots.end()) slots.erase(at);
+            else slots.push_back(option);
         }
         tapOrFail(NewSelectTicketView::kSureTitle);
-        expectPrices(list->listArray(), firstClass);
-        expected = Screen::sorted(panel->backSelectArray(), sort);
-        EXPECT_EQ(numbers(list->listArray()), numbers(expected));
+        expected = Screen::sorted(panelChoice(), sort);
+        expectShown(std::string("filter ") + category);
+    }
+    void confirmCabin(const char* option, Screen::Sort sort) {
+        confirmFilterTicking(NewSelectTicketView::kCabinTitle, option ? std::vector<std::string>{option}
+                                                                     : std::vector<std::string>{},
+                             sort);
     }
 };
 
 TEST_F(ShownOrder, SortsAndFiltersKeepTheRecordOrderTiesIncluded) {
-    list = openList();
-    d.pump(1);
+    openList();
     expected = dayOf(false);
-    ASSERT_EQ(numbers(list->listArray()), numbers(expected));
-    expectPrices(list->listArray(), false);
+    expectShown("reply");
 
     tapSort(true);
     tapSort(true);
     tapSort(false);
     Screen::Sort last = tapSort(false);
-    confirmFilter(-1, last, false);
+    confirmCabin(nullptr, last);
     last = tapSort(true);
     // First and business cabins: other flights, the other lowest prices; then every flight with
     // economy prices, and the first and business ones again.
-    confirmFilter(2, last, true);
+    confirmCabin(NewSelectTicketView::kFirstOrBusiness, last);
     tapSort(false);
     last = tapSort(false);
-    confirmFilter(0, last, false);
+    confirmCabin(NewSelectTicketView::kAnyText, last);
     last = tapSort(true);
-    confirmFilter(2, last, true);
+    confirmCabin(NewSelectTicketView::kFirstOrBusiness, last);
     tapSort(false);
     tapSort(true);
-    EXPECT_GT(list->listArray().size(), 10u);
+    EXPECT_GT(expected.size(), 10u);
     // Time slots ticked latest first (first and business cabins still chosen): the panel hands
     // their flights back slot by slot, not in the day's order, and ties keep that order.
     last = tapSort(false);
-    confirmFilterTicking(NewSelectTicketView::kTimeTitle, {4, 3, 2, 1}, last, true);
+    confirmFilterTicking(NewSelectTicketView::kTimeTitle, {"18:00--24:00", "12:00--18:00", "06:00--12:00", "00:00--06:00"},
+                         last);
     last = tapSort(false);
-    confirmFilterTicking(NewSelectTicketView::kTimeTitle, {}, last, true);
-    EXPECT_GT(list->listArray().size(), 10u);
+    confirmFilterTicking(NewSelectTicketView::kTimeTitle, {}, last);
+    EXPECT_GT(expected.size(), 10u);
 }
 
 TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
     // Enough flights that a sort takes digits wider than a byte, with times and prices that
     // differ in more bits than one such digit holds, and ties.
-    std::string day = "[";
+    day = "[";
     for (int i = 0; i < 4500; ++i) {
         const int minutes = (i * 7919) % (24 * 60);
         char time[6];
@@ -150,11 +172,12 @@ TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
         day += (i ? "," : "") + flightJson("N" + std::to_string(i), time,
                                            "[" + economy(std::to_string(300 + (i * 104729) % 3700)) + "]");
     }
-    service.reply(Screen::kFlightListPath, okReply(day + "]"));
-    list = openList();
-    d.pump(1);
-    expected = list->copyListArrayM();
+    day += "]";
+    service.reply(Screen::kFlightListPath, okReply(day));
+    openList();
+    expected = records();
     ASSERT_EQ(expected.size(), 4500u);
+    expectShown("reply");
     tapSort(true);
     tapSort(false);
     tapSort(false);
@@ -163,40 +186,33 @@ TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
 }
 
 TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
-    list = openList();
-    d.pump(1);
+    openList();
     expected = dayOf(false);
     for (bool byTime : {true, true, false, false}) {
         const Screen::Sort sort = tapSort(byTime);
-        list->sendSearchFlightListRequest();
-        d.pump(1);
+        tapOrFail("后一天");
         expected = Screen::sorted(dayOf(false), sort);
-        EXPECT_EQ(numbers(list->listArray()), numbers(expected)) << int(sort);
-        expectPrices(list->listArray(), false);
+        expectShown("next day " + std::to_string(int(sort)));
     }
 }
 
+// The loading view covers the list while a day is on its way, so no tap reaches the panel then:
+// the list's own calls stand in for what a tap cannot reach.
 TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) {
-    list = openList();
-    d.pump(1);
-    tapOrFail(Screen::kFilterTitle);
-    auto panel = list->selectView();
-    ASSERT_TRUE(panel);
-    panel->btnClick(*d.findAs<pf::Button>(NewSelectTicketView::kCabinTitle));
-    d.pump(0);
-    ASSERT_TRUE(panel->selectTableView()->tapRow({0, 2}));
-    d.pump(0);
+    auto list = openList();
+    tapOrFail(Screen::kFilterTitle, 0);
+    tapOrFail(NewSelectTicketView::kCabinTitle, 0);
+    tapOrFail(NewSelectTicketView::kFirstOrBusiness, 0);
     service.delay(Screen::kFlightListPath, 5);
     list->sendSearchFlightListRequest();
     d.pump(0);
-    ASSERT_TRUE(list->copyListArrayM().empty());
+    ASSERT_TRUE(shownFlights().empty());
     // The panel still has the day before: its flights are those shown, with their lowest prices.
-    panel->sureBtnClick();
+    list->selectView()->sureBtnClick();
     d.pump(0);
-    expected = Screen::sorted(panel->backSelectArray(), Screen::Sort::HighToLow);
+    expected = Screen::sorted(panelChoice(), Screen::Sort::HighToLow);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(numbers(list->listArray()), numbers(expected));
-    expectPrices(list->listArray(), true);
+    expectShown("confirmed");
 }
 
 // A sort tap or a filter confirmed right after a reply's turn of the main loop, before anything
@@ -212,42 +228,43 @@ TEST_F(ShownOrder, ASortOrAFilterRightAfterAReplyAppliesToItsFlights) {
                  {"filter", true, {Screen::kFilterTitle, NewSelectTicketView::kSureTitle}, Screen::Sort::HighToLow}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        list = openList();
+        openList();
+        auto table = d.findAs<pf::TableView>(Screen::kTableId);
+        ASSERT_TRUE(table);
         if (c.panel) {
             tapOrFail(Screen::kFilterTitle);
             tapOrFail(NewSelectTicketView::kCancelTitle);
         }
         // The next day's flights: a tap on a sort button or the panel's confirmation comes right
-        // after their reply is handled.
+        // after their reply is handled (the rows the request emptied are back).
         const size_t asked = service.requestCount(Screen::kFlightListPath);
         int tapped = 0;
         harness::AfterTurn act(
-            [&] { return service.requestCount(Screen::kFlightListPath) > asked && !list->copyListArrayM().empty(); },
-                               [&] {
-                                   for (const char* text : c.taps) tapped += harness::quickTap(d, text) ? 1 : 0;
-                               });
+            [&] { return service.requestCount(Screen::kFlightListPath) > asked && table->numberOfSections() > 0; },
+            [&] {
+                for (const char* text : c.taps) tapped += harness::quickTap(d, text) ? 1 : 0;
+            });
         tapOrFail("后一天");
         ASSERT_TRUE(act.done());
         EXPECT_EQ(tapped, int(c.taps.size())) << d.describe();
         expected = Screen::sorted(dayOf(false), c.sort);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(numbers(list->listArray()), numbers(expected));
+        expectShown("after the reply");
         EXPECT_TRUE(d.sees("AB航空 " + expected.front()->flightNo)) << d.describe();
         nav->popToViewController(opener, false);
         d.pump(0);
     }
 }
 
+// The stored cabin class changes while the list waits (the loading view covers the list).
 TEST_F(ShownOrder, ACabinChoiceMadeWhileTheReplyIsOnItsWayIsTheOneShown) {
     setCabinClass(Screen::kEconomy);
-    list = openList();
-    d.pump(1);
+    auto list = openList();
     list->sendSearchFlightListRequest();
     setCabinClass(Screen::kFirstOrBusiness);
     d.pump(1);
     expected = dayOf(true);
-    EXPECT_EQ(numbers(list->listArray()), numbers(expected));
-    expectPrices(list->listArray(), true);
+    expectShown("reply");
     tapSort(false);
 }
 

@@ -9,9 +9,9 @@
 #include "core/NotificationManager.h"
 #include "flight/list/CustomBtn.h"
 #include "flight/list/FlightScrollView.h"
+#include "flight/list/NewSelectTicketView.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
-#include "flight/order/NewWriteOrderCell.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
-    auto list = openList();
+    openList();
     auto sent = service.lastRequest(OutboundScreen::kFlightListPath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
@@ -39,10 +39,16 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     EXPECT_EQ(sent->fields["dstCity"].asString(), "SHA");
     EXPECT_EQ(sent->fields["fltDate"].asString(), "2016-12-31");
     EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectedCabin"), "经济舱");
-    EXPECT_EQ(list->copyListArrayM().size(), 3u);
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_FALSE(d.sees("未找到符合您筛选条件的航班"));
     EXPECT_TRUE(d.sees("AB航空 AB202"));
+    // The day's three flights are kept: the filter's first and business choice finds AB303.
+    tapOrFail(OutboundScreen::kFilterTitle, 0);
+    tapOrFail(NewSelectTicketView::kCabinTitle, 0);
+    tapOrFail(NewSelectTicketView::kFirstOrBusiness, 0);
+    tapOrFail(NewSelectTicketView::kSureTitle);
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB303"}));
+    setCabinClass("经济舱");
 
     reopen();
     NotificationManager::shareManager()->setIsTask("QYXX");
@@ -61,14 +67,14 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
         SCOPED_TRACE(c.text);
         reopen();
         service.reply(OutboundScreen::kFlightListPath, c.reply);
-        auto empty = openList();
+        openList();
         EXPECT_TRUE(d.sees(c.text));
-        EXPECT_TRUE(empty->listArray().empty());
+        EXPECT_TRUE(shownFlights().empty());
     }
 
     reopen();
     service.drop(OutboundScreen::kFlightListPath);
-    auto failed = openList();
+    openList();
     EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
     const size_t strips = service.requestCount(OutboundScreen::kLowestPricePath);
     const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
@@ -76,7 +82,7 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     tapOrFail("重新加载");
     EXPECT_EQ(service.requestCount(OutboundScreen::kLowestPricePath), strips + 1);
     EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
-    EXPECT_EQ(failed->listArray().size(), 2u);
+    EXPECT_EQ(shownFlights().size(), 2u);
 }
 
 TEST_F(OutboundList, LowestPricePerFlight) {
@@ -132,54 +138,71 @@ TEST_F(OutboundList, SortsAreStableInTheOrderOfTheTimeTextsAndThePriceNumbers) {
 }
 
 TEST_F(OutboundList, PreparedRecordsFollowTheCabinChoice) {
-    auto list = openList();
     const auto flights = NewFlightModel::listFromReply(json(threeFlights()));
     auto prices = [](const OutboundScreen::Flights& fs) {
         std::vector<std::string> out;
         for (const auto& f : fs) out.push_back(f->lowestPrice);
         return out;
     };
-    setCabinClass("经济舱");
-    EXPECT_EQ(numbers(list->chooseSelectCabin(flights)), (std::vector<std::string>{"AB202", "AB101"}));
-    EXPECT_EQ(prices(OutboundScreen::getLowestPrice(flights)), (std::vector<std::string>{"880", "620", "1500"}));
-    setCabinClass("头等舱/商务舱");
-    EXPECT_EQ(numbers(list->chooseSelectCabin(flights)), (std::vector<std::string>{"AB202", "AB303"}));
-    EXPECT_EQ(prices(OutboundScreen::getLowestPrice(flights)), (std::vector<std::string>{"1700", "620", "1500"}));
+    struct Case {
+        const char* cabinClass;
+        std::vector<std::string> shown, lowest, rowPrices;
+    } cases[] = {{"经济舱", {"AB202", "AB101"}, {"880", "620", "1500"}, {"¥ 880", "¥ 620"}},
+                 {"头等舱/商务舱", {"AB202", "AB303"}, {"1700", "620", "1500"}, {"¥ 1700", "¥ 1500"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cabinClass);
+        setCabinClass(c.cabinClass);
+        EXPECT_EQ(prices(OutboundScreen::getLowestPrice(flights)), c.lowest);
+        openList();
+        std::vector<std::string> shown, rowPrices;
+        for (const auto& row : shownRows()) {
+            shown.push_back(row.flight);
+            rowPrices.push_back(row.price);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(rowPrices, c.rowPrices);
+        reopen();
+    }
 }
 
 TEST_F(OutboundList, SortingKeepsTheExpandedPosition) {
-    auto list = openList();
+    openList();
     ASSERT_TRUE(d.tap("AB航空 AB101")) << d.lastError();
     d.pump(0);
-    EXPECT_EQ(list->sectionArray(), std::vector<std::string>{"1"});
+    EXPECT_EQ(expandedFlights(), std::vector<std::string>{"AB101"});
 
+    // The second row stays the open one whatever flight a sort brings there.
+    auto secondOpen = [&] {
+        const auto rows = shownRows();
+        return rows.size() == 2 && !rows[0].expanded && rows[1].expanded;
+    };
     tapOrFail("时间");
     EXPECT_TRUE(d.sees("从早到晚"));
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
-    EXPECT_EQ(list->tableView()->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_TRUE(secondOpen());
     tapOrFail("从早到晚");
     EXPECT_TRUE(d.sees("从晚到早"));
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB101", "AB202"}));
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB101", "AB202"}));
     tapOrFail("价格");
     EXPECT_TRUE(d.sees("从低到高"));
     EXPECT_TRUE(d.sees("时间"));
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB101", "AB202"}));
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB101", "AB202"}));
     tapOrFail("从低到高");
     EXPECT_TRUE(d.sees("从高到低"));
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
-    EXPECT_EQ(list->tableView()->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_TRUE(secondOpen());
 
     // A new reply is sorted by the sort in force.
     tapOrFail("后一天");
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
 }
 
 TEST_F(OutboundList, FilteringBeforeAnySortSortsHighToLow) {
-    auto list = openList();
+    openList();
     tapOrFail("筛选");
     tapOrFail("确定");
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB202", "AB101"}));
-    EXPECT_TRUE(list->shaixuanBtn()->isSelected());
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
+    EXPECT_TRUE(d.findAs<CustomBtn>(OutboundScreen::kFilterTitle)->isSelected());
 }
 
 TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
@@ -191,45 +214,44 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
 
     harness::logIn("M7");
     tapOrFail(FlightScrollView::kBookTitle);
-    auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
-    ASSERT_TRUE(form);
-    // One segment card, of the flight and cabin chosen.
-    std::vector<std::shared_ptr<NewWriteOrderCell>> cards;
-    for (const auto& v : d.visibleViews()) {
-        if (auto card = std::dynamic_pointer_cast<NewWriteOrderCell>(v)) cards.push_back(card);
-    }
-    ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->flightModel->flightNo, "AB202");
-    EXPECT_EQ(cards[0]->cabinModel->adultTicketPrice, "880");
-    EXPECT_EQ(cards[0]->cangWeiStr, "Y");
-    EXPECT_TRUE(cards[0]->goOrBackImage()->hidden) << "one way";
+    ASSERT_TRUE(d.sees("AB航空 AB202 机型320 12月31日")) << d.describe();
+    // One leg, with the cabin booked.
+    EXPECT_EQ(ruleButtons().size(), 1u);
+    EXPECT_EQ(legForm(0), json(R"({"classCode":"Y","airlineCode":"AB","depDate":"2016-12-31","depCode":"PEK",
+                                   "arrCode":"SHA","price":"880","channelType":"51BOOK"})"));
 
-    // The order form's return asks for the flights again at the next appearance.
+    // The order form's return after a long pause asks for the flights again at the next
+    // appearance, once.
     const size_t before = service.requestCount(OutboundScreen::kFlightListPath);
-    list->setReflishTable(true);
+    d.pump(InlandFlightsDetailViewController::kIdleSeconds + 1);
+    ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(top(), list);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), before + 1);
+    push(std::make_shared<BaseViewController>());
     nav->popViewController(false);
     d.pump(1);
     EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), before + 1);
-    EXPECT_FALSE(list->reflishTable());
 
     // A round trip goes to the return leg with the outbound choice.
     reopen();
-    auto round = openList(true);
+    openList(true);
     tapOrFail("AB航空 AB202");
     tapOrFail(FlightScrollView::kMoreTitle);
     EXPECT_EQ(pf::Analytics::shared().events().back(), "discover_flight_price");
-    auto table = cabinTable(*round);
+    auto table = d.findAs<TicketProductTableview>(TicketProductTableview::kId);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->frame().height(), 375.0 / 320 * 70);
-    ASSERT_TRUE(table->tapRow({0, 0}));
-    d.pump(1);
-    auto back = std::dynamic_pointer_cast<NewTicketRoundFlightListController>(top());
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->oneFlightModel()->flightNo, "AB202");
-    EXPECT_EQ(back->oneCabinModel()->adultTicketPrice, "880");
-    EXPECT_TRUE(back->isRoundTrip());
-    EXPECT_TRUE(back->isSecond());
-    EXPECT_EQ(back->oneCangWeiStr(), "Y");
+    tapOrFail("经济舱Y");
+    ASSERT_TRUE(std::dynamic_pointer_cast<NewTicketRoundFlightListController>(top()));
+    EXPECT_EQ(stripText(MyNavView::kReturnFlightId), "2016-12-31  07:30-23:59  AB202  ￥880");
+    // Booking the way back hands both legs to the order form, the outbound one as chosen.
+    tapOrFail("AB航空 AB101");
+    tapOrFail(FlightScrollView::kBookTitle);
+    EXPECT_EQ(ruleButtons().size(), 2u);
+    EXPECT_EQ(legForm(0), json(R"({"classCode":"Y","airlineCode":"AB","depDate":"2016-12-31","depCode":"PEK",
+                                   "arrCode":"SHA","price":"880","channelType":"51BOOK"})"));
+    EXPECT_EQ(legForm(1)["price"], pf::Value("620"));
 }
 
 TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
@@ -246,73 +268,73 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[
         {"depDate":"2016-12-30","ticketPrice":500},{"depDate":"2016-12-31","ticketPrice":620},
         {"depDate":"2017-01-01","ticketPrice":480}]})"));
-    auto list = openList();
-    EXPECT_EQ(list->myNavView()->beforePrice->text(), "￥500");
-    EXPECT_EQ(dateLabel(*list), "12-31 周六 ￥620");
-    EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥480");
+    openList();
+    EXPECT_EQ(stripText(MyNavView::kBeforePriceId), "￥500");
+    EXPECT_EQ(stripText(MyNavView::kDateId), "12-31 周六 ￥620");
+    EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥480");
 
     service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
     service.delay(OutboundScreen::kLowestPricePath, 5);
     const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
     tapOrFail("后一天");
-    EXPECT_EQ(list->myNavView()->beforePrice->text(), "￥620");
-    EXPECT_EQ(dateLabel(*list), "01-01 周日 ￥480");
-    EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥480");
-    EXPECT_EQ(list->index(), 1);
+    EXPECT_EQ(stripText(MyNavView::kBeforePriceId), "￥620");
+    EXPECT_EQ(stripText(MyNavView::kDateId), "01-01 周日 ￥480");
+    EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥480");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-01");
     EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
     d.pump(5);
     auto later = service.lastRequest(OutboundScreen::kLowestPricePath);
     EXPECT_EQ(later->fields["startDate"].asString(), "2017-01-02");
     EXPECT_EQ(later->fields["endDate"].asString(), "2017-01-02");
-    EXPECT_EQ(list->myNavView()->laterPrice->text(), "￥0");
+    EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥0");
 
     service.delay(OutboundScreen::kLowestPricePath, 0);
     service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
     tapOrFail("后一天");
-    EXPECT_EQ(dateLabel(*list), "2017-01-02");
+    EXPECT_EQ(stripText(MyNavView::kDateId), "2017-01-02");
 
     // A zero fare on the shown day leaves the date and weekday.
     service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
-    list->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 2));
-    d.pump(1);
-    EXPECT_EQ(dateLabel(*list), "01-02 周一");
+    ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 2)));
+    EXPECT_EQ(stripText(MyNavView::kDateId), "01-02 周一");
 }
 
 TEST_F(OutboundList, DayMovesStopAtTodayAndAtTheReturnDate) {
     TRFlightSingleton::shareInstance()->setDepartDate(pf::Clock::now());
-    auto today = openList();
+    openList();
     const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
+    const std::string shownDay = stripText(MyNavView::kDateId);
     tapOrFail("前一天");
-    EXPECT_EQ(today->index(), 0);
+    EXPECT_EQ(stripText(MyNavView::kDateId), shownDay);
     EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights);
 
     reopen();
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
-    auto round = openList(true);
+    openList(true);
     for (int i = 0; i < 3; ++i) tapOrFail("后一天");
-    EXPECT_EQ(round->index(), 3);
+    EXPECT_EQ(service.lastRequest(OutboundScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-03");
+    const size_t asked = service.requestCount(OutboundScreen::kFlightListPath);
     tapOrFail("后一天");
     EXPECT_EQ(frontAlertMessage(), "去程时间不能晚于返程时间");
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(round->index(), 3);
+    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-03");
     tapOrFail("前一天");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-02");
 
     // A calendar pick counts calendar days; a return before the new day moves three days on.
-    round->calendarOnewayDateSelected(*std::make_shared<CalendarController>(), shanghaiTime(2017, 1, 6));
-    d.pump(1);
-    EXPECT_EQ(round->index(), 6);
+    ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 6)));
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-09");
+    tapOrFail("后一天");
+    EXPECT_EQ(service.lastRequest(OutboundScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-07");
 }
 
 TEST_F(OutboundList, AFailedStripLeavesTheFlights) {
     service.drop(OutboundScreen::kLowestPricePath);
-    auto list = openList();
-    EXPECT_EQ(list->listArray().size(), 2u);
-    EXPECT_EQ(dateLabel(*list), "2016-12-31");
+    openList();
+    EXPECT_EQ(shownFlights().size(), 2u);
+    EXPECT_EQ(stripText(MyNavView::kDateId), "2016-12-31");
     EXPECT_TRUE(d.sees("AB航空 AB202"));
 }
 
@@ -321,14 +343,14 @@ TEST_F(OutboundList, AReplyForADayLeftBehindNeverFillsTheList) {
     const auto later = okReply("[" + flightJson("AB909", "09:00", "[" + economy("700") + "]") + "]");
     service.delay(OutboundScreen::kFlightListPath, 5);
     service.replySequence(OutboundScreen::kFlightListPath, {okReply(threeFlights()), later});
-    auto list = openList();
-    EXPECT_TRUE(list->listArray().empty());
+    openList();
+    EXPECT_TRUE(shownFlights().empty());
     service.delay(OutboundScreen::kFlightListPath, 0);
     tapOrFail("后一天");
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB909"}));
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB909"}));
     d.pump(10);
-    EXPECT_EQ(numbers(list->listArray()), (std::vector<std::string>{"AB909"}));
-    EXPECT_EQ(dateLabel(*list), "2017-01-01");
+    EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB909"}));
+    EXPECT_EQ(stripText(MyNavView::kDateId), "2017-01-01");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "FlightListFixture.h"
 #include "core/DisplayHelpers.h"
 #include "flight/list/FlightScrollView.h"
+#include "flight/list/MyFlightTableViewCell.h"
 #include "flight/list/NewTicketFlightListHeardView.h"
 #include "flight/list/NewTicketProductCell.h"
 #include "flight/list/TicketProductTableview.h"

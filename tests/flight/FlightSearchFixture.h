@@ -19,6 +19,8 @@
 #include "core/BuildPaths.h"
 #include "flight/search/AirPortApbeanlistModel.h"
 #include "flight/search/CityListTableViewController.h"
+#include "flight/search/VXCalendarViewDayCell.h"
+#include "platform/foundation/Calendar.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/ShownAlert.h"
@@ -93,6 +95,25 @@ protected:
     }
     std::shared_ptr<pf::ViewController> top() const { return nav->topViewController(); }
 
+    // Taps the day `date` (00:00 in Shanghai) of the calendar on screen, in its own month, dragging
+    // the months up until it shows and can be picked.
+    bool tapDay(double date) {
+        const auto wanted = pf::Calendar::current().components(date);
+        for (int page = 0; page < 40; ++page) {
+            for (const auto& view : d.visibleViews()) {
+                auto cell = std::dynamic_pointer_cast<VXCalendarViewDayCell>(view);
+                if (!cell || cell->date != date || !cell->isEnabled()) continue;
+                const auto month = pf::Calendar::current().components(cell->month);
+                if (month.year != wanted.year || month.month != wanted.month || !d.tapView(cell)) continue;
+                d.pump(0);
+                return true;
+            }
+            if (!d.dragList(0, -250)) break;
+            d.pump(1);
+        }
+        ADD_FAILURE() << "no day to tap\n" << d.describe();
+        return false;
+    }
     static void archiveAirports(const std::string& list = kAirports) {
         CityListTableViewController::keyedArchiverWithArray(json(list), CityListTableViewController::kAirportArchive);
     }

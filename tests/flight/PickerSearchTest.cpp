@@ -5,6 +5,10 @@
 
 #include "FlightSearchFixture.h"
 #include "flight/search/CitySearchViewController.h"
+#include "flight/search/RYSearchView.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
 using namespace flightsearch_test;
@@ -40,12 +44,27 @@ protected:
     }
     // Replaces the typed text, a character at a time, and reads the rows shown.
     std::vector<std::string> typed(const std::string& text) {
-        auto field = search->searchView()->searchField();
-        while (!field->text().empty()) field->deleteBackward();
-        field->typeText(text);
+        auto field = d.findAs<pf::TextField>(RYSearchView::kPlaceholder);
+        if (!field) {
+            ADD_FAILURE() << "no search field\n" << d.describe();
+            return {};
+        }
+        while (!field->text().empty()) {
+            if (!d.deleteBackward()) {
+                ADD_FAILURE() << d.lastError();
+                break;
+            }
+        }
+        if (!text.empty()) {
+            EXPECT_TRUE(d.type(text)) << d.lastError();
+        }
         d.pump(0);
         std::vector<std::string> rows;
-        for (const auto& entry : search->data()) rows.push_back(CitySearchViewController::rowText(*entry));
+        auto table = d.findAs<pf::TableView>(CitySearchViewController::kResultsId);
+        for (long r = 0; table && r < table->numberOfRowsInSection(0); ++r) {
+            auto cell = table->cellForRowAtIndexPath({0, r});
+            rows.push_back(cell ? cell->textLabel()->text() : "(not shown)");
+        }
         return rows;
     }
 };
@@ -55,7 +74,9 @@ TEST_F(PickerSearch, AirportsMatchByNamePinyinInitialsOrCodeInLetterOrder) {
     service.reply(Picker::kAirportsPath, okReply(kAirports));
     openSearch(false);
     EXPECT_TRUE(nav->isNavigationBarHidden());
-    EXPECT_TRUE(search->searchView()->searchField()->isEditing());
+    auto field = d.findAs<pf::TextField>(RYSearchView::kPlaceholder);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->isEditing());
     EXPECT_TRUE(d.sees("取消"));
 
     struct Row {

@@ -64,26 +64,27 @@ protected:
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
         d.pump(seconds);
     }
-    // Taps a day of the calendar on top, scrolling its grid to the day's month first.
+    // Taps a day of the calendar on top.
     void pickDay(double day) {
-        auto calendar = std::dynamic_pointer_cast<CalendarController>(top());
-        ASSERT_TRUE(calendar);
-        auto& view = *calendar->calendarView();
-        for (size_t k = 0; k < view.monthDates().size(); ++k) {
-            const auto m = pf::Calendar::current().components(view.monthDates()[k]);
-            const auto c = pf::Calendar::current().components(day);
-            if (m.year == c.year && m.month == c.month) view.collectionView()->setContentOffset({0, view.topOfSection(long(k))});
+        ASSERT_TRUE(std::dynamic_pointer_cast<CalendarController>(top()));
+        ASSERT_TRUE(tapDay(day));
+    }
+    // The pictures the flight carousel shows (none without a carousel).
+    std::vector<std::string> carouselPictures() {
+        for (const auto& v : d.visibleViews()) {
+            if (auto c = std::dynamic_pointer_cast<EScrollerView>(v)) return c->images();
         }
-        d.pump(0);
-        for (const auto& cell : view.collectionView()->visibleCells()) {
-            auto dayCell = std::dynamic_pointer_cast<VXCalendarViewDayCell>(cell);
-            if (dayCell && dayCell->date == day && dayCell->isEnabled()) {
-                ASSERT_TRUE(d.tapView(dayCell)) << d.lastError();
-                d.pump(0);
-                return;
-            }
+        return {};
+    }
+    // Taps the hot city button of the picker on top that shows `name`.
+    void tapHotCity(const std::string& name) {
+        for (const auto& v : d.findAll(name)) {
+            if (!std::dynamic_pointer_cast<pf::Button>(v)) continue;
+            ASSERT_TRUE(d.tapView(v)) << d.lastError();
+            d.pump(1);
+            return;
         }
-        FAIL() << "no day cell for " << day;
+        FAIL() << "no city button " << name << "\n" << d.describe();
     }
 };
 
@@ -100,13 +101,7 @@ TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
     EXPECT_EQ(check->fields["uuid"].asString(), "");
     EXPECT_EQ(ownFields(*service.lastRequest(Form::kRecommendPath)), std::set<std::string>{"fortype"});
     EXPECT_EQ(service.lastRequest(Form::kRecommendPath)->fields["fortype"].asString(), "1");
-    EXPECT_EQ(form->imgArray(), (std::vector<std::string>{"https://p.example/1.png", "https://p.example/2.png"}));
-    std::shared_ptr<EScrollerView> carousel;
-    for (const auto& v : d.visibleViews()) {
-        if (auto c = std::dynamic_pointer_cast<EScrollerView>(v)) carousel = c;
-    }
-    ASSERT_TRUE(carousel);
-    EXPECT_EQ(carousel->images(), form->imgArray());
+    EXPECT_EQ(carouselPictures(), (std::vector<std::string>{"https://p.example/1.png", "https://p.example/2.png"}));
     EXPECT_FALSE(d.sees(Form::kDefaultBanner));
     const auto events = pf::Analytics::shared().events();
     EXPECT_EQ(events.front(), "discover_flight");
@@ -114,7 +109,7 @@ TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
     nav->popToViewController(opener, false);
     service.drop(Form::kRecommendPath);
     open();
-    EXPECT_TRUE(form->imgArray().empty());
+    EXPECT_TRUE(carouselPictures().empty());
     EXPECT_TRUE(d.sees(Form::kDefaultBanner));
 }
 
@@ -178,20 +173,14 @@ TEST_F(SearchForm, PickedAirportsAreSearchedAndTheRouteIsKept) {
     archiveAirports();
     open();
     tapAndWait("出发城市");
-    auto picker = std::dynamic_pointer_cast<CityListTableViewController>(top());
-    ASSERT_TRUE(picker);
-    EXPECT_TRUE(picker->isDepart);
+    // Each picker hands its pick to its own end of the route.
+    ASSERT_TRUE(std::dynamic_pointer_cast<CityListTableViewController>(top()));
     EXPECT_TRUE(nav->isNavigationBarHidden());
-    auto hot = std::dynamic_pointer_cast<CityViewTableViewCell>(
-        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 2)));
-    ASSERT_TRUE(hot && d.tapView(hot->buttons()[2]));  // 上海 (SHA)
-    d.pump(1);
+    tapHotCity("上海");  // SHA
     tapAndWait("到达城市");
-    picker = std::dynamic_pointer_cast<CityListTableViewController>(top());
-    ASSERT_TRUE(picker && !picker->isDepart);
-    hot = std::dynamic_pointer_cast<CityViewTableViewCell>(picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 2)));
-    ASSERT_TRUE(hot && d.tapView(hot->buttons()[0]));  // 北京 (PEK)
-    d.pump(1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<CityListTableViewController>(top()));
+    tapHotCity("北京");  // PEK
+
     EXPECT_EQ(top(), form);
     EXPECT_FALSE(nav->isNavigationBarHidden());
     auto state = TRFlightSingleton::shareInstance();
@@ -215,9 +204,11 @@ TEST_F(SearchForm, PickedAirportsAreSearchedAndTheRouteIsKept) {
     pf::UserDefaults::standard().setString(Form::kSelectedCabinKey, "经济舱");
     service.notFound({FlightListBaseController::kFlightListPath});  // the list's own search
     tapAndWait(Form::kSearchTitle);
-    auto list = std::dynamic_pointer_cast<NewTicketFlightListController>(top());
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(list->isRoundTrip());
+    ASSERT_TRUE(std::dynamic_pointer_cast<NewTicketFlightListController>(top()));
+    // The list searches a round trip: its request carries the return day.
+    auto search = service.lastRequest(FlightListBaseController::kFlightListPath);
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->fields["returnDate"].isString());
     EXPECT_EQ(pf::UserDefaults::standard().objectForKey(Form::kHistoryCityKey),
               json(R"({"deparCityCode":"PEK","arriveCityCode":"SHA","returnAirPortName":"虹桥机场",
                        "departAirPortName":"首都机场","departCity":"北京","arriveCity":"上海"})"));

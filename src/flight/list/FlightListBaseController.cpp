@@ -80,6 +80,7 @@ void FlightListBaseController::viewDidLoad() {
     const double tableH = returnLeg_ ? screenH - headerH - 30 : screenH - headerH - 20;
     tableView_ = std::make_shared<pf::TableView>(pf::Rect{0, headerH + 20, w, tableH}, pf::TableViewStyle::Grouped);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    tableView_->accessibilityIdentifier = kTableId;
     if (!returnLeg_) tableView_->setContentInset({0, 0, 40, 0});
     else tableView_->canCancelContentTouches = false;
     tableView_->setTableFooterView(std::make_shared<pf::View>());

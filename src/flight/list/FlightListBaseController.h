@@ -58,6 +58,7 @@ public:
     static constexpr const char* kSelectedCabinKey = "selectedCabin";
     static constexpr const char* kEconomy = FlightDayList::kEconomy;
     static constexpr const char* kFirstOrBusiness = FlightDayList::kFirstOrBusiness;
+    static constexpr const char* kTableId = "flightTable";  // the table of flight rows
     static constexpr const char* kFilterTitle = "筛选";
     static constexpr const char* kTimeTitle = "时间";
     static constexpr const char* kPriceTitle = "价格";
@@ -131,19 +132,11 @@ public:
     void scrollViewDidEndDragging(pf::ScrollView& scrollView, bool decelerate) override;
     void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
 
-    // State, for those who open and inspect the screen.
-    const Flights& copyListArrayM() const { return *day_->flights(); }
-    // The shown flights, in order (made from the shown places).
+    // The shown flights, in order (made from the shown places): the benchmark waits on them.
     Flights listArray() const { return shown_.flights(); }
-    const std::vector<std::string>& sectionArray() const { return sectionArray_; }
-    double myDate() const { return myDate_; }
-    long index() const { return index_; }
     const std::shared_ptr<MyNavView>& myNavView() const { return myNavView_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
+    // The filter panel, once made (kept until the cabin popup closes).
     const std::shared_ptr<NewSelectTicketView>& selectView() const { return selectView_; }
-    const std::shared_ptr<pf::Button>& dimViewBtn() const { return dimViewBtn_; }
-    const std::shared_ptr<CustomBtn>& shaixuanBtn() const { return shaixuanBtn_; }
-    const std::shared_ptr<pf::View>& toolBar() const { return toolBar_; }
 
 protected:
     // The subclass's hand-over of a booked cabin (the record of the row notification).

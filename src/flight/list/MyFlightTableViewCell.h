@@ -35,8 +35,6 @@ public:
     void setIsSecond(bool value) { isSecond = value; }
 
     void setMyNewFlight(std::shared_ptr<NewFlightModel> flight);
-    const std::shared_ptr<NewFlightModel>& myNewFlight() const { return myNewFlight_; }
-    const std::shared_ptr<pf::ScrollView>& bgView() const { return bgView_; }
     // The cards in the scroller, in order.
     std::vector<std::shared_ptr<FlightScrollView>> cards() const;
 

@@ -66,6 +66,10 @@ MyNavView::MyNavView() : pf::View(pf::Rect{0, 0, DisplayHelpers::screenWidth(), 
     calanderView->backgroundColor = pf::Color::white();
     calanderLabel = navViewLabel(13, pf::TextAlignment::Center);
     calanderLabel->setTextColor(pf::Color::black());
+    beforePrice->accessibilityIdentifier = kBeforePriceId;
+    laterPrice->accessibilityIdentifier = kLaterPriceId;
+    calanderLabel->accessibilityIdentifier = kDateId;
+    returnFlightLabel->accessibilityIdentifier = kReturnFlightId;
     calanderView->addSubview(calanderLabel);
     calendarButton_ = pf::Button::create();
     calendarButton_->accessibilityIdentifier = kCalendarId;

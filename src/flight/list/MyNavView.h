@@ -41,6 +41,11 @@ public:
     static constexpr const char* kBeforeTitle = "前一天";
     static constexpr const char* kLaterTitle = "后一天";
     static constexpr const char* kCalendarId = "calanderClick";
+    // Accessibility ids of the strip's texts: the fares of the day before and after, the shown day.
+    static constexpr const char* kBeforePriceId = "beforePrice";
+    static constexpr const char* kLaterPriceId = "laterPrice";
+    static constexpr const char* kDateId = "calanderLabel";
+    static constexpr const char* kReturnFlightId = "returnFlightLabel";
     static constexpr double kRoundTopHeight = 75;
 
     // A new header, laid out for one-way mode until setIsRound says otherwise.

@@ -80,6 +80,7 @@ NewSelectTicketView::NewSelectTicketView() {
     }
     selectTableView_ = std::make_shared<pf::TableView>(pf::Rect{}, pf::TableViewStyle::Plain);
     selectTableView_->setTableFooterView(std::make_shared<pf::View>());
+    selectTableView_->accessibilityIdentifier = kOptionsId;
     addSubview(selectTableView_);
 }
 

@@ -3,7 +3,7 @@
 // categories ("起飞时间", "航空公司", "机型", "舱位", "机场"); right, the options of the category
 // shown; at the top "清空", "取消" and "确定". The member ticks options; "确定" filters the flights
 // the list gave the panel and hands the result to the delegate. Choices stay between openings and
-// the list applies them to every new reply (backSelectArray).
+// the list applies them to every new reply (backSelection).
 //
 // Options: departure time "时间不限" and the four slots "00:00--06:00" … "18:00--24:00" (by the
 // departure hour); the airlines of the flights (trimmed, in order, after "公司不限"); aircraft
@@ -64,6 +64,7 @@ public:
     static constexpr const char* kAnyArriveAirport = "返回机场不限";
     static constexpr const char* kAnyText = "不限";
     static constexpr const char* kSelectedCabinKey = "selectedCabin";
+    static constexpr const char* kOptionsId = "filterOptions";  // the table of the shown category's options
 
     // A panel for the two cities (their airports come from the airport archive).
     static std::shared_ptr<NewSelectTicketView> newSelectTicketViewWithDepartCity(const std::string& departCity,
@@ -75,10 +76,8 @@ public:
     // reads of its flights is not worked out again.
     void setTotalFlightArray(std::vector<std::shared_ptr<NewFlightModel>> flights);
     void setTotalFlightArray(std::shared_ptr<const FlightSelection::Flights> flights);
-    const std::vector<std::shared_ptr<NewFlightModel>>& totalFlightArray() const { return *totalFlightArray_; }
-    // The panel's filter applied to totalFlightArray (the delegate is not told): the flights, and
-    // the same as places in totalFlightArray.
-    std::vector<std::shared_ptr<NewFlightModel>> backSelectArray() { return backSelection().flights(); }
+    // The panel's filter applied to totalFlightArray (the delegate is not told): the flights that
+    // pass, as places in totalFlightArray.
     FlightSelection backSelection() const;
 
     // Actions.
@@ -89,19 +88,8 @@ public:
 
     std::weak_ptr<NewSelectTicketViewDelegete> delegate;
 
-    // What is chosen: the ticked option texts of each category, the airports, the cabin class.
+    // Whether an option of a category is ticked.
     bool isTicked(Category category, const std::string& text) const;
-    const std::shared_ptr<AirPortApbeanlistModel>& departDict() const { return departDict_; }
-    const std::shared_ptr<AirPortApbeanlistModel>& arriveDict() const { return arriveDict_; }
-    const std::string& selectCabinStr() const { return selectCabinStr_; }
-    const std::vector<std::string>& companyArray() const { return companyArray_; }
-    const std::vector<std::shared_ptr<AirPortApbeanlistModel>>& leftAirArray() const { return leftAirArray_; }
-    const std::vector<std::shared_ptr<AirPortApbeanlistModel>>& arriveAirArray() const { return arriveAirArray_; }
-    bool isClear() const { return isClear_; }
-    Category shownCategory() const { return shown_; }
-    // Whether a category button shows that something other than "any" is chosen.
-    bool markerOn(Category category) const { return markers_[category]; }
-    const std::shared_ptr<pf::TableView>& selectTableView() const { return selectTableView_; }
     // The departure slot of a "yyyy-MM-dd HH:mm" time (an unreadable time counts as hour 0).
     static std::string slotOf(const std::string& departureTime);
 

@@ -25,7 +25,6 @@ public:
     void setJingXuanPush(const std::string& from) { jingXuanPush_ = from; }
     const std::string& jingXuanPush() const { return jingXuanPush_; }
     void setReflishTable(bool value) { reflishTable_ = value; }
-    bool reflishTable() const { return reflishTable_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -16,6 +16,7 @@ std::shared_ptr<TicketProductTableview> TicketProductTableview::create() {
 
 TicketProductTableview::TicketProductTableview() : pf::TableView(pf::Rect{}, pf::TableViewStyle::Plain) {
     separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    accessibilityIdentifier = kId;
 }
 
 double TicketProductTableview::rowHeight() { return DisplayHelpers::widthScale(70); }

@@ -17,6 +17,7 @@ class NewFlightModel;
 
 class TicketProductTableview : public pf::TableView, public pf::TableViewDataSource, public pf::TableViewDelegate {
 public:
+    static constexpr const char* kId = "cabinTable";
     // A table that is its own data source and delegate.
     static std::shared_ptr<TicketProductTableview> create();
     TicketProductTableview();

@@ -74,7 +74,6 @@ public:
     // Handed to the month view on every appearance (always empty then).
     pf::Value lowPriceDict = pf::Value::makeDict();
 
-    const std::shared_ptr<VXCalendarView>& calendarView() const { return calendarView_; }
     // The floating prompt on the window, if any.
     std::shared_ptr<pf::View> coverView() const { return coverView_; }
 

@@ -68,6 +68,7 @@ void CitySearchViewController::viewDidLoad() {
 
     auto table = std::make_shared<pf::TableView>(pf::Rect{0, 64, w, h - 64}, pf::TableViewStyle::Plain);
     table->rowHeight = kRowHeight;
+    table->accessibilityIdentifier = kResultsId;
     table->registerClass<pf::TableViewCell>(kSearchRowIdentifier);
     table->setTableFooterView(std::make_shared<pf::View>(pf::Rect{0, 0, w, 0}));
     table->setDataSource(self);

@@ -41,15 +41,13 @@ public:
     static constexpr const char* kBeijingAirports = "首都机场/南苑机场";
     static constexpr const char* kShanghaiAirports = "浦东机场/虹桥机场";
     static constexpr double kRowHeight = 43;
+    static constexpr const char* kResultsId = "citySearchResults";  // the table of matches
 
     // The entries to search, set by the picker before the push.
     Entries cityData;
     std::weak_ptr<SearchResultControllerDelegate> searchResultDelegate;
 
-    // The matches in the order shown.
-    const Entries& data() const { return data_; }
     std::shared_ptr<pf::TableView> tableView() const { return tableView_.lock(); }
-    std::shared_ptr<RYSearchView> searchView() const { return searchView_; }
 
     // Recomputes the matches for `query` (the typed text in capitals) and reloads the list.
     void updateSearchResultsForSearchController(const std::string& query);

@@ -69,8 +69,6 @@ public:
     static constexpr double kCalendarAnswerPop = 0.5;
 
     bool isRoundTrip() const { return isRoundTrip_; }
-    // The recommendation pictures shown.
-    const std::vector<std::string>& imgArray() const { return imgArray_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
 
     void viewDidLoad() override;

@@ -101,7 +101,12 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheOneWayListWhichSearchesAgain) {
         EXPECT_EQ(nav->topViewController(), flights);
         EXPECT_EQ(service.requestCount(FlightListBaseController::kFlightListPath), searches + 1)
             << "the list searched again";
-        EXPECT_FALSE(flights->reflishTable());
+        // Once: the list's next appearance does not search again.
+        nav->pushViewController(std::make_shared<BaseViewController>(), false);
+        d.pump(1);
+        nav->popViewController(false);
+        d.pump(1);
+        EXPECT_EQ(service.requestCount(FlightListBaseController::kFlightListPath), searches + 1);
         nav->popToRootViewController(false);
         nav->setNavigationBarHidden(false);
         d.pump(1);
