@@ -108,6 +108,14 @@ void ReplayHttpClient::waitUntilAnswered() {
     queue_->answered.wait(lock, [&] { return queue_->unanswered == 0; });
 }
 
+void ReplayHttpClient::releaseRead() {
+    std::vector<pf::HttpResponse> read;
+    {
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        read.swap(queue_->done);
+    }
+}
+
 std::shared_ptr<pf::HttpTask> ReplayHttpClient::postForm(const std::string& url, const pf::FormFields& fields, double,
                                                          Prepare prepare, Completion completion) {
     return reply(url, fields, std::move(prepare), std::move(completion));
