@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <ctime>
 
 namespace bench {
@@ -84,6 +85,35 @@ void timeByTurns(benchmark::State& state, int block, Act act,
     state.counters["ratio"] = small > 0 ? large / small : 0;
     state.counters[names[0]] = actions ? 1e3 * small / double(actions) : 0;
     state.counters[names[1]] = actions ? 1e3 * large / double(actions) : 0;
+}
+
+// A screen case timed alone: the fixture (a screen on the replayed service, answering what its
+// `replies` points at) given Action::replies(n) for the case's argument n, then
+// Action::act(fixture, timing) repeated; act returns false when the screen does not show what
+// it should.
+template <class Fixture, class Action>
+void timeAlone(benchmark::State& state) {
+    Fixture fixture;
+    const auto replies = Action::replies(size_t(state.range(0)));
+    fixture.replies = &replies;
+    StateTiming timing(state);
+    for (auto _ : state) {
+        if (!Action::act(fixture, timing)) {
+            state.SkipWithError("the screen does not show what it should");
+            break;
+        }
+    }
+}
+
+// The same action on the replies of `small` and of `large` rows by turns, `block` at a time.
+template <class Fixture, class Action, size_t small, size_t large, int block>
+void timeSizesByTurns(benchmark::State& state) {
+    Fixture fixture;
+    const decltype(Action::replies(small)) replies[2] = {Action::replies(small), Action::replies(large)};
+    timeByTurns(state, block, [&](int which, Timing& timing) {
+        fixture.replies = &replies[which];
+        return Action::act(fixture, timing);
+    });
 }
 
 }  // namespace bench

@@ -114,36 +114,12 @@ struct BackgroundList {
     }
 };
 
-template <class Action>
-void channelAlone(benchmark::State& state) {
-    ChannelScreens screens;
-    const ChannelReplies replies = Action::replies(size_t(state.range(0)));
-    screens.replies = &replies;
-    bench::StateTiming timing(state);
-    for (auto _ : state) {
-        if (!Action::act(screens, timing)) {
-            state.SkipWithError("the list is not shown");
-            break;
-        }
-    }
-}
-
-template <class Action, size_t small, size_t large, int block>
-void channelByTurns(benchmark::State& state) {
-    ChannelScreens screens;
-    const ChannelReplies replies[2] = {Action::replies(small), Action::replies(large)};
-    bench::timeByTurns(state, block, [&](int which, bench::Timing& timing) {
-        screens.replies = &replies[which];
-        return Action::act(screens, timing);
-    });
-}
-
 const bool kChannelRegistered = [] {
     using bench::TimeKind;
-    benchmark::RegisterBenchmark("screen/handpicked-page", channelAlone<HandpickedPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/handpicked-page-by-turns", channelByTurns<HandpickedPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/background-list", channelAlone<BackgroundList>)->Arg(30)->Arg(300)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/background-list-by-turns", channelByTurns<BackgroundList, 30, 300, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/handpicked-page", bench::timeAlone<ChannelScreens, HandpickedPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/handpicked-page-by-turns", bench::timeSizesByTurns<ChannelScreens, HandpickedPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/background-list", bench::timeAlone<ChannelScreens, BackgroundList>)->Arg(30)->Arg(300)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/background-list-by-turns", bench::timeSizesByTurns<ChannelScreens, BackgroundList, 30, 300, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("handpicked-page-ms", "screen/handpicked-page/10", TimeKind::Cpu);
     bench::counterFigure("handpicked-page-10x", "screen/handpicked-page-by-turns", "ratio", "x");
     bench::ratioFigure("handpicked-page-10x-unpaired", "screen/handpicked-page/100", "screen/handpicked-page/10", TimeKind::Cpu);

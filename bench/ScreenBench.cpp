@@ -53,15 +53,15 @@ struct HotelPages {
     std::string first, next;
 };
 
-// The replayed service on one driver: a hotel list that asks is given `pages`.
+// The replayed service on one driver: a hotel list that asks is given `replies`.
 struct HotelLists {
     pf::ScreenDriver driver;
     std::shared_ptr<bench::ReplayHttpClient> client = installReplay();
-    const HotelPages* pages = nullptr;
+    const HotelPages* replies = nullptr;
 
     HotelLists() {
         client->answer(HotelResultViewController::kPath, [this](const pf::FormFields& fields) {
-            return pages->next.empty() || bench::fieldOf(fields, "hqc.page") == "1" ? pages->first : pages->next;
+            return replies->next.empty() || bench::fieldOf(fields, "hqc.page") == "1" ? replies->first : replies->next;
         });
     }
 };
@@ -71,7 +71,7 @@ struct HotelLists {
 
 // Opening the list: its first page of `rows` hotels arrives and is shown.
 struct FirstPage {
-    static HotelPages pages(size_t rows) { return {rows, bench::hotelListReply(rows), {}}; }
+    static HotelPages replies(size_t rows) { return {rows, bench::hotelListReply(rows), {}}; }
     static bool act(HotelLists& lists, bench::Timing& timing) {
         timing.pause();
         lists.client->hold();
@@ -86,7 +86,7 @@ struct FirstPage {
         timing.resume();
         lists.driver.pump(0);
         timing.pause();
-        const bool shown = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.pages->rows;
+        const bool shown = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.replies->rows;
         leave(lists.driver);
         list.reset();
         timing.resume();
@@ -96,7 +96,7 @@ struct FirstPage {
 
 // At the end of a list of `total` - 10 hotels, the next page of 10 arrives and is shown.
 struct LoadMore {
-    static HotelPages pages(size_t total) {
+    static HotelPages replies(size_t total) {
         return {total, bench::hotelListReply(total - 10), bench::hotelListReply(10, total - 10)};
     }
     static bool act(HotelLists& lists, bench::Timing& timing) {
@@ -114,39 +114,13 @@ struct LoadMore {
         timing.resume();
         lists.driver.pump(0);
         timing.pause();
-        const bool added = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.pages->rows;
+        const bool added = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.replies->rows;
         leave(lists.driver);
         list.reset();
         timing.resume();
         return added;
     }
 };
-
-// The action on as many rows as the case's argument says, timed alone.
-template <class Action>
-void hotelsAlone(benchmark::State& state) {
-    HotelLists lists;
-    const HotelPages pages = Action::pages(size_t(state.range(0)));
-    lists.pages = &pages;
-    bench::StateTiming timing(state);
-    for (auto _ : state) {
-        if (!Action::act(lists, timing)) {
-            state.SkipWithError("the rows are not shown");
-            break;
-        }
-    }
-}
-
-// The action on `small` and on `large` rows by turns, `block` at a time.
-template <class Action, size_t small, size_t large, int block>
-void hotelsByTurns(benchmark::State& state) {
-    HotelLists lists;
-    const HotelPages pages[2] = {Action::pages(small), Action::pages(large)};
-    bench::timeByTurns(state, block, [&](int which, bench::Timing& timing) {
-        lists.pages = &pages[which];
-        return Action::act(lists, timing);
-    });
-}
 
 // The flight calendar opening with prices for every day of its months (13 of them).
 void calendarOpening(benchmark::State& state) {
@@ -189,10 +163,10 @@ const bool kScreenRegistered = [] {
     // A fixed number of actions each: every one needs its screen made afresh, outside the timing.
     // The ten-times figures take nine repetitions: a median of nine holds better than one of five.
     // By turns (ByTurns.h), as many actions at each size as alone, in blocks of a few.
-    benchmark::RegisterBenchmark("screen/hotel-first-page", hotelsAlone<FirstPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/hotel-load-more", hotelsAlone<LoadMore>)->Arg(1000)->Arg(10000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/hotel-first-page-by-turns", hotelsByTurns<FirstPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/hotel-load-more-by-turns", hotelsByTurns<LoadMore, 1000, 10000, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-first-page", bench::timeAlone<HotelLists, FirstPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-load-more", bench::timeAlone<HotelLists, LoadMore>)->Arg(1000)->Arg(10000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-first-page-by-turns", bench::timeSizesByTurns<HotelLists, FirstPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-load-more-by-turns", bench::timeSizesByTurns<HotelLists, LoadMore, 1000, 10000, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/calendar-open", calendarOpening)->Arg(396)->Iterations(20)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("hotel-first-page-ms", "screen/hotel-first-page/10", TimeKind::Cpu);
     bench::counterFigure("hotel-first-page-10x", "screen/hotel-first-page-by-turns", "ratio", "x");

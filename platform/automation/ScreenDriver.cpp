@@ -34,9 +34,11 @@ using pf::View;
 
 namespace {
 
+// A text matches without the blanks a layout pads it with ("购票须知  ").
 bool matches(const View& v, const std::string& text) {
     if (text.empty()) return false;
-    return v.displayText() == text || v.placeholderText() == text || v.accessibilityIdentifier == text ||
+    auto shows = [&](const std::string& shown) { return shown == text || (!shown.empty() && pf::trim(shown) == text); };
+    return shows(v.displayText()) || shows(v.placeholderText()) || v.accessibilityIdentifier == text ||
            v.accessibilityLabel == text;
 }
 
@@ -139,6 +141,20 @@ bool drawnAbove(const View& a, const View& b) {
     return false;
 }
 
+// Whether `hit` is the tap area of a box that holds `target`: an unnamed control drawn over the
+// whole of the box it lies in (a calendar day's button over its number), a box that is neither a
+// window nor a screen's own view (a cover over a whole screen is no one caption's tap area).
+bool isTapAreaOver(const View& hit, const View& target) {
+    const View* box = hit.superviewPtr();
+    if (!box || !box->superviewPtr() || box->viewController() || !target.isDescendantOf(box)) return false;
+    if (!dynamic_cast<const pf::Control*>(&hit) || !ScreenDriver::takesTouches(hit)) return false;
+    if (!hit.displayText().empty() || !hit.accessibilityLabel.empty() || !hit.accessibilityIdentifier.empty()) return false;
+    const pf::Rect area = hit.frame(), whole = box->bounds();  // both in the box's own space
+    constexpr double kSlack = 1;
+    return area.minX() <= whole.minX() + kSlack && area.minY() <= whole.minY() + kSlack &&
+           area.maxX() >= whole.maxX() - kSlack && area.maxY() >= whole.maxY() - kSlack;
+}
+
 bool reaches(const View& target, const View& hit, bool handledByTarget = false) {
     if (&hit == &target) return true;
     if (hit.isDescendantOf(&target)) {
@@ -150,8 +166,9 @@ bool reaches(const View& target, const View& hit, bool handledByTarget = false) 
     }
     if (ScreenDriver::takesTouches(target)) return false;
     // A touch passes through a view that takes none (a caption over a button) to what lies
-    // beneath it; the view is covered only by what is drawn above it.
-    return target.isDescendantOf(&hit) || !drawnAbove(hit, target);
+    // beneath it; the view is covered only by what is drawn above it, unless that is the tap area
+    // of the box that holds both.
+    return target.isDescendantOf(&hit) || !drawnAbove(hit, target) || isTapAreaOver(hit, target);
 }
 
 // The outermost view of what lies over `target` at the hit: the highest ancestor of `hit` that
@@ -207,21 +224,32 @@ bool describeTree(const std::shared_ptr<View>& v, const pf::Window& w, int depth
     if (v->hidden || v->alpha < 0.01) return false;
     std::ostringstream children;
     bool any = false;
-    for (const auto& s : v->subviews()) any = describeTree(s, w, depth + 1, driver, children) || any;
+    // A list's rows as they read, top to bottom (its cells are held in the order they were reused).
+    auto subs = v->subviews();
+    if (dynamic_cast<const pf::ScrollView*>(v.get())) {
+        std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) {
+            return std::pair{a->frame().minY(), a->frame().minX()} < std::pair{b->frame().minY(), b->frame().minX()};
+        });
+    }
+    for (const auto& s : subs) any = describeTree(s, w, depth + 1, driver, children) || any;
     std::string text = v->displayText();
     std::string placeholder = v->placeholderText();
     bool interesting = !text.empty() || !placeholder.empty() || v->typeName() != "View" ||
                        !v->accessibilityIdentifier.empty() || !v->accessibilityLabel.empty();
     bool shown = onScreen(*v, w);
     if (!any && !(interesting && shown)) return false;
+    // One line a view: what the texts hold is written so that it cannot break the line or drive
+    // the terminal it is printed on.
     os << std::string(size_t(depth) * 2, ' ') << v->typeName() << " " << frameText(*v);
-    if (!text.empty()) os << " \"" << text << "\"";
-    if (!placeholder.empty()) os << " placeholder=\"" << placeholder << "\"";
-    if (!v->accessibilityIdentifier.empty()) os << " id=" << v->accessibilityIdentifier;
-    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) os << " label=" << v->accessibilityLabel;
+    if (!text.empty()) os << " \"" << pf::visibleText(text) << "\"";
+    if (!placeholder.empty()) os << " placeholder=\"" << pf::visibleText(placeholder) << "\"";
+    if (!v->accessibilityIdentifier.empty()) os << " id=" << pf::visibleText(v->accessibilityIdentifier);
+    if (!v->accessibilityLabel.empty() && v->accessibilityLabel != text) {
+        os << " label=" << pf::visibleText(v->accessibilityLabel);
+    }
     if (shown && interesting) {
         if (ScreenDriver::takesTouches(*v)) os << " tappable";
-        if (auto cover = driver.coverOf(v)) os << " covered by " << coverName(*cover);
+        if (auto cover = driver.coverOf(v)) os << " covered by " << pf::visibleText(coverName(*cover));
     }
     os << "\n" << children.str();
     return true;
@@ -423,30 +451,48 @@ std::string textOf(const View& v) {
     return {};
 }
 
+// The text input that has the keyboard, if any.
+View* focusedInput() {
+    auto* fr = dynamic_cast<View*>(pf::Responder::currentFirstResponder());
+    return dynamic_cast<pf::TextField*>(fr) || dynamic_cast<pf::TextView*>(fr) ? fr : nullptr;
+}
+
 }  // namespace
 
-bool ScreenDriver::typeInto(const std::string& field, const std::string& text) {
+bool ScreenDriver::focusField(const std::string& field) {
     pf::Window::layoutAll();
     auto target = fieldShowing(*this, field);
     if (!target) return fail("no text field shows \"" + field + "\"");
-    if (!target->isFirstResponder()) {
-        if (!tapView(target)) return false;
-        if (!target->isFirstResponder()) return fail("the field \"" + field + "\" does not take the focus");
+    if (target->isFirstResponder()) return true;
+    // While a field has the keyboard a screen may lay a cover over itself that takes the next tap
+    // to put the keyboard away: a person's first tap lands there, the second on the field.
+    if (focusedInput() && coverOf(target)) {
+        pf::Rect r = touchableRect(*target);
+        tapAt({r.midX(), r.midY()});
+        target = fieldShowing(*this, field);
+        if (!target) return fail("no text field shows \"" + field + "\"");
     }
-    return type(text);
+    if (!tapView(target)) return false;
+    // The tap may open a screen whose own field of that name takes the keyboard.
+    if (target->isFirstResponder() || runUntil([&] {
+            View* focused = focusedInput();
+            return focused && matches(*focused, field);
+        }, 1)) {
+        return true;
+    }
+    return fail("the field \"" + field + "\" does not take the focus");
+}
+
+bool ScreenDriver::typeInto(const std::string& field, const std::string& text) {
+    return focusField(field) && type(text);
 }
 
 bool ScreenDriver::clear(const std::string& field) {
-    pf::Window::layoutAll();
-    auto target = fieldShowing(*this, field);
-    if (!target) return fail("no text field shows \"" + field + "\"");
-    if (!target->isFirstResponder()) {
-        if (!tapView(target)) return false;
-        if (!target->isFirstResponder()) return fail("the field \"" + field + "\" does not take the focus");
-    }
+    if (!focusField(field)) return false;
+    auto* target = focusedInput();
     for (std::string before = textOf(*target); !before.empty(); before = textOf(*target)) {
-        if (auto* tf = dynamic_cast<pf::TextField*>(target.get())) tf->deleteBackward();
-        else if (auto* tv = dynamic_cast<pf::TextView*>(target.get())) tv->deleteBackward();
+        if (auto* tf = dynamic_cast<pf::TextField*>(target)) tf->deleteBackward();
+        else if (auto* tv = dynamic_cast<pf::TextView*>(target)) tv->deleteBackward();
         if (textOf(*target) == before) {
             pump(0);
             return fail("the field \"" + field + "\" refused to delete its text");

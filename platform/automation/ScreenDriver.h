@@ -95,9 +95,12 @@ public:
     // its name() as it was when the touch began.
     std::shared_ptr<pf::View> lastTapped() const { return lastTapped_.lock(); }
     const std::string& lastTappedName() const { return lastTappedName_; }
-    // Taps the field found by its placeholder, text or id, then types into it.
+    // Taps the field found by its placeholder, text or id as a person does, then types into it.
+    // While another field has the keyboard, a cover that lies over the field takes the first tap
+    // (a screen's keyboard-dismissing cover) and a second tap reaches the field; a tap that opens a
+    // screen whose own field of that name takes the keyboard types there.
     bool typeInto(const std::string& field, const std::string& text);
-    // Taps the field and deletes its text, a character at a time.
+    // Taps the field as typeInto() does and deletes its text, a character at a time.
     bool clear(const std::string& field);
     // Types into the field that has the keyboard focus.
     bool type(const std::string& text);
@@ -128,6 +131,8 @@ public:
 
 private:
     bool fail(const std::string& message);
+    // Gives the field found by `field` the keyboard, as typeInto() describes.
+    bool focusField(const std::string& field);
     // A point of `view`'s visible part where a touch goes to the view itself, not to a control
     // inside it (its centre first).
     std::optional<pf::Point> reachablePoint(const std::shared_ptr<pf::View>& view) const;

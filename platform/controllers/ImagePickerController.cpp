@@ -4,14 +4,12 @@
 
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
+#include "platform/controllers/PhotoAlbumScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace pf {
 namespace {
-
-constexpr double kThumbSide = 78;
-constexpr double kThumbGap = 2;
 
 // The largest centred square of a picture with pixels (the picture itself otherwise).
 std::shared_ptr<Image> centredSquare(const std::shared_ptr<Image>& image) {
@@ -40,47 +38,36 @@ void ImagePickerController::viewDidLoad() {
 }
 
 std::shared_ptr<ViewController> ImagePickerController::makeSourceScreen() {
-    auto screen = std::make_shared<ViewController>();
     std::weak_ptr<ImagePickerController> weak =
         std::static_pointer_cast<ImagePickerController>(weak_from_this().lock());
     auto cancelItem = BarButtonItem::withTitle(kCancelTitle, [weak](BarButtonItem&) {
         if (auto picker = weak.lock()) picker->cancel();
     });
+    if (sourceType != ImagePickerSourceType::Camera) {
+        auto album = std::make_shared<PhotoAlbumScreen>();
+        album->navigationItem()->setRightBarButtonItem(cancelItem);
+        album->setTitle(sourceType == ImagePickerSourceType::SavedPhotosAlbum ? kSavedPhotosTitle : kPhotosTitle);
+        album->onPick = [weak](size_t index) {
+            if (auto picker = weak.lock()) picker->pickSavedPhoto(index);
+        };
+        return album;
+    }
+    auto screen = std::make_shared<ViewController>();
     screen->navigationItem()->setRightBarButtonItem(cancelItem);
+    screen->setTitle("");
     auto content = screen->view();
-    content->backgroundColor = Color::white();
-    if (sourceType == ImagePickerSourceType::Camera) {
-        screen->setTitle("");
-        content->backgroundColor = Color::black();
-        auto shutter = std::make_shared<Button>(Rect(content->bounds().width() / 2 - 35, content->bounds().height() - 100, 70, 70));
-        shutter->setTitle(kShutterTitle, ControlState::Normal);
-        shutter->backgroundColor = Color::white();
-        shutter->layer().cornerRadius = 35;
-        shutter->setTitleColor(Color::black(), ControlState::Normal);
-        shutter->addAction(
-            [weak](Control&) {
-                if (auto picker = weak.lock()) picker->takePicture();
-            },
-            ControlEvents::TouchUpInside);
-        content->addSubview(shutter);
-        return screen;
-    }
-    screen->setTitle(sourceType == ImagePickerSourceType::SavedPhotosAlbum ? kSavedPhotosTitle : kPhotosTitle);
-    const auto& photos = PhotoLibrary::shared().savedPhotos();
-    const int columns = std::max(1, int(content->bounds().width() / (kThumbSide + kThumbGap)));
-    for (size_t i = 0; i < photos.size(); ++i) {
-        const double x = kThumbGap + double(i % size_t(columns)) * (kThumbSide + kThumbGap);
-        const double y = 64 + kThumbGap + double(i / size_t(columns)) * (kThumbSide + kThumbGap);
-        auto thumb = std::make_shared<Button>(Rect(x, y, kThumbSide, kThumbSide));
-        thumb->setBackgroundImage(photos[i].image, ControlState::Normal);
-        thumb->accessibilityIdentifier = "photo" + std::to_string(i + 1);
-        thumb->addAction(
-            [weak, i](Control&) {
-                if (auto picker = weak.lock()) picker->pickSavedPhoto(i);
-            },
-            ControlEvents::TouchUpInside);
-        content->addSubview(thumb);
-    }
+    content->backgroundColor = Color::black();
+    auto shutter = std::make_shared<Button>(Rect(content->bounds().width() / 2 - 35, content->bounds().height() - 100, 70, 70));
+    shutter->setTitle(kShutterTitle, ControlState::Normal);
+    shutter->backgroundColor = Color::white();
+    shutter->layer().cornerRadius = 35;
+    shutter->setTitleColor(Color::black(), ControlState::Normal);
+    shutter->addAction(
+        [weak](Control&) {
+            if (auto picker = weak.lock()) picker->takePicture();
+        },
+        ControlEvents::TouchUpInside);
+    content->addSubview(shutter);
     return screen;
 }
 

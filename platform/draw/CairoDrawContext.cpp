@@ -168,6 +168,9 @@ const Color kLightToneAlt = Color::rgb255(198, 203, 210);
 const Color kDarkTone = Color::rgb255(74, 80, 89);
 // Text over a stand-in keeps this contrast with what lies behind it (a little over 4.5:1).
 constexpr double kReadableContrast = 4.6;
+// Texts up to this luminance read on the light tones; those above it, light ones, on the dark.
+constexpr double kDarkText = 0.18;
+constexpr double kLightText = 0.5;
 constexpr double kRequiredContrast = 4.5;
 
 Color mix(const Color& a, const Color& b, double t) {
@@ -223,6 +226,7 @@ struct CairoDrawContext::Impl {
         double radius = 0;
         Color tone;
         std::string name;
+        std::string shows;     // the words or symbol the picture carries, written in its middle
         bool settled = false;  // a text over it was checked against its tone: it keeps it
     };
 
@@ -349,15 +353,23 @@ struct CairoDrawContext::Impl {
         return s;
     }
 
-    // A neutral box with a thin edge, for an image that has no pixels; its name is written at
-    // the end (writeNames) where the box still shows.
-    void placeholder(const Rect& r, const std::string& name);
+    // A neutral box with a thin edge, for an image that has no pixels; what it shows, or its name,
+    // is written at the end (writeNames) where the box still shows.
+    void placeholder(const Rect& r, const Image& image);
     // Gives a stand-in another tone where it still shows, with its edge.
     void retone(Placeholder& p, const Color& tone);
     // Keeps a line of text readable over a stand-in: the stand-in takes a tone that suits the
-    // text, or, when another text already settled its tone, the line gets a backing of its own.
-    void keepReadable(const Rect& line, const std::vector<Color>& colours);
+    // line's own colour, or, when another text already settled its tone, the line gets a backing
+    // of its own; a part of it in a colour of its own (an ink) that would not read there gets a
+    // backing too.
+    struct Ink {
+        Rect box;
+        Color colour;
+    };
+    void keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks);
     void writeNames();
+    PangoLayout* lineLayout(const std::string& text, double size, double width) const;
+    void writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink);
     // Pixels, colour or placeholder box.
     void paintImage(const Image& image, const Rect& rect, ContentMode mode);
     void drawLine(const TextLine& line, const AttributedString& text, const TextStyle& style, const Rect& rect,
@@ -540,13 +552,22 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     else if (align == TextAlignment::Right) x += rect.width() - width;
     double y = top + line.y + (line.height - height) / 2;
 
-    // The colours of the line, as drawn.
-    std::vector<Color> colours{style.color};
+    // The runs drawn in a colour of their own, each with its box.
+    std::vector<Ink> inks;
     for (const auto& run : runs) {
-        if (run.attributes.foregroundColor) colours.push_back(*run.attributes.foregroundColor);
+        const auto& colour = run.attributes.foregroundColor;
+        if (!colour || *colour == style.color || cut) continue;
+        const size_t b = offsets[std::min(run.range.location, offsets.size() - 1)];
+        const size_t e = offsets[std::min(run.range.location + run.range.length, offsets.size() - 1)];
+        PangoRectangle from, to;
+        pango_layout_index_to_pos(pl, int(b), &from);
+        pango_layout_index_to_pos(pl, int(e), &to);
+        auto at = [&](int pangoX) { return x + double(pangoX - logical.x) / PANGO_SCALE * squeeze; };
+        const double x0 = at(from.x), x1 = e >= chars.size() ? x + width : at(to.x);
+        if (x1 > x0) inks.push_back({Rect(x0, y, x1 - x0, height), *colour});
     }
     Rect lineBox(x, y, width, height);
-    keepReadable(lineBox, colours);
+    keepReadable(lineBox, style.color, inks);
     // Nothing of a stand-in's own (its name) goes where a text is.
     hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
          1);
@@ -579,7 +600,7 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     g_object_unref(pl);
 }
 
-void CairoDrawContext::Impl::placeholder(const Rect& r, const std::string& name) {
+void CairoDrawContext::Impl::placeholder(const Rect& r, const Image& image) {
     Rect box = pixelBox(r);
     double radius = std::min(4.0, std::min(r.width(), r.height()) / 4);
     // Over another stand-in, a tone that stands apart from it.
@@ -609,7 +630,8 @@ void CairoDrawContext::Impl::placeholder(const Rect& r, const std::string& name)
     p.box = box.intersection(clip);
     p.radius = radius * box.width() / std::max(r.width(), 1e-9);
     p.tone = tone;
-    p.name = name;
+    p.name = image.name();
+    p.shows = image.shows();
     if (!p.box.isEmpty()) placeholders.push_back(std::move(p));
 }
 
@@ -642,29 +664,41 @@ void CairoDrawContext::Impl::retone(Placeholder& p, const Color& tone) {
     cairo_restore(cr);
 }
 
-void CairoDrawContext::Impl::keepReadable(const Rect& line, const std::vector<Color>& colours) {
+void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks) {
     Rect box = pixelBox(line);
     if (box.isEmpty() || coverIn(box).first < 0.5) return;  // not over a stand-in
     Placeholder* below = placeholderAt({box.midX(), box.midY()});
     if (!below) return;
-    if (leastContrast(colours, below->tone) >= kRequiredContrast) {
-        below->settled = true;
-        return;
-    }
-    if (!below->settled) {
-        std::vector<Color> neighbours;
-        for (const auto& other : placeholders) {
-            if (&other != below && other.box.intersects(below->box)) neighbours.push_back(other.tone);
+    // A rounded backing behind part of the line, in a tone that suits `c` and stands apart from `behind`.
+    auto backing = [&](const Rect& part, const Color& c, const Color& behind) {
+        double pad = std::min(4.0, part.height() / 4);
+        Rect area = part.insetBy(-pad, 0);
+        Color tone = readableTone({c}, {behind});
+        paint([&](cairo_t* cr) { roundedRectPath(cr, area, std::min(3.0, area.height() / 4)); }, tone);
+        return tone;
+    };
+    // A light line (a white title) decides the stand-in's tone, if no text settled it yet;
+    // otherwise a line that does not read on it (one in a middle tone, as a red or a blue that reads
+    // on no light tone) gets a backing of its own and leaves the tone to the other texts.
+    Color behind = below->tone;
+    const bool middleTone = colour.luminance() > kDarkText && colour.luminance() <= kLightText;
+    if (leastContrast({colour}, below->tone) < kRequiredContrast) {
+        if (!below->settled && !middleTone) {
+            std::vector<Color> neighbours;
+            for (const auto& other : placeholders) {
+                if (&other != below && other.box.intersects(below->box)) neighbours.push_back(other.tone);
+            }
+            retone(*below, readableTone({colour}, neighbours));
+            behind = below->tone;
+        } else {
+            behind = backing(line, colour, below->tone);
         }
-        retone(*below, readableTone(colours, neighbours));
-        below->settled = true;
-        return;
     }
-    // Another text settled the tone: this line gets a backing that suits it.
-    double pad = std::min(4.0, line.height() / 4);
-    Rect backing = line.insetBy(-pad, 0);
-    paint([&](cairo_t* c) { roundedRectPath(c, backing, std::min(3.0, backing.height() / 4)); },
-          readableTone(colours, {below->tone}));
+    if (!middleTone || leastContrast({colour}, below->tone) >= kRequiredContrast) below->settled = true;
+    // A part in a colour of its own that does not read there gets a backing of its own.
+    for (const auto& ink : inks) {
+        if (leastContrast({ink.colour}, behind) < kRequiredContrast) backing(ink.box, ink.colour, behind);
+    }
 }
 
 void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, ContentMode mode) {
@@ -695,7 +729,7 @@ void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, Co
     } else if (image.isColor()) {
         paint(targetPath, image.color());
     } else {
-        placeholder(target, image.name());
+        placeholder(target, image);
     }
     cairo_restore(coverCr);
     cairo_restore(cr);
@@ -705,8 +739,51 @@ void CairoDrawContext::drawImage(const Image& image, const Rect& rect, ContentMo
     impl_->paintImage(image, rect, mode);
 }
 
-// Each stand-in's name, small and muted, where a whole line of it fits on what still shows of
-// the stand-in (a corner first), away from texts and from what lies over it.
+// A one-line layout of `text` in the drawing font at `size` pixels.
+PangoLayout* CairoDrawContext::Impl::lineLayout(const std::string& text, double size, double width) const {
+    PangoLayout* pl = pango_layout_new(pango);
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, CairoDrawContext::kFontFamily);
+    pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
+    pango_layout_set_font_description(pl, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(pl, text.c_str(), int(text.size()));
+    pango_layout_set_single_paragraph_mode(pl, TRUE);
+    if (width > 0) {
+        pango_layout_set_width(pl, int(width * PANGO_SCALE));
+        pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
+    }
+    return pl;
+}
+
+// Paints a layout at `at` in `ink`, only where the stand-ins still show (faded where something
+// translucent lies over them), and keeps any other name out of `spot`.
+void CairoDrawContext::Impl::writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink) {
+    PangoRectangle logical;
+    pango_layout_get_extents(pl, nullptr, &logical);
+    cairo_save(c);
+    cairo_rectangle(c, spot.x(), spot.y(), spot.width(), spot.height());
+    cairo_clip(c);
+    cairo_push_group(c);
+    cairo_set_source_rgb(c, ink.r, ink.g, ink.b);
+    cairo_move_to(c, at.x - double(logical.x) / PANGO_SCALE, at.y);
+    pango_cairo_show_layout(c, pl);
+    cairo_pop_group_to_source(c);
+    cairo_mask_surface(c, cover, 0, 0);
+    cairo_restore(c);
+    cairo_save(coverCr);
+    cairo_identity_matrix(coverCr);
+    cairo_reset_clip(coverCr);
+    cairo_rectangle(coverCr, spot.x(), spot.y(), spot.width(), spot.height());
+    cairo_set_operator(coverCr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(coverCr);
+    cairo_restore(coverCr);
+}
+
+// Each stand-in that carries words or a symbol shows them in its middle, as large as they fit,
+// in a tone that reads on it; any other shows its name, small and muted, where a whole line of it
+// fits on what still shows of the stand-in (a corner first), away from texts and from what lies
+// over it.
 void CairoDrawContext::Impl::writeNames() {
     if (namesWritten) return;
     namesWritten = true;
@@ -714,20 +791,40 @@ void CairoDrawContext::Impl::writeNames() {
     pango_cairo_update_context(c, pango);
     for (size_t i = 0; i < placeholders.size(); ++i) {
         const Placeholder& p = placeholders[i];
+        const bool dark = p.tone.luminance() < 0.18;
+        // Whether a stand-in laid over this one since takes part of `spot`.
+        auto laidOver = [&](const Rect& spot) {
+            for (size_t j = i + 1; j < placeholders.size(); ++j) {
+                if (placeholders[j].box.intersects(spot)) return true;
+            }
+            return false;
+        };
+        if (!p.shows.empty()) {
+            const double pad = std::min(2 * scale, p.box.height() / 8);
+            double size = std::max(1.0, std::min(p.box.height() - 2 * pad, 17 * scale) * 0.8);
+            PangoLayout* pl = lineLayout(p.shows, size, 0);
+            PangoRectangle logical;
+            pango_layout_get_extents(pl, nullptr, &logical);
+            double w = double(logical.width) / PANGO_SCALE;
+            if (w > p.box.width() - 2 * pad && w > 0) {
+                size *= (p.box.width() - 2 * pad) / w;
+                g_object_unref(pl);
+                pl = lineLayout(p.shows, std::max(1.0, size), 0);
+                pango_layout_get_extents(pl, nullptr, &logical);
+                w = double(logical.width) / PANGO_SCALE;
+            }
+            const double h = double(logical.height) / PANGO_SCALE;
+            const Point at{p.box.midX() - w / 2, p.box.midY() - h / 2};
+            const Rect spot(at.x - 1, at.y, w + 2, h);
+            if (!laidOver(spot)) writeOnStandIn(c, pl, at, spot, dark ? Color::white() : Color::rgb255(40, 44, 52));
+            g_object_unref(pl);
+            continue;
+        }
         if (p.name.empty()) continue;
         double size = std::clamp(p.box.height() / 4, 7 * scale, 9 * scale);
         double pad = 3 * scale;
         if (p.box.width() < 3 * size + 2 * pad || p.box.height() < size * 1.3 + pad) continue;
-        PangoLayout* pl = pango_layout_new(pango);
-        PangoFontDescription* d = pango_font_description_new();
-        pango_font_description_set_family(d, CairoDrawContext::kFontFamily);
-        pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
-        pango_layout_set_font_description(pl, d);
-        pango_font_description_free(d);
-        pango_layout_set_text(pl, p.name.c_str(), int(p.name.size()));
-        pango_layout_set_single_paragraph_mode(pl, TRUE);
-        pango_layout_set_width(pl, int((p.box.width() - 2 * pad) * PANGO_SCALE));
-        pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
+        PangoLayout* pl = lineLayout(p.name, size, p.box.width() - 2 * pad);
         PangoRectangle logical;
         pango_layout_get_extents(pl, nullptr, &logical);
         double w = double(logical.width) / PANGO_SCALE, h = double(logical.height) / PANGO_SCALE;
@@ -741,28 +838,8 @@ void CairoDrawContext::Impl::writeNames() {
         }
         for (const Point& at : spots) {
             Rect spot(at.x - 1, at.y, w + 2, h);
-            bool under = false;
-            for (size_t j = i + 1; j < placeholders.size() && !under; ++j) under = placeholders[j].box.intersects(spot);
-            if (under || coverIn(spot).second < 0.35) continue;
-            Color ink = mix(p.tone, p.tone.luminance() < 0.18 ? Color::white() : Color::black(), 0.38);
-            cairo_save(c);
-            cairo_rectangle(c, spot.x(), spot.y(), spot.width(), spot.height());
-            cairo_clip(c);
-            cairo_push_group(c);
-            cairo_set_source_rgb(c, ink.r, ink.g, ink.b);
-            cairo_move_to(c, at.x - double(logical.x) / PANGO_SCALE, at.y);
-            pango_cairo_show_layout(c, pl);
-            cairo_pop_group_to_source(c);
-            cairo_mask_surface(c, cover, 0, 0);  // faded where something translucent lies over it
-            cairo_restore(c);
-            // No other name over this one.
-            cairo_save(coverCr);
-            cairo_identity_matrix(coverCr);
-            cairo_reset_clip(coverCr);
-            cairo_rectangle(coverCr, spot.x(), spot.y(), spot.width(), spot.height());
-            cairo_set_operator(coverCr, CAIRO_OPERATOR_CLEAR);
-            cairo_fill(coverCr);
-            cairo_restore(coverCr);
+            if (laidOver(spot) || coverIn(spot).second < 0.35) continue;
+            writeOnStandIn(c, pl, at, spot, mix(p.tone, dark ? Color::white() : Color::black(), 0.38));
             break;
         }
         g_object_unref(pl);

@@ -10,12 +10,15 @@ namespace pf {
 bool Archive::write(const std::string& path, const std::string& type, int version, const Value& root) {
     Value file = Value::makeDict({{"archive", Value(type)}, {"version", Value(version)}, {"root", root}});
     // A file that could not be read back is not written.
-    if (file.depth() > InputLimits::current().jsonDepth) return false;
-    return FileManager::writeFile(path, file.toJson());
+    const InputLimits limits = InputLimits::current();
+    if (file.depth() > limits.jsonDepth) return false;
+    const std::string text = file.toJson();
+    if (text.size() > limits.homeFileBytes) return false;
+    return FileManager::writeFile(path, text);
 }
 
 std::optional<Value> Archive::read(const std::string& path, const std::string& type, int version) {
-    auto text = FileManager::readFile(path);
+    auto text = FileManager::readFile(path, InputLimits::current().homeFileBytes);
     if (!text) return std::nullopt;
     auto file = Value::parseJson(*text);
     if (!file || !file->isDict()) return std::nullopt;

@@ -11,8 +11,9 @@ namespace pf {
 
 class Archive {
 public:
-    // Atomic: a reader sees the previous archive or this one, never a part. A root nested so deep
-    // that the file could not be read back (InputLimits::jsonDepth) is not written: false.
+    // Atomic: a reader sees the previous archive or this one, never a part. A root that could not
+    // be read back (nested past InputLimits::jsonDepth, or a file past homeFileBytes) is not
+    // written: false. A file past homeFileBytes reads as absent.
     static bool write(const std::string& path, const std::string& type, int version, const Value& root);
     static std::optional<Value> read(const std::string& path, const std::string& type, int version);
     static bool remove(const std::string& path);

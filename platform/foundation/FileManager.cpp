@@ -9,8 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -67,13 +65,30 @@ bool FileManager::removeItem(const std::string& path) {
     return !exists(path);
 }
 
-std::optional<std::string> FileManager::readFile(const std::string& path) {
+std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> data;
+    // Checked before reading, and again while reading: a file that grows meanwhile is not read past.
+    if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) <= maxBytes) {
+        std::string out;
+        out.reserve(size_t(st.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || out.size() + size_t(n) > maxBytes) break;
+            if (n == 0) {
+                data = std::move(out);
+                break;
+            }
+            out.append(buffer, size_t(n));
+        }
+    }
+    ::close(fd);
     return data;
 }
 
@@ -92,22 +107,54 @@ bool FileManager::writeFile(const std::string& path, std::string_view data, unsi
     return ok;
 }
 
-void FileManager::removeStaleTemporaries(const std::string& folder) {
+namespace {
+
+// The process that writes a temporary file of writeFile ("<name>.tmp-<pid>-<counter>"); 0 when
+// the name is not one.
+pid_t temporaryOwner(std::string_view name) {
+    auto mark = name.rfind(".tmp-");
+    if (mark == std::string_view::npos) return 0;
+    std::string_view rest = name.substr(mark + 5);
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0) return 0;
+    std::string_view pid = rest.substr(0, dash), counter = rest.substr(dash + 1);
+    if (counter.empty() || pid.find_first_not_of("0123456789") != std::string_view::npos ||
+        counter.find_first_not_of("0123456789") != std::string_view::npos || pid.size() > 9)
+        return 0;
+    return pid_t(std::stol(std::string(pid)));
+}
+
+}  // namespace
+
+bool FileManager::isTemporaryName(std::string_view name) { return temporaryOwner(name) != 0; }
+
+void FileManager::removeStaleTemporaries(const std::string& folder, bool below) {
     for (const auto& name : listDirectory(folder)) {
-        auto mark = name.rfind(".tmp-");
-        if (mark == std::string::npos) continue;
-        // "<name>.tmp-<pid>-<counter>"
-        std::string rest = name.substr(mark + 5);
-        auto dash = rest.find('-');
-        if (dash == std::string::npos || dash == 0) continue;
-        std::string pid = rest.substr(0, dash), counter = rest.substr(dash + 1);
-        if (counter.empty() || pid.find_first_not_of("0123456789") != std::string::npos ||
-            counter.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9)
+        const std::string path = join(folder, name);
+        if (below && !fs::is_symlink(path) && isDirectory(path)) {
+            removeStaleTemporaries(path, true);
             continue;
-        pid_t owner = pid_t(std::stol(pid));
+        }
+        pid_t owner = temporaryOwner(name);
+        if (owner == 0) continue;
         bool running = owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM;
-        if (!running) ::unlink(join(folder, name).c_str());
+        if (!running) ::unlink(path.c_str());
     }
+}
+
+std::string FileManager::makePrivateFolder(const std::string& path) {
+    if (path.empty()) return "no folder named";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return path + " cannot be read";
+        return createDirectories(path) ? "" : path + " cannot be made";
+    }
+    if (!S_ISDIR(st.st_mode)) return path + " is not a folder";
+    if (st.st_uid != ::geteuid()) return path + " belongs to another user";
+    if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) {
+        return path + " is open to other users and its mode cannot be changed";
+    }
+    return "";
 }
 
 std::vector<std::string> FileManager::listDirectory(const std::string& path) {

@@ -2,6 +2,7 @@
 // FileManager: the file operations the application needs, as plain calls that report failure
 // by their result (never by an exception). Paths are UTF-8. What it creates is the member's
 // alone: folders with mode 0700, files with mode 0600 (unless a mode is given).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,14 +20,21 @@ public:
     // Removes a file or a whole folder; true if nothing is left at `path` afterwards.
     static bool removeItem(const std::string& path);
 
-    static std::optional<std::string> readFile(const std::string& path);
+    // The whole file; nullopt when it cannot be read or holds more than `maxBytes`.
+    static std::optional<std::string> readFile(const std::string& path, size_t maxBytes = SIZE_MAX);
     // Writes through a temporary file in the same folder and a rename, so a reader (or a crash)
     // sees either the old content or the new one, never a part. Missing parents are created.
     // `mode` is the permission of the new file. The temporary file is "<path>.tmp-<pid>-<n>".
     static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0600);
-    // Removes the temporary files of writeFile in `folder` whose process has ended (it was
-    // stopped mid-write); those of running processes stay.
-    static void removeStaleTemporaries(const std::string& folder);
+    // Removes the temporary files of writeFile in `folder` (and, with `below`, in every folder
+    // under it) whose process has ended (it was stopped mid-write); those of running processes stay.
+    static void removeStaleTemporaries(const std::string& folder, bool below = false);
+    // Whether a name is one of writeFile's temporary files.
+    static bool isTemporaryName(std::string_view name);
+    // Makes `path` a folder of this user's alone: created (0700) when missing, its mode narrowed
+    // to 0700 when wider. "" when it is; otherwise why it is not (not a folder, another user's,
+    // its mode cannot be changed), and nothing was changed.
+    static std::string makePrivateFolder(const std::string& path);
 
     // Names (not paths) of the entries of a folder, sorted; empty if it is not a folder.
     static std::vector<std::string> listDirectory(const std::string& path);

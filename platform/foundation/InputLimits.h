@@ -9,6 +9,15 @@
 //   imagePixels     Image::fromData: width × height, checked from the header before decoding
 //   replyTextBytes  HttpResponse::json: each text (and key) of a reply; a longer one keeps its
 //                   first whole characters within the budget, the rest is dropped
+//   identifierBytes the service client: an identifier of a reply (a member id, an order number,
+//                   a token); a reply holding a longer one is a bad reply
+//   defaultsBytes   UserDefaults: the whole file; a value that would take it past is not stored,
+//                   and a larger file reads as empty
+//   homeFileBytes   any other file read back from the home (archives, cached replies); a larger
+//                   one reads as absent
+//   imageMemoryBytes ImageLoader: the decoded pictures kept in memory (least recently used go)
+//   imageDiskBytes, imageDiskSeconds  ImageLoader: the picture files kept on disk, by their
+//                   total size (oldest go) and their age
 //
 // The values are settings with sound defaults; tests may lower them. Thread-safe.
 #include <cstddef>
@@ -22,6 +31,12 @@ struct InputLimits {
     size_t downloadBytes = size_t(20) << 20;   // 20 MB
     uint64_t imagePixels = uint64_t(16) << 20; // 16 megapixels (4096 × 4096)
     size_t replyTextBytes = size_t(64) << 10;  // 64 KB
+    size_t identifierBytes = 256;
+    size_t defaultsBytes = size_t(1) << 20;           // 1 MB
+    size_t homeFileBytes = size_t(32) << 20;          // 32 MB
+    size_t imageMemoryBytes = size_t(128) << 20;      // 128 MB: two pictures at the pixel budget
+    uint64_t imageDiskBytes = uint64_t(100) << 20;    // 100 MB
+    double imageDiskSeconds = 7 * 24 * 3600.0;        // a week
 
     // The budgets in force; a reset brings back the defaults.
     static InputLimits current();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <vector>
 #include <simdjson.h>
 
 #include "platform/foundation/Strings.h"
@@ -81,6 +82,9 @@ public:
         return true;
     }
 
+    // A text as a value holds it (within the text budget).
+    std::string_view text(std::string_view s) const { return s.size() > maxText_ ? utf8Prefix(s, maxText_) : s; }
+
 private:
     bool fill(simdjson::dom::array array, size_t depth, Value::Array& items) const {
         items.reserve(array.size());
@@ -104,8 +108,6 @@ private:
         }
         return true;
     }
-
-    std::string_view text(std::string_view s) const { return s.size() > maxText_ ? utf8Prefix(s, maxText_) : s; }
 
     size_t maxDepth_, maxText_;
 };
@@ -259,6 +261,29 @@ bool JsonDocument::forEachElement(std::string_view key, const std::function<void
         take(std::move(*value));
     }
     return true;
+}
+
+std::optional<std::string> JsonDocument::keyOfLongText(size_t maxBytes,
+                                                   const std::function<bool(std::string_view)>& named) const {
+    // The walk keeps its own stack.
+    std::vector<simdjson::dom::element> pending{parsed_->root};
+    while (!pending.empty()) {
+        const simdjson::dom::element element = pending.back();
+        pending.pop_back();
+        if (element.type() == simdjson::dom::element_type::ARRAY) {
+            for (simdjson::dom::element item : simdjson::dom::array(element)) pending.push_back(item);
+        } else if (element.type() == simdjson::dom::element_type::OBJECT) {
+            for (simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
+                const std::string_view key = parsed_->builder.text(field.key);
+                if (field.value.type() == simdjson::dom::element_type::STRING &&
+                    parsed_->builder.text(std::string_view(field.value)).size() > maxBytes && named(key)) {
+                    return std::string(key);
+                }
+                pending.push_back(field.value);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace pf

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/foundation/Value.h"
@@ -41,6 +42,10 @@ public:
     // next is built. False when an element is nested past the depth budget (the elements before it
     // were handed over, no more); nothing is handed over when the member is not a list.
     bool forEachElement(std::string_view key, const std::function<void(Value&&)>& take) const;
+    // The key of the first text anywhere in the document longer than `maxBytes` (as its value
+    // holds it: within the text budget) under a dictionary key that `named` accepts; nullopt
+    // when there is none. Nothing is built.
+    std::optional<std::string> keyOfLongText(size_t maxBytes, const std::function<bool(std::string_view)>& named) const;
 
 private:
     struct Parsed;

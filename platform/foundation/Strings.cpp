@@ -105,6 +105,40 @@ std::string_view utf8Prefix(std::string_view s, size_t maxBytes) {
     return s.substr(0, end);
 }
 
+std::string visibleText(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if (c == '\n') out += "\\n";
+            else if (c == '\r') out += "\\r";
+            else if (c == '\t') out += "\\t";
+            else if (c < 0x20 || c == 0x7F) out += format("\\x%02x", c);
+            else out += char(c);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 character: its length from the lead byte, its continuation bytes checked.
+        const size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        bool whole = length > 0 && i + length <= s.size();
+        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
+            out += format("\\x%02x", c);
+            ++i;
+            continue;
+        }
+        if (c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {  // U+0080 to U+009F
+            out += format("\\u%04x", static_cast<unsigned char>(s[i + 1]));
+        } else {
+            out.append(s.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
 std::string trim(std::string_view s) { return trimWith(s, isSpaceOrNewline); }
 std::string trimWhitespace(std::string_view s) { return trimWith(s, isSpace); }
 

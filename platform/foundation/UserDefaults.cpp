@@ -28,10 +28,18 @@ void UserDefaults::loadLocked() const {
     loadedGeneration_ = Sandbox::generation();
     const std::string path = filePath();
     FileManager::removeStaleTemporaries(FileManager::deletingLastPathComponent(path));
-    auto text = FileManager::readFile(path);
+    entriesBytes_ = 0;
+    // A file past the budget was not written by this store: it reads as damaged, without reading it.
+    auto text = FileManager::readFile(path, InputLimits::current().defaultsBytes);
     if (!text) return;
     auto parsed = Value::parseJson(*text);
-    if (parsed && parsed->isDict()) values_ = parsed->dict();
+    if (!parsed || !parsed->isDict()) return;
+    values_ = std::move(parsed->dict());
+    for (const auto& [key, value] : values_) entriesBytes_ += entryBytes(key, value);
+}
+
+size_t UserDefaults::entryBytes(const std::string& key, const Value& value) {
+    return Value(key).toJson().size() + 1 + value.toJson().size() + 1;
 }
 
 void UserDefaults::ensureLoaded() const {
@@ -66,11 +74,20 @@ void UserDefaults::changedLocked() {
 void UserDefaults::setObject(const std::string& key, Value value) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
+    auto old = values_.find(key);
+    const size_t oldBytes = old == values_.end() ? 0 : entryBytes(key, old->second);
     if (value.isAbsent()) {
-        if (values_.erase(key) == 0) return;
+        if (old == values_.end()) return;
+        values_.erase(old);
+        entriesBytes_ -= oldBytes;
     } else {
-        // The file holds the value one level down: it must stay within the depth it is read with.
-        if (value.depth() >= InputLimits::current().jsonDepth) return;
+        const InputLimits limits = InputLimits::current();
+        // The file holds the value one level down: it must stay within the depth it is read with,
+        // and the whole file within its budget.
+        if (value.depth() >= limits.jsonDepth) return;
+        const size_t entries = entriesBytes_ - oldBytes + entryBytes(key, value);
+        if (1 + entries > limits.defaultsBytes) return;  // "{", then the entries
+        entriesBytes_ = entries;
         values_[key] = std::move(value);
     }
     ++changes_;
@@ -158,6 +175,7 @@ void UserDefaults::reset() {
     flushLocked();
     pendingPath_.clear();
     values_.clear();
+    entriesBytes_ = 0;
     registered_.clear();
     loadedGeneration_ = 0;
     ++changes_;

@@ -5,8 +5,10 @@
 // them, all changes of one turn in one write, through a temporary file and a rename, so a reader
 // (or a crash) finds the previous file or the new one, never a part. synchronize(), reload(),
 // Application::terminate() and a reset write what is pending at once. A relaunch reads the file
-// back; a file that is not JSON, or nests past InputLimits::jsonDepth, reads as empty. A value
-// nested so deep that the file could not be read back is not stored. Temporary files left by a
+// back; a file that is not JSON, nests past InputLimits::jsonDepth or is larger than
+// InputLimits::defaultsBytes reads as empty. A value nested so deep that the file could not be
+// read back, or that would take the file past defaultsBytes, is not stored (the key keeps what it
+// held). Temporary files left by a
 // process that ended mid-write are removed when the file is read. The store follows the Sandbox:
 // when the home changes or is wiped it reads again. Thread-safe.
 #include <atomic>
@@ -71,10 +73,15 @@ private:
     void changedLocked();
     // Writes pending changes to the file they belong to; false if that failed.
     bool flushLocked() const;
+    // What one entry adds to the file: "key":value and the "," or "}" after it.
+    static size_t entryBytes(const std::string& key, const Value& value);
 
     mutable std::mutex mutex_;
     mutable std::atomic<uint64_t> changes_{0};  // changed under mutex_; read without it
     mutable Value::Dict values_;
+    // The entries of the file that holds values_ (entryBytes each), counted with each change; the
+    // file is "{" and these.
+    mutable size_t entriesBytes_ = 0;
     // Sandbox generation of the loaded file; 0: not loaded. Changed under mutex_; read without it.
     mutable std::atomic<uint64_t> loadedGeneration_{0};
     mutable std::string pendingPath_;        // the file behind memory; "" when it is current

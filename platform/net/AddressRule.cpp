@@ -1,13 +1,12 @@
 #include "platform/net/AddressRule.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <mutex>
 #include <optional>
 
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Strings.h"
+#include "platform/net/URLParts.h"
 
 namespace pf {
 namespace {
@@ -31,27 +30,10 @@ RuleState& ruleState() {
     return *s;
 }
 
-struct AddressParts {
-    std::string scheme, host, port, path;
-};
-
-std::optional<AddressParts> partsOf(const std::string& url) {
-    CURLU* handle = curl_url();
-    if (!handle) return std::nullopt;
-    std::optional<AddressParts> parts;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        auto get = [&](CURLUPart what, unsigned flags) {
-            char* text = nullptr;
-            std::string out;
-            if (curl_url_get(handle, what, &text, flags) == CURLUE_OK && text) out = text;
-            curl_free(text);
-            return out;
-        };
-        parts = AddressParts{toLower(get(CURLUPART_SCHEME, 0)), toLower(get(CURLUPART_HOST, 0)),
-                             get(CURLUPART_PORT, CURLU_DEFAULT_PORT), get(CURLUPART_PATH, 0)};
-    }
-    curl_url_cleanup(handle);
-    if (parts && parts->host.empty()) return std::nullopt;
+// An address of a host, read as the transfers read it; nullopt without a host.
+std::optional<URLParts> partsOf(const std::string& url) {
+    auto parts = parseURL(url);
+    if (!parts || parts->host.empty()) return std::nullopt;
     return parts;
 }
 
@@ -66,13 +48,16 @@ bool isLoopbackIPv4(const std::string& host) {
     return true;
 }
 
-bool isUnderBase(const AddressParts& address, const std::string& base) {
+// Both paths are compared as a server that decodes escapes reads them: "%2e%2e" leaves the base.
+bool isUnderBase(const URLParts& address, const std::string& base) {
     auto b = partsOf(base);
     if (!b || b->scheme != "http" || b->host != address.host || b->port != address.port) return false;
-    std::string prefix = b->path.empty() ? "/" : b->path;
-    if (address.path == prefix) return true;
+    auto path = decodedPath(address.path), basePath = decodedPath(b->path);
+    if (!path || !basePath) return false;
+    std::string prefix = *basePath;
+    if (*path == prefix) return true;
     if (!hasSuffix(prefix, "/")) prefix += '/';
-    return hasPrefix(address.path, prefix);
+    return hasPrefix(*path, prefix);
 }
 
 bool permittedAddress(const std::string& url) {

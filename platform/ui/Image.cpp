@@ -18,6 +18,7 @@ struct Catalogue {
     bool loaded = false;
     std::map<std::string, Size> sizes;
     std::map<std::string, double> scales;
+    std::map<std::string, std::string> shows;
     std::map<std::string, std::shared_ptr<Image>> images;  // one instance per name, as the phone caches
 
     void load() {
@@ -27,6 +28,7 @@ struct Catalogue {
         loadedFrom = path;
         sizes.clear();
         scales.clear();
+        shows.clear();
         images.clear();
         if (Sandbox::bundlePath().empty()) return;
         auto text = FileManager::readFile(path);
@@ -41,6 +43,7 @@ struct Catalogue {
             };
             sizes[name] = {num("w", 0), num("h", 0)};
             scales[name] = num("scale", 1);
+            if (const Value& shown = entry["shows"]; shown.isString()) shows[name] = shown.asString();
         }
     }
 };
@@ -65,6 +68,7 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
         auto it = cat.sizes.find(n);
         if (it == cat.sizes.end()) return nullptr;
         auto img = std::make_shared<Image>(n, it->second, cat.scales[n]);
+        if (auto shown = cat.shows.find(n); shown != cat.shows.end()) img->shows_ = shown->second;
         cat.images[n] = img;
         return img;
     };

@@ -14,7 +14,8 @@ namespace pf {
 class Image {
 public:
     // By catalogue name ("trade.bundle/yuan", "home_bg"); nullptr when the catalogue has no
-    // such image. The catalogue lives in resources/images/catalog.json (name → size).
+    // such image. The catalogue lives in resources/images/catalog.json (name → size in points
+    // "w", "h", optional "scale", and "shows": the words or symbol the picture carries).
     static std::shared_ptr<Image> named(const std::string& name);
     // A 1×1-point image of one colour (used for bar backgrounds).
     static std::shared_ptr<Image> withColor(const Color& color, Size size = {1, 1});
@@ -26,6 +27,8 @@ public:
     Image(std::string name, Size size, double scale = 1) : name_(std::move(name)), size_(size), scale_(scale) {}
 
     const std::string& name() const { return name_; }   // catalogue name, "" otherwise
+    // The words or symbol the catalogue says the picture carries ("预订", "‹", "✓"), else "".
+    const std::string& shows() const { return shows_; }
     Size size() const { return size_; }                  // in points
     double scale() const { return scale_; }
     Color color() const { return color_; }               // for colour images
@@ -51,6 +54,7 @@ public:
 private:
     friend struct ImageAccess;
     std::string name_;
+    std::string shows_;
     Size size_;
     double scale_ = 1;
     Color color_;

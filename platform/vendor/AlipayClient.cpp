@@ -12,7 +12,14 @@ AlipayClient& AlipayClient::shared() { return StandIn<AlipayClient>::current(); 
 void AlipayClient::payOrder(const std::string& orderString, const std::string& scheme, Callback callback) {
     Payment p{orderString, scheme};
     payments_.push_back(p);
-    pending_.push_back({p, std::move(callback)});
+    if (!appInstalled_) {
+        pending_.push_back({p, std::move(callback), false});
+        return;
+    }
+    // The member goes to Alipay at once: from now on the payment's result is whatever address
+    // comes back to the application.
+    pending_.push_back({p, nullptr, true});
+    away_.push_back(std::move(callback));
 }
 
 std::string AlipayClient::returnURL(const std::string& scheme, const Value& result) {
@@ -23,11 +30,10 @@ bool AlipayClient::completeNext(const Value& result) {
     if (pending_.empty()) return false;
     Pending p = std::move(pending_.front());
     pending_.pop_front();
-    if (!appInstalled_) {
+    if (!p.away) {
         if (p.callback) p.callback(result);
         return true;
     }
-    away_.push_back(std::move(p.callback));
     Application::shared().handleOpenURL(returnURL(p.payment.scheme, result), kSourceApplication);
     return true;
 }

@@ -6,7 +6,8 @@
 // member goes to Alipay and comes back through the open-URL path:
 //   "<scheme>://safepay/?<percent-encoded JSON of the result>" from "com.alipay.iphoneclient",
 // which the application hands to processOrderWithPaymentResult; the result then reaches the
-// callback of the payment it belongs to (or the fallback callback when there is none).
+// callback of the oldest payment made in the Alipay app that has not had one (or the fallback
+// callback when there is none), whatever sent the address.
 #include <deque>
 #include <functional>
 #include <string>
@@ -46,12 +47,13 @@ public:
 private:
     struct Pending {
         Payment payment;
-        Callback callback;
+        Callback callback;  // a payment in this application; empty for one in the Alipay app
+        bool away = false;  // made in the Alipay app: its callback waits in away_
     };
     bool appInstalled_ = false;
     std::vector<Payment> payments_;
     std::deque<Pending> pending_;
-    std::deque<Callback> away_;  // payments whose result is on its way back through a URL
+    std::deque<Callback> away_;  // payments made in the Alipay app, waiting for their return address
 };
 
 }  // namespace pf

@@ -1,8 +1,12 @@
 #include "platform/vendor/ImageLoader.h"
 
+#include <algorithm>
+
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
@@ -25,6 +29,45 @@ std::shared_ptr<Image> decode(const std::string& bytes, const std::string& url) 
     return Image::fromData(std::vector<unsigned char>(bytes.begin(), bytes.end()), scaleForURL(url));
 }
 
+// A cached picture's file, read back: never more than a download may bring.
+std::optional<std::string> readCached(const std::string& path) {
+    return FileManager::readFile(path, InputLimits::current().downloadBytes);
+}
+
+// Runs on the background executor. Removes the files of `folder` older than their age budget
+// and, while the rest is past the size budget, the oldest until half the budget is left; returns
+// the bytes left. Files being written (writeFile's temporaries) are left alone.
+uint64_t trimPictureFolder(const std::string& folder, double now) {
+    const InputLimits limits = InputLimits::current();
+    struct File {
+        std::string path;
+        uint64_t bytes;
+        double modified;
+    };
+    std::vector<File> files;
+    uint64_t total = 0;
+    for (const auto& name : FileManager::listDirectory(folder)) {
+        if (FileManager::isTemporaryName(name)) continue;
+        std::string path = FileManager::join(folder, name);
+        auto bytes = FileManager::fileSize(path);
+        auto modified = FileManager::modificationDate(path);
+        if (!bytes || !modified) continue;
+        if (now - *modified > limits.imageDiskSeconds) {
+            FileManager::removeItem(path);
+            continue;
+        }
+        files.push_back({std::move(path), *bytes, *modified});
+        total += *bytes;
+    }
+    if (total <= limits.imageDiskBytes) return total;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.modified < b.modified; });
+    for (const auto& f : files) {
+        if (total <= limits.imageDiskBytes / 2) break;
+        if (FileManager::removeItem(f.path)) total -= f.bytes;
+    }
+    return total;
+}
+
 }  // namespace
 
 ImageLoader& ImageLoader::shared() {
@@ -38,12 +81,18 @@ ImageLoader& ImageLoader::shared() {
 
 void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
                            const std::string& placeholderName, Progress progress, Completion completion) {
+    setImage(view, url, placeholderName.empty() ? nullptr : Image::named(placeholderName), std::move(progress),
+             std::move(completion));
+}
+
+void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
+                           std::shared_ptr<Image> placeholder, Progress progress, Completion completion) {
     if (!view) return;
     std::weak_ptr<ImageView> weak = view;
     start(true, {view.get(), 0}, [weak](const std::shared_ptr<Image>& image) {
               if (auto v = weak.lock()) v->setImage(image);
           },
-          url, placeholderName, std::move(progress), std::move(completion));
+          url, std::move(placeholder), std::move(progress), std::move(completion));
 }
 
 void ImageLoader::setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -53,7 +102,7 @@ void ImageLoader::setImage(const std::shared_ptr<Button>& button, ControlState s
     start(true, {button.get(), 1 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
               if (auto b = weak.lock()) b->setImage(image, state);
           },
-          url, placeholderName, {}, std::move(completion));
+          url, placeholderName.empty() ? nullptr : Image::named(placeholderName), {}, std::move(completion));
 }
 
 void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -63,11 +112,11 @@ void ImageLoader::setBackgroundImage(const std::shared_ptr<Button>& button, Cont
     start(true, {button.get(), 2 + 2 * uint64_t(state)}, [weak, state](const std::shared_ptr<Image>& image) {
               if (auto b = weak.lock()) b->setBackgroundImage(image, state);
           },
-          url, placeholderName, {}, std::move(completion));
+          url, placeholderName.empty() ? nullptr : Image::named(placeholderName), {}, std::move(completion));
 }
 
 void ImageLoader::loadImage(const std::string& url, Progress progress, Completion completion) {
-    start(false, {}, {}, url, "", std::move(progress), std::move(completion));
+    start(false, {}, {}, url, nullptr, std::move(progress), std::move(completion));
 }
 
 void ImageLoader::cancel(const std::shared_ptr<View>& target) {
@@ -81,7 +130,7 @@ bool ImageLoader::isCurrent(const Waiter& w) const {
 }
 
 void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
-                        const std::string& url, const std::string& placeholderName, Progress progress,
+                        const std::string& url, std::shared_ptr<Image> placeholder, Progress progress,
                         Completion completion) {
     Waiter w{hasTarget, key, nextToken_++, std::move(apply), std::move(progress), std::move(completion)};
     if (hasTarget) targets_[key] = w.token;
@@ -90,7 +139,6 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
         if (w.apply) w.apply(image);
         if (w.completion) w.completion(ImageLoadResult{image, url, type, error});
     };
-    std::shared_ptr<Image> placeholder = placeholderName.empty() ? nullptr : Image::named(placeholderName);
     std::string trimmed = trim(url);
     // The scheme of an address is compared in any case ("HTTP://" is a web address too).
     std::string scheme = toLower(trimmed.substr(0, std::min<size_t>(trimmed.size(), 8)));
@@ -98,8 +146,8 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
         done(placeholder, ImageCacheType::None, "not a web address");
         return;
     }
-    if (auto it = memory_.find(url); it != memory_.end()) {
-        done(it->second, ImageCacheType::Memory, "");
+    if (auto image = recall(url)) {
+        done(image, ImageCacheType::Memory, "");
         return;
     }
     if (w.apply) w.apply(placeholder);
@@ -118,13 +166,13 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
     uint64_t generation = generation_;
     dispatchBackground<std::shared_ptr<Image>>(
         [path, url]() -> std::shared_ptr<Image> {
-            auto bytes = FileManager::readFile(path);
+            auto bytes = readCached(path);
             return bytes ? decode(*bytes, url) : nullptr;
         },
         [this, url, path, generation](std::shared_ptr<Image> image) {
             if (generation != generation_) return;
             if (image) {
-                memory_[url] = image;
+                remember(url, image);
                 finish(url, image, ImageCacheType::Disk, "");
             } else {
                 FileManager::removeItem(path);  // damaged: fetch it again
@@ -147,10 +195,19 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
             } else if (!(image = decode(response.body, url))) {
                 error = "not an image";
             } else {
-                memory_[url] = image;
+                remember(url, image);
                 // The disk copy is written off the main thread: a list of pictures would
                 // otherwise write (and sync) one file per row between two frames.
-                dispatchBackground([path = cachePath(url), body = response.body] { FileManager::writeFile(path, body); });
+                dispatchBackground([tally = disk_, folder = cacheFolder(), path = cachePath(url),
+                                    body = response.body, now = Clock::now()] {
+                    if (!FileManager::writeFile(path, body)) return;
+                    if (tally->folder == folder && tally->bytes) {
+                        *tally->bytes += body.size();  // an upper bound: a file written again counts twice
+                        if (*tally->bytes <= InputLimits::current().imageDiskBytes) return;
+                    }
+                    tally->folder = folder;
+                    tally->bytes = trimPictureFolder(folder, now);
+                });
             }
             finish(url, image, ImageCacheType::None, error);
         },
@@ -182,12 +239,45 @@ void ImageLoader::finish(const std::string& url, const std::shared_ptr<Image>& i
 }
 
 std::shared_ptr<Image> ImageLoader::cachedImage(const std::string& url) {
-    if (auto it = memory_.find(url); it != memory_.end()) return it->second;
-    auto bytes = FileManager::readFile(cachePath(url));
+    if (auto image = recall(url)) return image;
+    auto bytes = readCached(cachePath(url));
     if (!bytes) return nullptr;
     auto image = decode(*bytes, url);
-    if (image) memory_[url] = image;
+    if (image) remember(url, image);
     return image;
+}
+
+void ImageLoader::remember(const std::string& url, const std::shared_ptr<Image>& image) {
+    if (auto it = memory_.find(url); it != memory_.end()) {
+        memoryBytes_ -= it->second.bytes;
+        uses_.erase(it->second.use);
+        memory_.erase(it);
+    }
+    const size_t bytes = image->pixels().size() + image->data().size();
+    const size_t budget = InputLimits::current().imageMemoryBytes;
+    if (bytes > budget) return;
+    while (memoryBytes_ + bytes > budget) {
+        auto oldest = memory_.find(uses_.back());
+        memoryBytes_ -= oldest->second.bytes;
+        memory_.erase(oldest);
+        uses_.pop_back();
+    }
+    uses_.push_front(url);
+    memory_[url] = Remembered{image, bytes, uses_.begin()};
+    memoryBytes_ += bytes;
+}
+
+std::shared_ptr<Image> ImageLoader::recall(const std::string& url) {
+    auto it = memory_.find(url);
+    if (it == memory_.end()) return nullptr;
+    uses_.splice(uses_.begin(), uses_, it->second.use);
+    return it->second.image;
+}
+
+void ImageLoader::clearMemory() {
+    memory_.clear();
+    uses_.clear();
+    memoryBytes_ = 0;
 }
 
 std::string ImageLoader::cacheFolder() const { return FileManager::join(Sandbox::cachesPath(), "ImageCache"); }
@@ -200,10 +290,21 @@ size_t ImageLoader::diskCacheCount() const { return FileManager::listDirectory(c
 
 void ImageLoader::clearDisk(std::function<void()> completion) {
     std::string folder = cacheFolder();
-    dispatchBackground<bool>([folder] { return FileManager::removeItem(folder); },
+    dispatchBackground<bool>([folder, tally = disk_] {
+                                 tally->folder = folder;
+                                 tally->bytes = 0;
+                                 return FileManager::removeItem(folder);
+                             },
                              [completion = std::move(completion)](bool) {
                                  if (completion) completion();
                              });
+}
+
+void ImageLoader::trimDiskCache() {
+    dispatchBackground([tally = disk_, folder = cacheFolder(), now = Clock::now()] {
+        tally->folder = folder;
+        tally->bytes = trimPictureFolder(folder, now);
+    });
 }
 
 void ImageLoader::reset() {
@@ -212,7 +313,8 @@ void ImageLoader::reset() {
         if (fetch.task) fetch.task->cancel();
     }
     inflight_.clear();
-    memory_.clear();
+    clearMemory();
+    disk_ = std::make_shared<DiskTally>();
     targets_.clear();
     accept_ = "image/*";
     timeoutSeconds = 15;

@@ -3,14 +3,21 @@
 // address. Until the picture is there the placeholder (a catalogue image name) is shown.
 // Pictures are kept in a memory cache and in a disk cache under Library/Caches/ImageCache/,
 // one file per address named by the MD5 of the address; a fetched picture's file is written on
-// the background executor. Every fetch goes through
+// the background executor. Both are bounded (InputLimits): the memory cache by the decoded size
+// of its pictures, the least recently used going first (a picture larger than the whole budget
+// is shown but not kept); the disk cache by age and total size, trimmed by trimDiskCache() (at
+// start) and whenever a write takes it past its budget: files older than imageDiskSeconds go,
+// then the oldest until half the budget is left. Every fetch goes through
 // HttpClient::shared() with the Accept header set at start-up. A target given a new address
 // before the old picture arrived shows only the newest one. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,6 +55,9 @@ public:
     // The completion and progress of a load run only while it is the target's newest one.
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
                   const std::string& placeholderName = "", Progress progress = {}, Completion completion = {});
+    // The same with a placeholder picture of any kind (a plain colour, say).
+    void setImage(const std::shared_ptr<ImageView>& view, const std::string& url, std::shared_ptr<Image> placeholder,
+                  Progress progress = {}, Completion completion = {});
     void setImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
                   const std::string& placeholderName = "", Completion completion = {});
     void setBackgroundImage(const std::shared_ptr<Button>& button, ControlState state, const std::string& url,
@@ -64,9 +74,12 @@ public:
     uint64_t diskCacheSize() const;  // bytes
     size_t diskCacheCount() const;   // files
     size_t memoryCacheCount() const { return memory_.size(); }
-    void clearMemory() { memory_.clear(); }
+    void clearMemory();
     // Empties the disk cache on the background executor; the completion runs on the main loop.
     void clearDisk(std::function<void()> completion = {});
+    // Removes, on the background executor, the picture files past their age and, while the
+    // folder is past its budget, the oldest.
+    void trimDiskCache();
 
     void reset();
 
@@ -86,15 +99,33 @@ private:
     };
 
     void start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
-               const std::string& url, const std::string& placeholderName, Progress progress, Completion completion);
+               const std::string& url, std::shared_ptr<Image> placeholder, Progress progress, Completion completion);
     void fetchFromNetwork(const std::string& url);
     void finish(const std::string& url, const std::shared_ptr<Image>& image, ImageCacheType type,
                 const std::string& error);
     void progressed(const std::string& url, double fraction);
     bool isCurrent(const Waiter& w) const;
+    // The memory cache: remember() keeps a picture (and lets the least recently used go past the
+    // budget), recall() finds one and makes it the most recently used.
+    void remember(const std::string& url, const std::shared_ptr<Image>& image);
+    std::shared_ptr<Image> recall(const std::string& url);
+
+    struct Remembered {
+        std::shared_ptr<Image> image;
+        size_t bytes = 0;
+        std::list<std::string>::iterator use;  // its place in uses_
+    };
+    // What the disk cache holds, as the background executor (one thread) knows it.
+    struct DiskTally {
+        std::string folder;
+        std::optional<uint64_t> bytes;  // unknown until the folder was measured
+    };
 
     std::string accept_ = "image/*";
-    std::map<std::string, std::shared_ptr<Image>> memory_;
+    std::unordered_map<std::string, Remembered> memory_;
+    std::list<std::string> uses_;  // addresses in memory_, most recently used first
+    size_t memoryBytes_ = 0;
+    std::shared_ptr<DiskTally> disk_ = std::make_shared<DiskTally>();
     std::map<TargetKey, uint64_t> targets_;  // the newest load of each target
     std::map<std::string, Fetch> inflight_;
     uint64_t nextToken_ = 1;

@@ -1,9 +1,11 @@
 #include "platform/vendor/WeChatClient.h"
 
-#include <cstdlib>
+#include <climits>
+#include <string>
 
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Strings.h"
+#include "platform/net/URLParts.h"
 #include "platform/vendor/StandIn.h"
 
 namespace pf {
@@ -34,19 +36,27 @@ std::string WeChatClient::returnURL(const std::string& appId, WeChatResponse::Ty
 }
 
 bool WeChatClient::handleOpenURL(const std::string& url, const std::function<void(const WeChatResponse&)>& handler) {
-    if (appId_.empty() || !hasPrefix(url, appId_ + "://")) return false;
-    std::string rest = url.substr(appId_.size() + 3);
+    // Read by the URL parser: this application's identifier as the scheme, "pay" or "share" as
+    // the host, and the query parameter errCode itself, a whole number within int range.
+    auto parts = parseURL(url);
+    if (appId_.empty() || !parts || parts->scheme != toLower(appId_)) return false;
     WeChatResponse response;
-    if (hasPrefix(rest, "pay/")) {
+    if (parts->host == "pay") {
         response.type = WeChatResponse::Type::Pay;
-    } else if (hasPrefix(rest, "share/")) {
+    } else if (parts->host == "share") {
         response.type = WeChatResponse::Type::Share;
     } else {
         return false;
     }
-    auto at = rest.find("errCode=");
-    if (at == std::string::npos) return false;
-    response.errCode = int(std::strtol(rest.c_str() + at + 8, nullptr, 10));
+    auto code = queryParameter(parts->query, "errCode");
+    const size_t digits = code && !code->empty() && (*code)[0] == '-' ? 1 : 0;
+    if (!code || code->size() == digits || code->size() - digits > 10 ||
+        code->find_first_not_of("0123456789", digits) != std::string::npos) {
+        return false;
+    }
+    const long long value = std::stoll(*code);
+    if (value < INT_MIN || value > INT_MAX) return false;
+    response.errCode = int(value);
     if (handler) handler(response);
     return true;
 }

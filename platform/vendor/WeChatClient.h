@@ -55,7 +55,9 @@ public:
     // Sent (and true) only while WeChat is installed.
     virtual bool sendPayRequest(const WeChatPayRequest& request);
     virtual bool sendShareRequest(const WeChatShareRequest& request);
-    // True when the URL is a WeChat return for this application; the handler then gets the response.
+    // True when the URL is a WeChat return for this application, as the URL parser reads it
+    // ("<appId>://pay/?errCode=N" or "<appId>://share/?errCode=N", the parameter errCode itself,
+    // a whole number within int range); the handler then gets the response.
     virtual bool handleOpenURL(const std::string& url, const std::function<void(const WeChatResponse&)>& handler);
 
     // --- Test controls and records ---

@@ -4,12 +4,14 @@
 #include "account/CSRegisterView.h"
 #include "account/PCMRegisterView.h"
 #include "account/PCMSetAccountPSWViewController.h"
+#include "account/SetPasswordWarnAlertView.h"
 #include "account/ZCTradeView.h"
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/ProcessValue.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Reset.h"
 
 namespace {
@@ -44,6 +46,18 @@ void showRegisterSheet(const pf::Value& params, const std::shared_ptr<pf::ViewCo
     });
 }
 
+void showSetPasswordWarn(const std::shared_ptr<pf::ViewController>& from, Router::Completion done) {
+    auto nav = from ? from->navigationController() : nullptr;
+    auto host = nav ? nav->view() : from ? from->view() : nullptr;
+    if (!host) return;
+    auto prompt = SetPasswordWarnAlertView::create();
+    prompt->setTapConfirmButtonHandle([done = std::move(done)](SetPasswordWarnAlertView& shown) {
+        shown.hideWithAnimated(true);
+        if (done) done({});
+    });
+    prompt->showInView(host, true);
+}
+
 }  // namespace
 
 namespace AccountRoutes {
@@ -57,6 +71,9 @@ void registerRoutes() {
     });
     Router::registerAction(Routes::kRegistrationCard, [](const pf::Value& params, const auto&, auto) {
         PCMRegisterView::initWithNSString(params["number"].toString())->showInView();
+    });
+    Router::registerAction(Routes::kSetPasswordWarn, [](const pf::Value&, const auto& from, auto done) {
+        showSetPasswordWarn(from, std::move(done));
     });
     Router::registerAction(Contracts::kPayPasswordKeypad, [](const Contracts::PayPassword& params, const auto&,
                                                              auto done) {

@@ -29,7 +29,7 @@ void ZCTradeView::setUp() {
     cover->backgroundColor = pf::Color::black();
     cover->alpha = 0.4;
     cover->setFrame(bounds());
-    cover->accessibilityIdentifier = "ZCTradeView.cover";
+    cover->accessibilityIdentifier = kCoverId;
     cover->addTarget(self, &ZCTradeView::coverClick, pf::ControlEvents::TouchUpInside);
     addSubview(cover);
     cover_ = cover;

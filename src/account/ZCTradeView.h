@@ -36,6 +36,7 @@ class ZCTradeView : public pf::View,
 public:
     static constexpr const char* kDisAppear = "disAppear";
     static constexpr double kAnimationDuration = 0.3;
+    static constexpr const char* kCoverId = "ZCTradeView.cover";  // the dimmed cover's accessibility id
 
     // A sheet with the given title type (1: the wallet title).
     static std::shared_ptr<ZCTradeView> tradeViewWithTitleType(unsigned long titleType);

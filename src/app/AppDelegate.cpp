@@ -34,6 +34,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Reachability.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
@@ -109,6 +110,10 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     window_->backgroundColor = pf::Color::white();
     pf::Reachability::shared()->startNotifier();
     pf::ImageLoader::shared().setAcceptHeader(kImageAccept);
+    // Off the main thread: the temporary files of writes a previous run did not finish, and
+    // picture files past their age or the cache's budget.
+    pf::dispatchBackground([home = pf::Sandbox::home()] { pf::FileManager::removeStaleTemporaries(home, true); });
+    pf::ImageLoader::shared().trimDiskCache();
     styleNavigationBar();
     QorvaneDatabase::installIfNeeded();
     // Logout empties the album of home background pictures.
@@ -423,6 +428,10 @@ void AppDelegate::onResp(const pf::WeChatResponse& response) {
             NotificationDataManager::wxpayTypeForCode(response.errCode));
         return;
     }
+    // A share result is only a claim: it acts while a share sent from here waits for it, once.
+    auto manager = NotificationDataManager::sharedDataManager();
+    if (!manager->weChatShareWaiting) return;
+    manager->weChatShareWaiting = false;
     auto alert = pf::AlertView::create("消息提示", response.errCode == 0 ? "分享成功！" : "分享失败！", {}, "确定");
     alert->show();
 }

@@ -6,7 +6,9 @@
 // Start-up (didFinishLaunching), in this order: the idle timer stays in force; the location
 // helper (system 8 or later); analytics and the sharing library (WeChat, QQ, Weibo); the push
 // library (badge, sound, alert); WeChat registration ("demo 1.0.0"); the white window;
-// reachability monitoring; the image loader's Accept header; the navigation bar look; the local
+// reachability monitoring; the image loader's Accept header; on the background executor, the
+// temporary files of writes an earlier run left unfinished anywhere in the home, and the
+// picture cache trimmed to its age and size; the navigation bar look; the local
 // database copied to Documents when missing; the "LaunchScreen" view over a placeholder root;
 // then the start advert when `isFirstLaunch` is set, else the four-page guide with the advert
 // fetched in the background; the kept push device token " " (UserSingleton) until the push
@@ -143,7 +145,9 @@ public:
     void onExitAction();
 
     // ---- WeChat
-    // Pay response → `wxpay_type` (no alert); share response → "消息提示" / "分享成功！" or "分享失败！".
+    // Pay response → `wxpay_type` (no alert; the paying screen has the service confirm it); share
+    // response, only while a share waits for it (`weChatShareWaiting`, cleared) → "消息提示" /
+    // "分享成功！" or "分享失败！".
     void onResp(const pf::WeChatResponse& response);
 
     // ---- Hooks for subsystems that are built later (process-wide, cleared on reset)

@@ -78,7 +78,9 @@ DemoService::Answer DemoService::answer(const std::string& path,
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
         const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/";
         const demo::Request request{path, fields, impl_->fixtures, impl_->state, root};
-        if (auto reply = (*own)(request)) return {reply->status, std::move(reply->body)};
+        auto reply = (*own)(request);
+        impl_->state.save();
+        if (reply) return {reply->status, std::move(reply->body)};
     }
     auto reply = impl_->fixtures.read(path);
     if (!reply) return {200, demo::envelope(kNoFixtureCode, kNoFixtureText + path)};
@@ -104,9 +106,15 @@ std::string DemoService::start() {
             std::string path = req.path.substr(payment ? 1 : std::string(kRestPrefix).size());
             std::map<std::string, std::string> fields;
             if (req.is_multipart_form_data()) {
+                size_t files = 0;
                 for (const auto& [name, file] : req.files) {
-                    if (file.filename.empty()) fields[name] = file.content;
+                    if (file.filename.empty()) {
+                        fields[name] = file.content;
+                    } else {
+                        ++files;
+                    }
                 }
+                fields[demo::kFileCountField] = std::to_string(files);
             } else {
                 fields = demo::formFields(req.body);
             }
@@ -189,11 +197,17 @@ void DemoService::applyPaymentApps() {
     pf::StandIn<pf::WeChatClient>::replace(std::make_shared<DemoWeChat>());
 }
 
+void DemoService::keepStateIn(const std::string& path) {
+    std::lock_guard<std::mutex> lock(impl_->state.mutex());
+    impl_->state.keepIn(path);
+}
+
 void DemoService::applyTo(AppSettings& settings) const {
     const std::string base = baseUrl();
     settings.setMainBase(base);
     settings.setPointsBase(base);
     settings.setOpenBase(base);
+    if (settings.serviceTelephone().empty()) settings.setServiceTelephone(kDemoServiceTelephone);
 }
 
 std::vector<std::string> DemoService::orderNumbers() const {
@@ -209,4 +223,5 @@ int DemoService::points() const {
 void DemoService::setPoints(int points) {
     std::lock_guard<std::mutex> lock(impl_->state.mutex());
     demo::member::setPoints(impl_->state, points);
+    impl_->state.save();
 }

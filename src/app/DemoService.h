@@ -8,62 +8,73 @@
 // no empty one); any other path is refused with HTTP 400 and is never looked up on disk. A path
 // without a fixture answers result.code "4040" and a message naming the path.
 //
-// What the demo member does is kept while the service runs (src/app/demo/: the fixtures, the
-// member's state, and one file of answers per concern, listed in DemoAnswers.h):
+// What the demo member does is kept (src/app/demo/: the fixtures, the member's state, and one
+// file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one:
 //   - "member/login" succeeds for the demo member only: mobile 13800138000 with `type` "0" and
 //     the password whose upper-case MD5 digest is the kept one (the login sheet sends the
 //     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
 //     answers result.code "2001" "手机号或密码错误".
+//   - "member/saveinformation" keeps the payment password (`paymentCode`, as its upper-case MD5),
+//     `isOnoff`, `gesturesPassword` and `isGesture`; "member/detailsSecurity" reports them (a
+//     payment password or gesture never set as null).
 //   - "score/queryScore" answers the demo member's current points (kStartPoints at start).
-//   - Spending: a draw join ("stob/addGameStob", "scoreGame/addScoreGame", field `intoIntegral`)
-//     and a flight order ("flightEngine/createFlightOrder", field `usePoint`) take their points
-//     off the balance; more points than the member has answers kShortCode "积分不足" and takes
-//     nothing. A count that is not a whole number of 0 or more is refused the same way.
+//   - Spending: a draw join ("stob/addGameStob", "scoreGame/addScoreGame", field `intoIntegral`),
+//     a flight order ("flightEngine/createFlightOrder", `usePoint`) and a hotel order
+//     ("hotelOfHte/saveOrder", "booking.points") take their points off the balance; more points
+//     than the member has answers kShortCode "积分不足" and takes nothing. A count that is not a
+//     whole number of 0 or more is refused the same way.
 //   - Orders: the demo member's order book is the `data` list of the fixture of
 //     "commonOrder/orderList" (order-list items, each flight item with its whole order in
-//     `flightorder`), read once when the orders are first used. "flightEngine/createFlightOrder"
-//     and "hotelOfHte/saveOrder" add an order to it (numbers "DEMO0001", "DEMO0002", …).
-//     "commonOrder/orderList" lists the book newest first (by `createDate`), kOrdersPerPage to a
-//     page from `toPage` "0", filtered by `orderType` ("1" flight, "2" hotel, "ALL") and by
-//     `orderStatus` when sent, with the page as `data`; "flightEngine/queryOrderDetail" answers
-//     the `flightorder` of the flight order named by `orderNo`; "commonOrder/deleteCommon"
-//     removes the order named by `orderNo` (or `commonid`) from the book. Both answer kNoOrderCode
-//     for an order the book does not hold.
+//     `flightorder`, each hotel item with its stay in `stay`), read once when the orders are
+//     first used. "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
+//     (numbers "DEMO0001", "DEMO0002", …). "commonOrder/orderList" lists the book newest first (by
+//     `createDate`), kOrdersPerPage to a page from `toPage` "0", filtered by `orderType` ("1"
+//     flight, "2" hotel, "ALL") and by `orderStatus` when sent, with the page as `data`;
+//     "flightEngine/queryOrderDetail" answers the `flightorder` of the flight order named by
+//     `orderNo`; "commonOrder/deleteCommon" removes the order named by `orderNo` (or `commonid`)
+//     from the book. Both answer kNoOrderCode for an order the book does not hold.
+//   - A hotel order is written with what was booked: the hotel (by "booking.hotelCode" or
+//     "rfo.hotelInfo.hotelId") with its address and telephone, the room type with the plan booked
+//     ("booking.rateCode") and its breakfast, the stay, rooms, guests, contact and amounts; a
+//     prepaid booking ("booking.prepayYN" "Y") awaits payment ("1"), or is paid ("2") when nothing
+//     is left to pay; one paid at the hotel, or guaranteed by a card
+//     ("rfo.creditCardInfo.cardNumber"), is booked ("3"). "hotelOfHte/searchOrder" answers a hotel
+//     order of the book named by "booking.crsResNo" or "rfo.serialIds" (with or without "TH"):
+//     its stay, hotel, room type and plan, breakfast, guests, amounts, states and summary;
+//     "hotelOfHte/deleteOrder" cancels it (status "8").
 //   - Travellers and booking contacts: "traveler/getAllTravelers" and "commonContact/search"
 //     answer the demo member's lists (at first the rows of their fixtures); "traveler/saveOrUpdate"
 //     and "commonContact/saveOrUpdate" add a row under a new id ("T1", "C1", …) when the form's
 //     id (`id`, `contact.id`) is empty and change the row of that id otherwise;
 //     "traveler/deleteTraveler" and "commonContact/delete" remove the row of that id (kNoOrderCode
 //     with kNoRowText in `msg` and a top-level `message` when there is none).
-//     "hotelOfHte/saveOrder" fills the hotel part from the booking ("booking.hotelName",
-//     "booking.roomName", "booking.startDate", "booking.endDate", "booking.numofRooms",
-//     "booking.hotelCode"); a booking guaranteed by credit card ("rfo.creditCardInfo.cardNumber")
-//     enters as booked ("3") and not prepaid. "hotelOfHte/searchOrder" answers a hotel order of
-//     the book named by "booking.crsResNo" or "rfo.serialIds" (with or without "TH"): the stay of
-//     its fixture with the order's number, dates, amounts, states and summary; "hotelOfHte/deleteOrder"
-//     cancels it (status "8").
-//   - Wallet: "wallet/getWalletMoney" answers the demo member's balance (the fixture's `bamances`
-//     at first); "wallet/addConsume" takes `totalMoney` off it and marks the order `consumeOrder`
-//     paid ("2"); more than the balance answers kShortCode kShortCashText, an order the book does
-//     not hold kNoOrderCode.
-//   - "hotelOfHte/checkCardNo" accepts a card number of sixteen digits, else kRefusalCode.
-//   - The payment pages "pay/alipay/gopay" and "pay/tenpay/gopay" are answered on the host itself
+//   - Paying: only an order awaiting payment ("1") is paid; any other answers kNotPayableCode
+//     with kPaidText (paid) or kNotPayableText and takes nothing. "wallet/getWalletMoney" answers
+//     the demo member's balance (the fixture's `bamances` at first); "wallet/addConsume" takes
+//     `totalMoney` off it, notes the debit and marks the order `consumeOrder` paid; more than the
+//     balance answers kShortCode kShortCashText, an order the book does not hold kNoOrderCode.
+//     The payment pages "pay/alipay/gopay" and "pay/tenpay/gopay" are answered on the host itself
 //     (outside "rest/") from their fixtures; the demo's payment apps always pay
 //     (applyPaymentApps(): Alipay "9000", WeChat a paid result), so the order `orderNum` of the
-//     book is marked paid ("2") when its payment is asked for.
-//   - "flightEngine/getLowestPrice" answers a price for every day from `startDate` to `endDate`
-//     ("yyyy-MM-dd", at most 62 days): the `ticketPrice`s of its fixture's `lowestPriceList` in
-//     turn, each under the day as `depDate`, so that the calendar shows prices on any day.
+//     book is marked paid ("2") when its payment is asked for. A paid flight order issues its
+//     tickets ("2" 出票中).
+//   - "hotelOfHte/checkCardNo" accepts a card number of sixteen digits, else kRefusalCode.
+//   - Flights: the fixture's flights are every day's, both ways, their fares scaled so that a
+//     day's cheapest is that day's price of the fixture's cycle (by the day's number); a flight
+//     that has left by the platform clock is not offered. "flightEngine/getLowestPrice" answers,
+//     for every day from `startDate` to `endDate` ("yyyy-MM-dd", at most 62 days) that has a
+//     flight left, the cheapest fare. Rules replies name the cabin and airline asked for.
+//   - Hotels: "hotelOfHte/getHotelInfo" answers the hotels with a price that pass the filters
+//     sent, sorted and paged as asked, with their count (see DemoHotelAnswers.cpp); a hotel's
+//     price is its cheapest plan with rooms left; "hotelOfHte/getRoomInfo" answers the hotel's
+//     own room types. "staffWelfare/QueryCouponRules" answers the coupons of its fixture whose
+//     `orderType` is the one asked for ("1" flight, "2" hotel).
 //   - Channels: "common/ad" answers the games pane's banners (`scope` "3") from the fixture
 //     "common/adGames", the others from its own; "recommend/recommendList" with `fortype` "3" (the
 //     handpicked page) answers "recommend/recommendListHandpicked" with its flights leaving
 //     tomorrow; "backgroundImg/searchBackgroundImgs" names its pictures on the service's host,
 //     which serves "/pictures/<name>.png" (a picture made from the name) to any GET.
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
-//   - Paged lists: "hotelOfHte/getHotelInfo" answers, from the rows of its fixture, the page that
-//     "hqc.page" asks for (counted from 1; the first when not sent), "pageSize" rows a page (10
-//     when not sent); a page past the end has no rows. "staffWelfare/QueryCouponRules" answers
-//     the coupons of its fixture whose `orderType` is the one asked for ("1" flight, "2" hotel).
 // Signatures and the client credential are not checked.
 //
 // The server thread reads fixtures and runs one answer at a time under the state's lock; it never
@@ -81,7 +92,8 @@ public:
     // Upper-case MD5 of the demo password "abc123".
     static constexpr const char* kDemoPasswordDigest = "E99A18C428CB38D5F260853678922E03";
     static constexpr const char* kDemoSmsCode = "123456";
-    static constexpr int kStartPoints = 12000;
+    // Points worth 300 yuan (500 points a yuan): enough to use more than 200 yuan of them.
+    static constexpr int kStartPoints = 150000;
 
     static constexpr const char* kLoginPath = "member/login";
     static constexpr const char* kScorePath = "score/queryScore";
@@ -96,6 +108,10 @@ public:
     static constexpr const char* kNoRowText = "记录不存在";
     static constexpr const char* kShortCashText = "钱包余额不足";
     static constexpr const char* kCardRefusalText = "信用卡号有误";
+    static constexpr const char* kNotPayableCode = "1003";
+    static constexpr const char* kPaidText = "该订单已支付";
+    static constexpr const char* kNotPayableText = "该订单当前不能支付";
+    static constexpr const char* kSecurityPath = "member/detailsSecurity";
     static constexpr const char* kWalletPath = "wallet/getWalletMoney";
     static constexpr int kOrdersPerPage = 15;
     static constexpr const char* kOrderBookPath = "commonOrder/orderList";
@@ -116,8 +132,15 @@ public:
     // "http://127.0.0.1:PORT/rest/" while running, else "".
     std::string baseUrl() const;
 
-    // Points the main, points and open bases at the service (the main host follows the main base).
+    // Keeps what the demo member does in the file `path` (read now, written after each change),
+    // so that it outlives the program; without it the member starts afresh with every service.
+    void keepStateIn(const std::string& path);
+
+    // Points the main, points and open bases at the service (the main host follows the main base)
+    // and gives the customer-service number (`serviceTelephone`) kDemoServiceTelephone when none
+    // is configured.
     void applyTo(AppSettings& settings) const;
+    static constexpr const char* kDemoServiceTelephone = "400-820-8820";
     // Gives the map library's place search the demo's places (the keyword suggestions of the
     // hotel list): a few places of Beijing, whatever the keyword.
     static void applyPlaceSearch();

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <optional>
@@ -14,17 +15,16 @@
 #include <sstream>
 #include <utility>
 
+#include "app/KLCircleViewController.h"
 #include "app/LaunchGuideView.h"
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
 #include "core/SecretFields.h"
-#include "platform/draw/Snapshot.h"
-#include "platform/foundation/Strings.h"
-#include "platform/net/HttpClient.h"
-#include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
+#include "platform/controllers/Screen.h"
 #include "platform/controllers/ShownAlert.h"
+#include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
@@ -184,7 +184,7 @@ bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isS
 std::vector<DemoShell::SentRequest> DemoShell::sentRequests() const { return log_->requests; }
 
 bool DemoShell::failWith(const std::string& message) {
-    out_ << "error: " << message << "\n";
+    out_ << "error: " << pf::visibleText(message) << "\n";
     return false;
 }
 
@@ -192,19 +192,22 @@ void DemoShell::printHelp() {
     out_ << "commands:\n"
             "  screen                   print the visible screen (tappable views, covered ones)\n"
             "  tap TEXT                 tap the front-most view showing TEXT (text, placeholder, id\n"
-            "                           or picture name), when a touch at its centre reaches it\n"
+            "                           or picture name; a calendar day by its number), when a\n"
+            "                           touch at its centre reaches it\n"
             "  tap @X,Y                 tap the point X,Y of the screen (in points)\n"
-            "  type FIELD TEXT          type TEXT into the field found by placeholder, text or id\n"
-            "                           (quote a FIELD with blanks: type \"a b\" text)\n"
+            "  type FIELD TEXT          tap the field found by placeholder, text or id as a person\n"
+            "                           does and type TEXT (quote a FIELD with blanks: type \"a b\" x)\n"
             "  clear FIELD              delete the text of the field\n"
             "  return                   press the return key of the focused field\n"
             "  swipe left|right|up|down swipe across the screen\n"
-            "  back                     tap the screen's way back (back button or close control)\n"
+            "  back                     tap the screen's way back (back button, close control, or\n"
+            "                           outside an overlay that a tap there closes); on a pane, name\n"
+            "                           the swipe that leaves it\n"
             "  dismiss                  close what stands in front of the screen: guides, the\n"
             "                           start advert, notices, an optional update prompt\n"
             "  wait SECONDS             let time pass (replies arrive, timers fire)\n"
             "  alert BUTTON             press a button of the front-most alert\n"
-            "  shot FILE.png            draw the screen to a picture\n"
+            "  shot FILE.png            draw the screen to a picture and check that its texts read\n"
             "  log                      the requests sent, with their replies, and the analytics events\n"
             "  push background|open KEY ID [BADGE]\n"
             "                           a push with the detail KEY (chat, newFocus, …), content ID\n"
@@ -217,17 +220,19 @@ void DemoShell::printHelp() {
 void DemoShell::printLog() {
     out_ << "requests (" << log_->requests.size() << "):\n";
     for (const auto& r : log_->requests) {
-        out_ << "  " << r.method << " " << r.path;
+        // What the application sent and the service answered may hold anything: control
+        // characters are written as visible escapes, so that no text drives the terminal.
+        out_ << "  " << r.method << " " << pf::visibleText(r.path);
         if (!r.note.empty()) out_ << " (" << r.note << ")";
-        for (const auto& [key, text] : r.fields) out_ << " " << key << "=" << text;
+        for (const auto& [key, text] : r.fields) out_ << " " << pf::visibleText(key) << "=" << pf::visibleText(text);
         if (!r.answered) {
             out_ << " -> no reply yet";
         } else if (!r.failure.empty()) {
-            out_ << " -> failed: " << r.failure;
+            out_ << " -> failed: " << pf::visibleText(r.failure);
         } else {
             out_ << " -> " << r.status;
-            if (!r.code.empty()) out_ << " " << r.code;
-            if (!r.message.empty()) out_ << " " << r.message;
+            if (!r.code.empty()) out_ << " " << pf::visibleText(r.code);
+            if (!r.message.empty()) out_ << " " << pf::visibleText(r.message);
         }
         out_ << "\n";
     }
@@ -237,15 +242,15 @@ void DemoShell::printLog() {
     });
     out_ << "analytics (" << count << "):\n";
     for (const auto& r : records) {
-        if (r.kind == pf::Analytics::Record::Kind::Event) out_ << "  event " << r.name << "\n";
-        if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << r.name << "\n";
+        if (r.kind == pf::Analytics::Record::Kind::Event) out_ << "  event " << pf::visibleText(r.name) << "\n";
+        if (r.kind == pf::Analytics::Record::Kind::BeginPage) out_ << "  page " << pf::visibleText(r.name) << "\n";
     }
 }
 
 // Says which view took the tap just made.
 bool DemoShell::tapped(bool ok) {
     if (!ok) return failWith(driver_.lastError());
-    out_ << "tapped " << driver_.lastTappedName() << "\n";
+    out_ << "tapped " << pf::visibleText(driver_.lastTappedName()) << "\n";
     return true;
 }
 
@@ -311,7 +316,13 @@ bool DemoShell::execute(const std::string& line) {
         return driverResult(driver_.clear(field));
     }
     if (cmd == "return") return driverResult(driver_.pressReturn());
-    if (cmd == "back") return tapped(driver_.back());
+    if (cmd == "back") {
+        if (driver_.back()) return tapped(true);
+        if (auto swipe = swipeBackToHome()) {
+            return failWith("no way back on this pane: a person leaves it with a swipe (swipe " + *swipe + ")");
+        }
+        return tapped(false);
+    }
     if (cmd == "dismiss") return dismiss();
     if (cmd == "swipe") {
         std::string dir = pf::toLower(restArg(rest));
@@ -421,7 +432,7 @@ bool DemoShell::dismissFrontCover(std::string& error) {
             error = driver_.lastError();
             return true;
         }
-        out_ << "pressed " << titles.front() << " on the alert \"" << name << "\"\n";
+        out_ << "pressed " << pf::visibleText(titles.front()) << " on the alert \"" << pf::visibleText(name) << "\"\n";
         return true;
     }
     for (const auto& v : driver_.visibleViews()) {
@@ -464,11 +475,26 @@ bool DemoShell::dismissFrontCover(std::string& error) {
         }
         if (isHomeGuidePicture(*v)) {
             if (!driver_.tapView(v)) error = driver_.lastError();
-            else out_ << "tapped the guide picture " << v->displayText() << " away\n";
+            else out_ << "tapped the guide picture " << pf::visibleText(v->displayText()) << " away\n";
             return true;
         }
     }
     return false;
+}
+
+std::optional<std::string> DemoShell::swipeBackToHome() const {
+    for (const auto& v : driver_.visibleViews()) {
+        auto* panes = dynamic_cast<KLCircleViewController*>(v->viewController());
+        if (!panes || panes->state() == KLCircleViewController::kHome) continue;
+        const std::pair<const char*, pf::Point> swipes[] = {
+            {"left", {-100, 0}}, {"right", {100, 0}}, {"up", {0, -100}}, {"down", {0, 100}}};
+        for (const auto& [name, move] : swipes) {
+            if (KLCircleViewController::stateAfterPan(panes->state(), move.x, move.y) == KLCircleViewController::kHome) {
+                return name;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool DemoShell::dismiss() {
@@ -492,7 +518,16 @@ bool DemoShell::shot(const std::string& path) {
     std::string error;
     if (!pf::writePng(picture, path, &error)) return failWith(error);
     out_ << "drew " << picture.width << "x" << picture.height << " to " << path << "\n";
-    return true;
+    // Every text over a picture or a dark box must read.
+    const double scale = double(picture.width) / pf::Screen::main().bounds().width();
+    const auto unreadable = pf::unreadableTexts(picture, scale);
+    if (unreadable.empty()) return true;
+    char minimum[16];
+    std::snprintf(minimum, sizeof minimum, "%.1f:1", pf::kReadableTextContrast);
+    failWith("texts in " + path + " read below " + minimum + ":");
+    // One a line, each written as visible text (a screen's texts may come from the service).
+    for (const auto& text : unreadable) out_ << "  " << pf::visibleText(text) << "\n";
+    return false;
 }
 
 int DemoShell::runScript(std::istream& in) {

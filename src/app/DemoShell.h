@@ -4,7 +4,10 @@
 //   swipe left|right|up|down | back | dismiss | wait SECONDS | alert BUTTON | shot FILE.png |
 //   log | help | quit
 // A FIELD (or any argument) with blanks may be quoted: type "请输入 密码" abc123.
-// Every tap says which view received it. `dismiss` closes, one after the other, what stands in
+// Every tap says which view received it; `type` taps its field as `tap` does (see
+// pf::ScreenDriver::typeInto); `back` on a pane of the root container names the swipe that leaves
+// it; `shot` checks that the drawn screen's texts over pictures and dark boxes read (4.5:1) and
+// fails naming those that do not. `dismiss` closes, one after the other, what stands in
 // front of the application's screen the way a person would: it waits for the start advert (and
 // the registration card) to go, swipes through the launch guide and taps its button, taps the
 // home pane's guide pictures away, presses the only button of a notice and closes an optional
@@ -15,6 +18,7 @@
 // the shell before the application starts to see the requests of the start-up too.
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +81,9 @@ private:
     bool failWith(const std::string& message);
     bool tapped(bool ok);
     bool dismiss();
+    // On a pane of the root's container other than the home pane: the swipe that leads a person
+    // back to the home pane ("down" on the discover pane).
+    std::optional<std::string> swipeBackToHome() const;
     // `push background|open KEY ID [BADGE]`: a push payload reaches the application delegate.
     bool push(std::string_view arguments);
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;

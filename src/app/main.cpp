@@ -5,7 +5,9 @@
 //
 // The home folder holds everything the program writes: the application's home ("sandbox/":
 // Documents, Library, tmp), beside it the keychain stand-in ("keychain/", which outlives a wipe
-// of the application's home as on a phone) and the deployment settings ("settings.json").
+// of the application's home as on a phone) and the deployment settings ("settings.json"). At
+// start these folders are made 0700 when they are open to others; when that cannot be done
+// (not a folder, another user's) the program stops and says why.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
@@ -71,6 +73,10 @@ std::string defaultHome() {
     return (user.empty() ? std::string("/tmp") : user) + "/.local/share/qorvane";
 }
 
+// What the demo member did, beside the sandbox: it outlives a wipe of the application's home, as
+// a service keeps its members' accounts.
+constexpr const char* kDemoStateFile = "demo-service.json";
+
 double realNow() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -122,6 +128,15 @@ int main(int argc, char** argv) {
     if (home.empty()) home = defaultHome();
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
+    // What the program keeps is its user's alone: a folder left open to others is narrowed to its
+    // owner; one that cannot be is a reason not to start.
+    for (const std::string& folder : {home, pf::Sandbox::home(), pf::Keychain::directory()}) {
+        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
+            std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
+                         problem.c_str());
+            return 1;
+        }
+    }
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos
@@ -139,6 +154,7 @@ int main(int argc, char** argv) {
     if (!service.empty()) settings.setMainBase(service);
     if (settings.mainBase().empty()) {
         demo = std::make_unique<DemoService>();
+        demo->keepStateIn(pf::FileManager::join(home, kDemoStateFile));
         if (demo->start().empty()) {
             std::fprintf(stderr, "qorvane: the demo service could not start\n");
             return 1;

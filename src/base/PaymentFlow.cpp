@@ -5,6 +5,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationDataManager.h"
@@ -66,6 +67,14 @@ void PaymentFlow::refreshSecurityDetails(std::function<void()> then) {
 // ---- Paying ----
 
 void PaymentFlow::pay(Way way) {
+    // No payment of an amount below zero is asked for: refused as a failure, nothing posted.
+    if (config_.walletAmount < 0 || Amounts::belowZero(config_.totalMoney)) {
+        auto page = screen();
+        if (!page) return;
+        if (!config_.problemText.empty()) return showProblem();
+        page->showAlertViewWithTitle("提示", kRequestFailed, {}, "确定", nullptr);
+        return;
+    }
     switch (way) {
         case Way::Alipay: return requestPayment(true);
         case Way::WeChat: return requestPayment(false);
@@ -112,7 +121,7 @@ void PaymentFlow::alipayAnswered(const ServiceReply& reply) {
         if (!page) return;
         const std::string status = result["resultStatus"].toString();
         if (status == "9000") {
-            self->showPaid({self->rewardPoints_, false});
+            self->confirmAppPaid();
         } else if (status == "6001") {
             page->customAlert("用户中途取消");
         } else {
@@ -157,7 +166,29 @@ void PaymentFlow::wechatAnswered(const ServiceReply& reply) {
 void PaymentFlow::wechatResult(const std::optional<std::string>& type) {
     if (!waitingForWeChat_ || !listening_) return;
     stopWaitingForWeChat();
-    if (type && *type == kWeChatSuccess) showPaid({rewardPoints_, false});
+    if (type && *type == kWeChatSuccess) confirmAppPaid();
+}
+
+void PaymentFlow::confirmAppPaid() {
+    auto page = screen();
+    if (!page) return;
+    if (!config_.askPaid) {
+        page->showAlertViewWithTitle("提示", kConfirming, {}, "确定", nullptr);
+        return;
+    }
+    ProgressOverlayPCM::showMessagePCM(kPaying);
+    std::weak_ptr<PaymentFlow> weak = weak_from_this();
+    page->requests().add(config_.askPaid([weak](bool paid) {
+        auto self = weak.lock();
+        auto p = self ? self->screen() : nullptr;
+        if (!p) return;
+        ProgressOverlayPCM::hideHUDPCM();
+        if (paid) {
+            self->showPaid({self->rewardPoints_, false});
+        } else {
+            p->showAlertViewWithTitle("提示", kConfirming, {}, "确定", nullptr);
+        }
+    }));
 }
 
 void PaymentFlow::stopWaitingForWeChat() {

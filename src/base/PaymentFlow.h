@@ -19,6 +19,14 @@
 //     error icon after wrong ones, the payment-password screen "找回密码" from its find key);
 //     password-free: the debit at once. The debit "wallet/addConsume" {memberId, totalMoney,
 //     consumeOrder, consumeWay} goes behind "支付中..." and pays only on "1000".
+//   - An app's "paid" (Alipay "9000", WeChat "WXTYPESuccess") is a claim, not a proof: anything can
+//     open the return address. The flow asks the order's own request (`askPaid`, behind
+//     "支付中...") and the order is paid only when the service reports it so; otherwise (unpaid, no
+//     answer, or a screen without the request) "提示" / "支付结果确认中，请稍后在订单中查看" / "确定",
+//     and the order lists show what the service says.
+//   - No payment of an amount below zero is asked for (`walletAmount`, `totalMoney`): refused with
+//     the screen's failure text (`problemText`, else "提示" / "请求失败,请稍后再试" / "确定"), and
+//     nothing is posted.
 //   - Paid: `paid` runs at once, then "提示" / "支付成功" / "确定", whose button runs `confirmed`.
 #include <functional>
 #include <memory>
@@ -29,6 +37,7 @@
 #include "base/Contracts.h"
 
 class BaseViewController;
+class ServiceRequest;
 struct ServiceReply;
 
 class PaymentFlow : public std::enable_shared_from_this<PaymentFlow> {
@@ -51,6 +60,7 @@ public:
     static constexpr const char* kNoPassword = "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码";
     static constexpr const char* kWrongPassword = "密码输入错误";
     static constexpr const char* kRequestFailed = "请求失败,请稍后再试";
+    static constexpr const char* kConfirming = "支付结果确认中，请稍后在订单中查看";
     static constexpr long kSetPasswordAlertTag = 1008;
 
     struct Paid {
@@ -80,6 +90,10 @@ public:
         std::string problemText;
         std::function<void(const Paid&)> paid;       // at once
         std::function<void(const Paid&)> confirmed;  // after the "支付成功" alert's button
+        // ---- Confirming an app's "paid" ----
+        // The order's own request: `answer` gets whether the service reports the order paid
+        // (false for a refusal or a failure). The flow adds it to the screen's requests.
+        std::function<std::shared_ptr<ServiceRequest>(std::function<void(bool paid)> answer)> askPaid;
     };
 
     // `screen` owns the flow: its requests and alerts are the screen's.
@@ -111,6 +125,7 @@ private:
     void stopWaitingForWeChat();
     void walletPay();
     void walletPayWithBalance(long balance);
+    void confirmAppPaid();
     void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
     void debit(bool viaKeypad);
     void showProblem();

@@ -31,6 +31,10 @@ inline constexpr const char* kRegistrationCard = "account/registrationCard";
 // The payment-password screen (PCMSetAccountPSWViewController): {"titleName": "设置支付密码" to
 // set it, "找回密码" to reset it}.
 inline constexpr const char* kSetPayPassword = "account/setPayPassword";
+// The prompt that no points payment password is set ("积分支付密码", "去设置"), over the asking
+// screen's navigation view; the completion runs (with nil) when "去设置" is tapped, after the prompt
+// has gone.
+inline constexpr const char* kSetPasswordWarn = "account/setPasswordWarn";
 
 // ---- Screens ----
 inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
@@ -83,6 +87,10 @@ inline constexpr const char* kBannerWeb = "home/bannerWeb";
 // The flight search form (TRFlightSearchViewController). Keys of the search state given (as for
 // kFlightList below) are written into it first; none: the form shows the state as it is.
 inline constexpr const char* kFlightSearch = "flight/search";
+// The city picker (CityListTableViewController) pushed on the asking screen's stack:
+// {"isDepart", "isInland", "isFromHotel" (flags)}. The completion runs with the pick, {"name": the
+// city's name (in flight mode the airport's city), "isDepart"}, before the picker pops itself.
+inline constexpr const char* kPickCity = "flight/pickCity";
 // NewTicketFlightListController, one way, opened from a pick ("jingXuan"). The route first
 // writes the search state (TRFlightSingleton): {"deparCityCode", "arriveCityCode", "departCity",
 // "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
@@ -110,7 +118,7 @@ inline constexpr const char* kHotelResult = "hotel/result";
 // that is present counts even when empty; a hotel known by its id alone comes without "hotelCode".
 inline constexpr const char* kHotelDetail = "hotel/detail";
 // The hotel order payment screen (HotelNewPayViewController) for an order that exists:
-// "hotelName", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",
+// "hotelName", "hotelCode", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",
 // "inDate", "outDate" ("yyyy-MM-dd") as texts; "nights", "roomNum", "roomPrice",
 // "travellCardPrice", "redPacketPrice" as whole numbers.
 inline constexpr const char* kHotelPay = "hotel/pay";
@@ -130,7 +138,9 @@ inline constexpr const char* kFlightOrderList = "orders/flightOrders";
 inline constexpr const char* kFlightOrderDetail = "orders/flightOrderDetail";
 
 // Points, wallet and feedback.
-// ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}.
+// ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}; or, in place
+// of "needScore", "shortfall": the points a member is short of, which the top-up presets as
+// 500, or the shortfall rounded up to a multiple of 500 when it is more.
 inline constexpr const char* kScoreRecharge = "points/recharge";
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
@@ -153,15 +163,20 @@ inline constexpr const char* kInviteFriends = "friends/invite";
 // list; default the fans list), "memberId" (none: the logged-in member's own lists)}.
 inline constexpr const char* kFollowsAndFans = "friends/followsAndFans";
 
-// Community: the question details ({"qtId"}: the asker's own screen and another member's), the
-// companion post detail ({"mateId"}) and the photo-post detail ({"ctId", "hiddenBottomYes"}).
+// Community: a member's questions, answers and follows (ZQCommunityListViewController):
+// {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
+// for the title)}.
+inline constexpr const char* kMemberQuestions = "community/memberQuestions";
+// The question details ({"qtId"}: the asker's own screen and another member's), the companion
+// post detail ({"mateId"}) and the photo-post detail ({"ctId", "hiddenBottomYes"}).
 inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  // ZQQuestionDetailMyViewController
 inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
 inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
 inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
 
-// Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage",
-// "isFromPCM" (flags), "memberId"}; the profile editor (PCMInfoViewController) {"isTask"}.
+// Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage"
+// (flag: the logged-in member's own page), "memberId" (another member's), "isFromPCM" (flag: the
+// back button pops)}; the profile editor (PCMInfoViewController) {"isTask"}.
 inline constexpr const char* kMemberHomePage = "personal/homePage";
 inline constexpr const char* kProfileEditor = "personal/profileEditor";
 

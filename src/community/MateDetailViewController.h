@@ -1,7 +1,7 @@
 #pragma once
-// MateDetailViewController: the travel-companion post detail, made with the plain initialiser;
-// mateId (the post id as decimal text) is the post it loads and shows. The companions subsystem
-// fills in the page.
+// MateDetailViewController: one travel-companion post, made with the plain initialiser. The
+// travel-companion subsystem fills in the page; its openers give the post's id before the push
+// (setMateId, the post id as decimal text: the post it loads and shows).
 #include <string>
 
 #include "base/BaseViewController.h"

@@ -1,20 +1,284 @@
 #include "community/ZQComQuestionViewController.h"
 
-#include "core/SharedSelf.h"
 #include "base/KTBTabBarController.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "community/PCMNWE+Community.h"
+#include "community/QuestionTableViewCell.h"
+#include "community/QuestionRowHeights.h"
+#include "community/ZQPublishQuesetionViewController.h"
+#include "community/ZQQuestionDetailMyViewController.h"
+#include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQQuestionSearchController.h"
+#include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/SharedSelf.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/vendor/Analytics.h"
+#include "widgets/PagedList.h"
+#include "widgets/PhotoListView.h"
+#include "widgets/QRVRefreshFooter.h"
+#include "widgets/ViewLoading.h"
+
+namespace {
+
+constexpr long kQuestionBlankPage = 21;
+constexpr double kTopBarHeight = 64;
+constexpr double kTabBarArea = 44;
+constexpr double kEstimatedRowHeight = 200;
+
+pf::Size tabScreenSize() { return pf::Screen::main().bounds().size; }
+
+// The tabs under a view controller, depth first.
+std::shared_ptr<ZQComQuestionViewController> findQuestionsTab(const std::shared_ptr<pf::ViewController>& vc) {
+    if (auto tab = std::dynamic_pointer_cast<ZQComQuestionViewController>(vc)) return tab;
+    for (const auto& child : vc->childViewControllers()) {
+        if (auto tab = findQuestionsTab(child)) return tab;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<ZQComQuestionViewController> ZQComQuestionViewController::rootQuestionsTab(const pf::ViewController& from) {
+    auto nav = from.navigationController();
+    if (!nav) return nullptr;
+    for (const auto& vc : nav->viewControllers()) {
+        if (auto tab = findQuestionsTab(vc)) return tab;
+    }
+    return nullptr;
+}
 
 void ZQComQuestionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
-    std::weak_ptr<ZQComQuestionViewController> weak =
-        sharedSelf(this);
+    setTitle(kTitle);
+    const pf::Size screen = tabScreenSize();
+    auto self = sharedSelf(this);
+    std::weak_ptr<ZQComQuestionViewController> weak = self;
+
+    tableview_ = std::make_shared<pf::TableView>(
+        pf::Rect(0, kTopBarHeight, screen.width, screen.height - kTopBarHeight - kTabBarArea));
+    tableview_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    tableview_->accessibilityIdentifier = kListId;
+    // Heights are worked out for the rows coming into view, not for every row of a long list.
+    tableview_->estimatedRowHeight = kEstimatedRowHeight;
+    tableview_->setDataSource(self);
+    tableview_->setDelegate(self);
+    QuestionTableViewCell::registerIn(*tableview_);
+    view()->addSubview(tableview_);
+    paged_ = PagedList::attach(
+        tableview_, view(),
+        {.fetch = [](long page, ZqvNetAPIClient::Handler done) { return PCMNWE::questionList(page, std::move(done)); },
+         .takePage = [weak](long page, const ServiceReply& reply) {
+             auto s = weak.lock();
+             return s && s->takePage(page, reply);
+         },
+         .rowCount = [weak] { return weak.lock() ? weak.lock()->questionArray_.size() : size_t(0); },
+         .reload = [weak] {
+             if (auto s = weak.lock()) s->tableview_->reloadData();
+         },
+         .onRefusal = [weak](const ServiceReply& reply) {
+             if (auto s = weak.lock()) s->settleRefusal(reply);
+         },
+         .blankPageKind = kQuestionBlankPage,
+         .showsFooter = [weak] { return weak.lock() && weak.lock()->questionArray_.size() >= kFullPage; },
+         .blankPages = false,
+         .loadingFrame = pf::Rect(0, kTopBarHeight, screen.width, screen.height - kTopBarHeight)});
+
+    searchView_ = returnSearchView(false);
+    view()->addSubview(searchView_);
+    buildPublishButton();
     addRefresh = [weak] {
-        if (auto self = weak.lock()) self->requestQustionListDataWithPage(-1);
+        if (auto s = weak.lock()) s->requestQustionListDataWithPage(-1);
     };
 }
 
-void ZQComQuestionViewController::requestQustionListDataWithPage(long page) { pages_.push_back(page); }
+std::shared_ptr<pf::View> ZQComQuestionViewController::returnSearchView(bool hidden) {
+    if (searchView_) return searchView_;
+    const double w = tabScreenSize().width;
+    auto bar = std::make_shared<pf::View>(pf::Rect(0, 0, w, kTopBarHeight));
+    bar->backgroundColor = pf::Color::white();
+    bar->hidden = hidden;
+    auto line = std::make_shared<pf::View>(pf::Rect(0, 63, w, 1));
+    line->backgroundColor = pf::Color::rgb255(217, 217, 217);
+    bar->addSubview(line);
+
+    auto box = std::make_shared<pf::Button>(pf::Rect(20, 22, w - 80, 35));
+    box->backgroundColor = pf::Color::white(220 / 255.0);
+    box->layer().cornerRadius = 3;
+    box->clipsToBounds = true;
+    box->addTarget(sharedSelf(this), &ZQComQuestionViewController::searchTapped, pf::ControlEvents::TouchUpInside);
+    auto placeholder = std::make_shared<pf::Label>();
+    placeholder->setText(kSearchPlaceholder);
+    placeholder->setFont(pf::Font::system(12 + DisplayHelpers::fontStepForScreen()));
+    placeholder->setTextColor(pf::Color::white(180 / 255.0));
+    const double textWidth = pf::TextMetrics::current().measure(kSearchPlaceholder, placeholder->font(), w - 80).width;
+    placeholder->setFrame({(box->frame().width() - textWidth) / 2, 0, textWidth, 35});
+    box->addSubview(placeholder);
+    auto icon = std::make_shared<pf::ImageView>(pf::Image::named(kSearchIcon));
+    const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{};
+    icon->setFrame({placeholder->frame().minX() - 5 - iconSize.width, (35 - iconSize.height) / 2, iconSize.width,
+                    iconSize.height});
+    box->addSubview(icon);
+    bar->addSubview(box);
+
+    auto home = std::make_shared<pf::Button>(pf::Rect(w - 50, 19, 40, 40));
+    home->setImage(pf::Image::named(kHomeImage), pf::ControlState::Normal);
+    home->showsTouchWhenHighlighted = true;
+    home->addTarget(sharedSelf(this), &ZQComQuestionViewController::backHome, pf::ControlEvents::TouchUpInside);
+    bar->addSubview(home);
+    return bar;
+}
+
+void ZQComQuestionViewController::buildPublishButton() {
+    const pf::Size screen = tabScreenSize();
+    const double side = screen.width * 36 / 320;
+    publishButton_ = std::make_shared<pf::Button>(
+        pf::Rect(screen.width - side - 20, screen.height - side - screen.width * 44 / 320 - 20, side, side));
+    publishButton_->layer().cornerRadius = side / 2;
+    publishButton_->clipsToBounds = true;
+    publishButton_->setImage(pf::Image::named(kAskImage), pf::ControlState::Normal);
+    publishButton_->addTarget(sharedSelf(this), &ZQComQuestionViewController::publishTapped,
+                              pf::ControlEvents::TouchUpInside);
+    view()->addSubview(publishButton_);
+}
+
+void ZQComQuestionViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    // The tab has its own top bar where the navigation bar would be.
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
+    if (isFromPublish_) {
+        isFromPublish_ = false;
+        requestQustionListDataWithPage(0);
+    }
+}
+
+void ZQComQuestionViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (publishButton_) view()->bringSubviewToFront(publishButton_);
+}
 
 void ZQComQuestionViewController::backHome() {
     if (auto tab = weakLastVC.lock()) tab->gestureTap();
+}
+
+void ZQComQuestionViewController::requestQustionListDataWithPage(long page) {
+    loadViewIfNeeded();
+    if (page < 0) {
+        paged_->loadFirstPage();
+    } else if (page == 0) {
+        paged_->refresh();
+    } else {
+        paged_->loadMore();
+    }
+}
+
+bool ZQComQuestionViewController::takePage(long page, const ServiceReply& reply) {
+    if (page == 0) questionArray_.clear();
+    const bool more = reply.data.isArray() && reply.data.size() >= kFullPage;
+    if (const auto* rows = reply.mappedAs<PCMNWE::Questions>()) {
+        questionArray_.insert(questionArray_.end(), rows->begin(), rows->end());
+    }
+    ViewLoading::configBlankPage(view(), kQuestionBlankPage, !questionArray_.empty(), false, {});
+    if (page == 0) tableview_->scrollRectToVisible({0, 0, 1, 1}, false);
+    return more;
+}
+
+void ZQComQuestionViewController::settleRefusal(const ServiceReply& reply) {
+    // A first page that was not accepted leaves no rows; a later one leaves them as they were.
+    if (paged_->requestedPage() == 0) {
+        questionArray_.clear();
+        tableview_->reloadData();
+    }
+    if (auto footer = paged_->footer()) footer->setHidden(questionArray_.size() < kFullPage);
+    if (!questionArray_.empty()) return;
+    std::weak_ptr<ZQComQuestionViewController> weak = sharedSelf(this);
+    ViewLoading::configBlankPage(view(), kQuestionBlankPage, false, reply.failed(), [weak] {
+        if (auto s = weak.lock()) s->requestQustionListDataWithPage(-1);
+    });
+}
+
+long ZQComQuestionViewController::numberOfRowsInSection(pf::TableView&, long) { return long(questionArray_.size()); }
+
+std::shared_ptr<pf::TableViewCell> ZQComQuestionViewController::cellForRowAtIndexPath(pf::TableView& tableView,
+                                                                                    const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<QuestionTableViewCell>(
+        tableView.dequeueReusableCell(QuestionTableViewCell::kReuseIdentifier, indexPath));
+    auto question = questionArray_[size_t(indexPath.row)];
+    cell->setModel(question);
+    std::weak_ptr<ZQComQuestionViewController> weak = sharedSelf(this);
+    std::weak_ptr<ZqvQuestionListModel> weakQuestion = question;
+    cell->setSelectButtonClickBack([weak, weakQuestion] {
+        auto s = weak.lock();
+        auto q = weakQuestion.lock();
+        if (s && q) s->openHomePage(*q);
+    });
+    std::weak_ptr<QuestionTableViewCell> weakCell = cell;
+    cell->setMateTableViewCellCollectionSelected([weakCell](const pf::IndexPath& photo, const pf::Value& photos) {
+        if (auto c = weakCell.lock()) PhotoListView::photoListView()->clickCollectionViewCellAction()(c->collectionView(), photo, photos);
+    });
+    return cell;
+}
+
+double ZQComQuestionViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
+    const bool last = size_t(indexPath.row) + 1 == questionArray_.size();
+    return QuestionRowHeights::questionsTabRow(*questionArray_[size_t(indexPath.row)], last);
+}
+
+void ZQComQuestionViewController::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
+    pf::Analytics::shared().event("answers_info");
+    const auto& question = questionArray_[size_t(indexPath.row)];
+    if (question->memberId == GlobalUtils::getMemberId()) {
+        auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
+        detail->setQtId(question->qtId);
+        pushThroughTabBar(detail);
+    } else {
+        auto detail = std::make_shared<ZQQuestionDetailViewController>();
+        detail->setQtId(question->qtId);
+        pushThroughTabBar(detail);
+    }
+}
+
+void ZQComQuestionViewController::openHomePage(const ZqvQuestionListModel& question) {
+    const bool own = question.memberId == GlobalUtils::getMemberId();
+    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
+    if (!own) params.set("memberId", question.memberId);
+    if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushThroughTabBar(page);
+}
+
+void ZQComQuestionViewController::searchTapped() {
+    pf::Analytics::shared().event("answers_search");
+    auto search = std::make_shared<ZQQuestionSearchController>();
+    search->setIsFromPartner(false);
+    search->setQuestionsArray(questionArray_);
+    pushThroughTabBar(search);
+}
+
+void ZQComQuestionViewController::publishTapped() {
+    if (GlobalUtils::isUserLogin()) {
+        pushViewController(std::make_shared<ZQPublishQuesetionViewController>());
+        return;
+    }
+    std::weak_ptr<ZQComQuestionViewController> weak = sharedSelf(this);
+    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+        if (auto s = weak.lock()) s->pushViewController(std::make_shared<ZQPublishQuesetionViewController>());
+    });
+}
+
+void ZQComQuestionViewController::pushThroughTabBar(const std::shared_ptr<pf::ViewController>& vc) {
+    if (auto tab = weakLastVC.lock()) tab->pushViewController(vc);
+}
+
+void ZQComQuestionViewController::pushViewController(const std::shared_ptr<pf::ViewController>& vc) {
+    auto nav = navigationController();
+    if (!nav) return;
+    nav->setNavigationBarHidden(false, false);
+    nav->pushViewController(vc, true);
 }

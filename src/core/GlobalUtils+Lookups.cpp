@@ -28,7 +28,13 @@ bool containsWholeWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-const char* const kCertNames[] = {"身份证", "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他"};
+// The names of the certificate types "1" … "9"; "8" and "9" are named on the hotel screens only.
+const char* const kCertNames[] = {"身份证", "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他", "台湾通行证", "士兵证"};
+
+std::string certNameUpTo(const std::string& type, char last) {
+    if (type.size() == 1 && type[0] >= '1' && type[0] <= last) return kCertNames[type[0] - '1'];
+    return {};
+}
 
 }  // namespace
 
@@ -53,10 +59,9 @@ std::string GlobalUtils::getCangWeiStrWithCode(const std::string& code) {
     return "经济舱G";
 }
 
-std::string GlobalUtils::certNameWithCertType(const std::string& type) {
-    if (type.size() == 1 && type[0] >= '1' && type[0] <= '7') return kCertNames[type[0] - '1'];
-    return {};
-}
+std::string GlobalUtils::certNameWithCertType(const std::string& type) { return certNameUpTo(type, '7'); }
+
+std::string GlobalUtils::hotelCertNameWithCertType(const std::string& type) { return certNameUpTo(type, '9'); }
 
 std::string GlobalUtils::getCertTypeWithCode(const pf::Value& code) {
     std::string type;

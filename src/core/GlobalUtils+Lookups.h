@@ -23,6 +23,8 @@ std::string getCangWeiStrWithCode(const std::string& code);
 // Certificate names of the types "1" … "7": 身份证, 护照, 军人证, 回乡证, 台胞证, 港澳通行证, 其他;
 // "" for anything else.
 std::string certNameWithCertType(const std::string& type);
+// The hotel screens' names: those above, and "台湾通行证" for "8", "士兵证" for "9".
+std::string hotelCertNameWithCertType(const std::string& type);
 // The same name followed by ":", for "1" … "7" given as text or as a number; "" otherwise.
 std::string getCertTypeWithCode(const pf::Value& code);
 // Input hygiene of form texts: true (refuse) when the text holds one of the SQL words "and",

@@ -6,7 +6,9 @@
 //                   (the home screen observes it); never cleared;
 //   numberValue     badge value of the last push (nil after creation; "0" when a message centre
 //                   appears);
-//   isQQInstalled   whether the QQ client was installed at start-up.
+//   isQQInstalled   whether the QQ client was installed at start-up;
+//   weChatShareWaiting  a share sent to WeChat waits for its result: the sender sets it, and a
+//                   WeChat share result acts only while it is set (the result clears it).
 // The observed properties are pf::Observable fields: every set() notifies the observers, also
 // when the value did not change (the same "newMessage" set twice is reported twice). nil is
 // std::nullopt. There is one instance: the constructor is private, sharedDataManager() creates it
@@ -34,6 +36,7 @@ public:
 
     bool isQQInstalled() const { return isQQInstalled_.load(); }
     void setIsQQInstalled(bool installed) { isQQInstalled_.store(installed); }
+    bool weChatShareWaiting = false;
 
     // The label stored in wxpay_type for a WeChat payment result code: 0 "WXTYPESuccess",
     // -1 "WXTYPEErrCodeCommon", -2 "WXTYPEErrCodeUserCancel", -3 "WXTYPEErrCodeSentFail",

@@ -33,7 +33,7 @@ struct NetError {
         Connection,  // no connection, or it broke
         Timeout,     // no reply within the time-out
         HttpStatus,  // a reply with a status outside 200–299
-        BadReply,    // a reply that is not JSON, or past its size or depth budget
+        BadReply,    // a reply that is not JSON, or past its size, depth or identifier budget
         Cancelled,
         Other,
     };

@@ -17,7 +17,9 @@
 // field name is the reply key. Field types: Text (std::string), Int (int64_t; other integers
 // work), Real (double), Flag (bool), OptInt / OptReal (a number that may be absent), Raw (pf::Value: other arrays and
 // anything kept as the service sent it), Record<T> (std::shared_ptr<T>, T a record) and
-// RecordList<T> (std::vector<std::shared_ptr<T>>). A record extending another record uses
+// RecordList<T> (std::vector<std::shared_ptr<T>>), or a field type of one's own: a class with a
+// static `ZqvFieldType qvFieldType` saying how it is read and written (a value that a record
+// rewrites as it reads it, say). A record extending another record uses
 // QV_FIELDS_EXTEND(Class, BaseRecord, fields...); the base record's fields come first. A type
 // whose name holds a comma needs an alias. The class gets fromDictionary(), mutableCopy(),
 // arrayOfModelsFromDictionaries() and the archive functions, typed for itself.
@@ -318,6 +320,7 @@ const ZqvFieldType* typeFor() {
     else if constexpr (std::is_same_v<T, std::optional<int64_t>>) return &kOptInt;
     else if constexpr (std::is_same_v<T, std::optional<double>>) return &kOptReal;
     else if constexpr (std::is_same_v<T, pf::Value>) return &kRaw;
+    else if constexpr (requires { T::qvFieldType; }) return &T::qvFieldType;
     else if constexpr (IsRecord<T>::value) return &RecordType<typename T::element_type>::type;
     else if constexpr (IsRecordList<T>::value) return &RecordListType<typename T::value_type::element_type>::type;
     else static_assert(sizeof(T) == 0, "unsupported record field type");

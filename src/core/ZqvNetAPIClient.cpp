@@ -9,6 +9,7 @@
 #include "core/GlobalUtils+Device.h"
 #include "core/ImageCommon.h"
 #include "core/PCMNWE.h"
+#include "core/ReplyIdentifiers.h"
 #include "core/ServicePresenter.h"
 #include "platform/controllers/Device.h"
 #include "platform/controllers/Screen.h"
@@ -269,6 +270,10 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     };
     auto document = pf::JsonDocument::read(response.body, limits.jsonDepth, limits.replyTextBytes);
     if (!document) return unreadable();
+    if (auto key = ReplyIdentifiers::overlong(*document, limits.identifierBytes)) {
+        return ServiceReply::failure(
+            NetError{NetError::Kind::BadReply, response.status, "the identifier \"" + *key + "\" is past its budget"});
+    }
     auto body = document->root(mapper ? ServiceReply::kDataKey : "");
     if (!body) return unreadable();
     std::shared_ptr<const void> mapped;

@@ -3,9 +3,11 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/search/CityListTableViewController.h"
 #include "flight/search/TRFlightSearchViewController.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "flight/TRPaySuccessViewController.h"
+#include "platform/controllers/NavigationController.h"
 
 namespace FlightRoutes {
 
@@ -36,6 +38,20 @@ void registerRoutes() {
         list->setIsRoundTrip(false);
         list->setJingXuanPush("jingXuan");
         return list;
+    });
+    Router::registerAction(Routes::kPickCity, [](const pf::Value& params, const auto& from, Router::Completion done) {
+        auto nav = from ? from->navigationController() : nullptr;
+        if (!nav) return;
+        auto picker = std::make_shared<CityListTableViewController>();
+        picker->isDepart = params["isDepart"].toBool();
+        picker->isInland = params["isInland"].toBool();
+        picker->isFromHotel = params["isFromHotel"].toBool();
+        picker->onPick = [done = std::move(done)](const std::shared_ptr<AirPortApbeanlistModel>& city, bool isDepart) {
+            if (!done || !city) return;
+            const std::string name = city->hotelCityModel ? city->hotelCityName() : city->cityName;
+            done(pf::Value::makeDict({{"name", name}, {"isDepart", isDepart}}));
+        };
+        nav->pushViewController(picker, true);
     });
     Router::registerScreen(Routes::kPaySuccess,
                            [](const pf::Value& params) { return TRPaySuccessViewController::fromParameters(params); });

@@ -1,5 +1,6 @@
 #include "home/HomeViewController.h"
 
+#include "core/Amounts.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "core/UrlCommon.h"
@@ -346,9 +347,9 @@ void HomeViewController::getTotalScore() {
             return;
         }
         // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
-        // the stored and shown balance.
+        // the stored and shown balance, and so does a balance that is no finite number.
         auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-        if (!model || model->usable_score.empty()) return;
+        if (!model || Amounts::finiteText(model->usable_score).empty()) return;
         s->scoreModel_ = model;
         auto& defaults = pf::UserDefaults::standard();
         defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
@@ -526,28 +527,27 @@ void HomeViewController::performRegisterView(const pf::Notification& n) {
 // ---- Forced logout ----
 
 void HomeViewController::performOutOfLogin(const pf::Notification&) {
-    forcedLogout(LoginStateFlows::kReasonExpired, true);
+    forcedLogout(LoginStateFlows::kReasonExpired);
 }
 
 void HomeViewController::performSinglePointOfLogin(const pf::Notification&) {
-    forcedLogout(LoginStateFlows::kReasonOtherDevice, false);
+    forcedLogout(LoginStateFlows::kReasonOtherDevice);
 }
 
 void HomeViewController::performAuroraNews(const pf::Notification&) {
-    forcedLogout(LoginStateFlows::kReasonPush, false);
+    forcedLogout(LoginStateFlows::kReasonPush);
 }
 
-void HomeViewController::forcedLogout(const char* reason, bool removeScore) {
-    // The logout request names the member: keep who it was before the id goes.
+void HomeViewController::forcedLogout(const char* reason) {
+    // The logout request names the member: keep who it was before the member goes.
     auto& kept = state();
     if (GlobalUtils::isUserLogin()) {
         kept.logoutMemberId = GlobalUtils::getMemberId();
         kept.logoutMobile = GlobalUtils::getMobile();
     }
-    auto& defaults = pf::UserDefaults::standard();
-    defaults.removeObjectForKey(GlobalUtils::kMemberIdKey);
-    if (removeScore) defaults.removeObjectForKey(GlobalUtils::kTotalScoreKey);
-    defaults.synchronize();
+    // The stored member, its records and digests go now, not when the logout request returns:
+    // a program ended meanwhile must not start with the member logged in again.
+    GlobalUtils::removeMemberScopedState();
     NotificationManager::shareManager()->setIsTask(std::string(reason));
     Router::perform(Routes::kRebuildRoot);
 }

@@ -14,17 +14,18 @@
 //
 // Every appearance shows the login state and, for a logged-in member, asks for the points
 // ("score/queryScore" on the points base), the badge ("task/isTask") and the messenger settings
-// ("portrait/settingMessage"). A refused or empty points reply keeps the stored and shown
-// balance; a failure shows the stored one.
+// ("portrait/settingMessage"). A refused or empty points reply, or a balance that is no finite
+// number, keeps the stored and shown balance; a failure shows the stored one.
 //
 // Notifications: "changeHomeBgFromLocal" reloads the background; "loginView" raises the login
 // sheet; "csregisterView" {status} raises the registration / find-password sheet (one at a time:
 // a second notice shows the open one again); "KgetUserAppVersion" runs the version check.
 //
 // Forced logout: the pane observes "outOfLogin", "singlePointOfLogin" and "auroraNews". Each
-// keeps the member id and mobile for the logout request, removes `usermemberid` ("outOfLogin"
-// also `usertotalscore`), stores the reason "9998", "8000" or "9000" in NotificationManager's
-// isTask and asks the application delegate to rebuild the root. The new home pane finishes the
+// keeps the member id and mobile for the logout request, removes the stored member at once (its
+// id, records, digests and every member-scoped key: GlobalUtils::removeMemberScopedState, so a
+// program ended before the logout finishes starts logged out), stores the reason "9998", "8000"
+// or "9000" in NotificationManager's isTask and asks the application delegate to rebuild the root. The new home pane finishes the
 // logout when it loads: "9998" wipes at once; "8000" and "9000" post "member/loginout"
 // (`membe_no`, `mobile`, `dvId`, as kept before the removal) and wipe whatever the answer, so no
 // member data survives a forced logout. The wipe ends, for "8000" / "9000", with the alert
@@ -180,7 +181,7 @@ private:
     void createBadge();
     void switchToPane(int state);
     void pushPersonalCentre(bool animated);
-    void forcedLogout(const char* reason, bool removeScore);
+    void forcedLogout(const char* reason);
     void finishPendingLogout();
     void observeMessages(bool on);
     void pushCampaignPage();

@@ -4,30 +4,11 @@
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
+#include "platform/net/URLParts.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/WebView.h"
 
 namespace {
-
-struct Origin {
-    std::string scheme;
-    std::string host;
-};
-
-// The scheme and host of an address (lower case); an empty scheme when it has no "://".
-Origin originOf(const std::string& url) {
-    const auto sep = url.find("://");
-    if (sep == std::string::npos) return {};
-    std::string authority = url.substr(sep + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
-    if (!authority.empty() && authority[0] == '[') {
-        authority = authority.substr(0, authority.find(']') + 1);
-    } else {
-        authority = authority.substr(0, authority.find(':'));
-    }
-    return {pf::toLower(url.substr(0, sep)), pf::toLower(authority)};
-}
 
 std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
@@ -53,8 +34,10 @@ std::optional<std::string> fragment(const std::string& url) {
 
 bool pageMayAsk(const std::string& pageURL, const std::string& openedURL) {
     if (withoutQuery(pageURL) == BannerPushManager::slotGameFileAddress()) return true;
-    const Origin page = originOf(pageURL), opened = originOf(openedURL);
-    return !page.scheme.empty() && page.scheme == opened.scheme && page.host == opened.host;
+    const auto page = pf::parseWebPageURL(pageURL), opened = pf::parseWebPageURL(openedURL);
+    // A page without a host (a file, in whatever folder) is no site: only the game's own file asks.
+    if (!page || !opened || page->host.empty() || page->scheme == "file") return false;
+    return page->scheme == opened->scheme && page->host == opened->host && page->port == opened->port;
 }
 
 std::shared_ptr<pf::WebView> makeWebView(const pf::Rect& frame, const std::weak_ptr<pf::WebViewDelegate>& delegate) {

@@ -6,9 +6,11 @@
 // pieces at "/" (empty pieces dropped, so the first is "protocol:") and the second piece is
 // split at ":" into fields.
 //
-// Only a page of the site the screen was opened with (same scheme and host), or the slot game
-// shipped with the application, may drive the application; a bridge address asked for by any
-// other page is refused and nothing is done.
+// Only a page of the site the screen was opened with (the same scheme, host and port, as a web
+// engine reads them: pf::parseWebPageURL), or the slot game shipped with the application (its
+// exact file), may drive the application; a bridge address asked for by any other page (any
+// other file among them, such as a picture the service had downloaded) is refused and nothing is
+// done.
 #include <memory>
 #include <optional>
 #include <string>

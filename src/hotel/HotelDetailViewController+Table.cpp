@@ -353,6 +353,7 @@ void HotelDetailViewController::createPhotoList(const std::vector<std::string>& 
     auto cover = std::make_shared<pf::View>(pf::Rect(0, 0, w, h));
     cover->backgroundColor = pf::Color::black();
     cover->accessibilityIdentifier = "hotelPhotoViewer";
+    cover->accessibilityLabel = "关闭";  // a tap anywhere closes the photos
     cover->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
         if (auto s = weak.lock()) s->removeCoverView();
     }));

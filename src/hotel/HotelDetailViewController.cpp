@@ -313,11 +313,12 @@ void HotelDetailViewController::reloadTable() {
 // ---- Filters ----
 
 void HotelDetailViewController::selectedType(long type) {
-    bool* flags[4] = {&selectPreOrder_, &selectPrePay_, &havebreakfast_, &nobreakfast_};
     if (type < 0 || type > 3) return;
-    *flags[type] = !*flags[type];
+    bool& chosen = type == 0 ? selectPreOrder_ : type == 1 ? selectPrePay_ : type == 2 ? havebreakfast_ : nobreakfast_;
+    bool& other = type == 0 ? selectPrePay_ : type == 1 ? selectPreOrder_ : type == 2 ? nobreakfast_ : havebreakfast_;
+    chosen = !chosen;
     // At most one of each pair: pay at the hotel or online, with or without breakfast.
-    if (*flags[type]) *flags[type ^ 1] = false;
+    if (chosen) other = false;
     arrayNum_ = listIndexOfFilters();
     reloadTable();
 }

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
@@ -53,7 +54,8 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
     const HotelModel& hotel = hotelModel_ ? *hotelModel_ : empty;
     const std::string roomName = roomModel_ ? roomModel_->roomName : "";
     const std::string policyId = hotelPolicyModel_ ? hotelPolicyModel_->policyId : "";
-    const std::string avgAmount = hotelPolicyModel_ ? hotelPolicyModel_->avgAmount : "";
+    // The plan's price as it came; one that is no finite number goes as absent.
+    const std::string avgAmount = hotelPolicyModel_ ? Amounts::finiteText(hotelPolicyModel_->avgAmount) : "";
     const std::string contactName = contactModel_ ? contactModel_->msurname : "";
     const std::string contactMobile = contactModel_ ? contactModel_->mmobile : "";
     const std::string contactEmail = contactModel_ ? contactModel_->memail : "";
@@ -148,7 +150,7 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
 
     auto coupon = lastUsedCoupon();
     const std::string couponCode = coupon ? coupon->poolCode : "";
-    const std::string couponAmount = coupon ? coupon->quotAmount : "0";
+    const std::string couponAmount = coupon ? Amounts::finiteText(coupon->quotAmount) : "0";
     char payAmount[48];
     std::snprintf(payAmount, sizeof payAmount, "%.1f",
                   double(totalPrice_ - remainingPrice_ - long(pf::Value(couponAmount).toInt())));
@@ -171,6 +173,13 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
 void HotelDetailWriteViewController::requestCreatOrder() {
     pf::Value dict = pf::Value::makeDict();
     for (const auto& [key, value] : orderParameters()) dict.set(key, value);
+    // No order goes out with an amount below zero (the plan's price among them): refused with
+    // the form's failure text, and nothing is posted.
+    if (Amounts::anyBelowZero(dict, {"payAmount", "dailyPrice", "totalAmountPrice", "protocolAmount", "totalAmount",
+                                     "points", "pointsDeduction", "couponAmount"})) {
+        customAlert(kOrderFailed);
+        return;
+    }
     if (reserveType_ == 1) {
         pf::Analytics::shared().event("submit_hotel_guarantee");
         pushPaymentScreen("", "", true, dict);
@@ -323,6 +332,7 @@ void HotelDetailWriteViewController::pushPaymentScreen(const std::string& serial
     if (!nav) return;
     auto pay = std::make_shared<HotelNewPayViewController>();
     pay->setHotelName(hotelModel_ ? hotelModel_->name : "");
+    pay->setHotelCode(hotelModel_ ? hotelModel_->hotelCode : "");
     pay->setHotelModel(hotelModel_);
     pay->setOrderNum(guarantee ? orderNum_.value_or("") : serialId);
     if (!guarantee) pay->setGetScore(score);

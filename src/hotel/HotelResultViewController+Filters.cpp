@@ -197,6 +197,7 @@ void HotelResultViewController::createSortTableView() {
         cover->backgroundColor = pf::Color::black();
         cover->alpha = 0;
         cover->accessibilityIdentifier = "hotelSortCover";
+        cover->accessibilityLabel = "关闭";  // a tap outside the menu closes it
         cover->addTarget(self, &HotelResultViewController::removeSortTableView, pf::ControlEvents::TouchUpInside);
         window->addSubview(cover);
         coverView_ = cover;
@@ -293,6 +294,7 @@ void HotelResultViewController::creatDimBtn() {
     dimBtn_->backgroundColor = pf::Color::rgb255(100, 100, 100, 0.5);
     dimBtn_->alpha = 0;
     dimBtn_->accessibilityIdentifier = "hotelPickerDim";
+    dimBtn_->accessibilityLabel = "关闭";  // a tap outside the picker closes it
     dimBtn_->addTarget(self, &HotelResultViewController::removeDimBtn, pf::ControlEvents::TouchUpInside);
     auto picker = HotelMainPriceOrStarView::hotelMainPriceOrStarView();
     picker->haveDistance = !queryModel_->latitude.empty();

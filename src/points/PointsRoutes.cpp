@@ -12,7 +12,9 @@ void registerRoutes() {
     Router::registerScreen(Routes::kScoreRecharge, [](const pf::Value& params) {
         auto recharge = std::make_shared<ScoreRechargeViewController>();
         recharge->setRechargeType(long(params["rechargeType"].toInt()));
-        recharge->setNeedScore(long(params["needScore"].toInt()));
+        recharge->setNeedScore(params["shortfall"].isAbsent()
+                                   ? long(params["needScore"].toInt())
+                                   : ScoreRechargeViewController::presetForShortfall(long(params["shortfall"].toInt())));
         recharge->setIsBack(params["isBack"].toBool());
         return recharge;
     });

@@ -4,3 +4,9 @@ void ScoreRechargeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
 }
+
+long ScoreRechargeViewController::presetForShortfall(long shortfall) {
+    constexpr long kStep = 500;
+    if (shortfall <= kStep) return kStep;
+    return (shortfall + kStep - 1) / kStep * kStep;
+}

@@ -8,6 +8,10 @@
 
 class ScoreRechargeViewController : public BaseViewController {
 public:
+    // The points a member short of `shortfall` points is asked to top up: 500, or the shortfall
+    // rounded up to a multiple of 500 when it is more.
+    static long presetForShortfall(long shortfall);
+
     void viewDidLoad() override;
     void setRechargeType(long type) { rechargeType_ = type; }
     long rechargeType() const { return rechargeType_; }

@@ -2,15 +2,25 @@
 
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/View.h"
+#include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
 
 std::shared_ptr<PagedList> PagedList::attach(const std::shared_ptr<pf::ScrollView>& list,
                                              const std::shared_ptr<pf::View>& host, Config config) {
     const bool header = config.pullToRefresh;
+    const Footer footer = config.footer;
     auto paged = std::make_shared<PagedList>(list, host, std::move(config));
     if (header) QRVRefresh::addQRVRefreshHeaderWithTarget(list, paged, &PagedList::refresh);
-    QRVRefresh::addQRVRefreshFooterWithTarget(list, paged, &PagedList::loadMore)->setHidden(true);
+    if (footer == Footer::InfiniteScrolling) {
+        std::weak_ptr<PagedList> weak = paged;
+        InfiniteScrolling::qkaddInfiniteScrollingWithActionHandler(list, [weak] {
+            if (auto self = weak.lock()) self->loadMore();
+        });
+        InfiniteScrolling::setQkshowsInfiniteScrolling(*list, false);
+    } else {
+        QRVRefresh::addQRVRefreshFooterWithTarget(list, paged, &PagedList::loadMore)->setHidden(true);
+    }
     return paged;
 }
 
@@ -29,19 +39,39 @@ std::shared_ptr<QRVRefreshHeader> PagedList::header() const {
 
 std::shared_ptr<QRVRefreshFooter> PagedList::footer() const {
     auto list = list_.lock();
-    return list ? QRVRefresh::qrvRefreshFooter(*list) : nullptr;
+    return list && config_.footer == Footer::PullUp ? QRVRefresh::qrvRefreshFooter(*list) : nullptr;
+}
+
+std::shared_ptr<QKSVInfiniteScrollingView> PagedList::infiniteFooter() const {
+    auto list = list_.lock();
+    return list && config_.footer == Footer::InfiniteScrolling ? InfiniteScrolling::qkinfiniteScrollingView(*list)
+                                                                 : nullptr;
 }
 
 void PagedList::loadFirstPage() { request(config_.firstPage, true); }
 
 void PagedList::refresh() { request(config_.firstPage, false); }
 
-void PagedList::loadMore() { request(page_ + 1, false); }
+void PagedList::loadMore() {
+    if (page_ < config_.firstPage) {
+        // No page yet that another could follow.
+        if (!inFlight_) settleFooter(false, false, false);
+        return;
+    }
+    request(page_ + 1, false);
+}
 
 void PagedList::cancel() {
     if (inFlight_) inFlight_->cancel();
     inFlight_.reset();
     settle();
+    settleFooter(false, false, false);
+}
+
+void PagedList::setAcceptedPage(long page) {
+    cancel();
+    page_ = page;
+    requested_ = page;
 }
 
 void PagedList::request(long page, bool withLoadingView) {
@@ -50,7 +80,13 @@ void PagedList::request(long page, bool withLoadingView) {
     inFlight_.reset();
     requested_ = page;
     if (withLoadingView) {
-        if (auto host = host_.lock()) ViewLoading::beginLoading(host);
+        if (auto host = host_.lock()) {
+            if (config_.loadingFrame) {
+                ViewLoading::beginLoadingWithFrame(host, *config_.loadingFrame);
+            } else {
+                ViewLoading::beginLoading(host);
+            }
+        }
         loadingView_ = true;
     }
     if (!config_.fetch) return;
@@ -80,14 +116,7 @@ void PagedList::arrived(long page, const ServiceReply& reply) {
         if (config_.reload) config_.reload();
     }
     const size_t rows = config_.rowCount ? config_.rowCount() : 0;
-    if (auto f = footer()) {
-        if (accepted) {
-            f->setHidden(config_.showsFooter ? !config_.showsFooter() : rows == 0);
-            f->endRefreshingWithMoreData(more);
-        } else {
-            f->endRefreshing();
-        }
-    }
+    settleFooter(accepted, config_.showsFooter ? config_.showsFooter() : rows > 0, more);
     if (host && config_.blankPages) {
         if (accepted) {
             ViewLoading::configBlankPage(host, config_.blankPageKind, rows > 0, false, {});
@@ -99,4 +128,23 @@ void PagedList::arrived(long page, const ServiceReply& reply) {
         }
     }
     if (!accepted && config_.onRefusal) config_.onRefusal(reply);
+    if (accepted && config_.onAccepted) config_.onAccepted(page, reply);
+}
+
+void PagedList::settleFooter(bool accepted, bool show, bool more) {
+    if (auto f = footer()) {
+        if (accepted) {
+            f->setHidden(!show);
+            f->endRefreshingWithMoreData(more);
+        } else {
+            f->endRefreshing();
+        }
+    } else if (auto f = infiniteFooter()) {
+        if (accepted) {
+            if (auto list = list_.lock()) InfiniteScrolling::setQkshowsInfiniteScrolling(*list, show);
+            f->qkstopAnimatingWithMoreData(more);
+        } else {
+            f->qkstopAnimating();
+        }
+    }
 }

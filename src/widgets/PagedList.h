@@ -28,28 +28,40 @@
 //   - a refused or failed page with an empty list shows the error page, whose reload button asks
 //     for the first page again with the loading view;
 //   - `onRefusal` (optional) hears every page that was not accepted, after the list has settled
-//     (a screen shows the service's message there). Handled replies ("8000", "9998", "3005": the
-//     client has acted) settle the list like a refusal.
+//     (a screen shows the service's message there), and `onAccepted` (optional) every accepted
+//     one, after the list and its footer have settled. Handled replies ("8000", "9998", "3005":
+//     the client has acted) settle the list like a refusal;
+//   - a load-more before any accepted page asks for nothing (there is no page to follow);
+//   - a list whose first batch comes from elsewhere says so with setAcceptedPage: the request in
+//     flight is given up and the next load-more asks for the page after it.
+// The footer is the pull-up footer (QRVRefresh) or, for lists that say so, the load-more footer
+// that triggers at the end of the content (QKSVInfiniteScrollingView): shown or hidden, stopped,
+// and in its no-more-data state (its end text) when no more pages follow.
 // The requests belong to the PagedList, which belongs to its screen: a screen that is gone
 // hears nothing.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/ServiceReply.h"
 #include "core/ServiceRequest.h"
 #include "core/ZqvNetAPIClient.h"
+
+#include "platform/ui/Geometry.h"
 
 namespace pf {
 class ScrollView;
 class View;
 }  // namespace pf
 
+class QKSVInfiniteScrollingView;
 class QRVRefreshFooter;
 class QRVRefreshHeader;
 
 class PagedList : public std::enable_shared_from_this<PagedList> {
 public:
     using Fetch = std::function<std::shared_ptr<ServiceRequest>(long page, ZqvNetAPIClient::Handler done)>;
+    enum class Footer { PullUp, InfiniteScrolling };
 
     struct Config {
         Fetch fetch{};
@@ -58,6 +70,7 @@ public:
         std::function<size_t()> rowCount{};
         std::function<void()> reload{};
         std::function<void(const ServiceReply& reply)> onRefusal{};
+        std::function<void(long page, const ServiceReply& reply)> onAccepted{};
         // The first page's number (0, or 1 for the hotel lists).
         long firstPage = 0;
         // The blank page shown while the list is empty (ViewLoading::configBlankPage kinds).
@@ -69,6 +82,11 @@ public:
         // Whether the widget shows the blank and error pages itself. A screen with empty and
         // failure views of its own says false and shows them from takePage and onRefusal.
         bool blankPages = true;
+        // The footer kind (the pull-up footer unless the list says otherwise).
+        Footer footer = Footer::PullUp;
+        // Where the first page's loading view shows, in the host's coordinates (none: over the
+        // whole host).
+        std::optional<pf::Rect> loadingFrame{};
     };
 
     // Attaches the header and footer to `list` (the footer hidden until a page has rows);
@@ -84,6 +102,9 @@ public:
     void loadMore();
     // Cancels the request in flight; the header and footer stop.
     void cancel();
+    // The rows of `page` were taken in elsewhere: cancels the request in flight, and the next
+    // load-more asks for the page after `page`.
+    void setAcceptedPage(long page);
 
     // The last accepted page; firstPage - 1 before any.
     long page() const { return page_; }
@@ -91,7 +112,9 @@ public:
     long requestedPage() const { return requested_; }
     bool isLoading() const { return inFlight_ && inFlight_->isPending(); }
     std::shared_ptr<QRVRefreshHeader> header() const;
+    // The footer of the list's kind (nullptr for the other kind).
     std::shared_ptr<QRVRefreshFooter> footer() const;
+    std::shared_ptr<QKSVInfiniteScrollingView> infiniteFooter() const;
 
     PagedList(const std::shared_ptr<pf::ScrollView>& list, const std::shared_ptr<pf::View>& host, Config config);
     ~PagedList();
@@ -102,6 +125,7 @@ private:
     void request(long page, bool withLoadingView);
     void arrived(long page, const ServiceReply& reply);
     void settle();
+    void settleFooter(bool accepted, bool show, bool more);
 
     std::weak_ptr<pf::ScrollView> list_;
     std::weak_ptr<pf::View> host_;

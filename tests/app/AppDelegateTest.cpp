@@ -1,13 +1,19 @@
 // The application delegate: start-up and the start advert's race, the root, push payloads,
 // WeChat and Alipay results, the addresses other applications return with, termination and
 // the device registration.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ShellFixture.h"
 #include "app/AdvertView.h"
 #include "base/BaseNavigationController.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
+#include "base/PaymentFlow.h"
+#include "hotel/payment/HotelNewPayViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/GlobalUtils+Device.h"
@@ -19,6 +25,7 @@
 #include "platform/controllers/Reachability.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Keychain.h"
@@ -295,6 +302,28 @@ TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
     EXPECT_EQ(service.requestCount("/pic/start_2026.png"), 1u);
 }
 
+// A start clears what an earlier run left: temporary files of writes it never finished, in any
+// folder of the home, and picture files past their age.
+TEST_F(ShellTest, AStartRemovesStaleTemporariesAndOldPictures) {
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = pf::FileManager::join(pf::Sandbox::documentsPath(),
+                                                    "Zqv_StartImages/a.png.tmp-" + std::to_string(ended) + "-4");
+    const std::string pictures = pf::ImageLoader::shared().cacheFolder();
+    const std::string old = pf::FileManager::join(pictures, "old"), recent = pf::FileManager::join(pictures, "recent");
+    for (const auto& file : {stale, old, recent}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
+    const double weekAndADay = pf::Clock::now() - 8 * 24 * 3600.0;
+    const timespec times[2] = {{time_t(weekAndADay), 0}, {time_t(weekAndADay), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
+    service.reply("common/startup", startupReply("{}"));
+    launch();
+    pf::waitBackgroundIdle();
+    EXPECT_FALSE(pf::FileManager::exists(stale));
+    EXPECT_FALSE(pf::FileManager::exists(old));
+    EXPECT_TRUE(pf::FileManager::exists(recent));
+}
+
 TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
     defaults().setString("usermemberid", "M100");
     service.reply("common/startup", startupReply("{}"));
@@ -445,19 +474,30 @@ TEST_F(ShellTest, WeChatPayResultsBecomeLabelsWithoutAlert) {
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
 }
 
-TEST_F(ShellTest, WeChatShareResultsShowAnAlert) {
+// A share result is a claim anyone can open the application with: it acts only while a share
+// waits for it, once.
+TEST_F(ShellTest, WeChatShareResultsShowAnAlertOnlyWhileAShareWaits) {
     app = AppDelegate::create();
     pf::Application::shared().setDelegate(app);
     pf::WeChatClient::shared().registerApp(AppDelegate::kWeChatAppId, "demo 1.0.0");
+    auto manager = NotificationDataManager::sharedDataManager();
+    EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(0));
+    driver.pump(0);
+    EXPECT_FALSE(driver.sees("分享成功！")) << "no share waits";
     for (auto [code, text] : {std::pair<int, const char*>{0, "分享成功！"}, {-2, "分享失败！"}}) {
+        manager->weChatShareWaiting = true;
         EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(code));
+        EXPECT_FALSE(manager->weChatShareWaiting);
         driver.pump(0);
         EXPECT_TRUE(driver.sees("消息提示")) << driver.describe();
         EXPECT_TRUE(driver.sees(text)) << driver.describe();
         ASSERT_TRUE(driver.pressAlertButton("确定")) << driver.lastError();
         driver.pump(1);
     }
-    EXPECT_FALSE(NotificationDataManager::sharedDataManager()->wxpay_type.get());
+    EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(0));
+    driver.pump(0);
+    EXPECT_FALSE(driver.sees("分享成功！")) << "the result came: a second one is not waited for";
+    EXPECT_FALSE(manager->wxpay_type.get());
 }
 
 // ---- Addresses from other applications
@@ -571,6 +611,69 @@ TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(open(std::string("wb") + AppDelegate::kWeiboAppKey + "://response?x=1"));
     EXPECT_TRUE(open(std::string(AppDelegate::kShareWeChatAppId) + "://platformId=wechat"));
     EXPECT_EQ(pf::SocialShare::shared().handledURLs().size(), 2u);
+}
+
+// A payment return is a claim anyone can make while a payment waits: forged WeChat and Alipay
+// returns, from no source, show no success while the service still reports the order unpaid.
+TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
+    service.reply("hotelOfHte/searchOrder",
+                  json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"orderStatus":"1"}}}})"));
+    service.reply("/pay/tenpay/gopay", json(R"({"result":{"code":"1000","msg":""},"retcode":0,"data":{"prepayid":"P1"}})"));
+    service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"signed-order"})"));
+    pf::AlipayClient::shared().setAppInstalled(true);
+    auto screen = std::make_shared<HotelNewPayViewController>();
+    screen->setOrderNum("123");
+    screen->setHotelCode("H1");
+    screen->setProdType("2");
+    screen->setRoomPrice(300);
+    screen->setRoomNum(1);
+    screen->setNights(1);
+    rootNav(*app)->pushViewController(screen, false);
+    driver.pump(5);  // the start advert goes
+    auto payWith = [&](const char* way) {
+        ASSERT_TRUE(driver.tap(driver.sees("支付宝支付") ? "支付宝支付" : "微信支付")) << driver.lastError();
+        driver.pump(0);
+        ASSERT_TRUE(driver.tap(way)) << driver.lastError();
+        driver.pump(0);
+        ASSERT_TRUE(driver.tap("支付")) << driver.lastError();
+        driver.pump(1);
+    };
+    // The order is asked about, the service still says "awaiting payment": no success.
+    const size_t asked = service.requestCount("hotelOfHte/searchOrder");
+    auto expectConfirmingOnly = [&](size_t times) {
+        driver.pump(1);
+        EXPECT_EQ(service.requestCount("hotelOfHte/searchOrder"), asked + times);
+        EXPECT_TRUE(driver.sees(PaymentFlow::kConfirming)) << driver.describe();
+        EXPECT_FALSE(driver.sees("支付成功"));
+        EXPECT_FALSE(driver.sees("订单成功"));
+        EXPECT_EQ(rootNav(*app)->topViewController(), screen);
+        ASSERT_TRUE(driver.pressAlertButton("确定"));
+        driver.pump(1);
+    };
+    const std::string wechat = std::string(AppDelegate::kWeChatAppId) + "://";
+
+    payWith("微信支付");
+    ASSERT_TRUE(screen->isWaitingForWeChat());
+    // errCode elsewhere than its own parameter, or past the int range (which would wrap to 0).
+    for (const std::string& url : {wechat + "pay/?x=errCode=0", wechat + "pay/?errCode=4294967296",
+                                   wechat + "pay/?errCode=0x0", wechat + "pay/?errcode=0"}) {
+        EXPECT_FALSE(open(url)) << url;
+        driver.pump(1);
+        EXPECT_TRUE(pf::ShownAlert::visible().empty()) << url;
+    }
+    EXPECT_TRUE(open(wechat + "pay/?errCode=0"));
+    expectConfirmingOnly(1);
+
+    payWith("支付宝支付");
+    ASSERT_EQ(pf::AlipayClient::shared().payments().size(), 1u);
+    EXPECT_TRUE(open(pf::AlipayClient::returnURL(AppDelegate::kAlipayScheme,
+                                                 json(R"({"resultStatus":"9000","memo":""})"))));
+    expectConfirmingOnly(2);
+
+    // A share return with no share waiting raises nothing.
+    EXPECT_TRUE(open(wechat + "share/?errCode=0"));
+    driver.pump(1);
+    EXPECT_FALSE(driver.sees("分享成功！"));
 }
 
 TEST_F(OpenURLTest, PaymentReturnsNestedPastTheDepthBudgetAreRefusedWithoutACrash) {

@@ -193,7 +193,9 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     EXPECT_EQ(tabs->selectedViewController(), question);
     EXPECT_TRUE(d.sees("ZQComQuestionViewController"));
     EXPECT_FALSE(d.sees("ZQComPartnerViewController"));
-    EXPECT_EQ(question->requestedPages(), std::vector<long>{-1});
+    d.pump(1);
+    ASSERT_EQ(service.requestCount("qa/questionList"), 1u) << "selecting the tab asks for its first page";
+    EXPECT_EQ(service.lastRequest("qa/questionList")->fields["toPage"].asString(), "0");
 
     ASSERT_TRUE(d.tap("炫炫"));
     EXPECT_FALSE(share->noRefresh);
@@ -205,7 +207,8 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     EXPECT_EQ(partner->requestedPages(), (std::vector<long>{-1, -1}));
     // Selecting by code shows the tab without the reloads of a tap.
     tabs->setSelectedIndex(1);
-    EXPECT_EQ(question->requestedPages(), std::vector<long>{-1});
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("qa/questionList"), 1u);
     EXPECT_TRUE(d.sees("ZQComQuestionViewController"));
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <future>
 #include <sstream>
 
@@ -120,7 +121,7 @@ TEST_F(DemoAgainstShell, CommandsSucceedOrSayWhyAndTheProgramGoesOn) {
 TEST_F(DemoAgainstShell, LoggedInHomePaneShowsThePointsTheServiceHolds) {
     start({});
     logIn();
-    EXPECT_TRUE(driver.sees("12000")) << driver.describe();
+    EXPECT_TRUE(driver.sees(std::to_string(DemoService::kStartPoints))) << driver.describe();
     // Every request since the start is listed with its reply.
     std::string log = run({"log"});
     for (const char* sent : {"POST /rest/common/startup ", "POST /rest/common/queryUserAppVersion ",
@@ -190,10 +191,17 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
         EXPECT_TRUE(driver.sees("HomeViewController")) << driver.describe();
         EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
     }
-    // On the home pane itself there is no way back.
+    // On the home pane itself there is no way back; a pane around it is left by a swipe, which
+    // `back` names.
     out.str("");
     EXPECT_FALSE(shell->execute("back"));
     EXPECT_NE(out.str().find("no way back on this screen"), std::string::npos) << out.str();
+    run({"tap searchAccess", "wait 1"});
+    out.str("");
+    EXPECT_FALSE(shell->execute("back"));
+    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe down)"), std::string::npos) << out.str();
+    run({"swipe down", "wait 1"});
+    EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
 }
 
 // ---- The built program ----
@@ -204,12 +212,14 @@ struct ProgramRun {
     double seconds = 0;  // wall time
 };
 
-// Runs the built program with `arguments`. Its settings come from the arguments only (no QV_*
-// variables); `userHome` becomes its HOME when given. The output is stdout and stderr together,
-// or stdout alone.
-ProgramRun runProgram(const std::string& arguments, const std::string& userHome = "", bool stdoutOnly = false) {
+// Runs the built program with `arguments`, in `folder` when given. Its settings come from the
+// arguments only (no QV_* variables); `userHome` becomes its HOME when given. The output is stdout
+// and stderr together, or stdout alone.
+ProgramRun runProgram(const std::string& arguments, const std::string& userHome = "", bool stdoutOnly = false,
+                      const std::string& folder = "") {
     ProgramRun run;
-    std::string command = "env -u QV_HOME -u QV_KEYCHAIN -u QV_SERVICE_BASE -u QV_POINTS_BASE -u QV_OPEN_BASE "
+    std::string command = folder.empty() ? "" : "cd '" + folder + "' && ";
+    command += "env -u QV_HOME -u QV_KEYCHAIN -u QV_SERVICE_BASE -u QV_POINTS_BASE -u QV_OPEN_BASE "
                           "-u QV_CLIENT_CREDENTIAL ";
     if (!userHome.empty()) command += "HOME='" + userHome + "' ";
     command += std::string("'") + TestPaths::programPath() + "' " + arguments +
@@ -232,14 +242,15 @@ fs::path writeScript(const fs::path& path, const std::vector<std::string>& lines
     return path;
 }
 
-// The commands of the README's session that logs in, as a person types them.
-std::vector<std::string> readmeSession() {
+// The commands of the README's first session after the line holding `heading` (by default the
+// session that logs in), as a person types them.
+std::vector<std::string> readmeSession(const std::string& heading = "A session that logs in") {
     std::ifstream in(fs::path(TestPaths::sourceDir()) / "README.md");
     std::vector<std::string> commands;
     bool found = false, inBlock = false;
     for (std::string line; std::getline(in, line);) {
         if (!found) {
-            found = line.find("A session that logs in") != std::string::npos;
+            found = line.find(heading) != std::string::npos;
             continue;
         }
         if (line.rfind("```", 0) == 0) {
@@ -265,7 +276,29 @@ size_t distinctColours(const pf::Bitmap& picture, size_t limit) {
     return seen.size();
 }
 
-TEST(DemoScripts, EachRunsInTheProgramAndLeavesAPicture) {
+// The home pane's points label of the demo member, as `screen` prints it.
+std::string memberPoints() { return "\"" + std::to_string(DemoService::kStartPoints) + "\" id=scoreLabel"; }
+
+// What each road shows on the way, in the order it shows it (parts of the script's output).
+const std::map<std::string, std::vector<std::string>>& roadSights() {
+    static const std::map<std::string, std::vector<std::string>> sights{
+        {"first-run", {memberPoints()}},
+        {"flight-wallet",
+         {"您还未设置钱包支付密码", "设置支付密码", "请输入钱包交易密码", "密码输入错误", "\"支付成功\"",
+          "\"订单成功\"", "订单号:DEMO0001", "已付金额:"}},
+        {"hotel-booking", {"\"订单成功\"", "\"已预订\"", "\"到店支付\"", "\"北京国贸大酒店\"", "地址:朝阳区建国门外大街1号",
+                           "\"高级大床房\"", "\"无早餐\""}},
+        {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
+        {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
+        {"hotel-list",
+         {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"北京国贸大酒店\"", "\"1家酒店\""}},
+    };
+    return sights;
+}
+
+// Every script runs in the program from a fresh home; each checks that the texts of every screen
+// it shoots read (the shell's shot stops the script when one does not).
+TEST(DemoScripts, EachRunsInTheProgramShowsItsRoadAndItsPicturesRead) {
     pf::ScreenDriver driver;  // a temporary home for the runs
     std::vector<fs::path> scripts;
     for (const auto& entry : fs::directory_iterator(TestPaths::demoScriptsDir())) {
@@ -274,20 +307,53 @@ TEST(DemoScripts, EachRunsInTheProgramAndLeavesAPicture) {
     std::sort(scripts.begin(), scripts.end());
     ASSERT_FALSE(scripts.empty());
     for (const auto& script : scripts) {
-        SCOPED_TRACE(script.filename().string());
-        fs::path home = fs::path(pf::Sandbox::home()) / script.stem();
+        const std::string road = script.stem().string();
+        SCOPED_TRACE(road);
+        fs::path home = fs::path(pf::Sandbox::home()) / road;
+        fs::create_directories(home);
         fs::path picture = home.string() + ".png";
+        // The script's shots go to the folder the program runs in.
         ProgramRun run = runProgram("--home '" + home.string() + "' --script '" + script.string() + "' --shot '" +
-                             picture.string() + "'");
+                                        picture.string() + "'",
+                                    "", false, home.string());
         ASSERT_EQ(run.status, 0) << run.output;
         auto drawn = pf::readPng(picture.string());
         ASSERT_TRUE(drawn) << run.output;
         EXPECT_EQ(drawn->width, 750);
         EXPECT_EQ(drawn->height, 1334);
         EXPECT_GT(distinctColours(*drawn, 16), 8u) << "a nearly uniform picture";
-        if (script.stem() == "first-run") {
-            // The script ends on the home pane of the logged-in demo member.
-            EXPECT_NE(run.output.find("\"12000\" id=scoreLabel"), std::string::npos) << run.output;
+        // Each screen of the road is shot.
+        std::ifstream lines(script);
+        int shots = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("shot ", 0) != 0) continue;
+            ++shots;
+            EXPECT_TRUE(fs::exists(home / line.substr(5))) << line;
+        }
+        EXPECT_GE(shots, 2) << "a shot at each screen of the road";
+        size_t from = 0;
+        if (auto sights = roadSights().find(road); sights != roadSights().end()) {
+            for (const auto& sight : sights->second) {
+                const size_t at = run.output.find(sight, from);
+                EXPECT_NE(at, std::string::npos) << sight << " after what came before, in\n" << run.output;
+                if (at != std::string::npos) from = at;
+            }
+        }
+        if (road == "flight-wallet") {
+            // The order book in the program's home has the order paid, and the service that reads
+            // it again refuses to take its payment a second time.
+            DemoService again(kFixtures.string());
+            again.keepStateIn((home / "demo-service.json").string());
+            const auto answer = [&](const std::string& path, const std::map<std::string, std::string>& fields) {
+                return pf::Value::parseJson(again.answer(path, fields).body).value_or(pf::Value());
+            };
+            pf::Value book = answer("commonOrder/orderList", {{"orderType", "1"}, {"orderStatus", "2"}, {"toPage", "0"}});
+            ASSERT_FALSE(book["data"].empty());
+            EXPECT_EQ(book["data"][0]["orderNum"].asString(), "DEMO0001");
+            const std::string paid = book["data"][0]["payAmount"].asString();
+            pf::Value refused = answer("wallet/addConsume", {{"consumeOrder", "DEMO0001"}, {"totalMoney", paid}});
+            EXPECT_EQ(refused["result"]["msg"].asString(), DemoService::kPaidText);
+            EXPECT_NE(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
         }
     }
     // The device identifier and the login went to the keychain in the program's own home folder.
@@ -316,6 +382,31 @@ TEST(DemoScripts, ASettingsFileThatCannotBeReadStopsTheProgram) {
         EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("embedded demo"), std::string::npos) << run.output;
     }
+}
+
+// A home folder left open to other users is narrowed to its owner at start; one that is no
+// folder stops the program, which says why.
+TEST(DemoScripts, AHomeOpenToOthersIsMadePrivateOrTheProgramStops) {
+    pf::ScreenDriver driver;
+    fs::path script = fs::path(pf::Sandbox::home()) / "quit.qvs";
+    std::ofstream(script) << "quit\n";
+    fs::path open = fs::path(pf::Sandbox::home()) / "open";
+    fs::create_directories(open / "sandbox");
+    fs::create_directories(open / "keychain");
+    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    ProgramRun run = runProgram("--home '" + open.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    }
+
+    fs::path file = fs::path(pf::Sandbox::home()) / "a-file";
+    std::ofstream(file) << "x";
+    run = runProgram("--home '" + file.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find(file.string() + " is not a folder"), std::string::npos) << run.output;
 }
 
 TEST(DemoScripts, ProgramStopsAtTheFirstCommandThatCannotBeDone) {
@@ -413,9 +504,39 @@ TEST(DemoScripts, TheReadmeSessionWorksOnEveryStartAtEveryScreenSize) {
             EXPECT_EQ(start.run.status, 0) << start.run.output;
             for (const auto& part : start.shows) EXPECT_NE(start.run.output.find(part), std::string::npos) << part;
             if (start.session) {
-                EXPECT_NE(start.run.output.find("\"12000\" id=scoreLabel"), std::string::npos) << start.run.output;
+                EXPECT_NE(start.run.output.find(memberPoints()), std::string::npos) << start.run.output;
             }
         }
+    }
+}
+
+// The README's two roads, from a fresh home, as a new user types them after the login: the flight
+// paid from the wallet reaches the keypad once the payment password is set; the hotel with
+// points asks to set one.
+TEST(DemoScripts, TheReadmeRoadsReachTheKeypad) {
+    pf::ScreenDriver driver;  // a temporary folder for the runs
+    const fs::path base = pf::Sandbox::home();
+    struct Road {
+        const char* heading;
+        std::vector<std::string> before;  // after the login
+        const char* reached;
+    };
+    const Road roads[] = {
+        {"### A flight, paid from the wallet", {}, "请输入钱包交易密码"},
+        {"### A hotel, with points", {"dismiss"}, "去设置"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.heading);
+        auto commands = readmeSession();
+        commands.insert(commands.end(), road.before.begin(), road.before.end());
+        const auto walk = readmeSession(road.heading);
+        ASSERT_GE(walk.size(), 10u);
+        commands.insert(commands.end(), walk.begin(), walk.end());
+        commands.push_back("screen");
+        ProgramRun run = runProgram("--home '" + (base / std::to_string(&road - roads)).string() + "' --script '" +
+                                    writeScript(base / "road.qvs", commands).string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(road.reached), std::string::npos) << run.output;
     }
 }
 

@@ -86,8 +86,9 @@ TEST_F(DemoServiceTest, ScoreAnswersTheDemoMembersCurrentPoints) {
     Outcome out = post(url);
     ASSERT_EQ(out.successes, 1) << out.error.message;
     EXPECT_EQ(out.reply["result"]["code"].asString(), "1000");
-    EXPECT_EQ(out.reply["data"]["usable_score"].asString(), "12000");
-    EXPECT_EQ(out.reply["data"]["total_score"].asString(), "12000");
+    const std::string start = std::to_string(DemoService::kStartPoints);
+    EXPECT_EQ(out.reply["data"]["usable_score"].asString(), start);
+    EXPECT_EQ(out.reply["data"]["total_score"].asString(), start);
     // The rest of the fixture is kept.
     EXPECT_EQ(out.reply["data"]["memberId"].asString(), "10001");
 
@@ -186,15 +187,19 @@ TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
         const char* code;
         int pointsAfter;
     };
+    const int start = DemoService::kStartPoints;
+    auto count = [](int n) { return std::to_string(n); };
     const Case cases[] = {
-        {"stob/addGameStob", {{"intoIntegral", "500"}}, "1000", 11500},
-        {"scoreGame/addScoreGame", {{"intoIntegral", "1500"}}, "1000", 10000},
-        {"scoreGame/addScoreGame", {{"intoIntegral", "10001"}}, DemoService::kShortCode, 10000},  // one too many
-        {"stob/addGameStob", {{"intoIntegral", "-5"}}, DemoService::kShortCode, 10000},
-        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, DemoService::kShortCode, 10000},
-        {"flightEngine/createFlightOrder", {{"usePoint", "10000"}, {"totalPrices", "0"}}, "1000", 0},
+        {"stob/addGameStob", {{"intoIntegral", "500"}}, "1000", start - 500},
+        {"scoreGame/addScoreGame", {{"intoIntegral", "1500"}}, "1000", start - 2000},
+        {"scoreGame/addScoreGame", {{"intoIntegral", count(start - 2000 + 1)}}, DemoService::kShortCode, start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", "-5"}}, DemoService::kShortCode, start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, DemoService::kShortCode, start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", count(start - 2000 - 1)}}, "1000", 1},  // one below the balance
+        {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "0"}}, "1000", 0},  // all of it
         {"stob/addGameStob", {{"intoIntegral", "1"}}, DemoService::kShortCode, 0},
         {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "5"}}, DemoService::kShortCode, 0},
+        {"hotelOfHte/saveOrder", {{"booking.points", "1"}, {"booking.totalAmount", "5"}}, DemoService::kShortCode, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.fields.begin()->second);
@@ -224,7 +229,7 @@ TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
     Value hotel = ask(bookless, "hotelOfHte/saveOrder", {{"booking.totalAmount", "400"}, {"booking.payAmount", "350"}});
     ASSERT_EQ(hotel["result"]["code"].asString(), "1000");
     EXPECT_EQ(hotel["data"]["serialId"].asString(), "DEMO0002");
-    EXPECT_EQ(bookless.points(), 11000);
+    EXPECT_EQ(bookless.points(), DemoService::kStartPoints - 1000);
 
     auto numbers = [&](std::map<std::string, std::string> fields) {
         std::vector<std::string> out;
@@ -473,7 +478,7 @@ TEST_F(DemoServiceTest, HotelListIsPagedByItsPageField) {
         std::vector<std::string> out;
         Value reply = ask(service, "hotelOfHte/getHotelInfo", fields);
         EXPECT_EQ(reply["result"]["code"].asString(), "1000");
-        EXPECT_EQ(reply["result"]["totalCount"].asString(), "14");
+        EXPECT_EQ(reply["result"]["totalCount"].asString(), "13");  // the hotels with a price
         for (size_t i = 0; i < reply["data"].size(); ++i) out.push_back(reply["data"][i]["name"].asString());
         return out;
     };
@@ -481,7 +486,7 @@ TEST_F(DemoServiceTest, HotelListIsPagedByItsPageField) {
     ASSERT_EQ(first.size(), 10u);
     EXPECT_EQ(names({}), first);  // no page sent: the first
     auto second = names({{"hqc.page", "2"}, {"pageSize", "10"}});
-    ASSERT_EQ(second.size(), 4u);
+    ASSERT_EQ(second.size(), 3u);
     EXPECT_NE(second[0], first[0]);
     EXPECT_TRUE(names({{"hqc.page", "3"}, {"pageSize", "10"}}).empty());
     EXPECT_EQ(names({{"hqc.page", "2"}, {"pageSize", "5"}}).size(), 5u);
@@ -502,25 +507,112 @@ TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {
 
 namespace {
 
-TEST_F(DemoServiceTest, LowestPricesCoverTheDaysAsked) {
-    Outcome out = post(AppSettings::shared().mainBase() + DemoService::kLowestPricePath,
-                       Value::makeDict({{"orgCity", "PEK"}, {"dstCity", "SHA"}, {"startDate", "2026-02-27"},
-                                        {"endDate", "2026-03-02"}}));
-    ASSERT_EQ(out.successes, 1);
-    const Value& list = out.reply["lowestPriceList"];
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0]["depDate"].asString(), "2026-02-27");
-    EXPECT_EQ(list[2]["depDate"].asString(), "2026-03-01");
-    EXPECT_EQ(list[3]["depDate"].asString(), "2026-03-02");
-    EXPECT_EQ(list[0]["ticketPrice"].toInt(), 880);
-    EXPECT_EQ(list[1]["ticketPrice"].toInt(), 760);
+// One price a day: the calendar's and the date strip's prices of a day are the same whatever days
+// are asked together, and the day's cheapest flight costs that; a flight that has left by now
+// (the driver's clock: 2026-01-15 10:00) is not offered.
+TEST_F(DemoServiceTest, OnePriceADayAndNoFlightThatHasLeft) {
+    auto prices = [&](const std::string& first, const std::string& last) {
+        std::map<std::string, int64_t> byDay;
+        Value reply = ask(service, DemoService::kLowestPricePath,
+                          {{"orgCity", "PEK"}, {"dstCity", "SHA"}, {"startDate", first}, {"endDate", last}});
+        for (const auto& day : reply["lowestPriceList"].arr()) byDay[day["depDate"].asString()] = day["ticketPrice"].toInt();
+        return byDay;
+    };
+    auto flights = [&](const std::string& day) {
+        return ask(service, "flightEngine/getFlightList", {{"orgCity", "PEK"}, {"dstCity", "SHA"}, {"fltDate", day}})["data"];
+    };
+    auto cheapest = [](const Value& list) {
+        int64_t least = 0;
+        for (const auto& flight : list.arr()) {
+            for (const auto& cabin : flight["cabins"].arr()) {
+                const int64_t fare = cabin["adultTicketPrice"].toInt();
+                if (least == 0 || fare < least) least = fare;
+            }
+        }
+        return least;
+    };
+    auto numbers = [](const Value& list) {
+        std::vector<std::string> out;
+        for (const auto& flight : list.arr()) out.push_back(flight["flightNo"].asString());
+        return out;
+    };
+    const auto month = prices("2026-01-15", "2026-02-14");
+    ASSERT_EQ(month.size(), 31u);
+    const auto strip = prices("2026-01-16", "2026-01-18");
+    ASSERT_EQ(strip.size(), 3u);
+    for (const auto& [day, price] : strip) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(price, month.at(day));
+        EXPECT_EQ(cheapest(flights(day)), price);
+    }
+    EXPECT_EQ(month.at("2026-01-16"), 700);  // the fixture's cycle, by the day's number
+    EXPECT_EQ(month.at("2026-01-17"), 880);
+    EXPECT_EQ(flights("2026-01-16").size(), 4u);
+
+    // Today AB1501 (07:30) has left; WQ6201 leaves at 12:10.
+    using Numbers = std::vector<std::string>;
+    EXPECT_EQ(numbers(flights("2026-01-15")), (Numbers{"WQ6201", "DF305", "CD1833"}));
+    EXPECT_EQ(cheapest(flights("2026-01-15")), month.at("2026-01-15"));
+    driver.pump(2 * 3600 + 9 * 60);  // 12:09
+    EXPECT_EQ(numbers(flights("2026-01-15")), (Numbers{"WQ6201", "DF305", "CD1833"}));
+    driver.pump(60);  // 12:10: it leaves
+    EXPECT_EQ(numbers(flights("2026-01-15")), (Numbers{"DF305", "CD1833"}));
+    driver.pump(8 * 3600);  // 20:10: nothing left today, and no price
+    EXPECT_TRUE(flights("2026-01-15").empty());
+    EXPECT_EQ(prices("2026-01-15", "2026-01-16").count("2026-01-15"), 0u);
     // Dates that do not read give no prices.
-    out = post(AppSettings::shared().mainBase() + DemoService::kLowestPricePath,
-               Value::makeDict({{"startDate", "soon"}, {"endDate", "2026-03-02"}}));
-    EXPECT_TRUE(out.reply["lowestPriceList"].empty());
+    EXPECT_TRUE(prices("soon", "2026-03-02").empty());
+}
+
+// A rules reply names the cabin and the airline asked for, the sister airline's without values.
+TEST_F(DemoServiceTest, RulesNameTheCabinAsked) {
+    Value rules = ask(service, "flightEngine/getModifyRefundStip", {{"classCode", "F"}, {"airlineCode", "CD"}});
+    EXPECT_EQ(rules["cabinCode"].asString(), "F");
+    EXPECT_EQ(rules["airLineName"].asString(), "CD航空");
+    EXPECT_EQ(rules["h1"].toInt(), 50);
+    Value sister = ask(service, "flightEngine/getModifyRefundStip",
+                       {{"classCode", "Y"}, {"airlineCode", "WQ"}, {"channelType", "WQ"}});
+    EXPECT_EQ(sister["result"]["code"].asString(), "1001");
+    EXPECT_EQ(sister["data"]["cabinCode"].asString(), "Y");
+    EXPECT_EQ(sister["data"]["airLineName"].asString(), "海岛航空");
 }
 
 }  // namespace
+
+TEST_F(DemoServiceTest, SavedQuestionsStandFirstAndOnlyTheAskersOwnChange) {
+    auto titles = [&](const std::map<std::string, std::string>& fields) {
+        std::vector<std::string> out;
+        const Value reply = ask(service, "qa/questionList", fields);
+        for (const auto& q : reply["data"].arr()) out.push_back(q["qtId"].asString());
+        return out;
+    };
+    EXPECT_EQ(titles({{"type", "2"}, {"toPage", "0"}}).size(), 15u);
+    EXPECT_EQ(titles({{"type", "2"}, {"toPage", "1"}}).size(), 1u) << "16 questions over two pages";
+
+    Value saved = ask(service, "qa/saveQuestioins",
+                      {{"bi.mi", "10001"}, {"questions.questionTitle", "去哪看日出"}, {"questions.questionContent", "人少"},
+                       {"questions.xsScore", "200"}, {"pictures", "http://x/a.jpg,http://x/b.jpg"}});
+    EXPECT_EQ(saved["result"]["code"].asString(), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints - 200) << "the reward is taken from the points";
+    const Value firstPage = ask(service, "qa/questionList", {{"type", "2"}, {"toPage", "0"}});
+    const Value& first = firstPage["data"][0];
+    EXPECT_EQ(first["questionTitle"].asString(), "去哪看日出");
+    EXPECT_EQ(first["memberId"].asString(), "10001");
+    EXPECT_EQ(first["pcList"][1]["bigpicPath"].asString(), "http://x/b.jpg");
+    EXPECT_EQ(titles({{"type", "1"}, {"memberId", "10001"}}), (std::vector<std::string>{"DQ001", "QA003"}));
+    EXPECT_EQ(titles({{"type", "2"}, {"questions.questionTitle", "三亚"}}), std::vector<std::string>{"QA001"});
+
+    // Another member's question is refused; the member's own changes.
+    Value refused = ask(service, "qa/saveQuestioins", {{"bi.mi", "10001"}, {"qtId", "QA001"}, {"questions.questionTitle", "改"}});
+    EXPECT_EQ(refused["result"]["code"].asString(), "1003");
+    EXPECT_EQ(refused["result"]["msg"].asString(), "只能修改自己的问题");
+    Value changed = ask(service, "qa/saveQuestioins",
+                        {{"bi.mi", "10001"}, {"qtId", "QA003"}, {"questions.questionTitle", "#成都#半天去哪"},
+                         {"questions.questionContent", "只有半天"}});
+    EXPECT_EQ(changed["result"]["code"].asString(), "1000");
+    const Value own = ask(service, "qa/questionList", {{"type", "1"}, {"memberId", "10001"}});
+    EXPECT_EQ(own["data"][1]["questionTitle"].asString(), "#成都#半天去哪");
+}
 
 // The messenger: the paths that name a member refuse another than the envelope's; the settings
 // keep what the member saved; a later visit of the feed brings two more messages; a task is

@@ -12,11 +12,14 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
 
@@ -184,6 +187,33 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
     EXPECT_NE(s.out.str().find("GET /img/a.png -> failed: timeout\n"), std::string::npos) << s.out.str();
 }
 
+// A service text holding terminal controls (a new title, a cleared screen, a fake prompt line)
+// is printed with every control character as a visible escape, by `log` and by `screen`.
+TEST(DemoShell, ServiceTextsArePrintedWithTheirControlCharactersVisible) {
+    ShellOnScreen s;
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nqorvane> tap 立即登录\t\x7f\xc2\x9b";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nqorvane> tap 立即登录\\t\\x7f\\u009b";
+    ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
+    ASSERT_TRUE(s.shell->execute("tap 立即登录"));
+    pf::Value reply = pf::Value::makeDict(
+        {{"result", pf::Value::makeDict({{"code", "2001"}, {"msg", hostile}})}});
+    s.network->respondJson(0, reply);
+    s.driver.pump(0);
+    auto label = std::dynamic_pointer_cast<pf::Label>(s.driver.find("已提交："));
+    ASSERT_TRUE(label);
+    label->setText(hostile);  // a label showing what the service said
+    for (const char* command : {"log", "screen"}) {
+        SCOPED_TRACE(command);
+        s.out.str("");
+        ASSERT_TRUE(s.shell->execute(command));
+        const std::string out = s.out.str();
+        EXPECT_NE(out.find(shown), std::string::npos) << out;
+        for (char c : out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c) << " in\n" << out;
+    }
+    EXPECT_EQ(pf::visibleText("中文 text, é"), "中文 text, é");
+    EXPECT_EQ(pf::visibleText("a\xff\xe4\xb8" "b"), "a\\xff\\xe4\\xb8b");  // bytes that are not UTF-8
+}
+
 TEST(DemoShell, ScriptStopsAtTheFirstCommandThatCannotBeDone) {
     ShellOnScreen s;
     std::istringstream script(
@@ -251,6 +281,24 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
     EXPECT_TRUE(shell.quitRequested());
     EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
+}
+
+// A shot draws the screen and fails, naming them, when texts on it do not read.
+TEST(DemoShell, AShotOfAScreenWhoseTextDoesNotReadFails) {
+    ShellOnScreen s;
+    const std::string picture = pf::Sandbox::home() + "/screen.png";
+    ASSERT_TRUE(s.shell->execute("shot " + picture)) << s.out.str();
+    auto box = std::make_shared<pf::View>(pf::Rect(20, 300, 335, 40));
+    box->backgroundColor = pf::Color::rgb255(30, 30, 30);
+    auto note = std::make_shared<pf::Label>(pf::Rect(10, 5, 200, 30));
+    note->setText("说明");
+    note->setTextColor(pf::Color::rgb255(60, 60, 60));
+    box->addSubview(note);
+    s.driver.window()->rootViewController()->view()->addSubview(box);
+    s.out.str("");
+    EXPECT_FALSE(s.shell->execute("shot " + picture));
+    EXPECT_NE(s.out.str().find("drew 750x1334 to " + picture), std::string::npos) << s.out.str();
+    EXPECT_NE(s.out.str().find("read below 4.5:1:\n  Label \"说明\" in #3C3C3C"), std::string::npos) << s.out.str();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The hotel list's road through the embedded demo service: two pages of hotels (one without a
-// price), the sort menu, keyword suggestions and a place, and the area filter's lists.
+// The hotel list's road through the embedded demo service: two pages of hotels, the sort menu,
+// keyword suggestions and a place, and the area filter's lists, each answered as asked.
 #include <gtest/gtest.h>
 
 #include "HotelDemoFixture.h"
@@ -32,7 +32,7 @@ protected:
 }  // namespace
 
 TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
-    EXPECT_EQ(list->hotelList().size(), 9u);  // ten hotels, one without a price
+    EXPECT_EQ(list->hotelList().size(), 10u);  // thirteen hotels with a price, ten a page
     EXPECT_TRUE(d.sees("13家酒店"));
     EXPECT_TRUE(d.sees("北京国贸大酒店"));
     pullUp();
@@ -44,7 +44,8 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     ASSERT_TRUE(d.tap("价格从低到高"));
     d.pump(1);
     EXPECT_EQ(list->pageNo(), 1);
-    EXPECT_EQ(list->hotelList().size(), 9u);
+    EXPECT_EQ(list->hotelList().size(), 10u);
+    EXPECT_EQ(list->hotelList().front()->name, "北京亦庄经济型酒店");  // the cheapest first
 
     ASSERT_TRUE(d.typeInto("关键字/酒店名", "门"));
     d.pump(0);
@@ -55,7 +56,10 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     ASSERT_TRUE(d.tap("天安门广场"));
     d.pump(1);
     EXPECT_FALSE(list->tableView()->hidden);
-    EXPECT_EQ(list->hotelList().size(), 9u);
+    // The hotels within 2 km of the place.
+    ASSERT_EQ(list->hotelList().size(), 2u);
+    EXPECT_TRUE(d.sees("北京前门宾馆"));
+    EXPECT_TRUE(d.sees("北京王府井饭店"));
 
     ASSERT_TRUE(d.tapView(list->bottomView()->viewWithTag(10)));
     d.pump(1);
@@ -65,5 +69,6 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     ASSERT_TRUE(d.tap("王府井"));
     d.pump(1);
     EXPECT_EQ(list->diction()->operator[]("hqc.keyword").asString(), "王府井");
-    EXPECT_EQ(list->hotelList().size(), 9u);
+    ASSERT_EQ(list->hotelList().size(), 1u);
+    EXPECT_EQ(list->hotelList().front()->name, "北京王府井饭店");
 }

@@ -9,7 +9,10 @@
 #include "core/NotificationManager.h"
 #include "core/QorvaneDatabase.h"
 #include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Sandbox.h"
 
 namespace {
 
@@ -142,6 +145,40 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     // The client ends a login once: singalPoint is gone, so another "8000" changes nothing.
     callAnsweredWith("8000");
     EXPECT_EQ(root->builds, 2);
+}
+
+// The member goes when the logout begins: a program ended while the logout request is still
+// on its way starts the next time with nobody logged in and no digest kept.
+TEST_F(LoginStateTest, AForcedLogoutWhoseReplyNeverComesLeavesNoMemberForTheNextStart) {
+    const std::string home = pf::Sandbox::home(), keys = pf::Keychain::directory();
+    const std::string left = home + "-left", leftKeys = keys + "-left";
+    for (const char* code : {"8000", "9998"}) {
+        SCOPED_TRACE(code);
+        logIn();
+        service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
+        service.delay("member/loginout", 3600);
+        if (root->builds == 0) start();
+        callAnsweredWith(code);
+        // The program is ended here: what it leaves on disk is what the next start reads.
+        ASSERT_TRUE(pf::FileManager::removeItem(left) && pf::FileManager::removeItem(leftKeys));
+        ASSERT_TRUE(pf::FileManager::copyItem(home, left) && pf::FileManager::copyItem(keys, leftKeys));
+        pf::Sandbox::setHome(left);
+        pf::Keychain::setDirectory(leftKeys);
+
+        GlobalUtils::readMemberInformation();
+        EXPECT_FALSE(GlobalUtils::isUserLogin());
+        for (const char* key : {GlobalUtils::kMemberInfoKey, GlobalUtils::kAccountInfoKey}) {
+            EXPECT_TRUE(defaults().objectForKey(key).isNil()) << key;
+        }
+        for (const char* secret : {GlobalUtils::kZhiFuPwdKey, GlobalUtils::kGesturePwdKey, GlobalUtils::kLoginPwdKey}) {
+            EXPECT_FALSE(GlobalUtils::secretForKey(secret).has_value()) << secret;
+        }
+        pf::Sandbox::setHome(home);
+        pf::Keychain::setDirectory(keys);
+        NotificationManager::shareManager()->setIsTask(std::string());
+    }
+    pf::FileManager::removeItem(left);
+    pf::FileManager::removeItem(leftKeys);
 }
 
 TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {

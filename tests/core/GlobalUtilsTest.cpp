@@ -262,6 +262,11 @@ TEST_F(GlobalUtilsTest, CabinAndCertificateNames) {
         }
         EXPECT_EQ(GlobalUtils::getCertTypeWithCode(c.code), c.withColon) << c.code.toJson();
     }
+
+    // The hotel screens name "8" and "9" too, the rest as above.
+    const std::pair<const char*, const char*> hotel[] = {{"1", "身份证"}, {"7", "其他"}, {"8", "台湾通行证"},
+                                                         {"9", "士兵证"}, {"10", ""},   {"0", ""}, {"", ""}};
+    for (const auto& [code, name] : hotel) EXPECT_EQ(GlobalUtils::hotelCertNameWithCertType(code), name) << code;
 }
 
 TEST_F(GlobalUtilsTest, FilterSqlStr) {

@@ -52,6 +52,21 @@ TEST_F(ClientTest, HostileRepliesEndAsFailuresOrBoundedValues) {
         {"a redirect to another host",
          [&] { fake.redirect("hostile", 307, "http://localhost:" + std::to_string(elsewhere.port()) + "/rest/member/login"); },
          false, NetError::Kind::HttpStatus, 307, {}},
+        // Identifiers are kept and sent back: past their own budget the reply is a bad one.
+        {"a 64 KB member id", raw(envelope("1000", R"({"memberId":")" + longText(64 << 10) + "\"}")), false,
+         NetError::Kind::BadReply, 200, {}},
+        {"an order number one past the identifier budget, deep in a list",
+         raw(envelope("1000", R"({"list":[{"x":1},{"order_no":")" + longText(limits.identifierBytes + 1) + "\"}]}")),
+         false, NetError::Kind::BadReply, 200, {}},
+        {"a token past it", raw(envelope("1000", R"({"accessToken":")" + longText(1000) + "\"}")), false,
+         NetError::Kind::BadReply, 200, {}},
+        {"identifiers at the budget, and long texts that are none",
+         raw(envelope("1000", R"({"memberId":")" + longText(limits.identifierBytes) + R"(","serialNumber":")" +
+                                  longText(limits.identifierBytes) + R"(","remark":")" + longText(1000) + "\"}")),
+         true, {}, 200, [&](const Value& r) {
+             EXPECT_EQ(r["data"]["memberId"].asString().size(), limits.identifierBytes);
+             EXPECT_EQ(r["data"]["remark"].asString().size(), 1000u);
+         }},
         {"a 3005 with a 7 MB message", raw(R"({"result":{"code":"3005","msg":")" + longText(7 << 20) + "\"}}"), true,
          {}, 200, [&](const Value& r) {
              EXPECT_TRUE(r.isDict() && r.empty());

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "FlightSearchFixture.h"
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "flight/FlightRoutes.h"
 #include "platform/ui/Button.h"
 #include "widgets/EaseBlankPageView.h"
 
@@ -295,3 +298,20 @@ TEST(CityGridRow, HeightFollowsTheButtonRowsOfTheScreen) {
 }
 
 }  // namespace
+
+TEST_F(CityPicker, ThePickRouteHandsTheCityBackAndCloses) {
+    FlightRoutes::registerRoutes();
+    service.reply(HotelCityModel::kProvinceInfoPath, okReply(kHotelCities));
+    std::vector<pf::Value> picked;
+    ASSERT_TRUE(Router::perform(Routes::kPickCity,
+                                pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
+                                opener, [&](const pf::Value& pick) { picked.push_back(pick); }));
+    d.pump(1);
+    auto picker = std::dynamic_pointer_cast<Picker>(top());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isFromHotel);
+    tapGrid(picker, 2, 1);  // the hot cities: 上海
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], json(R"({"name":"上海","isDepart":true})"));
+    EXPECT_EQ(top(), opener) << "the picker closed";
+}

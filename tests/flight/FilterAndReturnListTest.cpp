@@ -7,6 +7,7 @@
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/order/NewWriteOrderCell.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 
@@ -44,9 +45,12 @@ TEST(FilterSlots, DepartureHoursFallInTheirSlots) {
     struct Case {
         const char* time;
         const char* slot;
-    } cases[] = {{"2016-12-31 00:40", "00:00--06:00"}, {"2016-12-31 05:59", "00:00--06:00"},
-                 {"2016-12-31 06:00", "06:00--12:00"}, {"2016-12-31 23:10", "18:00--24:00"},
-                 {"not a time", "00:00--06:00"}};
+    } cases[] = {{"2016-12-31 00:00", "00:00--06:00"}, {"2016-12-31 00:40", "00:00--06:00"},
+                 {"2016-12-31 05:59", "00:00--06:00"}, {"2016-12-31 06:00", "06:00--12:00"},
+                 {"2016-12-31 06:01", "06:00--12:00"}, {"2016-12-31 11:59", "06:00--12:00"},
+                 {"2016-12-31 12:00", "12:00--18:00"}, {"2016-12-31 17:59", "12:00--18:00"},
+                 {"2016-12-31 18:00", "18:00--24:00"}, {"2016-12-31 23:10", "18:00--24:00"},
+                 {"2016-12-31 23:59", "18:00--24:00"}, {"not a time", "00:00--06:00"}};
     for (const auto& c : cases) EXPECT_EQ(Panel::slotOf(c.time), c.slot) << c.time;
 }
 
@@ -82,6 +86,44 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
     flights[1]->departureTime = "2016-12-31 19:30";
     panel->setTotalFlightArray(flights);
     EXPECT_EQ(numbers(panel->backSelectArray()), std::vector<std::string>{"K9"});
+}
+
+TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
+    // F1 06:00 economy, 首都机场T3 → 虹桥机场; F2 11:59 first class, 南苑机场 → 浦东机场, another
+    // airline; F3 12:00 economy and first class, 首都机场 → 虹桥机场T2.
+    archiveAirports();
+    openPanel("[" + flightJson("F1", "06:00", "[" + economy("500") + "]", R"(,"depTerm":"T3")") + "," +
+              flightJson("F2", "11:59", "[" + first("1500") + "]",
+                         R"(,"depState":"南苑机场","arrState":"浦东机场","airlineName":"CD航空")") +
+              "," + flightJson("F3", "12:00", "[" + economy("600") + "," + first("1600") + "]", R"(,"arrTerm":"T2")") +
+              "]");
+    ASSERT_EQ(panel->leftAirArray().size(), 3u);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Panel::Category, std::pair<long, long>>> ticks;  // category, row and section
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        {"nothing chosen", {}, {"F1", "F2", "F3"}},
+        {"06:00 to 12:00: both ends of the slot", {{Panel::Time, {2, 0}}}, {"F1", "F2"}},
+        {"12:00 to 18:00", {{Panel::Time, {3, 0}}}, {"F3"}},
+        {"economy", {{Panel::Cabin, {1, 0}}}, {"F1", "F3"}},
+        {"first or business", {{Panel::Cabin, {2, 0}}}, {"F2", "F3"}},
+        {"the first airline", {{Panel::Company, {1, 0}}}, {"F1", "F3"}},
+        {"the second airline", {{Panel::Company, {2, 0}}}, {"F2"}},
+        {"both airlines", {{Panel::Company, {1, 0}}, {Panel::Company, {2, 0}}}, {"F1", "F2", "F3"}},
+        {"from 首都机场, a terminal too", {{Panel::Airport, {1, 0}}}, {"F1", "F3"}},
+        {"to 浦东机场", {{Panel::Airport, {1, 1}}}, {"F2"}},
+        {"to 虹桥机场, a terminal too", {{Panel::Airport, {2, 1}}}, {"F1", "F3"}},
+        {"economy from 首都机场 before noon", {{Panel::Time, {2, 0}}, {Panel::Cabin, {1, 0}}, {Panel::Airport, {1, 0}}}, {"F1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->cleanSelect();
+        d.pump(0);
+        for (const auto& [category, at] : c.ticks) tick(category, at.first, at.second);
+        EXPECT_EQ(numbers(panel->backSelectArray()), c.kept);
+    }
 }
 
 TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
@@ -208,14 +250,20 @@ TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
     d.pump(1);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);
-    EXPECT_TRUE(form->isRoundTrip());
-    EXPECT_EQ(form->oneFlightModel(), back->oneFlightModel());
-    EXPECT_EQ(form->oneCabinModel(), back->oneCabinModel());
-    EXPECT_EQ(form->towFlightModel()->flightNo, "AB202");
-    EXPECT_EQ(form->towCabinModel()->adultTicketPrice, "880");
+    // Two segment cards: the outbound choice, then the return flight and cabin chosen here.
+    std::vector<std::shared_ptr<NewWriteOrderCell>> cards;
+    for (const auto& v : d.visibleViews()) {
+        if (auto card = std::dynamic_pointer_cast<NewWriteOrderCell>(v)) cards.push_back(card);
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->frame().y() < b->frame().y(); });
+    EXPECT_EQ(cards[0]->flightModel, back->oneFlightModel());
+    EXPECT_EQ(cards[0]->cabinModel, back->oneCabinModel());
+    EXPECT_EQ(cards[1]->flightModel->flightNo, "AB202");
+    EXPECT_EQ(cards[1]->cabinModel->adultTicketPrice, "880");
     // No cabin text is handed over: the form's segment row falls back to the cabin code.
-    EXPECT_EQ(form->oneCangWeiStr(), back->oneCabinModel()->cabinCode);
-    EXPECT_EQ(form->roundCangWeiStr(), form->towCabinModel()->cabinCode);
+    EXPECT_EQ(cards[0]->cangWeiStr, back->oneCabinModel()->cabinCode);
+    EXPECT_EQ(cards[1]->cangWeiStr, cards[1]->cabinModel->cabinCode);
 }
 
 TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {

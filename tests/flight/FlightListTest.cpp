@@ -11,6 +11,7 @@
 #include "flight/list/FlightScrollView.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/order/NewWriteOrderCell.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
@@ -194,10 +195,16 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
     tapOrFail(FlightScrollView::kBookTitle);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->oneFlightModel()->flightNo, "AB202");
-    EXPECT_EQ(form->oneCabinModel()->adultTicketPrice, "880");
-    EXPECT_EQ(form->oneCangWeiStr(), "Y");
-    EXPECT_FALSE(form->isRoundTrip());
+    // One segment card, of the flight and cabin chosen.
+    std::vector<std::shared_ptr<NewWriteOrderCell>> cards;
+    for (const auto& v : d.visibleViews()) {
+        if (auto card = std::dynamic_pointer_cast<NewWriteOrderCell>(v)) cards.push_back(card);
+    }
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->flightModel->flightNo, "AB202");
+    EXPECT_EQ(cards[0]->cabinModel->adultTicketPrice, "880");
+    EXPECT_EQ(cards[0]->cangWeiStr, "Y");
+    EXPECT_TRUE(cards[0]->goOrBackImage()->hidden) << "one way";
 
     // The order form's return asks for the flights again at the next appearance.
     const size_t before = service.requestCount(OutboundScreen::kFlightListPath);

@@ -113,6 +113,38 @@ TEST_F(FlightRows, HeaderAndCardsFollowTheCabinClass) {
     EXPECT_EQ(none->stateLabel->text(), "经济舱 0折");
 }
 
+// A price or discount that is no finite number reads as absent (0) everywhere the list shows or
+// compares it: never "¥nan" or "¥inf".
+TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
+    setCabinClass("经济舱");
+    struct Case {
+        const char* number;
+        const char* card;  // the card shows the price text as sent, when it is a number
+    } cases[] = {{"NaN", "￥"}, {"1e400", "￥"}, {"Infinity", "￥"}, {"-inf", "￥"}, {"1e39", "￥1e39"}};
+    for (const auto& [number, card] : cases) {
+        SCOPED_TRACE(number);
+        const std::string cabin = economy(number, number);
+        auto header = NewTicketFlightListHeardView::newTicketFlightListHeardView();
+        header->setNewflight(flight("[" + cabin + "]"));
+        EXPECT_EQ(header->priceLable->text(), "¥ 0");
+        EXPECT_EQ(header->stateLabel->text(), "经济舱 0折");
+        auto cell = row(flight("[" + cabin + "]"));
+        ASSERT_EQ(cell->cards().size(), 1u);
+        EXPECT_EQ(cell->cards()[0]->ticketPrice->text(), card);
+        cell->removeFromSuperview();
+        auto table = TicketProductTableview::create();
+        table->setCangWeiArrayM({NewCabinModel::fromDictionary(json(cabin))});
+        table->setResource("WQ");
+        table->setTowFlight(flight("[]"));
+        auto cabinRow = std::dynamic_pointer_cast<NewTicketProductCell>(table->cellForRowAtIndexPath(*table, {0, 0}));
+        ASSERT_TRUE(cabinRow);
+        EXPECT_EQ(cabinRow->ticketPriceLabel->text(), "¥0");
+        EXPECT_EQ(cabinRow->daZheLabel->text(), "0折");
+        // The lowest price of a flight, which the price sort and the date strip compare.
+        EXPECT_EQ(FlightCabinKeys::of(flight("[" + cabin + "," + economy("420") + "]")->cabins).lowestPrice, "0");
+    }
+}
+
 TEST_F(FlightRows, CardSeatsClassAndTheCheapestEconomyCabin) {
     setCabinClass("舱位不限");
     auto cheap = row(flight("[" + economy("900") + "," + economy("800", "0.4", "B") + "]"));

@@ -333,8 +333,10 @@ TEST_F(HomePaneTest, HostilePointsRepliesLeaveABoundedBalanceAndASmallDefaultsFi
         std::string body;
         std::string shown;  // the balance shown afterwards
     } cases[] = {
-        {"a 7 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + "\"}}",
-         std::string(limits.replyTextBytes, '9')},
+        // 65,536 nines are no finite number: no balance, as "NaN" is none.
+        {"a 7 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + "\"}}", "1200"},
+        {"a balance that is no number", R"({"result":{"code":"1000"},"data":{"usable_score":"NaN"}})", "1200"},
+        {"a balance at its width", R"({"result":{"code":"1000"},"data":{"usable_score":"1e308"}})", "1e308"},
         {"a 10 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + huge + "\"}}", "1200"},
         {"a deeply nested balance",
          R"({"result":{"code":"1000"},"data":{"usable_score":)" + harness::nestedArrays(30000) + "}}", "1200"},

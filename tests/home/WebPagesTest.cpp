@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppRoutes.h"
+#include "base/BannerPushManager.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "flight/search/TRFlightSearchViewController.h"
@@ -16,6 +17,8 @@
 #include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Window.h"
@@ -179,6 +182,53 @@ TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
         EXPECT_EQ(web->pageRequests(address), c.loads);
         d.pump(1);
         EXPECT_EQ(top(), c.opens);
+    }
+}
+
+// Only the opened site (scheme, host and port as the URL parser reads them) or the game's own
+// file drives the bridge: another port, a host hidden behind a user part, any other file.
+TEST_F(WebPagesTest, BridgeLinksActOnlyForTheOpenedSiteOrTheGamesOwnFile) {
+    logIn("M1");
+    const std::string site = "https://www.qorvane.example/p";
+    const std::string game = BannerPushManager::slotGameAddress("M1");
+    const std::string download =
+        "file://" + pf::FileManager::join(pf::Sandbox::documentsPath(), "Zqv_StartImages/page.html");
+    struct Case {
+        bool banner;  // else the game page
+        std::string opened, from;
+        bool acts;
+    } cases[] = {
+        {true, site, "https://www.qorvane.example/q", true},
+        {true, site, "https://WWW.Qorvane.example:443/q", true},
+        {true, site, "https://www.qorvane.example:8443/q", false},
+        {true, site, "https://evil.example\\@www.qorvane.example/", false},
+        {true, site, "https://evil.example@www.qorvane.example.evil.org/", false},
+        {true, site, "http://www.qorvane.example/q", false},
+        {true, site, download, false},
+        {true, "file:///srv/pages/banner.html", "file:///srv/pages/other.html", false},
+        {false, game, game, true},
+        {false, game, "file:///srv/other/page.html", false},
+        {false, game, download, false},
+        {false, game, "https://www.qorvane.example/q", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened + " from " + c.from);
+        std::shared_ptr<pf::WebView> web;
+        if (c.banner) {
+            web = showBanner(c.opened)->webView();
+        } else {
+            auto page = std::make_shared<GameWebController>();
+            page->setGameDetialUrl(c.opened);
+            d.showScreen(page);
+            d.pump(0.1);
+            web = page->webView();
+        }
+        ASSERT_TRUE(web->pageRequests(c.from));
+        d.pump(0.1);
+        EXPECT_FALSE(web->pageRequests(c.banner ? c.from + "#protocol://110" : "protocol://M1:1"));
+        d.pump(1);
+        EXPECT_EQ(top(), c.acts ? (c.banner ? "TRFlightSearchViewController" : "top-up type=0 need=500")
+                                : (c.banner ? "BannerDetialWebViewController" : "GameWebController"));
     }
 }
 

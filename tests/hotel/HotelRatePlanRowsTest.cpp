@@ -134,6 +134,12 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     EXPECT_EQ(row->breakfast()->text(), "早餐");  // absent: the row as laid out, not the last plan's
     EXPECT_EQ(row->price()->text(), "¥ 388");
     EXPECT_TRUE(row->limitTimeLabel()->hidden);  // no plan name
+    // A price that is no finite number reads as absent ("1e400" is no price of 1).
+    for (const char* price : {"1e400", "NaN", "-Infinity", "1e30"}) {
+        row->setHotelPolicyModel(policyOf(plan("0", "双早", price)));
+        EXPECT_EQ(row->price()->text(), "¥ 0") << price;
+    }
+    row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
     EXPECT_EQ(row->limitTimeHeight(), 0);
     const auto figure = row->price()->attributedText().attributesAt(2);
     ASSERT_TRUE(figure.font);

@@ -12,6 +12,7 @@
 #include "support/FakeService.h"
 #include "widgets/EaseBlankPageView.h"
 #include "widgets/PagedList.h"
+#include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
 
@@ -23,7 +24,8 @@ constexpr const char* kPath = "test/pagedList";
 // under `data.root`, the page count in `data.totalPages`.
 class PagedListScreen : public pf::ViewController, public pf::TableViewDataSource, public pf::TableViewDelegate {
 public:
-    explicit PagedListScreen(std::string url) : url_(std::move(url)) {}
+    explicit PagedListScreen(std::string url, PagedList::Footer footer = PagedList::Footer::PullUp, bool load = true)
+        : url_(std::move(url)), footer_(footer), load_(load) {}
 
     void viewDidLoad() override {
         auto self = std::static_pointer_cast<PagedListScreen>(shared_from_this());
@@ -53,8 +55,9 @@ public:
             .rowCount = [weak] { auto s = weak.lock(); return s ? s->rows_.size() : size_t(0); },
             .reload = [weak] { if (auto s = weak.lock()) s->table_->reloadData(); },
             .blankPageKind = 16,
+            .footer = footer_,
         });
-        paged_->loadFirstPage();
+        if (load_) paged_->loadFirstPage();
     }
 
     long numberOfRowsInSection(pf::TableView&, long) override { return long(rows_.size()); }
@@ -68,9 +71,19 @@ public:
     const std::vector<std::string>& rows() const { return rows_; }
     std::shared_ptr<QRVRefreshHeader> header() const { return paged_->header(); }
     std::shared_ptr<QRVRefreshFooter> footer() const { return paged_->footer(); }
+    const std::shared_ptr<PagedList>& paged() const { return paged_; }
+    // Rows handed over from elsewhere, as page 0.
+    void giveFirstBatch(std::vector<std::string> rows) {
+        rows_ = std::move(rows);
+        paged_->setAcceptedPage(0);
+        table_->reloadData();
+        InfiniteScrolling::setQkshowsInfiniteScrolling(*table_, true);
+    }
 
 private:
     std::string url_;
+    PagedList::Footer footer_;
+    bool load_;
     std::shared_ptr<pf::TableView> table_;
     std::shared_ptr<PagedList> paged_;
     std::vector<std::string> rows_;
@@ -228,3 +241,53 @@ TEST_F(PagedListScreenTest, AFailedFirstPageShowsTheErrorPageWhoseReloadLoadsIt)
 }
 
 }  // namespace
+
+TEST_F(PagedListScreenTest, TheLoadMoreFooterAtTheEndPagesTheSameWay) {
+    screen = std::make_shared<PagedListScreen>(fake.baseUrl() + kPath, PagedList::Footer::InfiniteScrolling);
+    fake.reply(kPath, page("a", 10, 2));
+    driver->showScreen(screen);
+    driver->pump(1);
+    EXPECT_EQ(screen->footer(), nullptr) << "no pull-up footer";
+    auto footer = screen->paged()->infiniteFooter();
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*screen->table()));
+
+    fake.drop(kPath);
+    pullUpPastTheEnd();
+    driver->pump(1);
+    EXPECT_EQ(pagesAsked().back(), "1");
+    EXPECT_EQ(footer->state(), QKSVInfiniteScrollingView::Stopped) << "a failed page stops the footer";
+    fake.reply(kPath, page("b", 4, 2));
+    pullUpPastTheEnd();
+    driver->pump(1);
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"0", "1", "1"}));
+    EXPECT_EQ(screen->rows().size(), 14u);
+    EXPECT_TRUE(footer->hasNoMoreData());
+    EXPECT_TRUE(driver->sees("已显示全部内容"));
+}
+
+TEST_F(PagedListScreenTest, AFirstBatchFromElsewhereIsFollowedAndDropsALoadMoreInFlight) {
+    screen = std::make_shared<PagedListScreen>(fake.baseUrl() + kPath, PagedList::Footer::InfiniteScrolling, false);
+    driver->showScreen(screen);
+    driver->pump(1);
+    screen->paged()->loadMore();
+    driver->pump(1);
+    EXPECT_EQ(fake.requestCount(kPath), 0u) << "no page yet that another could follow";
+
+    std::vector<std::string> batch;
+    for (int i = 0; i < 12; ++i) batch.push_back("x-" + std::to_string(i));
+    screen->giveFirstBatch(batch);
+    fake.reply(kPath, page("y", 3, 5));
+    fake.delay(kPath, 2);
+    screen->paged()->loadMore();
+    driver->pump(1);
+    EXPECT_EQ(pagesAsked(), std::vector<std::string>{"1"});
+    screen->giveFirstBatch(batch);
+    driver->pump(2);
+    EXPECT_EQ(screen->rows().size(), 12u) << "the reply to the load-more given up adds nothing";
+    fake.delay(kPath, 0);
+    screen->paged()->loadMore();
+    driver->pump(1);
+    EXPECT_EQ(pagesAsked().back(), "1") << "the page after the batch again";
+    EXPECT_EQ(screen->rows().size(), 15u);
+}

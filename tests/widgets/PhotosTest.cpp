@@ -9,7 +9,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/TouchSynth.h"
+#include "platform/controllers/Device.h"
+#include "platform/ui/TextMetrics.h"
 #include "widgets/ImgScrollView.h"
+#include "widgets/MateImagesCell.h"
 #include "widgets/PhotoImageCell.h"
 #include "widgets/PhotoListView.h"
 
@@ -225,3 +228,23 @@ TEST_F(PhotosTest, PhotoCellCornerButtonReportsItsTag) {
 }
 
 }  // namespace
+
+TEST_F(PhotosTest, ThumbnailBadgeFollowsTheScreenFontStep) {
+    // On a 667-point screen the step is +1 from system 9 on, +2 before.
+    const struct {
+        const char* system;
+        double fontSize;
+    } cases[] = {{"9.3", 12}, {"8.4", 13}};
+    for (const auto& c : cases) {
+        pf::Device::current().systemVersion = c.system;
+        MateImagesCell cell;
+        const auto& badge = cell.number_label();
+        EXPECT_EQ(badge->font().size, c.fontSize) << c.system;
+        EXPECT_EQ(cell.label_height(), pf::TextMetrics::current().lineHeight(badge->font()) + 6) << c.system;
+        EXPECT_EQ(badge->backgroundColor, pf::Color::rgb255(253, 55, 96, 0.5));
+        EXPECT_EQ(cell.mate_collection_image()->tag, PhotoListView::kThumbnailTag);
+        cell.setFrame({0, 0, 80, 80});
+        cell.layoutIfNeeded();
+        EXPECT_EQ(badge->frame().height(), cell.label_height());
+    }
+}

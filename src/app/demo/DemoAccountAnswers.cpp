@@ -1,4 +1,4 @@
-// The demo member's login and points.
+// The demo member's login, points and security settings (payment password, gesture lock).
 #include "app/DemoService.h"
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoMember.h"
@@ -41,6 +41,34 @@ std::optional<Reply> spend(const Request& r) {
     return Reply{200, accepted(std::move(reply))};
 }
 
+// The settings "member/saveinformation" keeps and "member/detailsSecurity" reports. The payment
+// password is kept as the digest the application checks against (upper-case MD5), never as sent.
+constexpr const char* kSecuritySection = "security";
+constexpr const char* kSwitches[] = {"isOnoff", "gesturesPassword", "isGesture"};
+
+std::optional<Reply> saveSecurity(const Request& r) {
+    Value& kept = r.state.section(kSecuritySection);
+    if (const std::string password = r.field("paymentCode"); !password.empty()) {
+        kept.set("paymentCode", pf::md5Hex(password));
+    }
+    for (const char* key : kSwitches) {
+        if (r.fields.count(key)) kept.set(key, r.field(key));
+    }
+    return std::nullopt;
+}
+
+// The fixture's answer with what the member set: a payment password or gesture never set is null.
+std::optional<Reply> securityDetails(const Request& r) {
+    Value reply = r.fixtureOrSuccess();
+    Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
+    const Value& kept = r.state.section(kSecuritySection);
+    for (const char* key : {"paymentCode", "isOnoff", "gesturesPassword", "isGesture"}) {
+        if (kept.has(key)) data.set(key, kept[key]);
+    }
+    reply.set("data", data);
+    return Reply{200, accepted(std::move(reply))};
+}
+
 }  // namespace
 
 void addAccountAnswers(AnswerTable& table) {
@@ -48,6 +76,8 @@ void addAccountAnswers(AnswerTable& table) {
     table.add(DemoService::kScorePath, score);
     table.add("stob/addGameStob", spend);
     table.add("scoreGame/addScoreGame", spend);
+    table.add("member/saveinformation", saveSecurity);
+    table.add(DemoService::kSecurityPath, securityDetails);
 }
 
 }  // namespace demo

@@ -17,6 +17,8 @@ void AnswerTable::registerAll() {
     addOrderAnswers(*this);
     addFlightAnswers(*this);
     addListAnswers(*this);
+    addCommunityAnswers(*this);
+    addHotelAnswers(*this);
     addMessageAnswers(*this);
     addChannelAnswers(*this);
 }

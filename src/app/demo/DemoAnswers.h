@@ -57,6 +57,8 @@ void addAccountAnswers(AnswerTable& table);
 void addOrderAnswers(AnswerTable& table);
 void addFlightAnswers(AnswerTable& table);
 void addListAnswers(AnswerTable& table);
+void addCommunityAnswers(AnswerTable& table);
+void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
 

@@ -135,7 +135,6 @@ void addKeptList(AnswerTable& table, const KeptList& list, const char* savePath,
 }  // namespace
 
 void addListAnswers(AnswerTable& table) {
-    table.add("hotelOfHte/getHotelInfo", paged({"hqc.page", "pageSize", 1, 10, "hotelCode", "ALL"}));
     // The coupons of the kind of order asked for ("1" flight, "2" hotel).
     table.add("staffWelfare/QueryCouponRules", paged({"", "", 1, 1000, "orderType", ""}));
     addKeptList(table, {"traveler/getAllTravelers", "id", "T", {}}, "traveler/saveOrUpdate", "traveler/deleteTraveler");

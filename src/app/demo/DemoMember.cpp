@@ -33,6 +33,10 @@ long walletFen(const Request& request) {
     return long(member["walletFen"].toInt());
 }
 
-void setWalletFen(State& state, long fen) { state.section(kSection).set("walletFen", fen); }
+void debitWallet(State& state, long fen, const std::string& order) {
+    pf::Value& member = state.section(kSection);
+    member.set("walletFen", member["walletFen"].toInt() - fen);
+    member.dict()["debits"].push(pf::Value::makeDict({{"order", order}, {"fen", fen}, {"time", nowText()}}));
+}
 
 }  // namespace demo::member

@@ -1,7 +1,7 @@
 #pragma once
 // The demo member's balances, read and changed by the answers of several concerns: the points
 // (DemoService::kStartPoints at first) and the wallet's cash in fen (the `bamances` of the wallet
-// fixture at first).
+// fixture at first) with its debits (`debits` of the section "member": order, fen, time).
 #include "app/demo/DemoAnswers.h"
 
 namespace demo::member {
@@ -12,6 +12,7 @@ void setPoints(State& state, long points);
 bool spendPoints(State& state, long count);
 
 long walletFen(const Request& request);
-void setWalletFen(State& state, long fen);
+// Takes `fen` off the wallet (read with walletFen() first) for `order`, and notes the debit.
+void debitWallet(State& state, long fen, const std::string& order);
 
 }  // namespace demo::member

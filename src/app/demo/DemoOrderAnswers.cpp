@@ -7,7 +7,9 @@
 
 #include "app/DemoService.h"
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoHotels.h"
 #include "app/demo/DemoMember.h"
+#include "platform/foundation/Strings.h"
 
 namespace demo {
 
@@ -139,25 +141,104 @@ private:
     Value& section_;
 };
 
+// Only an order awaiting payment ("1") can be paid: the refusal of any other, or nullopt.
+std::optional<Reply> refusedPayment(const Value& item) {
+    const std::string status = item["orderStatus"].asString();
+    if (status == "1") return std::nullopt;
+    return Reply{200, envelope(DemoService::kNotPayableCode,
+                               status == "2" ? DemoService::kPaidText : DemoService::kNotPayableText)};
+}
+
+// The order is paid: a flight order then has its tickets issued ("2" 出票中), a hotel order is paid.
 void markPaid(Value& item) {
     item.set("orderStatus", "2");
     if (item["hotelbean"].isDict()) item.dict()["hotelbean"].set("status", "2");
+    if (item["flightorder"].isDict()) item.dict()["flightorder"].set("orderStatus", "2");
+}
+
+// The form fields "<prefix>[0].<key>", "<prefix>[1].<key>", … as long as they are sent.
+std::vector<std::string> repeated(const Fields& fields, const std::string& prefix, const std::string& key) {
+    std::vector<std::string> values;
+    for (int i = 0;; ++i) {
+        auto it = fields.find(prefix + "[" + std::to_string(i) + "]." + key);
+        if (it == fields.end()) return values;
+        values.push_back(it->second);
+    }
+}
+
+// The hotel order a booking form ("hotelOfHte/saveOrder") makes, in the shape of the book's
+// orders: the list's hotel part (`hotelbean`) and what the order detail shows besides (`stay`: the
+// hotel's address and telephone, the room type with the plan booked, its breakfast, the guests
+// and the contact). A prepaid booking awaits its payment ("1"), or is paid ("2") when points and
+// coupon left nothing to pay; a booking paid at the hotel, or guaranteed by a card, is booked ("3").
+Value hotelOrderOfForm(const Request& r, const std::string& number, const std::string& created,
+                       const std::string& total, const std::string& pay, long points) {
+    const std::string code = r.field("booking.hotelCode"), id = r.field("rfo.hotelInfo.hotelId");
+    const std::string planId = firstField(r.fields, {"booking.rateCode", "rfo.hotelInfo.policyId", "pricePolicyId"});
+    const Value hotel = hotels::find(r.fixtures, code, id).value_or(Value::makeDict());
+    const Value room = hotels::roomWithPlan(hotels::rooms(r.fixtures, code, id), planId).value_or(Value());
+    const Value& plan = room["pricePolicyList"][0];
+    const bool card = !r.field("rfo.creditCardInfo.cardNumber").empty();
+    const bool prepaid = !card && r.field("booking.prepayYN") == "Y";
+    const std::string status = !prepaid ? "3" : Value(pay).toDouble() > 0 ? "1" : "2";
+    std::string name = firstField(r.fields, {"booking.hotelName", "rfo.hotelInfo.hotelName"});
+    if (name.empty()) name = hotel["name"].toString();
+
+    Value part = Value::makeDict({{"id", number},
+                                  {"crsResNo", number},
+                                  {"status", status},
+                                  {"hotelCode", code},
+                                  {"hotelName", name},
+                                  {"roomName", r.field("booking.roomName")},
+                                  {"roomCode", firstField(r.fields, {"booking.roomCode", "rfo.hotelInfo.roomTypeId"})},
+                                  {"rateCode", planId},
+                                  {"pricePolicyId", planId},
+                                  {"startDate", firstField(r.fields, {"booking.startDate", "rfo.bookInfo.comeDate"})},
+                                  {"endDate", firstField(r.fields, {"booking.endDate", "rfo.bookInfo.leaveDate"})},
+                                  {"numofRooms", firstField(r.fields, {"booking.numofRooms", "rfo.bookInfo.rooms"})},
+                                  {"earliestTime", firstField(r.fields, {"booking.earliestTime", "rfo.bookInfo.arriveTime"})},
+                                  {"totalAmount", total},
+                                  {"payAmount", pay},
+                                  {"points", std::to_string(points)},
+                                  {"pointsDeduction", r.field("booking.pointsDeduction")},
+                                  {"couponCode", r.field("booking.couponCode")},
+                                  {"couponAmount", r.field("booking.couponAmount")},
+                                  {"prepayYN", prepaid ? "Y" : "N"},
+                                  {"contactMobile", firstField(r.fields, {"booking.bookerEntity.mobile", "rfo.guestInfo.contactMobile"})},
+                                  {"getScore", "0"}});
+    Value guests = Value::makeArray();
+    for (const auto& guest : repeated(r.fields, "booking.guestes", "chinesName")) {
+        guests.push(Value::makeDict({{"chinesName", guest}}));
+    }
+    Value stay = Value::makeDict({{"address", hotel["address"]},
+                                  {"phone", hotel["phone"]},
+                                  {"room", room},
+                                  {"breakfast", hotels::breakfastCode(plan["roomBreakfast"].toString())},
+                                  {"guests", guests},
+                                  {"contactName", firstField(r.fields, {"booking.bookerEntity.firstName", "rfo.guestInfo.contactName"})}});
+    return Value::makeDict({{"orderNum", number},
+                            {"orderType", "2"},
+                            {"orderStatus", status},
+                            {"productName", name},
+                            {"createDate", created},
+                            {"totalAmount", total},
+                            {"payAmount", pay},
+                            {"usePoint", std::to_string(points)},
+                            {"prepayYN", prepaid ? "Y" : "N"},
+                            {"hotelbean", part},
+                            {"stay", stay}});
 }
 
 // A flight order ("flightEngine/createFlightOrder", spending `usePoint`) or a hotel order
-// ("hotelOfHte/saveOrder") enters the book as awaiting payment.
+// ("hotelOfHte/saveOrder", spending "booking.points") enters the book.
 Answer createOrder(bool flight) {
     return [flight](const Request& r) -> std::optional<Reply> {
         Book book(r);
         Value reply = r.fixtureOrSuccess();
         Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
-        long spend = 0;
-        if (flight) {
-            auto count = wholeNumber(r.field("usePoint"));
-            if (!count || !member::spendPoints(r.state, *count)) {
-                return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortText)};
-            }
-            spend = *count;
+        auto spend = wholeNumber(r.field(flight ? "usePoint" : "booking.points"));
+        if (!spend || !member::spendPoints(r.state, *spend)) {
+            return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortText)};
         }
         const std::string number = book.nextNumber();
         std::string total = firstField(r.fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
@@ -165,39 +246,21 @@ Answer createOrder(bool flight) {
         std::string pay = firstField(r.fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
         if (pay.empty()) pay = total;
         const std::string created = nowText();
-        Value item = Value::makeDict({{"orderNum", number},
-                                      {"orderType", flight ? "1" : "2"},
+        if (flight) {
+            book.add(Value::makeDict({{"orderNum", number},
+                                      {"orderType", "1"},
                                       {"orderStatus", "1"},
-                                      {"productName", flight ? "机票订单" : "酒店订单"},
+                                      {"productName", "机票订单"},
                                       {"createDate", created},
                                       {"totalAmount", total},
                                       {"payAmount", pay},
-                                      {"usePoint", std::to_string(spend)}});
-        // The order's own part, so that the lists and the detail read it as they read the book's orders.
-        if (flight) {
-            item.set("flightorder", flightOrderOfForm(number, created, total, spend, r.fields));
-        } else {
-            Value hotel = Value::makeDict({{"status", "1"}, {"totalAmount", total}, {"payAmount", pay}});
-            for (const char* key : {"hotelName", "roomName", "startDate", "endDate", "numofRooms", "hotelCode"}) {
-                const std::string value = r.field((std::string("booking.") + key).c_str());
-                if (!value.empty()) hotel.set(key, value);
-            }
-            if (hotel.has("hotelName")) item.set("productName", hotel["hotelName"]);
-            // A booking guaranteed by credit card is booked, not paid, and not prepaid.
-            if (!r.field("rfo.creditCardInfo.cardNumber").empty()) {
-                item.set("orderStatus", "3");
-                item.set("prepayYN", "N");
-                hotel.set("status", "3");
-                hotel.set("prepayYN", "N");
-            }
-            item.set("hotelbean", hotel);
-        }
-        book.add(std::move(item));
-        if (flight) {
+                                      {"usePoint", std::to_string(*spend)},
+                                      {"flightorder", flightOrderOfForm(number, created, total, *spend, r.fields)}}));
             data.set("orderNum", number);
             data.set("orderTime", created);
             data.set("totalAmount", total);
         } else {
+            book.add(hotelOrderOfForm(r, number, created, total, pay, *spend));
             data.set("serialId", number);
             if (!data["getScore"].isString()) data.set("getScore", "0");
         }
@@ -257,8 +320,8 @@ std::optional<Reply> deleteOrder(const Request& r) {
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
 
-// A hotel order as "hotelOfHte/searchOrder" answers it: the fixture's stay (hotel, guests,
-// breakfast) with the order's own number, dates, amounts, states and summary.
+// A hotel order as "hotelOfHte/searchOrder" answers it: its own stay, hotel, room type with the
+// plan booked, breakfast, guests, contact, amounts and states, and the summary the detail reads.
 std::optional<Reply> hotelOrder(const Request& r) {
     Book book(r);
     Value* found = book.find(firstField(r.fields, {"booking.crsResNo", "rfo.serialIds"}));
@@ -267,51 +330,56 @@ std::optional<Reply> hotelOrder(const Request& r) {
     }
     const Value& item = *found;
     const Value& part = item["hotelbean"];
-    Value reply = r.fixtureOrSuccess();
-    Value stay = reply["data"]["stayInfoEntity"].isDict() ? reply["data"]["stayInfoEntity"] : Value::makeDict();
-    Value hotel = stay["hotelbean"].isDict() ? stay["hotelbean"] : Value::makeDict();
+    const Value& own = item["stay"];
     const std::string name = part["hotelName"].isString() ? part["hotelName"].asString() : item["productName"].asString();
-    hotel.set("name", name);
-    stay.set("hotelbean", hotel);
     const std::string arrival = part["startDate"].asString() + " 12:00:00";
     const std::string departure = part["endDate"].asString() + " 12:00:00";
     const std::string status = item["orderStatus"].asString();
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, Value>>{
-             {"crsResNo", item["orderNum"]},
-             {"arrival", arrival},
-             {"departure", departure},
-             {"totalAmount", item["totalAmount"]},
-             {"payAmount", item["payAmount"]},
-             {"points", part["points"]},
-             {"couponAmount", part["couponAmount"]},
-             {"getScore", part["getScore"]},
-             {"prePayStatus", item["prepayYN"]},
-             {"bookerPhone", part["contactMobile"]}}) {
-        stay.set(key, value.isNil() ? Value("") : value);
-    }
-    Value booking = stay["bookingEntity"].isDict() ? stay["bookingEntity"] : Value::makeDict();
-    booking.set("status", status == "1" ? "1" : status == "2" ? "2" : status == "8" ? "3" : "7");
-    booking.set("numofRooms", part["numofRooms"].isString() ? part["numofRooms"] : Value("1"));
-    booking.set("totalAmount", item["totalAmount"]);
-    booking.set("payAmount", item["payAmount"]);
-    booking.set("prepayYN", item["prepayYN"]);
-    stay.set("bookingEntity", booking);
-    std::string guest;
-    for (const auto& g : stay["guestes"].arr()) guest += (guest.empty() ? "" : ",") + g["chinesName"].asString();
+    const std::string rooms = part["numofRooms"].isString() ? part["numofRooms"].asString() : "1";
+    auto text = [](const Value& v) { return v.isNil() ? Value("") : v; };
+
+    Value hotel = Value::makeDict({{"name", name}, {"address", text(own["address"])}, {"phone", text(own["phone"])}});
+    if (own["room"].isDict()) hotel.set("roomList", Value::makeArray({own["room"]}));
+    Value booking = Value::makeDict({{"status", status == "1" ? "1" : status == "2" ? "2" : status == "8" ? "3" : "7"},
+                                     {"breakfast", text(own["breakfast"])},
+                                     {"broadband", text(own["room"]["adsl"])},
+                                     {"failDesc", ""},
+                                     {"numofRooms", rooms},
+                                     {"totalAmount", item["totalAmount"]},
+                                     {"payAmount", item["payAmount"]},
+                                     {"prepayYN", text(item["prepayYN"])}});
+    std::vector<std::string> names;
+    for (const auto& guest : own["guests"].arr()) names.push_back(guest["chinesName"].toString());
+    Value stay = Value::makeDict({{"booker", text(own["contactName"])},
+                                  {"rateCode", text(part["rateCode"])},
+                                  {"guestes", own["guests"].isArray() ? own["guests"] : Value::makeArray()},
+                                  {"hotelbean", hotel},
+                                  {"bookingEntity", booking},
+                                  {"crsResNo", item["orderNum"]},
+                                  {"arrival", arrival},
+                                  {"departure", departure},
+                                  {"totalAmount", item["totalAmount"]},
+                                  {"payAmount", item["payAmount"]},
+                                  {"points", text(part["points"])},
+                                  {"couponAmount", text(part["couponAmount"])},
+                                  {"getScore", text(part["getScore"])},
+                                  {"prePayStatus", text(item["prepayYN"])},
+                                  {"bookerPhone", text(part["contactMobile"])}});
     stay.set("cityOrder", Value::makeDict({{"hotelName", name},
                                            {"hotelAddress", hotel["address"]},
                                            {"hotelTel", hotel["phone"]},
-                                           {"roomName", part["roomName"]},
+                                           {"roomName", text(part["roomName"])},
                                            {"checkin", arrival},
                                            {"checkout", departure},
-                                           {"roomQuantity", booking["numofRooms"]},
-                                           {"guestName", guest},
+                                           {"roomQuantity", rooms},
+                                           {"guestName", pf::join(names, ",")},
                                            {"bookingMan", stay["booker"]},
-                                           {"bookingMobile", part["contactMobile"]},
+                                           {"bookingMobile", text(part["contactMobile"])},
                                            {"serialId", item["orderNum"]},
                                            {"orderStatus", status},
                                            {"totalAmount", item["totalAmount"]},
                                            {"payAmount", item["payAmount"]}}));
+    Value reply = r.fixtureOrSuccess();
     reply.set("data", Value::makeDict({{"stayInfoEntity", stay}}));
     return Reply{200, accepted(std::move(reply))};
 }
@@ -346,21 +414,26 @@ std::optional<Reply> walletConsume(const Request& r) {
     Book book(r);
     Value* item = book.find(r.field("consumeOrder"));
     if (!item) return Reply{200, envelope(DemoService::kNoOrderCode, DemoService::kNoOrderText)};
+    if (auto refused = refusedPayment(*item)) return refused;
     const double money = Value(r.field("totalMoney")).toDouble();
     const long fen = std::lround(money * 100);
     const long balance = member::walletFen(r);
     if (!(money >= 0) || fen > balance) {
         return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortCashText)};
     }
-    member::setWalletFen(r.state, balance - fen);
+    member::debitWallet(r.state, fen, (*item)["orderNum"].asString());
     markPaid(*item);
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
 
-// The payment order of the demo's payment apps, which always pay: the order is paid.
+// The payment order of the demo's payment apps, which always pay: an order of the book awaiting
+// payment is paid; one that is not is refused.
 std::optional<Reply> payOrder(const Request& r) {
     Book book(r);
-    if (Value* item = book.find(r.field("orderNum"))) markPaid(*item);
+    if (Value* item = book.find(r.field("orderNum"))) {
+        if (auto refused = refusedPayment(*item)) return refused;
+        markPaid(*item);
+    }
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
 

@@ -13,6 +13,8 @@ namespace demo {
 
 // A request's form fields (the last of repeated keys wins).
 using Fields = std::map<std::string, std::string>;
+// The field that tells an answer how many files a multipart request carried.
+inline constexpr const char* kFileCountField = "#files";
 
 // The fields of an url-encoded body.
 Fields formFields(std::string_view body);

@@ -1,8 +1,12 @@
 #pragma once
-// DemoState: what the demo member has done, kept by the demo service for as long as it runs. One
-// document of named sections ("member", "orders", "lists", …), each a dictionary that the answers
-// of one concern read and change. Answers run one at a time: the service holds the state's lock
-// while an answer runs, so answers never lock it themselves.
+// DemoState: what the demo member has done. One document of named sections ("member", "orders",
+// "lists", …), each a dictionary that the answers of one concern read and change. Answers run one
+// at a time: the service holds the state's lock while an answer runs, so answers never lock it
+// themselves.
+//
+// The document can be kept in a file (the program keeps it in its home folder): read once when the
+// file is set, written again (through a temporary file and a rename) after each answer that
+// changed it. A file that is missing, damaged or not a JSON object reads as a fresh start.
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,11 +21,22 @@ public:
     // the state: making another section moves none.
     pf::Value& section(const std::string& name);
 
+    // Keeps the document in `path` from now on: reads what it holds (before any answer runs: the
+    // sections read replace those there were).
+    void keepIn(const std::string& path);
+    // Writes the document when it changed since it was read or last written (nothing without a file).
+    void save();
+
     std::mutex& mutex() const { return mutex_; }
 
 private:
     mutable std::mutex mutex_;
+    // The document as one value, each section under its name.
+    pf::Value document() const;
+
     std::map<std::string, pf::Value> sections_;
+    std::string file_;
+    std::string saved_;  // the document as last read or written
 };
 
 }  // namespace demo

@@ -129,6 +129,8 @@ public:
     // 12 "变更失败", 13 "已完成", 21 "退款中", 22 "已退款"; "无" for any other value (7, 14 to 20,
     // an empty or non-numeric text).
     std::string customOrderStatus() const;
+    // The service reports the order paid: its tickets are being issued (2) or are issued (3).
+    bool isPaid() const { return orderStatus == "2" || orderStatus == "3"; }
     // The refund entry "<certNo>||<index>" of `cancelResult`.`cancelData`; nullptr when there is none.
     std::shared_ptr<PCMCancelDataModel> cancelEntry(const std::string& certNo, int index) const;
 };

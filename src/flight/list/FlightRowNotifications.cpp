@@ -1,7 +1,8 @@
 #include "flight/list/FlightRowNotifications.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace FlightRowNotifications {
 
@@ -20,9 +21,17 @@ bool isFirstOrBusiness(const NewCabinModel& cabin) {
     return cabin.cabinText == "头等舱" || cabin.cabinText == "商务舱";
 }
 
-float floatOf(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+// Through the guarded number reader: a text that is no finite number ("NaN", "1e400") reads as
+// absent, 0, and so does one past the range of the type it is read into.
+float floatOf(const std::string& text) {
+    const double d = pf::Value(text).toDouble();
+    return std::fabs(d) <= double(FLT_MAX) ? float(d) : 0.0f;
+}
 
-long long integerOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+long long integerOf(const std::string& text) {
+    const double d = pf::Value(text).toDouble();
+    return std::fabs(d) < 9.2e18 ? static_cast<long long>(d) : 0;
+}
 
 std::string discountText(const std::string& discount, bool dropMissingTenth) {
     const float d = floatOf(discount);

@@ -55,9 +55,11 @@ bool isFirstOrBusiness(const NewCabinModel& cabin);
 std::string discountText(const std::string& discount, bool dropMissingTenth);
 // "%@折" of the discount text when its whole value is below 10, else "全价".
 std::string discountLabel(const std::string& discount);
-// A text read as a 32-bit float, as the rows read prices and discounts (0 when it does not read).
+// A text read as a 32-bit float, as the rows and the flight records read prices and discounts
+// (0 when it does not read, is no finite number or lies past a float's range).
 float floatOf(const std::string& text);
-// A text read as an integer (leading digits; 0 when none).
+// A text read as a number and cut to a whole one (0 when it does not read, is no finite number
+// or lies past the range).
 long long integerOf(const std::string& text);
 
 }  // namespace FlightRowNotifications

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -72,7 +73,7 @@ void NewTicketProductCell::backBtn() {
     const std::string& departure = hangBangModel->departureTime;
     const std::string depDate = pf::utf16Length(departure) > 10 ? pf::substringTo(departure, 10) : departure;
     pf::Value fields = pf::Value::makeDict({{"classCode", twoNewCabin_->cabinCode},
-                                            {"price", twoNewCabin_->adultTicketPrice},
+                                            {"price", Amounts::finiteText(twoNewCabin_->adultTicketPrice)},
                                             {"arrCode", hangBangModel->destcity},
                                             {"depCode", hangBangModel->orgcity},
                                             {"airlineCode", fliCompanyStr},

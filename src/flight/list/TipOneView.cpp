@@ -43,7 +43,10 @@ std::shared_ptr<TipOneView> TipOneView::create() {
     return view;
 }
 
-TipOneView::TipOneView() : pf::View(pf::Screen::main().bounds()) { backgroundColor = pf::Color::black(); }
+TipOneView::TipOneView() : pf::View(pf::Screen::main().bounds()) {
+    backgroundColor = pf::Color::black();
+    accessibilityLabel = "关闭";  // a tap anywhere closes the rules
+}
 
 void TipOneView::setTuiGaiQianDict(const pf::Value& reply) {
     tuiGaiQianDict_ = reply;

@@ -1,6 +1,5 @@
 #include "flight/order/FlightDetailTableView.h"
 
-#include "core/GlobalUtils+Lookups.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ TripFeeTableView::Style sheetFeeStyle() {
     style.amountTrim = 10;
     style.topLines = true;
     style.footers = false;
-    style.certName = [](const std::string& type) { return GlobalUtils::certNameWithCertType(type); };
     return style;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/PCMNWE+Booking.h"
 #include "core/booking/TravellerModel.h"
@@ -23,6 +24,7 @@
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/TipOneView.h"
 #include "flight/order/FlightCouponModel.h"
+#include "flight/order/FlightOrderRequest.h"
 #include "flight/order/FlightDetailMessageView.h"
 #include "flight/order/FlightPreviousInfoModel.h"
 #include "flight/order/PCMNWE+FlightOrder.h"
@@ -73,14 +75,11 @@ constexpr long kBackgroundTag = 4001;
 
 // The phone's lenient number readings of a text.
 long orderTextInt(const std::string& text) { return long(pf::Value(text).toInt()); }
-double orderTextFloat(const std::string& text) { return double(float(pf::Value(text).toDouble())); }
 
 double orderW(double size) { return DisplayHelpers::widthScale(size); }
 int orderStep() { return DisplayHelpers::screenFontStep(); }
 double orderScreenWidth() { return DisplayHelpers::screenWidth(); }
 double orderScreenHeight() { return pf::Screen::main().bounds().height(); }
-
-std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
 
 std::shared_ptr<pf::View> orderRowLine(double x, double y, double width, double height = 0.5) {
     auto line = std::make_shared<pf::View>(pf::Rect{x, y, width, height});
@@ -102,9 +101,6 @@ std::shared_ptr<pf::Switch> orderSwitch(long tag, double rowHeight) {
     return sw;
 }
 
-// A second pass of the price runs only once: the points were cut back to fit the total.
-constexpr int kMaxPriceRuns = 2;
-
 }  // namespace
 
 InlandFlightsDetailViewController::InlandFlightsDetailViewController() = default;
@@ -112,15 +108,6 @@ InlandFlightsDetailViewController::InlandFlightsDetailViewController() = default
 InlandFlightsDetailViewController::~InlandFlightsDetailViewController() {
     pf::NotificationCenter::defaultCenter().removeObserver(this);
     if (currentTime_) currentTime_->invalidate();
-}
-
-bool InlandFlightsDetailViewController::isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight) {
-    return flight && flight->channel_Type == k51Book;
-}
-
-bool InlandFlightsDetailViewController::allLegsOutsideSupplied() const {
-    if (!isRoundTrip_) return isOutsideSupplied(oneFlightModel_);
-    return isOutsideSupplied(oneFlightModel_) && isOutsideSupplied(towFlightModel_);
 }
 
 double InlandFlightsDetailViewController::barHeight() const { return orderW(45); }
@@ -136,12 +123,7 @@ void InlandFlightsDetailViewController::viewDidLoad() {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
     navigationItem()->setTitleView(std::make_shared<pf::View>(pf::Rect{0, 0, 80, 64}));
     isOpenYouHuiQuanYi_ = false;
-    usedRedPackMutArr_.clear();
-    usedCouponMutArr_.clear();
     passengerMutArray_.clear();
-    redPecket_.clear();
-    usedRedPacket_.clear();
-    scoreToMoney_ = pointsYuanText(0);
     if (GlobalUtils::isUserLogin()) {
         addDefaltLastFlightPeople();
         addDefaltLinkMan();
@@ -161,7 +143,7 @@ void InlandFlightsDetailViewController::viewDidLoad() {
                                                         &InlandFlightsDetailViewController::compareDelegateContract);
     pf::UserDefaults::standard().setString(kOrderNumKey, "");
     pf::UserDefaults::standard().synchronize();
-    isYiWaiXian_ = true;
+    pricing_.setYiWaiXian(true);
     isUnfoldReimbursed_ = true;
 }
 
@@ -246,7 +228,7 @@ void InlandFlightsDetailViewController::emplayerMemberFullCut() {
         } else {
             std::vector<std::shared_ptr<FlightEmplayerFullCutModel>> rules;
             for (const auto& rule : reply.records<FlightEmplayerFullCutModel>()) {
-                if (rule->coupontype == "1") self->emplayerFullCutModel_ = rule;
+                if (rule->coupontype == "1") self->pricing_.setStaffRule(rule);
                 if (rule->coupontype == "3") self->emplayerCutModel_ = rule;
                 rules.push_back(rule);
             }
@@ -300,8 +282,7 @@ void InlandFlightsDetailViewController::searchAccountBalance() {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
-        self->orignalVIPScore_ = account ? orderTextInt(account->usable_score) : 0;
-        self->usedVIPScore_ = "0";
+        self->pricing_.setBalance(account ? orderTextInt(account->usable_score) : 0);
         self->reloadTable();
     }));
 }
@@ -311,9 +292,7 @@ void InlandFlightsDetailViewController::requestFavorable() {
     requests().add(PCMNWE::queryFlightCouponList(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
-        self->redPecket_ = reply.records<FlightCouponModel>();
-        self->redPecketTotalCount_ = long(self->redPecket_.size());
-        self->initStateArrayWithCount(self->redPecketTotalCount_);
+        self->pricing_.setCoupons(reply.records<FlightCouponModel>());
         self->reloadTable();
     }));
 }
@@ -349,14 +328,15 @@ long InlandFlightsDetailViewController::numberOfRowsInSection(pf::TableView& tab
     if (section == offersSection()) return 0;
     if (section == pointsSection()) {
         if (!isOpenYouHuiQuanYi_) return 0;
-        return shouldRemainSwitchOn_ ? 2 : 1;
+        return pricing_.shouldRemainSwitchOn() ? 2 : 1;
     }
     if (section == couponSection()) {
         if (!isOpenYouHuiQuanYi_) return 0;
-        if (!shouldRedPacketSwichOn_) return 1;
-        return redPecket_.empty() ? 2 : long(redPecket_.size()) + 1;
+        if (!pricing_.shouldRedPacketSwichOn()) return 1;
+        const auto& coupons = pricing_.redPecket();
+        return coupons.empty() ? 2 : long(coupons.size()) + 1;
     }
-    if (section == staffSection()) return emplayerFullCutModel_ ? 1 : 0;
+    if (section == staffSection()) return pricing_.emplayerFullCutModel() ? 1 : 0;
     if (section == insuranceSection()) return 1;
     if (section == reimbursedSection()) return isUnfoldReimbursed_ ? 3 : 2;
     return 0;
@@ -368,7 +348,7 @@ double InlandFlightsDetailViewController::heightForHeaderInSection(pf::TableView
     if (section < passengerSection()) return 10;  // the return segment
     if (section == passengerSection()) return 10;
     if (section == offersSection()) return 55;
-    if (section == insuranceSection()) return allLegsOutsideSupplied() ? 0 : 10;
+    if (section == insuranceSection()) return pricing_.allLegsOutsideSupplied() ? 0 : 10;
     if (section == reimbursedSection()) return 10;
     return 0;
 }
@@ -386,7 +366,7 @@ double InlandFlightsDetailViewController::heightForRowAtIndexPath(pf::TableView&
     if (&table != myTableView_.get()) return 140;
     if (path.section < passengerSection()) return NewWriteOrderCell::kHeight;
     if (path.section == passengerSection()) return path.row == 0 ? orderW(45) : orderW(55);
-    if (path.section == insuranceSection()) return allLegsOutsideSupplied() ? 0 : orderW(45);
+    if (path.section == insuranceSection()) return pricing_.allLegsOutsideSupplied() ? 0 : orderW(45);
     return orderW(45);
 }
 
@@ -549,7 +529,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::passengerH
         }
     }
     auto count = std::dynamic_pointer_cast<pf::Label>(cell->contentView()->viewWithTag(kPassengerCountTag));
-    const bool children = checkIfCanSelectChild();
+    const bool children = pricing_.checkIfCanSelectChild();
     const std::string a = pf::format("成人%zu人,", adultArray_.size());
     const std::string b = children ? pf::format("儿童%zu人", childrenArray_.size()) : std::string("儿童不可预订");
     pf::AttributedString text(a + b);
@@ -620,10 +600,11 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::pointsCell
             content->addSubview(sw2);
         }
         if (auto sw2 = std::dynamic_pointer_cast<pf::Switch>(cell->contentView()->viewWithTag(kPointsSwitchTag))) {
-            sw2->setOn(shouldRemainSwitchOn_);
+            sw2->setOn(pricing_.shouldRemainSwitchOn());
         }
-        const long yuan = orignalVIPScore_ / kPointsPerYuan;
-        pf::AttributedString text(pf::format("可用积分(%li) 可抵￥%li元", orignalVIPScore_, yuan));
+        const long balance = pricing_.orignalVIPScore();
+        const long yuan = balance / kPointsPerYuan;
+        pf::AttributedString text(pf::format("可用积分(%li) 可抵￥%li元", balance, yuan));
         const size_t d = pf::utf16Length(std::to_string(yuan));
         const size_t n = text.length();
         text.addForegroundColor(kOrderMidGrey, {n - (d + 4), d + 4});
@@ -634,17 +615,17 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::pointsCell
         }
         return cell;
     }
-    if (orignalVIPScore_ < 1) return noUseCell(table, kNoPoints, false);
+    if (pricing_.orignalVIPScore() < 1) return noUseCell(table, kNoPoints, false);
     auto cell = std::static_pointer_cast<TRUseAccountBalance>(table.dequeueReusableCell(TRUseAccountBalance::kIdentifier));
     auto self = sharedSelf(this);
     cell->MoneyTextField()->setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(self));
     cell->MoneyTextField()->tag = kPointsFieldTag;
     cell->delegate = std::static_pointer_cast<TRUseAccountBalanceDelegate>(self);
     scoreToMoneyLabel_ = cell->discountLabel();
-    if (orderTextInt(usedVIPScore_) < 1) {
+    if (orderTextInt(pricing_.usedVIPScore()) < 1) {
         cell->discountLabel()->setText("");
     } else {
-        pf::AttributedString text(scoreToMoney_);
+        pf::AttributedString text(pricing_.scoreToMoney());
         if (text.length() > 6) {
             text.addForegroundColor(kOrderRed, {5, text.length() - 6});
             text.addFont(pf::Font::system(11 + s), {5, text.length() - 6});
@@ -652,7 +633,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::pointsCell
         cell->discountLabel()->setAttributedText(text);
     }
     cell->MoneyTextField()->setPlaceholder(kPointsPlaceholder);
-    cell->MoneyTextField()->setText(vipScore_);
+    cell->MoneyTextField()->setText(pricing_.vipScore());
     return cell;
 }
 
@@ -695,17 +676,19 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::couponCell
             content->addSubview(sw2);
         }
         if (auto label = std::dynamic_pointer_cast<pf::Label>(cell->contentView()->viewWithTag(kCouponCountTag))) {
-            label->setText(pf::format("可用优惠券(%ld张)", redPecketTotalCount_));
+            label->setText(pf::format("可用优惠券(%ld张)", long(pricing_.redPecket().size())));
         }
         return cell;
     }
-    if (redPecket_.empty() || size_t(row - 1) >= redPecket_.size()) return noUseCell(table, kNoCoupon, true);
+    const auto& coupons = pricing_.redPecket();
+    if (coupons.empty() || size_t(row - 1) >= coupons.size()) return noUseCell(table, kNoCoupon, true);
     auto cell = std::static_pointer_cast<FligtRedPacketCell>(table.dequeueReusableCell(FligtRedPacketCell::kIdentifier));
     cell->endTime()->setFont(pf::Font::system(12 + s));
     cell->title()->setFont(pf::Font::system(12 + s));
     cell->index = row - 1;
-    cell->setDataDic(redPecket_[size_t(row - 1)]);
-    const bool chosen = size_t(row - 1) < redPacketStatesArray_.size() && redPacketStatesArray_[size_t(row - 1)];
+    cell->setDataDic(coupons[size_t(row - 1)]);
+    const auto& ticks = pricing_.redPacketStatesArray();
+    const bool chosen = size_t(row - 1) < ticks.size() && ticks[size_t(row - 1)];
     cell->useBtn()->setSelected(chosen);
     cell->delegate = std::static_pointer_cast<FligtRedPacketCellDelegate>(sharedSelf(this));
     return cell;
@@ -736,9 +719,10 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::staffCell(
         content->addSubview(left);
         content->addSubview(right);
     }
-    if (!emplayerFullCutModel_) return cell;
-    const std::string cut = emplayerFullCutModel_->fullsubtractOrZero();
-    pf::AttributedString text("员工特权:满 " + emplayerFullCutModel_->couponamount + " 减 " + cut);
+    const auto& rule = pricing_.emplayerFullCutModel();
+    if (!rule) return cell;
+    const std::string cut = rule->fullsubtractOrZero();
+    pf::AttributedString text("员工特权:满 " + rule->couponamount + " 减 " + cut);
     const size_t lc = pf::utf16Length(cut);
     text.addForegroundColor(kOrderBlue, {text.length() - lc, lc});
     if (auto left = std::dynamic_pointer_cast<pf::Label>(cell->contentView()->viewWithTag(kStaffLeftTag))) {
@@ -754,14 +738,15 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::insuranceC
     auto cell = std::static_pointer_cast<TRAccidentInsuranceInfoCell>(
         table.dequeueReusableCell(TRAccidentInsuranceInfoCell::kIdentifier));
     cell->nameLabel()->setText("航空意外险");
-    cell->switchBtn()->setOn(isYiWaiXian_);
+    cell->switchBtn()->accessibilityIdentifier = "insuranceSwitch";
+    cell->switchBtn()->setOn(pricing_.isYiWaiXian());
     std::shared_ptr<ProductsModel> product;
     if (insureProductModel_ && row >= 0 && size_t(row) < insureProductModel_->data.size()) {
         product = insureProductModel_->data[size_t(row)];
     }
     cell->setProductsModel(product);
     cell->delegate = std::static_pointer_cast<TRAccidentInsuranceInfoCellDelegate>(sharedSelf(this));
-    cell->hidden = allLegsOutsideSupplied();
+    cell->hidden = pricing_.allLegsOutsideSupplied();
     return cell;
 }
 
@@ -816,7 +801,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::reimbursed
     auto label = pf::RangeTapLabel::create({15, 0, sw - 30, h});
     const pf::Font arial = pf::Font::named("Arial", 14);
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
-    if (allLegsOutsideSupplied()) {
+    if (pricing_.allLegsOutsideSupplied()) {
         label->setText("点击下一步表示已阅读并同意锂电池及危险品须知", arial, kOrderDarkGrey);
         label->addLink({13, 9}, kOrderBlue);
     } else {
@@ -824,7 +809,7 @@ std::shared_ptr<pf::TableViewCell> InlandFlightsDetailViewController::reimbursed
         label->addLink({13, 9}, kOrderBlue);
         label->addLink({23, 9}, kOrderBlue);
     }
-    const bool onlyNotice = allLegsOutsideSupplied();
+    const bool onlyNotice = pricing_.allLegsOutsideSupplied();
     label->onTap = [weak, onlyNotice](pf::Range range) {
         auto self = weak.lock();
         if (!self) return;
@@ -845,7 +830,7 @@ void InlandFlightsDetailViewController::addTraveler() {
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     if (GlobalUtils::isUserLogin()) {
         Contracts::PickTravellers pick;
-        pick.canSelectChild = checkIfCanSelectChild();
+        pick.canSelectChild = pricing_.checkIfCanSelectChild();
         pick.travelType = 1;
         pick.source = "1";
         pick.travellerSourceType = 1;
@@ -945,12 +930,6 @@ void InlandFlightsDetailViewController::distinguishAdultAndChild() {
     reloadTable();
 }
 
-bool InlandFlightsDetailViewController::checkIfCanSelectChild() const {
-    if (isOutsideSupplied(oneFlightModel_)) return false;
-    if (isRoundTrip_ && isOutsideSupplied(towFlightModel_)) return false;
-    return true;
-}
-
 void InlandFlightsDetailViewController::orderButton() {
     if (checkValue()) pushToNextController();
 }
@@ -996,7 +975,7 @@ bool InlandFlightsDetailViewController::checkValue() {
         showFormAlert(kDuplicate);
         return false;
     }
-    if (orderTextInt(totalPrice_) < 0) {
+    if (pricing_.totalPrices() < 0) {
         showFormAlert(kNegativePrice, "确定");
         return false;
     }
@@ -1014,7 +993,7 @@ void InlandFlightsDetailViewController::showKeypad() {
 void InlandFlightsDetailViewController::pushToNextController() {
     if (dimBtn_) showPriceDetail();
     moneyTableDetailShow();
-    const long points = orderTextInt(vipScore_);
+    const long points = orderTextInt(pricing_.vipScore());
     if (points >= kPointsPerYuan) {
         if (!GlobalUtils::hasSetZhiFuPwd()) {
             auto alert = pf::AlertView::create("提示", kSetPasswordQuestion, weakAlertDelegate(), "取消", {"去设置"});
@@ -1022,7 +1001,7 @@ void InlandFlightsDetailViewController::pushToNextController() {
             alert->show();
             return;
         }
-        if (totalPrices_ <= 0) {
+        if (pricing_.totalPrices() <= 0) {
             messageMonyTipView_ = useScroceBuyTicketView();
             if (auto window = pf::Application::shared().keyWindow()) window->addSubview(messageMonyTipView_);
             return;
@@ -1114,112 +1093,27 @@ void InlandFlightsDetailViewController::viewTapped() { view()->endEditing(true);
 // ---------------------------------------------------------------------------------------------
 // Price
 
-void InlandFlightsDetailViewController::refreshPrice() { computePrice(); }
-
-namespace {
-
-// The fares of one leg: the cabin of `flight` with the code, and the taxes of `taxes`.
-std::shared_ptr<ProductOffersModel> legFares(const std::shared_ptr<NewFlightModel>& flight, const std::string& code,
-                                             const std::shared_ptr<NewFlightModel>& taxes) {
-    auto adult = std::make_shared<ProductOfferAdultModel>();
-    auto child = std::make_shared<ProductOffersChildModel>();
-    if (flight) {
-        auto cabin = std::find_if(flight->cabins.begin(), flight->cabins.end(),
-                                  [&](const auto& c) { return c && c->cabinCode == code; });
-        if (cabin != flight->cabins.end()) {
-            adult->farePrice = adult->marketFare = orderTextFloat((*cabin)->adultTicketPrice);
-            child->farePrice = child->marketFare = orderTextFloat((*cabin)->childTicketprice);
-            if (taxes) {
-                adult->fuelSurcharge = orderTextFloat(taxes->fueltax);
-                adult->airportTax = orderTextFloat(taxes->airporttax);
-                child->fuelSurcharge = orderTextFloat(taxes->childFueltax);
-                child->airportTax = orderTextFloat(taxes->childAirporttax);
-            }
-        }
-    }
-    auto product = std::make_shared<ProductOffersModel>();
-    product->adultFare = adult;
-    product->childFare = child;
-    return product;
-}
-
-}  // namespace
-
-void InlandFlightsDetailViewController::computePrice() {
-    bool pointsCut = false;
-    for (int run = 0; run < kMaxPriceRuns; ++run) {
-        const std::string outboundCode =
-            isRoundTrip_ ? (oneCabinModel_ ? oneCabinModel_->cabinCode : std::string()) : oneCangWeiStr_;
-        oneProduct_ = legFares(oneFlightModel_, outboundCode, oneFlightModel_);
-        if (isRoundTrip_) {
-            roundProduct_ = legFares(towFlightModel_, towCabinModel_ ? towCabinModel_->cabinCode : std::string(),
-                                     oneFlightModel_);
-        }
-        const auto& oa = *oneProduct_->adultFare;
-        double adult = oa.farePrice + oa.fuelSurcharge + oa.airportTax;
-        double child = oneProduct_->childFare->farePrice;
-        if (isRoundTrip_ && roundProduct_) {
-            const auto& ra = *roundProduct_->adultFare;
-            adult = ra.farePrice + ra.airportTax + ra.fuelSurcharge + oa.farePrice + oa.fuelSurcharge + oa.airportTax;
-            child += roundProduct_->childFare->farePrice;
-        }
-        const long base = long(adult * double(adultArray_.size()) + child * double(childrenArray_.size()));
-        totalPrices_ = base;
-        for (const auto& bean : usedCouponMutArr_) totalPrices_ -= orderTextInt(bean->couponMoney);
-        if (emplayerFullCutModel_) {
-            const long threshold = orderTextInt(emplayerFullCutModel_->couponamount);
-            const long cut = orderTextInt(emplayerFullCutModel_->fullsubtractOrZero());
-            const long applied = (threshold != 0 && base / threshold >= 1) ? cut : 0;
-            totalPrices_ -= applied;
-            emplayerMemberCutMoney_ = applied;
-        }
-        if (isYiWaiXian_ && !passengerMutArray_.empty()) {
-            const long n = long(passengerMutArray_.size());
-            if (!isRoundTrip_) {
-                if (!isOutsideSupplied(oneFlightModel_)) totalPrices_ += 30 * n;
-            } else {
-                const int outside = int(isOutsideSupplied(oneFlightModel_)) + int(isOutsideSupplied(towFlightModel_));
-                if (outside == 0) totalPrices_ += 60 * n;
-                if (outside == 1) totalPrices_ += 30 * n;
-            }
-        }
-        if (adultArray_.empty() && childrenArray_.empty()) totalPrices_ = 0;
-        if (shouldRedPacketSwichOn_) {
-            usedRedPackAmount_ = 0;
-            for (const auto& coupon : usedRedPackMutArr_) {
-                usedRedPackAmount_ = long(orderTextFloat(coupon->quotAmount) + double(usedRedPackAmount_));
-            }
-            totalPrices_ -= usedRedPackAmount_;
-        }
-        orangePricePassYouHuiQ_ = totalPrices_;
-        if (shouldRemainSwitchOn_) {
-            totalPrices_ -= orderTextInt(vipScore_) / kPointsPerYuan;
-            if (totalPrices_ < 0 && run + 1 < kMaxPriceRuns) {
-                const long yuan = orderTextInt(vipScore_) / kPointsPerYuan + totalPrices_;
-                usedVIPScore_ = std::to_string(yuan * kPointsPerYuan);
-                scoreToMoney_ = pointsYuanText(yuan);
-                setPointsLabelText(scoreToMoney_);
-                vipScore_ = usedVIPScore_;
-                pointsCut = true;
-                continue;  // once more with the points that fit; the table is reloaded below
-            }
-        }
-        break;
-    }
+void InlandFlightsDetailViewController::refreshPrice() {
+    // The outbound cabin is the cabin text's on a one-way order, the chosen cabin's on a round trip.
+    pricing_.setLegs(oneFlightModel_,
+                     isRoundTrip_ ? (oneCabinModel_ ? oneCabinModel_->cabinCode : std::string()) : oneCangWeiStr_);
+    if (isRoundTrip_) pricing_.setReturnLeg(towFlightModel_, towCabinModel_ ? towCabinModel_->cabinCode : std::string());
+    pricing_.setPassengers(adultArray_.size(), childrenArray_.size());
+    const bool pointsCut = pricing_.refreshPrice();
+    if (pointsCut) setPointsLabelText(pricing_.scoreToMoney());
     const int s = orderStep();
     if (auto label = std::dynamic_pointer_cast<pf::Label>(view()->viewWithTag(kTotalLabelTag))) {
-        pf::AttributedString text(pf::format("¥%ld", totalPrices_));
+        pf::AttributedString text(pf::format("¥%ld", pricing_.totalPrices()));
         text.addForegroundColor(kOrderRed, {0, text.length()});
         text.addFont(pf::Font::system(26 + s), {0, text.length()});
         text.addFont(pf::Font::system(15 + s), {0, 1});
         label->setAttributedText(text);
     }
-    totalPrice_ = std::to_string(totalPrices_);
     if (pointsCut) reloadTable();
 }
 
 void InlandFlightsDetailViewController::unfoldAccidentInsuranceInfo() {
-    isYiWaiXian_ = !isYiWaiXian_;
+    pricing_.setYiWaiXian(!pricing_.isYiWaiXian());
     reloadTable();
     refreshPrice();
 }
@@ -1249,51 +1143,20 @@ void InlandFlightsDetailViewController::accidentInsuranceInfoCellUnfoldBtnClickW
 // ---------------------------------------------------------------------------------------------
 // Coupons and points
 
-void InlandFlightsDetailViewController::initStateArrayWithCount(long count) {
-    redPacketStatesArray_.assign(size_t(std::max(0L, count)), false);
-}
-
-void InlandFlightsDetailViewController::setZeroForStateArray() {
-    redPacketStatesArray_.clear();
-    redPacketStatesArray_.assign(redPecket_.size(), false);
-}
-
 void InlandFlightsDetailViewController::useRedPacketForPrice(long price, long, long index) {
-    if (index < 0 || size_t(index) >= redPecket_.size()) return;
-    const auto& coupon = redPecket_[size_t(index)];
-    if (coupon->coupon().hasMinimumSpend()) {
-        const long threshold = long(orderTextFloat(coupon->coupon().moneyHightline));
-        if (orderTextInt(totalPrice_) < threshold) {
-            reloadTable();
-            pf::AlertView::create("警告", pf::format("此优惠券必须消费满%li元才能使用", threshold), {}, "确定")->show();
-            return;
-        }
-    }
-    if (!usedRedPacket_.empty()) {
-        usedRedPackMutArr_.clear();
-        usedRedPacket_.clear();
-        setZeroForStateArray();
-    }
-    if (usedRedPacket_.empty()) {
-        usedRedPacket_.push_back(coupon->cardId);
-        if (size_t(index) < redPacketStatesArray_.size()) redPacketStatesArray_[size_t(index)] = true;
-        auto used = std::make_shared<RedPacketOrderModel>();
-        used->poolCode = coupon->cardId;
-        used->quotAmount = std::to_string(price);
-        usedRedPackMutArr_.push_back(used);
+    if (index < 0) return;
+    if (const auto threshold = pricing_.useRedPacketForPrice(price, size_t(index))) {
+        reloadTable();  // the row's tick goes
+        pf::AlertView::create("警告", pf::format("此优惠券必须消费满%li元才能使用", *threshold), {}, "确定")->show();
+        return;
     }
     refreshPrice();
     reloadTable();
 }
 
 void InlandFlightsDetailViewController::deuseRedPacketForPrice(long, long, long index) {
-    if (index < 0 || size_t(index) >= redPecket_.size()) return;
-    const std::string id = redPecket_[size_t(index)]->cardId;
-    usedRedPacket_.erase(std::remove(usedRedPacket_.begin(), usedRedPacket_.end(), id), usedRedPacket_.end());
-    if (size_t(index) < redPacketStatesArray_.size()) redPacketStatesArray_[size_t(index)] = false;
-    auto used = std::find_if(usedRedPackMutArr_.begin(), usedRedPackMutArr_.end(),
-                             [&](const auto& m) { return m->poolCode == id; });
-    if (used != usedRedPackMutArr_.end()) usedRedPackMutArr_.erase(used);
+    if (index < 0) return;
+    pricing_.deuseRedPacketForPrice(size_t(index));
     refreshPrice();
     reloadTable();
 }
@@ -1353,7 +1216,7 @@ void InlandFlightsDetailViewController::iKnow() {
 }
 
 void InlandFlightsDetailViewController::unfoldRedPacketOrderList(pf::Switch& sender) {
-    shouldRedPacketSwichOn_ = sender.isOn();
+    pricing_.setRedPacketSwitch(sender.isOn());
     refreshPrice();
     reloadTable();
     if (!passengerMutArray_.empty() && myTableView_) {
@@ -1364,21 +1227,8 @@ void InlandFlightsDetailViewController::unfoldRedPacketOrderList(pf::Switch& sen
 }
 
 void InlandFlightsDetailViewController::unfoldTravelCard(pf::Switch& sender) {
-    shouldRemainSwitchOn_ = sender.isOn();
-    if (shouldRemainSwitchOn_) {
-        const long balance = orignalVIPScore_;
-        const long most = orangePricePassYouHuiQ_;
-        const long used = double(balance) / kPointsPerYuan > double(most) ? most * kPointsPerYuan
-                                                                           : balance / kPointsPerYuan * kPointsPerYuan;
-        usedVIPScore_ = std::to_string(used);
-        scoreToMoney_ = pointsYuanText(used / kPointsPerYuan);
-        setPointsLabelText(scoreToMoney_);
-        vipScore_ = usedVIPScore_;
-    } else {
-        usedVIPScore_ = "0";
-        vipScore_ = "0";
-        setPointsLabelText("");
-    }
+    pricing_.setPointsSwitch(sender.isOn());
+    setPointsLabelText(pricing_.shouldRemainSwitchOn() ? pricing_.scoreToMoney() : std::string());
     refreshPrice();
     reloadTable();
 }
@@ -1402,22 +1252,8 @@ bool InlandFlightsDetailViewController::shouldReturnEditingWithTextField(pf::Tex
     if (field.tag != kPointsFieldTag) return false;
     if (inPointsEntry_) return true;
     inPointsEntry_ = true;
-    const std::string text = field.text();
-    usedVIPScore_ = text;
-    if (orderTextInt(text) > orignalVIPScore_) {
-        usedVIPScore_ = std::to_string(orignalVIPScore_ / kPointsPerYuan * kPointsPerYuan);
-        vipScore_ = usedVIPScore_;
-    }
-    if (text.empty()) usedVIPScore_ = "0";
-    const long entered = orderTextInt(usedVIPScore_);
-    scoreToMoney_ = entered >= kPointsPerYuan ? pointsYuanText(entered / kPointsPerYuan) : std::string(kPointsTooFew);
-    if (double(entered) / kPointsPerYuan > double(orangePricePassYouHuiQ_)) {
-        usedVIPScore_ = std::to_string(orangePricePassYouHuiQ_ * kPointsPerYuan);
-        scoreToMoney_ = pointsYuanText(orangePricePassYouHuiQ_);
-    }
-    setPointsLabelText(scoreToMoney_);
-    usedVIPScore_ = std::to_string(orderTextInt(usedVIPScore_) / kPointsPerYuan * kPointsPerYuan);
-    vipScore_ = usedVIPScore_;
+    pricing_.enterPoints(field.text());
+    setPointsLabelText(pricing_.scoreToMoney());
     auto keep = field.self();
     field.resignFirstResponder();
     inPointsEntry_ = false;
@@ -1426,7 +1262,7 @@ bool InlandFlightsDetailViewController::shouldReturnEditingWithTextField(pf::Tex
 
 void InlandFlightsDetailViewController::didEndEditing(pf::TextField& field) {
     if (field.tag != kPointsFieldTag) return;
-    field.setText(" " + usedVIPScore_);
+    field.setText(" " + pricing_.usedVIPScore());
     reloadTable();
     refreshPrice();
 }
@@ -1451,7 +1287,7 @@ std::shared_ptr<pf::View> InlandFlightsDetailViewController::useScroceBuyTicketV
     sheet->adultArray = adultArray_;
     sheet->childrenArray = childrenArray_;
     sheet->connectPhoneNumber = contactModel_ ? contactModel_->mmobile : "";
-    sheet->useScroce = vipScore_;
+    sheet->useScroce = pricing_.vipScore();
     std::weak_ptr<InlandFlightsDetailViewController> weak = self;
     sheet->payBtnClickBlock = [weak] {
         auto form = weak.lock();
@@ -1489,6 +1325,7 @@ void InlandFlightsDetailViewController::initOrderButton() {
     orderBar_ = bar;
     auto total = std::make_shared<pf::Label>(pf::Rect{0, 5, sw / 2 - 50, h - 10});
     total->tag = kTotalLabelTag;
+    total->accessibilityIdentifier = kTotalId;
     total->setTextAlignment(pf::TextAlignment::Center);
     pf::AttributedString placeholder("￥---");
     placeholder.addForegroundColor(kOrderRed, {0, placeholder.length()});
@@ -1528,41 +1365,10 @@ void InlandFlightsDetailViewController::initOrderButton() {
 void InlandFlightsDetailViewController::moneyTableDetailShow() {
     moneyTitleArray_.clear();
     moneyContentArray_.clear();
-    const unsigned long adults = adultArray_.size();
-    const unsigned long children = childrenArray_.size();
-    const long passengers = long(passengerMutArray_.size());
-    auto fare = [](const std::shared_ptr<ProductOffersModel>& p, bool adult) -> double {
-        if (!p) return 0;
-        if (adult) return p->adultFare ? p->adultFare->farePrice : 0;
-        return p->childFare ? p->childFare->farePrice : 0;
-    };
-    auto add = [this](const std::string& title, const std::string& amount) {
-        moneyTitleArray_.push_back(title);
-        moneyContentArray_.push_back(amount);
-    };
-    add("成人票", pf::format("￥%.0f * %lu", fare(oneProduct_, true), adults));
-    if (children > 0) add("儿童票", pf::format("￥%.0f * %lu", fare(oneProduct_, false), children));
-    if (isRoundTrip_) {
-        add("成人票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct_, true), adults));
-        if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct_, false), children));
+    for (const auto& line : pricing_.priceLines()) {
+        moneyTitleArray_.push_back(line.title);
+        moneyContentArray_.push_back(line.amount);
     }
-    double fund = 0;
-    if (oneProduct_ && oneProduct_->adultFare) fund = oneProduct_->adultFare->airportTax + oneProduct_->adultFare->fuelSurcharge;
-    add("民航发展基金", pf::format("￥%lu * %lu", (unsigned long)fund, isRoundTrip_ ? adults * 2 : adults));
-    if (isYiWaiXian_ && passengers > 0 && !allLegsOutsideSupplied()) {
-        long count = passengers;
-        if (isRoundTrip_) {
-            const bool oneOutside = isOutsideSupplied(oneFlightModel_) || isOutsideSupplied(towFlightModel_);
-            count = oneOutside ? passengers : passengers * 2;
-        }
-        add("航空意外险", pf::format("￥30 * %ld", count));
-    }
-    if (usedRedPackAmount_ >= 1 && shouldRedPacketSwichOn_) add("代金券", pf::format("-￥%lu", (unsigned long)usedRedPackAmount_));
-    const long points = orderTextInt(vipScore_);
-    if (points >= kPointsPerYuan && shouldRemainSwitchOn_) {
-        add("积分", pf::format("-￥%lu", (unsigned long)(points / kPointsPerYuan)));
-    }
-    if (emplayerFullCutModel_) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney_));
 }
 
 void InlandFlightsDetailViewController::creatDimBtn() {
@@ -1583,6 +1389,7 @@ void InlandFlightsDetailViewController::showPriceDetail() {
         creatDimBtn();
         moneyTableDetailShow();
         auto list = NewFlightPriceDetail::create({0, viewHeight - h, sw, 0});
+        list->accessibilityIdentifier = kPriceDetailId;
         const double n = double(moneyContentArray_.size());
         const double dimHeight = dimBtn_->frame().height();
         list->setTitleArray(moneyTitleArray_);
@@ -1628,121 +1435,35 @@ void InlandFlightsDetailViewController::touchesBegan(const std::vector<std::shar
 // ---------------------------------------------------------------------------------------------
 // Order parameters, keypad, alerts, timer, contact deletion
 
-namespace {
-
-// "Female" for `sex` "1"; without a sex, an 18-character identity number tells by its 17th digit
-// (odd: male); otherwise "Male".
-std::string orderGender(const TravellerModel& traveller) {
-    if (!traveller.sex.empty()) return traveller.sex == "1" ? "Female" : "Male";
-    const std::string& number = traveller.certNo;
-    if (traveller.certType == "1" && number.size() == 18 && number[16] >= '0' && number[16] <= '9') {
-        return (number[16] - '0') % 2 ? "Male" : "Female";
-    }
-    return "Male";
-}
-
-}  // namespace
-
 pf::Value InlandFlightsDetailViewController::requestDictionary() {
-    pf::Value dict = pf::Value::makeDict();
-    dict.set("writeTime", "90");
-    // The coupon counts only while its switch is on.
-    std::string quotAmount = "0", poolCode;
-    if (shouldRedPacketSwichOn_) {
-        for (const auto& coupon : usedRedPackMutArr_) {
-            if (!coupon) continue;
-            quotAmount = coupon->quotAmount;
-            poolCode = coupon->poolCode;
-        }
+    FlightOrderRequest order;
+    // A leg's cabin is its cabin text's, else the chosen cabin's.
+    auto cabinCode = [](const std::string& text, const std::shared_ptr<NewCabinModel>& chosen) {
+        return !text.empty() ? text : chosen ? chosen->cabinCode : std::string();
+    };
+    order.legs.push_back({oneFlightModel_, cabinCode(oneCangWeiStr_, oneCabinModel_), TRFlightSingleton::departDateString()});
+    if (isRoundTrip_) {
+        order.legs.push_back(
+            {towFlightModel_, cabinCode(roundCangWeiStr_, towCabinModel_), TRFlightSingleton::returnDateString()});
     }
-    dict.set("couponAmount", quotAmount);
-    dict.set("couponCode", poolCode);
-    if (emplayerFullCutModel_) dict.set("couponCodes", pf::Value::makeArray({pf::Value(emplayerFullCutModel_->couponno)}));
-    dict.set("contactName", contactModel_ ? contactModel_->msurname : "");
-    dict.set("contactMobile", contactModel_ ? contactModel_->mmobile : "");
-    dict.set("flightType", isRoundTrip_ ? "RT" : "OW");
-    dict.set("memberId", GlobalUtils::getMemberId());
-    if (vipScore_.empty()) vipScore_ = "0";
-    dict.set("usePoint", vipScore_);
-    const double points = double(int32_t(std::strtol(vipScore_.c_str(), nullptr, 10)) / 500);
-    dict.set("pointsDeduction", pf::format("%f", points));
-    const long total = long(points) + totalPrices_ + std::strtol(quotAmount.c_str(), nullptr, 10) + emplayerMemberCutMoney_;
-    dict.set("totalAmount", std::to_string(total));
-    dict.set("waitPayAmount", std::to_string(totalPrices_));
-    dict.set("totalPerson", std::to_string(adultArray_.size() + childrenArray_.size()));
-    dict.set("adultNum", std::to_string(adultArray_.size()));
-    dict.set("childrenNum", std::to_string(childrenArray_.size()));
+    order.adults = adultArray_;
+    order.children = childrenArray_;
+    order.contact = contactModel_;
+    order.memberId = GlobalUtils::getMemberId();
     auto search = TRFlightSingleton::shareInstance();
-    const std::string merchant = search->departAirPortName + "-" + search->returnAirPortName;
-
-    std::vector<std::shared_ptr<NewFlightModel>> flights = {oneFlightModel_};
-    if (isRoundTrip_) flights.push_back(towFlightModel_);
-    for (size_t i = 0; i < flights.size(); ++i) {
-        const auto& flight = flights[i] ? flights[i] : std::make_shared<NewFlightModel>();
-        std::string code = i == 0 ? oneCangWeiStr_ : roundCangWeiStr_;
-        if (code.empty()) {
-            const auto& chosen = i == 0 ? oneCabinModel_ : towCabinModel_;
-            code = chosen ? chosen->cabinCode : "";
-        }
-        std::shared_ptr<NewCabinModel> cabin;
-        for (const auto& c : flight->cabins) {
-            if (c && c->cabinCode == code) {
-                cabin = c;
-                break;
-            }
-        }
-        if (!cabin) cabin = std::make_shared<NewCabinModel>();
-        const std::string seg = "poiList[" + std::to_string(i) + "].";
-        dict.set(seg + "segment.policyMargin", cabin->policymargin.empty() ? "0" : cabin->policymargin);
-        dict.set(seg + "orgCity", flight->orgcity);
-        dict.set(seg + "dstCity", flight->destcity);
-        dict.set(seg + "fltDate", i == 0 ? TRFlightSingleton::departDateString() : TRFlightSingleton::returnDateString());
-        dict.set(seg + "segment.flightNo", flight->flightNo);
-        dict.set(seg + "segment.channelType", flight->channel_Type);
-        dict.set(seg + "segment.selectCabin", cabin->cabinCode);
-        dict.set(seg + "segment.productType", cabin->pid);
-        dict.set(seg + "planeModel", flight->plantype);
-        dict.set(seg + "depTerm", flight->depTerm);
-        dict.set(seg + "arrTerm", flight->arrTerm);
-        const auto dep = dateWithDateString(flight->departureTime);
-        const auto arr = dateWithDateString(flight->arriveTime);
-        dict.set(seg + "depTime", dep ? dateHourMinute(*dep) : "");
-        dict.set(seg + "arrTime", arr ? dateHourMinute(*arr) : "");
-        dict.set("merchantName", merchant);
-        const bool insured = isYiWaiXian_ && flight->channel_Type != k51Book;
-        Travellers people = adultArray_;
-        people.insert(people.end(), childrenArray_.begin(), childrenArray_.end());
-        for (size_t j = 0; j < people.size(); ++j) {
-            const auto traveller = people[j] ? people[j] : std::make_shared<TravellerModel>();
-            const bool adult = traveller->type == "1";
-            const std::string who = seg + "passenger[" + std::to_string(j) + "].";
-            dict.set(who + "passengerName", traveller->userName);
-            dict.set(who + "certType", traveller->certType);
-            dict.set(who + "certNo", traveller->certNo);
-            dict.set(who + "isInsure", insured ? "1" : "0");
-            dict.set(who + "insuranceAmount", insured ? "30" : "0");
-            dict.set(who + "passagerType", adult ? "ADULT" : "CHILD");
-            dict.set(who + "gender", orderGender(*traveller));
-            dict.set(who + "passengerPhone",
-                     traveller->phone.empty() && contactModel_ ? contactModel_->mmobile : traveller->phone);
-            dict.set(who + "flightCabin.policyId", cabin->pid);
-            dict.set(who + "birthday", traveller->birthday);
-            if (!adult) {
-                if (flight->childAirporttax.empty()) flight->childAirporttax = "0";
-                if (flight->childFueltax.empty()) flight->childFueltax = "0";
-            }
-            dict.set(who + "flightCabin.settlementPrice", adult ? cabin->adultTicketPrice : cabin->childTicketprice);
-            dict.set(who + "flightCabin.airportTax", adult ? flight->airporttax : flight->childAirporttax);
-            dict.set(who + "flightCabin.fuelTax", adult ? flight->fueltax : flight->childFueltax);
-            if (cabin->finalPrice.empty()) cabin->finalPrice = "0";
-            dict.set(who + "flightCabin.finalPrice", cabin->finalPrice);
-        }
-    }
-    return dict;
+    order.merchantName = search->departAirPortName + "-" + search->returnAirPortName;
+    return order.parameters(pricing_);
 }
 
 void InlandFlightsDetailViewController::sendOrderRequest(const pf::Value& parameters) {
-    lastOrderRequest_ = parameters;
+    // No order goes out with an amount below zero (a fare of the reply among them): refused as a
+    // negative price is, and nothing is posted.
+    if (Amounts::anyBelowZero(parameters, {"totalAmount", "waitPayAmount", "couponAmount", "pointsDeduction",
+                                           "insuranceAmount", "settlementPrice", "airportTax", "fuelTax",
+                                           "finalPrice"})) {
+        showFormAlert(kNegativePrice, "确定");
+        return;
+    }
     ProgressOverlayPCM::showMessagePCM(kOrderBusy);
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     requests().add(PCMNWE::createFlightOrder(parameters, [weak](const ServiceReply& reply) {
@@ -1768,9 +1489,11 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
-    // What is left to pay is the service's figure when it gives one.
-    const bool serviceAmount = !order->waitPayAmount.empty();
-    page->totalPrices = serviceAmount ? std::lround(std::strtod(order->waitPayAmount.c_str(), nullptr)) : totalPrices_;
+    // What is left to pay is the service's figure when it gives one (a text that is no finite
+    // number, or past the range, gives none).
+    const double waitPay = pf::Value(order->waitPayAmount).toDouble();
+    const bool serviceAmount = !Amounts::finiteText(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
+    page->totalPrices = serviceAmount ? std::lround(waitPay) : pricing_.totalPrices();
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);
@@ -1779,7 +1502,7 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     pf::UserDefaults::standard().setString(kOrderNumKey, order->orderNum);
     pf::UserDefaults::standard().synchronize();
     inlandConfirmOrderViewControllerOrderSuccess();
-    const long toPay = serviceAmount ? page->totalPrices : totalPrices_;
+    const long toPay = serviceAmount ? page->totalPrices : pricing_.totalPrices();
     auto nav = navigationController();
     if (!nav) return;
     if (toPay > 0) {
@@ -1804,21 +1527,19 @@ std::shared_ptr<InlandConfirmOrderViewController> InlandFlightsDetailViewControl
     page->childrenArray = childrenArray_;
     page->isRoundTrip = isRoundTrip_;
     page->contactPhoneNum = contactModel_ ? contactModel_->mmobile : "";
-    page->totalPrices = totalPrices_;
-    page->oneProduct = oneProduct_;
-    page->roundProduct = roundProduct_;
+    page->totalPrices = pricing_.totalPrices();
+    page->oneProduct = pricing_.oneProduct();
+    page->roundProduct = pricing_.roundProduct();
     page->oneSegmentModel = oneFlightModel_;
     page->roundSegmentModel = towFlightModel_;
     page->type = type_;
     page->delegate = std::static_pointer_cast<InlandConfirmOrderViewControllerDelegate>(sharedSelf(this));
-    page->vipScreStr = vipScore_;
-    page->useCoupon = !vipScore_.empty() || usedRedPackAmount_ != 0;
-    if (shouldRedPacketSwichOn_) page->usedRedPackMutArr = usedRedPackMutArr_;
-    if (isYiWaiXian_ && !passengerMutArray_.empty()) {
-        page->yiWaiXianStr = std::to_string(passengerMutArray_.size() * (isRoundTrip_ ? 60 : 30));
-    }
-    page->emplayerFullCutModel = emplayerFullCutModel_;
-    page->emplayerMemberCutMoney = emplayerMemberCutMoney_;
+    page->vipScreStr = pricing_.vipScore();
+    page->useCoupon = !pricing_.vipScore().empty() || pricing_.usedRedPackAmount() != 0;
+    if (pricing_.shouldRedPacketSwichOn()) page->usedRedPackMutArr = pricing_.usedRedPackMutArr();
+    page->yiWaiXianStr = pricing_.insuranceText();
+    page->emplayerFullCutModel = pricing_.emplayerFullCutModel();
+    page->emplayerMemberCutMoney = pricing_.emplayerMemberCutMoney();
     return page;
 }
 
@@ -1827,7 +1548,7 @@ void InlandFlightsDetailViewController::showErrorMessageAlert(const std::string&
 }
 
 void InlandFlightsDetailViewController::inlandConfirmOrderViewControllerOrderSuccess() {
-    usedCouponMutArr_.clear();
+    pricing_.clearCashCoupons();
     type_ = 3;
     searchAccountBalance();
     requestFavorable();
@@ -1840,7 +1561,7 @@ void InlandFlightsDetailViewController::keypadAnswered(const Contracts::PayPassw
     if (outcome.kind == Kind::Closed) return;
     const std::string kept = pf::toUpper(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey).value_or(""));
     if (outcome.kind == Kind::Accepted && !kept.empty() && pf::toUpper(StringCommon::md5(outcome.digits)) == kept) {
-        goToPayMentControllerWithPayNext(totalPrices_ > 0);
+        goToPayMentControllerWithPayNext(pricing_.totalPrices() > 0);
         return;
     }
     if (outcome.kind == Kind::Forgotten) {
@@ -1913,16 +1634,8 @@ void InlandFlightsDetailViewController::backToFlightList() {
     nav->popViewController(true);
 }
 
-std::optional<double> InlandFlightsDetailViewController::dateWithDateString(const std::string& text) {
-    return pf::DateFormatter("yyyy-MM-dd HH:mm").dateFromString(text);
-}
-
 std::optional<double> InlandFlightsDetailViewController::dateWithDateString2(const std::string& text) {
     return pf::DateFormatter("yyyy-MM-dd HH:mm:ss").dateFromString(text);
-}
-
-std::string InlandFlightsDetailViewController::dateHourMinute(double date) {
-    return pf::DateFormatter("HHmm").stringFromDate(date);
 }
 
 std::optional<double> InlandFlightsDetailViewController::dateWithString(const std::string& text) {
@@ -1940,16 +1653,12 @@ void InlandFlightsDetailViewController::newWriteOrderCell(NewWriteOrderCell& cel
     if (auto date = dateWithString(flight->departureTime)) query.depDate = DateEx::dateYearMouthDay(*date);
     query.depCode = flight->orgcity;
     query.arrCode = flight->destcity;
-    query.price = cell.cabinModel ? cell.cabinModel->adultTicketPrice : "";
+    query.price = cell.cabinModel ? Amounts::finiteText(cell.cabinModel->adultTicketPrice) : "";
     query.channelType = flight->channel_Type;
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
     requests().add(PCMNWE::getModifyRefundStip(query, [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || reply.failed()) return;
-        self->showRefundRules(reply.body);
+        TipOneView::presentInKeyWindow(reply.body);
     }));
-}
-
-void InlandFlightsDetailViewController::showRefundRules(const pf::Value& reply) {
-    TipOneView::presentInKeyWindow(reply);
 }

@@ -13,12 +13,9 @@
 // the itinerary notice and the agreement. Below it the bar with the total ("¥%zd"), "明细" (the
 // price lines over a dim layer) and "预订".
 //
-// Every change of passengers, insurance, coupon, points or staff benefit runs refreshPrice(): the
-// fares of the chosen cabins per adult (fare, fuel, airport tax; a round trip adds the return fare
-// and the outbound taxes again) and per child (fares only), truncated once; the staff cut once
-// when the base reaches its threshold; insurance 30 yuan per passenger and leg that is not
-// "51BOOK"; 0 without passengers; the coupon while its switch is on; points (500 a yuan) never
-// more than what is left.
+// Every change of passengers, insurance, coupon, points or staff benefit runs refreshPrice(), which
+// hands the legs and the passengers to FlightOrderPricing (the fares, offers and their rules) and
+// shows its total; "预订" sends what FlightOrderRequest builds from both.
 //
 // "预订" checks (first failure alerts and stops): only children; no passenger; no contact mobile;
 // a passenger twice (same non-empty id, or same certificate); a negative total. Then by points
@@ -37,6 +34,7 @@
 #include "base/Contracts.h"
 #include "flight/order/DeliveryModel.h"
 #include "flight/order/FligtRedPacketCell.h"
+#include "flight/order/FlightOrderPricing.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "flight/order/TRAccidentInsuranceInfoCell.h"
 #include "widgets/TRFlightPassengerCell.h"
@@ -82,10 +80,11 @@ public:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
 
     static constexpr const char* kOrderNumKey = "orderNum";
-    static constexpr const char* k51Book = "51BOOK";
     static constexpr double kIdleSeconds = 600;
-    static constexpr long kPointsPerYuan = 500;
+    static constexpr long kPointsPerYuan = FlightOrderPricing::kPointsPerYuan;
     static constexpr long kKeypadPoints = 100500;
+    static constexpr const char* kTotalId = "orderTotal";         // the bottom bar's total
+    static constexpr const char* kPriceDetailId = "priceDetail";  // the price lines over the dim layer
     // Tags.
     static constexpr long kTotalLabelTag = 300;
     static constexpr long kOrderButtonTag = 400;
@@ -116,7 +115,6 @@ public:
     static constexpr const char* kWrongPassword = "密码输入错误";
     static constexpr const char* kNoCoupon = " 暂无优惠券,无法使用";
     static constexpr const char* kNoPoints = " 暂无余额,无法使用";
-    static constexpr const char* kPointsTooFew = "此积分不足1元哦";
     static constexpr const char* kPointsPlaceholder = "500积分等于1元 系统自动取整";
     static constexpr const char* kSubmitEvent = "submit_flight_other";
     static constexpr const char* kOrderPath = "flightEngine/createFlightOrder";
@@ -128,66 +126,11 @@ public:
 
     // ---- Set by the opener ----
     void setOneCabinModel(std::shared_ptr<NewCabinModel> cabin) { oneCabinModel_ = std::move(cabin); }
-    const std::shared_ptr<NewCabinModel>& oneCabinModel() const { return oneCabinModel_; }
     void setOneFlightModel(std::shared_ptr<NewFlightModel> flight) { oneFlightModel_ = std::move(flight); }
-    const std::shared_ptr<NewFlightModel>& oneFlightModel() const { return oneFlightModel_; }
     void setOneCangWeiStr(const std::string& text) { oneCangWeiStr_ = text; }
-    const std::string& oneCangWeiStr() const { return oneCangWeiStr_; }
     void setTowFlightModel(std::shared_ptr<NewFlightModel> flight) { towFlightModel_ = std::move(flight); }
-    const std::shared_ptr<NewFlightModel>& towFlightModel() const { return towFlightModel_; }
     void setTowCabinModel(std::shared_ptr<NewCabinModel> cabin) { towCabinModel_ = std::move(cabin); }
-    const std::shared_ptr<NewCabinModel>& towCabinModel() const { return towCabinModel_; }
-    void setRoundCangWeiStr(const std::string& text) { roundCangWeiStr_ = text; }
-    const std::string& roundCangWeiStr() const { return roundCangWeiStr_; }
     void setIsRoundTrip(bool value) { isRoundTrip_ = value; }
-    bool isRoundTrip() const { return isRoundTrip_; }
-
-    // ---- State ----
-    const Travellers& adultArray() const { return adultArray_; }
-    const Travellers& childrenArray() const { return childrenArray_; }
-    const Travellers& passengers() const { return passengerMutArray_; }
-    const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
-    void setContactModel(std::shared_ptr<ContactModel> contact) { contactModel_ = std::move(contact); }
-    const std::vector<std::shared_ptr<FlightCouponModel>>& redPecket() const { return redPecket_; }
-    long redPecketTotalCount() const { return redPecketTotalCount_; }
-    const std::vector<bool>& redPacketStatesArray() const { return redPacketStatesArray_; }
-    const std::vector<std::string>& usedRedPacket() const { return usedRedPacket_; }
-    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedRedPackMutArr() const { return usedRedPackMutArr_; }
-    long orignalVIPScore() const { return orignalVIPScore_; }
-    const std::string& usedVIPScore() const { return usedVIPScore_; }
-    const std::string& vipScore() const { return vipScore_; }
-    const std::string& scoreToMoney() const { return scoreToMoney_; }
-    const std::shared_ptr<FlightEmplayerFullCutModel>& emplayerFullCutModel() const { return emplayerFullCutModel_; }
-    const std::shared_ptr<FlightEmplayerFullCutModel>& emplayerCutModel() const { return emplayerCutModel_; }
-    const std::vector<std::shared_ptr<FlightEmplayerFullCutModel>>& emplayerBenefitsArray() const {
-        return emplayerBenefitsArray_;
-    }
-    bool isEmployeeMember() const { return isEmployeeMember_; }
-    bool isYiWaiXian() const { return isYiWaiXian_; }
-    bool isUnfoldReimbursed() const { return isUnfoldReimbursed_; }
-    bool isOpenYouHuiQuanYi() const { return isOpenYouHuiQuanYi_; }
-    bool shouldRemainSwitchOn() const { return shouldRemainSwitchOn_; }
-    bool shouldRedPacketSwichOn() const { return shouldRedPacketSwichOn_; }
-    long totalPrices() const { return totalPrices_; }
-    const std::string& totalPrice() const { return totalPrice_; }
-    long usedRedPackAmount() const { return usedRedPackAmount_; }
-    long emplayerMemberCutMoney() const { return emplayerMemberCutMoney_; }
-    long orangePricePassYouHuiQ() const { return orangePricePassYouHuiQ_; }
-    long type() const { return type_; }
-    const std::shared_ptr<ProductOffersModel>& oneProduct() const { return oneProduct_; }
-    const std::shared_ptr<ProductOffersModel>& roundProduct() const { return roundProduct_; }
-    const std::vector<std::string>& moneyTitleArray() const { return moneyTitleArray_; }
-    const std::vector<std::string>& moneyContentArray() const { return moneyContentArray_; }
-    const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
-    std::shared_ptr<NewFlightPriceDetail> myflightcell() const { return myflightcell_.lock(); }
-    const std::shared_ptr<pf::Button>& dimBtn() const { return dimBtn_; }
-    const std::shared_ptr<pf::Button>& displayPriceDetailBtn() const { return displayPriceDetailBtn_; }
-    const std::shared_ptr<pf::Timer>& currentTime() const { return currentTime_; }
-    const std::shared_ptr<pf::View>& messageMonyTipView() const { return messageMonyTipView_; }
-    const std::shared_ptr<pf::View>& titleView() const { return titleView_; }
-    const std::shared_ptr<pf::TableView>& infoTableView() const { return infoTableView_; }
-    // The parameters last handed to sendOrderRequest() (none before the first order attempt).
-    const std::optional<pf::Value>& lastOrderRequest() const { return lastOrderRequest_; }
 
     // ---- Life cycle ----
     void viewDidLoad() override;
@@ -195,13 +138,6 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void backHome() override;
-
-    // ---- Start-up requests ----
-    void emplayerMemberFullCut();
-    void addDefaltLastFlightPeople();
-    void addDefaltLinkMan();
-    void searchAccountBalance();
-    void requestFavorable();
 
     // ---- Table ----
     long numberOfSectionsInTableView(pf::TableView& table) override;
@@ -213,7 +149,27 @@ public:
     void didSelectRowAtIndexPath(pf::TableView& table, const pf::IndexPath& path) override;
     void willDisplayCell(pf::TableView& table, pf::TableViewCell& cell, const pf::IndexPath& path) override;
     void scrollViewDidScroll(pf::ScrollView& scrollView) override;
-    void openOrCloseYouHuiQuanYi();
+
+    // ---- What the rows, the points field and the payment page answer ----
+    void flightDetailTravelerCellWithIndex(long index, long type) override;
+    void addidentInforBtnClick() override;
+    void newWriteOrderCell(NewWriteOrderCell& cell, pf::Button& button) override;
+    void accidentInsuranceInfoCellSelectedBtnClickWithProductsModel(const std::shared_ptr<ProductsModel>& m) override;
+    void accidentInsuranceInfoCellUnfoldBtnClickWithProductsModel(const std::shared_ptr<ProductsModel>& m) override;
+    void useRedPacketForPrice(long price, long type, long index) override;
+    void deuseRedPacketForPrice(long price, long type, long index) override;
+    void showUseInfoAboutType(int type) override;
+    bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
+    bool shouldReturn(pf::TextField& field) override;
+    bool shouldEndEditing(pf::TextField& field) override;
+    void didEndEditing(pf::TextField& field) override;
+    void inlandConfirmOrderViewControllerOrderSuccess() override;
+    void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
+    void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
+
+    std::string typeName() const override { return "InlandFlightsDetailViewController"; }
+
+private:
     // Section numbers of this order.
     long passengerSection() const { return isRoundTrip_ ? 2 : 1; }
     long offersSection() const { return passengerSection() + 1; }
@@ -223,106 +179,17 @@ public:
     long insuranceSection() const { return passengerSection() + 5; }
     long reimbursedSection() const { return passengerSection() + 6; }
 
-    // ---- Passengers, contact, checks, order road ----
-    void addTraveler();
-    void addLinkMan();
-    void flightDetailTravelerCellWithIndex(long index, long type) override;
-    void editButtonClick(long row);
-    void removeTraveler(long row);
-    // What the traveller picker, the traveller form (editing the passenger at `index`, or adding
-    // with none) and the contact picker and form hand back.
-    void travellersChosen(const Travellers& passengerArray);
-    void travellerEdited(const Contracts::TravellerOutcome& outcome, std::optional<long> index);
-    void contactChosen(const std::shared_ptr<ContactModel>& contact);
-    void distinguishAdultAndChild();
-    bool checkIfCanSelectChild() const;
-    void orderButton();
-    bool checkValue();
-    void pushToNextController();
-    void goToPayMentControllerWithPayNext(bool payNext);
-    void personTipMessage();
-    void addidentInforBtnClick() override;
-    void showHtml5MethordWithTitle(const std::string& title, const std::string& html);
-    void returnPreCon();
-    void newWriteOrderCell(NewWriteOrderCell& cell, pf::Button& button) override;
-    // The refund-and-change rules popup over the key window, filled from the whole reply.
-    void showRefundRules(const pf::Value& reply);
-    void keyboardWillShow(const pf::Notification& note);
-    void keyboardWillHide(const pf::Notification& note);
-    void viewTapped();
+    // ---- Start-up requests ----
+    void emplayerMemberFullCut();
+    void addDefaltLastFlightPeople();
+    void addDefaltLinkMan();
+    void searchAccountBalance();
+    void requestFavorable();
 
-    // ---- Price ----
-    void refreshPrice();
-    void unfoldAccidentInsuranceInfo();
-    void unfoldReimbursed(pf::Switch& sender);
-    void accidentInsuranceInfoCellSelectedBtnClickWithProductsModel(const std::shared_ptr<ProductsModel>& m) override;
-    void accidentInsuranceInfoCellUnfoldBtnClickWithProductsModel(const std::shared_ptr<ProductsModel>& m) override;
-
-    // ---- Coupons, points ----
-    void initStateArrayWithCount(long count);
-    void setZeroForStateArray();
-    void useRedPacketForPrice(long price, long type, long index) override;
-    void deuseRedPacketForPrice(long price, long type, long index) override;
-    void showUseInfoAboutType(int type) override;
-    void iKnow();
-    void unfoldRedPacketOrderList(pf::Switch& sender);
-    void unfoldTravelCard(pf::Switch& sender);
-    bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
-    bool shouldReturn(pf::TextField& field) override;
-    bool shouldEndEditing(pf::TextField& field) override;
-    void didEndEditing(pf::TextField& field) override;
-    bool shouldReturnEditingWithTextField(pf::TextField& field);
-    std::shared_ptr<pf::View> useScroceBuyTicketView();
-    void removemessageFromSuperView();
-
-    // ---- Bottom bar and price detail ----
-    void showPriceDetail();
-    void moneyTableDetailShow();
-    void creatDimBtn();
-    void removeDimBtn();
-    void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
-
-    // ---- Order, keypad, timer, contact deletion ----
-    // The order parameters. Sets an absent points text to "0", and an empty child tax or cabin
-    // price of the records sent to "0".
-    pf::Value requestDictionary();
-    void sendOrderRequest(const pf::Value& parameters);
-    // A payment page set up from the form (not shown).
-    std::shared_ptr<InlandConfirmOrderViewController> getInlandConfirmOrderViewControllerand();
-    void inlandConfirmOrderViewControllerOrderSuccess() override;
-    void showErrorMessageAlert(const std::string& message);
-    // Back to the outbound flight list (which reloads), past the return list on a round trip.
-    void backToFlightList();
-    // The payment keypad's answer.
-    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
-    void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
-    void compareDelegateContract(const pf::Notification& note);
-    void createTimer();
-    void backToPreviousController();
-    // "yyyy-MM-dd HH:mm" in the en_US locale; none when it does not parse.
-    static std::optional<double> dateWithString(const std::string& text);
-    // "yyyy-MM-dd HH:mm" and "yyyy-MM-dd HH:mm:ss"; none when it does not parse.
-    static std::optional<double> dateWithDateString(const std::string& text);
-    static std::optional<double> dateWithDateString2(const std::string& text);
-    // "HHmm" of a date (08:05 → "0805").
-    static std::string dateHourMinute(double date);
-
-    // Whether the leg's flight is sold by the outside supplier ("51BOOK").
-    static bool isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight);
-    // Every leg of the order is sold by the outside supplier.
-    bool allLegsOutsideSupplied() const;
-
-    std::string typeName() const override { return "InlandFlightsDetailViewController"; }
-
-private:
+    // ---- Table ----
     void initTableView();
-    void orderCreated(std::shared_ptr<TROrderInforModel> order);
-    void initOrderButton();
     void reloadTable();
-    void showFormAlert(const std::string& message, const std::string& button = "确认");
-    void showInfoPage(const std::string& title, const std::string& file);
-    void computePrice();
-    void setPointsLabelText(const std::string& text);
+    void openOrCloseYouHuiQuanYi();
     std::shared_ptr<NewWriteOrderCell> segmentCell(bool outbound);
     std::shared_ptr<pf::TableViewCell> passengerHeaderCell(pf::TableView& table);
     std::shared_ptr<pf::TableViewCell> pointsCell(pf::TableView& table, long row);
@@ -332,50 +199,97 @@ private:
     std::shared_ptr<pf::TableViewCell> reimbursedCell(pf::TableView& table, long row);
     std::shared_ptr<pf::TableViewCell> noUseCell(pf::TableView& table, const std::string& text, bool coupon);
     std::shared_ptr<pf::View> offersHeader();
-    void showKeypad();
+
+    // ---- Passengers, contact, checks, order road ----
+    void addTraveler();
+    void addLinkMan();
+    void editButtonClick(long row);
+    void removeTraveler(long row);
+    // What the traveller picker, the traveller form (editing the passenger at `index`, or adding
+    // with none) and the contact picker and form hand back.
+    void travellersChosen(const Travellers& passengerArray);
+    void travellerEdited(const Contracts::TravellerOutcome& outcome, std::optional<long> index);
+    void contactChosen(const std::shared_ptr<ContactModel>& contact);
+    void distinguishAdultAndChild();
+    void orderButton();
+    bool checkValue();
+    void pushToNextController();
+    void goToPayMentControllerWithPayNext(bool payNext);
+    void personTipMessage();
+    void showHtml5MethordWithTitle(const std::string& title, const std::string& html);
+    void showInfoPage(const std::string& title, const std::string& file);
+    void returnPreCon();
+    void showFormAlert(const std::string& message, const std::string& button = "确认");
+    void keyboardWillShow(const pf::Notification& note);
+    void keyboardWillHide(const pf::Notification& note);
+    void viewTapped();
+
+    // ---- Price ----
+    // Hands the legs and the passengers to the pricing, runs it and shows the total.
+    void refreshPrice();
+    void unfoldAccidentInsuranceInfo();
+    void unfoldReimbursed(pf::Switch& sender);
+
+    // ---- Coupons, points ----
+    void iKnow();
+    void unfoldRedPacketOrderList(pf::Switch& sender);
+    void unfoldTravelCard(pf::Switch& sender);
+    bool shouldReturnEditingWithTextField(pf::TextField& field);
+    void setPointsLabelText(const std::string& text);
+    std::shared_ptr<pf::View> useScroceBuyTicketView();
+    void removemessageFromSuperView();
+
+    // ---- Bottom bar and price detail ----
+    void initOrderButton();
+    void showPriceDetail();
+    void moneyTableDetailShow();
+    void creatDimBtn();
+    void removeDimBtn();
     double barHeight() const;
+
+    // ---- Order, keypad, timer, contact deletion ----
+    // The order parameters of the form as it stands.
+    pf::Value requestDictionary();
+    void sendOrderRequest(const pf::Value& parameters);
+    void orderCreated(std::shared_ptr<TROrderInforModel> order);
+    // A payment page set up from the form (not shown).
+    std::shared_ptr<InlandConfirmOrderViewController> getInlandConfirmOrderViewControllerand();
+    void showErrorMessageAlert(const std::string& message);
+    // Back to the outbound flight list (which reloads), past the return list on a round trip.
+    void backToFlightList();
+    void showKeypad();
+    // The payment keypad's answer.
+    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
+    void compareDelegateContract(const pf::Notification& note);
+    void createTimer();
+    void backToPreviousController();
+    // "yyyy-MM-dd HH:mm" in the en_US locale; none when it does not parse.
+    static std::optional<double> dateWithString(const std::string& text);
+    // "yyyy-MM-dd HH:mm:ss"; none when it does not parse.
+    static std::optional<double> dateWithDateString2(const std::string& text);
 
     std::shared_ptr<NewCabinModel> oneCabinModel_, towCabinModel_;
     std::shared_ptr<NewFlightModel> oneFlightModel_, towFlightModel_;
     std::string oneCangWeiStr_, roundCangWeiStr_;
     bool isRoundTrip_ = false;
 
-    std::shared_ptr<ProductOffersModel> oneProduct_, roundProduct_;
+    FlightOrderPricing pricing_;
     Travellers adultArray_, childrenArray_, passengerMutArray_;
     std::shared_ptr<ContactModel> contactModel_;
-    std::vector<std::shared_ptr<FlightCouponModel>> redPecket_;
-    long redPecketTotalCount_ = 0;
-    std::vector<bool> redPacketStatesArray_;
-    std::vector<std::string> usedRedPacket_;
-    std::vector<std::shared_ptr<RedPacketOrderModel>> usedRedPackMutArr_;
-    std::vector<std::shared_ptr<TRGbsPlaneCouponBean>> usedCouponMutArr_;
-    long orignalVIPScore_ = 0;
-    std::string usedVIPScore_;
-    std::string scoreToMoney_;
     std::weak_ptr<pf::Label> scoreToMoneyLabel_;
-    std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel_, emplayerCutModel_;
+    std::shared_ptr<FlightEmplayerFullCutModel> emplayerCutModel_;
     std::vector<std::shared_ptr<FlightEmplayerFullCutModel>> emplayerBenefitsArray_;
     bool isEmployeeMember_ = false;
-    bool isYiWaiXian_ = false;
     bool isUnfoldReimbursed_ = false;
-    long totalPrices_ = 0;
     long type_ = 0;
     std::shared_ptr<TRInsureProductModel> insureProductModel_;
     DeliveryModel deliveryModel_;
 
     bool isOpenYouHuiQuanYi_ = false;
-    bool shouldRemainSwitchOn_ = false;
-    bool shouldRedPacketSwichOn_ = false;
-    std::string vipScore_;
-    long usedRedPackAmount_ = 0;
-    long emplayerMemberCutMoney_ = 0;
-    long orangePricePassYouHuiQ_ = 0;
-    std::string totalPrice_;
     std::vector<std::string> moneyTitleArray_, moneyContentArray_;
     bool isCellRegist_ = false;
     bool hasShownInfo_ = false;
     int currentInfo_ = 0;
-    std::optional<pf::Value> lastOrderRequest_;
 
     std::shared_ptr<pf::TableView> myTableView_;
     std::shared_ptr<pf::View> orderBar_;

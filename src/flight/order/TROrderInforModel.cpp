@@ -1,5 +1,3 @@
 #include "flight/order/TROrderInforModel.h"
 
-#include <cstdlib>
-
-bool TROrderInforModel::hasAmount() const { return std::strtod(totalAmount.c_str(), nullptr) > 0; }
+bool TROrderInforModel::hasAmount() const { return pf::Value(totalAmount).toDouble() > 0; }

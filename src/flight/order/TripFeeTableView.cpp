@@ -1,5 +1,6 @@
 #include "flight/order/TripFeeTableView.h"
 
+#include "core/GlobalUtils+Lookups.h"
 #include "core/booking/TravellerModel.h"
 #include "core/SharedSelf.h"
 #include "platform/lists/TableViewCell.h"
@@ -112,7 +113,7 @@ std::shared_ptr<pf::TableViewCell> TripFeeTableView::cellForRowAtIndexPath(pf::T
             content->addSubview(tripFeeColumn({left, 0, 2 * w / 3, 30}, adult ? name : name + "(儿童)", style_.textColor, 14));
             std::string cert;
             if (traveller && !traveller->certType.empty()) {
-                cert = style_.certName(traveller->certType) + ": " + traveller->certNo;
+                cert = GlobalUtils::certNameWithCertType(traveller->certType) + ": " + traveller->certNo;
             }
             const pf::Color certColor = style_.captionAsOwnLabel ? style_.textColor : pf::Color::white(0.4);
             content->addSubview(tripFeeColumn({left, 30, 2 * w / 3 + style_.certWiden, 30}, cert, certColor, 13));

@@ -6,8 +6,11 @@
 #include "base/Routes.h"
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
+#include "core/orders/PCMFlightOrderModel.h"
+#include "core/orders/PCMNWE+Orders.h"
 #include "core/SharedSelf.h"
 #include "flight/TRPaySuccessViewController.h"
+#include "flight/order/FlightOrderPricing.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "flight/pay/InlandTickeInfoHeaderView.h"
 #include "flight/pay/InlandTicketDetailInfo.h"
@@ -32,21 +35,11 @@ namespace {
 
 long flightPayTextInt(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
-bool flightPayIs51Book(const std::shared_ptr<NewFlightModel>& flight) {
-    return flight && flight->channel_Type == "51BOOK";
-}
-
 }  // namespace
 
 InlandConfirmOrderViewController::InlandConfirmOrderViewController() = default;
 
 InlandConfirmOrderViewController::~InlandConfirmOrderViewController() = default;
-
-std::vector<std::string> InlandConfirmOrderViewController::payKinds() const {
-    std::vector<std::string> names;
-    for (const auto& kind : payKinds_) names.push_back(kind.name);
-    return names;
-}
 
 std::weak_ptr<InlandConfirmOrderViewController> InlandConfirmOrderViewController::weakPage() {
     return weakSelf(this);
@@ -87,6 +80,13 @@ void InlandConfirmOrderViewController::viewDidLoad() {
     pay.confirmed = [weak](const PaymentFlow::Paid& paid) {
         if (auto page = weak.lock()) page->openSuccessPage(paid.points);
     };
+    pay.askPaid = [weak](std::function<void(bool)> answer) {
+        auto page = weak.lock();
+        return PCMNWE::flightOrderInfoWithOorderNum(page ? page->orderNum : "", [answer](const ServiceReply& reply) {
+            auto order = reply.accepted() ? reply.record<PCMFlightOrderModel>() : nullptr;
+            answer(order && order->isPaid());
+        });
+    };
     payment_ = std::make_shared<PaymentFlow>(*this, std::move(pay));
     payKinds_ = PaymentFlow::kinds();
     payment_->loadBalance();
@@ -107,63 +107,64 @@ void InlandConfirmOrderViewController::viewWillDisappear(bool animated) {
     if (payment_) payment_->setListening(false);
 }
 
-void InlandConfirmOrderViewController::loadHeadTableView() {
-    feeTitles_.clear();
-    feeContents_.clear();
-    auto add = [this](const std::string& title, const std::string& content) {
-        feeTitles_.push_back(title);
-        feeContents_.push_back(content);
+InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::feeLines() const {
+    if (pushFromPCM) return {headTitleArray, headContentArray};
+    FeeLines lines;
+    auto add = [&lines](const std::string& title, const std::string& content) {
+        lines.titles.push_back(title);
+        lines.contents.push_back(content);
     };
-    if (pushFromPCM) {
-        feeTitles_ = headTitleArray;
-        feeContents_ = headContentArray;
-    } else {
-        const unsigned long adults = adultArray.size();
-        const unsigned long children = childrenArray.size();
-        auto fare = [](const std::shared_ptr<ProductOffersModel>& product, bool adult) {
-            if (!product) return 0.0;
-            if (adult) return product->adultFare ? product->adultFare->farePrice : 0.0;
-            return product->childFare ? product->childFare->farePrice : 0.0;
-        };
-        add("成人票", pf::format("￥%.0f * %lu", fare(oneProduct, true), adults));
-        if (children > 0) add("儿童票", pf::format("￥%.0f * %lu", fare(oneProduct, false), children));
-        if (isRoundTrip) {
-            add("成人票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct, true), adults));
-            if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct, false), children));
-        }
-        double taxes = 0;
-        if (oneProduct && oneProduct->adultFare) {
-            taxes = oneProduct->adultFare->airportTax + oneProduct->adultFare->fuelSurcharge;
-        }
-        add("民航发展基金", pf::format("￥%lu * %lu", (unsigned long)std::trunc(taxes), isRoundTrip ? adults * 2 : adults));
-        if (!yiWaiXianStr.empty()) {
-            const unsigned long travellers = adults + children;
-            unsigned long count = 0;
-            if (!isRoundTrip) {
-                if (!flightPayIs51Book(oneSegmentModel)) count = travellers;
-            } else {
-                const int booked = int(flightPayIs51Book(oneSegmentModel)) + int(flightPayIs51Book(roundSegmentModel));
-                count = booked == 0 ? travellers * 2 : booked == 1 ? travellers : 0;
-            }
-            if (count > 0) add("意外险", pf::format("￥%d * %lu", 30, count));
-        }
-        if (!usedRedPackMutArr.empty() && usedRedPackMutArr.back() &&
-            flightPayTextInt(usedRedPackMutArr.back()->quotAmount) >= 1) {
-            add("代金券", "-￥" + usedRedPackMutArr.back()->quotAmount);
-        }
-        const long points = flightPayTextInt(vipScreStr);
-        if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
-        if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
+    const unsigned long adults = adultArray.size();
+    const unsigned long children = childrenArray.size();
+    auto fare = [](const std::shared_ptr<ProductOffersModel>& product, bool adult) {
+        if (!product) return 0.0;
+        if (adult) return product->adultFare ? product->adultFare->farePrice : 0.0;
+        return product->childFare ? product->childFare->farePrice : 0.0;
+    };
+    add("成人票", pf::format("￥%.0f * %lu", fare(oneProduct, true), adults));
+    if (children > 0) add("儿童票", pf::format("￥%.0f * %lu", fare(oneProduct, false), children));
+    if (isRoundTrip) {
+        add("成人票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct, true), adults));
+        if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct, false), children));
     }
+    double taxes = 0;
+    if (oneProduct && oneProduct->adultFare) {
+        taxes = oneProduct->adultFare->airportTax + oneProduct->adultFare->fuelSurcharge;
+    }
+    add("民航发展基金", pf::format("￥%lu * %lu", (unsigned long)std::trunc(taxes), isRoundTrip ? adults * 2 : adults));
+    if (!yiWaiXianStr.empty()) {
+        const unsigned long travellers = adults + children;
+        unsigned long count = 0;
+        if (!isRoundTrip) {
+            if (!FlightOrderPricing::isOutsideSupplied(oneSegmentModel)) count = travellers;
+        } else {
+            const int booked = int(FlightOrderPricing::isOutsideSupplied(oneSegmentModel)) +
+                               int(FlightOrderPricing::isOutsideSupplied(roundSegmentModel));
+            count = booked == 0 ? travellers * 2 : booked == 1 ? travellers : 0;
+        }
+        if (count > 0) add("意外险", pf::format("￥%d * %lu", 30, count));
+    }
+    if (!usedRedPackMutArr.empty() && usedRedPackMutArr.back() &&
+        flightPayTextInt(usedRedPackMutArr.back()->quotAmount) >= 1) {
+        add("代金券", "-￥" + usedRedPackMutArr.back()->quotAmount);
+    }
+    const long points = flightPayTextInt(vipScreStr);
+    if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
+    if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
+    return lines;
+}
+
+void InlandConfirmOrderViewController::loadHeadTableView() {
+    const FeeLines lines = feeLines();
     const double width = pf::Screen::main().bounds().size.width;
     ticketInfoHeaderView_ = std::make_shared<InlandTickeInfoHeaderView>(pf::Rect{0, 0, width, InlandTickeInfoHeaderView::kHeight});
-    ticketInfoHeaderView_->titleArrayHeader = feeTitles_;
-    ticketInfoHeaderView_->contentArrayHeader = feeContents_;
+    ticketInfoHeaderView_->titleArrayHeader = lines.titles;
+    ticketInfoHeaderView_->contentArrayHeader = lines.contents;
     ticketInfoHeaderView_->adultArrayM = adultArray;
     ticketInfoHeaderView_->childArrayM = childrenArray;
     ticketInfoHeaderView_->roundTrip = isRoundTrip;
     ticketInfoHeaderView_->contactPhone = contactPhoneNum;
-    ticketInfoHeaderView_->fCount = long(feeTitles_.size());
+    ticketInfoHeaderView_->fCount = long(lines.titles.size());
     ticketInfoHeaderView_->sCount = long(adultArray.size() + childrenArray.size());
     ticketInfoHeaderView_->createTableView();
 }

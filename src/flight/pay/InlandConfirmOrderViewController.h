@@ -81,27 +81,19 @@ public:
     long type = 0;
     std::weak_ptr<InlandConfirmOrderViewControllerDelegate> delegate;
 
-    // ---- State ----
-    // The payment ways in the order shown; the first is the chosen one.
-    std::vector<std::string> payKinds() const;
-    long selectPayType() const { return selectPayType_; }
-    bool changePayStyle() const { return changePayStyle_; }
-    bool showHeaderView() const { return showHeaderView_; }
-    bool paySuccess() const { return paySuccess_; }
-    const std::vector<std::string>& feeTitles() const { return feeTitles_; }
-    const std::vector<std::string>& feeContents() const { return feeContents_; }
-    const std::shared_ptr<InlandTickeInfoHeaderView>& ticketInfoHeaderView() const { return ticketInfoHeaderView_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
+    // The fee detail's lines from the facts above, in order: the fares per passenger kind and leg,
+    // the fund, the insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the
+    // points from 500, the staff cut above 0; the caller's own lines when pushFromPCM.
+    struct FeeLines {
+        std::vector<std::string> titles, contents;
+    };
+    FeeLines feeLines() const;
 
     // ---- Life cycle ----
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // ---- Steps ----
-    void loadHeadTableView();
-    void payClick();
-    void backClick();
 
     // ---- Table ----
     long numberOfSectionsInTableView(pf::TableView& table) override;
@@ -117,6 +109,9 @@ public:
     std::string typeName() const override { return "InlandConfirmOrderViewController"; }
 
 private:
+    void loadHeadTableView();
+    void payClick();
+    void backClick();
     std::weak_ptr<InlandConfirmOrderViewController> weakPage();
     void openSuccessPage(const std::string& points);
     double rowScale() const;
@@ -127,7 +122,6 @@ private:
     bool changePayStyle_ = false;
     bool showHeaderView_ = false;
     bool paySuccess_ = false;
-    std::vector<std::string> feeTitles_, feeContents_;
     std::shared_ptr<InlandTickeInfoHeaderView> ticketInfoHeaderView_;
     std::shared_ptr<pf::TableView> tableView_;
 };

@@ -1,14 +1,12 @@
 #include "flight/pay/InlandTickeInfoHeaderView.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 TripFeeTableView::Style payHeaderFeeStyle() {
     TripFeeTableView::Style style;
     style.passengerCaption = "登机人:";
-    style.certName = &InlandTickeInfoHeaderView::certNameWithCertType;
     return style;
 }
 
@@ -22,10 +20,4 @@ void InlandTickeInfoHeaderView::setHeight(double value) { height_ = std::max(val
 void InlandTickeInfoHeaderView::createTableView() {
     height_ = kHeight;
     buildTable(height_ - 20);
-}
-
-std::string InlandTickeInfoHeaderView::certNameWithCertType(const std::string& type) {
-    static const char* const kNames[] = {"身份证", "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他"};
-    const long code = std::strtol(type.c_str(), nullptr, 10);
-    return code >= 1 && code <= 7 ? kNames[code - 1] : "";
 }

@@ -18,9 +18,6 @@ public:
     void setHeight(double value);
     void createTableView();
 
-    // "身份证" (1), "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他" (7); else "".
-    static std::string certNameWithCertType(const std::string& type);
-
     std::string typeName() const override { return "InlandTickeInfoHeaderView"; }
 
 private:

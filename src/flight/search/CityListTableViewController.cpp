@@ -446,6 +446,7 @@ void CityListTableViewController::cityGroupCellDidSelectCity(const std::shared_p
     auto keep = sharedSelf(this);
     if (!isMyLocation(*city)) addToHistory(city);
     if (auto d = delegate.lock()) d->cityListViewControllerRefreshDataWithSelectedAirPortModel(city, isDepart);
+    if (onPick) onPick(city, isDepart);
     if (auto nav = navigationController()) nav->popViewController(true);
 }
 

@@ -33,6 +33,7 @@
 //
 // Replies are stored whatever becomes of the picker: a reply that arrives after it was closed
 // still writes the archives (the requests are made outside the screen's request scope).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ public:
 
     // Set by the caller before the push.
     std::weak_ptr<CityListTableViewConDelegate> delegate;
+    // Told of a pick after the delegate, for callers that are no delegate (the pick route).
+    std::function<void(const std::shared_ptr<AirPortApbeanlistModel>& model, bool isDepart)> onPick;
     bool isDepart = false;
     bool isInland = false;
     bool isFromHotel = false;

@@ -1,8 +1,7 @@
 #include "flight/search/NewFlightModel.h"
 
-#include <cstdlib>
-
 #include "core/ServiceReply.h"
+#include "flight/list/FlightRowNotifications.h"
 #include "platform/foundation/Strings.h"
 
 namespace {
@@ -11,7 +10,7 @@ bool isFirstOrBusinessCabin(const NewCabinModel& cabin) {
     return cabin.cabinText == "头等舱" || cabin.cabinText == "商务舱";
 }
 
-float adultPriceOf(const NewCabinModel& cabin) { return std::strtof(cabin.adultTicketPrice.c_str(), nullptr); }
+float adultPriceOf(const NewCabinModel& cabin) { return FlightRowNotifications::floatOf(cabin.adultTicketPrice); }
 
 }  // namespace
 

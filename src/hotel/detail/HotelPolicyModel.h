@@ -60,6 +60,6 @@ public:
     bool paysAtHotel() const { return guaranteeType.empty() || guaranteeType == "0"; }
     bool isPrepay() const { return guaranteeType == "2" || guaranteeType == "3"; }
     bool isWelfare() const { return welfareRoomYN == "Y"; }
-    // The integer value of `avgAmount` (fraction dropped, 0 when absent).
+    // The integer value of `avgAmount` (fraction dropped; 0 when absent or not a finite number).
     int64_t price() const;
 };

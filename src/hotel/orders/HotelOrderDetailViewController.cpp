@@ -549,6 +549,7 @@ void HotelOrderDetailViewController::payBtn_click() {
     auto dayOf = [](const std::string& time) { return pf::replaceAll(backdateWithRange(0, time), "/", "-"); };
     auto screen = std::make_shared<HotelNewPayViewController>();
     screen->setHotelName(summary.hotelName);
+    screen->setHotelCode(listMode_ && listMode_->hotelbean ? listMode_->hotelbean->hotelCode : "");
     screen->setOrderNum(pf::replaceAll(summary.serialId, "TH", ""));
     screen->setGetScore(dMode_->getScore);
     screen->setProdType("2");

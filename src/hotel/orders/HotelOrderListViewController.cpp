@@ -257,6 +257,7 @@ void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>&
     const long rooms = std::max(1L, long(pf::Value(hotel->numofRooms).toInt()));
     auto screen = std::make_shared<HotelNewPayViewController>();
     screen->setHotelName(hotel->hotelName);
+    screen->setHotelCode(hotel->hotelCode);
     screen->setOrderNum(pf::replaceAll(item->orderNum, "TH", ""));
     screen->setGetScore(hotel->getScore);
     screen->setProdType("2");

@@ -98,4 +98,6 @@ public:
     // 21 "退款中", 22 "已退款"; "" for any other.
     static std::string orderStatusText(const std::string& code);
     std::string orderStatusText() const { return orderStatusText(orderStatus); }
+    // The service reports the order paid: "已支付" (2).
+    bool isPaid() const { return orderStatus == "2"; }
 };

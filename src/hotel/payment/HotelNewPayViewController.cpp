@@ -9,6 +9,7 @@
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
+#include "hotel/orders/HotelSimilarCityModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/payment/BankTypeViewController.h"
 #include "hotel/payment/CreditPayTableViewCell.h"
@@ -53,6 +54,7 @@ std::weak_ptr<HotelNewPayViewController> HotelNewPayViewController::weakSelf() {
 std::shared_ptr<HotelNewPayViewController> HotelNewPayViewController::fromParameters(const pf::Value& params) {
     auto screen = std::make_shared<HotelNewPayViewController>();
     screen->setHotelName(params["hotelName"].toString());
+    screen->setHotelCode(params["hotelCode"].toString());
     screen->setOrderNum(params["orderNum"].toString());
     screen->setGetScore(params["getScore"].toString());
     screen->setProdType(params["prodType"].toString());
@@ -92,6 +94,12 @@ void HotelNewPayViewController::viewDidLoad() {
         return !viaKeypad || prodType == "2" ? "TH" + number : number;
     };
     pay.problemText = kPaymentProblem;
+    pay.askPaid = [hotelCode = hotelCode_, orderNum = "TH" + orderNum_](std::function<void(bool)> answer) {
+        return PCMNWE::hotelDWithMemberId(hotelCode, orderNum, "", [answer](const ServiceReply& reply) {
+            auto order = reply.accepted() ? HotelSimilarCityModel::orderSummary(reply.data["stayInfoEntity"]) : nullptr;
+            answer(order && order->isPaid());
+        });
+    };
     std::weak_ptr<HotelNewPayViewController> weak = self;
     pay.confirmed = [weak, prodType = prodType_](const PaymentFlow::Paid& paid) {
         auto screen = weak.lock();

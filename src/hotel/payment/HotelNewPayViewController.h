@@ -23,6 +23,9 @@
 //     ("密码输入错误" with the error icon after a wrong one, "找回密码" from its find-password key);
 //     password-free: at once. The debit ("wallet/addConsume" {memberId, totalMoney, consumeOrder
 //     "TH…", consumeWay}) goes behind "支付中...", and counts as paid only on "1000".
+// Alipay's "9000" and WeChat's "WXTYPESuccess" are confirmed by the order's own request
+// ("hotelOfHte/searchOrder" for "TH" + the order number and the hotel code): paid only when the
+// order is "已支付" (2), otherwise "支付结果确认中，请稍后在订单中查看".
 // A failed or refused order request or debit: "您的支付好像出现了问题，请重新支付". Paid: "提示" /
 // "支付成功" / "确定", then the payment-success page (reserve type 2, the order "TH…", the
 // total, the cash part, the check-out date).
@@ -77,6 +80,8 @@ public:
     void setOrderNum(const std::string& v) { orderNum_ = v; }
     void setProdType(const std::string& v) { prodType_ = v; }
     void setHotelName(const std::string& v) { hotelName_ = v; }
+    // The hotel's code: the order's own request ("hotelOfHte/searchOrder") names it.
+    void setHotelCode(const std::string& v) { hotelCode_ = v; }
     void setRoomName(const std::string& v) { roomName_ = v; }
     void setRoomType(const std::string& v) { roomType_ = v; }
     void setInDate(const std::string& v) { inDate_ = v; }
@@ -172,7 +177,7 @@ private:
     double payButtonRowHeight() const;
     std::weak_ptr<HotelNewPayViewController> weakSelf();
 
-    std::string orderNum_, prodType_, hotelName_, roomName_, roomType_, inDate_, outDate_, getScore_;
+    std::string orderNum_, prodType_, hotelName_, hotelCode_, roomName_, roomType_, inDate_, outDate_, getScore_;
     long roomNum_ = 0, nights_ = 0, roomPrice_ = 0, travellCardPrice_ = 0, redPacketPrice_ = 0;
     bool isCreditOrder_ = false;
     pf::Value orderDict_ = pf::Value::makeDict();

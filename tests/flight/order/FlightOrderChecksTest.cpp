@@ -4,10 +4,13 @@
 #include "account/ZCTradeView.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
+#include "common_info/AddContactViewController.h"
+#include "common_info/AddTravellerViewController.h"
 #include "flight/order/FlightDetailMessageView.h"
 #include "flight/order/FligtRedPacketCell.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -20,28 +23,27 @@ protected:
         const auto events = pf::Analytics::shared().events();
         return size_t(std::count(events.begin(), events.end(), Form::kSubmitEvent));
     }
-    void order() {
-        ASSERT_TRUE(d.tap("预订")) << d.lastError();
-        d.pump(0.5);
-    }
-    // A form with one adult and a contact whose points (applied with the switch) leave `total`.
+    // A form with one adult and the contact whose points (applied with the switch) leave `total`.
     void formWithPoints(long balance, const std::string& fare) {
         quietStartup();
         service.reply(kPointsPath, okReply(R"({"usable_score":")" + std::to_string(balance) + R"("})"));
         open(flight("", fare, "0", "0"));
-        form->unfoldAccidentInsuranceInfo();
-        form->setContactModel(contact());
-        choose({traveller("A", "1")});
-        ASSERT_TRUE(d.tap("offersFold"));
-        d.pump(0);
-        auto sw = labelIn<pf::Switch>(cell(form->pointsSection(), 0), Form::kPointsSwitchTag);
-        ASSERT_TRUE(d.tapView(sw));
-        d.pump(0);
+        insuranceOff();
+        ASSERT_TRUE(choose({traveller("A", "1")}));
+        unfoldOffers();
+        pointsSwitch();
+    }
+    // Back to the list for the next case of a table, with nothing counted.
+    void nextCase() {
+        pf::Analytics::shared().reset();
+        service.clearRequests();
+        nav->popViewController(false);
+        d.pump(1);
     }
     static void setPassword() { GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456")); }
-    void enter(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError();
-        d.pump(0.5);
+    std::string pointsField() {
+        auto field = revealed<pf::TextField>(Form::kPointsPlaceholder);
+        return field ? field->text() : "";
     }
 };
 
@@ -49,25 +51,31 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
     struct Case {
         std::string name;
         std::vector<std::shared_ptr<TravellerModel>> people;
-        bool withContact;
+        std::string contacts;  // the member's contacts: the first is the form's
         std::string message, button;
     };
+    const std::string wang = R"([{"id":"C1","msurname":"王五","mmobile":"13800138000"}])";
     const std::vector<Case> cases = {
-        {"only children, no contact", {traveller("C", "2")}, false, Form::kChildAlone, "确认"},
-        {"nobody", {}, true, Form::kNoPassenger, "确认"},
-        {"no contact", {traveller("A", "1")}, false, Form::kNoContact, "确认"},
-        {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, true, Form::kDuplicate, "确认"},
-        {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, true, Form::kDuplicate,
+        {"only children, no contact", {traveller("C", "2")}, "[]", Form::kChildAlone, "确认"},
+        {"a child of no type alone", {traveller("C", "")}, wang, Form::kChildAlone, "确认"},
+        {"nobody", {}, wang, Form::kNoPassenger, "确认"},
+        {"no contact", {traveller("A", "1")}, "[]", Form::kNoContact, "确认"},
+        {"a contact without a mobile", {traveller("A", "1")}, R"([{"id":"C1","msurname":"王五","mmobile":""}])",
+         Form::kNoContact, "确认"},
+        {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, wang, Form::kDuplicate, "确认"},
+        {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, wang, Form::kDuplicate,
          "确认"},
-        {"two children twice", {traveller("A", "1"), traveller("C", "2", "T2"), traveller("D", "2", "T2")}, true,
+        {"two children twice", {traveller("A", "1"), traveller("C", "2", "T2"), traveller("D", "2", "T2")}, wang,
          Form::kDuplicate, "确认"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         quietStartup();
+        service.reply("commonContact/search", okReply(c.contacts));
         open();
-        if (c.withContact) form->setContactModel(contact());
-        choose(c.people);
+        if (!c.people.empty()) {
+            ASSERT_TRUE(choose(c.people));
+        }
         order();
         const Front alert = frontAlert();
         EXPECT_EQ(alert.title, "提示");
@@ -75,9 +83,25 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
         EXPECT_EQ(alert.buttons, std::vector<std::string>{c.button});
         press(c.button);
         EXPECT_EQ(submissions(), 0u);
-        EXPECT_FALSE(form->lastOrderRequest());
+        EXPECT_FALSE(sentOrder());
         nav->popViewController(false);
         d.pump(1);
+    }
+}
+
+TEST_F(FlightOrderChecks, TravellersOfNoTypeCountAsChildren) {
+    quietStartup();
+    open();
+    ASSERT_TRUE(choose({traveller("A", "1"), traveller("B", ""), traveller("C", "0"), traveller("D", "ADULT")}));
+    ASSERT_TRUE(reveal("成人1人,儿童3人"));
+    order();
+    ASSERT_TRUE(sentOrder());
+    const pf::Value sent = sentOrder()->fields;
+    EXPECT_EQ(sent["adultNum"].toString(), "1");
+    EXPECT_EQ(sent["childrenNum"].toString(), "3");
+    EXPECT_EQ(sent["poiList[0].passenger[0].passengerName"].toString(), "A");
+    for (const char* child : {"passenger[1]", "passenger[2]", "passenger[3]"}) {
+        EXPECT_EQ(sent[std::string("poiList[0].") + child + ".passagerType"].toString(), "CHILD") << child;
     }
 }
 
@@ -85,33 +109,48 @@ TEST_F(FlightOrderChecks, TwoDifferentLoggedOutAdultsPassAndFewPointsGoStraightT
     logOut();
     quietStartup();
     open();
-    form->setContactModel(contact("13800138000", ""));
-    choose({traveller("A", "1"), traveller("B", "1")});
+    // Logged out, the traveller form and the contact form take the entries.
+    for (const auto& [name, number] : std::vector<std::pair<std::string, std::string>>{
+             {"张三", "110101199003074514"}, {"李四", "110101198505121232"}}) {
+        tapOnForm("选择乘机人", 1);
+        ASSERT_TRUE(d.typeInto("请输入与证件一致的姓名", name)) << d.lastError() << d.describe();
+        ASSERT_TRUE(d.pressReturn());
+        ASSERT_TRUE(d.typeInto("请输入证件号码", number)) << d.lastError();
+        ASSERT_TRUE(d.pressReturn());
+        ASSERT_TRUE(d.tap(AddTravellerViewController::kSaveTitle)) << d.lastError();
+        d.pump(1);
+        ASSERT_EQ(nav->topViewController(), form) << d.describe();
+    }
+    tapOnForm("联系方式:", 1);
+    ASSERT_TRUE(d.typeInto(AddContactViewController::kNamePlaceholder, "王五")) << d.lastError() << d.describe();
+    ASSERT_TRUE(d.pressReturn());
+    ASSERT_TRUE(d.typeInto(AddContactViewController::kMobilePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.pressReturn());
+    ASSERT_TRUE(d.tap(AddContactViewController::kSaveTitle)) << d.lastError();
+    d.pump(1);
+    ASSERT_EQ(nav->topViewController(), form) << d.describe();
+    ASSERT_TRUE(reveal("成人2人,儿童0人"));
     order();
     EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
     EXPECT_EQ(submissions(), 1u);
-    ASSERT_TRUE(form->lastOrderRequest());
-    EXPECT_EQ((*form->lastOrderRequest())["couponAmount"].toString(), "0");
-    EXPECT_EQ((*form->lastOrderRequest())["couponCode"].toString(), "");
-    EXPECT_EQ((*form->lastOrderRequest())["waitPayAmount"].toString(), "2721");
+    ASSERT_TRUE(sentOrder());
+    EXPECT_EQ(sentOrder()->fields["couponAmount"].toString(), "0");
+    EXPECT_EQ(sentOrder()->fields["couponCode"].toString(), "");
+    EXPECT_EQ(sentOrder()->fields["contactMobile"].toString(), "13800138000");
+    EXPECT_EQ(sentOrder()->fields["waitPayAmount"].toString(), "2721");
 }
 
 TEST_F(FlightOrderChecks, ACouponAboveTheFareMakesTheTotalNegativeAndIsRefused) {
     quietStartup();
     service.reply("coupon/couponlist.json",
-                  okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"discount":"5000"}}}])"));
+                  okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"大红包","discount":"5000"}}}])"));
     open();
-    form->setContactModel(contact());
-    choose({traveller("A", "1")});
-    ASSERT_TRUE(d.tap("offersFold"));
-    d.pump(0);
-    auto sw = labelIn<pf::Switch>(cell(form->couponSection(), 0), Form::kCouponSwitchTag);
-    ASSERT_TRUE(d.tapView(sw));
-    d.pump(0);
-    auto coupon = std::dynamic_pointer_cast<FligtRedPacketCell>(cell(form->couponSection(), 1));
+    ASSERT_TRUE(choose({traveller("A", "1")}));
+    unfoldOffers();
+    couponSwitch();
+    auto coupon = holderOf<FligtRedPacketCell>("大红包  (直减5000元)");
     ASSERT_TRUE(coupon);
-    ASSERT_TRUE(d.tapView(coupon->useBtn()));
-    d.pump(0);
+    ASSERT_TRUE(tapInRow(coupon->useBtn()));
     EXPECT_EQ(total(), "¥-3640");
     order();
     EXPECT_EQ(frontAlert().message, Form::kNegativePrice);
@@ -119,9 +158,35 @@ TEST_F(FlightOrderChecks, ACouponAboveTheFareMakesTheTotalNegativeAndIsRefused) 
     EXPECT_EQ(submissions(), 0u);
 }
 
+// Points applied against the 500-point password threshold: 499 typed go to the order with no
+// prompt (in 500s they are none), 500 and 501 (500 applied) need a password set first.
+TEST_F(FlightOrderChecks, PointsFromFiveHundredNeedAPassword) {
+    for (const auto& [typed, needed] :
+         std::vector<std::pair<std::string, bool>>{{"499", false}, {"500", true}, {"501", true}}) {
+        SCOPED_TRACE(typed);
+        formWithPoints(100000, "1000");
+        enterPoints(typed);
+        order();
+        if (needed) {
+            const Front alert = frontAlert();
+            EXPECT_EQ(alert.message, Form::kSetPasswordQuestion);
+            EXPECT_EQ(alert.buttons, (std::vector<std::string>{"取消", "去设置"}));
+            EXPECT_EQ(submissions(), 0u);
+            press("取消");
+        } else {
+            EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
+            EXPECT_FALSE(harness::PayKeypad(d).up());
+            EXPECT_EQ(submissions(), 1u);
+            ASSERT_TRUE(sentOrder());
+            EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "0");
+        }
+        nextCase();
+    }
+}
+
 TEST_F(FlightOrderChecks, FiveHundredPointsWithoutAPasswordAskToSetOne) {
     formWithPoints(500, "1000");
-    ASSERT_EQ(form->vipScore(), "500");
+    ASSERT_EQ(pointsField(), "500");
     order();
     const Front alert = frontAlert();
     EXPECT_EQ(alert.message, Form::kSetPasswordQuestion);
@@ -133,31 +198,34 @@ TEST_F(FlightOrderChecks, FiveHundredPointsWithoutAPasswordAskToSetOne) {
 }
 
 TEST_F(FlightOrderChecks, KeypadFromOneHundredThousandFiveHundredPoints) {
-    for (const auto& [balance, keypad] : std::vector<std::pair<long, bool>>{{100499, false}, {100500, true}}) {
+    for (const auto& [balance, keypad] :
+         std::vector<std::pair<long, bool>>{{100499, false}, {100500, true}, {100501, true}}) {
         SCOPED_TRACE(balance);
         setPassword();
         formWithPoints(balance, "1000");
-        ASSERT_GT(form->totalPrices(), 0);
+        ASSERT_NE(total(), "¥0");
         order();
-        EXPECT_FALSE(form->messageMonyTipView()) << "no points sheet";
+        EXPECT_FALSE(d.seesContaining("应付积分")) << "no points sheet";
+        harness::PayKeypad pad(d);
         if (!keypad) {
+            EXPECT_FALSE(pad.up());
             EXPECT_EQ(submissions(), 1u);
         } else {
+            ASSERT_TRUE(pad.up());
             EXPECT_EQ(submissions(), 0u);
             // A wrong password: the error notice, the keypad stays.
-            enter("111111");
-            auto notice = ProgressOverlayPCM::currentOverlay();
+            ASSERT_TRUE(pad.type("111111", 0.5));
             EXPECT_TRUE(d.sees(Form::kWrongPassword));
             EXPECT_TRUE(d.sees(ProgressOverlayPCM::kErrorIcon));
             EXPECT_FALSE(d.sees(ProgressOverlayPCM::kSuccessIcon));
             EXPECT_EQ(submissions(), 0u);
             d.pump(2.5);
-            enter("123456");
+            ASSERT_TRUE(pad.type("123456", 0.5));
             EXPECT_EQ(submissions(), 1u);
+            ASSERT_TRUE(sentOrder());
+            EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "100500");
         }
-        pf::Analytics::shared().reset();
-        nav->popViewController(false);
-        d.pump(1);
+        nextCase();
     }
 }
 
@@ -165,20 +233,19 @@ TEST_F(FlightOrderChecks, KeypadFindPasswordOpensTheResetScreen) {
     setPassword();
     formWithPoints(100500, "1000");
     order();
-    enter("111111");  // the keypad offers to find the password after a wrong entry
+    harness::PayKeypad pad(d);
+    ASSERT_TRUE(pad.type("111111", 0.5));  // the keypad offers to find the password after a wrong entry
     d.pump(2.5);
-    ASSERT_TRUE(d.tap("找回密码")) << d.lastError() << d.describe();
-    d.pump(1);
+    ASSERT_TRUE(pad.forgot(1)) << d.describe();
     EXPECT_EQ(nav->topViewController()->title(), "找回密码");
+    EXPECT_EQ(submissions(), 0u);
 }
 
 TEST_F(FlightOrderChecks, PointsPayingEverythingShowTheSheetWhosePayButtonAsksTheKeypadOnce) {
     setPassword();
     formWithPoints(600000, "100");
-    ASSERT_EQ(form->totalPrices(), 0);
+    ASSERT_EQ(total(), "¥0");
     order();
-    ASSERT_TRUE(form->messageMonyTipView());
-    EXPECT_TRUE(form->messageMonyTipView()->window());
     EXPECT_TRUE(d.seesContaining("应付积分:50000"));
     EXPECT_TRUE(d.seesContaining("(抵现金100元)"));
     EXPECT_EQ(submissions(), 0u);
@@ -186,11 +253,13 @@ TEST_F(FlightOrderChecks, PointsPayingEverythingShowTheSheetWhosePayButtonAsksTh
     ASSERT_TRUE(pay);
     ASSERT_TRUE(d.tapView(pay));
     d.pump(0.5);
-    EXPECT_FALSE(form->messageMonyTipView()->window()) << "the sheet is gone";
+    EXPECT_FALSE(d.seesContaining("应付积分")) << "the sheet is gone";
     EXPECT_FALSE(pay->isEnabled()) << "a second tap does nothing";
-    enter("123456");
+    harness::PayKeypad pad(d);
+    ASSERT_TRUE(pad.type("123456", 0.5));
     EXPECT_EQ(submissions(), 1u);
-    EXPECT_EQ((*form->lastOrderRequest())["usePoint"].toString(), "50000");
+    ASSERT_TRUE(sentOrder());
+    EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "50000");
 }
 
 }  // namespace

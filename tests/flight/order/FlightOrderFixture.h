@@ -2,8 +2,9 @@
 // The flight order form against the fake service: a fresh sandbox with the bundle's resources,
 // the main base and the points base (its own path, "/points/") pointed at the fake service, a
 // logged-in member "M100" (unless a test logs out), and a navigation stack whose root is a plain
-// screen standing for the flight list. The flight: 海岛航空 CA1501 PEK→SHA on 2016-05-03, cabin
-// "Y" at 1280.5 (child 640), airport tax 50, no fuel surcharge.
+// screen standing for the flight list. The flight is FlightOrderRecords.h's. The form is used as
+// the member uses it: passengers and contacts are chosen in the real pickers, rows scrolled into
+// view, switches and keys tapped, and what it sends read from the fake service.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,7 +38,10 @@
 #include "platform/ui/Window.h"
 #include "support/FakeService.h"
 #include "support/FrontAlert.h"
+#include "support/PayKeypad.h"
+#include "support/Pickers.h"
 #include "support/Json.h"
+#include "FlightOrderRecords.h"
 
 namespace flightorder_test {
 
@@ -50,41 +54,6 @@ inline pf::Value okReply(const std::string& data = "{}") {
     return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
 }
 inline pf::Value refusedReply() { return json(R"({"result":{"code":"2001","msg":"系统繁忙"}})"); }
-
-// A flight with cabin "Y"; `extra` adds or replaces keys (a JSON object's inside, e.g.
-// R"("channel_Type":"51BOOK")").
-inline std::shared_ptr<NewFlightModel> flight(const std::string& extra = "", const std::string& adult = "1280.5",
-                                              const std::string& child = "640", const std::string& tax = "50") {
-    std::string text = R"({"airlineName":"海岛航空","airlineCode":"CA","flightNo":"CA1501","plantype":"738",)"
-                       R"("departureTime":"2016-05-03 08:00","arriveTime":"2016-05-03 10:15","depState":"首都机场",)"
-                       R"("arrState":"虹桥机场","orgcity":"PEK","destcity":"SHA","isstop":"0","channel_Type":"WQ",)"
-                       R"("fueltax":"0","airporttax":")" +
-                       tax + R"(","childFueltax":"0","childAirporttax":"0","cabins":[{"cabinCode":"Y",)"
-                             R"("adultTicketPrice":")" +
-                       adult + R"(","childTicketprice":")" + child + R"("}])";
-    auto f = NewFlightModel::fromDictionary(json(text + "}"));
-    if (!extra.empty()) f->initWithDictionary(json("{" + extra + "}"));
-    return f;
-}
-inline std::shared_ptr<NewCabinModel> cabinOf(const std::shared_ptr<NewFlightModel>& f) { return f->cabins.front(); }
-
-inline std::shared_ptr<TravellerModel> traveller(const std::string& name, const std::string& type,
-                                                 const std::string& id = "", const std::string& certNo = "") {
-    auto t = std::make_shared<TravellerModel>();
-    t->userName = name;
-    t->type = type;
-    t->id = id;
-    t->certType = "1";
-    t->certNo = certNo.empty() ? "CERT-" + name : certNo;
-    return t;
-}
-inline std::shared_ptr<ContactModel> contact(const std::string& mobile = "13800138000", const std::string& id = "C1") {
-    auto c = std::make_shared<ContactModel>();
-    c->id = id;
-    c->msurname = "王五";
-    c->mmobile = mobile;
-    return c;
-}
 
 using harness::ownFields;
 
@@ -169,11 +138,12 @@ protected:
     }
     static void logOut() { GlobalUtils::deleteMemberInformation(); }
 
-    // Replies to the five start-up requests that carry nothing (overridden per test before open).
+    // Replies to the five start-up requests that carry nothing but the default contact 王五
+    // (overridden per test before open).
     void quietStartup() {
         service.reply("staffWelfare/QueryCouponRules", okReply("[]"));
         service.reply("wqflight/searchPreviousInfo", okReply("{}"));
-        service.reply("commonContact/search", okReply("[]"));
+        service.reply("commonContact/search", okReply(R"([{"id":"C1","msurname":"王五","mmobile":"13800138000"}])"));
         service.reply(kPointsPath, okReply(R"({"usable_score":"0"})"));
         service.reply("coupon/couponlist.json", okReply("[]"));
         // The order itself stays unanswered unless a test scripts it.
@@ -184,6 +154,7 @@ protected:
     std::shared_ptr<Form> open(std::shared_ptr<NewFlightModel> f = nullptr,
                                std::shared_ptr<NewFlightModel> back = nullptr) {
         if (!f) f = flight();
+        held_.clear();
         form = std::make_shared<Form>();
         form->setOneFlightModel(f);
         form->setOneCabinModel(cabinOf(f));
@@ -199,27 +170,112 @@ protected:
         return form;
     }
 
-    // Passengers as the traveller picker hands them over.
-    void choose(const std::vector<std::shared_ptr<TravellerModel>>& people) {
-        form->travellersChosen(people);
-        d.pump(0);
+    // The member's travellers as the traveller picker lists them ("traveler/getAllTravelers").
+    void travellers(const std::vector<std::shared_ptr<TravellerModel>>& people) {
+        pf::Value rows = pf::Value::makeArray();
+        for (const auto& t : people) {
+            pf::Value row = t->toDictionary();
+            row.set("type", t->type);  // an empty type too, as the service may send it
+            rows.push(row);
+        }
+        pf::Value reply = okReply();
+        reply.set("data", rows);
+        service.reply("traveler/getAllTravelers", reply);
     }
-
-    // The cell of a row of the form's table, scrolled into view.
-    std::shared_ptr<pf::TableViewCell> cell(long section, long row) {
-        auto table = form->myTableView();
-        table->scrollToRowAtIndexPath({section, row}, pf::TableViewScrollPosition::Middle, false);
-        d.pump(0);
-        return table->cellForRowAtIndexPath({section, row});
+    // Passengers chosen in the traveller picker ("选择乘机人"): it lists them with those the form
+    // holds, and the rows whose tick must change are tapped before "完成".
+    ::testing::AssertionResult choose(const std::vector<std::shared_ptr<TravellerModel>>& people) {
+        std::vector<std::shared_ptr<TravellerModel>> listed = held_;
+        std::vector<std::string> flips;
+        for (const auto& t : people) {
+            const bool holds = std::any_of(held_.begin(), held_.end(), [&](const auto& h) { return h->userName == t->userName; });
+            if (!holds) {
+                listed.push_back(t);
+                flips.push_back(t->userName);
+            }
+        }
+        for (const auto& h : held_) {
+            const bool kept = std::any_of(people.begin(), people.end(), [&](const auto& t) { return h->userName == t->userName; });
+            if (!kept) flips.push_back(h->userName);
+        }
+        travellers(listed);
+        if (auto r = reveal("选择乘机人"); !r) return r;
+        if (!d.tap("选择乘机人")) return ::testing::AssertionFailure() << d.lastError();
+        d.pump(1);
+        auto chosen = harness::pickTravellers(d, flips);
+        if (chosen) held_ = people;
+        return chosen;
+    }
+    // Scrolls the form's list until a view showing `text` (or with that id) is on screen.
+    ::testing::AssertionResult reveal(const std::string& text) {
+        for (double step : {-200.0, 200.0}) {
+            for (int i = 0; i < 12; ++i) {
+                if (d.sees(text)) return ::testing::AssertionSuccess();
+                d.dragList(0, step, "乘机人");
+                d.pump(0.5);
+            }
+        }
+        if (d.sees(text)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "not on the form: " << text << "\n" << d.describe();
+    }
+    // Reveals and taps.
+    void tapOnForm(const std::string& text, double seconds = 0.5) {
+        ASSERT_TRUE(reveal(text));
+        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
+        d.pump(seconds);
     }
     template <class T>
-    std::shared_ptr<T> labelIn(const std::shared_ptr<pf::TableViewCell>& c, long tag) {
-        return c ? std::dynamic_pointer_cast<T>(c->contentView()->viewWithTag(tag)) : nullptr;
+    std::shared_ptr<T> revealed(const std::string& text) {
+        return reveal(text) ? d.findAs<T>(text) : nullptr;
     }
+    // The view of class T that holds the view showing `text` (a row holding a label).
+    template <class T>
+    std::shared_ptr<T> holderOf(const std::string& text) {
+        if (!reveal(text)) return nullptr;
+        for (auto v = d.find(text); v; v = v->superview()) {
+            if (auto t = std::dynamic_pointer_cast<T>(v)) return t;
+        }
+        return nullptr;
+    }
+    // Taps a view of a row, scrolling the form's list up a little while the view is covered.
+    ::testing::AssertionResult tapInRow(const std::shared_ptr<pf::View>& view) {
+        for (int i = 0; i < 6; ++i) {
+            if (d.tapView(view)) {
+                d.pump(0.5);
+                return ::testing::AssertionSuccess();
+            }
+            d.dragList(0, -100, "乘机人");
+            d.pump(0.5);
+        }
+        return ::testing::AssertionFailure() << d.lastError() << "\n" << d.describe();
+    }
+    // The accident insurance switched off on the form.
+    void insuranceOff() { tapOnForm("insuranceSwitch", 0); }
     // The bottom bar's total ("¥…").
     std::string total() {
-        auto label = std::dynamic_pointer_cast<pf::Label>(form->view()->viewWithTag(Form::kTotalLabelTag));
+        auto label = d.findAs<pf::Label>(Form::kTotalId);
         return label ? label->text() : "";
+    }
+    // The order the form sent, by its own fields.
+    std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(Form::kOrderPath); }
+    // The offers header unfolded, then the points or coupon switch tapped.
+    void unfoldOffers() { tapOnForm("offersFold", 0); }
+    void pointsSwitch() { tapOnForm("pointsSwitch", 0); }
+    void couponSwitch() { tapOnForm("couponSwitch", 0); }
+    // Points typed into the amount row's field and confirmed.
+    void enterPoints(const std::string& text) {
+        ASSERT_TRUE(reveal(Form::kPointsPlaceholder));
+        ASSERT_TRUE(d.clear(Form::kPointsPlaceholder)) << d.lastError() << d.describe();
+        if (!text.empty()) {
+            ASSERT_TRUE(d.typeInto(Form::kPointsPlaceholder, text)) << d.lastError();
+        }
+        ASSERT_TRUE(d.pressReturn()) << d.lastError();
+        d.pump(0);
+    }
+    // "预订".
+    void order() {
+        ASSERT_TRUE(d.tap("预订")) << d.lastError();
+        d.pump(0.5);
     }
 
     void press(const std::string& button) {
@@ -233,6 +289,7 @@ protected:
 
 private:
     std::string savedBundle_;
+    std::vector<std::shared_ptr<TravellerModel>> held_;  // the passengers chosen last
 };
 
 }  // namespace flightorder_test

@@ -12,6 +12,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "widgets/TRFlightPassengerCell.h"
 
 namespace flightorder_test {
 namespace {
@@ -21,7 +22,7 @@ class FlightOrderLeaving : public FlightOrderTest {};
 TEST_F(FlightOrderLeaving, BackAsksBeforeAnOrderAndLeavesAtOnceAfterOne) {
     quietStartup();
     open();
-    form->backHome();
+    ASSERT_TRUE(d.back()) << d.lastError();
     d.pump(0);
     Front alert = frontAlert();
     EXPECT_EQ(alert.title, "");
@@ -29,7 +30,7 @@ TEST_F(FlightOrderLeaving, BackAsksBeforeAnOrderAndLeavesAtOnceAfterOne) {
     EXPECT_EQ(alert.buttons, (std::vector<std::string>{Form::kStay, Form::kLeave}));
     press(Form::kStay);
     EXPECT_EQ(nav->topViewController(), form);
-    form->backHome();
+    ASSERT_TRUE(d.back()) << d.lastError();
     d.pump(0);
     press(Form::kLeave);
     d.pump(1);
@@ -37,7 +38,7 @@ TEST_F(FlightOrderLeaving, BackAsksBeforeAnOrderAndLeavesAtOnceAfterOne) {
 
     open();
     pf::UserDefaults::standard().setString(Form::kOrderNumKey, "F0001");
-    form->backHome();
+    ASSERT_TRUE(d.back()) << d.lastError();
     d.pump(1);
     EXPECT_FALSE(frontAlert().shown);
     EXPECT_EQ(nav->topViewController(), list);
@@ -62,9 +63,10 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
         EXPECT_EQ(alert.title, Form::kIdleTitle);
         EXPECT_EQ(alert.message, Form::kIdleMessage);
         EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
-        EXPECT_FALSE(form->currentTime());
+        d.pump(Form::kIdleSeconds + 1);  // the timer stopped: no second alert under the first
         press("确定");
         d.pump(1);
+        EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
         EXPECT_TRUE(nav->isNavigationBarHidden());
         // The stand-in list is not the flight list: only the form goes.
         EXPECT_EQ(nav->topViewController(), roundTrip ? std::static_pointer_cast<pf::ViewController>(middle)
@@ -109,13 +111,13 @@ TEST_F(FlightOrderLeaving, APickerOpenedAndClosedRestartsTheIdleTime) {
     quietStartup();
     open();
     d.pump(500);
-    tapAndWait("选择乘机人");
+    tapOnForm("选择乘机人", 1);
     ASSERT_NE(nav->topViewController(), form);
-    EXPECT_FALSE(form->currentTime()) << "stopped while hidden";
     d.pump(200);
-    nav->popViewController(false);
+    EXPECT_FALSE(frontAlert().shown) << "stopped while hidden";
+    ASSERT_TRUE(d.back()) << d.lastError();
     d.pump(1);
-    ASSERT_TRUE(form->currentTime());
+    ASSERT_EQ(nav->topViewController(), form);
     d.pump(590);
     EXPECT_FALSE(frontAlert().shown) << "600 s from the return, not from the opening";
     d.pump(15);
@@ -126,23 +128,28 @@ TEST_F(FlightOrderLeaving, DeletedContactEmptiesTheContactRowOnlyWhenItIsTheForm
     quietStartup();
     service.reply("commonContact/search", okReply(R"([{"id":"C1","msurname":"李四","mmobile":"139"}])"));
     open();
-    ASSERT_TRUE(form->contactModel());
+    ASSERT_TRUE(reveal("李四"));
     pf::NotificationCenter::defaultCenter().post(AddContactViewController::kDeleteNotification,
                                                  std::make_shared<std::string>("C2"));
-    EXPECT_TRUE(form->contactModel());
+    d.pump(0);
+    EXPECT_TRUE(d.sees("李四"));
     pf::NotificationCenter::defaultCenter().post(AddContactViewController::kDeleteNotification,
                                                  std::make_shared<std::string>("C1"));
-    EXPECT_FALSE(form->contactModel());
-    auto row = std::dynamic_pointer_cast<TRFlightPassengerCell>(cell(1, 1));
+    d.pump(0);
+    EXPECT_FALSE(d.sees("李四"));
+    auto row = holderOf<TRFlightPassengerCell>("联系方式:");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->nameLabel()->text(), "");
+    ASSERT_TRUE(choose({traveller("A", "1")}));
+    order();
+    EXPECT_EQ(frontAlert().message, Form::kNoContact);
 }
 
 TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
     quietStartup();
     service.replyRaw("flightEngine/getModifyRefundStip", 500, "down");
     open();
-    auto seg = std::dynamic_pointer_cast<NewWriteOrderCell>(cell(0, 0));
+    auto seg = holderOf<NewWriteOrderCell>("海岛航空 CA1501 机型738 05月03日");
     ASSERT_TRUE(seg);
     ASSERT_TRUE(d.tapView(seg->button_rule()));
     d.pump(1);

@@ -1,22 +1,30 @@
-// The flight order form's total and price detail.
+// The flight order form's total and price detail as the member sees them (the rules themselves:
+// FlightOrderPricingTest).
 #include "FlightOrderFixture.h"
 
 #include "widgets/NewFlightPriceDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "widgets/TRFlightPassengerCell.h"
 
 namespace flightorder_test {
 namespace {
 
 class FlightOrderPrice : public FlightOrderTest {
 protected:
-    void insuranceOff() {
-        if (form->isYiWaiXian()) form->unfoldAccidentInsuranceInfo();
-    }
     void staffRule(const std::string& threshold, const std::string& cut) {
         service.reply("staffWelfare/QueryCouponRules",
                       okReply(R"([{"coupontype":"1","couponamount":")" + threshold + R"(","fullsubtract":")" + cut +
                               R"(","couponno":"S1"}])"));
+    }
+    // The price detail's lines as the panel shows them: title, then amount.
+    std::vector<std::pair<std::string, std::string>> detailLines() {
+        std::vector<std::pair<std::string, std::string>> lines;
+        auto panel = d.findAs<NewFlightPriceDetail>(Form::kPriceDetailId);
+        if (!panel) return lines;
+        for (size_t i = 0; i < panel->titleArray().size(); ++i) lines.push_back({panel->titleArray()[i], panel->contentArray()[i]});
+        return lines;
     }
 };
 
@@ -24,22 +32,20 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
     struct Case {
         std::string name;
         std::string adultFare, childFare, tax;
-        bool roundTrip, returnOutside, insurance;
+        bool insurance;
         std::vector<std::string> kinds;  // "1" adult, "2" child
         std::string threshold, cut;      // staff rule, none when empty
-        std::string expected;
-        long staffCut;
+        std::string expected, staffLine;
     };
     const std::vector<Case> cases = {
-        {"one adult, truncated", "1280.5", "640", "50", false, false, false, {"1"}, "", "", "¥1330", 0},
-        {"two adults, truncated once", "1280.5", "640", "50", false, false, false, {"1", "1"}, "", "", "¥2661", 0},
-        {"adult and child, insurance", "1000", "500", "50", false, false, true, {"1", "2"}, "", "", "¥1610", 0},
-        {"staff at the threshold", "950", "0", "50", false, false, false, {"1"}, "1000", "15", "¥985", 15},
-        {"staff below the threshold", "949", "0", "50", false, false, false, {"1"}, "1000", "15", "¥999", 0},
-        {"staff threshold 0", "950", "0", "50", false, false, false, {"1"}, "0", "15", "¥1000", 0},
-        {"staff cut once", "1450", "0", "50", false, false, false, {"1", "1"}, "1000", "15", "¥2985", 15},
-        {"staff looks at the base only", "940", "0", "50", false, false, true, {"1"}, "1000", "15", "¥1020", 0},
-        {"no passenger", "1000", "0", "50", false, false, true, {}, "", "", "¥0", 0},
+        {"one adult, truncated", "1280.5", "640", "50", false, {"1"}, "", "", "¥1330", ""},
+        {"two adults, truncated once", "1280.5", "640", "50", false, {"1", "1"}, "", "", "¥2661", ""},
+        {"adult and child, insurance", "1000", "500", "50", true, {"1", "2"}, "", "", "¥1610", ""},
+        {"staff at the threshold", "950", "0", "50", false, {"1"}, "1000", "15", "¥985", "-￥15"},
+        {"staff below the threshold", "949", "0", "50", false, {"1"}, "1000", "15", "¥999", "-￥0"},
+        {"staff threshold 0", "950", "0", "50", false, {"1"}, "0", "15", "¥1000", "-￥0"},
+        {"staff cut once", "1450", "0", "50", false, {"1", "1"}, "1000", "15", "¥2985", "-￥15"},
+        {"staff looks at the base only", "940", "0", "50", true, {"1"}, "1000", "15", "¥1020", "-￥0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,51 +55,68 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         if (!c.insurance) insuranceOff();
         std::vector<std::shared_ptr<TravellerModel>> people;
         for (size_t i = 0; i < c.kinds.size(); ++i) people.push_back(traveller("P" + std::to_string(i), c.kinds[i]));
-        choose(people);
+        ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
-        EXPECT_EQ(form->emplayerMemberCutMoney(), c.staffCut);
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
+        const auto lines = detailLines();
+        const auto staff = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == "员工特权"; });
+        if (c.staffLine.empty()) {
+            EXPECT_EQ(staff, lines.end());
+        } else {
+            ASSERT_NE(staff, lines.end());
+            EXPECT_EQ(staff->second, c.staffLine);
+        }
         nav->popViewController(false);
         d.pump(1);
     }
 }
 
+TEST_F(FlightOrderPrice, RemovingEveryPassengerLeavesNothingToPay) {
+    quietStartup();
+    open(flight("", "1000", "0", "50"));
+    ASSERT_TRUE(choose({traveller("A", "1")}));
+    ASSERT_EQ(total(), "¥1080");
+    auto row = holderOf<TRFlightPassengerCell>("A");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(d.tapView(row->leftZone()));
+    d.pump(0.5);
+    press("确认");
+    EXPECT_EQ(total(), "¥0");
+}
+
 TEST_F(FlightOrderPrice, RoundTripInsuranceSkipsTheOutsideLeg) {
     quietStartup();
     open(flight("", "1000", "500", "50"), flight(R"("channel_Type":"51BOOK")", "800", "400", "70"));
-    choose({traveller("A", "1"), traveller("B", "1")});
+    ASSERT_TRUE(choose({traveller("A", "1"), traveller("B", "1")}));
     // Adult: return 800 + the outbound taxes 50 again + outbound 1000 + 50 = 1900; two: 3800;
     // insurance on the outbound leg only: 2 × 30.
     EXPECT_EQ(total(), "¥3860");
-    form->moneyTableDetailShow();
-    EXPECT_EQ(form->moneyTitleArray(),
-              (std::vector<std::string>{"成人票", "成人票(返程)", "民航发展基金", "航空意外险"}));
-    EXPECT_EQ(form->moneyContentArray().back(), "￥30 * 2");
-    EXPECT_EQ(form->moneyContentArray()[2], "￥50 * 4");
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(1);
+    EXPECT_EQ(detailLines(), (std::vector<std::pair<std::string, std::string>>{{"成人票", "￥1000 * 2"},
+                                                                             {"成人票(返程)", "￥800 * 2"},
+                                                                             {"民航发展基金", "￥50 * 4"},
+                                                                             {"航空意外险", "￥30 * 2"}}));
 }
 
 TEST_F(FlightOrderPrice, PointsBeyondTheTotalAreCutBackToIt) {
     quietStartup();
     service.reply(kPointsPath, okReply(R"({"usable_score":"60000"})"));
     open(flight("", "50", "0", "50"));
-    choose({traveller("A", "1")});
+    ASSERT_TRUE(choose({traveller("A", "1")}));
     ASSERT_EQ(total(), "¥130") << "100 and 30 of insurance";
-    ASSERT_TRUE(d.tap("offersFold"));
-    d.pump(0);
-    auto sw = labelIn<pf::Switch>(cell(form->pointsSection(), 0), Form::kPointsSwitchTag);
-    ASSERT_TRUE(d.tapView(sw));
-    d.pump(0);
-    ASSERT_EQ(form->vipScore(), "60000") << "the whole balance: 120 yuan of 130";
-    ASSERT_EQ(total(), "¥10");
+    unfoldOffers();
+    pointsSwitch();
+    ASSERT_EQ(total(), "¥10") << "the whole balance: 120 yuan of 130";
+    ASSERT_TRUE(reveal("可抵人民币120元"));
+    EXPECT_EQ(d.findAs<pf::TextField>(Form::kPointsPlaceholder)->text(), "60000");
 
     // The total drops to 100 under 60,000 points: they are cut to 50,000.
-    form->unfoldAccidentInsuranceInfo();
-    EXPECT_EQ(form->vipScore(), "50000");
-    EXPECT_EQ(form->usedVIPScore(), "50000");
-    EXPECT_EQ(form->scoreToMoney(), "可抵人民币100元");
+    insuranceOff();
     EXPECT_EQ(total(), "¥0");
-    choose({});
-    EXPECT_EQ(total(), "¥0");
-    EXPECT_EQ(form->vipScore(), "0") << "no passenger: nothing left for the points";
+    ASSERT_TRUE(reveal("可抵人民币100元"));
+    EXPECT_EQ(d.findAs<pf::TextField>(Form::kPointsPlaceholder)->text(), "50000");
 }
 
 TEST_F(FlightOrderPrice, PriceDetailLines) {
@@ -108,8 +131,8 @@ TEST_F(FlightOrderPrice, PriceDetailLines) {
         {"one way, two adults", false, false, false, {"1", "1"}, {"成人票", "民航发展基金"}, ""},
         {"round trip, adult and child, insurance", true, false, true, {"1", "2"},
          {"成人票", "儿童票", "成人票(返程)", "儿童票(返程)", "民航发展基金", "航空意外险"}, "￥30 * 4"},
-        {"round trip, return outside", true, true, true, {"1", "2"},
-         {"成人票", "儿童票", "成人票(返程)", "儿童票(返程)", "民航发展基金", "航空意外险"}, "￥30 * 2"},
+        {"round trip, return outside", true, true, true, {"1", "1"},
+         {"成人票", "成人票(返程)", "民航发展基金", "航空意外险"}, "￥30 * 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,21 +142,22 @@ TEST_F(FlightOrderPrice, PriceDetailLines) {
         } else {
             open();
         }
-        if (!c.insurance) form->unfoldAccidentInsuranceInfo();
+        if (!c.insurance) insuranceOff();
         std::vector<std::shared_ptr<TravellerModel>> people;
         for (size_t i = 0; i < c.kinds.size(); ++i) people.push_back(traveller("P" + std::to_string(i), c.kinds[i]));
-        choose(people);
+        ASSERT_TRUE(choose(people));
         ASSERT_TRUE(d.tap("明细")) << d.lastError();
         d.pump(1);
-        auto list = form->myflightcell();
-        ASSERT_TRUE(list);
-        EXPECT_EQ(list->titleArray(), c.titles);
-        EXPECT_EQ(list->frame().height(), 44.0 * double(c.titles.size()));
+        auto panel = d.findAs<NewFlightPriceDetail>(Form::kPriceDetailId);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->titleArray(), c.titles);
+        EXPECT_EQ(panel->frame().height(), 44.0 * double(c.titles.size()));
+        for (const auto& title : c.titles) EXPECT_TRUE(d.sees(title)) << title;
         if (!c.insuranceLine.empty()) {
-            EXPECT_EQ(list->contentArray().back(), c.insuranceLine);
+            EXPECT_EQ(panel->contentArray().back(), c.insuranceLine);
         }
         if (!c.roundTrip) {
-            EXPECT_EQ(list->contentArray().front(), "￥1280 * 2") << "fares print without decimals";
+            EXPECT_EQ(panel->contentArray().front(), "￥1280 * 2") << "fares print without decimals";
         }
         nav->popViewController(false);
         d.pump(1);
@@ -144,39 +168,37 @@ TEST_F(FlightOrderPrice, PointsLineFromFiveHundredAndTheDimLayerClosesAtOnce) {
     quietStartup();
     service.reply(kPointsPath, okReply(R"({"usable_score":"100000"})"));
     open();
-    choose({traveller("A", "1")});
-    ASSERT_TRUE(d.tap("offersFold"));
-    d.pump(0);
-    auto sw = labelIn<pf::Switch>(cell(form->pointsSection(), 0), Form::kPointsSwitchTag);
-    ASSERT_TRUE(d.tapView(sw));
-    d.pump(0);
+    ASSERT_TRUE(choose({traveller("A", "1")}));
+    unfoldOffers();
+    pointsSwitch();
     for (const auto& [entered, line] : std::vector<std::pair<std::string, std::string>>{{"1499", "-￥2"}, {"499", ""}}) {
         SCOPED_TRACE(entered);
-        cell(form->pointsSection(), 1);
-        ASSERT_TRUE(d.clear(Form::kPointsPlaceholder)) << d.lastError();
-        ASSERT_TRUE(d.typeInto(Form::kPointsPlaceholder, entered)) << d.lastError();
-        ASSERT_TRUE(d.pressReturn()) << d.lastError();
-        d.pump(0);
-        form->moneyTableDetailShow();
-        const auto& titles = form->moneyTitleArray();
-        const auto at = std::find(titles.begin(), titles.end(), "积分");
+        enterPoints(entered);
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
+        const auto lines = detailLines();
+        const auto at = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == "积分"; });
         if (line.empty()) {
-            EXPECT_EQ(at, titles.end());
+            EXPECT_EQ(at, lines.end());
         } else {
-            ASSERT_NE(at, titles.end());
-            EXPECT_EQ(form->moneyContentArray()[size_t(at - titles.begin())], line);
+            ASSERT_NE(at, lines.end());
+            EXPECT_EQ(at->second, line);
         }
+        ASSERT_TRUE(d.tap("priceDetailDim")) << d.lastError();
+        d.pump(0);
     }
 
     ASSERT_TRUE(d.tap("明细"));
     d.pump(1);
-    ASSERT_TRUE(form->dimBtn());
-    EXPECT_EQ(form->displayPriceDetailBtn()->imageForState(pf::ControlState::Normal)->name(), "home_arrow_bottom");
+    ASSERT_TRUE(d.sees("priceDetailDim"));
+    auto detail = d.findAs<pf::Button>("明细");
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->imageForState(pf::ControlState::Normal)->name(), "home_arrow_bottom");
     ASSERT_TRUE(d.tap("priceDetailDim")) << d.lastError();
     d.pump(0);
-    EXPECT_FALSE(form->dimBtn()) << "closed at once, without the animation";
-    EXPECT_FALSE(form->myflightcell());
-    EXPECT_EQ(form->displayPriceDetailBtn()->imageForState(pf::ControlState::Normal)->name(), "home_arrow_top");
+    EXPECT_FALSE(d.sees("priceDetailDim")) << "closed at once, without the animation";
+    EXPECT_FALSE(d.findAs<NewFlightPriceDetail>(Form::kPriceDetailId));
+    EXPECT_EQ(detail->imageForState(pf::ControlState::Normal)->name(), "home_arrow_top");
 }
 
 }  // namespace

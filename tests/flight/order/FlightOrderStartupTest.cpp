@@ -1,9 +1,10 @@
 // The flight order form's start-up: the five requests, their replies and the defaults they keep.
 #include "FlightOrderFixture.h"
 
-#include "core/orders/FlightEmplayerFullCutModel.h"
+#include "common_info/TravellerViewController.h"
 #include "widgets/TRFlightPassengerCell.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Switch.h"
 
 namespace flightorder_test {
 namespace {
@@ -34,9 +35,13 @@ TEST_F(FlightOrderStartup, LoggedInSendsFiveRequestsInOrderWithTheirFields) {
     EXPECT_EQ(all[4].fields["couponType"].toString(), "1");
     // Loaded state: the order number cleared, insurance and the reimbursement rows on.
     EXPECT_EQ(pf::UserDefaults::standard().objectForKey(Form::kOrderNumKey).toString(), "");
-    EXPECT_TRUE(form->isYiWaiXian());
-    EXPECT_TRUE(form->isUnfoldReimbursed());
-    EXPECT_EQ(form->scoreToMoney(), "可抵人民币0元");
+    auto insurance = revealed<pf::Switch>("insuranceSwitch");
+    ASSERT_TRUE(insurance);
+    EXPECT_TRUE(insurance->isOn());
+    auto reimbursed = revealed<pf::Switch>("reimbursedSwitch");
+    ASSERT_TRUE(reimbursed);
+    EXPECT_TRUE(reimbursed->isOn());
+    EXPECT_TRUE(reveal("航空组合险保险条款")) << "the agreement row under the notice";
 }
 
 TEST_F(FlightOrderStartup, LoggedOutSendsOnlyStaffPointsAndCouponsWithAnEmptyId) {
@@ -62,14 +67,16 @@ TEST_F(FlightOrderStartup, RefusalsAndFailuresKeepTheDefaultsAndShowNothing) {
             }
         }
         open();
-        EXPECT_FALSE(form->emplayerFullCutModel());
-        EXPECT_FALSE(form->isEmployeeMember());
-        EXPECT_TRUE(form->passengers().empty());
-        EXPECT_FALSE(form->contactModel());
-        EXPECT_EQ(form->orignalVIPScore(), 0);
-        EXPECT_TRUE(form->redPecket().empty());
         EXPECT_FALSE(frontAlert().shown);
         EXPECT_EQ(total(), "￥---");
+        EXPECT_TRUE(reveal("成人0人,儿童0人")) << "no passenger";
+        EXPECT_FALSE(d.seesContaining("员工特权")) << "no staff rule";
+        auto contactRow = holderOf<TRFlightPassengerCell>("联系方式:");
+        ASSERT_TRUE(contactRow);
+        EXPECT_EQ(contactRow->nameLabel()->text(), "") << "no contact";
+        unfoldOffers();
+        EXPECT_TRUE(reveal("可用积分(0) 可抵￥0元"));
+        EXPECT_TRUE(reveal("可用优惠券(0张)"));
         nav->popViewController(false);
         d.pump(1);
     }
@@ -95,19 +102,32 @@ TEST_F(FlightOrderStartup, PreviousPassengerIsPreselectedByKind) {
         quietStartup();
         service.reply("wqflight/searchPreviousInfo", okReply(c.reply));
         open();
-        ASSERT_EQ(form->passengers().size(), c.passengers);
-        auto header = labelIn<pf::Label>(cell(form->passengerSection(), 0), Form::kPassengerCountTag);
-        ASSERT_TRUE(header);
-        EXPECT_EQ(header->text(), c.header);
-        if (c.passengers == 1 && form->adultArray().size() == 1) {
-            const auto& p = form->passengers().front();
-            EXPECT_EQ(p->userName, "张三");
-            EXPECT_EQ(p->type, "1");
-            EXPECT_EQ(p->id, "P9");
-            EXPECT_EQ(p->phone, "139");
-            EXPECT_EQ(p->memberId, kMemberId);
-            EXPECT_TRUE(p->isSelected);
+        EXPECT_TRUE(reveal(c.header));
+        if (c.passengers == 1 && c.header == "成人1人,儿童0人") {
+            EXPECT_TRUE(reveal("张三"));
             EXPECT_EQ(total(), "¥1360") << "1280.5 + 50 truncated, and 30 of insurance";
+            service.delay(Form::kOrderPath, 0);
+            service.reply(Form::kOrderPath, refusedReply());
+            order();
+            d.pump(1);
+            press("确定");
+            ASSERT_TRUE(sentOrder());
+            const pf::Value sent = sentOrder()->fields;
+            EXPECT_EQ(sent["poiList[0].passenger[0].passengerName"].toString(), "张三");
+            EXPECT_EQ(sent["poiList[0].passenger[0].passagerType"].toString(), "ADULT");
+            EXPECT_EQ(sent["poiList[0].passenger[0].certNo"].toString(), "110101");
+            EXPECT_EQ(sent["poiList[0].passenger[0].passengerPhone"].toString(), "139");
+            EXPECT_EQ(sent["poiList[0].passenger[0].gender"].toString(), "Male");
+            // In the picker, the passenger of the last order is ticked.
+            travellers({traveller("张三", "1", "P9", "110101")});
+            tapOnForm("选择乘机人", 1);
+            ASSERT_TRUE(d.tap(TravellerViewController::kDoneTitle));
+            d.pump(1);
+            EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
+            EXPECT_TRUE(reveal("成人1人,儿童0人"));
+        }
+        if (c.passengers == 0) {
+            EXPECT_FALSE(d.sees("张三"));
         }
         nav->popViewController(false);
         d.pump(1);
@@ -119,9 +139,7 @@ TEST_F(FlightOrderStartup, DefaultContactIsTheFirstOfTheList) {
     service.reply("commonContact/search", okReply(R"([{"id":"C1","msurname":"李四","mmobile":"13900000001"},)"
                                                   R"({"id":"C2","msurname":"王五","mmobile":"13900000002"}])"));
     open();
-    ASSERT_TRUE(form->contactModel());
-    EXPECT_EQ(form->contactModel()->id, "C1");
-    auto row = std::dynamic_pointer_cast<TRFlightPassengerCell>(cell(form->passengerSection(), 1));
+    auto row = holderOf<TRFlightPassengerCell>("联系方式:");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->nameLabel()->text(), "李四");
     EXPECT_EQ(row->phoneOrIdLabel()->text(), "13900000001");
@@ -149,17 +167,12 @@ TEST_F(FlightOrderStartup, StaffRulesKeepTypeOneAndThreeAndShowTheStaffRow) {
                           R"({"coupontype":"3","couponamount":"20"},{"coupontype":"1","couponamount":"1000",)"
                           R"("fullsubtract":"15","couponno":"S2"}])"));
     open();
-    ASSERT_TRUE(form->emplayerFullCutModel());
-    EXPECT_EQ(form->emplayerFullCutModel()->couponno, "S2") << "the last of a type wins";
-    ASSERT_TRUE(form->emplayerCutModel());
-    EXPECT_EQ(form->emplayerBenefitsArray().size(), 3u);
-    EXPECT_TRUE(form->isEmployeeMember());
-    auto row = cell(form->staffSection(), 0);
-    auto left = labelIn<pf::Label>(row, Form::kStaffLeftTag);
-    auto right = labelIn<pf::Label>(row, Form::kStaffRightTag);
-    ASSERT_TRUE(left && right);
-    EXPECT_EQ(left->text(), "员工特权:满 1000 减 15");
-    EXPECT_EQ(right->text(), "-￥15");
+    EXPECT_TRUE(reveal("员工特权:满 1000 减 15"));
+    EXPECT_TRUE(d.sees("-￥15"));
+    ASSERT_TRUE(choose({traveller("A", "1")}));
+    order();
+    ASSERT_TRUE(sentOrder());
+    EXPECT_EQ(sentOrder()->fields["couponCodes"].toJson(), R"(["S2"])") << "the last of a type wins";
 }
 
 }  // namespace

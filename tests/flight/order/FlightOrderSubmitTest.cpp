@@ -1,7 +1,11 @@
 // Submitting a flight order: the parameters sent, and where the created order leads.
 #include "FlightOrderFixture.h"
 
-#include "core/orders/FlightEmplayerFullCutModel.h"
+#include <cmath>
+#include <cstdlib>
+
+#include "core/GlobalUtils+Secrets.h"
+#include "core/StringCommon.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/FligtRedPacketCell.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -20,29 +24,35 @@ using OrderPayPage = InlandConfirmOrderViewController;
 
 class FlightOrderSubmit : public FlightOrderTest {
 protected:
-    // The parameters of a one-way (or round-trip) order of `people`, without sending it.
-    pf::Value request(const std::vector<std::shared_ptr<TravellerModel>>& people,
-                      std::shared_ptr<NewFlightModel> back = nullptr,
-                      std::shared_ptr<NewFlightModel> out = nullptr) {
+    // A one-way (or round-trip) form of `people` with the default contact.
+    void formOf(const std::vector<std::shared_ptr<TravellerModel>>& people,
+                std::shared_ptr<NewFlightModel> back = nullptr, std::shared_ptr<NewFlightModel> out = nullptr) {
         quietStartup();
         open(out ? out : flight(), back);
-        form->setContactModel(contact());
-        choose(people);
-        return form->requestDictionary();
+        ASSERT_TRUE(choose(people));
     }
+    // "预订" with the service answering `reply` at once.
     void submit(const pf::Value& reply) {
-        service.delay("flightEngine/createFlightOrder", 0);
-        service.reply("flightEngine/createFlightOrder", reply);
-        form->sendOrderRequest(form->requestDictionary());
+        service.delay(Form::kOrderPath, 0);
+        service.reply(Form::kOrderPath, reply);
+        order();
         d.pump(1);
+    }
+    // The order sent by "预订" (refused, so the form stays).
+    pf::Value sent() {
+        service.clearRequests();
+        submit(refusedReply());
+        press("确定");
+        auto request = sentOrder();
+        EXPECT_TRUE(request);
+        return request ? request->fields : pf::Value();
     }
 };
 
 TEST_F(FlightOrderSubmit, OneAdultOneWayWithoutOffers) {
-    request({traveller("A", "1")});
-    form->unfoldAccidentInsuranceInfo();  // insurance off
-    ASSERT_FALSE(form->isYiWaiXian());
-    auto r = form->requestDictionary();
+    formOf({traveller("A", "1")});
+    insuranceOff();
+    auto r = sent();
     EXPECT_EQ(r["writeTime"].toString(), "90");
     EXPECT_EQ(r["flightType"].toString(), "OW");
     EXPECT_EQ(r["couponAmount"].toString(), "0");
@@ -51,9 +61,12 @@ TEST_F(FlightOrderSubmit, OneAdultOneWayWithoutOffers) {
     EXPECT_EQ(r["usePoint"].toString(), "0");
     EXPECT_EQ(r["pointsDeduction"].toString(), "0.000000");
     EXPECT_EQ(r["totalAmount"].toString(), r["waitPayAmount"].toString());
+    EXPECT_EQ(r["waitPayAmount"].toString(), "1330");
     EXPECT_EQ(r["contactName"].toString(), "王五");
+    EXPECT_EQ(r["contactMobile"].toString(), "13800138000");
     EXPECT_EQ(r["memberId"].toString(), kMemberId);
     EXPECT_EQ(r["adultNum"].toString(), "1");
+    EXPECT_EQ(r["childrenNum"].toString(), "0");
     EXPECT_EQ(r["totalPerson"].toString(), "1");
     EXPECT_EQ(r["poiList[0].depTime"].toString(), "0800");
     EXPECT_EQ(r["poiList[0].arrTime"].toString(), "1015");
@@ -71,11 +84,12 @@ TEST_F(FlightOrderSubmit, RoundTripWithAChildAndInsurancePerLeg) {
     child->sex = "1";
     auto adult = traveller("A", "1");
     adult->phone = "13900000000";
-    auto back = flight(R"("channel_Type":"51BOOK","flightNo":"MU5102","departureTime":"2016-05-06 18:30")");
+    auto back = flight(R"("flightNo":"MU5102","departureTime":"2016-05-06 18:30")");
     auto out = flight(R"("childAirporttax":"")");
-    auto r = request({adult, child}, back, out);
-    ASSERT_TRUE(form->isYiWaiXian());  // on as loaded
+    formOf({adult, child}, back, out);
+    auto r = sent();
     EXPECT_EQ(r["flightType"].toString(), "RT");
+    EXPECT_EQ(r["childrenNum"].toString(), "1");
     EXPECT_EQ(r["poiList[1].segment.flightNo"].toString(), "MU5102");
     EXPECT_EQ(r["poiList[1].depTime"].toString(), "1830");
     for (const char* leg : {"poiList[0]", "poiList[1]"}) {
@@ -87,35 +101,19 @@ TEST_F(FlightOrderSubmit, RoundTripWithAChildAndInsurancePerLeg) {
         EXPECT_EQ(r[p + ".passenger[0].gender"].toString(), "Male") << p;
         EXPECT_EQ(r[p + ".passenger[0].passengerPhone"].toString(), "13900000000") << p;
         EXPECT_EQ(r[p + ".passenger[1].passengerPhone"].toString(), "13800138000") << p;
+        // Both legs sold by the airline: each passenger insured on each.
+        EXPECT_EQ(r[p + ".passenger[1].isInsure"].toString(), "1") << p;
+        EXPECT_EQ(r[p + ".passenger[0].insuranceAmount"].toString(), "30") << p;
     }
-    EXPECT_EQ(r["poiList[0].passenger[1].isInsure"].toString(), "1");
-    EXPECT_EQ(r["poiList[0].passenger[0].insuranceAmount"].toString(), "30");
-    EXPECT_EQ(r["poiList[1].passenger[0].isInsure"].toString(), "0");
-    EXPECT_EQ(r["poiList[1].passenger[1].insuranceAmount"].toString(), "0");
     // An empty child airport tax goes as "0", and the flight record keeps it.
     EXPECT_EQ(r["poiList[0].passenger[1].flightCabin.airportTax"].toString(), "0");
     EXPECT_EQ(out->childAirporttax, "0");
     EXPECT_EQ(r["poiList[0].passenger[0].flightCabin.airportTax"].toString(), "50");
-}
-
-TEST_F(FlightOrderSubmit, GenderFromTheIdentityNumberWhenNoSexIsKnown) {
-    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
-        {"1", "1", "110101199003070011", "Female"},  // the sex wins
-        {"0", "1", "110101199003070021", "Male"},
-        {"", "1", "110101199003070021", "Female"},  // 17th digit even
-        {"", "1", "110101199003070011", "Male"},    // odd
-        {"", "2", "110101199003070021", "Male"},    // a passport number tells nothing
-    };
-    quietStartup();
-    open();
-    form->setContactModel(contact());
-    for (const auto& [sex, certType, certNo, gender] : cases) {
-        auto t = traveller("A", "1", "", certNo);
-        t->sex = sex;
-        t->certType = certType;
-        choose({t});
-        EXPECT_EQ(form->requestDictionary()["poiList[0].passenger[0].gender"].toString(), gender) << sex << certNo;
-    }
+    // The return leg's insurance switched off with the rest.
+    insuranceOff();
+    r = sent();
+    EXPECT_EQ(r["poiList[1].passenger[0].isInsure"].toString(), "0");
+    EXPECT_EQ(r["poiList[1].passenger[1].insuranceAmount"].toString(), "0");
 }
 
 TEST_F(FlightOrderSubmit, PointsCouponSwitchAndStaffRule) {
@@ -124,75 +122,75 @@ TEST_F(FlightOrderSubmit, PointsCouponSwitchAndStaffRule) {
     service.reply("staffWelfare/QueryCouponRules",
                   okReply(R"([{"couponno":"S-1","coupontype":"1","fullsubtract":"15","couponamount":"1000"}])"));
     service.reply("coupon/couponlist.json",
-                  okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"discount":"20"}}}])"));
+                  okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"券","discount":"20"}}}])"));
+    GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));  // 500 points and more need one
     open();
-    form->setContactModel(contact());
-    choose({traveller("A", "1")});
-    ASSERT_TRUE(d.tap("offersFold"));
-    d.pump(0);
-    ASSERT_TRUE(d.tapView(labelIn<pf::Switch>(cell(form->pointsSection(), 0), Form::kPointsSwitchTag)));
-    d.pump(0);
-    ASSERT_EQ(form->vipScore(), "1000");  // the balance in whole yuan
-    auto r = form->requestDictionary();
-    EXPECT_EQ(r["usePoint"].toString(), "1000");
+    ASSERT_TRUE(choose({traveller("A", "1")}));
+    unfoldOffers();
+    pointsSwitch();
+    auto r = sent();
+    EXPECT_EQ(r["usePoint"].toString(), "1000") << "the balance in whole yuan";
     EXPECT_EQ(r["pointsDeduction"].toString(), "2.000000");
-    const long staff = form->emplayerMemberCutMoney();
-    EXPECT_EQ(std::stol(r["totalAmount"].toString()), std::stol(r["waitPayAmount"].toString()) + 2 + staff);
-    ASSERT_TRUE(form->emplayerFullCutModel());
+    // 1330 − 15 staff + 30 insurance − 2 points = 1343; the gross adds the points and the staff cut back.
+    EXPECT_EQ(r["waitPayAmount"].toString(), "1343");
+    EXPECT_EQ(r["totalAmount"].toString(), "1360");
     ASSERT_EQ(r["couponCodes"].arr().size(), 1u);
     EXPECT_EQ(r["couponCodes"][0].toString(), "S-1");
-    EXPECT_EQ(staff, 15);
 
     // A coupon chosen and its switch then turned off is not sent.
-    auto sw = labelIn<pf::Switch>(cell(form->couponSection(), 0), Form::kCouponSwitchTag);
-    ASSERT_TRUE(d.tapView(sw));
-    d.pump(0);
-    auto coupon = std::dynamic_pointer_cast<FligtRedPacketCell>(cell(form->couponSection(), 1));
+    couponSwitch();
+    auto coupon = holderOf<FligtRedPacketCell>("券  (直减20元)");
     ASSERT_TRUE(coupon);
-    ASSERT_TRUE(d.tapView(coupon->useBtn()));
-    d.pump(0);
-    r = form->requestDictionary();
+    ASSERT_TRUE(tapInRow(coupon->useBtn()));
+    r = sent();
     EXPECT_EQ(r["couponAmount"].toString(), "20");
     EXPECT_EQ(r["couponCode"].toString(), "K1");
-    ASSERT_TRUE(d.tapView(labelIn<pf::Switch>(cell(form->couponSection(), 0), Form::kCouponSwitchTag)));
-    d.pump(0);
-    r = form->requestDictionary();
+    EXPECT_EQ(r["totalAmount"].toString(), "1360");
+    couponSwitch();
+    r = sent();
     EXPECT_EQ(r["couponAmount"].toString(), "0");
     EXPECT_EQ(r["couponCode"].toString(), "");
-    EXPECT_EQ(std::stol(r["totalAmount"].toString()), std::stol(r["waitPayAmount"].toString()) + 2 + staff);
+    EXPECT_EQ(r["totalAmount"].toString(), "1360");
 }
 
 TEST_F(FlightOrderSubmit, CreatedOrderOpensThePaymentPage) {
-    request({traveller("A", "1")});
-    const long toPay = form->totalPrices();
-    ASSERT_GT(toPay, 0);
-    service.delay("flightEngine/createFlightOrder", 1);
-    service.reply("flightEngine/createFlightOrder",
-                  okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1331"})"));
-    form->sendOrderRequest(form->requestDictionary());
+    formOf({traveller("A", "1")});
+    ASSERT_EQ(total(), "¥1360");
+    service.delay(Form::kOrderPath, 1);
+    service.reply(Form::kOrderPath, okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1331"})"));
+    order();
     d.pump(0.2);
     EXPECT_TRUE(d.sees(Form::kOrderBusy));
     d.pump(2);
-    auto sent = service.lastRequest("flightEngine/createFlightOrder");
+    auto sent = sentOrder();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->fields["writeTime"].toString(), "90");
     auto page = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "订单支付");
     EXPECT_EQ(page->orderNum, "F001");
-    EXPECT_EQ(page->totalPrices, toPay);
+    EXPECT_EQ(page->totalPrices, 1360);
+    EXPECT_EQ(page->type, 0);
     EXPECT_TRUE(d.sees("为保证出票,请在11:15前完成支付"));
     EXPECT_FALSE(page->navigationItem()->hidesBackButton());
     EXPECT_EQ(pf::UserDefaults::standard().objectForKey(Form::kOrderNumKey).toString(), "F001");
-    EXPECT_EQ(form->type(), 3);
     // The form's points and coupons were asked for again.
     EXPECT_EQ(service.requestCount(kPointsPath), 2u);
     EXPECT_EQ(service.requestCount("coupon/couponlist.json"), 2u);
+    // Back on the form, the next payment page is told an order was made.
+    nav->popViewController(false);
+    d.pump(1);
+    order();
+    d.pump(2);
+    page = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->type, 3);
 }
 
 TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPage) {
     // The service says nothing is left: the success page, with the form's amount.
-    request({traveller("A", "1")});
+    formOf({traveller("A", "1")});
+    insuranceOff();
     submit(okReply(R"({"orderNum":"F002","orderTime":"2016-05-01 10:45:00","totalAmount":"0.00","waitPayAmount":"0"})"));
     auto success = std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->topViewController());
     ASSERT_TRUE(success);
@@ -206,7 +204,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     d.pump(1);
 
     // The service's 100 still to pay wins over the form's figure; a total "0.00" leaves no way back.
-    request({traveller("A", "1")});
+    formOf({traveller("A", "1")});
     submit(okReply(R"({"orderNum":"F003","totalAmount":"0.00","waitPayAmount":"100"})"));
     auto page = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
     ASSERT_TRUE(page);
@@ -215,10 +213,24 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_TRUE(page->navigationItem()->hidesBackButton());
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
+
+    // A figure that is no finite number is none: the form's amount is paid, never nothing.
+    for (const char* waitPay : {"NaN", "1e400", "1e30"}) {
+        SCOPED_TRACE(waitPay);
+        nav->popToViewController(list, false);
+        d.pump(1);
+        formOf({traveller("A", "1")});
+        ASSERT_EQ(total(), "¥1360");
+        const long own = 1360;
+        submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
+        auto pay = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
+        ASSERT_TRUE(pay);
+        EXPECT_EQ(pay->totalPrices, own);
+    }
 }
 
 TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
-    request({traveller("A", "1")});
+    formOf({traveller("A", "1")});
     for (const pf::Value& reply : {refusedReply(), json("{}"), json(R"({"result":{"code":null}})")}) {
         submit(reply);
         EXPECT_EQ(frontAlert().title, "提示");
@@ -227,9 +239,9 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
         press("确定");
         EXPECT_EQ(nav->topViewController(), form) << "the form stays";
     }
-    service.delay("flightEngine/createFlightOrder", 0);
-    service.drop("flightEngine/createFlightOrder");
-    form->sendOrderRequest(form->requestDictionary());
+    service.delay(Form::kOrderPath, 0);
+    service.drop(Form::kOrderPath);
+    order();
     d.pump(1);
     EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
     press("确定");
@@ -242,6 +254,37 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
     press("确认");
     d.pump(1);
     EXPECT_EQ(nav->topViewController(), list);
+}
+
+// A fare of the reply that is no finite number goes out as absent; one below zero is refused as
+// a negative price, and no order is posted.
+TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
+    struct Case {
+        const char* price;
+        const char* sent;  // the settlement price posted; nullptr: nothing is posted
+    } cases[] = {{"NaN", ""},           {"1e400", ""}, {"Infinity", ""}, {"1e39", "1e39"},
+                 {"-0.01", nullptr},    {"-1", nullptr}, {"0", "0"},     {"0.01", "0.01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        formOf({traveller("A", "1")}, nullptr, flight("", c.price, "640", c.price));
+        const size_t posted = service.requestCount("flightEngine/createFlightOrder");
+        submit(refusedReply());
+        if (!c.sent) {
+            EXPECT_EQ(service.requestCount("flightEngine/createFlightOrder"), posted);
+            EXPECT_EQ(frontAlert().message, Form::kNegativePrice);
+            press("确定");
+            continue;
+        }
+        ASSERT_EQ(service.requestCount("flightEngine/createFlightOrder"), posted + 1);
+        auto sent = service.lastRequest("flightEngine/createFlightOrder");
+        EXPECT_EQ(sent->fields["poiList[0].passenger[0].flightCabin.settlementPrice"].toString(), c.sent);
+        EXPECT_EQ(sent->fields["poiList[0].passenger[0].flightCabin.airportTax"].toString(), c.sent);
+        for (const auto& key : ownFields(*sent)) {
+            const std::string value = sent->fields[key].toString();
+            EXPECT_TRUE(std::isfinite(std::strtod(value.c_str(), nullptr))) << key << "=" << value;
+        }
+        press("确定");
+    }
 }
 
 TEST(FlightOrderRecords, CreatedOrderReadsItsAmountAndLists) {

@@ -2,6 +2,9 @@
 // of payment, Alipay, WeChat Pay and the wallet, and leaving.
 #include "../order/FlightOrderFixture.h"
 
+#include <functional>
+
+#include "base/PaymentFlow.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
@@ -16,6 +19,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/Analytics.h"
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
@@ -57,19 +61,31 @@ protected:
         nav->pushViewController(page, false);
         d.pump(1);
     }
-    void tapAt(long section, long row) {
-        page->tableView()->scrollToRowAtIndexPath({section, row}, pf::TableViewScrollPosition::Middle, false);
-        d.pump(0);
-        auto cell = page->tableView()->cellForRowAtIndexPath({section, row});
-        ASSERT_TRUE(cell);
-        ASSERT_TRUE(d.tapView(cell)) << d.lastError();
+    // Taps the row showing `text`, scrolling the page to it first.
+    void tapRow(const std::string& text) {
+        for (double step : {-200.0, 200.0}) {
+            for (int i = 0; i < 6 && !d.sees(text); ++i) {
+                d.dragList(0, step, "应付总额:  ￥1080");
+                d.pump(0.5);
+            }
+        }
+        ASSERT_TRUE(d.tap(text)) << d.lastError() << d.describe();
         d.pump(0);
     }
     void pay() {
-        page->tableView()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Middle, false);
-        d.pump(0);
-        ASSERT_TRUE(d.tap("支付")) << d.lastError() << d.describe();
+        tapRow("支付");
         d.pump(1);
+    }
+    // The payment kinds shown, top to bottom.
+    std::vector<std::string> kindsShown() const {
+        std::vector<std::pair<double, std::string>> found;
+        for (const char* kind : {"支付宝支付", "微信支付", "钱包支付"}) {
+            if (auto v = d.find(kind)) found.push_back({v->convertPointTo({0, 0}, nullptr).y, kind});
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> names;
+        for (const auto& [y, name] : found) names.push_back(name);
+        return names;
     }
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
@@ -79,13 +95,19 @@ protected:
         }
         return "";
     }
-    void chooseKind(long row) {
-        tapAt(2, 0);
-        tapAt(2, row);
+    // Unfolds the kinds (a tap on the chosen one) and chooses `kind`.
+    void chooseKind(const std::string& kind) {
+        tapRow(kindsShown().front());
+        tapRow(kind);
     }
     static pf::Value payReply(const std::string& code, const std::string& data, const std::string& extra = "") {
         return json(R"({"result":{"code":")" + code + R"(","msg":"","totalCount":"108"})" + extra +
                     R"(,"data":)" + data + "}");
+    }
+    // What the order's own request ("flightEngine/queryOrderDetail") answers of F001.
+    void orderReported(const std::string& status) {
+        service.reply("flightEngine/queryOrderDetail",
+                      okReply(R"({"orderNum":"F001","orderStatus":")" + status + R"("})"));
     }
     std::shared_ptr<TRPaySuccessViewController> successPage() const {
         return std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->topViewController());
@@ -103,67 +125,88 @@ TEST_F(FlightPayPage, RowsAndTheFeeDetail) {
     EXPECT_TRUE(d.sees("为保证出票,请在11:15前完成支付"));
     EXPECT_TRUE(d.sees("应付总额:  ￥1080"));
     EXPECT_FALSE(d.sees("费用明细"));
-    EXPECT_EQ(page->feeTitles(),
-              (std::vector<std::string>{"成人票", "儿童票", "民航发展基金", "意外险", "积分"}));
-    EXPECT_EQ(page->feeContents(),
-              (std::vector<std::string>{"￥1000 * 1", "￥500 * 1", "￥50 * 1", "￥30 * 2", "-￥1"}));
 
     // The amount row opens the detail: fees, the voucher note, passengers (adults first), the mobile.
-    tapAt(1, 0);
-    EXPECT_TRUE(page->showHeaderView());
-    auto inner = page->ticketInfoHeaderView()->headerTableView;
-    for (const char* text : {"费用明细", "￥30 * 2", "报销凭证", "暂不提供，柜台索取"}) EXPECT_TRUE(d.sees(text)) << text;
-    inner->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Bottom, false);
-    d.pump(0);
-    for (const char* text : {"登机人:", "张三", "小明(儿童)", "身份证: CERT-张三", ": X9", "联系手机", "13800138000"}) {
+    tapRow("应付总额:  ￥1080");
+    for (const char* text : {"费用明细", "成人票", "￥1000 * 1", "儿童票", "￥500 * 1", "民航发展基金", "￥50 * 1", "意外险",
+                             "￥30 * 2", "积分", "-￥1"}) {
         EXPECT_TRUE(d.sees(text)) << text;
     }
-    tapAt(0, 0);
-    EXPECT_FALSE(page->showHeaderView());
+    ASSERT_TRUE(d.dragList(0, -300, "费用明细"));
+    d.pump(0.5);
+    for (const char* text : {"报销凭证", "暂不提供，柜台索取", "登机人:", "张三", "小明(儿童)", "身份证: CERT-张三", ": X9",
+                             "联系手机", "13800138000"}) {
+        EXPECT_TRUE(d.sees(text)) << text << d.describe();
+    }
+    // The trip row closes it.
+    tapRow("单程  北京 - 上海");
+    EXPECT_FALSE(d.sees("费用明细"));
 }
 
-TEST_F(FlightPayPage, FeeLinesByChannelPointsAndOpener) {
+TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
+    using Lines = std::vector<std::pair<std::string, std::string>>;
     struct Case {
         const char* name;
         bool roundTrip;
         const char* outChannel;
         const char* backChannel;
+        const char* insurance;  // what the order form hands over
         const char* points;
-        std::vector<std::string> expectTail;  // the lines after 民航发展基金
+        const char* coupon;  // the last applied coupon's amount, none when empty
+        long staffCut;
+        Lines tail;  // the lines after 民航发展基金
     };
     const std::vector<Case> cases = {
-        {"one way 51BOOK", false, "51BOOK", "", "499", {}},
-        {"round trip, outbound 51BOOK", true, "51BOOK", "WQ", "0", {"意外险"}},
-        {"round trip, both 51BOOK", true, "51BOOK", "51BOOK", "0", {}},
-        {"round trip, none 51BOOK", true, "WQ", "WQ", "500", {"意外险", "积分"}},
+        {"one way 51BOOK", false, "51BOOK", "", "60", "499", "", 0, {}},
+        {"one way, insured", false, "WQ", "", "60", "0", "", 0, {{"意外险", "￥30 * 2"}}},
+        {"one way, no insurance handed over", false, "WQ", "", "", "0", "", 0, {}},
+        {"round trip, outbound 51BOOK", true, "51BOOK", "WQ", "120", "0", "", 0, {{"意外险", "￥30 * 2"}}},
+        {"round trip, return 51BOOK", true, "WQ", "51BOOK", "120", "0", "", 0, {{"意外险", "￥30 * 2"}}},
+        {"round trip, both 51BOOK", true, "51BOOK", "51BOOK", "120", "0", "", 0, {}},
+        {"round trip, none 51BOOK", true, "WQ", "WQ", "120", "500", "", 0, {{"意外险", "￥30 * 4"}, {"积分", "-￥1"}}},
+        {"points one above", false, "51BOOK", "", "", "501", "", 0, {{"积分", "-￥1"}}},
+        {"points 999", false, "51BOOK", "", "", "999", "", 0, {{"积分", "-￥1"}}},
+        {"points 1000", false, "51BOOK", "", "", "1000", "", 0, {{"积分", "-￥2"}}},
+        {"coupon of 0", false, "51BOOK", "", "", "0", "0", 0, {}},
+        {"coupon of 1", false, "51BOOK", "", "", "0", "1", 0, {{"代金券", "-￥1"}}},
+        {"coupon of 2", false, "51BOOK", "", "", "0", "2", 0, {{"代金券", "-￥2"}}},
+        {"staff cut 0", false, "51BOOK", "", "", "0", "", 0, {}},
+        {"staff cut 1", false, "51BOOK", "", "", "0", "", 1, {{"员工特权", "-￥1"}}},
+        {"all of them, in order", false, "WQ", "", "60", "1500", "20", 15,
+         {{"意外险", "￥30 * 2"}, {"代金券", "-￥20"}, {"积分", "-￥3"}, {"员工特权", "-￥15"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = make();
-        p->yiWaiXianStr = "60";
+        p->yiWaiXianStr = c.insurance;
         p->vipScreStr = c.points;
         p->isRoundTrip = c.roundTrip;
+        p->emplayerMemberCutMoney = c.staffCut;
         p->oneSegmentModel = flight(std::string(R"("channel_Type":")") + c.outChannel + "\"");
         if (c.roundTrip) p->roundSegmentModel = flight(std::string(R"("channel_Type":")") + c.backChannel + "\"");
-        p->loadHeadTableView();
-        const auto& titles = p->feeTitles();
-        const auto at = std::find(titles.begin(), titles.end(), "民航发展基金");
-        ASSERT_NE(at, titles.end());
-        EXPECT_EQ(std::vector<std::string>(at + 1, titles.end()), c.expectTail);
-        const auto ins = std::find(titles.begin(), titles.end(), "意外险");
-        if (ins != titles.end()) {
-            const bool once = std::string(c.outChannel) == "51BOOK" || std::string(c.backChannel) == "51BOOK";
-            EXPECT_EQ(p->feeContents()[size_t(ins - titles.begin())], once ? "￥30 * 2" : "￥30 * 4");
+        if (*c.coupon) {
+            auto coupon = std::make_shared<RedPacketOrderModel>();
+            coupon->quotAmount = c.coupon;
+            p->usedRedPackMutArr = {std::make_shared<RedPacketOrderModel>(), coupon};  // the last one counts
         }
+        const auto lines = p->feeLines();
+        ASSERT_EQ(lines.titles.size(), lines.contents.size());
+        Lines all;
+        for (size_t i = 0; i < lines.titles.size(); ++i) all.push_back({lines.titles[i], lines.contents[i]});
+        const Lines head = c.roundTrip ? Lines{{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"成人票(返程)", "￥0 * 1"},
+                                               {"儿童票(返程)", "￥0 * 1"}, {"民航发展基金", "￥50 * 2"}}
+                                       : Lines{{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"}};
+        Lines expected = head;
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(all, expected);
     }
     // From the order centre: the caller's lines.
     auto p = make();
     p->pushFromPCM = true;
     p->headTitleArray = {"票价"};
     p->headContentArray = {"￥1"};
-    p->loadHeadTableView();
-    EXPECT_EQ(p->feeTitles(), std::vector<std::string>{"票价"});
-    EXPECT_EQ(p->feeContents(), std::vector<std::string>{"￥1"});
+    EXPECT_EQ(p->feeLines().titles, std::vector<std::string>{"票价"});
+    EXPECT_EQ(p->feeLines().contents, std::vector<std::string>{"￥1"});
 }
 
 TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {
@@ -194,15 +237,21 @@ TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {
 
 TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
     show(make());
-    EXPECT_FALSE(d.sees("钱包支付"));
-    tapAt(2, 0);  // folded: only unfolds
-    EXPECT_TRUE(page->changePayStyle());
-    EXPECT_EQ(page->selectPayType(), 0);
-    EXPECT_TRUE(d.sees("钱包支付"));
-    tapAt(2, 2);
-    EXPECT_FALSE(page->changePayStyle());
-    EXPECT_EQ(page->selectPayType(), 2);
-    EXPECT_EQ(page->payKinds(), (std::vector<std::string>{"钱包支付", "微信支付", "支付宝支付"}));
+    EXPECT_EQ(kindsShown(), std::vector<std::string>{"支付宝支付"});
+    EXPECT_TRUE(d.sees("更换"));
+    tapRow("支付宝支付");  // folded: only unfolds
+    EXPECT_EQ(kindsShown(), (std::vector<std::string>{"支付宝支付", "微信支付", "钱包支付"}));
+    tapRow("钱包支付");  // the third row: the wallet is chosen and changes place with Alipay
+    EXPECT_EQ(kindsShown(), std::vector<std::string>{"钱包支付"});
+    tapRow("钱包支付");
+    EXPECT_EQ(kindsShown(), (std::vector<std::string>{"钱包支付", "微信支付", "支付宝支付"}));
+    tapRow("钱包支付");  // folds again, the wallet still chosen
+    // Paying now goes by the wallet.
+    GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+    pay();
+    EXPECT_TRUE(d.sees("请输入钱包交易密码"));
+    EXPECT_EQ(pf::Analytics::shared().events().back(), "flight_pay_qianbao");
+    ASSERT_TRUE(harness::PayKeypad(d).hide());
 
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(0.5);
@@ -219,6 +268,7 @@ TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
 
 TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     service.reply("/pay/alipay/gopay", payReply("1000", R"("signed-order")"));
+    orderReported("2");
     show(make());
     pay();
     auto sent = service.lastRequest("/pay/alipay/gopay");
@@ -230,6 +280,9 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(pf::AlipayClient::shared().payments()[0].scheme, "alipaySchemeQorvane");
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
     d.pump(0.5);
+    // Alipay's word is confirmed by the order's own request before it counts.
+    ASSERT_EQ(service.requestCount("flightEngine/queryOrderDetail"), 1u);
+    EXPECT_EQ(service.lastRequest("flightEngine/queryOrderDetail")->fields["orderNo"].toString(), "F001");
     EXPECT_EQ(frontAlert().title, "提示");
     EXPECT_EQ(frontAlert().message, "支付成功");
     press("确定");
@@ -276,12 +329,13 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     service.reply("/pay/tenpay/gopay",
                   payReply("1000", R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})",
                            R"(,"retcode":0)"));
+    orderReported("3");
     show(make());
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
     wechatResult();
     d.pump(0.5);
     EXPECT_FALSE(frontAlert().shown) << "nothing pending";
-    chooseKind(1);
+    chooseKind("微信支付");
     pay();
     EXPECT_EQ(service.lastRequest("/pay/tenpay/gopay")->fields["prodType"].toString(), "1");
     const auto& requests = pf::WeChatClient::shared().payRequests();
@@ -301,9 +355,38 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     EXPECT_FALSE(frontAlert().shown) << "a second result is not counted";
 }
 
+// A payment app's "paid" is a claim: the page shows success only when the service reports the
+// order paid, and otherwise says the payment is being confirmed.
+TEST_F(FlightPayPage, AnAppsPaidCountsOnlyWhenTheServiceReportsTheOrderPaid) {
+    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed")"));
+    show(make());
+    struct Case {
+        const char* name;
+        std::function<void()> report;
+        bool paid;
+    } cases[] = {
+        {"awaiting payment", [&] { orderReported("1"); }, false},
+        {"cancelled", [&] { orderReported("8"); }, false},
+        {"refused", [&] { service.reply("flightEngine/queryOrderDetail", refusedReply()); }, false},
+        {"no answer", [&] { service.drop("flightEngine/queryOrderDetail"); }, false},
+        {"tickets issued", [&] { orderReported("3"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.report();
+        pay();
+        ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
+        d.pump(1);
+        EXPECT_EQ(frontAlert().message, c.paid ? "支付成功" : PaymentFlow::kConfirming);
+        press("确定");
+        d.pump(1);
+        EXPECT_EQ(successPage() != nullptr, c.paid);
+    }
+}
+
 TEST_F(FlightPayPage, WeChatErrors) {
     show(make());
-    chooseKind(1);
+    chooseKind("微信支付");
     for (const pf::Value& reply : {refusedReply(), json("{}")}) {
         service.reply("/pay/tenpay/gopay", reply);
         pay();
@@ -329,15 +412,12 @@ protected:
         pf::UserDefaults::standard().setString("isOnoff", "0");
         service.reply("member/detailsSecurity", refusedReply());
     }
-    void enter(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError();
-        d.pump(0.5);
-    }
+    void enter(const std::string& digits) { ASSERT_TRUE(harness::PayKeypad(d).type(digits, 0.5)); }
 };
 
 TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     show(make());
-    chooseKind(2);
+    chooseKind("钱包支付");
     pay();
     EXPECT_TRUE(d.sees("请输入钱包交易密码"));
     enter("111111");
@@ -359,11 +439,25 @@ TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     EXPECT_EQ(successPage()->cashbackPoints(), "108");
 }
 
+TEST_F(FlightWalletPay, AForgottenPasswordOpensTheResetScreenAndDebitsNothing) {
+    show(make());
+    chooseKind("钱包支付");
+    pay();
+    harness::PayKeypad pad(d);
+    ASSERT_TRUE(pad.up());
+    ASSERT_TRUE(pad.type("111111", 0.5));  // a wrong entry, with tries left
+    EXPECT_TRUE(pad.up());
+    d.pump(2.5);
+    ASSERT_TRUE(pad.forgot(1)) << d.describe();
+    EXPECT_EQ(nav->topViewController()->title(), "找回密码");
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
+}
+
 TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
     // Below the amount: refused with the error icon.
     service.reply("wallet/getWalletMoney", okReply(R"({"bamances":"1079"})"));
     show(make());
-    chooseKind(2);
+    chooseKind("钱包支付");
     pay();
     EXPECT_EQ(noticeIcon(PayPage::kLowBalance), ProgressOverlayPCM::kErrorIcon);
     d.pump(2.5);
@@ -375,7 +469,7 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
     pf::UserDefaults::standard().setString(GlobalUtils::kTotalAmountKey, "2000");
     pf::UserDefaults::standard().setString("isOnoff", "1");
     show(make());
-    chooseKind(2);
+    chooseKind("钱包支付");
     pay();
     EXPECT_FALSE(d.sees("请输入钱包交易密码"));
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 1u);
@@ -387,7 +481,7 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
     nav->popToViewController(list, false);
     d.pump(1);
     show(make());
-    chooseKind(2);
+    chooseKind("钱包支付");
     pay();
     EXPECT_EQ(frontAlert().message, PayPage::kNoPassword);
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "去设置"}));
@@ -400,7 +494,7 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
         SCOPED_TRACE(balance);
         service.reply("wallet/getWalletMoney", okReply(std::string(R"({"bamances":")") + balance + R"("})"));
         show(make());
-        chooseKind(2);
+        chooseKind("钱包支付");
         pay();
         EXPECT_EQ(d.sees(PayPage::kLowBalance), !pays);
         EXPECT_EQ(d.sees("请输入钱包交易密码"), pays);
@@ -417,7 +511,7 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
 TEST_F(FlightWalletPay, BeforeTheBalanceReplyTheWalletAsksAgain) {
     service.delay("wallet/getWalletMoney", 100000);
     show(make());
-    chooseKind(2);
+    chooseKind("钱包支付");
     service.delay("wallet/getWalletMoney", 0);
     pay();
     EXPECT_FALSE(d.sees(PayPage::kLowBalance));
@@ -427,7 +521,7 @@ TEST_F(FlightWalletPay, BeforeTheBalanceReplyTheWalletAsksAgain) {
 TEST_F(FlightWalletPay, ABalanceThatCannotBeHadIsAFailure) {
     service.delay("wallet/getWalletMoney", 100000);
     show(make());
-    chooseKind(2);
+    chooseKind("钱包支付");
     service.delay("wallet/getWalletMoney", 0);
     service.drop("wallet/getWalletMoney");
     pay();

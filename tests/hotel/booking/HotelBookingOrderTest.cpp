@@ -1,6 +1,9 @@
 // The hotel booking form's book button: checks, password steps, the order request and its outcomes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "HotelWriteFixture.h"
 #include "hotel/HotelDetailWriteRoomNumCell.h"
 #include "hotel/HotelDetailWriteSwitchTableViewCell.h"
@@ -282,6 +285,43 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
         d->pump(0.5);
         EXPECT_FALSE(form->orderNum());
         EXPECT_FALSE(lastOpened(Routes::kPaySuccess));
+    }
+}
+
+// A plan price that is no finite number reads as absent (a stay of no price goes to the points
+// sheet, as one of 0 does), and one below zero posts no order: the form says the order failed.
+// Whatever is posted holds no amount that is no finite number or below zero.
+TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
+    enum class Outcome { Posted, Refused, PointsSheet };
+    struct Case {
+        const char* price;
+        Outcome outcome;
+    } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::PointsSheet}, {"-100", Outcome::Refused},
+                 {"-1", Outcome::Refused},      {"0", Outcome::PointsSheet},     {"1", Outcome::Posted}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        open(writePlan("0", c.price));
+        fill();
+        service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"房量不足"}})"));
+        const size_t posted = service.requestCount(kSaveOrder);
+        book();
+        d->pump(1);
+        EXPECT_EQ(service.requestCount(kSaveOrder), posted + (c.outcome == Outcome::Posted ? 1 : 0));
+        EXPECT_EQ(d->sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::Refused);
+        EXPECT_EQ(d->sees(HotelPayWithPoints::kPayTitle), c.outcome == Outcome::PointsSheet);
+        for (const auto& sent : service.requests(kSaveOrder)) {
+            for (const auto& [key, value] : sent.fields.dict()) {
+                // The order's own fields (the envelope's device identifiers are no amounts).
+                if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign") continue;
+                const double number = std::strtod(value.toString().c_str(), nullptr);
+                EXPECT_TRUE(std::isfinite(number) && (number >= 0 || key.find("obile") != std::string::npos))
+                    << key << "=" << value.toString();
+            }
+        }
+        if (c.outcome != Outcome::PointsSheet) {
+            EXPECT_TRUE(d->pressAlertButton("确认"));
+        }
+        d->pump(0.5);
     }
 }
 

@@ -38,6 +38,7 @@ protected:
     std::shared_ptr<HotelNewPayViewController> makeOrder() {
         auto s = std::make_shared<HotelNewPayViewController>();
         s->setHotelName("澜庭酒店");
+        s->setHotelCode("H1");
         s->setRoomName("高级大床房");
         s->setRoomType("高级大床房");
         s->setOrderNum("123");
@@ -56,6 +57,13 @@ protected:
         screen = std::move(s);
         d->showScreen(screen);
         d->pump(1);
+    }
+
+    // What the order's own request ("hotelOfHte/searchOrder") answers of TH123.
+    void orderReported(const std::string& status) {
+        service.reply("hotelOfHte/searchOrder",
+                      json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"serialId":"TH123","orderStatus":")" +
+                           status + R"("}}}})"));
     }
 
     std::shared_ptr<pf::ShownAlert> alert() const { return pf::ShownAlert::front(); }

@@ -4,6 +4,7 @@
 
 #include "account/PCMSetAccountPSWViewController.h"
 #include "account/ZCTradeInputView.h"
+#include "base/PaymentFlow.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationDataManager.h"
 #include "core/StringCommon.h"
@@ -62,6 +63,7 @@ TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
 
 TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
+    orderReported("2");
     open(makeOrder());
     ASSERT_TRUE(d->tap("支付")) << d->lastError();
     d->pump(1);
@@ -75,7 +77,12 @@ TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(payments[0].scheme, "alipaySchemeQorvane");
 
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
-    d->pump(0);
+    d->pump(1);
+    // Alipay's word is confirmed by the order's own request before it counts.
+    auto asked = service.lastRequest("hotelOfHte/searchOrder");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->fields["booking.crsResNo"].asString(), "TH123");
+    EXPECT_EQ(asked->fields["booking.hotelCode"].asString(), "H1");
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->alertTitle(), "提示");
     EXPECT_EQ(alertMessage(), "支付成功");
@@ -102,6 +109,8 @@ TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
     const Case cases[] = {
         {"cancelled", payOrderReply("s"), "6001", "用户中途取消"},
         {"other status", payOrderReply("s"), "4000", "订单支付失败"},
+        {"paid by Alipay's word, the order still awaiting payment", payOrderReply("s"), "9000",
+         PaymentFlow::kConfirming},
         {"refused order", payOrderReply("", "2001"), nullptr, "您的支付好像出现了问题，请重新支付"},
         {"failed order", Value(), nullptr, "您的支付好像出现了问题，请重新支付"},
     };
@@ -112,16 +121,18 @@ TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
         } else {
             service.reply("/pay/alipay/gopay", c.orderReply);
         }
+        orderReported("1");
         open(makeOrder());
         ASSERT_TRUE(d->tap("支付")) << d->lastError();
         d->pump(1);
         if (c.status) {
             pf::AlipayClient::shared().completeNext(
                 Value::makeDict({{"resultStatus", c.status}, {"memo", "订单支付失败"}}));
-            d->pump(0);
+            d->pump(1);
         }
         EXPECT_EQ(alertMessage(), c.expected);
-        ASSERT_TRUE(press("确认"));
+        ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().back()));
+        d->pump(1);
         EXPECT_EQ(top(), screen) << "the member stays and may pay again";
     }
 }
@@ -130,6 +141,7 @@ TEST_F(HotelPayTest, WeChatPayCountsOnlyItsOwnResult) {
     service.reply("/pay/tenpay/gopay",
                   json(R"({"result":{"code":"1000","msg":""},"retcode":0,
                            "data":{"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"}})"));
+    orderReported("2");
     auto s = makeOrder();
     open(s);
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
@@ -153,7 +165,7 @@ TEST_F(HotelPayTest, WeChatPayCountsOnlyItsOwnResult) {
     EXPECT_EQ(requests[0].timeStamp, "1700000000");
     EXPECT_TRUE(screen->isWaitingForWeChat());
     wechatResult();
-    d->pump(0);
+    d->pump(1);
     EXPECT_EQ(alertMessage(), "支付成功");
     ASSERT_TRUE(press("确定"));
     ASSERT_TRUE(topAs<TRPaySuccessViewController>());
@@ -308,6 +320,46 @@ TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
     auto find = topAs<PCMSetAccountPSWViewController>();
     ASSERT_TRUE(find);
     EXPECT_EQ(find->titleName(), "找回密码");
+}
+
+// No payment of an amount below zero is asked for: refused with the screen's failure text, and
+// neither the payment order nor a debit is posted.
+TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
+    service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
+    struct Case {
+        long roomPrice;  // one room, one night; no points or voucher
+        const char* way;
+        bool posted;
+    } cases[] = {{-1, "支付宝支付", false}, {0, "支付宝支付", true}, {1, "支付宝支付", true},
+                 {-1, "钱包支付", false},   {0, "钱包支付", true},   {1, "钱包支付", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.roomPrice) + " " + c.way);
+        auto s = makeOrder();
+        s->setRoomPrice(c.roomPrice);
+        s->setRoomNum(1);
+        s->setNights(1);
+        s->setTravellCardPrice(0);
+        s->setRedPacketPrice(0);
+        defaults().setString("isOnoff", "1");  // password-free: the wallet debits at once
+        open(s);
+        if (std::string(c.way) == "钱包支付") {
+            ASSERT_TRUE(d->tap("支付宝支付"));
+            d->pump(0);
+            ASSERT_TRUE(d->tap("钱包支付"));
+            d->pump(0);
+        }
+        const std::string path = std::string(c.way) == "钱包支付" ? "wallet/addConsume" : "/pay/alipay/gopay";
+        const size_t posted = service.requestCount(path);
+        ASSERT_TRUE(d->tap("支付")) << d->lastError();
+        d->pump(1);
+        EXPECT_EQ(service.requestCount(path), posted + (c.posted ? 1 : 0));
+        if (!c.posted) {
+            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+        }
+        if (alert()) {
+            ASSERT_TRUE(press(alert()->buttonTitles().front()));
+        }
+    }
 }
 
 TEST_F(HotelPayTest, BackAsksBeforeLeaving) {

@@ -7,9 +7,10 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "platform/lists/ScrollView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Timer.h"
+#include "platform/lists/ScrollView.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -196,6 +197,104 @@ TEST(Driver, ACaptionThatTakesNoTouchesPassesTheTapToTheButtonBeneath) {
     EXPECT_FALSE(d.tap("价格从低到高"));
     EXPECT_NE(d.lastError().find("covered by Button"), std::string::npos) << d.lastError();
     EXPECT_EQ(taps, 1);
+}
+
+// A form as phone screens build them: while a field has the keyboard a cover over the screen
+// takes the next tap to put the keyboard away; a search field that opens a screen of its own
+// whose field of the same name takes the keyboard; a caption padded with blanks; a calendar day
+// whose number lies under the day's own tap area; a list whose cells are held out of order.
+class FormScreen : public pf::ViewController, public pf::TextFieldDelegate {
+public:
+    void viewDidLoad() override {
+        view()->backgroundColor = pf::Color::white();
+        const std::pair<const char*, double> fields[] = {{"姓名", 80}, {"电话", 130}};
+        for (const auto& [name, y] : fields) {
+            auto field = std::make_shared<pf::TextField>(pf::Rect(20, y, 335, 40));
+            field->setPlaceholder(name);
+            field->addAction([this](pf::Control&) { coverWhileEditing(); }, pf::ControlEvents::EditingDidBegin);
+            view()->addSubview(field);
+        }
+        auto search = std::make_shared<pf::TextField>(pf::Rect(20, 180, 335, 40));
+        search->setPlaceholder("搜索");
+        search->setDelegate(std::shared_ptr<pf::TextFieldDelegate>(std::static_pointer_cast<FormScreen>(shared_from_this())));
+        view()->addSubview(search);
+        auto caption = std::make_shared<pf::Label>(pf::Rect(20, 230, 200, 20));
+        caption->setText("  购票须知  ");
+        caption->userInteractionEnabled = false;
+        view()->addSubview(caption);
+        auto day = std::make_shared<pf::View>(pf::Rect(20, 260, 50, 50));
+        auto number = std::make_shared<pf::Label>(pf::Rect(0, 0, 50, 30));
+        number->setText("20");
+        day->addSubview(number);
+        auto area = std::make_shared<pf::Button>(pf::Rect(0, 0, 50, 50));
+        area->addAction([this](pf::Control&) { ++dayTaps; }, pf::ControlEvents::TouchUpInside);
+        day->addSubview(area);
+        view()->addSubview(day);
+        auto list = std::make_shared<pf::ScrollView>(pf::Rect(20, 320, 335, 120));
+        const std::pair<const char*, double> rows[] = {{"第三行", 80}, {"第一行", 0}, {"第二行", 40}};
+        for (const auto& [row, y] : rows) {
+            auto cell = std::make_shared<pf::Label>(pf::Rect(0, y, 335, 40));
+            cell->setText(row);
+            list->addSubview(cell);
+        }
+        view()->addSubview(list);
+    }
+
+    // A cover over the screen, above the fields; a tap on it ends the editing and takes it away.
+    void coverWhileEditing() {
+        if (cover_) return;
+        cover_ = std::make_shared<pf::View>(view()->bounds());
+        cover_->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([this](pf::GestureRecognizer&) {
+            view()->endEditing(true);
+            auto gone = std::move(cover_);  // alive until the tap is handled
+            gone->removeFromSuperview();
+        }));
+        view()->addSubview(cover_);
+    }
+
+    // The search field opens the search screen, whose own field takes the keyboard.
+    bool shouldBeginEditing(pf::TextField&) override {
+        auto found = std::make_shared<pf::ViewController>();
+        auto field = std::make_shared<pf::TextField>(pf::Rect(20, 80, 335, 40));
+        field->setPlaceholder("搜索");
+        found->view()->addSubview(field);
+        navigationController()->pushViewController(found, true);
+        pf::Timer::scheduled(0.4, false, [field](pf::Timer&) { field->becomeFirstResponder(); });
+        return false;
+    }
+
+    int dayTaps = 0;
+
+private:
+    std::shared_ptr<pf::View> cover_;
+};
+
+TEST(Driver, TypesAndTapsAsAPersonsHandDoes) {
+    pf::ScreenDriver d;
+    auto form = std::make_shared<FormScreen>();
+    d.showScreen(form);
+    ASSERT_TRUE(d.typeInto("姓名", "张三")) << d.lastError();
+    // The second field lies under the cover now: the first tap takes the cover away.
+    ASSERT_NE(d.coverOf(d.find("电话")), nullptr);
+    ASSERT_TRUE(d.typeInto("电话", "138")) << d.lastError();
+    EXPECT_TRUE(d.sees("张三"));
+    EXPECT_TRUE(d.sees("138"));
+    ASSERT_TRUE(d.tapAt({187, 600}));  // a tap anywhere: the cover goes, with the keyboard
+    ASSERT_EQ(d.coverOf(d.find("20")), nullptr) << d.describe();
+    // A caption is found without its padding; a day by its number, under the day's tap area.
+    ASSERT_TRUE(d.tap("购票须知")) << d.lastError();
+    ASSERT_TRUE(d.tap("20")) << d.lastError();
+    EXPECT_EQ(form->dayTaps, 1);
+    // The list reads top to bottom.
+    const std::string screen = d.describe();
+    EXPECT_LT(screen.find("第一行"), screen.find("第二行")) << screen;
+    EXPECT_LT(screen.find("第二行"), screen.find("第三行")) << screen;
+    // A tap that opens another screen whose field of that name takes the keyboard types there.
+    pf::Window::keyWindow()->endEditing(true);
+    d.pump(0);
+    ASSERT_TRUE(d.typeInto("搜索", "sh")) << d.lastError();
+    EXPECT_NE(form->navigationController()->topViewController(), form);
+    EXPECT_TRUE(d.sees("sh"));
 }
 
 TEST(Driver, ASwipeMovesTheListThatScrollsItsWay) {

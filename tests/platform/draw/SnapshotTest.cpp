@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "platform/controllers/AlertView.h"
+#include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
@@ -337,6 +340,104 @@ TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
         }
     }
     EXPECT_GT(written, 20) << "the name is written";
+}
+
+// A stand-in that carries words or a symbol shows them in its middle, readable, in place of its
+// name; so a ticked box and an unticked one look apart.
+TEST_F(DrawTest, AStandInShowsWhatItsPictureCarries) {
+    const std::string saved = pf::Sandbox::bundlePath();
+    const std::string bundle = pf::FileManager::join(pf::Sandbox::useTemporaryHome(), "bundle");
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(bundle, "images/catalog.json"),
+                                           R"({"preOrder": {"w": 56, "h": 30, "shows": "预订"},
+                                               "circleBoxSelected": {"w": 20, "h": 20, "shows": "✓"},
+                                               "circleBoxNormal": {"w": 20, "h": 20}})"));
+    pf::Sandbox::setBundlePath(bundle);
+    auto r = root(200, 40);
+    auto button = add(r, std::make_shared<pf::ImageView>(), Rect(10, 5, 56, 30));
+    button->setImage(pf::Image::named("preOrder"));
+    auto box = add(r, std::make_shared<pf::ImageView>(), Rect(100, 10, 20, 20));
+    box->setImage(pf::Image::named("circleBoxSelected"));
+    Bitmap ticked = pf::drawView(*r, 2);
+    box->setImage(pf::Image::named("circleBoxNormal"));
+    Bitmap unticked = pf::drawView(*r, 2);
+    pf::Sandbox::setBundlePath(saved);
+
+    // The words: dark strokes in the middle of the light box, reading at 4.5:1 or more.
+    const Color tone = colourOf(commonest(ticked, Rect(10, 5, 56, 30)));
+    auto strokes = inked(ticked, 100);
+    auto middle = std::count_if(strokes.begin(), strokes.end(), [](auto p) {
+        return Rect(20, 10, 36, 20).contains({p.first / 2.0, p.second / 2.0});
+    });
+    EXPECT_GT(middle, 40) << "预订 is written in the middle";
+    EXPECT_GE(pf::contrastRatio(Color::rgb255(40, 44, 52), tone), 4.5) << tone.describe();
+    // The tick.
+    int differing = 0;
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 200; x < 240; ++x) differing += !near(ticked.pixel(x, y), unticked.pixel(x, y), 10);
+    }
+    EXPECT_GT(differing, 20) << "a ticked box looks apart from an unticked one";
+}
+
+// A line in two colours over a stand-in: the stand-in takes the tone of the line's own colour,
+// and the part coloured apart gets a backing where it would not read.
+TEST_F(DrawTest, APartOfALineColouredApartReadsToo) {
+    auto r = root(300, 60);
+    auto card = add(r, std::make_shared<pf::ImageView>(), Rect(0, 0, 300, 60));
+    card->setImage(std::make_shared<pf::Image>("hotelbg1", pf::Size{300, 60}));
+    auto total = add(card, std::make_shared<pf::Label>(), Rect(10, 15, 280, 30));
+    total->setFont(pf::Font::system(16));
+    total->setTextColor(Color::black());
+    const Color blue = Color::rgb255(66, 193, 234);
+    pf::AttributedString text("应付总额:", {});
+    pf::TextAttributes price;
+    price.foregroundColor = blue;
+    text.append(pf::AttributedString(" ￥1031", price));
+    total->setAttributedText(text);
+    Bitmap b = pf::drawView(*r, 2);
+    const Rect words(12, 18, 60, 24), figure(95, 18, 50, 24);
+    auto readsOn = [&](const Rect& part, const Color& colour) {
+        // The commonest colour of the part that is not the text's own.
+        std::map<uint32_t, int> counts;
+        for (int y = int(part.minY() * 2); y < int(part.maxY() * 2); ++y) {
+            for (int x = int(part.minX() * 2); x < int(part.maxX() * 2); ++x) {
+                if (pf::contrastRatio(colourOf(b.pixel(x, y)), colour) > 1.5) ++counts[b.pixel(x, y)];
+            }
+        }
+        if (counts.empty()) return 0.0;
+        auto behind = std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) { return l.second < r.second; });
+        return pf::contrastRatio(colour, colourOf(behind->first));
+    };
+    EXPECT_GE(readsOn(words, Color::black()), 4.5);
+    EXPECT_GE(readsOn(figure, blue), 4.5);
+}
+
+// The contrast check of a drawn screen: a dark text on a dark box is found, a light one passes, and
+// a text outside the screen is not read.
+TEST_F(DrawTest, TheContrastCheckFindsADarkTextOnADarkBox) {
+    auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 200));
+    window->backgroundColor = Color::white();
+    window->makeKeyAndVisible();
+    auto bar = add(window, view(), Rect(0, 0, 320, 60), Color::rgb255(30, 30, 30));
+    auto light = add(bar, std::make_shared<pf::Label>(), Rect(10, 10, 100, 40));
+    light->setText("标题");
+    light->setTextColor(Color::white());
+    auto dark = add(bar, std::make_shared<pf::Label>(), Rect(150, 10, 100, 40));
+    dark->setText("说明");
+    dark->setTextColor(Color::rgb255(60, 60, 60));
+    auto away = add(window, std::make_shared<pf::Label>(), Rect(10, 400, 100, 40), Color::black());
+    away->setText("屏幕外");
+    away->setTextColor(Color::rgb255(20, 20, 20));
+    // A light box keeps the colours a screen gives its texts.
+    auto note = add(window, std::make_shared<pf::Label>(), Rect(10, 100, 200, 30));
+    note->setText("¥ 458");
+    note->setTextColor(Color::rgb255(255, 55, 96));
+    Bitmap shot = pf::drawView(*window, 2);
+    auto unreadable = pf::unreadableTexts(shot, 2);
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].rfind("Label \"说明\" in #3C3C3C: ", 0), 0u) << unreadable[0];
+    dark->setTextColor(Color::rgb255(200, 200, 200));
+    EXPECT_TRUE(pf::unreadableTexts(pf::drawView(*window, 2), 2).empty());
+    window->hidden = true;
 }
 
 TEST_F(DrawTest, ScreenShowsEveryWindowInLevelOrderAtTheDevicePixelSize) {

@@ -275,4 +275,86 @@ TEST_F(PersistenceTest, ArchivesThatCouldNotBeReadBackAreNotWritten) {
     EXPECT_EQ(Archive::read(path, "Deep", 1), fits);  // the previous archive stays
 }
 
+// The defaults file as a whole has a budget: a value that would take it past is not stored, and
+// a file past it (not written by this store) reads as empty.
+TEST_F(PersistenceTest, UserDefaultsKeepTheWholeFileWithinItsBudget) {
+    pf::InputLimits limits = pf::InputLimits::current();
+    limits.defaultsBytes = 200;
+    pf::InputLimits::set(limits);
+    auto text = [](size_t n) { return std::string(n, 'x'); };
+    defaults.setString("a", text(100));
+    defaults.setString("b", text(150));
+    EXPECT_TRUE(defaults.objectForKey("b").isNil());  // past the budget: not stored
+    EXPECT_EQ(defaults.stringForKey("a"), text(100));
+    defaults.setString("a", text(200));
+    EXPECT_EQ(defaults.stringForKey("a"), text(100));  // the key keeps what it held
+    defaults.setString("a", text(50));                 // {"a":"…50…"}: 58 bytes
+    defaults.setString("b", text(136));                // {"a":"…","b":"…136…"}: 201 bytes, one past
+    EXPECT_TRUE(defaults.objectForKey("b").isNil());
+    defaults.setString("b", text(135));                // 200 bytes, the budget
+    EXPECT_EQ(defaults.stringForKey("b"), text(135));
+    defaults.setString("c", "");                       // one entry more
+    EXPECT_TRUE(defaults.objectForKey("c").isNil());
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(FileManager::fileSize(defaults.filePath()), 200u);
+    defaults.removeObjectForKey("b");
+    defaults.setString("c", "");
+    EXPECT_EQ(defaults.stringForKey("c"), "");
+
+    // Read back: a file at the budget reads, one byte past it reads as empty.
+    for (size_t size : {size_t(200), size_t(201)}) {
+        const std::string file = R"({"a":")" + text(size - 8) + R"("})";
+        ASSERT_TRUE(FileManager::writeFile(defaults.filePath(), file));
+        relaunch();
+        pf::InputLimits::set(limits);
+        EXPECT_EQ(defaults.stringForKey("a").has_value(), size == 200) << size;
+    }
+}
+
+// Files read back from the home have a budget: larger ones read as absent, and an archive that
+// could not be read back is not written.
+TEST_F(PersistenceTest, FilesReadBackFromTheHomeHaveASizeBudget) {
+    const std::string path = Sandbox::cachesPath() + "/file.data";
+    ASSERT_TRUE(FileManager::writeFile(path, std::string(100, 'x')));
+    for (size_t budget : {size_t(99), size_t(100), size_t(101)}) {
+        EXPECT_EQ(FileManager::readFile(path, budget).has_value(), budget >= 100) << budget;
+    }
+    ASSERT_TRUE(Archive::write(path, "List", 1, Value::makeArray({Value(std::string(100, 'y'))})));
+    const uint64_t size = *FileManager::fileSize(path);
+    pf::InputLimits limits = pf::InputLimits::current();
+    limits.homeFileBytes = size_t(size) - 1;
+    pf::InputLimits::set(limits);
+    EXPECT_FALSE(Archive::read(path, "List", 1).has_value());
+    EXPECT_FALSE(Archive::write(path, "List", 1, Value::makeArray({Value(std::string(100, 'z'))})));
+    limits.homeFileBytes = size_t(size);
+    pf::InputLimits::set(limits);
+    EXPECT_EQ(Archive::read(path, "List", 1), Value::makeArray({Value(std::string(100, 'y'))}));
+}
+
+// At start a home left open to others is narrowed to its owner, or the reason it cannot be is
+// given; temporary files of writes that never ended go from every folder of the home.
+TEST_F(PersistenceTest, AHomeOpenToOthersIsMadePrivateAndStaleTemporariesGoEverywhere) {
+    const std::string home = homeDir + "/wide";
+    ASSERT_TRUE(FileManager::createDirectories(home));
+    ASSERT_EQ(::chmod(home.c_str(), 0777), 0);
+    EXPECT_EQ(FileManager::makePrivateFolder(home), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(home.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/made/here"), "");
+    EXPECT_TRUE(FileManager::isDirectory(homeDir + "/made/here"));
+    ASSERT_TRUE(FileManager::writeFile(homeDir + "/plain", "x"));
+    EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/plain"), homeDir + "/plain is not a folder");
+
+    const std::string ended = std::to_string(endedProcess());
+    const std::string stale[] = {home + "/a.data.tmp-" + ended + "-1", home + "/Library/Caches/x/b.tmp-" + ended + "-7"};
+    const std::string kept[] = {home + "/Documents/c.tmp-" + std::to_string(::getpid()) + "-2", home + "/d.tmp-x-1",
+                                home + "/Documents/e.data"};
+    for (const auto& file : stale) ASSERT_TRUE(FileManager::writeFile(file, "x"));
+    for (const auto& file : kept) ASSERT_TRUE(FileManager::writeFile(file, "x"));
+    FileManager::removeStaleTemporaries(home, true);
+    for (const auto& file : stale) EXPECT_FALSE(FileManager::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(FileManager::exists(file)) << file;
+}
+
 }  // namespace

@@ -369,6 +369,14 @@ TEST(AddressRule, HttpsAnywhereHttpOnlyToThisMachineOrAnAllowedBase) {
         {"http://intranet.example.com/pics", false},  // not under "/pics/"
         {"http://intranet.example.com/picsX/a.png", false},
         {"http://intranet.example.com/pics/../admin", false},  // read as /admin, as it is sent
+        // Read as a server that decodes escapes reads them.
+        {"http://intranet.example.com/pics/%2e%2e/admin", false},
+        {"http://intranet.example.com/pics/%2E%2E/%2e%2E/admin", false},
+        {"http://intranet.example.com/pics/..%2fadmin", false},
+        {"http://intranet.example.com/pics/%2e%2e", false},
+        {"http://intranet.example.com/pics/%00/a.png", false},
+        {"http://intranet.example.com/pics/sub/%2e%2e/a%20b.png", true},
+        {"http://intranet.example.com/%70ics/a.png", true},
         {"http://intranet.example.com:8080/pics/a.png", false},
         {"http://intranet.example.com.evil.org/pics/a.png", false},
         {"http://ignored.example.com/a.png", false},

@@ -19,6 +19,7 @@ protected:
         bundle = FileManager::join(Sandbox::useTemporaryHome(), "bundle");
         ASSERT_TRUE(FileManager::writeFile(FileManager::join(bundle, "images/catalog.json"),
                                            R"({"eye_selected": {"w": 20, "h": 14},
+                                               "jia": {"w": 20, "h": 20, "shows": "+"},
                                                "trade.bundle/yuan": {"w": 9, "h": 12, "scale": 3},
                                                "broken": 5})"));
         Sandbox::setBundlePath(bundle);
@@ -41,6 +42,9 @@ TEST_F(ImageTest, NamedImagesComeFromTheCatalogue) {
     EXPECT_EQ(Image::named("trade.bundle/yuan")->scale(), 3);
     EXPECT_EQ(Image::named("eye_unselected"), nullptr);
     EXPECT_EQ(Image::named("broken"), nullptr);
+    // What a picture carries: its words or symbol, when the catalogue says.
+    EXPECT_EQ(Image::named("jia")->shows(), "+");
+    EXPECT_EQ(eye->shows(), "");
     EXPECT_EQ(Image::named(""), nullptr);
 
     Sandbox::setBundlePath(FileManager::join(bundle, "elsewhere"));

@@ -1,11 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -19,11 +27,34 @@ namespace {
 
 const char* kAccept = "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
 
-std::string pngOfWidth(int w) {
-    auto image = Image::fromPixels(w, 2, std::vector<unsigned char>(size_t(w) * 2 * 4, 200));
+std::string pngOf(int w, int h) {
+    auto image = Image::fromPixels(w, h, std::vector<unsigned char>(size_t(w) * size_t(h) * 4, 200));
     auto bytes = image->pngData();
     return std::string(bytes.begin(), bytes.end());
 }
+
+std::string pngOfWidth(int w) { return pngOf(w, 2); }
+
+// What a picture holds in memory: its pixels and the bytes it was decoded from.
+size_t memoryOf(const Image& image) { return image.pixels().size() + image.data().size(); }
+
+// A list whose rows each show their own picture, noting every picture a row was given.
+struct PictureRows : TableViewDataSource {
+    std::function<std::string(long row)> urlOf;
+    long count = 0;
+    std::map<std::string, std::weak_ptr<Image>> given;
+
+    long numberOfSectionsInTableView(TableView&) override { return 1; }
+    long numberOfRowsInSection(TableView&, long) override { return count; }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
+        auto cell = t.dequeueReusableCell("Cell", p);
+        ImageLoader::shared().setImage(cell->imageView(), urlOf(p.row), "set_news", {},
+                                       [this](const ImageLoadResult& r) {
+                                           if (r.image) given[r.url] = r.image;
+                                       });
+        return cell;
+    }
+};
 
 class ImageLoaderTest : public ::testing::Test {
 protected:
@@ -45,6 +76,20 @@ protected:
     }
     static double widthShown(const std::shared_ptr<ImageView>& v) { return v->image() ? v->image()->size().width : -1; }
     void pump(double s = 1) { RunLoop::main().pump(s); }
+    // Loads `url` into a new view; where the picture came from.
+    ImageCacheType load(const std::string& url) {
+        auto view = std::make_shared<ImageView>();
+        ImageCacheType from = ImageCacheType::None;
+        loader.setImage(view, url, "", {}, [&](const ImageLoadResult& r) { from = r.cacheType; });
+        pump();
+        EXPECT_TRUE(view->image() && view->image()->pixelWidth() > 0) << url;
+        return from;
+    }
+    static void setLimits(const std::function<void(InputLimits&)>& change) {
+        InputLimits limits = InputLimits::current();
+        change(limits);
+        InputLimits::set(limits);
+    }
 
     harness::FakeService service;
     ImageLoader& loader = ImageLoader::shared();
@@ -185,4 +230,94 @@ TEST_F(ImageLoaderTest, PicturesFromPlainHttpElsewhereOrTooLargeAreRefusedAndNot
         EXPECT_FALSE(FileManager::exists(loader.cachePath(c.url)));
     }
     EXPECT_EQ(loader.diskCacheCount(), 0u);
+}
+
+TEST_F(ImageLoaderTest, PicturesScrolledThroughAListStayWithinTheMemoryBudget) {
+    constexpr int kRows = 200, kSide = 256;  // 256 KB a picture once decoded
+    setLimits([](InputLimits& l) { l.imageMemoryBytes = size_t(2) << 20; });
+    const std::string png = pngOf(kSide, kSide);
+    for (int i = 0; i < kRows; ++i) service.replyRaw("/pic/row" + std::to_string(i) + ".png", 200, png, "image/png");
+    auto rows = std::make_shared<PictureRows>();
+    rows->count = kRows;
+    rows->urlOf = [this](long row) { return service.url("/pic/row" + std::to_string(row) + ".png"); };
+    auto table = std::make_shared<TableView>(Rect(0, 0, 320, 440), TableViewStyle::Plain);  // ten rows in view
+    int cells = 0;
+    table->registerClass("Cell", [&cells] {
+        ++cells;
+        return std::make_shared<TableViewCell>();
+    });
+    table->setDataSource(rows);
+    table->layoutIfNeeded();
+    pump();
+    for (int page = 1; page < kRows / 10; ++page) {
+        table->simulateDrag(0, -440);
+        table->layoutIfNeeded();  // the table is on no window: lay it out as the screen would
+        pump();
+    }
+    ASSERT_EQ(rows->given.size(), size_t(kRows));  // every row showed its picture
+    size_t alive = 0, each = 0;
+    for (const auto& [url, picture] : rows->given) {
+        if (auto image = picture.lock()) alive += memoryOf(*image), each = memoryOf(*image);
+    }
+    // What the cache keeps, and what the cells (on screen and queued) still show.
+    EXPECT_LE(alive, InputLimits::current().imageMemoryBytes + size_t(cells) * each)
+        << alive / each << " pictures alive, " << cells << " cells";
+}
+
+TEST_F(ImageLoaderTest, TheLeastRecentlyUsedPictureLeavesMemoryFirst) {
+    const std::string png = pngOf(64, 64);
+    for (const char* name : {"a", "b", "c", "d", "huge"}) {
+        service.replyRaw(std::string("/pic/") + name + ".png", 200, name == std::string("huge") ? pngOf(128, 128) : png,
+                         "image/png");
+    }
+    const size_t each = memoryOf(*Image::fromData(std::vector<unsigned char>(png.begin(), png.end())));
+    setLimits([&](InputLimits& l) { l.imageMemoryBytes = 3 * each; });  // three pictures
+    auto url = [&](const char* name) { return service.url(std::string("/pic/") + name + ".png"); };
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(load(url(name)), ImageCacheType::None) << name;
+    EXPECT_EQ(load(url("a")), ImageCacheType::Memory);  // a is now the most recently used
+    EXPECT_EQ(load(url("d")), ImageCacheType::None);    // b makes room
+    EXPECT_EQ(loader.memoryCacheCount(), 3u);
+    EXPECT_EQ(load(url("b")), ImageCacheType::Disk);
+    EXPECT_EQ(load(url("d")), ImageCacheType::Memory);
+    EXPECT_EQ(load(url("a")), ImageCacheType::Memory);
+    // A picture larger than the whole budget is shown but never kept in memory.
+    EXPECT_EQ(load(url("huge")), ImageCacheType::None);
+    EXPECT_EQ(load(url("huge")), ImageCacheType::Disk);
+    EXPECT_EQ(load(url("a")), ImageCacheType::Memory);
+}
+
+TEST_F(ImageLoaderTest, TheDiskCacheIsTrimmedByAgeAndSizeAtStartAndAsItGrows) {
+    const std::string png = pngOf(64, 64);
+    const uint64_t each = png.size();
+    setLimits([&](InputLimits& l) { l.imageDiskBytes = 4 * each; });
+    auto url = [&](int i) { return service.url("/pic/d" + std::to_string(i) + ".png"); };
+    for (int i = 0; i < 8; ++i) service.replyRaw("/pic/d" + std::to_string(i) + ".png", 200, png, "image/png");
+    auto age = [&](int i, double seconds) {
+        const double when = Clock::now() - seconds;
+        const timespec times[2] = {{time_t(when), 0}, {time_t(when), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, loader.cachePath(url(i)).c_str(), times, 0), 0);
+    };
+    auto kept = [&] {
+        std::string out;
+        for (int i = 0; i < 8; ++i) out += FileManager::exists(loader.cachePath(url(i))) ? char('0' + i) : '-';
+        return out;
+    };
+    for (int i = 0; i < 4; ++i) load(url(i));
+    waitBackgroundIdle();
+    ASSERT_EQ(kept(), "0123----");
+    // At start: a file past its age goes, however small the cache.
+    age(0, 7 * 24 * 3600 + 60);
+    age(1, 3600);
+    age(2, 7200);
+    age(3, 60);
+    loader.trimDiskCache();
+    waitBackgroundIdle();
+    EXPECT_EQ(kept(), "-123----");
+    // As it grows: past the budget the oldest go until half of it is left.
+    load(url(4));
+    waitBackgroundIdle();
+    EXPECT_EQ(kept(), "-1234---");  // at the budget: nothing goes
+    load(url(5));
+    waitBackgroundIdle();
+    EXPECT_EQ(kept(), "----45--");
 }

@@ -1,0 +1,66 @@
+#include "community/PCMNWE+Community.h"
+
+#include "core/AppSettings.h"
+#include "platform/foundation/Strings.h"
+
+namespace {
+
+PCMNWE::Request postCommunity(const char* path, const pf::Value& fields, PCMNWE::Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, fields, std::move(handler));
+}
+
+std::string pageText(long page) { return pf::format("%ld", page); }
+
+// A member's list: `memberId` and the page when one is asked for.
+pf::Value memberFields(const std::string& memberId, std::optional<long> page) {
+    pf::Value fields = pf::Value::makeDict({{"memberId", memberId}});
+    if (page) fields.set("toPage", pageText(*page));
+    return fields;
+}
+
+}  // namespace
+
+PCMNWE::Request PCMNWE::questionList(long page, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "qa/questionList",
+        pf::Value::makeDict({{"type", "2"}, {"toPage", pageText(page)}}),
+        ZqvNetAPIClient::mapping<Questions>(
+            // `data` built whole: the tab reads the page's length from it.
+            [](ReplyData& data) { return ZqvQuestionListModel::arrayOfModelsFromDictionaries(data.value()); }),
+        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchQuestions(const std::string& keyword, long page, Handler handler) {
+    return postCommunity("qa/questionList",
+                         pf::Value::makeDict({{"questions.questionTitle", keyword}, {"type", "2"}, {"toPage", pageText(page)}}),
+                         std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchMates(const std::string& keyword, long page, Handler handler) {
+    return postCommunity("tripmate/searchMate",
+                         pf::Value::makeDict({{"keyword", keyword}, {"toPage", pageText(page)}, {"pageSize", "10"}}),
+                         std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::memberQuestions(const std::string& memberId, std::optional<long> page, Handler handler) {
+    pf::Value fields = memberFields(memberId, page);
+    fields.set("type", "1");
+    return postCommunity("qa/questionList", fields, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::memberAnswers(const std::string& memberId, std::optional<long> page, Handler handler) {
+    return postCommunity("aw/searchAnswers", memberFields(memberId, page), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::memberFollows(const std::string& memberId, std::optional<long> page, Handler handler) {
+    return postCommunity("fc/searchFoucus", memberFields(memberId, page), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::uploadPictures(const std::vector<std::shared_ptr<pf::Image>>& images, Handler handler) {
+    return ZqvNetAPIClient::postImagesRequestWithUrl(AppSettings::shared().mainBase() + "dt/uploadPictures", pf::Value(),
+                                                     images, "files", std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::saveQuestion(const pf::Value& fields, Handler handler) {
+    return postCommunity("qa/saveQuestioins", fields, std::move(handler));
+}

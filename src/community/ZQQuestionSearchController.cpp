@@ -1,0 +1,305 @@
+#include "community/ZQQuestionSearchController.h"
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "community/MateDetailViewController.h"
+#include "community/MateTableViewCell.h"
+#include "community/PCMNWE+Community.h"
+#include "community/QuestionRowHeights.h"
+#include "community/QuestionTableViewCell.h"
+#include "community/ZQQuestionDetailMyViewController.h"
+#include "community/ZQQuestionDetailViewController.h"
+#include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/SharedSelf.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/vendor/Analytics.h"
+#include "widgets/PagedList.h"
+#include "widgets/PhotoListView.h"
+#include "widgets/ProgressOverlayPCM.h"
+#include "widgets/QKSVInfiniteScrollingView.h"
+#include "widgets/ViewLoading.h"
+
+namespace {
+
+constexpr long kMateBlankPage = 20;
+constexpr long kQuestionBlankPageKind = 21;
+constexpr double kResultTop = 64;
+constexpr double kBoxHeight = 32;
+
+// A row's avatar opens the author's home page, a photo the photo browser, from the row's strip.
+template <class Cell>
+void handRowTaps(const std::shared_ptr<Cell>& cell, std::function<void()> openHome,
+                 const std::shared_ptr<pf::CollectionView>& (Cell::*strip)() const) {
+    cell->setSelectButtonClickBack(std::move(openHome));
+    std::weak_ptr<Cell> weakCell = cell;
+    cell->setMateTableViewCellCollectionSelected([weakCell, strip](const pf::IndexPath& photo, const pf::Value& photos) {
+        auto c = weakCell.lock();
+        if (!c) return;
+        PhotoListView::create(pf::Screen::main().bounds())->clickCollectionViewCellAction()(((*c).*strip)(), photo, photos);
+    });
+}
+
+}  // namespace
+
+void ZQQuestionSearchController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    pf::Analytics::shared().event("meet_search");
+    buildTopBar();
+
+    const pf::Rect screen = pf::Screen::main().bounds();
+    auto self = sharedSelf(this);
+    std::weak_ptr<ZQQuestionSearchController> weak = self;
+    tableView_ = std::make_shared<pf::TableView>(pf::Rect(0, kResultTop, screen.width(), screen.height() - kResultTop));
+    tableView_->setDataSource(self);
+    tableView_->setDelegate(self);
+    tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    QuestionTableViewCell::registerIn(*tableView_);
+    tableView_->registerClass(MateTableViewCell::kReuseIdentifier, [] { return MateTableViewCell::create(); });
+    view()->addSubview(tableView_);
+    paged_ = PagedList::attach(
+        tableView_, view(),
+        {.fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
+             auto s = weak.lock();
+             if (!s) return nullptr;
+             const std::string& keyword = page == 0 ? s->pendingKeyword_ : s->acceptedKeyword_;
+             if (page > 0) {
+                 if (auto footer = s->paged_->infiniteFooter()) footer->setFirtstSOrN(true);
+             }
+             return s->isFromPartner_ ? PCMNWE::searchMates(keyword, page, std::move(done))
+                                      : PCMNWE::searchQuestions(keyword, page, std::move(done));
+         },
+         .takePage = [weak](long page, const ServiceReply& reply) {
+             auto s = weak.lock();
+             return s && s->takePage(page, reply);
+         },
+         .rowCount = [weak] { return weak.lock() ? weak.lock()->dataList_.size() : size_t(0); },
+         .reload = [weak] {
+             if (auto s = weak.lock()) s->tableView_->reloadData();
+         },
+         .onRefusal = [weak](const ServiceReply& reply) {
+             if (auto s = weak.lock()) s->settleRefusal(reply);
+         },
+         .onAccepted = [weak](long page, const ServiceReply& reply) {
+             auto s = weak.lock();
+             auto footer = s ? s->paged_->infiniteFooter() : nullptr;
+             const pf::Value& rows = s && s->isFromPartner_ ? reply.data["root"] : reply.data.value();
+             if (page == 0 || !footer || rows.size() > 0) return;
+             footer->rightLabel()->hidden = false;
+             footer->rightLabel()->setText(kEndText);
+         },
+         .pullToRefresh = false,
+         .showsFooter = [weak] { return weak.lock() && weak.lock()->footerShown_; },
+         .blankPages = false,
+         .footer = PagedList::Footer::InfiniteScrolling,
+         .loadingFrame = pf::Rect(0, kResultTop, screen.width(), screen.height() - kResultTop)});
+
+    setTitle(kTitle);
+}
+
+void ZQQuestionSearchController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    // The keyboard is up as soon as the screen shows (a field takes the focus once in a window).
+    if (!keyboardRaised_) {
+        keyboardRaised_ = true;
+        searchTextField_->becomeFirstResponder();
+    }
+}
+
+void ZQQuestionSearchController::buildTopBar() {
+    const double w = pf::Screen::main().bounds().width();
+    auto bar = std::make_shared<pf::View>(pf::Rect(20, 26, w - 20, kBoxHeight));
+    bar->backgroundColor = pf::Color::clear();
+    view()->addSubview(bar);
+    auto box = std::make_shared<pf::View>(pf::Rect(0, 0, bar->frame().width() - 80, kBoxHeight));
+    box->backgroundColor = pf::Color::rgb255(229, 229, 229);
+    box->layer().cornerRadius = 5;
+    box->clipsToBounds = true;
+    bar->addSubview(box);
+    auto icon = std::make_shared<pf::ImageView>(pf::Image::named(kSearchIcon));
+    const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{};
+    icon->setFrame({3, (kBoxHeight - iconSize.height - 2) / 2, iconSize.width, iconSize.height});
+    box->addSubview(icon);
+    const double fieldX = icon->frame().maxX() + 3;
+    searchTextField_ = std::make_shared<pf::TextField>(
+        pf::Rect(fieldX, (kBoxHeight - 30) / 2, box->frame().width() - fieldX, 30));
+    searchTextField_->setPlaceholder(isFromPartner_ ? kMatePlaceholder : kQuestionPlaceholder);
+    searchTextField_->setFont(pf::Font::system(12 + DisplayHelpers::fontStepForScreen()));
+    searchTextField_->textAlignment = pf::TextAlignment::Left;
+    searchTextField_->returnKeyType = pf::ReturnKeyType::Done;
+    searchTextField_->clearButtonMode = pf::TextFieldViewMode::Always;
+    searchTextField_->tintColor = pf::Color::rgb255(0, 0, 255);
+    searchTextField_->setDelegate(sharedSelf(this));
+    searchTextField_->accessibilityIdentifier = kKeywordId;
+    box->addSubview(searchTextField_);
+    cancelButton_ = std::make_shared<pf::Button>(pf::Rect(box->frame().maxX() + 10, box->frame().minY(), 60, kBoxHeight));
+    cancelButton_->setTitle(kCancelTitle, pf::ControlState::Normal);
+    cancelButton_->setTitleColor(pf::Color::black(), pf::ControlState::Normal);
+    cancelButton_->addTarget(sharedSelf(this), &ZQQuestionSearchController::cancelButtonClick,
+                             pf::ControlEvents::TouchUpInside);
+    bar->addSubview(cancelButton_);
+    auto line = std::make_shared<pf::View>(pf::Rect(0, 63, w, 1));
+    line->backgroundColor = pf::Color::rgb255(217, 217, 217);
+    view()->addSubview(line);
+}
+
+void ZQQuestionSearchController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
+}
+
+void ZQQuestionSearchController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
+}
+
+bool ZQQuestionSearchController::shouldReturn(pf::TextField& field) {
+    field.resignFirstResponder();
+    requestDataWithKeyWord(field.text());
+    requesMoreData();
+    return true;
+}
+
+void ZQQuestionSearchController::requestDataWithKeyWord(const std::string& keyword) {
+    if (keyword.empty()) return;
+    pendingKeyword_ = keyword;
+    if (auto footer = paged_->infiniteFooter(); footer && footerAttached_) footer->rightLabel()->setText("加载中...");
+    paged_->loadFirstPage();
+}
+
+void ZQQuestionSearchController::requesMoreData() {
+    auto footer = paged_->infiniteFooter();
+    if (!footer) return;
+    if (!footerAttached_) {
+        footerAttached_ = true;
+        InfiniteScrolling::setQkshowsInfiniteScrolling(*tableView_, true);
+    }
+    footer->setFirtstSOrN(false);
+    footer->setShowSepLine(true);
+    footer->setTipMessage("加载中...");
+    footer->setEndTipString(kEndText);
+    footer->setTipcolor(pf::Color::rgb255(139, 139, 139));
+    footer->setGrayColor(pf::Color::rgb255(243, 243, 243));
+}
+
+long ZQQuestionSearchController::blankPageKind() const { return isFromPartner_ ? kMateBlankPage : kQuestionBlankPageKind; }
+
+bool ZQQuestionSearchController::takePage(long page, const ServiceReply& reply) {
+    const pf::Value& rows = isFromPartner_ ? reply.data["root"] : reply.data.value();
+    if (page == 0) {
+        acceptedKeyword_ = pendingKeyword_;
+        dataList_.clear();
+        footerShown_ = rows.size() >= kFullPage;
+        ViewLoading::configBlankPage(view(), blankPageKind(), rows.size() > 0, false, {});
+    }
+    for (const auto& element : rows.arr()) {
+        Row row;
+        if (isFromPartner_) {
+            row.mate = ZQPartenerListModel::fromDictionary(element);
+        } else {
+            row.question = ZqvQuestionListModel::fromDictionary(element);
+        }
+        if (row.mate || row.question) dataList_.push_back(std::move(row));
+    }
+    // A page without rows does not end the list: the next pull asks for the page after it.
+    return true;
+}
+
+void ZQQuestionSearchController::settleRefusal(const ServiceReply& reply) {
+    if (paged_->requestedPage() != 0) return;
+    const bool hadRows = !dataList_.empty();
+    if (hadRows) {
+        dataList_.clear();
+        tableView_->reloadData();
+    }
+    if (reply.failed()) {
+        ViewLoading::configBlankPage(view(), blankPageKind(), false, false, {});
+    } else if (hadRows && !reply.handled()) {
+        ProgressOverlayPCM::showError(reply.message);
+    }
+}
+
+void ZQQuestionSearchController::scrollViewWillBeginDragging(pf::ScrollView&) {
+    // Dragging the results puts the keyboard away.
+    searchTextField_->resignFirstResponder();
+}
+
+long ZQQuestionSearchController::numberOfRowsInSection(pf::TableView&, long) { return long(dataList_.size()); }
+
+std::shared_ptr<pf::TableViewCell> ZQQuestionSearchController::cellForRowAtIndexPath(pf::TableView& tableView,
+                                                                                   const pf::IndexPath& indexPath) {
+    const Row& row = dataList_[size_t(indexPath.row)];
+    const bool last = size_t(indexPath.row) + 1 == dataList_.size();
+    std::weak_ptr<ZQQuestionSearchController> weak = sharedSelf(this);
+    const std::string memberId = row.memberId();
+    auto openHome = [weak, memberId] {
+        if (auto s = weak.lock()) s->openHomePage(memberId);
+    };
+    if (row.question) {
+        auto cell = std::static_pointer_cast<QuestionTableViewCell>(
+            tableView.dequeueReusableCell(QuestionTableViewCell::kReuseIdentifier, indexPath));
+        cell->line_view()->hidden = last;
+        cell->setModel(row.question);
+        handRowTaps(cell, openHome, &QuestionTableViewCell::collectionView);
+        return cell;
+    }
+    auto cell = std::static_pointer_cast<MateTableViewCell>(
+        tableView.dequeueReusableCell(MateTableViewCell::kReuseIdentifier, indexPath));
+    cell->line_view_height = last ? 0 : 10;
+    cell->line_view()->hidden = last;
+    cell->setMateModel(row.mate);
+    handRowTaps(cell, openHome, &MateTableViewCell::images_collection_view);
+    return cell;
+}
+
+double ZQQuestionSearchController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
+    const Row& row = dataList_[size_t(indexPath.row)];
+    const bool last = size_t(indexPath.row) + 1 == dataList_.size();
+    return row.question ? QuestionRowHeights::searchQuestionRow(*row.question, last)
+                        : QuestionRowHeights::searchMateRow(*row.mate, last);
+}
+
+void ZQQuestionSearchController::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
+    const Row& row = dataList_[size_t(indexPath.row)];
+    if (row.mate) {
+        auto detail = std::make_shared<MateDetailViewController>();
+        detail->setMateId(pf::format("%ld", long(row.mate->mateId)));
+        pushViewController(detail);
+    } else if (row.question->memberId == GlobalUtils::getMemberId()) {
+        auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
+        detail->setQuestionModel(row.question);
+        pushViewController(detail);
+    } else {
+        auto detail = std::make_shared<ZQQuestionDetailViewController>();
+        detail->setQuestionModel(row.question);
+        pushViewController(detail);
+    }
+}
+
+void ZQQuestionSearchController::openHomePage(const std::string& memberId) {
+    const bool own = memberId == GlobalUtils::getMemberId();
+    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}});
+    if (own) {
+        params.set("isFromPCM", true);
+    } else {
+        params.set("memberId", memberId);
+    }
+    if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushViewController(page);
+}
+
+void ZQQuestionSearchController::cancelButtonClick() {
+    searchTextField_->resignFirstResponder();
+    if (auto nav = navigationController()) nav->popViewController(true);
+}
+
+void ZQQuestionSearchController::pushViewController(const std::shared_ptr<pf::ViewController>& vc) {
+    auto nav = navigationController();
+    if (!nav) return;
+    nav->setNavigationBarHidden(false, false);
+    nav->pushViewController(vc, true);
+}

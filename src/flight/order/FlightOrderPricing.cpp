@@ -1,0 +1,280 @@
+#include "flight/order/FlightOrderPricing.h"
+
+#include <algorithm>
+
+#include "core/booking/RedPacketOrderModel.h"
+#include "core/orders/FlightEmplayerFullCutModel.h"
+#include "flight/list/FlightRowNotifications.h"
+#include "flight/order/FlightCouponModel.h"
+#include "flight/order/TRGbsPlaneCouponBean.h"
+#include "flight/search/NewCabinModel.h"
+#include "flight/search/NewFlightModel.h"
+#include "flight/search/ProductOffersModel.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/Value.h"
+
+namespace {
+
+// The phone's lenient number readings of a text (as a float, a text that is no finite number or
+// lies past a float's range reads 0).
+long pricingInt(const std::string& text) { return long(pf::Value(text).toInt()); }
+double pricingFloat(const std::string& text) { return double(FlightRowNotifications::floatOf(text)); }
+
+std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
+
+// A second pass of the price runs only once: the points were cut back to fit the total.
+constexpr int kMaxPriceRuns = 2;
+
+// The fares of one leg: the cabin of `flight` with the code, and the taxes of `taxes`.
+std::shared_ptr<ProductOffersModel> legFares(const std::shared_ptr<NewFlightModel>& flight, const std::string& code,
+                                             const std::shared_ptr<NewFlightModel>& taxes) {
+    auto adult = std::make_shared<ProductOfferAdultModel>();
+    auto child = std::make_shared<ProductOffersChildModel>();
+    if (flight) {
+        auto cabin = std::find_if(flight->cabins.begin(), flight->cabins.end(),
+                                  [&](const auto& c) { return c && c->cabinCode == code; });
+        if (cabin != flight->cabins.end()) {
+            adult->farePrice = adult->marketFare = pricingFloat((*cabin)->adultTicketPrice);
+            child->farePrice = child->marketFare = pricingFloat((*cabin)->childTicketprice);
+            if (taxes) {
+                adult->fuelSurcharge = pricingFloat(taxes->fueltax);
+                adult->airportTax = pricingFloat(taxes->airporttax);
+                child->fuelSurcharge = pricingFloat(taxes->childFueltax);
+                child->airportTax = pricingFloat(taxes->childAirporttax);
+            }
+        }
+    }
+    auto product = std::make_shared<ProductOffersModel>();
+    product->adultFare = adult;
+    product->childFare = child;
+    return product;
+}
+
+}  // namespace
+
+FlightOrderPricing::FlightOrderPricing() : scoreToMoney_(pointsYuanText(0)) {}
+
+void FlightOrderPricing::setLegs(std::shared_ptr<NewFlightModel> outbound, std::string outboundCabin) {
+    outbound_ = std::move(outbound);
+    outboundCabin_ = std::move(outboundCabin);
+    roundTrip_ = false;
+    inbound_ = nullptr;
+    inboundCabin_.clear();
+}
+
+void FlightOrderPricing::setReturnLeg(std::shared_ptr<NewFlightModel> inbound, std::string inboundCabin) {
+    inbound_ = std::move(inbound);
+    inboundCabin_ = std::move(inboundCabin);
+    roundTrip_ = true;
+}
+
+void FlightOrderPricing::setPassengers(size_t adults, size_t children) {
+    adults_ = adults;
+    children_ = children;
+}
+
+void FlightOrderPricing::setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons) {
+    redPecket_ = std::move(coupons);
+    redPacketStatesArray_.assign(redPecket_.size(), false);
+}
+
+void FlightOrderPricing::setBalance(long points) {
+    orignalVIPScore_ = points;
+    usedVIPScore_ = "0";
+}
+
+bool FlightOrderPricing::isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight) {
+    return flight && flight->channel_Type == k51Book;
+}
+
+bool FlightOrderPricing::allLegsOutsideSupplied() const {
+    if (!roundTrip_) return isOutsideSupplied(outbound_);
+    return isOutsideSupplied(outbound_) && isOutsideSupplied(inbound_);
+}
+
+bool FlightOrderPricing::checkIfCanSelectChild() const {
+    if (isOutsideSupplied(outbound_)) return false;
+    if (roundTrip_ && isOutsideSupplied(inbound_)) return false;
+    return true;
+}
+
+bool FlightOrderPricing::legInsured(const std::shared_ptr<NewFlightModel>& flight) const {
+    return isYiWaiXian_ && !isOutsideSupplied(flight);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coupons and points
+
+std::optional<long> FlightOrderPricing::useRedPacketForPrice(long price, size_t index) {
+    if (index >= redPecket_.size()) return std::nullopt;
+    const auto& coupon = redPecket_[index];
+    if (coupon->coupon().hasMinimumSpend()) {
+        const long threshold = long(pricingFloat(coupon->coupon().moneyHightline));
+        if (totalPrices_ < threshold) return threshold;
+    }
+    if (!usedRedPacket_.empty()) {
+        usedRedPackMutArr_.clear();
+        usedRedPacket_.clear();
+        redPacketStatesArray_.assign(redPecket_.size(), false);
+    }
+    usedRedPacket_.push_back(coupon->cardId);
+    if (index < redPacketStatesArray_.size()) redPacketStatesArray_[index] = true;
+    auto used = std::make_shared<RedPacketOrderModel>();
+    used->poolCode = coupon->cardId;
+    used->quotAmount = std::to_string(price);
+    usedRedPackMutArr_.push_back(used);
+    return std::nullopt;
+}
+
+void FlightOrderPricing::deuseRedPacketForPrice(size_t index) {
+    if (index >= redPecket_.size()) return;
+    const std::string id = redPecket_[index]->cardId;
+    usedRedPacket_.erase(std::remove(usedRedPacket_.begin(), usedRedPacket_.end(), id), usedRedPacket_.end());
+    if (index < redPacketStatesArray_.size()) redPacketStatesArray_[index] = false;
+    auto used = std::find_if(usedRedPackMutArr_.begin(), usedRedPackMutArr_.end(),
+                             [&](const auto& m) { return m->poolCode == id; });
+    if (used != usedRedPackMutArr_.end()) usedRedPackMutArr_.erase(used);
+}
+
+void FlightOrderPricing::setPointsSwitch(bool on) {
+    shouldRemainSwitchOn_ = on;
+    if (!on) {
+        usedVIPScore_ = "0";
+        vipScore_ = "0";
+        return;
+    }
+    const long balance = orignalVIPScore_;
+    const long most = orangePricePassYouHuiQ_;
+    const long used = double(balance) / kPointsPerYuan > double(most) ? most * kPointsPerYuan
+                                                                       : balance / kPointsPerYuan * kPointsPerYuan;
+    usedVIPScore_ = std::to_string(used);
+    scoreToMoney_ = pointsYuanText(used / kPointsPerYuan);
+    vipScore_ = usedVIPScore_;
+}
+
+void FlightOrderPricing::enterPoints(const std::string& text) {
+    usedVIPScore_ = text;
+    if (pricingInt(text) > orignalVIPScore_) {
+        usedVIPScore_ = std::to_string(orignalVIPScore_ / kPointsPerYuan * kPointsPerYuan);
+        vipScore_ = usedVIPScore_;
+    }
+    if (text.empty()) usedVIPScore_ = "0";
+    const long entered = pricingInt(usedVIPScore_);
+    scoreToMoney_ = entered >= kPointsPerYuan ? pointsYuanText(entered / kPointsPerYuan) : std::string(kPointsTooFew);
+    if (double(entered) / kPointsPerYuan > double(orangePricePassYouHuiQ_)) {
+        usedVIPScore_ = std::to_string(orangePricePassYouHuiQ_ * kPointsPerYuan);
+        scoreToMoney_ = pointsYuanText(orangePricePassYouHuiQ_);
+    }
+    usedVIPScore_ = std::to_string(pricingInt(usedVIPScore_) / kPointsPerYuan * kPointsPerYuan);
+    vipScore_ = usedVIPScore_;
+}
+
+const std::string& FlightOrderPricing::settledPoints() {
+    if (vipScore_.empty()) vipScore_ = "0";
+    return vipScore_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The computation
+
+bool FlightOrderPricing::refreshPrice() {
+    bool pointsCut = false;
+    for (int run = 0; run < kMaxPriceRuns; ++run) {
+        oneProduct_ = legFares(outbound_, outboundCabin_, outbound_);
+        if (roundTrip_) roundProduct_ = legFares(inbound_, inboundCabin_, outbound_);
+        const auto& oa = *oneProduct_->adultFare;
+        double adult = oa.farePrice + oa.fuelSurcharge + oa.airportTax;
+        double child = oneProduct_->childFare->farePrice;
+        if (roundTrip_ && roundProduct_) {
+            const auto& ra = *roundProduct_->adultFare;
+            adult = ra.farePrice + ra.airportTax + ra.fuelSurcharge + oa.farePrice + oa.fuelSurcharge + oa.airportTax;
+            child += roundProduct_->childFare->farePrice;
+        }
+        const long base = long(adult * double(adults_) + child * double(children_));
+        totalPrices_ = base;
+        for (const auto& bean : usedCouponMutArr_) totalPrices_ -= pricingInt(bean->couponMoney);
+        if (emplayerFullCutModel_) {
+            const long threshold = pricingInt(emplayerFullCutModel_->couponamount);
+            const long cut = pricingInt(emplayerFullCutModel_->fullsubtractOrZero());
+            const long applied = (threshold != 0 && base / threshold >= 1) ? cut : 0;
+            totalPrices_ -= applied;
+            emplayerMemberCutMoney_ = applied;
+        }
+        const long passengers = long(adults_ + children_);
+        if (isYiWaiXian_ && passengers > 0) {
+            if (!roundTrip_) {
+                if (!isOutsideSupplied(outbound_)) totalPrices_ += kInsurancePerLeg * passengers;
+            } else {
+                const int outside = int(isOutsideSupplied(outbound_)) + int(isOutsideSupplied(inbound_));
+                if (outside == 0) totalPrices_ += 2 * kInsurancePerLeg * passengers;
+                if (outside == 1) totalPrices_ += kInsurancePerLeg * passengers;
+            }
+        }
+        if (passengers == 0) totalPrices_ = 0;
+        if (shouldRedPacketSwichOn_) {
+            usedRedPackAmount_ = 0;
+            for (const auto& coupon : usedRedPackMutArr_) {
+                usedRedPackAmount_ = long(pricingFloat(coupon->quotAmount) + double(usedRedPackAmount_));
+            }
+            totalPrices_ -= usedRedPackAmount_;
+        }
+        orangePricePassYouHuiQ_ = totalPrices_;
+        if (shouldRemainSwitchOn_) {
+            totalPrices_ -= pricingInt(vipScore_) / kPointsPerYuan;
+            if (totalPrices_ < 0 && run + 1 < kMaxPriceRuns) {
+                const long yuan = pricingInt(vipScore_) / kPointsPerYuan + totalPrices_;
+                usedVIPScore_ = std::to_string(yuan * kPointsPerYuan);
+                scoreToMoney_ = pointsYuanText(yuan);
+                vipScore_ = usedVIPScore_;
+                pointsCut = true;
+                continue;  // once more with the points that fit
+            }
+        }
+        break;
+    }
+    return pointsCut;
+}
+
+std::string FlightOrderPricing::insuranceText() const {
+    const size_t passengers = adults_ + children_;
+    if (!isYiWaiXian_ || passengers == 0) return "";
+    return std::to_string(passengers * size_t(roundTrip_ ? 2 * kInsurancePerLeg : kInsurancePerLeg));
+}
+
+std::vector<FlightOrderPricing::PriceLine> FlightOrderPricing::priceLines() const {
+    std::vector<PriceLine> lines;
+    const unsigned long adults = adults_;
+    const unsigned long children = children_;
+    const long passengers = long(adults_ + children_);
+    auto fare = [](const std::shared_ptr<ProductOffersModel>& p, bool adult) -> double {
+        if (!p) return 0;
+        if (adult) return p->adultFare ? p->adultFare->farePrice : 0;
+        return p->childFare ? p->childFare->farePrice : 0;
+    };
+    lines.push_back({"成人票", pf::format("￥%.0f * %lu", fare(oneProduct_, true), adults)});
+    if (children > 0) lines.push_back({"儿童票", pf::format("￥%.0f * %lu", fare(oneProduct_, false), children)});
+    if (roundTrip_) {
+        lines.push_back({"成人票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct_, true), adults)});
+        if (children > 0) lines.push_back({"儿童票(返程)", pf::format("￥%0.f * %lu", fare(roundProduct_, false), children)});
+    }
+    double fund = 0;
+    if (oneProduct_ && oneProduct_->adultFare) fund = oneProduct_->adultFare->airportTax + oneProduct_->adultFare->fuelSurcharge;
+    lines.push_back({"民航发展基金", pf::format("￥%lu * %lu", (unsigned long)fund, roundTrip_ ? adults * 2 : adults)});
+    if (isYiWaiXian_ && passengers > 0 && !allLegsOutsideSupplied()) {
+        long count = passengers;
+        if (roundTrip_) {
+            const bool oneOutside = isOutsideSupplied(outbound_) || isOutsideSupplied(inbound_);
+            count = oneOutside ? passengers : passengers * 2;
+        }
+        lines.push_back({"航空意外险", pf::format("￥30 * %ld", count)});
+    }
+    if (usedRedPackAmount_ >= 1 && shouldRedPacketSwichOn_) {
+        lines.push_back({"代金券", pf::format("-￥%lu", (unsigned long)usedRedPackAmount_)});
+    }
+    const long points = pricingInt(vipScore_);
+    if (points >= kPointsPerYuan && shouldRemainSwitchOn_) {
+        lines.push_back({"积分", pf::format("-￥%lu", (unsigned long)(points / kPointsPerYuan))});
+    }
+    if (emplayerFullCutModel_) lines.push_back({"员工特权", pf::format("-￥%ld", emplayerMemberCutMoney_)});
+    return lines;
+}

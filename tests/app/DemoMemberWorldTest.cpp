@@ -1,0 +1,330 @@
+// The demo service as one world: what the demo member does stays done (security settings, points,
+// the wallet, the order book, kept in a file across services), and the hotel list answers what it
+// is asked, each hotel with rooms and plans of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/DemoService.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "hotel/HotelResultViewController.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Value.h"
+
+using pf::Value;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Fields = std::map<std::string, std::string>;
+using Names = std::vector<std::string>;
+
+class DemoWorld : public ::testing::Test {
+protected:
+    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
+    DemoService service{std::string(BuildPaths::resourcesDir()) + "/demo"};
+
+    Value answer(const std::string& path, const Fields& fields) { return answerOf(service, path, fields); }
+    static Value answerOf(const DemoService& demo, const std::string& path, const Fields& fields) {
+        auto a = demo.answer(path, fields);
+        EXPECT_EQ(a.status, 200) << path;
+        return Value::parseJson(a.body).value_or(Value());
+    }
+    static std::string codeOf(const Value& reply) { return reply["result"]["code"].asString(); }
+
+    // The book's item of an order.
+    Value item(const std::string& number) {
+        const Value list = answer("commonOrder/orderList", {{"toPage", "0"}});
+        for (const auto& row : list["data"].arr()) {
+            if (row["orderNum"].asString() == number) return row;
+        }
+        return Value();
+    }
+
+    // A booking form of 北京国贸大酒店 for one night, one room, one guest, on the plan `plan`.
+    static Fields booking(const std::string& plan, const std::string& prepay, const std::string& total,
+                          const std::string& pay, const std::string& points = "0") {
+        return {{"sourceType", "TH"},
+                {"booking.hotelCode", "DH001"},
+                {"booking.hotelName", "北京国贸大酒店"},
+                {"booking.roomCode", "SKD"},
+                {"booking.roomName", "高级大床房"},
+                {"booking.rateCode", plan},
+                {"booking.numofRooms", "1"},
+                {"booking.startDate", "2026-01-20"},
+                {"booking.endDate", "2026-01-21"},
+                {"booking.guestes[0].chinesName", "张伟"},
+                {"booking.bookerEntity.firstName", "张伟"},
+                {"booking.bookerEntity.mobile", "13800138000"},
+                {"booking.totalAmount", total},
+                {"booking.payAmount", pay},
+                {"booking.points", points},
+                {"booking.pointsDeduction", std::to_string(std::stol(points) / 500)},
+                {"booking.prepayYN", prepay}};
+    }
+};
+
+TEST_F(DemoWorld, ThePaymentPasswordSetIsReportedWithItsDigest) {
+    Value before = answer(DemoService::kSecurityPath, {{"memberId", "10001"}});
+    EXPECT_TRUE(before["data"]["paymentCode"].isNull());
+    ASSERT_EQ(codeOf(answer("member/saveinformation", {{"memberId", "10001"}, {"paymentCode", "135790"}})), "1000");
+    ASSERT_EQ(codeOf(answer("member/saveinformation", {{"memberId", "10001"}, {"isOnoff", "1"}})), "1000");
+    Value after = answer(DemoService::kSecurityPath, {{"memberId", "10001"}});
+    EXPECT_EQ(after["data"]["paymentCode"].asString(), pf::md5Hex("135790"));
+    EXPECT_EQ(after["data"]["isOnoff"].asString(), "1");
+    EXPECT_TRUE(after["data"]["gesturesPassword"].isNull());
+    // A change replaces it; other saves leave it.
+    answer("member/saveinformation", {{"memberId", "10001"}, {"paymentCode", "246801"}});
+    answer("member/saveinformation", {{"memberId", "10001"}, {"gesturesPassword", "ABC"}, {"isGesture", "0"}});
+    after = answer(DemoService::kSecurityPath, {{"memberId", "10001"}});
+    EXPECT_EQ(after["data"]["paymentCode"].asString(), pf::md5Hex("246801"));
+    EXPECT_EQ(after["data"]["gesturesPassword"].asString(), "ABC");
+    EXPECT_EQ(after["data"]["isGesture"].asString(), "0");
+}
+
+// A booked hotel order is written with what was booked, and the order detail answers it: its own
+// hotel, address, room with the plan booked, breakfast, guests, amounts and state.
+TEST_F(DemoWorld, AHotelOrderKeepsWhatWasBooked) {
+    struct Case {
+        const char* what;
+        Fields form;
+        const char* status;      // in the book
+        const char* prepaid;     // "Y" / "N"
+        const char* breakfast;   // code of the plan's breakfast
+        int pointsLeft;
+    };
+    const int start = DemoService::kStartPoints;
+    const Case cases[] = {
+        {"pay at the hotel", booking("P101", "N", "458", "458"), "3", "N", "0", start},
+        {"prepaid, cash left", booking("P104", "Y", "438", "238", "100000"), "1", "Y", "2", start - 100000},
+        {"prepaid, nothing left", booking("P104", "Y", "438", "0", "50000"), "2", "Y", "2", start - 150000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Value saved = answer("hotelOfHte/saveOrder", c.form);
+        ASSERT_EQ(codeOf(saved), "1000");
+        const std::string number = saved["data"]["serialId"].asString();
+        Value row = item(number);
+        EXPECT_EQ(row["orderStatus"].asString(), c.status);
+        EXPECT_EQ(row["hotelbean"]["prepayYN"].asString(), c.prepaid);
+        EXPECT_EQ(row["productName"].asString(), "北京国贸大酒店");
+        EXPECT_EQ(service.points(), c.pointsLeft);
+
+        const Value stay = answer("hotelOfHte/searchOrder", {{"booking.crsResNo", number}})["data"]["stayInfoEntity"];
+        EXPECT_EQ(stay["cityOrder"]["hotelName"].asString(), "北京国贸大酒店");
+        EXPECT_EQ(stay["cityOrder"]["hotelAddress"].asString(), "朝阳区建国门外大街1号");
+        EXPECT_EQ(stay["cityOrder"]["hotelTel"].asString(), "010-65052288");
+        EXPECT_EQ(stay["cityOrder"]["roomName"].asString(), "高级大床房");
+        EXPECT_EQ(stay["cityOrder"]["orderStatus"].asString(), c.status);
+        EXPECT_EQ(stay["cityOrder"]["checkin"].asString(), "2026-01-20 12:00:00");
+        EXPECT_EQ(stay["cityOrder"]["guestName"].asString(), "张伟");
+        const Value& plans = stay["hotelbean"]["roomList"][0]["pricePolicyList"];
+        ASSERT_EQ(plans.size(), 1u);
+        EXPECT_EQ(plans[0]["policyId"].asString(), c.form.at("booking.rateCode"));
+        EXPECT_EQ(stay["bookingEntity"]["breakfast"].asString(), c.breakfast);
+        EXPECT_EQ(stay["bookingEntity"]["status"].asString(), std::string(c.status) == "3" ? "7" : c.status);
+        EXPECT_EQ(stay["prePayStatus"].asString(), c.prepaid);
+        EXPECT_EQ(stay["totalAmount"].asString(), c.form.at("booking.totalAmount"));
+        EXPECT_EQ(stay["payAmount"].asString(), c.form.at("booking.payAmount"));
+    }
+}
+
+// Only an order awaiting payment is paid; paying it again, or an order that needs no payment, is
+// refused by the wallet and by the payment apps' orders alike, and takes nothing.
+TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
+    const std::string waiting = answer("hotelOfHte/saveOrder", booking("P104", "Y", "438", "438"))["data"]["serialId"].asString();
+    const std::string booked = answer("hotelOfHte/saveOrder", booking("P101", "N", "458", "458"))["data"]["serialId"].asString();
+    auto wallet = [&] { return answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(); };
+    auto debit = [&](const std::string& order, const char* money) {
+        return answer("wallet/addConsume", {{"consumeOrder", "TH" + order}, {"totalMoney", money}});
+    };
+    ASSERT_EQ(codeOf(debit(waiting, "438")), "1000");
+    EXPECT_EQ(wallet(), "4562.00");
+    EXPECT_EQ(item(waiting)["orderStatus"].asString(), "2");
+    struct Attempt {
+        const char* what;
+        Value reply;
+        const char* text;
+    };
+    const Attempt attempts[] = {
+        {"the wallet again", debit(waiting, "438"), DemoService::kPaidText},
+        {"Alipay after the wallet", answer("pay/alipay/gopay", {{"orderNum", "TH" + waiting}}), DemoService::kPaidText},
+        {"WeChat Pay after the wallet", answer("pay/tenpay/gopay", {{"orderNum", "TH" + waiting}}), DemoService::kPaidText},
+        {"a booking paid at the hotel", debit(booked, "458"), DemoService::kNotPayableText},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.what);
+        EXPECT_EQ(codeOf(a.reply), DemoService::kNotPayableCode);
+        EXPECT_EQ(a.reply["result"]["msg"].asString(), a.text);
+    }
+    EXPECT_EQ(wallet(), "4562.00");
+    EXPECT_EQ(item(booked)["orderStatus"].asString(), "3");
+}
+
+// The wallet (5000.00 at first) pays up to its balance, to the fen.
+TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
+    struct Case {
+        const char* money;
+        const char* code;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"5000.00", "1000", "0.00"},                        // all of it
+        {"4999.99", "1000", "0.01"},                        // a fen less
+        {"5000.01", DemoService::kShortCode, "5000.00"},    // a fen more
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        const std::string number =
+            answerOf(fresh, "hotelOfHte/saveOrder", booking("P104", "Y", "5000", c.money))["data"]["serialId"].asString();
+        Value paid = answerOf(fresh, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", c.money}});
+        EXPECT_EQ(codeOf(paid), c.code);
+        EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
+    }
+}
+
+TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
+    const std::string file = (fs::path(pf::Sandbox::home()) / "demo-service.json").string();
+    std::string number;
+    {
+        DemoService first{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        first.keepStateIn(file);
+        answerOf(first, "member/saveinformation", {{"paymentCode", "135790"}});
+        number = answerOf(first, "hotelOfHte/saveOrder", booking("P104", "Y", "438", "238", "100000"))["data"]["serialId"].asString();
+        answerOf(first, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}});
+    }
+    DemoService second{std::string(BuildPaths::resourcesDir()) + "/demo"};
+    second.keepStateIn(file);
+    EXPECT_EQ(second.points(), DemoService::kStartPoints - 100000);
+    EXPECT_EQ(second.orderNumbers(), std::vector<std::string>{number});
+    EXPECT_EQ(answerOf(second, DemoService::kSecurityPath, {})["data"]["paymentCode"].asString(), pf::md5Hex("135790"));
+    EXPECT_EQ(answerOf(second, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4762.00");
+    EXPECT_EQ(codeOf(answerOf(second, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}})),
+              DemoService::kNotPayableCode);
+    // A damaged file is a fresh start.
+    std::ofstream(file) << "{\"member\": ";
+    DemoService third{std::string(BuildPaths::resourcesDir()) + "/demo"};
+    third.keepStateIn(file);
+    EXPECT_EQ(third.points(), DemoService::kStartPoints);
+    EXPECT_TRUE(third.orderNumbers().empty());
+}
+
+TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
+    ASSERT_FALSE(service.start().empty());
+    auto& settings = AppSettings::shared();
+    service.applyTo(settings);
+    EXPECT_EQ(settings.serviceTelephone(), DemoService::kDemoServiceTelephone);
+    settings.setServiceTelephone("95-000");
+    service.applyTo(settings);
+    EXPECT_EQ(settings.serviceTelephone(), "95-000");
+}
+
+// ---- The hotel list ----
+
+// The names of the hotels a list request answers, and its count.
+struct HotelPage {
+    Names names;
+    std::string count;
+};
+
+HotelPage hotelPage(const DemoService& demo, Fields fields) {
+    fields.emplace("hotelCode", "ALL");
+    fields.emplace("pageSize", "20");
+    Value reply = Value::parseJson(demo.answer("hotelOfHte/getHotelInfo", fields).body).value_or(Value());
+    HotelPage page{{}, reply["result"]["totalCount"].asString()};
+    for (const auto& hotel : reply["data"].arr()) page.names.push_back(hotel["name"].asString());
+    return page;
+}
+
+TEST_F(DemoWorld, TheHotelListAnswersItsSortFiltersAndCount) {
+    const std::string guomaoLat = "39.9087", guomaoLng = "116.4605";
+    struct Case {
+        const char* what;
+        Fields fields;
+        Names first;  // the first hotels, in order
+        const char* count;
+    };
+    const Case cases[] = {
+        {"recommended: stars, then price", {}, {"北京国贸大酒店", "北京什刹海四合院宾馆", "北京望京国际酒店", "北京王府井饭店", "北京南站假日酒店"}, "13"},
+        {"price up", {{"hqc.sortType", "1"}}, {"北京亦庄经济型酒店", "北京西站商务酒店", "北京国贸大酒店"}, "13"},
+        {"price down", {{"hqc.sortType", "2"}}, {"北京王府井饭店", "北京望京国际酒店", "北京什刹海四合院宾馆"}, "13"},
+        {"nearest first", {{"hqc.sortType", "5"}, {"latitude", guomaoLat}, {"longitude", guomaoLng}},
+         {"北京国贸大酒店", "北京三里屯精品酒店", "北京王府井饭店", "北京前门宾馆"}, "13"},
+        {"five stars", {{"hqc.starRatedId", "1"}}, {"北京国贸大酒店", "北京什刹海四合院宾馆", "北京望京国际酒店", "北京王府井饭店"}, "4"},
+        {"four and three stars", {{"hqc.starRatedId", "2,3"}, {"hqc.sortType", "1"}}, {"北京前门宾馆", "北京西单商圈饭店", "北京南站假日酒店"}, "7"},
+        // A price range holds its ends: 299 and 388 are the prices of two hotels.
+        {"price range, ends held", {{"hqc.priceRange", "299,388"}}, {"北京国贸大酒店", "北京前门宾馆"}, "2"},
+        {"price range, ends one inside", {{"hqc.priceRange", "300,387"}}, {}, "0"},
+        {"price range, ends one outside", {{"hqc.priceRange", "298,389"}, {"hqc.sortType", "1"}}, {"北京国贸大酒店", "北京前门宾馆"}, "2"},
+        {"business area 三里屯", {{"hqc.bizSectionId", "B02"}}, {"北京三里屯精品酒店"}, "1"},
+        {"district 西城区", {{"sectionId", "D02"}}, {"北京什刹海四合院宾馆", "北京前门宾馆", "北京西单商圈饭店"}, "3"},
+        {"station 王府井", {{"hqc.keyword", "王府井"}, {"hqc.searchFields", HotelResultViewController::kSearchFields}}, {"北京王府井饭店"}, "1"},
+        {"keyword in names", {{"hqc.keyword", "门"}}, {"北京前门宾馆"}, "1"},
+        {"3 km around 国贸", {{"hqc.latitude", guomaoLat}, {"hqc.longitude", guomaoLng}, {"hqc.radius", "3000"}},
+         {"北京国贸大酒店", "北京三里屯精品酒店"}, "2"},
+        {"five stars in 国贸", {{"hqc.starRatedId", "1"}, {"hqc.bizSectionId", "B01"}}, {"北京国贸大酒店"}, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HotelPage page = hotelPage(service, c.fields);
+        EXPECT_EQ(page.count, c.count);
+        EXPECT_EQ(page.names.size(), size_t(std::stoi(c.count)));
+        page.names.resize(std::min(page.names.size(), c.first.size()));
+        EXPECT_EQ(page.names, c.first);
+    }
+}
+
+// Each hotel has room types of its own, and the list's price of a hotel is its cheapest plan with
+// rooms left.
+TEST_F(DemoWorld, EachHotelHasItsOwnRoomsAndItsListPriceIsItsCheapestPlan) {
+    Value list = answer("hotelOfHte/getHotelInfo", {{"hotelCode", "ALL"}, {"pageSize", "20"}});
+    std::set<std::string> plansSeen;
+    for (const auto& hotel : list["data"].arr()) {
+        SCOPED_TRACE(hotel["name"].asString());
+        const std::string code = hotel["hotelCode"].asString();
+        Value rooms = answer("hotelOfHte/getRoomInfo", {{"hotelCode", code}, {"hotelId", hotel["hotelId"].asString()}})["data"];
+        ASSERT_FALSE(rooms.empty());
+        double cheapest = 0;
+        for (const auto& room : rooms.arr()) {
+            for (const auto& plan : room["pricePolicyList"].arr()) {
+                EXPECT_TRUE(plansSeen.insert(plan["policyId"].asString()).second) << "a plan of its own";
+                const double price = plan["avgAmount"].toDouble();
+                if (plan["surplusRooms"].toInt() > 0 && (cheapest == 0 || price < cheapest)) cheapest = price;
+            }
+        }
+        EXPECT_EQ(hotel["lowestPrice"].toDouble(), cheapest);
+    }
+    // A hotel known by its id answers the same hotel.
+    Value byId = answer("hotelOfHte/getHotelDetialInfo", {{"hotelId", "5003"}})["data"];
+    ASSERT_EQ(byId.size(), 1u);
+    EXPECT_EQ(byId[0]["name"].asString(), "北京西站商务酒店");
+    EXPECT_EQ(byId[0]["lowestPrice"].asString(), "268");
+}
+
+TEST_F(DemoWorld, ASoldOutPlanIsNotTheListPrice) {
+    const fs::path folder = fs::path(pf::Sandbox::home()) / "fixtures";
+    fs::create_directories(folder / "hotelOfHte");
+    std::ofstream(folder / "hotelOfHte" / "getHotelInfo.json")
+        << R"({"result":{"code":"1000","msg":"成功"},"data":[{"hotelCode":"H1","name":"一家酒店"}]})";
+    std::ofstream(folder / "hotelOfHte" / "getRoomInfo.json")
+        << R"({"result":{"code":"1000","msg":"成功"},"data":[{"hotelCode":"H1","pricePolicyList":[
+             {"policyId":"A","avgAmount":"100","surplusRooms":"0"},
+             {"policyId":"B","avgAmount":"200","surplusRooms":"1"},
+             {"policyId":"C","avgAmount":"201","surplusRooms":"1"}]}]})";
+    DemoService own(folder.string());
+    Value list = answerOf(own, "hotelOfHte/getHotelInfo", {{"hotelCode", "ALL"}});
+    ASSERT_EQ(list["data"].size(), 1u);
+    EXPECT_EQ(list["data"][0]["lowestPrice"].asString(), "200");
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The search of questions and companion posts: what it sends, its pages and its failures.
+#include "CommunityFixture.h"
+
+#include "community/MateDetailViewController.h"
+#include "community/ZQQuestionDetailMyViewController.h"
+#include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQQuestionSearchController.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "widgets/QKSVInfiniteScrollingView.h"
+
+using namespace communitytest;
+
+namespace {
+
+constexpr const char* kMatePath = "tripmate/searchMate";
+
+Value mate(const std::string& id) {
+    return Value::makeDict({{"mateId", std::stol(id)}, {"memberId", "M9"}, {"fromCity", "三亚"},
+                            {"startTime", "2026-03-01 08:00"}, {"tripExplain", "同游" + id}});
+}
+
+Value matesReply(int count) {
+    Value root = Value::makeArray();
+    for (int i = 1; i <= count; ++i) root.push(mate(std::to_string(i)));
+    return reply("1000", Value::makeDict({{"root", root}, {"totalPages", 3}}));
+}
+
+class QuestionSearch : public CommunityTest {
+protected:
+    std::shared_ptr<ZQQuestionSearchController> search = std::make_shared<ZQQuestionSearchController>();
+
+    void open(bool partner) {
+        search->setIsFromPartner(partner);
+        d->showScreen(search);
+        d->pump(1);
+    }
+    static const char* field() { return ZQQuestionSearchController::kKeywordId; }
+    void searchFor(const std::string& keyword) {
+        ASSERT_TRUE(d->clear(field())) << d->lastError();
+        if (!keyword.empty()) {
+            ASSERT_TRUE(d->typeInto(field(), keyword)) << d->lastError();
+        }
+        ASSERT_TRUE(d->pressReturn());
+        d->pump(1);
+    }
+    std::shared_ptr<pf::TableView> table() const {
+        for (auto& v : d->visibleViews()) {
+            if (auto t = std::dynamic_pointer_cast<pf::TableView>(v)) return t;
+        }
+        return nullptr;
+    }
+    std::shared_ptr<QKSVInfiniteScrollingView> footer() const {
+        return InfiniteScrolling::qkinfiniteScrollingView(*table());
+    }
+    void pullUp() {
+        auto list = table();
+        list->setContentOffset(list->minimumContentOffset());
+        ASSERT_TRUE(list->window());
+        list->simulateDrag(0, -5000);
+        d->pump(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
+    open(false);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pf::NavigationController>(d->window()->rootViewController())->isNavigationBarHidden());
+    EXPECT_TRUE(d->findAs<pf::TextField>(field())->isFirstResponder()) << "the keyboard is up from the start";
+    searchFor("");
+    EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "an empty keyword sends nothing";
+    EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "the footer shows from the first return on";
+    pullUp();
+    EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "before a first page the footer sends nothing";
+
+    const struct {
+        int rows;
+        bool footer;
+    } pages[] = {{9, false}, {10, true}};
+    for (const auto& p : pages) {
+        service.reply(kQuestionList, rowsReply(questions(p.rows)));
+        search->requestDataWithKeyWord("三亚");
+        d->pump(1);
+        EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
+                  json(R"({"questions.questionTitle":"三亚","type":"2","toPage":"0"})"));
+        EXPECT_EQ(table()->numberOfRowsInSection(0), p.rows);
+        EXPECT_EQ(InfiniteScrolling::qkshowsInfiniteScrolling(*table()), p.footer) << p.rows << " results";
+    }
+}
+
+TEST_F(QuestionSearch, LoadMoreAsksForTheAcceptedKeywordAndAnEmptyPageSaysSo) {
+    open(false);
+    service.reply(kQuestionList, rowsReply(questions(10)));
+    searchFor("三亚");
+    // The field changes without a return: the footer still asks for "三亚".
+    ASSERT_TRUE(d->typeInto(field(), "海口"));
+    service.reply(kQuestionList, rowsReply({}));
+    pullUp();
+    EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
+              json(R"({"questions.questionTitle":"三亚","type":"2","toPage":"1"})"));
+    EXPECT_EQ(footer()->rightLabel()->text(), "已显示全部约伴");
+    EXPECT_FALSE(footer()->rightLabel()->hidden);
+
+    service.drop(kQuestionList);
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "2") << "the next page after an empty one";
+    service.reply(kQuestionList, rowsReply(questions(2, "N")));
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "2") << "a failed page is asked again";
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 12);
+}
+
+TEST_F(QuestionSearch, RefusedAndFailedFirstPages) {
+    open(false);
+    service.reply(kQuestionList, reply("2001"));
+    searchFor("三亚");
+    EXPECT_FALSE(d->sees("服务说不")) << "no rows shown: nothing is said";
+
+    service.reply(kQuestionList, rowsReply(questions(3)));
+    search->requestDataWithKeyWord("三亚");
+    d->pump(1);
+    service.reply(kQuestionList, reply("2001"));
+    search->requestDataWithKeyWord("三亚");
+    d->pump(0.5);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 0) << "the rows go";
+    EXPECT_TRUE(d->sees("服务说不"));
+    EXPECT_EQ(noticeIcon("服务说不"), "common_tips_failed");
+
+    d->pump(3);
+    service.reply(kQuestionList, rowsReply(questions(3)));
+    search->requestDataWithKeyWord("三亚");
+    d->pump(1);
+    service.drop(kQuestionList);
+    search->requestDataWithKeyWord("三亚");
+    d->pump(1);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
+    EXPECT_TRUE(d->sees("暂无问答"));
+    EXPECT_FALSE(d->sees("重新加载"));
+    EXPECT_FALSE(d->sees("网络连接异常,请检查网络设置"));
+}
+
+TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
+    open(true);
+    EXPECT_TRUE(d->sees("输入关键词搜索约伴"));
+    service.reply(kMatePath, matesReply(10));
+    searchFor("三亚");
+    EXPECT_EQ(callerFields(*service.lastRequest(kMatePath)), json(R"({"keyword":"三亚","toPage":"0","pageSize":"10"})"));
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
+    EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table()));
+    ASSERT_TRUE(d->tap("#三亚# 同游1")) << d->describe();
+    d->pump(1);
+    auto detail = topAs<MateDetailViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->mateId(), "1");
+    ASSERT_TRUE(d->back());
+    d->pump(1);
+
+    service.drop(kMatePath);
+    search->requestDataWithKeyWord("三亚");
+    d->pump(1);
+    EXPECT_TRUE(d->sees("暂无约伴"));
+}
+
+TEST_F(QuestionSearch, AQuestionOpensWithItsWholeRecord) {
+    login("M1");
+    open(false);
+    service.reply(kQuestionList, rowsReply({question("Q1", json(R"({"memberId":"M1"})")), question("Q2")}));
+    searchFor("问题");
+    ASSERT_TRUE(d->tap("问题Q1"));
+    d->pump(1);
+    auto mine = topAs<ZQQuestionDetailMyViewController>();
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(mine->questionModel());
+    EXPECT_EQ(mine->questionModel()->qtId, "Q1");
+    ASSERT_TRUE(d->back());
+    d->pump(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pf::NavigationController>(d->window()->rootViewController())->isNavigationBarHidden())
+        << "back on the search the bar hides again";
+    ASSERT_TRUE(d->tap("问题Q2"));
+    d->pump(1);
+    auto other = topAs<ZQQuestionDetailViewController>();
+    ASSERT_TRUE(other && other->questionModel());
+    EXPECT_EQ(other->questionModel()->questionTitle, "问题Q2");
+}
