@@ -1,7 +1,7 @@
 // Reply mapping: a list reply from its bytes to the records a screen keeps (the service client
-// reading the reply and the list's mapper making the records of its list), against simdjson's parse of the same bytes, timed by turns with it
-// (ByTurns.h) and apart; nlohmann::json::parse of the bytes (the floor before simdjson read the
-// replies) is timed beside it.
+// reading the reply and the list's mapper making the records of its list), against simdjson's
+// parse of the same bytes, timed by turns with it (ByTurns.h) and apart; nlohmann::json::parse
+// of the bytes (the floor before simdjson read the replies) is timed beside it.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>

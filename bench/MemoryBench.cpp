@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -51,28 +52,26 @@ namespace {
 constexpr const char* kMemoryReplayBase = "http://127.0.0.1:9/rest/";
 constexpr size_t kFewRows = 1000, kManyRows = 10000;
 
-// The peak resident size of this process since it started or was last reset, in KB.
-long peakKilobytes() {
+// A size of /proc/self/status in KB: "VmHWM:" the peak resident size since the process started
+// or the peak was last reset, "VmRSS:" the resident size now.
+long statusKilobytes(const char* field) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     }
     return -1;
 }
 
-long rssKb() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
+long peakKilobytes() { return statusKilobytes("VmHWM:"); }
+
+// What the allocator holds at a stage of the run, on the standard error (a run of the suite
+// discards it; run `qv_bench --rows-peak <list> <rows>` by hand to read it): resident, in use,
+// freed but kept, mapped apart, in KB.
 void stage(const char* name) {
-    struct mallinfo2 mi = mallinfo2();
-    std::fprintf(stderr, "stage %-10s rss %ld in-use %zu free %zu mmapped %zu\n", name, rssKb(), mi.uordblks / 1024,
-                 mi.fordblks / 1024, mi.hblkhd / 1024);
+    const struct mallinfo2 info = mallinfo2();
+    std::fprintf(stderr, "stage %-10s rss %ld in-use %zu free %zu mmapped %zu\n", name, statusKilobytes("VmRSS:"),
+                 info.uordblks / 1024, info.fordblks / 1024, info.hblkhd / 1024);
 }
 
 // The peak starts again from the resident size of now.
@@ -251,7 +250,7 @@ int runRowsPeak(const std::string& list, size_t rows) {
     Peaks peaks;
     if (list == "hotel") peaks = hotelRows(rows);
     else if (list == "flight") peaks = flightRows(rows);
-    stage("used");
+    stage("closed");
     std::printf("load_kb %ld\nlist_kb %ld\n", peaks.load, peaks.list);
     return peaks.shown ? 0 : 1;
 }

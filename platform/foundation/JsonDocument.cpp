@@ -65,23 +65,6 @@ public:
         return false;
     }
 
-    // Whether `element`, nested `depth` levels down, keeps to the depth budget; nothing is built.
-    bool fits(simdjson::dom::element element, size_t depth) const {
-        using simdjson::dom::element_type;
-        if (element.type() == element_type::ARRAY) {
-            if (depth >= maxDepth_) return false;
-            for (simdjson::dom::element item : simdjson::dom::array(element)) {
-                if (!fits(item, depth + 1)) return false;
-            }
-        } else if (element.type() == element_type::OBJECT) {
-            if (depth >= maxDepth_) return false;
-            for (simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
-                if (!fits(field.value, depth + 1)) return false;
-            }
-        }
-        return true;
-    }
-
     // A text as a value holds it (within the text budget).
     std::string_view text(std::string_view s) const { return s.size() > maxText_ ? utf8Prefix(s, maxText_) : s; }
 
@@ -236,12 +219,6 @@ std::optional<Value> JsonDocument::member(std::string_view key) const {
     // The root dictionary is a level of its own.
     if (parsed_->builder.maxDepth() < 1) return std::nullopt;
     return built(parsed_->builder, *element, 1);
-}
-
-bool JsonDocument::memberWithinDepth(std::string_view key) const {
-    auto element = parsed_->member(key);
-    if (!element) return true;
-    return parsed_->builder.maxDepth() >= 1 && parsed_->builder.fits(*element, 1);
 }
 
 std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {

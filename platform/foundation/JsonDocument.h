@@ -33,9 +33,6 @@ public:
     // The root dictionary's member `key` (of a repeated key, the last), nil when there is none;
     // nullopt past the depth budget.
     std::optional<Value> member(std::string_view key) const;
-    // Whether that member (nil when there is none) nests within the depth budget: then it, or
-    // its elements, are built without fail.
-    bool memberWithinDepth(std::string_view key) const;
     // The number of elements of that member when it is a list; nullopt otherwise.
     std::optional<size_t> memberListSize(std::string_view key) const;
     // The elements of that member, a list, in order: each built and handed to `take` before the

@@ -270,19 +270,20 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     };
     auto document = pf::JsonDocument::read(response.body, limits.jsonDepth, limits.replyTextBytes);
     if (!document) return unreadable();
+    // With a mapper, `data` is left to it: the rest is built here. A `data` past the depth budget
+    // fails the reply as a whole one would (what the mapper made of it is dropped).
+    auto body = document->root(mapper ? ServiceReply::kDataKey : "");
+    if (!body) return unreadable();
     if (auto key = ReplyIdentifiers::overlong(*document, limits.identifierBytes)) {
         return ServiceReply::failure(
             NetError{NetError::Kind::BadReply, response.status, "the identifier \"" + *key + "\" is past its budget"});
     }
-    auto body = document->root(mapper ? ServiceReply::kDataKey : "");
-    if (!body) return unreadable();
     std::shared_ptr<const void> mapped;
     if (mapper) {
-        // A reply past the depth budget is not read at all: its mapper never runs.
-        if (!document->memberWithinDepth(ServiceReply::kDataKey)) return unreadable();
         ReplyData data(*document);
         if (PCMNWE::resultCode(*body) == "1000") mapped = mapper(data);
         pf::Value left = std::move(data).left();
+        if (!data.withinDepth()) return unreadable();
         if (!left.isNil()) body->set(ServiceReply::kDataKey, std::move(left));
     }
     ServiceReply reply = ServiceReply::fromReply(std::move(*body));

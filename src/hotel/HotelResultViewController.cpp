@@ -343,7 +343,8 @@ bool HotelResultViewController::takePage(long page, const ServiceReply& reply) {
     }
     // Every accepted page is mapped (its list taken over by the records).
     static const ListPage kNoPage;
-    const ListPage* mapped = reply.mappedAs<ListPage>() ? reply.mappedAs<ListPage>() : &kNoPage;
+    const ListPage* mapped = reply.mappedAs<ListPage>();
+    if (!mapped) mapped = &kNoPage;
     receivedSinceFirstPage_ += long(mapped->elements);
     const long skipped = long(mapped->elements - mapped->hotels.size());
     hotelList_.insert(hotelList_.end(), mapped->hotels.begin(), mapped->hotels.end());

@@ -48,7 +48,6 @@ TEST(JsonDocument, EveryPartKeepsToTheDepthBudget) {
         EXPECT_EQ(document->root().has_value(), within);
         EXPECT_EQ(Value::parseJson(text, 10).has_value(), within);
         EXPECT_TRUE(document->root("data"));  // the rest of the reply is within
-        EXPECT_EQ(document->memberWithinDepth("data"), within);
         EXPECT_EQ(document->member("data").has_value(), within);
         size_t handed = 0;
         EXPECT_EQ(document->forEachElement("data", [&handed](Value&&) { ++handed; }), within);
@@ -58,8 +57,6 @@ TEST(JsonDocument, EveryPartKeepsToTheDepthBudget) {
     ASSERT_TRUE(flat);
     EXPECT_FALSE(flat->forEachElement("data", [](Value&&) { ADD_FAILURE() << "handed past the budget"; }));
     EXPECT_FALSE(flat->member("data"));
-    EXPECT_FALSE(flat->memberWithinDepth("data"));
-    EXPECT_TRUE(flat->memberWithinDepth("none"));
     EXPECT_FALSE(JsonDocument::read("[1,", 64));
 }
 
