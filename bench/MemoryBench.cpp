@@ -36,12 +36,9 @@
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListController.h"
-#include "flight/search/TRFlightSingleton.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "platform/automation/ScreenDriver.h"
-#include "platform/foundation/Calendar.h"
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"
 
@@ -159,12 +156,7 @@ Peaks flightRows(size_t rows) {
     replayed.client->answer(FlightListBaseController::kLowestPricePath, [](const pf::FormFields&) {
         return std::string(R"({"result":{"code":"1000"}})");
     });
-    auto state = TRFlightSingleton::shareInstance();
-    state->deparCityCode = "PEK";
-    state->arriveCityCode = "SHA";
-    state->departCity = "北京";
-    state->arriveCity = "上海";
-    state->setDepartDate(pf::Calendar::current().addDays(pf::Clock::now(), 5));
+    bench::searchFlightsOfTheReplies();
     auto nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
     replayed.driver.showScreen(nav, false);
     replayed.driver.pump(0);

@@ -240,27 +240,34 @@ bool JsonDocument::forEachElement(std::string_view key, const std::function<void
     return true;
 }
 
-std::optional<std::string> JsonDocument::keyOfLongText(size_t maxBytes,
-                                                   const std::function<bool(std::string_view)>& named) const {
-    // The walk keeps its own stack.
-    std::vector<simdjson::dom::element> pending{parsed_->root};
+JsonDocument::Walked JsonDocument::walk(size_t maxBytes, const std::function<bool(std::string_view)>& named) const {
+    // The walk keeps its own stack: each element with the depth it is nested at.
+    Walked walked;
+    const ValueBuilder& builder = parsed_->builder;
+    std::vector<std::pair<simdjson::dom::element, size_t>> pending{{parsed_->root, 0}};
     while (!pending.empty()) {
-        const simdjson::dom::element element = pending.back();
+        const auto [element, depth] = pending.back();
         pending.pop_back();
-        if (element.type() == simdjson::dom::element_type::ARRAY) {
-            for (simdjson::dom::element item : simdjson::dom::array(element)) pending.push_back(item);
-        } else if (element.type() == simdjson::dom::element_type::OBJECT) {
-            for (simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
-                const std::string_view key = parsed_->builder.text(field.key);
-                if (field.value.type() == simdjson::dom::element_type::STRING &&
-                    parsed_->builder.text(std::string_view(field.value)).size() > maxBytes && named(key)) {
-                    return std::string(key);
-                }
-                pending.push_back(field.value);
+        const auto type = element.type();
+        if (type != simdjson::dom::element_type::ARRAY && type != simdjson::dom::element_type::OBJECT) continue;
+        if (depth >= builder.maxDepth()) {
+            walked.withinDepth = false;
+            return walked;
+        }
+        if (type == simdjson::dom::element_type::ARRAY) {
+            for (simdjson::dom::element item : simdjson::dom::array(element)) pending.emplace_back(item, depth + 1);
+            continue;
+        }
+        for (simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
+            const std::string_view key = builder.text(field.key);
+            if (!walked.keyOfLongText && field.value.type() == simdjson::dom::element_type::STRING &&
+                builder.text(std::string_view(field.value)).size() > maxBytes && named(key)) {
+                walked.keyOfLongText = std::string(key);
             }
+            pending.emplace_back(field.value, depth + 1);
         }
     }
-    return std::nullopt;
+    return walked;
 }
 
 }  // namespace pf

@@ -39,10 +39,15 @@ public:
     // next is built. False when an element is nested past the depth budget (the elements before it
     // were handed over, no more); nothing is handed over when the member is not a list.
     bool forEachElement(std::string_view key, const std::function<void(Value&&)>& take) const;
-    // The key of the first text anywhere in the document longer than `maxBytes` (as its value
-    // holds it: within the text budget) under a dictionary key that `named` accepts; nullopt
-    // when there is none. Nothing is built.
-    std::optional<std::string> keyOfLongText(size_t maxBytes, const std::function<bool(std::string_view)>& named) const;
+    // One walk over the whole document, nothing built: whether every value nests within the depth
+    // budget (then every way of building above succeeds), and the key of the first text longer
+    // than `maxBytes` (as its value holds it: within the text budget) under a dictionary key that
+    // `named` accepts.
+    struct Walked {
+        bool withinDepth = true;
+        std::optional<std::string> keyOfLongText;
+    };
+    Walked walk(size_t maxBytes, const std::function<bool(std::string_view)>& named) const;
 
 private:
     struct Parsed;

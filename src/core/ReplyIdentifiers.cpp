@@ -18,8 +18,8 @@ bool isIdentifier(std::string_view key) {
     return pf::contains(name, "token");
 }
 
-std::optional<std::string> overlong(const pf::JsonDocument& document, size_t maxBytes) {
-    return document.keyOfLongText(maxBytes, isIdentifier);
+pf::JsonDocument::Walked walk(const pf::JsonDocument& reply, size_t maxBytes) {
+    return reply.walk(maxBytes, isIdentifier);
 }
 
 }  // namespace ReplyIdentifiers

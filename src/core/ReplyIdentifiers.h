@@ -15,8 +15,8 @@
 namespace ReplyIdentifiers {
 
 bool isIdentifier(std::string_view key);
-// The key of the first identifier anywhere in the reply `document` longer than `maxBytes`;
-// nullopt when there is none.
-std::optional<std::string> overlong(const pf::JsonDocument& document, size_t maxBytes);
+// A reply's text walked once (pf::JsonDocument::walk): whether it keeps to the depth budget, and
+// the key of the first identifier anywhere in it longer than `maxBytes`.
+pf::JsonDocument::Walked walk(const pf::JsonDocument& reply, size_t maxBytes);
 
 }  // namespace ReplyIdentifiers

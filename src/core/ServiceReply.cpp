@@ -50,9 +50,7 @@ pf::Value* ServiceReply::ownedData(const char* key) {
 const pf::Value& ReplyData::value() {
     if (whole_) return *whole_;
     if (handedOver_) return whole_.emplace(pf::Value::Array{});
-    auto built = document_.member(ServiceReply::kDataKey);
-    if (!built) withinDepth_ = false;
-    return whole_.emplace(std::move(built).value_or(pf::Value()));
+    return whole_.emplace(document_.member(ServiceReply::kDataKey).value_or(pf::Value()));
 }
 
 size_t ReplyData::listSize() const {
@@ -69,7 +67,7 @@ void ReplyData::forEachElement(const std::function<void(pf::Value&&)>& take) {
     }
     if (handedOver_ || !document_.memberListSize(ServiceReply::kDataKey)) return;
     handedOver_ = true;
-    if (!document_.forEachElement(ServiceReply::kDataKey, take)) withinDepth_ = false;
+    document_.forEachElement(ServiceReply::kDataKey, take);
 }
 
 pf::Value ReplyData::left() && {

@@ -105,7 +105,7 @@ private:
 // (ZqvNetAPIClient::Mapper), from the reply's text read once: built whole, or, for a list, one
 // element at a time, each handed over before the next is built. Records made of a list that way
 // take their element's values over, and a long list is never held as values beside its records.
-// The depth budget is counted as `data` is built: the client builds what the mapper left.
+// The client makes one for a reply that keeps to the depth budget.
 class ReplyData {
 public:
     explicit ReplyData(const pf::JsonDocument& document) : document_(document) {}
@@ -134,13 +134,9 @@ public:
     // For the client, once the mapper has run: what the handler's reply holds as `data` (nil when
     // the reply has none).
     pf::Value left() &&;
-    // Whether what was built of `data` nested within the depth budget (a reply past it fails
-    // whole, whatever its mapper made).
-    bool withinDepth() const { return withinDepth_; }
 
 private:
     const pf::JsonDocument& document_;
     std::optional<pf::Value> whole_;
     bool handedOver_ = false;
-    bool withinDepth_ = true;
 };

@@ -270,20 +270,22 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     };
     auto document = pf::JsonDocument::read(response.body, limits.jsonDepth, limits.replyTextBytes);
     if (!document) return unreadable();
-    // With a mapper, `data` is left to it: the rest is built here. A `data` past the depth budget
-    // fails the reply as a whole one would (what the mapper made of it is dropped).
+    // The text walked once, before anything is built: a reply past the depth budget is not read
+    // at all (its mapper never runs), nor one holding an identifier past its budget.
+    const auto walked = ReplyIdentifiers::walk(*document, limits.identifierBytes);
+    if (!walked.withinDepth) return unreadable();
+    if (walked.keyOfLongText) {
+        return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status,
+                                              "the identifier \"" + *walked.keyOfLongText + "\" is past its budget"});
+    }
+    // With a mapper, `data` is left to it: the rest is built here.
     auto body = document->root(mapper ? ServiceReply::kDataKey : "");
     if (!body) return unreadable();
-    if (auto key = ReplyIdentifiers::overlong(*document, limits.identifierBytes)) {
-        return ServiceReply::failure(
-            NetError{NetError::Kind::BadReply, response.status, "the identifier \"" + *key + "\" is past its budget"});
-    }
     std::shared_ptr<const void> mapped;
     if (mapper) {
         ReplyData data(*document);
         if (PCMNWE::resultCode(*body) == "1000") mapped = mapper(data);
         pf::Value left = std::move(data).left();
-        if (!data.withinDepth()) return unreadable();
         if (!left.isNil()) body->set(ServiceReply::kDataKey, std::move(left));
     }
     ServiceReply reply = ServiceReply::fromReply(std::move(*body));

@@ -311,7 +311,7 @@ TEST(ServiceReplyMapping, AListMapperTakesItsElementsOneAtATime) {
         response.body = c.reply;
         const ServiceReply reply = ZqvNetAPIClient::decodeReply(response, mapper);
         EXPECT_EQ(reply.kind, c.kind);
-        if (c.kind != ServiceReply::Kind::Failed) EXPECT_EQ(*runs, c.kind == ServiceReply::Kind::Accepted ? 1 : 0);
+        EXPECT_EQ(*runs, c.kind == ServiceReply::Kind::Accepted ? 1 : 0);
         std::vector<std::string> members;
         if (const Scores* scores = reply.mappedAs<Scores>()) {
             for (const auto& score : *scores) members.push_back(score->memberId);

@@ -48,6 +48,7 @@ TEST(JsonDocument, EveryPartKeepsToTheDepthBudget) {
         EXPECT_EQ(document->root().has_value(), within);
         EXPECT_EQ(Value::parseJson(text, 10).has_value(), within);
         EXPECT_TRUE(document->root("data"));  // the rest of the reply is within
+        EXPECT_EQ(document->walk(SIZE_MAX, [](std::string_view) { return true; }).withinDepth, within);
         EXPECT_EQ(document->member("data").has_value(), within);
         size_t handed = 0;
         EXPECT_EQ(document->forEachElement("data", [&handed](Value&&) { ++handed; }), within);
@@ -57,6 +58,7 @@ TEST(JsonDocument, EveryPartKeepsToTheDepthBudget) {
     ASSERT_TRUE(flat);
     EXPECT_FALSE(flat->forEachElement("data", [](Value&&) { ADD_FAILURE() << "handed past the budget"; }));
     EXPECT_FALSE(flat->member("data"));
+    EXPECT_FALSE(flat->walk(SIZE_MAX, [](std::string_view) { return true; }).withinDepth);
     EXPECT_FALSE(JsonDocument::read("[1,", 64));
 }
 
