@@ -20,6 +20,7 @@ void AnswerTable::registerAll() {
     addCommunityAnswers(*this);
     addHotelAnswers(*this);
     addMessageAnswers(*this);
+    addChatAnswers(*this);
     addChannelAnswers(*this);
     addQuestionDetailAnswers(*this);
 }

@@ -60,6 +60,7 @@ void addListAnswers(AnswerTable& table);
 void addCommunityAnswers(AnswerTable& table);
 void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
+void addChatAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
 void addQuestionDetailAnswers(AnswerTable& table);
 

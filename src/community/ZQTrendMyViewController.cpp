@@ -1,0 +1,6 @@
+#include "community/ZQTrendMyViewController.h"
+
+void ZQTrendMyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}
