@@ -290,12 +290,12 @@ TEST(ServiceReplyMapping, AListMapperTakesItsElementsOneAtATime) {
         std::vector<std::string> mapped;  // the members of the records made
         const char* dataLeft;             // `data` as the handler gets it, as JSON
     } cases[] = {
-        {"a list", codeReply("1000", R"([{"memberId":"A"},7,{"memberId":"B"}])").toJson(),
+        {"a list", harness::reply("1000", R"([{"memberId":"A"},7,{"memberId":"B"}])", "说明").toJson(),
          ServiceReply::Kind::Accepted, {"A", "B"}, "[]"},
-        {"a dictionary", codeReply("1000", R"({"memberId":"A"})").toJson(), ServiceReply::Kind::Accepted, {},
+        {"a dictionary", harness::reply("1000", R"({"memberId":"A"})", "说明").toJson(), ServiceReply::Kind::Accepted, {},
          R"({"memberId":"A"})"},
         {"no data", R"({"result":{"code":"1000"}})", ServiceReply::Kind::Accepted, {}, "null"},
-        {"refused", codeReply("1001", R"([{"memberId":"A"}])").toJson(), ServiceReply::Kind::Refused, {},
+        {"refused", harness::reply("1001", R"([{"memberId":"A"}])", "说明").toJson(), ServiceReply::Kind::Refused, {},
          R"([{"memberId":"A"}])"},
         {"an element past the depth budget", R"({"result":{"code":"1000"},"data":[{"memberId":"A"},)" + past + "]}",
          ServiceReply::Kind::Failed, {}, "null"},
