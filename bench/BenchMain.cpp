@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/Figures.h"
+#include "bench/RowsPeak.h"
 
 namespace bench {
 namespace {
@@ -153,6 +154,9 @@ void counterRatioFigure(const std::string& figure, const std::string& subject, c
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == bench::kRowsPeakArgument) {
+        return bench::runRowsPeak(argv[2], size_t(std::strtoul(argv[3], nullptr, 10)));
+    }
     // Defaults first: the caller's own flags come later and win.
     std::vector<char*> args{argv[0]};
     std::string repetitions = "--benchmark_repetitions=5";

@@ -16,10 +16,8 @@
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListController.h"
-#include "flight/search/TRFlightSingleton.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
-#include "platform/foundation/Calendar.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Image.h"
@@ -46,12 +44,7 @@ struct FlightLists {
         client->answer(FlightListBaseController::kLowestPricePath, [](const pf::FormFields&) {
             return std::string(R"({"result":{"code":"1000"}})");
         });
-        auto state = TRFlightSingleton::shareInstance();
-        state->deparCityCode = "PEK";
-        state->arriveCityCode = "SHA";
-        state->departCity = "北京";
-        state->arriveCity = "上海";
-        state->setDepartDate(pf::Calendar::current().addDays(pf::Clock::now(), 5));
+        bench::searchFlightsOfTheReplies();
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
     }
 };

@@ -1,7 +1,7 @@
-// Reply mapping: a list reply from its bytes to the records a screen keeps (the service client's
-// decoding, then the records), against simdjson's parse of the same bytes, timed by turns with it
-// (ByTurns.h) and apart; nlohmann::json::parse of the bytes (the floor before simdjson read the
-// replies) is timed beside it.
+// Reply mapping: a list reply from its bytes to the records a screen keeps (the service client
+// reading the reply and the list's mapper making the records of its list), against simdjson's
+// parse of the same bytes, timed by turns with it (ByTurns.h) and apart; nlohmann::json::parse
+// of the bytes (the floor before simdjson read the replies) is timed beside it.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +11,7 @@
 #include "bench/Figures.h"
 #include "bench/Replies.h"
 #include "core/ServiceReply.h"
+#include "core/ZqvNetAPIClient.h"
 #include "flight/search/NewFlightModel.h"
 #include "hotel/HotelModel.h"
 #include "platform/automation/ScreenDriver.h"
@@ -25,35 +26,48 @@ pf::HttpResponse replyOf(std::string body) {
     return response;
 }
 
-// As the list does it: the reply is kept (its handler reads it), the records copy their values
-// out of it. `consumed`: the reply is given up, the records take their values over. False when a
-// hotel was not mapped.
-bool mapHotelsOnce(const pf::HttpResponse& response, bool consumed) {
-    auto body = response.json();
-    ServiceReply reply = ServiceReply::fromReply(std::move(*body));
-    std::vector<std::shared_ptr<HotelModel>> hotels;
-    const auto keep = [&](std::shared_ptr<HotelModel> hotel) {
-        if (hotel && hotel->hasPositivePrice()) hotels.push_back(std::move(hotel));
-    };
-    if (consumed) {
-        reply.body = SharedValue();
-        pf::Value* data = reply.data.exclusive();
-        if (data && data->isArray()) {
-            for (auto& element : data->arr()) keep(HotelModel::fromListElement(std::move(element)));
+// As the list does it: the client reads the reply and hands its list to the list's mapper, which
+// makes the records element by element, each taking its element's values over. `copied`: the way
+// before, the reply decoded whole and kept, the records copying their values out of it. False when
+// a record was not mapped.
+bool mapHotelsOnce(const pf::HttpResponse& response, bool copied) {
+    using Hotels = std::vector<std::shared_ptr<HotelModel>>;
+    if (copied) {
+        ServiceReply reply = ServiceReply::fromReply(std::move(*response.json()));
+        Hotels hotels;
+        for (const auto& element : reply.data.arr()) {
+            auto hotel = HotelModel::fromListElement(element);
+            if (hotel && hotel->hasPositivePrice()) hotels.push_back(std::move(hotel));
         }
-    } else {
-        for (const auto& element : reply.data.arr()) keep(HotelModel::fromListElement(element));
+        benchmark::DoNotOptimize(hotels);
+        return hotels.size() == 1000;
     }
-    benchmark::DoNotOptimize(hotels);
-    return hotels.size() == 1000;
+    const auto mapper = ZqvNetAPIClient::mapping<Hotels>([](ReplyData& data) {
+        Hotels hotels;
+        hotels.reserve(data.listSize());
+        data.forEachElement([&hotels](pf::Value&& element) {
+            auto hotel = HotelModel::fromListElement(std::move(element));
+            if (hotel && hotel->hasPositivePrice()) hotels.push_back(std::move(hotel));
+        });
+        return hotels;
+    });
+    const ServiceReply reply = ZqvNetAPIClient::decodeReply(response, mapper);
+    const Hotels* hotels = reply.mappedAs<Hotels>();
+    return hotels && hotels->size() == 1000;
 }
 
-bool mapFlightsOnce(const pf::HttpResponse& response, bool consumed) {
-    auto body = response.json();
-    ServiceReply reply = ServiceReply::fromReply(std::move(*body));
-    auto flights = consumed ? std::move(reply).records<NewFlightModel>() : reply.records<NewFlightModel>();
-    benchmark::DoNotOptimize(flights);
-    return flights.size() == 500 && flights.back()->cabins.size() == 4;
+bool mapFlightsOnce(const pf::HttpResponse& response, bool copied) {
+    using Flights = std::vector<std::shared_ptr<NewFlightModel>>;
+    if (copied) {
+        ServiceReply reply = ServiceReply::fromReply(std::move(*response.json()));
+        Flights flights = reply.records<NewFlightModel>();
+        benchmark::DoNotOptimize(flights);
+        return flights.size() == 500 && flights.back()->cabins.size() == 4;
+    }
+    const ServiceReply reply = ZqvNetAPIClient::decodeReply(
+        response, ZqvNetAPIClient::mapping<Flights>([](ReplyData& data) { return NewFlightModel::listFromReply(data); }));
+    const Flights* flights = reply.mappedAs<Flights>();
+    return flights && flights->size() == 500 && flights->back()->cabins.size() == 4;
 }
 
 // The floor: simdjson's parse of the bytes as the client holds them (it copies them into its
@@ -80,11 +94,11 @@ void parseWithNlohmann(const std::string& bytes) {
 
 using MapOnce = bool (*)(const pf::HttpResponse&, bool);
 
-void mapReply(benchmark::State& state, const std::string& bytes, MapOnce map, bool consumed) {
+void mapReply(benchmark::State& state, const std::string& bytes, MapOnce map, bool copied) {
     pf::ScreenDriver driver;
     const pf::HttpResponse response = replyOf(bytes);
     for (auto _ : state) {
-        if (!map(response, consumed)) {
+        if (!map(response, copied)) {
             state.SkipWithError("not every record was mapped");
             break;
         }
@@ -102,16 +116,17 @@ void mapReplyByTurns(benchmark::State& state, const std::string& bytes, MapOnce 
         {"floor_ms", "subject_ms"});
 }
 
-// The first steps alone, to show where the cost lies: the body decoded, then the service reply made.
-void decodeReply(benchmark::State& state, const std::string& bytes, bool reply) {
+// The first steps alone, to show where the cost lies: the body decoded, then the service reply
+// made (as the client makes it for a request without a mapper).
+void decodeSteps(benchmark::State& state, const std::string& bytes, bool reply) {
     pf::ScreenDriver driver;
     const pf::HttpResponse response = replyOf(bytes);
     for (auto _ : state) {
-        auto body = response.json();
         if (reply) {
-            ServiceReply decoded = ServiceReply::fromReply(std::move(*body));
+            ServiceReply decoded = ZqvNetAPIClient::decodeReply(response);
             benchmark::DoNotOptimize(decoded);
         } else {
+            auto body = response.json();
             benchmark::DoNotOptimize(body);
         }
     }
@@ -143,15 +158,15 @@ const bool kMappingRegistered = [] {
     benchmark::RegisterBenchmark("mapping/flights-500-nlohmann",
                                  [](benchmark::State& s) { parseBytesWithNlohmann(s, bench::flightListReply(500)); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-decoded",
-                                 [](benchmark::State& s) { decodeReply(s, bench::hotelListReply(1000), false); });
+                                 [](benchmark::State& s) { decodeSteps(s, bench::hotelListReply(1000), false); });
     benchmark::RegisterBenchmark("mapping/hotels-1000-reply",
-                                 [](benchmark::State& s) { decodeReply(s, bench::hotelListReply(1000), true); });
-    benchmark::RegisterBenchmark("mapping/hotels-1000-consumed", [=](benchmark::State& s) { mapReply(s, hotels, mapHotelsOnce, true); });
+                                 [](benchmark::State& s) { decodeSteps(s, bench::hotelListReply(1000), true); });
+    benchmark::RegisterBenchmark("mapping/hotels-1000-copied", [=](benchmark::State& s) { mapReply(s, hotels, mapHotelsOnce, true); });
     benchmark::RegisterBenchmark("mapping/flights-500-decoded",
-                                 [](benchmark::State& s) { decodeReply(s, bench::flightListReply(500), false); });
+                                 [](benchmark::State& s) { decodeSteps(s, bench::flightListReply(500), false); });
     benchmark::RegisterBenchmark("mapping/flights-500-reply",
-                                 [](benchmark::State& s) { decodeReply(s, bench::flightListReply(500), true); });
-    benchmark::RegisterBenchmark("mapping/flights-500-consumed", [=](benchmark::State& s) { mapReply(s, flights, mapFlightsOnce, true); });
+                                 [](benchmark::State& s) { decodeSteps(s, bench::flightListReply(500), true); });
+    benchmark::RegisterBenchmark("mapping/flights-500-copied", [=](benchmark::State& s) { mapReply(s, flights, mapFlightsOnce, true); });
     // The figures are the ratios timed by turns; each case against its floor timed apart is
     // printed as well (the mapping itself as `-unpaired`), and the mapping and simdjson's parse
     // against nlohmann's parse (`-vs-nlohmann`, `-floor-vs-nlohmann`).
@@ -161,10 +176,10 @@ const bool kMappingRegistered = [] {
         const std::string shown = name == "hotels-1000" || name == "flights-500" ? name + "-unpaired" : name;
         bench::ratioFigure("mapping-" + shown, "mapping/" + name, floor, bench::TimeKind::Cpu);
     };
-    for (const char* name : {"hotels-1000", "hotels-1000-decoded", "hotels-1000-reply", "hotels-1000-consumed"}) {
+    for (const char* name : {"hotels-1000", "hotels-1000-decoded", "hotels-1000-reply", "hotels-1000-copied"}) {
         figure(name, "mapping/hotels-1000-floor");
     }
-    for (const char* name : {"flights-500", "flights-500-decoded", "flights-500-reply", "flights-500-consumed"}) {
+    for (const char* name : {"flights-500", "flights-500-decoded", "flights-500-reply", "flights-500-copied"}) {
         figure(name, "mapping/flights-500-floor");
     }
     for (const std::string name : {"hotels-1000", "flights-500"}) {

@@ -55,7 +55,7 @@ void ReplayHttpClient::work(std::shared_ptr<Queue> queue) {
         // Replies read since the last job are freed once the next one is on its way, as the real
         // client frees them on the turn of its I/O loop that takes the next transfer, after the
         // transfers' own work: freeing delays no reply. A waiter is let go after the freeing.
-        done.clear();
+        pf::HttpResponse::release(done);
         pf::RunLoop::main().endIO();
         {
             std::lock_guard<std::mutex> lock(queue->mutex);
@@ -106,6 +106,15 @@ void ReplayHttpClient::waitUntilAnswered() {
     queue_->holding = false;
     queue_->wake.notify_one();
     queue_->answered.wait(lock, [&] { return queue_->unanswered == 0; });
+}
+
+void ReplayHttpClient::releaseRead() {
+    std::vector<pf::HttpResponse> read;
+    {
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        read.swap(queue_->done);
+    }
+    pf::HttpResponse::release(read);
 }
 
 std::shared_ptr<pf::HttpTask> ReplayHttpClient::postForm(const std::string& url, const pf::FormFields& fields, double,

@@ -39,6 +39,9 @@ public:
     // is the main thread's work alone. A pump made while a post is held would wait for it.
     void hold();
     void waitUntilAnswered();
+    // Frees the replies whose completion has run, at once (the real client frees them on the next
+    // turn of its I/O loop, within a second; the replay client when it answers the next post).
+    void releaseRead();
 
     using pf::HttpClient::postForm;
     using pf::HttpClient::postMultipart;

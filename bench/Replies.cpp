@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "flight/search/TRFlightSingleton.h"
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Value.h"
 #include "support/TestPaths.h"
 
@@ -81,6 +84,15 @@ std::string flightListReply(size_t count) {
     pf::Value reply = pf::Value::makeDict(
         {{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", "成功"}})}, {"data", std::move(data)}});
     return reply.toJson();
+}
+
+void searchFlightsOfTheReplies() {
+    auto state = TRFlightSingleton::shareInstance();
+    state->deparCityCode = "PEK";
+    state->arriveCityCode = "SHA";
+    state->departCity = "北京";
+    state->arriveCity = "上海";
+    state->setDepartDate(pf::Calendar::current().addDays(pf::Clock::now(), 5));
 }
 
 }  // namespace bench

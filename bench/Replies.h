@@ -10,5 +10,8 @@ namespace bench {
 std::string hotelListReply(size_t count, size_t first = 0);
 // A "flightEngine/getFlightList" reply of `count` flights, each with four cabins and two points.
 std::string flightListReply(size_t count);
+// The one-way search whose day those flights are, set in the flight search state: Beijing to
+// Shanghai, five days from now.
+void searchFlightsOfTheReplies();
 
 }  // namespace bench

@@ -4,11 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <simdjson.h>
 
 #include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/foundation/Strings.h"
 
 namespace pf {
@@ -25,151 +23,6 @@ std::string formatDouble(double d) {
     char buf[64];
     snprintf(buf, sizeof buf, "%.15g", d);
     return buf;
-}
-
-// simdjson's parse keeps its buffers for the next one; a thread keeps a parser for texts up to
-// this size (most replies and files are far smaller), a larger text gets one of its own.
-constexpr size_t kKeptParserBytes = size_t(1) << 20;
-
-// The parsed document into Values, within the depth and text budgets. Each value is made where
-// it goes. Recurses once per level: at most `maxDepth` deep, and simdjson refuses anything nested
-// deeper than its parser's depth before this runs.
-class ValueBuilder {
-public:
-    ValueBuilder(size_t maxDepth, size_t maxTextBytes) : maxDepth_(maxDepth), maxText_(maxTextBytes) {}
-
-    // The value of `element`, nested `depth` levels down: `emplace(args...)` constructs it from
-    // `args`. False past the depth budget.
-    template <class Emplace>
-    bool build(simdjson::dom::element element, size_t depth, Emplace&& emplace) const {
-        using simdjson::dom::element_type;
-        switch (element.type()) {
-        case element_type::ARRAY: {
-            Value::Array items;
-            if (depth >= maxDepth_ || !fill(simdjson::dom::array(element), depth + 1, items)) return false;
-            emplace(std::move(items));
-            return true;
-        }
-        case element_type::OBJECT: {
-            Value::Dict::Entries entries;
-            if (depth >= maxDepth_ || !fill(simdjson::dom::object(element), depth + 1, entries)) return false;
-            emplace(Value::Dict(std::move(entries)));
-            return true;
-        }
-        case element_type::STRING: emplace(text(std::string_view(element))); return true;
-        case element_type::INT64: emplace(int64_t(element)); return true;
-        // Above INT64_MAX: a real, as for any integer past 64 signed bits.
-        case element_type::UINT64: emplace(double(uint64_t(element))); return true;
-        case element_type::DOUBLE: emplace(double(element)); return true;
-        case element_type::BOOL: emplace(bool(element)); return true;
-        case element_type::NULL_VALUE: emplace(nullptr); return true;
-        }
-        return false;
-    }
-
-private:
-    bool fill(simdjson::dom::array array, size_t depth, Value::Array& items) const {
-        items.reserve(array.size());
-        for (simdjson::dom::element item : array) {
-            if (!build(item, depth, [&](auto&&... args) { items.emplace_back(std::forward<decltype(args)>(args)...); })) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool fill(simdjson::dom::object object, size_t depth, Value::Dict::Entries& entries) const {
-        entries.reserve(object.size());
-        for (simdjson::dom::key_value_pair field : object) {
-            const auto entry = [&](auto&&... args) {
-                entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(text(field.key)),
-                                     std::forward_as_tuple(std::forward<decltype(args)>(args)...));
-            };
-            if (!build(field.value, depth, entry)) return false;
-        }
-        return true;
-    }
-
-    std::string_view text(std::string_view s) const { return s.size() > maxText_ ? utf8Prefix(s, maxText_) : s; }
-
-    size_t maxDepth_, maxText_;
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// simdjson refuses an integer that no 64-bit integer holds; JSON reads it as a real. The same
-// text with each such integer (outside texts) written as a real ("…" + ".0"); nullopt when the
-// text has none.
-std::optional<std::string> integersAsReals(std::string_view text) {
-    std::string out;
-    bool changed = false, inText = false;
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (inText || c == '"') {
-            inText = c != '"' || !inText;
-            const size_t step = inText && c == '\\' && i + 1 < text.size() ? 2 : 1;
-            out.append(text, i, step);
-            i += step;
-            continue;
-        }
-        if (c != '-' && !isDigit(c)) {
-            out += c;
-            ++i;
-            continue;
-        }
-        // A number: an integer when it has no fraction and no exponent.
-        const auto inNumber = [](char d) { return isDigit(d) || d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-'; };
-        size_t end = i + 1;
-        bool integer = true;
-        for (; end < text.size() && inNumber(text[end]); ++end) {
-            if (!isDigit(text[end])) integer = false;
-        }
-        const std::string_view number = text.substr(i, end - i);
-        out += number;
-        int64_t n;
-        uint64_t u;
-        const char* first = number.data();
-        const char* last = first + number.size();
-        if (integer && number != "-" && std::from_chars(first, last, n).ec != std::errc() &&
-            std::from_chars(first, last, u).ec != std::errc()) {
-            out += ".0";
-            changed = true;
-        }
-        i = end;
-    }
-    if (!changed) return std::nullopt;
-    return out;
-}
-
-std::optional<Value> readJson(std::string_view text, size_t maxDepth, size_t maxTextBytes) {
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
-    // The parser's own depth lets every text within the budget through, so the budget is
-    // counted in one place (the builder).
-    const size_t parserDepth = std::max(simdjson::DEFAULT_MAX_DEPTH, maxDepth + 1);
-    thread_local simdjson::dom::parser kept;
-    std::optional<simdjson::dom::parser> own;
-    simdjson::dom::parser& parser = text.size() <= kKeptParserBytes ? kept : own.emplace();
-    if (parser.max_depth() != parserDepth && parser.allocate(text.size(), parserDepth) != simdjson::SUCCESS) {
-        return std::nullopt;
-    }
-    simdjson::dom::element root;
-    const auto parse = [&](std::string_view t) { return parser.parse(t.data(), t.size()).get(root); };
-    simdjson::error_code error = parse(text);
-    // A zero byte ends the text, as it does for the common parsers; simdjson refuses one
-    // anywhere, so only a refused text is looked at again.
-    if (error) {
-        if (const void* zero = std::memchr(text.data(), 0, text.size())) {
-            text = text.substr(0, size_t(static_cast<const char*>(zero) - text.data()));
-            error = parse(text);
-        }
-    }
-    if (error == simdjson::NUMBER_ERROR) {
-        if (auto widened = integersAsReals(text)) error = parse(*widened);
-    }
-    std::optional<Value> value;
-    const auto made = [&](auto&&... args) { value.emplace(std::forward<decltype(args)>(args)...); };
-    if (error || !ValueBuilder(maxDepth, maxTextBytes).build(root, 0, made)) return std::nullopt;
-    return value;
 }
 
 // JSON text of values, appended to `out`.
@@ -552,7 +405,8 @@ std::optional<Value> Value::parseJson(std::string_view text) {
 }
 
 std::optional<Value> Value::parseJson(std::string_view text, size_t maxDepth, size_t maxTextBytes) {
-    return readJson(text, maxDepth, maxTextBytes);
+    auto document = JsonDocument::read(text, maxDepth, maxTextBytes);
+    return document ? document->root() : std::nullopt;
 }
 
 size_t Value::depth() const {

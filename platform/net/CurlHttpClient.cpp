@@ -229,7 +229,7 @@ private:
                 end(std::move(transfer), result, true);
             }
             const bool answered = announceEndings();
-            released.clear();  // after the transfers' own work: freeing delays none of them
+            HttpResponse::release(released);  // after the transfers' own work: freeing delays none of them
             // A completion often sends the next request at once (the next page, a follow-up):
             // with nothing else to watch, wait for it awake a moment rather than asleep in poll,
             // whose wake-up costs as much as a request to a service nearby.

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <climits>
@@ -66,6 +67,13 @@ std::optional<Value> HttpResponse::json() const {
 std::string HttpResponse::header(std::string_view name) const {
     auto it = headers.find(toLower(name));
     return it == headers.end() ? std::string() : it->second;
+}
+
+void HttpResponse::release(std::vector<HttpResponse>& read) {
+    size_t bodyBytes = 0;
+    for (const auto& response : read) bodyBytes += response.body.size();
+    read.clear();
+    if (bodyBytes >= kLongBodyBytes) malloc_trim(0);
 }
 
 HttpResponse HttpResponse::failure(HttpError e, std::string message) {

@@ -25,7 +25,8 @@ PCMNWE::Request PCMNWE::questionList(long page, Handler handler) {
         AppSettings::shared().mainBase() + "qa/questionList",
         pf::Value::makeDict({{"type", "2"}, {"toPage", pageText(page)}}),
         ZqvNetAPIClient::mapping<Questions>(
-            [](const ServiceReply& reply) { return ZqvQuestionListModel::arrayOfModelsFromDictionaries(reply.data); }),
+            // `data` built whole: the tab reads the page's length from it.
+            [](ReplyData& data) { return ZqvQuestionListModel::arrayOfModelsFromDictionaries(data.value()); }),
         std::move(handler));
 }
 
@@ -87,7 +88,7 @@ PCMNWE::Request PCMNWE::answersList(const std::string& qtId, const std::string& 
     return ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "aw/answersList", fields,
         ZqvNetAPIClient::mapping<Answers>(
-            [](const ServiceReply& reply) { return ZQQuestionAnswerListModel::arrayOfModelsFromDictionaries(reply.data); }),
+            [](ReplyData& data) { return ZQQuestionAnswerListModel::arrayOfModelsFromDictionaries(data.value()); }),
         std::move(handler));
 }
 
@@ -126,7 +127,7 @@ PCMNWE::Request PCMNWE::answerComments(const std::string& answerId, long page, H
         AppSettings::shared().mainBase() + "aw/anAnList",
         pf::Value::makeDict({{"answerId", answerId}, {"toPage", pageText(page)}}),
         ZqvNetAPIClient::mapping<Comments>(
-            [](const ServiceReply& reply) { return ZQQuestionSubAnswerModel::arrayOfModelsFromDictionaries(reply.data); }),
+            [](ReplyData& data) { return ZQQuestionSubAnswerModel::arrayOfModelsFromDictionaries(data.value()); }),
         std::move(handler));
 }
 

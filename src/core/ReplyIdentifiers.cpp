@@ -1,7 +1,6 @@
 #include "core/ReplyIdentifiers.h"
 
 #include <cctype>
-#include <vector>
 
 #include "platform/foundation/Strings.h"
 
@@ -19,22 +18,8 @@ bool isIdentifier(std::string_view key) {
     return pf::contains(name, "token");
 }
 
-std::optional<std::string> overlong(const pf::Value& value, size_t maxBytes) {
-    // Only a long text needs its key looked at; the walk keeps its own stack.
-    std::vector<const pf::Value*> pending{&value};
-    while (!pending.empty()) {
-        const pf::Value* v = pending.back();
-        pending.pop_back();
-        if (v->isArray()) {
-            for (const auto& item : v->arr()) pending.push_back(&item);
-        } else if (v->isDict()) {
-            for (const auto& [key, item] : v->dict()) {
-                if (item.isString() && item.asString().size() > maxBytes && isIdentifier(key)) return key;
-                pending.push_back(&item);
-            }
-        }
-    }
-    return std::nullopt;
+pf::JsonDocument::Walked walk(const pf::JsonDocument& reply, size_t maxBytes) {
+    return reply.walk(maxBytes, isIdentifier);
 }
 
 }  // namespace ReplyIdentifiers

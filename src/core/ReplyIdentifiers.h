@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/foundation/Value.h"
+#include "platform/foundation/JsonDocument.h"
 
 namespace ReplyIdentifiers {
 
 bool isIdentifier(std::string_view key);
-// The key of the first identifier anywhere in `value` longer than `maxBytes`; nullopt when
-// there is none.
-std::optional<std::string> overlong(const pf::Value& value, size_t maxBytes);
+// A reply's text walked once (pf::JsonDocument::walk): whether it keeps to the depth budget, and
+// the key of the first identifier anywhere in it longer than `maxBytes`.
+pf::JsonDocument::Walked walk(const pf::JsonDocument& reply, size_t maxBytes);
 
 }  // namespace ReplyIdentifiers

@@ -1,6 +1,7 @@
 #include "core/ServiceReply.h"
 
 #include "core/PCMNWE.h"
+#include "platform/foundation/JsonDocument.h"
 
 ServiceReply ServiceReply::fromReply(const pf::Value& reply) {
     ServiceReply r;
@@ -8,7 +9,7 @@ ServiceReply ServiceReply::fromReply(const pf::Value& reply) {
     r.message = PCMNWE::message(reply);
     r.kind = r.code == "1000" ? Kind::Accepted : Kind::Refused;
     r.body = SharedValue(reply);
-    r.data = r.body.member("data");
+    r.data = r.body.member(kDataKey);
     return r;
 }
 
@@ -18,7 +19,7 @@ ServiceReply ServiceReply::fromReply(pf::Value&& reply) {
     r.message = PCMNWE::message(reply);
     r.kind = r.code == "1000" ? Kind::Accepted : Kind::Refused;
     r.body = SharedValue(std::move(reply));
-    r.data = r.body.member("data");
+    r.data = r.body.member(kDataKey);
     return r;
 }
 
@@ -44,4 +45,32 @@ pf::Value* ServiceReply::ownedData(const char* key) {
     auto& entries = own->dict();
     auto entry = entries.find(key);
     return entry == entries.end() ? nullptr : &entry->second;
+}
+
+const pf::Value& ReplyData::value() {
+    if (whole_) return *whole_;
+    if (handedOver_) return whole_.emplace(pf::Value::Array{});
+    return whole_.emplace(document_.member(ServiceReply::kDataKey).value_or(pf::Value()));
+}
+
+size_t ReplyData::listSize() const {
+    if (whole_) return whole_->isArray() ? whole_->size() : 0;
+    return handedOver_ ? 0 : document_.memberListSize(ServiceReply::kDataKey).value_or(0);
+}
+
+void ReplyData::forEachElement(const std::function<void(pf::Value&&)>& take) {
+    if (whole_) {  // built whole already: its elements are handed over from it
+        if (!whole_->isArray()) return;
+        for (pf::Value& element : whole_->arr()) take(std::move(element));
+        whole_->arr().clear();
+        return;
+    }
+    if (handedOver_ || !document_.memberListSize(ServiceReply::kDataKey)) return;
+    handedOver_ = true;
+    document_.forEachElement(ServiceReply::kDataKey, take);
+}
+
+pf::Value ReplyData::left() && {
+    value();
+    return std::move(*whole_);
 }

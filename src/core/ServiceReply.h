@@ -12,12 +12,18 @@
 // kept once: `body` and `data` are views of it (copying a reply copies no value). A reply that
 // is an rvalue (std::move(reply).records<T>()) gives its values over to the records when no copy
 // of it, its body or its data shares them; it is left without its body, its data emptied.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/SharedValue.h"
 #include "platform/foundation/Value.h"
+
+namespace pf {
+class JsonDocument;
+}
 
 // The failure of a request: what went wrong, the HTTP status when a reply arrived, and a text
 // for the developer (never shown as is, never containing the request).
@@ -38,6 +44,7 @@ struct NetError {
 
 struct ServiceReply {
     enum class Kind { Accepted, Refused, Handled, Failed };
+    static constexpr const char* kDataKey = "data";  // the payload's key in the reply
 
     Kind kind = Kind::Failed;
     std::string code;     // `result.code` as text ("" when there is none)
@@ -92,4 +99,44 @@ private:
     // `data` (or its `key` member) to be taken over, when this reply alone holds it (its body
     // is let go first); nullptr otherwise.
     pf::Value* ownedData(const char* key);
+};
+
+// The `data` of an accepted reply as its request's mapper reads it, off the main thread
+// (ZqvNetAPIClient::Mapper), from the reply's text read once: built whole, or, for a list, one
+// element at a time, each handed over before the next is built. Records made of a list that way
+// take their element's values over, and a long list is never held as values beside its records.
+// The client makes one for a reply that keeps to the depth budget.
+class ReplyData {
+public:
+    explicit ReplyData(const pf::JsonDocument& document) : document_(document) {}
+    ReplyData(const ReplyData&) = delete;
+    ReplyData& operator=(const ReplyData&) = delete;
+
+    // `data` built whole (nil when absent); the handler's reply holds it as well.
+    const pf::Value& value();
+    // The number of elements of `data` when it is a list, else 0.
+    size_t listSize() const;
+    // When `data` is a list: each element built and handed to `take` in turn; the handler's reply
+    // then holds an empty list. Nothing is handed over otherwise.
+    void forEachElement(const std::function<void(pf::Value&&)>& take);
+    // `data`'s dictionaries as records of T, each taking its element's values over; other
+    // elements are skipped.
+    template <class T>
+    std::vector<std::shared_ptr<T>> records() {
+        std::vector<std::shared_ptr<T>> made;
+        made.reserve(listSize());
+        forEachElement([&made](pf::Value&& element) {
+            if (auto record = T::fromDictionary(std::move(element))) made.push_back(std::move(record));
+        });
+        return made;
+    }
+
+    // For the client, once the mapper has run: what the handler's reply holds as `data` (nil when
+    // the reply has none).
+    pf::Value left() &&;
+
+private:
+    const pf::JsonDocument& document_;
+    std::optional<pf::Value> whole_;
+    bool handedOver_ = false;
 };

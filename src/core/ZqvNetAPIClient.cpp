@@ -18,6 +18,7 @@
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Sandbox.h"
@@ -256,21 +257,39 @@ void endLogin(const std::string& code) {
 
 // A reply that arrived, decoded into its kind (the client's rules not applied), and for an
 // accepted one what the mapper makes of it. Runs on the transfer's thread: it reads nothing but
-// the response, the limits and the mapper.
+// the response, the limits and the mapper. The text is read once; the mapper is given `data` to
+// build as it likes, the rest of the reply is built first.
 ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimits& limits,
                           const ZqvNetAPIClient::Mapper& mapper) {
     if (response.status < 200 || response.status >= 300) {
         return ServiceReply::failure(
             NetError{NetError::Kind::HttpStatus, response.status, "HTTP status " + std::to_string(response.status)});
     }
-    auto body = Value::parseJson(response.body, limits.jsonDepth, limits.replyTextBytes);
-    if (!body) return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status, "the reply is not JSON"});
-    if (auto key = ReplyIdentifiers::overlong(*body, limits.identifierBytes)) {
-        return ServiceReply::failure(
-            NetError{NetError::Kind::BadReply, response.status, "the identifier \"" + *key + "\" is past its budget"});
+    const auto unreadable = [&] {
+        return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status, "the reply is not JSON"});
+    };
+    auto document = pf::JsonDocument::read(response.body, limits.jsonDepth, limits.replyTextBytes);
+    if (!document) return unreadable();
+    // The text walked once, before anything is built: a reply past the depth budget is not read
+    // at all (its mapper never runs), nor one holding an identifier past its budget.
+    const auto walked = ReplyIdentifiers::walk(*document, limits.identifierBytes);
+    if (!walked.withinDepth) return unreadable();
+    if (walked.keyOfLongText) {
+        return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status,
+                                              "the identifier \"" + *walked.keyOfLongText + "\" is past its budget"});
+    }
+    // With a mapper, `data` is left to it: the rest is built here.
+    auto body = document->root(mapper ? ServiceReply::kDataKey : "");
+    if (!body) return unreadable();
+    std::shared_ptr<const void> mapped;
+    if (mapper) {
+        ReplyData data(*document);
+        if (PCMNWE::resultCode(*body) == "1000") mapped = mapper(data);
+        pf::Value left = std::move(data).left();
+        if (!left.isNil()) body->set(ServiceReply::kDataKey, std::move(left));
     }
     ServiceReply reply = ServiceReply::fromReply(std::move(*body));
-    if (reply.accepted() && mapper) reply.mapped = mapper(reply);
+    reply.mapped = std::move(mapped);
     return reply;
 }
 
@@ -314,6 +333,10 @@ pf::HttpClient::Completion replyHandler(std::shared_ptr<ServiceRequest> request,
 }
 
 }  // namespace
+
+ServiceReply ZqvNetAPIClient::decodeReply(const pf::HttpResponse& response, const Mapper& mapper) {
+    return decodedReply(response, pf::InputLimits::current(), mapper);
+}
 
 Value ZqvNetAPIClient::envelope(bool upload) {
     auto& defaults = pf::UserDefaults::standard();

@@ -57,16 +57,21 @@ class Image;
 class ZqvNetAPIClient {
 public:
     using Handler = std::function<void(const ServiceReply& reply)>;
-    // Runs off the main thread (on the I/O thread, right after the reply is decoded) for an
-    // accepted reply only; it must read nothing but the reply (no process-wide state).
-    using Mapper = std::function<std::shared_ptr<const void>(const ServiceReply& accepted)>;
-    // A mapper that keeps f(reply) (of type T) as the reply's `mapped`; read it with mappedAs<T>().
+    // Runs off the main thread (on the I/O thread, as the reply is decoded) for an accepted reply
+    // only; it reads the reply's `data` (ReplyData: whole, or a list element by element) and
+    // nothing else (no process-wide state). The handler's reply holds what the mapper left of
+    // `data`: a list it took element by element is empty there.
+    using Mapper = std::function<std::shared_ptr<const void>(ReplyData& data)>;
+    // A mapper that keeps f(data) (of type T) as the reply's `mapped`; read it with mappedAs<T>().
     template <class T, class F>
     static Mapper mapping(F f) {
-        return [f = std::move(f)](const ServiceReply& r) -> std::shared_ptr<const void> {
-            return std::make_shared<const T>(f(r));
+        return [f = std::move(f)](ReplyData& data) -> std::shared_ptr<const void> {
+            return std::make_shared<const T>(f(data));
         };
     }
+    // A reply as the client decodes it off the main thread (with the limits in force now, and
+    // `mapper` run on an accepted one), the client's own rules not applied.
+    static ServiceReply decodeReply(const pf::HttpResponse& response, const Mapper& mapper = {});
 
     static constexpr double kTimeout = 60;
     static constexpr double kWriteTimeout = 90;

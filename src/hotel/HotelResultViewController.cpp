@@ -321,14 +321,14 @@ void HotelResultViewController::takeTotals(const ServiceReply& reply) {
     hotelsTotalCount_ = long(result->totalCount);
 }
 
-HotelResultViewController::ListPage HotelResultViewController::listPageOf(const ServiceReply& accepted) {
+HotelResultViewController::ListPage HotelResultViewController::listPageOf(ReplyData& data) {
     ListPage page;
-    const auto& elements = accepted.data.arr();
-    page.elements = elements.size();
-    for (const auto& element : elements) {
-        auto hotel = HotelModel::fromListElement(element);
+    page.hotels.reserve(data.listSize());
+    data.forEachElement([&page](pf::Value&& element) {
+        ++page.elements;
+        auto hotel = HotelModel::fromListElement(std::move(element));
         if (hotel && hotel->hasPositivePrice()) page.hotels.push_back(std::move(hotel));
-    }
+    });
     return page;
 }
 
@@ -341,12 +341,10 @@ bool HotelResultViewController::takePage(long page, const ServiceReply& reply) {
         hotelList_.clear();
         receivedSinceFirstPage_ = 0;
     }
+    // Every accepted page is mapped (its list taken over by the records).
+    static const ListPage kNoPage;
     const ListPage* mapped = reply.mappedAs<ListPage>();
-    ListPage mappedHere;
-    if (!mapped) {  // a reply that reached us unmapped is mapped here
-        mappedHere = listPageOf(reply);
-        mapped = &mappedHere;
-    }
+    if (!mapped) mapped = &kNoPage;
     receivedSinceFirstPage_ += long(mapped->elements);
     const long skipped = long(mapped->elements - mapped->hotels.size());
     hotelList_.insert(hotelList_.end(), mapped->hotels.begin(), mapped->hotels.end());

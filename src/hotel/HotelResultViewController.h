@@ -204,12 +204,13 @@ private:
     std::string dateLabelText() const;
 
     // The list's replies. A page is mapped off the main thread (listPageOf, the request's
-    // mapper): the hotels with a positive lowest price, and how many elements the page held.
+    // mapper), each hotel taking its element's values over: the hotels with a positive lowest
+    // price, and how many elements the page held.
     struct ListPage {
         size_t elements = 0;
         std::vector<std::shared_ptr<HotelModel>> hotels;
     };
-    static ListPage listPageOf(const ServiceReply& accepted);
+    static ListPage listPageOf(ReplyData& data);
     bool takePage(long page, const ServiceReply& reply);
     void pageNotTaken(const ServiceReply& reply);
     void takeTotals(const ServiceReply& reply);

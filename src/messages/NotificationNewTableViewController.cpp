@@ -178,9 +178,8 @@ void Lists::deletionAnswered(const ServiceReply& reply, const std::string& snsNe
 
 // ---- Contacts
 
-// The contacts of a reply as the list shows them: newest last message first, a picture as "[图片]".
-std::vector<std::shared_ptr<MessageModel>> Lists::listedContacts(const ServiceReply& accepted) {
-    auto contacts = accepted.records<MessageModel>();
+// The contacts as the list shows them: newest last message first, a picture as "[图片]".
+std::vector<std::shared_ptr<MessageModel>> Lists::listedContacts(Contacts contacts) {
     std::stable_sort(contacts.begin(), contacts.end(),
                      [](const auto& a, const auto& b) { return a->lastMsgTime > b->lastMsgTime; });
     for (const auto& contact : contacts) {
@@ -193,7 +192,8 @@ void Lists::loadContacts() {
     ViewLoading::beginLoading(view());
     std::weak_ptr<Lists> weak = sharedSelf(this);
     // The contacts are read and sorted off the main thread.
-    auto mapper = ZqvNetAPIClient::mapping<Contacts>(&Lists::listedContacts);
+    auto mapper = ZqvNetAPIClient::mapping<Contacts>(
+        [](ReplyData& data) { return listedContacts(data.records<MessageModel>()); });
     requests_.add(PCMNWE::getContactList(std::move(mapper), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
@@ -206,7 +206,7 @@ void Lists::loadContacts() {
         }
         if (!reply.accepted()) return;
         const auto* mapped = reply.mappedAs<Contacts>();
-        s->contacts_ = mapped ? *mapped : listedContacts(reply);
+        s->contacts_ = mapped ? *mapped : listedContacts(reply.records<MessageModel>());
         s->tableView_->reloadData();
         ViewLoading::configBlankPage(s->view(), kEmptyPageKind, !s->contacts_.empty(), false, {});
     }));

@@ -74,7 +74,7 @@ private:
     void noticesNotTaken(const ServiceReply& reply);
     void showEmptyNotices();
     using Contacts = std::vector<std::shared_ptr<MessageModel>>;
-    static Contacts listedContacts(const ServiceReply& accepted);
+    static Contacts listedContacts(Contacts contacts);
     void loadContacts();
     void openContactPage(long row);
     void deleteNotice(const std::string& snsNewsId);

@@ -180,8 +180,8 @@ void Feed::getData() {
     std::weak_ptr<Feed> weak = sharedSelf(this);
     // The rows are made and laid out off the main thread, with the screen's metrics of now.
     const auto metrics = NotificationRowMetrics::ofScreen();
-    auto mapper = ZqvNetAPIClient::mapping<MessengerFeed::Rows>([metrics](const ServiceReply& accepted) {
-        return MessengerFeed::map(accepted.records<NotificationDataModel>(), metrics);
+    auto mapper = ZqvNetAPIClient::mapping<MessengerFeed::Rows>([metrics](ReplyData& data) {
+        return MessengerFeed::map(data.records<NotificationDataModel>(), metrics);
     });
     listRequest_ = requests().add(PCMNWE::pushedList(std::move(mapper), [weak, metrics](const ServiceReply& reply) {
         auto s = weak.lock();

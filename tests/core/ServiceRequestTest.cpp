@@ -30,9 +30,10 @@ struct MappedScores {
 
 // A mapper that counts its runs (the count is the test's, not process-wide state of the client).
 ZqvNetAPIClient::Mapper scoresMapper(const std::shared_ptr<std::atomic<int>>& runs) {
-    return ZqvNetAPIClient::mapping<MappedScores>([runs](const ServiceReply& r) {
+    return ZqvNetAPIClient::mapping<MappedScores>([runs](ReplyData& data) {
         ++*runs;
-        return MappedScores{r.records<PCMAccountScoreModel>("root"), std::this_thread::get_id()};
+        return MappedScores{PCMAccountScoreModel::arrayOfModelsFromDictionaries(data.value()["root"]),
+                            std::this_thread::get_id()};
     });
 }
 
@@ -272,4 +273,47 @@ TEST(ServiceReplyRecords, AReplyGivenUpGivesTheRecordsItsCopyWouldGive) {
     const SharedValue keptData = withKeptData.data;
     sameRows(std::move(withKeptData).records<PCMAccountScoreModel>("root"));
     EXPECT_EQ(keptData, sent["data"]);
+}
+
+TEST(ServiceReplyMapping, AListMapperTakesItsElementsOneAtATime) {
+    using Scores = std::vector<std::shared_ptr<PCMAccountScoreModel>>;
+    auto runs = std::make_shared<int>(0);
+    const auto mapper = ZqvNetAPIClient::mapping<Scores>([runs](ReplyData& data) {
+        ++*runs;
+        return data.records<PCMAccountScoreModel>();
+    });
+    const std::string past = harness::nestedArrays(pf::InputLimits::current().jsonDepth);
+    struct Case {
+        const char* name;
+        std::string reply;
+        ServiceReply::Kind kind;
+        std::vector<std::string> mapped;  // the members of the records made
+        const char* dataLeft;             // `data` as the handler gets it, as JSON
+    } cases[] = {
+        {"a list", harness::reply("1000", R"([{"memberId":"A"},7,{"memberId":"B"}])", "说明").toJson(),
+         ServiceReply::Kind::Accepted, {"A", "B"}, "[]"},
+        {"a dictionary", harness::reply("1000", R"({"memberId":"A"})", "说明").toJson(), ServiceReply::Kind::Accepted, {},
+         R"({"memberId":"A"})"},
+        {"no data", R"({"result":{"code":"1000"}})", ServiceReply::Kind::Accepted, {}, "null"},
+        {"refused", harness::reply("1001", R"([{"memberId":"A"}])", "说明").toJson(), ServiceReply::Kind::Refused, {},
+         R"([{"memberId":"A"}])"},
+        {"an element past the depth budget", R"({"result":{"code":"1000"},"data":[{"memberId":"A"},)" + past + "]}",
+         ServiceReply::Kind::Failed, {}, "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *runs = 0;
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = c.reply;
+        const ServiceReply reply = ZqvNetAPIClient::decodeReply(response, mapper);
+        EXPECT_EQ(reply.kind, c.kind);
+        EXPECT_EQ(*runs, c.kind == ServiceReply::Kind::Accepted ? 1 : 0);
+        std::vector<std::string> members;
+        if (const Scores* scores = reply.mappedAs<Scores>()) {
+            for (const auto& score : *scores) members.push_back(score->memberId);
+        }
+        EXPECT_EQ(members, c.mapped);
+        EXPECT_EQ(reply.data.toJson(), c.dataLeft);
+    }
 }

@@ -138,7 +138,9 @@ TEST_F(OutboundList, SortsAreStableInTheOrderOfTheTimeTextsAndThePriceNumbers) {
 }
 
 TEST_F(OutboundList, PreparedRecordsFollowTheCabinChoice) {
-    const auto flights = NewFlightModel::listFromReply(json(threeFlights()));
+    OutboundScreen::Flights flights;
+    pf::Value listed = json(threeFlights());
+    for (auto& element : listed.arr()) flights.push_back(NewFlightModel::fromListElement(std::move(element)));
     auto prices = [](const OutboundScreen::Flights& fs) {
         std::vector<std::string> out;
         for (const auto& f : fs) out.push_back(f->lowestPrice);

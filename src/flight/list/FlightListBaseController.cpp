@@ -193,8 +193,8 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     // The day's records, with their cabin facts, sort keys and orders and the lowest prices of
     // the cabin class in force now, are made off the main thread as the reply arrives.
     using Day = std::shared_ptr<FlightDayList>;
-    auto records = ZqvNetAPIClient::mapping<Day>([cabinClass = cabinClassInForce(false)](const ServiceReply& accepted) {
-        return std::make_shared<FlightDayList>(NewFlightModel::listFromReply(accepted.data), cabinClass);
+    auto records = ZqvNetAPIClient::mapping<Day>([cabinClass = cabinClassInForce(false)](ReplyData& data) {
+        return std::make_shared<FlightDayList>(NewFlightModel::listFromReply(data), cabinClass);
     });
     flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {

@@ -1,5 +1,6 @@
 #include "flight/search/NewFlightModel.h"
 
+#include "core/ServiceReply.h"
 #include "flight/list/FlightRowNotifications.h"
 #include "platform/foundation/Strings.h"
 
@@ -34,12 +35,19 @@ FlightCabinKeys FlightCabinKeys::of(const std::vector<std::shared_ptr<NewCabinMo
     return keys;
 }
 
-std::vector<std::shared_ptr<NewFlightModel>> NewFlightModel::listFromReply(const pf::Value& data) {
-    auto flights = arrayOfModelsFromDictionaries(data);
-    for (const auto& flight : flights) {
-        flight->cabinKeys_ = std::make_shared<const FlightCabinKeys>(FlightCabinKeys::of(flight->cabins));
-    }
+std::vector<std::shared_ptr<NewFlightModel>> NewFlightModel::listFromReply(ReplyData& data) {
+    std::vector<std::shared_ptr<NewFlightModel>> flights;
+    flights.reserve(data.listSize());
+    data.forEachElement([&flights](pf::Value&& element) {
+        if (auto flight = fromListElement(std::move(element))) flights.push_back(std::move(flight));
+    });
     return flights;
+}
+
+std::shared_ptr<NewFlightModel> NewFlightModel::fromListElement(pf::Value&& element) {
+    auto flight = fromDictionary(std::move(element));
+    if (flight) flight->cabinKeys_ = std::make_shared<const FlightCabinKeys>(FlightCabinKeys::of(flight->cabins));
+    return flight;
 }
 
 const FlightCabinKeys& NewFlightModel::cabinKeys(FlightCabinKeys& scratch) const {

@@ -37,6 +37,8 @@ struct FlightCabinKeys {
     static FlightCabinKeys of(const std::vector<std::shared_ptr<NewCabinModel>>& cabins);
 };
 
+class ReplyData;
+
 class NewFlightModel : public ZqvBaseModel {
     QV_FIELDS(NewFlightModel,
               (Text, flightNo),
@@ -76,9 +78,11 @@ public:
     bool showsStop() const { return isstop != "0" && stopInfos.size() > 1; }
     std::string shownStopCity() const { return showsStop() && stopInfos[1] ? stopInfos[1]->city : std::string(); }
 
-    // The records of a flight list reply's `data`, each with its cabin keys worked out. Reads
-    // nothing but `data`, so it may run off the main thread.
-    static std::vector<std::shared_ptr<NewFlightModel>> listFromReply(const pf::Value& data);
+    // The records of a flight list reply's `data`, each taking its element's values over, with its
+    // cabin keys worked out. Reads nothing but `data`, so it may run off the main thread.
+    static std::vector<std::shared_ptr<NewFlightModel>> listFromReply(ReplyData& data);
+    // One flight of such a list (the same); nullptr for an element that is not a dictionary.
+    static std::shared_ptr<NewFlightModel> fromListElement(pf::Value&& element);
     // The cabin keys worked out when the record was made, else worked out now into `scratch`.
     const FlightCabinKeys& cabinKeys(FlightCabinKeys& scratch) const;
 

@@ -1,0 +1,59 @@
+#pragma once
+// JsonDocument: a JSON text read once (by simdjson, under the rules of Value::parseJson), whose
+// values are built as they are asked for. A list can be built one element at a time, each handed
+// over before the next is built: a reply's long list is then never held as values all at once,
+// beside the records made of it.
+//
+// The depth budget is counted while values are built, so each way of building says whether what
+// it built was within it. A document is read and used on one thread.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Value.h"
+
+namespace pf {
+
+class JsonDocument {
+public:
+    // Null when the text is not JSON (see Value::parseJson; the depth is checked as values are
+    // built).
+    static std::unique_ptr<JsonDocument> read(std::string_view text, size_t maxDepth, size_t maxTextBytes = SIZE_MAX);
+    ~JsonDocument();
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    // The whole text as values, leaving out the root dictionary's member `leftOut` when one is
+    // named; nullopt when something is nested past the depth budget.
+    std::optional<Value> root(std::string_view leftOut = {}) const;
+    // The root dictionary's member `key` (of a repeated key, the last), nil when there is none;
+    // nullopt past the depth budget.
+    std::optional<Value> member(std::string_view key) const;
+    // The number of elements of that member when it is a list; nullopt otherwise.
+    std::optional<size_t> memberListSize(std::string_view key) const;
+    // The elements of that member, a list, in order: each built and handed to `take` before the
+    // next is built. False when an element is nested past the depth budget (the elements before it
+    // were handed over, no more); nothing is handed over when the member is not a list.
+    bool forEachElement(std::string_view key, const std::function<void(Value&&)>& take) const;
+    // One walk over the whole document, nothing built: whether every value nests within the depth
+    // budget (then every way of building above succeeds), and the key of the first text longer
+    // than `maxBytes` (as its value holds it: within the text budget) under a dictionary key that
+    // `named` accepts.
+    struct Walked {
+        bool withinDepth = true;
+        std::optional<std::string> keyOfLongText;
+    };
+    Walked walk(size_t maxBytes, const std::function<bool(std::string_view)>& named) const;
+
+private:
+    struct Parsed;
+    explicit JsonDocument(std::unique_ptr<Parsed> parsed);
+
+    std::unique_ptr<Parsed> parsed_;
+};
+
+}  // namespace pf
