@@ -61,6 +61,14 @@ inline std::string threeFlights() {
            flightJson("AB303", "12:10", "[" + first("2000") + "," + first("1500", "商务舱", "C") + "]") + "]";
 }
 
+// The records of a list of flights (its JSON text), each made as the list's reply mapper makes it.
+inline std::vector<std::shared_ptr<NewFlightModel>> flightRecords(const std::string& list) {
+    std::vector<std::shared_ptr<NewFlightModel>> flights;
+    pf::Value listed = json(list);
+    for (auto& element : listed.arr()) flights.push_back(NewFlightModel::fromListElement(std::move(element)));
+    return flights;
+}
+
 // The clock starts on 2016-12-01 in Shanghai, before the days the lists show.
 inline pf::ScreenDriver::Options listClock() {
     pf::ScreenDriver::Options options;

@@ -45,7 +45,7 @@ protected:
     }
     static std::string storedCabin() { return pf::UserDefaults::standard().stringForKey(Screen::kSelectedCabinKey).value_or(""); }
     // The day's flights with the lowest prices of the stored cabin class, in the reply's order.
-    Screen::Flights records() const { return Screen::getLowestPrice(NewFlightModel::listFromReply(json(day))); }
+    Screen::Flights records() const { return Screen::getLowestPrice(flightRecords(day)); }
     // Those with a cabin of the class.
     static Screen::Flights withCabin(const Screen::Flights& flights, bool firstClass) {
         Screen::Flights out;

@@ -138,9 +138,7 @@ TEST_F(OutboundList, SortsAreStableInTheOrderOfTheTimeTextsAndThePriceNumbers) {
 }
 
 TEST_F(OutboundList, PreparedRecordsFollowTheCabinChoice) {
-    OutboundScreen::Flights flights;
-    pf::Value listed = json(threeFlights());
-    for (auto& element : listed.arr()) flights.push_back(NewFlightModel::fromListElement(std::move(element)));
+    const auto flights = flightRecords(threeFlights());
     auto prices = [](const OutboundScreen::Flights& fs) {
         std::vector<std::string> out;
         for (const auto& f : fs) out.push_back(f->lowestPrice);
