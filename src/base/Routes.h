@@ -173,6 +173,12 @@ inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  
 inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
 inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
 inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
+// A member's photo posts (ZQTrendMyViewController): {"memberId" (none: the logged-in member's own
+// page), "headerImageURL" (the cover's address), "name", "headImgUrl" (the profile the opener
+// holds; without "name" the page asks for it)}; the member's trend messages
+// (ZQTrendMyMessageListViewController), no parameters.
+inline constexpr const char* kMemberTrends = "community/memberTrends";
+inline constexpr const char* kTrendMessages = "community/trendMessages";
 
 // Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage"
 // (flag: the logged-in member's own page), "memberId" (another member's), "isFromPCM" (flag: the

@@ -7,6 +7,8 @@
 #include "community/ZQQuestionDetailMyViewController.h"
 #include "community/ZQQuestionDetailViewController.h"
 #include "community/ZQTrendsDetailViewController.h"
+#include "community/trends/ZQTrendMyMessageListViewController.h"
+#include "community/trends/ZQTrendMyViewController.h"
 #include "core/PersonalCenterHeadModel.h"
 
 namespace CommunityRoutes {
@@ -42,6 +44,18 @@ void registerRoutes() {
         detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
         return detail;
     });
+    Router::registerScreen(Routes::kMemberTrends, [](const pf::Value& params) {
+        auto page = std::make_shared<ZQTrendMyViewController>();
+        page->setMemberId(params["memberId"].toString());
+        page->setHeaderImageURL(params["headerImageURL"].toString());
+        if (!params["name"].isAbsent()) {
+            page->setPersonalCenterModel(PersonalCenterHeadModel::fromDictionary(
+                pf::Value::makeDict({{"name", params["name"]}, {"headImgUrl", params["headImgUrl"]}})));
+        }
+        return page;
+    });
+    Router::registerScreen(Routes::kTrendMessages,
+                           [](const pf::Value&) { return std::make_shared<ZQTrendMyMessageListViewController>(); });
 }
 
 }  // namespace CommunityRoutes
