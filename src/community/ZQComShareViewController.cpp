@@ -89,7 +89,7 @@ void ZQComShareViewController::viewDidLoad() {
     publishButton_->addTarget(self, &ZQComShareViewController::publishButtonDidClicked, pf::ControlEvents::TouchUpInside);
     view()->addSubview(publishButton_);
 
-    reloadData = [weak] {
+    if (!reloadData) reloadData = [weak] {
         if (auto s = weak.lock()) s->appearanceReload();
     };
 }
@@ -223,6 +223,8 @@ void ZQComShareViewController::deleteTableViewCellAtIndexPath(const pf::IndexPat
 
 void ZQComShareViewController::showLatestFromTop() {
     loadViewIfNeeded();
+    // The feed shows its first page again when it reappears.
+    noRefresh = false;
     isFocus = false;
     navigationView_->setNewestButtonSelected(true);
     tableview_->setContentOffset({0, 0});

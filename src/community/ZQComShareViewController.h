@@ -48,7 +48,8 @@ public:
     void requestTrendListDataWithPage(long page);
     // Removes the post of the row at `indexPath` (the detail deleted it).
     void deleteTableViewCellAtIndexPath(const pf::IndexPath& indexPath);
-    // Switches to the latest posts and shows the top of the list (after a publication).
+    // Switches to the latest posts and shows the top of the list, reloaded when the feed
+    // reappears (after a publication).
     void showLatestFromTop();
 
     bool noRefresh = false;

@@ -34,10 +34,15 @@ protected:
         feed->weakLastVC = tabs;
         tabs->setViewControllers({feed});
     }
-    // The feed, then the composer from its publish button.
+    // The feed, a post's detail and back (the feed then keeps its rows), and the composer from
+    // the publish button.
     void open() {
         service.reply(kAllTrends, rowsReply(trends(3)));
         d->showScreen(tabs);
+        d->pump(1);
+        ASSERT_TRUE(d->tap("动态T1"));
+        d->pump(1);
+        ASSERT_TRUE(d->tap("special_navbar_back"));
         d->pump(1);
         ASSERT_TRUE(d->tap("发布炫炫"));
         d->pump(1);

@@ -197,7 +197,9 @@ TEST_F(TrendFeed, ALikeLoggedOutAsksForTheLoginThenLikes) {
 TEST_F(TrendFeed, RowsShowTheMaskedMobileAndDeleteOnlyOnTheMembersOwnPost) {
     login("M1");
     open({trend("A", json(R"({"userName":"","mobile":"13812345678","memberId":"M1"})"))});
-    EXPECT_TRUE(d->sees("138****5678"));
+    auto name = d->find("138****5678");
+    ASSERT_TRUE(name);
+    EXPECT_GT(name->frame().width(), 0) << "the masked mobile has room";
     EXPECT_TRUE(row(0)->deletebutton()->hidden) << "the feed hides it";
     ASSERT_TRUE(d->tap("发布炫炫"));
     d->pump(1);

@@ -21,6 +21,7 @@ void AnswerTable::registerAll() {
     addHotelAnswers(*this);
     addMessageAnswers(*this);
     addChannelAnswers(*this);
+    addTrendAnswers(*this);
 }
 
 }  // namespace demo

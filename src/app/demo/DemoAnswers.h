@@ -61,6 +61,7 @@ void addCommunityAnswers(AnswerTable& table);
 void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
+void addTrendAnswers(AnswerTable& table);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).

@@ -93,7 +93,8 @@ void ZqvTrendModel::refreshFrame() {
     TrendFrames& f = trendFrames;
     f.iconWidth = w / 320 * 34;
     f.baseCellHeight = isShowPesonalMessage ? f.iconWidth + 50 : 50;
-    f.nicknameWidth = getWidthWithString(userName, 14, kUnbounded, kUnbounded);
+    // The name as the row shows it (the masked mobile for an empty name).
+    f.nicknameWidth = getWidthWithString(shownName(), 14, kUnbounded, kUnbounded);
     f.ageWidth = 50;
     f.ageHeight = 20;
     f.emotionWidth = getWidthWithString(emotion, 13, kUnbounded, kUnbounded);
