@@ -1,8 +1,11 @@
-// The home hub's lists a member waits on: the handpicked page when its recommendation arrives,
-// and the background picker when the service's pictures arrive. Main-thread CPU time from the
-// reply to the screen laid out with it, replies answered from memory (ReplayHttpClient), each
-// also with ten times the products or pictures, by turns with the first size (ByTurns.h).
+// The home hub's lists a member waits on: the handpicked page and the discover page when their
+// recommendations arrive, and the background picker when the service's pictures arrive.
+// Main-thread CPU time from the reply to the screen laid out with it, replies answered from memory
+// (ReplayHttpClient), each also with ten times the products or pictures, by turns with the first
+// size (ByTurns.h).
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include "base/BaseViewController.h"
 #include "bench/ByTurns.h"
@@ -11,6 +14,8 @@
 #include "core/AppSettings.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/SelectionViewController.h"
+#include "home/discover/FindCompanyViewController.h"
+#include "home/discover/ScoreTableViewCell.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Reachability.h"
@@ -60,13 +65,15 @@ struct ChannelScreens {
     }
 
     // Pushes the screen while its replies are held (untimed), then times their arrival.
+    // `beforeReplies` readies the screen (untimed) once its requests are out.
     template <class Screen>
-    std::shared_ptr<Screen> open(bench::Timing& timing) {
+    std::shared_ptr<Screen> open(bench::Timing& timing, const std::function<void(Screen&)>& beforeReplies = {}) {
         timing.pause();
         client->hold();
         auto screen = std::make_shared<Screen>();
         root->navigationController()->pushViewController(screen, false);
         client->waitUntilAnswered();
+        if (beforeReplies) beforeReplies(*screen);
         bench::idleAsBetweenActions();
         timing.resume();
         driver.pump(0);
@@ -89,6 +96,24 @@ struct HandpickedPage {
         auto page = screens.open<SelectionViewController>(timing);
         const bool shown = page->tableView()->rectForRowAtIndexPath({3, 0}).height() ==
                            double(screens.replies->shown) * 110 + 50;
+        screens.close();
+        timing.resume();
+        return shown;
+    }
+};
+
+// The discover page: `count` recommended products, its product row scrolled into view.
+struct DiscoverPage {
+    static ChannelReplies replies(size_t count) {
+        return {count, accepted(R"({"fancy":{"fancys":)" + productList(count, "P") + "}}")};
+    }
+    static bool act(ChannelScreens& screens, bench::Timing& timing) {
+        auto page = screens.open<FindCompanyViewController>(timing, [](FindCompanyViewController& p) {
+            p.tableView()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Bottom, false);
+        });
+        auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(page->tableView()->cellForRowAtIndexPath({3, 0}));
+        const bool shown =
+            row && size_t(row->scoreCollection()->numberOfItemsInSection(0)) == screens.replies->shown;
         screens.close();
         timing.resume();
         return shown;
@@ -118,11 +143,16 @@ const bool kChannelRegistered = [] {
     using bench::TimeKind;
     benchmark::RegisterBenchmark("screen/handpicked-page", bench::timeAlone<ChannelScreens, HandpickedPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/handpicked-page-by-turns", bench::timeSizesByTurns<ChannelScreens, HandpickedPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/discover-page", bench::timeAlone<ChannelScreens, DiscoverPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/discover-page-by-turns", bench::timeSizesByTurns<ChannelScreens, DiscoverPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/background-list", bench::timeAlone<ChannelScreens, BackgroundList>)->Arg(30)->Arg(300)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/background-list-by-turns", bench::timeSizesByTurns<ChannelScreens, BackgroundList, 30, 300, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("handpicked-page-ms", "screen/handpicked-page/10", TimeKind::Cpu);
     bench::counterFigure("handpicked-page-10x", "screen/handpicked-page-by-turns", "ratio", "x");
     bench::ratioFigure("handpicked-page-10x-unpaired", "screen/handpicked-page/100", "screen/handpicked-page/10", TimeKind::Cpu);
+    bench::millisecondsFigure("discover-page-ms", "screen/discover-page/10", TimeKind::Cpu);
+    bench::counterFigure("discover-page-10x", "screen/discover-page-by-turns", "ratio", "x");
+    bench::ratioFigure("discover-page-10x-unpaired", "screen/discover-page/100", "screen/discover-page/10", TimeKind::Cpu);
     bench::millisecondsFigure("background-list-ms", "screen/background-list/30", TimeKind::Cpu);
     bench::counterFigure("background-list-10x", "screen/background-list-by-turns", "ratio", "x");
     bench::ratioFigure("background-list-10x-unpaired", "screen/background-list/300", "screen/background-list/30", TimeKind::Cpu);

@@ -579,11 +579,19 @@ bool ScreenDriver::swipe(SwipeDirection direction, const std::shared_ptr<View>& 
         }
     }
     // A scrolling list under the finger follows the drag, as on the phone: the innermost one that
-    // scrolls the way of the swipe (a row that scrolls sideways leaves an upward swipe to its list).
+    // scrolls the way of the swipe (a row that scrolls sideways leaves an upward swipe to its list;
+    // a list that does not bounce, at the edge the swipe pushes against, leaves it to the touches).
+    const auto follows = [dx, dy](const pf::ScrollView& list) {
+        if (!(dy != 0 ? list.canScrollVertically() : list.canScrollHorizontally())) return false;
+        if (list.bounces) return true;
+        const pf::Point at = list.contentOffset(), lo = list.minimumContentOffset(), hi = list.maximumContentOffset();
+        if (dy != 0) return dy > 0 ? at.y > lo.y : at.y < hi.y;
+        return dx > 0 ? at.x > lo.x : at.x < hi.x;
+    };
     if (auto hit = target->hitTest(target->convertPointFrom(c, nullptr))) {
         for (auto v = hit; v; v = v->superview()) {
             auto list = std::dynamic_pointer_cast<pf::ScrollView>(v);
-            if (list && (dy != 0 ? list->canScrollVertically() : list->canScrollHorizontally())) {
+            if (list && follows(*list)) {
                 list->simulateDrag(dx, dy, 8, /*fling=*/true);  // a swipe is a quick flick
                 pump(0);
                 return true;

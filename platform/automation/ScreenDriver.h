@@ -108,7 +108,9 @@ public:
     bool deleteBackward(int count = 1);
     // Presses a button of the front-most alert or action sheet.
     bool pressAlertButton(const std::string& title);
-    // A swipe across the middle of the screen (or of `view`).
+    // A swipe across the middle of the screen (or of `view`). A list under the finger that scrolls
+    // the swipe's way is dragged (unless it does not bounce and stands at the edge the swipe pushes
+    // against); otherwise the swipe is delivered as touches.
     bool swipe(SwipeDirection direction, const std::shared_ptr<pf::View>& view = nullptr);
     // Drags the front-most visible scroll view containing `text` (or the front-most one) by dx, dy.
     bool dragList(double dx, double dy, const std::string& text = "");

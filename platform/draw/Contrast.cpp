@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -32,11 +33,13 @@ void paintOrder(const std::shared_ptr<View>& v, std::vector<std::shared_ptr<View
     for (auto& sub : v->subviews()) paintOrder(sub, out);
 }
 
-// The part of a view on screen: within its window and every ancestor that clips.
+// The part of a view on screen: within its window and every ancestor that clips (a scrolling
+// list always does, as the drawing has it).
 Rect shownPart(const View& v) {
     Rect r = v.convertRectTo(v.bounds(), nullptr);
     for (const View* a = v.superviewPtr(); a; a = a->superviewPtr()) {
-        if (a->clipsToBounds || a->layer().masksToBounds || !a->superviewPtr()) {
+        if (a->clipsToBounds || a->layer().masksToBounds || !a->superviewPtr() ||
+            dynamic_cast<const ScrollView*>(a)) {
             r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
         }
     }

@@ -15,6 +15,7 @@
 #include "common_info/CommonInfoRoutes.h"
 #include "community/CommunityRoutes.h"
 #include "messages/MessagesRoutes.h"
+#include "orders/OrdersRoutes.h"
 #include "personal/PersonalRoutes.h"
 #include "points/PointsRoutes.h"
 #include "redenvelope/RedEnvelopeRoutes.h"
@@ -88,6 +89,7 @@ void registerAll() {
     PersonalRoutes::registerRoutes();
     HomeRoutes::registerRoutes();
     FlightRoutes::registerRoutes();
+    OrdersRoutes::registerRoutes();
     HotelRoutes::registerRoutes();
     PointsRoutes::registerRoutes();
     WalletRoutes::registerRoutes();

@@ -6,7 +6,7 @@
 #include "community/ZQComPartnerViewController.h"
 #include "community/ZQComQuestionViewController.h"
 #include "community/ZQComShareViewController.h"
-#include "home/Discover_RootViewController.h"
+#include "home/discover/Discover_RootViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"
 #include "personal/ZQPersonCenterViewController.h"

@@ -75,6 +75,8 @@ inline constexpr const char* kGamesHome = "home/games";      // GameHomeRootView
 inline constexpr const char* kDiscover = "home/discover";    // Discover_RootViewController {"isPushView"}
 // The discover page as a pushed screen (FindCompanyViewController), no parameters.
 inline constexpr const char* kFindCompany = "home/findCompany";
+// The all-services grid (TotalServeViewController), no parameters: the wallet opens it.
+inline constexpr const char* kTotalServe = "home/totalServe";
 // The home background picker (AlbumContentViewCon): {"isTask" (a task code)}.
 inline constexpr const char* kBackgroundPicker = "home/backgroundPicker";
 // GameWebController {"title", "url"}.
@@ -136,6 +138,10 @@ inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
 // the order centre.
 inline constexpr const char* kFlightOrderList = "orders/flightOrders";
 inline constexpr const char* kFlightOrderDetail = "orders/flightOrderDetail";
+// The member's orders of one status across flights and hotels (PCMOrderListWaitPayViewController):
+// {"orderStatus" ("1": awaiting payment), "title" (the title it shows)}. Registered by the order
+// centre.
+inline constexpr const char* kOrderListWaitPay = "orders/orderList";
 
 // Points, wallet and feedback.
 // ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}; or, in place
@@ -146,6 +152,7 @@ inline constexpr const char* kWallet = "wallet/wallet";              // WalletVi
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
 inline constexpr const char* kScoreRecord = "points/record";  // ScoreRecordlViewController
 inline constexpr const char* kMedalWall = "points/medals";    // ZqvMedalViewController: the member's own medals
+inline constexpr const char* kCoupons = "points/coupons";     // ZQCoponViewController: the member's vouchers
 
 // Lottery: the count-based and the happy draw's detail {"gameId", "status" (optional)}, and the
 // hall {"gametype": 0 treasure draws, 1 happy draws}.

@@ -5,16 +5,24 @@
 #include "base/BannerPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/RecommendPushManager.h"
+#include "base/RootMenu.h"
 #include "core/AdvertModels.h"
+#include "core/ComProductModel.h"
+#include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "home/PCMNWE+Home.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapGestureRecognizer.h"
 
 namespace {
 
-// Banner types whose screens are for members only.
+// Banner types and product genres whose screens are for members only.
 bool needsLogin(const std::string& type) {
     static const std::set<std::string> gated = {"401", "402", "403", "510", "531"};
     return gated.count(type) > 0;
@@ -66,6 +74,23 @@ void ChannelViewController::openBanner(const std::shared_ptr<AdvertModels>& bann
     } else if (type == "231") {
         getHappyStatusWithProductCode(banner->productCode);
     } else if (needsLogin(type)) {
+        pushCountrollerNeedLogin(BannerPushManager::screenForTarget(target));
+    } else {
+        pushViewController(BannerPushManager::screenForTarget(target));
+    }
+}
+
+void ChannelViewController::recommendPushWithDataModel(const std::shared_ptr<ComProductModel>& model) {
+    const auto target = RecommendPushManager::targetForModel(model.get());
+    if (!target) return;
+    const std::string& genre = model->productGenre;
+    if (genre == "220") {
+        pushToGameWebController();
+    } else if (genre == "211" || model->productType == "50_") {
+        getStatusWithProductCode(model->linkedProduct);
+    } else if (genre == "231") {
+        getHappyStatusWithProductCode(model->linkedProduct);
+    } else if (needsLogin(genre)) {
         pushCountrollerNeedLogin(BannerPushManager::screenForTarget(target));
     } else {
         pushViewController(BannerPushManager::screenForTarget(target));
@@ -129,6 +154,52 @@ void ChannelViewController::fillAdverts(const pf::Value& ads) {
         adImageArr_.push_back(banner->imageUrl);
         advertArr_.push_back(banner);
     }
+}
+
+std::shared_ptr<pf::View> ChannelViewController::paneBar(const std::string& title, const std::string& arrowImage) {
+    const double W = DisplayHelpers::screenWidth();
+    auto bar = std::make_shared<pf::View>(pf::Rect(0, 0, W, 64));
+    bar->backgroundColor = pf::Color::white();
+    addBottomLine(bar);
+    auto label = std::make_shared<pf::Label>(pf::Rect(60, 27, W - 120, 30));
+    label->setFont(pf::Font::system(19));
+    label->setTextAlignment(pf::TextAlignment::Center);
+    label->setText(title);
+    bar->addSubview(label);
+    auto back = std::make_shared<pf::Button>(pf::Rect(20, 31, 22, 13));
+    back->setImage(pf::Image::named(arrowImage), pf::ControlState::Normal);
+    back->showsTouchWhenHighlighted = true;
+    back->accessibilityLabel = "返回";
+    std::weak_ptr<ChannelViewController> weak = sharedSelf(this);
+    back->addAction(
+        [weak](pf::Control&) {
+            if (auto s = weak.lock()) s->backHome();
+        },
+        pf::ControlEvents::TouchUpInside);
+    bar->addSubview(back);
+    bar->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->gestureTap();
+    }));
+    return bar;
+}
+
+void ChannelViewController::leavePane() {
+    if (!isPushView) {
+        returnToHomePane();
+    } else if (auto nav = navigationController()) {
+        nav->popViewController(true);
+    }
+}
+
+void ChannelViewController::returnToHomePane() {
+    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", RootMenu::kHome}, {"animated", true}}), sharedSelf(this));
+}
+
+void ChannelViewController::addBottomLine(const std::shared_ptr<pf::View>& header) {
+    const pf::Rect b = header->bounds();
+    auto line = std::make_shared<pf::View>(pf::Rect(0, b.height() - 1, b.width(), 1));
+    line->backgroundColor = pf::Color::rgb255(217, 217, 217);
+    header->addSubview(line);
 }
 
 void ChannelViewController::viewWillDisappear(bool animated) {

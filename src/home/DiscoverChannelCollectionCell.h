@@ -1,7 +1,7 @@
 #pragma once
 // DiscoverChannelCollectionCell and ScoreCollectionCell: the two small collection cells the
-// discover pages fill themselves (reuse identifiers "discoverChannel" and "scoreCollection"): a
-// channel's picture above its title, and a points product's picture (rounded corners of 5).
+// discover pages' rows fill (reuse identifiers "discoverChannel" and "ScoreCollectionCell"): a
+// channel's picture above its title, and a tall picture (rounded corners of 5).
 #include <memory>
 #include <string>
 
@@ -26,7 +26,7 @@ public:
 
 class ScoreCollectionCell : public pf::CollectionViewCell {
 public:
-    static constexpr const char* kIdentifier = "scoreCollection";
+    static constexpr const char* kIdentifier = "ScoreCollectionCell";
 
     ScoreCollectionCell();
     const std::shared_ptr<pf::ImageView>& imageView() const { return imageView_; }

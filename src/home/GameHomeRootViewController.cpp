@@ -25,15 +25,8 @@
 
 namespace {
 
-const pf::Color kGamesLineColor = pf::Color::rgb255(217, 217, 217);
 const pf::Color kGamesRed = pf::Color::rgb255(255, 0, 79);
 constexpr double kGamesBarHeight = 64;
-
-void addBottomLine(const std::shared_ptr<pf::View>& view, double width, double height) {
-    auto line = std::make_shared<pf::View>(pf::Rect(0, height - 1, width, 1));
-    line->backgroundColor = kGamesLineColor;
-    view->addSubview(line);
-}
 
 pf::Font stripFont() { return pf::Font::system(14 + DisplayHelpers::fontStepForScreen()); }
 
@@ -57,27 +50,7 @@ void GameHomeRootViewController::viewDidLoad() {
 }
 
 void GameHomeRootViewController::buildBar() {
-    const double W = DisplayHelpers::screenWidth();
-    bar_ = std::make_shared<pf::View>(pf::Rect(0, 0, W, kGamesBarHeight));
-    bar_->backgroundColor = pf::Color::white();
-    auto line = std::make_shared<pf::View>(pf::Rect(0, 63, W, 1));
-    line->backgroundColor = kGamesLineColor;
-    bar_->addSubview(line);
-    auto title = std::make_shared<pf::Label>(pf::Rect(60, 27, W - 120, 30));
-    title->setFont(pf::Font::system(19));
-    title->setTextAlignment(pf::TextAlignment::Center);
-    title->setText(kTitle);
-    bar_->addSubview(title);
-    auto back = std::make_shared<pf::Button>(pf::Rect(20, 31, 22, 13));
-    back->setImage(pf::Image::named(kBackArrow), pf::ControlState::Normal);
-    back->showsTouchWhenHighlighted = true;
-    back->accessibilityLabel = "返回";
-    back->addTarget(sharedSelf(this), &GameHomeRootViewController::backHome, pf::ControlEvents::TouchUpInside);
-    bar_->addSubview(back);
-    std::weak_ptr<GameHomeRootViewController> weak = sharedSelf(this);
-    bar_->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
-        if (auto s = weak.lock()) s->gestureTap();
-    }));
+    bar_ = paneBar(kTitle, kBackArrow);
     bar_->hidden = isPushView;
     view()->addSubview(bar_);
 }
@@ -237,7 +210,7 @@ void GameHomeRootViewController::requestGameHomeData() {
         auto header = std::make_shared<pf::ImageView>(headerFrame());
         header->setImage(pf::Image::named(kDefaultHeader));
         header->tag = kDefaultHeaderTag;
-        addBottomLine(header, header->bounds().width(), header->bounds().height());
+        addBottomLine(header);
         view()->addSubview(header);
         defaultHeader_ = header;
     }
@@ -264,7 +237,7 @@ void GameHomeRootViewController::buildHeader() {
     if (!adImageArr().empty()) {
         auto carousel = EScrollerView::create(headerFrame(), adImageArr());
         carousel->setDelegate(std::weak_ptr<EScrollerViewDelegate>(sharedSelf(this)));
-        addBottomLine(carousel, carousel->bounds().width(), carousel->bounds().height());
+        addBottomLine(carousel);
         if (auto old = carousel_.lock()) old->removeFromSuperview();
         view()->addSubview(carousel);
         carousel_ = carousel;
@@ -332,14 +305,6 @@ void GameHomeRootViewController::handlePan(pf::GestureRecognizer& g) {
 
 // ---- Back home
 
-void GameHomeRootViewController::backHome() {
-    if (isPushView) {
-        if (auto nav = navigationController()) nav->popViewController(true);
-        return;
-    }
-    gestureTap();
-}
+void GameHomeRootViewController::backHome() { leavePane(); }
 
-void GameHomeRootViewController::gestureTap() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 1}, {"animated", true}}), sharedSelf(this));
-}
+void GameHomeRootViewController::gestureTap() { returnToHomePane(); }

@@ -70,7 +70,7 @@ public:
     void getTotalScore();
     // The pushed page pops; the pane returns to the home pane.
     void backHome() override;
-    void gestureTap();
+    void gestureTap() override;
 
     void EScrollerViewDidClicked(size_t index) override;
 

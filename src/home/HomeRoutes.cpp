@@ -4,8 +4,9 @@
 #include "base/Routes.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/BannerDetialWebViewController.h"
-#include "home/Discover_RootViewController.h"
-#include "home/FindCompanyViewController.h"
+#include "home/discover/Discover_RootViewController.h"
+#include "home/discover/FindCompanyViewController.h"
+#include "home/discover/TotalServeViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/GameWebController.h"
 #include "home/SelectionViewController.h"
@@ -29,6 +30,7 @@ void registerRoutes() {
         return page;
     });
     Router::registerScreen(Routes::kFindCompany, [](const pf::Value&) { return std::make_shared<FindCompanyViewController>(); });
+    Router::registerScreen(Routes::kTotalServe, [](const pf::Value&) { return std::make_shared<TotalServeViewController>(); });
     Router::registerScreen(Routes::kBackgroundPicker, [](const pf::Value& params) {
         auto picker = std::make_shared<AlbumContentViewCon>();
         picker->isTask = params["isTask"].toString();

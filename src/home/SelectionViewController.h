@@ -32,22 +32,13 @@
 #include <string>
 #include <vector>
 
-#include "home/ChannelViewController.h"
+#include "home/ChannelTableViewController.h"
 #include "home/HotProductionCell.h"
 #include "home/WeekSelectionCell.h"
-#include "platform/lists/TableView.h"
-#include "widgets/EScrollerView.h"
 
-namespace pf {
-class ImageView;
-}
 class ComProductModel;
-class SelectionModel;
 
-class SelectionViewController : public ChannelViewController,
-                                public pf::TableViewDataSource,
-                                public pf::TableViewDelegate,
-                                public EScrollerViewDelegate,
+class SelectionViewController : public ChannelTableViewController,
                                 public WeekSelectionCellDelegate,
                                 public HotProductionCellDelegate {
 public:
@@ -55,19 +46,12 @@ public:
     static constexpr const char* kAdvertCache = "DefaultAdvertPath";
     static constexpr const char* kRecommendCache = "DefaultRecommendPath";
     static constexpr const char* kSelectionData = "home/selectionData.json";
-    static constexpr const char* kDefaultHeader = "default_img_banner";
-    static constexpr const char* kSectionMark = "find_vertical_red_line";
     static constexpr const char* kBrandAlertMessage = "程序猿不停开发中，让我们共同期待吧！";
-    static constexpr double kSectionHeaderHeight = 40;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    void requestAdvertList();
-    void requestRecommend();
     void loadSelectionData();
-    // Routes a recommended product (weekly picks and hot sales).
-    void recommendPushWithDataModel(const std::shared_ptr<ComProductModel>& model);
 
     // Banner carousel, weekly picks, hot sales.
     void EScrollerViewDidClicked(size_t index) override;
@@ -85,28 +69,22 @@ public:
     double heightForFooterInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& tableView, long section) override;
 
-    const std::shared_ptr<pf::TableView>& tableView() const { return table_; }
-    const std::shared_ptr<SelectionModel>& selectionModel() const { return selectionModel_; }
     std::string typeName() const override { return "SelectionViewController"; }
 
 protected:
     bool pushesAnimated() const override { return false; }
+    Source source() const override { return {"1", "3", kAdvertCache, kRecommendCache}; }
+    void recommendationArrived() override { isNeedLoadScore_ = false; }
 
 private:
     void buildTable();
-    void showDefaultHeader();
-    void showCarousel();
     void recommendTileTapped(long index);
     void brandTileTapped(long index);
-    std::string headTitle(size_t entry) const;
     // The hot-sale list the row is as high as.
     unsigned hotSaleType() const;
 
-    std::shared_ptr<pf::TableView> table_;
-    std::shared_ptr<SelectionModel> selectionModel_;
     std::weak_ptr<HotProductionCell> productionCell_;
     std::vector<std::string> recommendArr_, brandsArr_;
-    pf::Value allArr_;
     std::string firstLoad_;
     bool isNeedLoadScore_ = false;
 };

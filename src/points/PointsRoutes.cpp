@@ -4,6 +4,7 @@
 #include "base/Routes.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
+#include "points/ZQCoponViewController.h"
 #include "points/ZqvMedalViewController.h"
 
 namespace PointsRoutes {
@@ -20,6 +21,7 @@ void registerRoutes() {
     });
     Router::registerScreen(Routes::kScoreRecord, [](const pf::Value&) { return std::make_shared<ScoreRecordlViewController>(); });
     Router::registerScreen(Routes::kMedalWall, [](const pf::Value&) { return std::make_shared<ZqvMedalViewController>(); });
+    Router::registerScreen(Routes::kCoupons, [](const pf::Value&) { return std::make_shared<ZQCoponViewController>(); });
 }
 
 }  // namespace PointsRoutes

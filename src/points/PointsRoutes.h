@@ -1,5 +1,6 @@
 #pragma once
-// PointsRoutes: the points top-up screen, the points record and the medal wall (see Routes.h).
+// PointsRoutes: the points top-up screen, the points record, the medal wall and the vouchers (see
+// Routes.h).
 namespace PointsRoutes {
 
 void registerRoutes();

@@ -12,7 +12,7 @@
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationManager.h"
 #include "core/StringCommon.h"
-#include "home/Discover_RootViewController.h"
+#include "home/discover/Discover_RootViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "personal/ZQPersonCenterViewController.h"
 #include "platform/foundation/NotificationCenter.h"

@@ -51,7 +51,7 @@ protected:
         d.synchronize();
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, "PAYDIGEST");
         GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, "GESTUREDIGEST");
-        QorvaneDatabase::sharedInstance()->addAlbums({std::make_shared<AlbumModel>(AlbumModel{"bg1", "1"})});
+        QorvaneDatabase::sharedInstance()->addAlbums({AlbumModel::make("bg1", "1")});
         ASSERT_TRUE(GlobalUtils::isUserLogin());
     }
 

@@ -15,7 +15,7 @@
 #include "flight/search/TRFlightSingleton.h"
 #include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
-#include "home/Discover_RootViewController.h"
+#include "home/discover/Discover_RootViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/GameWebController.h"
 #include "home/SelectionViewController.h"

@@ -12,7 +12,7 @@ namespace {
 class QorvaneDatabaseTest : public ChecksTest {};
 
 std::shared_ptr<AlbumModel> album(const std::string& name, const std::string& choosed) {
-    return std::make_shared<AlbumModel>(AlbumModel{name, choosed});
+    return AlbumModel::make(name, choosed);
 }
 
 std::shared_ptr<CompanyModel> company(const std::string& title, const std::string& type) {
@@ -117,6 +117,7 @@ TEST_F(QorvaneDatabaseTest, AlbumsRoundTripInInsertionOrder) {
     EXPECT_EQ(albums[1]->choosed, "1");
     EXPECT_EQ(albums[3]->picName, "b4");
     EXPECT_EQ(albums[3]->choosed, "0");
+    EXPECT_EQ(*albums[3], *album("b4", "0"));
     EXPECT_EQ(db->getPicNameWithAlbumBg(), "b2");
 
     EXPECT_TRUE(db->deleteAllAlbums());

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "account/LoginView.h"
+#include "core/CompanyModel.h"
+#include "home/CompanyView.h"
 #include "app/PanesFixture.h"
 #include "base/BannerPushManager.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
+#include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
 #include "lottery/LotteryDrawDetailsController.h"
@@ -21,9 +24,11 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "orders/PCMOrderListWaitPayViewController.h"
 #include "points/ScoreRechargeViewController.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
+#include "wallet/WalletViewController.h"
 
 namespace channels {
 
@@ -42,6 +47,21 @@ inline std::string channelBanner(const std::string& clickTo, const std::string& 
 }
 
 inline pf::Value channelAds(const std::string& banners) { return channelReply("1000", R"({"ads":[)" + banners + "]}"); }
+
+// The companies' names, in order.
+inline std::vector<std::string> companyNames(const std::vector<std::shared_ptr<CompanyModel>>& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list) out.push_back(c->subTitle);
+    return out;
+}
+
+// The company card shown over the screen (not hidden under a search it opened), or nullptr.
+inline std::shared_ptr<CompanyView> shownCard() {
+    for (const auto& v : viewsOnScreen<CompanyView>()) {
+        if (!v->hidden) return v;
+    }
+    return nullptr;
+}
 
 class ChannelTest : public PanesTest {
 protected:
@@ -64,6 +84,22 @@ protected:
         d.pump(2);
     }
 
+    // The last banner and recommendation requests: the page's banner slot and recommendation
+    // channel, with nothing else.
+    void expectChannelRequests(const std::string& scope, const std::string& fortype) const {
+        auto ad = service.lastRequest("common/ad");
+        ASSERT_TRUE(ad);
+        EXPECT_EQ(harness::ownFields(*ad), (std::set<std::string>{"code", "useFor", "publishMarket", "scope"}));
+        EXPECT_EQ(ad->fields["code"].asString(), "");
+        EXPECT_EQ(ad->fields["useFor"].asString(), "2");
+        EXPECT_EQ(ad->fields["publishMarket"].asString(), "guanfang");
+        EXPECT_EQ(ad->fields["scope"].asString(), scope);
+        auto recommend = service.lastRequest("recommend/recommendList");
+        ASSERT_TRUE(recommend);
+        EXPECT_EQ(harness::ownFields(*recommend), std::set<std::string>{"fortype"});
+        EXPECT_EQ(recommend->fields["fortype"].asString(), fortype);
+    }
+
     // The navigation controller of the screen shown (d.showScreen).
     std::shared_ptr<pf::NavigationController> nav() const {
         return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
@@ -84,6 +120,13 @@ protected:
         }
         if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return s->gameTitle() + " " + s->gameDetialUrl();
         if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) return "web " + s->bannerDetialUrl();
+        if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
+            return pf::format("invite fromDiscover=%d", int(s->pushFormDiscover()));
+        }
+        if (auto s = std::dynamic_pointer_cast<WalletViewController>(vc)) return pf::format("wallet push=%d", int(s->isPushView));
+        if (auto s = std::dynamic_pointer_cast<PCMOrderListWaitPayViewController>(vc)) {
+            return "orders " + s->orderStatus() + " " + s->title();
+        }
         return vc ? vc->typeName() : "none";
     }
 

@@ -39,11 +39,8 @@ std::vector<std::shared_ptr<CompanyModel>> companies(size_t count) {
     return out;
 }
 
-std::vector<std::string> names(const std::vector<std::shared_ptr<CompanyModel>>& list) {
-    std::vector<std::string> out;
-    for (const auto& c : list) out.push_back(c->subTitle);
-    return out;
-}
+using channels::companyNames;
+using channels::shownCard;
 
 // What the discover pages do with the grid: a list in, the card of the company tapped out.
 class GridHost : public BaseViewController, public SDHomeGridViewDeleate {
@@ -108,17 +105,10 @@ protected:
         for (const auto& t : tiles) out.push_back(t.second);
         return out;
     }
-    std::vector<std::string> stored() const { return names(QorvaneDatabase::sharedInstance()->getCompanyModels()); }
+    std::vector<std::string> stored() const { return companyNames(QorvaneDatabase::sharedInstance()->getCompanyModels()); }
 
     std::shared_ptr<GridHost> host;
 };
-
-std::shared_ptr<CompanyView> shownCard() {
-    for (const auto& v : viewsOnScreen<CompanyView>()) {
-        if (!v->hidden) return v;
-    }
-    return nullptr;
-}
 
 TEST_F(CompanyGridTest, TheSeparatorsFollowTheNumberOfCompanies) {
     struct Case {
@@ -145,7 +135,7 @@ TEST_F(CompanyGridTest, ADragToANewPlaceStoresTheWholeListInTheNewOrder) {
     open(companies(5));
     drag("A", "C");
     EXPECT_EQ(shownOrder(), (std::vector<std::string>{"B", "C", "A", "D", "E"}));
-    EXPECT_EQ(names(host->grid->tempArr()), shownOrder());
+    EXPECT_EQ(companyNames(host->grid->tempArr()), shownOrder());
     EXPECT_EQ(stored(), shownOrder());
     EXPECT_TRUE(item("A")->hidenIcon());
     // The more tile never takes a company.

@@ -1,10 +1,11 @@
-// A draw's banner on the handpicked page and on the games page: the draw's state is asked for
-// once (until the page has left the view or the request failed), then the detail, the hall or
-// the network alert opens.
+// A draw's banner on the handpicked page, the games page and the discover page: the draw's state
+// is asked for once (until the page has left the view or the request failed), then the detail,
+// the hall or the network alert opens.
 #include "ChannelFixture.h"
 
 #include "home/GameHomeRootViewController.h"
 #include "home/SelectionViewController.h"
+#include "home/discover/Discover_RootViewController.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(BothPages, DrawDetailsTest,
                                            DrawScreen{"games",
                                                       [] {
                                                           auto page = std::make_shared<GameHomeRootViewController>();
+                                                          page->isPushView = true;
+                                                          return std::static_pointer_cast<ChannelViewController>(page);
+                                                      }},
+                                           DrawScreen{"discover",
+                                                      [] {
+                                                          auto page = std::make_shared<Discover_RootViewController>();
                                                           page->isPushView = true;
                                                           return std::static_pointer_cast<ChannelViewController>(page);
                                                       }}),

@@ -178,17 +178,7 @@ TEST_F(HandpickedTest, TheFirstScreenAfterStartUpAsksNothingUntilAPull) {
     EXPECT_EQ(service.requestCount("recommend/recommendList"), 0u);
     ASSERT_TRUE(pull()) << d.lastError();
     d.pump(1);
-    auto ad = service.lastRequest("common/ad");
-    ASSERT_TRUE(ad);
-    EXPECT_EQ(harness::ownFields(*ad), (std::set<std::string>{"code", "useFor", "publishMarket", "scope"}));
-    EXPECT_EQ(ad->fields["code"].asString(), "");
-    EXPECT_EQ(ad->fields["useFor"].asString(), "2");
-    EXPECT_EQ(ad->fields["publishMarket"].asString(), "guanfang");
-    EXPECT_EQ(ad->fields["scope"].asString(), "1");
-    auto recommend = service.lastRequest("recommend/recommendList");
-    ASSERT_TRUE(recommend);
-    EXPECT_EQ(harness::ownFields(*recommend), std::set<std::string>{"fortype"});
-    EXPECT_EQ(recommend->fields["fortype"].asString(), "3");
+    expectChannelRequests("1", "3");
 }
 
 TEST_F(HandpickedTest, LaterOpensAskForBothAndKeepTheRepliesForOfflineUse) {

@@ -10,7 +10,7 @@
 #include "core/LoginStateFlows.h"
 #include "core/NotificationDataManager.h"
 #include "core/ZqvNetAPIClient.h"
-#include "home/Discover_RootViewController.h"
+#include "home/discover/Discover_RootViewController.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
 #include "home/GameHomeRootViewController.h"

@@ -1,6 +1,6 @@
 // The channel pages' answers: each banner slot its own banners, each recommendation channel its
-// own products (the handpicked flight leaving tomorrow, whatever the day), and the background
-// pictures on the demo service's own host.
+// own products (the handpicked flight leaving tomorrow, whatever the day), each group company its
+// own introduction, and the background pictures on the demo service's own host.
 #include "app/demo/DemoAnswers.h"
 #include "platform/foundation/Strings.h"
 
@@ -10,16 +10,33 @@ using pf::Value;
 
 namespace {
 
-// The games pane's banners ("3") come from their own fixture; the handpicked page's ("1") are the
-// path's fixture.
-std::optional<Reply> bannersOfScope(const Request& r) {
-    if (r.field("scope") != "3") return std::nullopt;
-    if (auto games = r.fixtures.read("common/adGames")) return Reply{200, games->toJson()};
+// A fixture as the reply; nullopt (the path's own fixture) when there is none.
+std::optional<Reply> fixtureReply(const Request& r, const std::string& name) {
+    if (auto fixture = r.fixtures.read(name)) return Reply{200, fixture->toJson()};
     return std::nullopt;
 }
 
-// The handpicked page's products ("3"); the flight search's ("1") are the path's fixture.
+// The games pane's banners ("3") and the discover pages' ("2") come from their own fixtures; the
+// handpicked page's ("1") are the path's fixture.
+std::optional<Reply> bannersOfScope(const Request& r) {
+    const std::string scope = r.field("scope");
+    if (scope == "3") return fixtureReply(r, "common/adGames");
+    if (scope == "2") return fixtureReply(r, "common/adDiscover");
+    return std::nullopt;
+}
+
+// The introduction of a group company: "logos/logoList<typeCode>" for a code of digits, else the
+// path's fixture.
+std::optional<Reply> companyIntroduction(const Request& r) {
+    const std::string code = r.field("typeCode");
+    if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return fixtureReply(r, "logos/logoList" + code);
+}
+
+// The handpicked page's products ("3") and the discover pages' ("4"); the flight search's ("1")
+// are the path's fixture.
 std::optional<Reply> recommendationsOfChannel(const Request& r) {
+    if (r.field("fortype") == "4") return fixtureReply(r, "recommend/recommendListDiscover");
     if (r.field("fortype") != "3") return std::nullopt;
     auto handpicked = r.fixtures.read("recommend/recommendListHandpicked");
     if (!handpicked || !handpicked->isDict()) return std::nullopt;
@@ -63,6 +80,7 @@ std::optional<Reply> backgroundPictures(const Request& r) {
 void addChannelAnswers(AnswerTable& table) {
     table.add("common/ad", bannersOfScope);
     table.add("recommend/recommendList", recommendationsOfChannel);
+    table.add("logos/logoList.action", companyIntroduction);
     table.add("backgroundImg/searchBackgroundImgs", backgroundPictures);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/ui/PanGestureRecognizer.h"
 
 namespace {
 
@@ -315,6 +316,34 @@ TEST(Driver, ASwipeMovesTheListThatScrollsItsWay) {
     ASSERT_TRUE(d.swipe(pf::SwipeDirection::Up));
     d.pump(1);
     EXPECT_GT(list->contentOffset().y, 0) << "the row does not scroll up and down: its list does";
+}
+
+TEST(Driver, ASwipeAgainstTheEdgeOfAListThatDoesNotBounceIsDeliveredAsTouches) {
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<pf::ViewController>();
+    d.showScreen(screen);
+    auto list = std::make_shared<pf::ScrollView>(pf::Rect(0, 64, 375, 603));
+    list->setContentSize({375, 2000});
+    list->bounces = false;
+    screen->view()->addSubview(list);
+    int pans = 0;
+    screen->view()->addGestureRecognizer(std::make_shared<pf::PanGestureRecognizer>([&pans](pf::GestureRecognizer& g) {
+        if (g.state() == pf::GestureState::Ended) ++pans;
+    }));
+    d.pump(0);
+    ASSERT_TRUE(d.swipe(pf::SwipeDirection::Down));
+    d.pump(1);
+    EXPECT_EQ(pans, 1);
+    EXPECT_EQ(list->contentOffset().y, 0);
+    ASSERT_TRUE(d.swipe(pf::SwipeDirection::Up));
+    d.pump(1);
+    EXPECT_EQ(pans, 1);
+    const double down = list->contentOffset().y;
+    EXPECT_GT(down, 0);
+    ASSERT_TRUE(d.swipe(pf::SwipeDirection::Down));
+    d.pump(1);
+    EXPECT_EQ(pans, 1) << "away from its edge the list follows";
+    EXPECT_LT(list->contentOffset().y, down);
 }
 
 }  // namespace

@@ -412,7 +412,7 @@ TEST_F(DrawTest, APartOfALineColouredApartReadsToo) {
 }
 
 // The contrast check of a drawn screen: a dark text on a dark box is found, a light one passes, and
-// a text outside the screen is not read.
+// a text outside the screen or scrolled out of its list is not read.
 TEST_F(DrawTest, TheContrastCheckFindsADarkTextOnADarkBox) {
     auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 200));
     window->backgroundColor = Color::white();
@@ -427,6 +427,11 @@ TEST_F(DrawTest, TheContrastCheckFindsADarkTextOnADarkBox) {
     auto away = add(window, std::make_shared<pf::Label>(), Rect(10, 400, 100, 40), Color::black());
     away->setText("屏幕外");
     away->setTextColor(Color::rgb255(20, 20, 20));
+    // A list clips what it scrolls away, here over the dark text.
+    auto list = add(window, std::make_shared<pf::ScrollView>(), Rect(0, 60, 320, 60));
+    auto scrolledAway = add(list, std::make_shared<pf::Label>(), Rect(150, -50, 100, 40));
+    scrolledAway->setText("说明");
+    scrolledAway->setTextColor(Color::rgb255(60, 60, 60));
     // A light box keeps the colours a screen gives its texts.
     auto note = add(window, std::make_shared<pf::Label>(), Rect(10, 100, 200, 30));
     note->setText("¥ 458");

@@ -1,6 +1,6 @@
-#include "home/FindCompanyViewController.h"
+#include "points/ZQCoponViewController.h"
 
-void FindCompanyViewController::viewDidLoad() {
+void ZQCoponViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
 }

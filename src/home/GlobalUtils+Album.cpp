@@ -1,0 +1,29 @@
+#include "home/GlobalUtils+Album.h"
+
+#include "core/AlbumModel.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/QorvaneDatabase.h"
+#include "home/PCMNWE+Home.h"
+#include "platform/foundation/FileManager.h"
+
+namespace GlobalUtils {
+
+std::string albumPictureName(const std::string& address) {
+    std::string name = pf::FileManager::lastPathComponent(address.substr(0, address.find_first_of("?#")));
+    const std::string extension = pf::FileManager::pathExtension(name);
+    if (!extension.empty()) name.resize(name.size() - extension.size() - 1);
+    return name;
+}
+
+std::shared_ptr<ServiceRequest> saveAndrequestBgAblum() {
+    return PCMNWE::searchBackgroundImgs(GlobalUtils::getMemberId(), "", [](const ServiceReply& reply) {
+        if (!reply.accepted()) return;
+        std::vector<std::shared_ptr<AlbumModel>> albums;
+        for (const auto& picture : reply.data["systemBgImgList"].arr()) {
+            albums.push_back(AlbumModel::make(albumPictureName(picture["imgUrl"].toString()), "0"));
+        }
+        QorvaneDatabase::sharedInstance()->addAlbums(albums);
+    });
+}
+
+}  // namespace GlobalUtils

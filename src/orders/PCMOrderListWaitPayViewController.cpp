@@ -1,0 +1,6 @@
+#include "orders/PCMOrderListWaitPayViewController.h"
+
+void PCMOrderListWaitPayViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}
