@@ -9,6 +9,7 @@
 #include "community/ZQTrendsDetailViewController.h"
 #include "community/trends/ZQTrendMyMessageListViewController.h"
 #include "community/trends/ZQTrendMyViewController.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/PersonalCenterHeadModel.h"
 
 namespace CommunityRoutes {
@@ -56,6 +57,13 @@ void registerRoutes() {
     });
     Router::registerScreen(Routes::kTrendMessages,
                            [](const pf::Value&) { return std::make_shared<ZQTrendMyMessageListViewController>(); });
+}
+
+std::shared_ptr<pf::ViewController> memberHomePage(const std::string& memberId) {
+    const bool own = memberId == GlobalUtils::getMemberId();
+    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
+    if (!own) params.set("memberId", memberId);
+    return Router::screen(Routes::kMemberHomePage, params);
 }
 
 }  // namespace CommunityRoutes

@@ -3,6 +3,7 @@
 #include "base/KTBTabBarController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/CommunityRoutes.h"
 #include "community/ZQTrendsDetailViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
 #include "community/trends/TrendsNavigationView.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/PagedList.h"
-#include "widgets/PhotoListView.h"
 #include "widgets/QRVRefreshFooter.h"
 #include "widgets/QRVRefreshHeader.h"
 #include "widgets/ViewLoading.h"
@@ -239,9 +239,7 @@ std::shared_ptr<pf::TableViewCell> ZQComShareViewController::cellForRowAtIndexPa
     cell->setTrendModel(trend);
     std::weak_ptr<ZQComShareViewController> weak = sharedSelf(this);
     std::weak_ptr<ZqvTrendModel> weakTrend = trend;
-    cell->itemClick = [](const std::shared_ptr<pf::CollectionView>& grid, const pf::IndexPath& photo, const pf::Value& pictures) {
-        PhotoListView::photoListView()->clickCollectionViewCellAction()(grid, photo, pictures);
-    };
+    cell->itemClick = ZQTrendMyTableViewCell::openPhotoBrowser;
     cell->editButtonClick = [weak, weakTrend] {
         auto s = weak.lock();
         auto t = weakTrend.lock();
@@ -317,10 +315,7 @@ void ZQComShareViewController::likeButtonClick(const std::shared_ptr<ZqvTrendMod
 }
 
 void ZQComShareViewController::openHomePage(const ZqvTrendModel& trend) {
-    const bool own = trend.memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", trend.memberId);
-    if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushViewController(page);
+    if (auto page = CommunityRoutes::memberHomePage(trend.memberId)) pushViewController(page);
 }
 
 void ZQComShareViewController::publishButtonDidClicked() {

@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/CommunityRoutes.h"
 #include "community/trends/PCMNWE+Trends.h"
 #include "community/trends/TrendsDetailCell.h"
 #include "community/trends/TrendsDetailLikeCell.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/PagedList.h"
-#include "widgets/PhotoListView.h"
 #include "widgets/PlaceholderTextView.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "widgets/QRVRefreshFooter.h"
@@ -369,10 +369,7 @@ void ZQTrendsDetailViewController::menuPush() {
 }
 
 void ZQTrendsDetailViewController::openHomePage(const std::string& memberId) {
-    const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", memberId);
-    if (auto page = Router::screen(Routes::kMemberHomePage, params)) {
+    if (auto page = CommunityRoutes::memberHomePage(memberId)) {
         if (auto nav = navigationController()) nav->pushViewController(page, true);
     }
 }
@@ -433,10 +430,7 @@ std::shared_ptr<pf::TableViewCell> ZQTrendsDetailViewController::cellForRowAtInd
     if (indexPath.section == 0) {
         auto cell = ZQTrendMyTableViewCell::zQTrendMyTableViewCellWithTableView(tableView);
         cell->setTrendModel(trendModel_);
-        cell->itemClick = [](const std::shared_ptr<pf::CollectionView>& grid, const pf::IndexPath& photo,
-                             const pf::Value& pictures) {
-            PhotoListView::photoListView()->clickCollectionViewCellAction()(grid, photo, pictures);
-        };
+        cell->itemClick = ZQTrendMyTableViewCell::openPhotoBrowser;
         cell->likeButtonClick = [weak](bool isLike, std::function<void(bool)> done) {
             if (auto s = weak.lock()) {
                 s->likeComment(isLike, std::move(done));

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "base/Router.h"
-#include "base/Routes.h"
+#include "community/CommunityRoutes.h"
 #include "community/ZQTrendsDetailViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
 #include "community/trends/ZQTrendMessageCell.h"
 #include "core/DisplayHelpers.h"
-#include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -108,10 +106,7 @@ void ZQTrendMyMessageListViewController::didSelectRowAtIndexPath(pf::TableView& 
 }
 
 void ZQTrendMyMessageListViewController::openHomePage(const ZQTrendMessageModel& message) {
-    const bool own = message.memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", message.memberId);
-    if (auto page = Router::screen(Routes::kMemberHomePage, params)) {
+    if (auto page = CommunityRoutes::memberHomePage(message.memberId)) {
         if (auto nav = navigationController()) {
             nav->setNavigationBarHidden(false, false);
             nav->pushViewController(page, true);

@@ -17,6 +17,7 @@
 #include "platform/vendor/Analytics.h"
 #include "platform/vendor/ImageLoader.h"
 #include "widgets/MateImagesCell.h"
+#include "widgets/PhotoListView.h"
 
 namespace {
 
@@ -157,6 +158,11 @@ void ZQTrendMyTableViewCell::setAgeNumber(const std::string& age, const std::str
     ageButton_->setTitle(title, pf::ControlState::Normal);
     ageButton_->setTitle(title, pf::ControlState::Disabled);
     ageButton_->setTitleColor(pf::Color::white(), pf::ControlState::Disabled);
+}
+
+void ZQTrendMyTableViewCell::openPhotoBrowser(const std::shared_ptr<pf::CollectionView>& grid,
+                                              const pf::IndexPath& indexPath, const pf::Value& pictures) {
+    PhotoListView::photoListView()->clickCollectionViewCellAction()(grid, indexPath, pictures);
 }
 
 void ZQTrendMyTableViewCell::iconTapAction() {

@@ -43,6 +43,9 @@ public:
     ZQTrendMyTableViewCell();
 
     void setTrendModel(std::shared_ptr<ZqvTrendModel> model);
+    // An itemClick that opens the full-screen photo browser on the tapped thumbnail.
+    static void openPhotoBrowser(const std::shared_ptr<pf::CollectionView>& grid, const pf::IndexPath& indexPath,
+                                 const pf::Value& pictures);
     const std::shared_ptr<ZqvTrendModel>& trendModel() const { return model_; }
 
     LikeClick likeButtonClick;

@@ -22,7 +22,6 @@
 #include "platform/vendor/Analytics.h"
 #include "platform/vendor/ImageLoader.h"
 #include "widgets/PagedList.h"
-#include "widgets/PhotoListView.h"
 #include "widgets/QRVRefreshFooter.h"
 #include "widgets/ViewLoading.h"
 #include "widgets/ZqvCommunityNavigationView.h"
@@ -287,10 +286,7 @@ std::shared_ptr<pf::TableViewCell> ZQTrendMyViewController::cellForRowAtIndexPat
         button->setEnabled(false);
     }
     cell->deletebutton()->hidden = true;
-    cell->itemClick = [](const std::shared_ptr<pf::CollectionView>& grid, const pf::IndexPath& photo,
-                         const pf::Value& pictures) {
-        PhotoListView::photoListView()->clickCollectionViewCellAction()(grid, photo, pictures);
-    };
+    cell->itemClick = ZQTrendMyTableViewCell::openPhotoBrowser;
     return cell;
 }
 
