@@ -63,7 +63,7 @@ TEST_F(MemberTrends, TheOwnPageAsksForTheProfileAndTheMembersPosts) {
     auto detail = topAs<ZQTrendsDetailViewController>();
     ASSERT_TRUE(detail);
     EXPECT_TRUE(d->sees(" 7"));
-    detail->backHome();
+    ASSERT_TRUE(d->tap("special_navbar_back"));
     d->pump(1);
     row = std::dynamic_pointer_cast<ZQTrendMyTableViewCell>(table()->cellForRowAtIndexPath({0, 0}));
     EXPECT_EQ(row->likeButton()->currentTitle(), "7人喜欢");
@@ -92,7 +92,7 @@ TEST_F(MemberTrends, TheNewMessageStripFollowsTheFirstPost) {
     d->pump(1);
     EXPECT_TRUE(topAs<ZQTrendMyMessageListViewController>());
     service.reply(kMyTrends, rowsReply({trend("A", json(R"({"dtCount":0})"))}));
-    ASSERT_TRUE(top()->navigationController()->popViewController(false));
+    ASSERT_TRUE(d->tap("special_navbar_back"));
     d->pump(1);
     EXPECT_DOUBLE_EQ(headerHeight(), w * 2 / 3 + 55);
     EXPECT_FALSE(d->sees("3条新消息"));

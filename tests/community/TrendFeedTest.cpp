@@ -77,7 +77,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
     d->pump(1);
     auto detail = topAs<ZQTrendsDetailViewController>();
     ASSERT_TRUE(detail);
-    detail->backHome();
+    ASSERT_TRUE(d->tap("special_navbar_back"));
     d->pump(1);
     EXPECT_EQ(service.requestCount(kAllTrends), before) << "back from the detail: no reload";
     tab->noRefresh = false;
