@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ std::string wholeAmount(const std::string& text) {
     char out[64];
     std::snprintf(out, sizeof out, "%.0f", pf::Value(text).toDouble());
     return out;
+}
+
+pf::TextAttributes textAttributes(const pf::Font& font, const pf::Color& colour) {
+    pf::TextAttributes attributes;
+    attributes.font = font;
+    attributes.foregroundColor = colour;
+    return attributes;
 }
 
 // "M月d日" of a date.
@@ -63,7 +71,7 @@ std::shared_ptr<TRPaySuccessViewController> TRPaySuccessViewController::fromPara
 
 void TRPaySuccessViewController::setOrderNum(const std::string& value) {
     orderNum_ = value;
-    if (isViewLoaded()) fillTexts();
+    if (tableView_) tableView_->setTableHeaderView(headerView());
 }
 
 std::string TRPaySuccessViewController::headline() const {
@@ -156,12 +164,19 @@ std::shared_ptr<pf::View> TRPaySuccessViewController::redEnvelopeStrip(double y,
     note->setFont(pf::Font::system(11 + step));
     note->setTextColor(pf::Color::white(163 / 255.0));
     strip->addSubview(note);
+    // The picture with its caption under it, one tap target.
     auto bonus = pf::Button::create();
     bonus->setFrame(pf::Rect(w - 70, 0, 60, 50));
-    bonus->setImage(pf::Image::named("bonus"), pf::ControlState::Normal);
-    bonus->setTitle("分享红包", pf::ControlState::Normal);
-    bonus->setTitleColor(pf::Color::rgb255(240, 60, 70), pf::ControlState::Normal);
-    bonus->titleLabel()->setFont(pf::Font::system(10 + step));
+    auto picture = std::make_shared<pf::ImageView>(pf::Image::named("bonus"));
+    const pf::Size size = picture->image() ? picture->image()->size() : pf::Size{30, 30};
+    picture->setFrame(pf::Rect((60 - size.width) / 2, 2, size.width, size.height));
+    bonus->addSubview(picture);
+    auto caption = std::make_shared<pf::Label>(pf::Rect(0, picture->frame().maxY() + 2, 60, 14));
+    caption->setText("分享红包");
+    caption->setTextColor(pf::Color::rgb255(240, 60, 70));
+    caption->setFont(pf::Font::system(10 + step));
+    caption->setTextAlignment(pf::TextAlignment::Center);
+    bonus->addSubview(caption);
     bonus->addTarget(sharedSelf(this), &TRPaySuccessViewController::disRedPaperTap, pf::ControlEvents::TouchUpInside);
     strip->addSubview(bonus);
     return strip;
@@ -202,39 +217,85 @@ void TRPaySuccessViewController::viewWillAppear(bool animated) {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
 }
 
+void TRPaySuccessViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (auto nav = navigationController()) nav->navigationBar()->setBackgroundImage(pf::Image::named("navBg"));
+}
+
 void TRPaySuccessViewController::createInit() {
-    if (body_) body_->removeFromSuperview();
     createNav();
+    if (!tableView_) {
+        const pf::Rect bounds = view()->bounds();
+        tableView_ = std::make_shared<pf::TableView>(
+            pf::Rect(0, kTitleBarHeight, bounds.width(), bounds.height() - kTitleBarHeight), pf::TableViewStyle::Plain);
+        tableView_->backgroundColor = pf::Color::white();
+        tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+        auto self = sharedSelf(this);
+        tableView_->setDataSource(std::static_pointer_cast<pf::TableViewDataSource>(self));
+        tableView_->setDelegate(std::static_pointer_cast<pf::TableViewDelegate>(self));
+        view()->addSubview(tableView_);
+    }
+    tableView_->setTableHeaderView(headerView());
+    std::shared_ptr<pf::View> footer;
+    if (orderSourceType_ == 2 && haveShareData_) {
+        footer = redEnvelopeStrip(0, std::string("亲，") + (reserveType_ != 0 ? "您的订单已支付成功" : "您已成功预订了酒店") +
+                                         "，送你幸运红包，打开看看吧!");
+    }
+    tableView_->setTableFooterView(footer);
+    tableView_->reloadData();
+    if (sharePanel_) view()->addSubview(sharePanel_);
+}
+
+std::shared_ptr<pf::View> TRPaySuccessViewController::headerView() {
     const double w = pf::Screen::main().bounds().size.width;
     const int step = DisplayHelpers::fontStepForScreen();
-    pf::Rect below = view()->bounds();
-    below = pf::Rect(0, kTitleBarHeight, below.width(), below.height() - kTitleBarHeight);
-    body_ = std::make_shared<pf::View>(below);
-    view()->addSubview(body_);
-    auto root = body_;
-
+    auto header = std::make_shared<pf::View>(pf::Rect(0, 0, w, 0));
     auto picture = std::make_shared<pf::ImageView>(pf::Image::named("houzi"));
     const pf::Size size = picture->image() ? picture->image()->size() : pf::Size{80, 80};
     picture->setFrame(pf::Rect((w - size.width) / 2, 18, size.width, size.height));
-    root->addSubview(picture);
+    header->addSubview(picture);
+    double bottom = picture->frame().maxY();
 
-    double y = picture->frame().maxY() + 18;
-    auto label = [&](const pf::Font& font, const pf::Color& color, double height) {
-        auto l = std::make_shared<pf::Label>(pf::Rect(10, y, w - 20, height));
-        l->setFont(font);
-        l->setTextColor(color);
-        l->setTextAlignment(pf::TextAlignment::Center);
-        l->numberOfLines = 0;
-        root->addSubview(l);
-        y += height + 5;
-        return l;
+    // A centred line `gap` points below what is above it, as high as `sizing` wraps to.
+    auto line = [&](double gap, const pf::AttributedString& text, const pf::Font& font, const std::string& sizing) {
+        const double height = std::ceil(pf::TextMetrics::current().measure(sizing, font, w - 20).height);
+        auto label = std::make_shared<pf::Label>(pf::Rect(10, bottom + gap, w - 20, height));
+        label->setFont(font);
+        label->setTextAlignment(pf::TextAlignment::Center);
+        label->numberOfLines = 0;
+        label->setAttributedText(text);
+        header->addSubview(label);
+        bottom = label->frame().maxY();
     };
-    headlineLabel_ = label(pf::Font::system(16 + step), pf::Color::black(), 24);
-    orderLabel_ = label(pf::Font::system(12 + step), pf::Color::rgb255(77, 77, 77), 36);
-    rewardLabel_ = label(pf::Font::system(12 + step), pf::Color::rgb255(102, 102, 102), 18);
+    const pf::Font big = pf::Font::system(16 + step), small = pf::Font::system(12 + step);
+    line(18, pf::AttributedString(headline(), textAttributes(big, pf::Color::black())), big, headline());
+    const std::string order = orderLine();
+    if (!order.empty()) {
+        const auto grey = textAttributes(small, pf::Color::rgb255(77, 77, 77));
+        const auto red = textAttributes(small, pf::Color::rgb255(240, 60, 70));
+        const std::string amount = wholeAmount(payAmount_);
+        pf::AttributedString text(order.substr(0, order.size() - amount.size() - std::string("元").size()), grey);
+        text.append(pf::AttributedString(amount, red));
+        text.append(pf::AttributedString("元", grey));
+        line(5, text, small, order);
+    }
+    const std::string reward = rewardLine();
+    if (!reward.empty()) {
+        pf::AttributedString text(reward, textAttributes(small, pf::Color::rgb255(102, 102, 102)));
+        const std::string points = wholeAmount(cashbackPoints_.empty() ? totalPrice_ : cashbackPoints_);
+        text.addForegroundColor(pf::Color::rgb255(240, 60, 70), pf::Range{6, pf::AttributedString(points).length()});
+        line(9, text, small, "您的奖励积分619将于12月9日充值到您的账户");
+    }
 
+    if (orderSourceType_ == 2) {
+        auto rule = std::make_shared<pf::View>(pf::Rect(0, bottom + 18, w, 1));
+        rule->backgroundColor = pf::Color::white(217 / 255.0);
+        header->addSubview(rule);
+        header->setFrame(pf::Rect(0, 0, w, rule->frame().maxY()));
+        return header;
+    }
     auto detail = pf::Button::create();
-    detail->setFrame(pf::Rect(w / 4, y + 18, w / 2, 40));
+    detail->setFrame(pf::Rect(w / 4, bottom + 18, w / 2, 40));
     detail->setBackgroundImage(pf::Image::named("me_home_order_button"), pf::ControlState::Normal);
     detail->setTitle(kDetailTitle, pf::ControlState::Normal);
     detail->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
@@ -242,18 +303,59 @@ void TRPaySuccessViewController::createInit() {
     detail->layer().cornerRadius = 5;
     detail->clipsToBounds = true;
     detail->addTarget(sharedSelf(this), &TRPaySuccessViewController::orderDetail, pf::ControlEvents::TouchUpInside);
-    root->addSubview(detail);
-    y = detail->frame().maxY() + 18;
+    header->addSubview(detail);
+    bottom = detail->frame().maxY();
     if (haveShareData_) {
-        std::string text = "亲,您的订单已支付成功,送你幸运红包,打开看看吧!";
-        if (orderSourceType_ == 2) {
-            text = std::string("亲，") + (reserveType_ != 0 ? "您的订单已支付成功" : "您已成功预订了酒店") +
-                   "，送你幸运红包，打开看看吧!";
-        }
-        root->addSubview(redEnvelopeStrip(y, text));
+        auto strip = redEnvelopeStrip(bottom + 18, "亲,您的订单已支付成功,送你幸运红包,打开看看吧!");
+        header->addSubview(strip);
+        bottom = strip->frame().maxY();
     }
-    fillTexts();
-    if (sharePanel_) view()->addSubview(sharePanel_);
+    header->setFrame(pf::Rect(0, 0, w, bottom + 18));
+    return header;
+}
+
+double TRPaySuccessViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) {
+    return orderSourceType_ == 2 ? 60 : 64;
+}
+
+std::shared_ptr<pf::TableViewCell> TRPaySuccessViewController::cellForRowAtIndexPath(pf::TableView& tableView,
+                                                                                     const pf::IndexPath&) {
+    if (orderSourceType_ == 2) return hotelDetailRow(tableView);
+    auto cell = tableView.dequeueReusableCell("empty");
+    if (!cell) cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "empty");
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> TRPaySuccessViewController::hotelDetailRow(pf::TableView& tableView) {
+    if (auto cell = tableView.dequeueReusableCell("hotelDetail")) return cell;
+    const double w = pf::Screen::main().bounds().size.width;
+    const int step = DisplayHelpers::fontStepForScreen();
+    auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "hotelDetail");
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    auto title = std::make_shared<pf::Label>(pf::Rect(15, 10, w - 60, 20));
+    title->setText(kHotelDetailTitle);
+    title->setFont(pf::Font::boldSystem(14 + step));
+    title->setTextColor(pf::Color::black());
+    cell->contentView()->addSubview(title);
+    auto note = std::make_shared<pf::Label>(pf::Rect(15, 32, w - 60, 18));
+    note->setText(kHotelDetailNote);
+    note->setFont(pf::Font::system(12 + step));
+    note->setTextColor(pf::Color::white(153 / 255.0));
+    cell->contentView()->addSubview(note);
+    auto contact = std::make_shared<pf::ImageView>(pf::Image::named("contactHotel"));
+    const pf::Size size = contact->image() ? contact->image()->size() : pf::Size{16, 16};
+    contact->setFrame(pf::Rect(w - 10 - size.width, (60 - size.height) / 2, size.width, size.height));
+    cell->contentView()->addSubview(contact);
+    auto rule = std::make_shared<pf::View>(pf::Rect(0, 59, w, 1));
+    rule->backgroundColor = pf::Color::white(217 / 255.0);
+    cell->contentView()->addSubview(rule);
+    return cell;
+}
+
+void TRPaySuccessViewController::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) {
+    tableView.deselectRow(indexPath, false);
+    if (orderSourceType_ == 2) orderDetail();
 }
 
 void TRPaySuccessViewController::disRedPaperTap() {
@@ -309,15 +411,10 @@ void TRPaySuccessViewController::backListPage() {
 
 void TRPaySuccessViewController::backHome() { backListPage(); }
 
-void TRPaySuccessViewController::fillTexts() {
-    if (auto l = headlineLabel_.lock()) l->setText(headline());
-    if (auto l = orderLabel_.lock()) l->setText(orderLine());
-    if (auto l = rewardLabel_.lock()) l->setText(rewardLine());
-}
-
 void TRPaySuccessViewController::orderDetail() {
+    if (orderSourceType_ != 1 && orderSourceType_ != 2) return;
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
     if (orderSourceType_ == 1) {
-        if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
         if (pf::contains(orderNum_, ",")) {
             Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
         } else {
@@ -326,7 +423,6 @@ void TRPaySuccessViewController::orderDetail() {
         }
         return;
     }
-    if (orderSourceType_ != 2) return;
     pf::Value hotelPart = pf::Value::makeDict({{"hotelCode", hotelModel_["hotelId"].toString()},
                                                 {"roomCode", roomTypeId_},
                                                 {"prepayYN", reserveType_ == 2 ? "Y" : "N"}});

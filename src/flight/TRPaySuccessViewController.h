@@ -15,16 +15,21 @@
 //     for a hotel order ("%zd月%zd日"), the day after the flight search's departure for a flight
 //     order. A flight order whose points read as 0 has no reward line, and so has a prepaid
 //     hotel order whose paid amount is 0;
-//   - "查看订单详情": for a hotel order the hotel order detail (Routes::kHotelOrderDetail) of
-//     `orderNum`, handed an order-list item built from the page (type "2", status "1", the
-//     member, the product, the amounts; its hotel part with the hotel's `hotelId`, `roomTypeId`
-//     and the prepaid flag "Y" for reserveType 2, else "N").
+//   - for a flight order the button "查看订单详情"; for a hotel order, below a grey line, the row
+//     "订单详情" / "申请返现/修改取消/路线导航", which opens the hotel order detail
+//     (Routes::kHotelOrderDetail) of `orderNum`, handed an order-list item built from the page
+//     (type "2", status "1", the member, the product, the amounts; its hotel part with the
+//     hotel's `hotelId`, `roomTypeId` and the prepaid flag "Y" for reserveType 2, else "N").
+// The lines that are not shown take no room. The system navigation bar is hidden while the page
+// shows (its own red bar stands in), shown again before the page opens what it leads to, and
+// given its background "navBg" again when the page disappears.
 // The hotel order detail, when the member goes back from it to this page, hands the page its
 // order number again (setOrderNum).
 //
 // On load the page asks "share/searchShareContent" (shareType "5" flight, "6" hotel) and builds
 // its body once the answer (or the failure) is in. A "1000" answer adds the lucky red envelope
-// ("分享红包"): a tap asks for the content again and opens the share panel (微信, 朋友圈, QQ,
+// ("分享红包"; for a hotel order in the list's footer): a tap asks for the content again and opens
+// the share panel (微信, 朋友圈, QQ,
 // QQ空间), whose targets post the content directly (the app must be installed). The link is the
 // reply's `shareLink` followed by the order number, else "<main base>redpacket/queryRedPacket?
 // orderNum=<number>". For a flight order "查看订单详情" opens the flight order (the flight order
@@ -35,6 +40,7 @@
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "platform/lists/TableView.h"
 #include "platform/foundation/Value.h"
 #include "platform/vendor/SocialShare.h"
 
@@ -46,13 +52,17 @@ class Label;
 class Button;
 }  // namespace pf
 
-class TRPaySuccessViewController : public BaseViewController {
+class TRPaySuccessViewController : public BaseViewController,
+                                   public pf::TableViewDataSource,
+                                   public pf::TableViewDelegate {
 public:
     static constexpr const char* kTitle = "订单成功";
     static constexpr const char* kPaidHeadline = "恭喜您，您的订单已支付成功!";
     static constexpr const char* kBookedHeadline = "恭喜您，您的订单已预订成功!";
     static constexpr const char* kFlightHeadline = "预订成功，准备开始愉快的旅程吧!";
     static constexpr const char* kDetailTitle = "查看订单详情";
+    static constexpr const char* kHotelDetailTitle = "订单详情";
+    static constexpr const char* kHotelDetailNote = "申请返现/修改取消/路线导航";
 
     TRPaySuccessViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
 
@@ -96,6 +106,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void backHome() override;
     // The home icon: back to the menu, on the home pane.
     void backHomePage();
@@ -111,9 +122,19 @@ public:
     const std::shared_ptr<CustomAlertView>& sharePanel() const { return sharePanel_; }
     std::string typeName() const override { return "TRPaySuccessViewController"; }
 
+    // pf::TableViewDataSource / pf::TableViewDelegate: the one row under the header.
+    long numberOfRowsInSection(pf::TableView& tableView, long section) override { return 1; }
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
+                                                             const pf::IndexPath& indexPath) override;
+    double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+
 private:
-    void fillTexts();
     void createInit();
+    // The list's header: the picture, the headline, the order and reward lines, and for a flight
+    // order the button and the red envelope, for a hotel order a closing line.
+    std::shared_ptr<pf::View> headerView();
+    std::shared_ptr<pf::TableViewCell> hotelDetailRow(pf::TableView& tableView);
     // The red title bar: the back arrow, "订单成功", the home icon (the system bar is hidden).
     void createNav();
     void exchangeModel(const ShareDataModel& model);
@@ -125,9 +146,9 @@ private:
     unsigned long reserveType_ = 0;
     pf::Value hotelModel_;
     bool orderPush_ = false;
-    std::weak_ptr<pf::Label> headlineLabel_, orderLabel_, rewardLabel_;
     bool haveShareData_ = false;
     pf::ShareContent shareContent_;
     std::shared_ptr<CustomAlertView> sharePanel_;
-    std::shared_ptr<pf::View> body_, titleBar_;
+    std::shared_ptr<pf::TableView> tableView_;
+    std::shared_ptr<pf::View> titleBar_;
 };

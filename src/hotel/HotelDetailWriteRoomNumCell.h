@@ -43,13 +43,9 @@ public:
     void setMinRoomCount(long value) { minRoomCount = value; }
     void setDealRoomNum(std::function<void(long)> block) { dealRoomNum = std::move(block); }
 
-    long roomCount() const { return count_; }
     void minusClick();
     void addClick();
 
-    const std::shared_ptr<pf::Label>& roomNumLabel() const { return roomNumLabel_; }
-    const std::shared_ptr<pf::Button>& minusBtn() const { return minusBtn_; }
-    const std::shared_ptr<pf::Button>& addBtn() const { return addBtn_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelDetailWriteRoomNumCell"; }

@@ -2,6 +2,7 @@
 
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Lookups.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -23,8 +24,10 @@ HotelDetailWriteSelectPersonTableViewCell::HotelDetailWriteSelectPersonTableView
     state_name_ = label(12 + k);
     state_name_->setText("姓名:");
     state_cer_ = label(12 + k);
+    state_cer_->accessibilityIdentifier = "guestCertType";
     name_ = label(14 + k);
     certificateNum_ = label(14 + k);
+    certificateNum_->accessibilityIdentifier = "guestCertNo";
     arrowImageView_ = std::make_shared<pf::ImageView>(pf::Image::named("contactHotel"));
     lineView_ = std::make_shared<pf::View>();
     lineView_->backgroundColor = pf::Color::rgb255(219, 219, 219);
@@ -46,18 +49,12 @@ HotelDetailWriteSelectPersonTableViewCell::hotelDetailWriteSelectPersonTableView
     return cell;
 }
 
-std::string HotelDetailWriteSelectPersonTableViewCell::certNameWithCertType(const std::string& certType) {
-    static const char* const kNames[] = {"身份证", "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他", "台湾通行证", "士兵证"};
-    const int64_t code = pf::Value(certType).toInt();
-    return code >= 1 && code <= 9 ? kNames[code - 1] : "";
-}
-
 void HotelDetailWriteSelectPersonTableViewCell::setTravellerModel(const std::shared_ptr<TravellerModel>& traveller) {
     travellerModel_ = traveller;
     const std::string certType = traveller ? traveller->certType : "";
     name_->setText(traveller ? traveller->userName : "");
     certificateNum_->setText(!certType.empty() && traveller ? traveller->certNo : "");
-    state_cer_->setText(certNameWithCertType(certType) + ":");
+    state_cer_->setText(GlobalUtils::hotelCertNameWithCertType(certType) + ":");
     setNeedsLayout();
 }
 

@@ -31,15 +31,10 @@ public:
     long index() const { return index_; }
     void setTravellerModel(const std::shared_ptr<TravellerModel>& traveller);
     const std::shared_ptr<TravellerModel>& travellerModel() const { return travellerModel_; }
-    // 1 "身份证" … 9 "士兵证"; "" for any other code.
-    static std::string certNameWithCertType(const std::string& certType);
 
     void deleteClick();
 
     const std::shared_ptr<pf::Label>& name() const { return name_; }
-    const std::shared_ptr<pf::Label>& stateCer() const { return state_cer_; }
-    const std::shared_ptr<pf::Label>& certificateNum() const { return certificateNum_; }
-    const std::shared_ptr<pf::Button>& deleteButton() const { return deleteButton_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelDetailWriteSelectPersonTableViewCell"; }

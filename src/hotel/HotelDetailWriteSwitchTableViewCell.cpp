@@ -17,6 +17,7 @@ HotelDetailWriteSwitchTableViewCell::HotelDetailWriteSwitchTableViewCell()
     detailTitle_->setFont(pf::Font::system(12 + k));
     detailTitle_->setTextColor(pf::Color::rgb255(75, 75, 75));
     detailTitle_->hidden = true;
+    detailTitle_->accessibilityIdentifier = "switchDetail";
     switchBtn_ = std::make_shared<pf::Switch>();
     lineView_ = std::make_shared<pf::View>();
     lineView_->backgroundColor = pf::Color::rgb255(219, 219, 219);

@@ -34,7 +34,6 @@ public:
     void setTimeLabelStr(const std::string& text);
     static double returnWidthWithStr(const std::string& text, double fontSize);
 
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelDetailWriteTimeTableViewCell"; }

@@ -72,7 +72,7 @@ void HotelDetailWriteViewController::viewDidLoad() {
     view()->backgroundColor = pf::Color::white();
     pf::Analytics::shared().event("hotel_reserve_info");
 
-    days_ = HotelHelpers::nightsBetween(idate_, odate_);
+    price_.setStay(hotelPolicyModel_ ? long(hotelPolicyModel_->price()) : 0, HotelHelpers::nightsBetween(idate_, odate_));
     const int64_t guarantee = hotelPolicyModel_ ? pf::Value(hotelPolicyModel_->guaranteeType).toInt() : 0;
     reserveType_ = guarantee == 1 ? 1 : (guarantee == 2 || guarantee == 3) ? 2 : 0;
     timerArr_.clear();
@@ -173,8 +173,6 @@ void HotelDetailWriteViewController::reloadTable() {
     if (myTableView_) myTableView_->reloadData();
 }
 
-bool HotelDetailWriteViewController::hotelHasCode() const { return hotelModel_ && !hotelModel_->hotelCode.empty(); }
-
 void HotelDetailWriteViewController::backHome() {
     if (orderNum_) {
         BaseViewController::backHome();
@@ -197,11 +195,11 @@ long HotelDetailWriteViewController::numberOfRowsInSection(pf::TableView&, long 
         case kWriteGuestSection: return long(passengerMutArray_.size()) + 1;
         case kWritePointsSection:
             if (!isPrepay() || !isOpenYouHuiQuanYi_) return isPrepay() ? 0 : 1;
-            return shouldRemainSwitchOn_ ? 2 : 1;
+            return price_.pointsOn() ? 2 : 1;
         case kWriteCouponSection:
             if (!isPrepay() || !isOpenYouHuiQuanYi_) return isPrepay() ? 0 : 1;
-            if (!shouldRedPacketSwichOn_) return 1;
-            return redPecket_.empty() ? 2 : long(redPecket_.size()) + 1;
+            if (!price_.couponsOn()) return 1;
+            return price_.coupons().empty() ? 2 : long(price_.coupons().size()) + 1;
         default: return 1;
     }
 }
@@ -263,7 +261,7 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
         cell->setHotelModel(hotelModel_);
         cell->setRoomModel(roomModel_);
         cell->setHotelPolicyModel(hotelPolicyModel_);
-        cell->setNights(days_);
+        cell->setNights(price_.nights());
         cell->setRoomDetailClick([weak] {
             if (auto s = weak.lock()) s->showRoomDetail();
         });
@@ -273,7 +271,7 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
 
     if (section == kWriteRoomSection && row == 0) {
         auto cell = HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(tableView);
-        cell->setNights(days_);
+        cell->setNights(price_.nights());
         cell->setEmployeeWelfareRoom(hotelPolicyModel_ && hotelPolicyModel_->welfareRoomYN == "Y");
         cell->setWelfareRoomCount(roomModel_ ? long(roomModel_->welfareAllowance()) : 0);
         const long surplus = hotelPolicyModel_ ? long(pf::Value(hotelPolicyModel_->surplusRooms).toInt()) : 0;
@@ -376,10 +374,10 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
     if (section == kWritePointsSection && row == 0) {
         auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
         char title[64];
-        std::snprintf(title, sizeof title, "可用积分(%ld)", orignalRemainingPrice_);
+        std::snprintf(title, sizeof title, "可用积分(%ld)", price_.usablePoints());
         cell->setTitleWithString(title);
-        cell->setDetailTitleWithString(std::to_string(orignalRemainingPrice_ / kPointsPerYuan));
-        cell->switchBtn()->setOn(shouldRemainSwitchOn_);
+        cell->setDetailTitleWithString(std::to_string(price_.usablePoints() / HotelBookingPrice::kPointsPerYuan));
+        cell->switchBtn()->setOn(price_.pointsOn());
         cell->switchBtn()->accessibilityIdentifier = "pointsSwitch";
         cell->setSwitchBtnClick([weak](bool on) {
             if (auto s = weak.lock()) s->showMyfavorable(on);
@@ -387,35 +385,31 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
         return cell;
     }
     if (section == kWritePointsSection) {
-        if (orignalRemainingPrice_ <= 0) return plainRow(tableView, kNoPoints, true);
+        if (price_.usablePoints() <= 0) return plainRow(tableView, kNoPoints, true);
         auto cell = MoneyViewCell::moneyViewCellWithTableView(tableView);
         moneyViewCell_ = cell;
         auto field = cell->textFiled();
-        if (remainingPrice_ == 0) {
+        if (price_.remainingPrice() == 0) {
             field->setText("");
             field->setPlaceholder(kPointsPlaceholder);
             field->setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(sharedSelf(this)));
-            cell->setDiscountLabelStr(scoreToMoney_);
+            cell->setDiscountLabelStr(price_.scoreToMoney());
         }
-        if (field->text().empty()) {
-            const long most = std::min(totalPrice_ * kPointsPerYuan, orignalRemainingPrice_ / kPointsPerYuan * kPointsPerYuan);
-            usedVIPScore_ = std::to_string(most);
-            field->setText(usedVIPScore_);
-        } else {
-            field->setText(usedVIPScore_);
-        }
+        if (field->text().empty()) price_.useMostPoints();
         refreashPrice();
-        cell->setDiscountLabelStr(scoreToMoney_);
+        // The points as used: cut to the order when they were worth more than it.
+        field->setText(price_.usedVIPScore());
+        cell->setDiscountLabelStr(price_.scoreToMoney());
         return cell;
     }
 
     if (section == kWriteCouponSection && row == 0) {
         auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
         char title[64];
-        std::snprintf(title, sizeof title, "代金券(%ld张)", redPecketTotalCount_);
+        std::snprintf(title, sizeof title, "代金券(%ld张)", price_.couponCount());
         cell->setTitleWithString(title);
         cell->detailTitle()->hidden = true;  // a reused points switch row leaves its detail
-        cell->switchBtn()->setOn(shouldRedPacketSwichOn_);
+        cell->switchBtn()->setOn(price_.couponsOn());
         cell->switchBtn()->accessibilityIdentifier = "couponSwitch";
         cell->setSwitchBtnClick([weak](bool on) {
             if (auto s = weak.lock()) s->unfoldRedPacketOrderList(on);
@@ -423,13 +417,14 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtI
         return cell;
     }
     if (section == kWriteCouponSection) {
-        if (redPecket_.empty()) return plainRow(tableView, kNoCoupons, false);
+        const auto& coupons = price_.coupons();
+        if (coupons.empty()) return plainRow(tableView, kNoCoupons, false);
         auto cell = RedPacketCell::redPacketCellWithTableView(tableView);
         const size_t i = size_t(row - 1);
         cell->setIndex(row - 1);
-        auto coupon = i < redPecket_.size() ? redPecket_[i] : nullptr;
+        auto coupon = i < coupons.size() ? coupons[i] : nullptr;
         cell->setRedPecketModel(coupon);
-        cell->setUsed(coupon && couponTaken(coupon->couponno));
+        cell->setUsed(coupon && price_.couponTaken(coupon->couponno));
         cell->setUseRedPacket([weak](long index, bool selected, float amount) {
             if (auto s = weak.lock()) s->useRedPacketForPrice(amount, index, selected);
         });
@@ -458,7 +453,7 @@ void HotelDetailWriteViewController::didSelectRowAtIndexPath(pf::TableView& tabl
 // ---- Rooms, arrival time, guests and contact ----
 
 void HotelDetailWriteViewController::selectedRoomNum(long count) {
-    roomNum_ = count;
+    price_.setRooms(count);
     refreashPrice();
     reloadTable();
 }
@@ -495,7 +490,7 @@ void HotelDetailWriteViewController::addTraveler() {
         Contracts::PickTravellers pick;
         pick.source = "1";
         pick.travelType = 2;
-        pick.maxSelectedNum = roomNum_;
+        pick.maxSelectedNum = price_.rooms();
         pick.travellerSourceType = 1;
         pick.selected = passengerMutArray_;
         std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);

@@ -9,11 +9,8 @@
 // 2 the guests (header row, then one row per guest), 3 the contact, then the invoice; a prepaid
 // form has before its invoice the folding "优惠权益" block (4) with points (5) and coupons (6).
 //
-// Amount to pay (priceString): the integer nightly rate × nights × rooms, less the taken coupon
-// (when the coupon switch is on) and the points (when the points switch is on; 500 points to the
-// yuan, whole yuan only); points worth more than what is left are cut to it. The order names one
-// coupon: taking a coupon drops the one taken before, and dropping one takes off exactly what
-// taking it added.
+// The amount to pay, the points and the coupons are a HotelBookingPrice, and the order's fields a
+// HotelOrderRequest; the form shows them and hands the member's choices to them.
 //
 // Booking (payBtn_click): the checks ("请选择入住人", "该订单最多住%li人", "请选择联系人", and the
 // points password prompt when points are used without one), then: cash left and points worth
@@ -21,7 +18,6 @@
 // → the points sheet, then the keypad. A guarantee booking is handed unposted to the payment
 // screen; the others post "hotelOfHte/saveOrder" under "预订中...": a prepaid order with cash to
 // pay goes to the payment screen, any other created order to the payment-success page.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +26,7 @@
 
 #include "base/BaseViewController.h"
 #include "base/Contracts.h"
+#include "hotel/HotelBookingPrice.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -46,8 +43,6 @@ class HotelPayWithPoints;
 class HotelPolicyModel;
 class MoneyViewCell;
 class NewFlightPriceDetail;
-class RedPacketOrderModel;
-class RedPecketModel;
 class ServiceReply;
 class TravellerModel;
 
@@ -83,7 +78,6 @@ public:
     static constexpr const char* kSetPayPasswordTitle = "设置支付密码";
     static constexpr const char* kFindPasswordTitle = "找回密码";
     static constexpr long kSetPasswordTag = 1008;
-    static constexpr long kPointsPerYuan = 500;
     // Cancellation notes of the points sheet; the customer-service number follows.
     static constexpr const char* kRefundNote =
         "订单支付后距入住时间48小时内，订单不可取消，若未入住，全额收取房费。支付后距离入住时间48小时前可申请取消修改，"
@@ -97,48 +91,13 @@ public:
 
     // ---- Set by the opener before the screen loads ----
     void setIdate(const std::string& date) { idate_ = date; }
-    const std::string& idate() const { return idate_; }
     void setOdate(const std::string& date) { odate_ = date; }
-    const std::string& odate() const { return odate_; }
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> room) { roomModel_ = std::move(room); }
+    // Read by the hotel detail's test only: the room type handed over is the filtered copy, and
+    // nothing the form shows tells it from the whole room.
     const std::shared_ptr<HotelDetailRoomModel>& roomModel() const { return roomModel_; }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> policy) { hotelPolicyModel_ = std::move(policy); }
-    const std::shared_ptr<HotelPolicyModel>& hotelPolicyModel() const { return hotelPolicyModel_; }
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
-    const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
-
-    // ---- State ----
-    unsigned long reserveType() const { return reserveType_; }  // 0 pay at hotel, 1 guarantee, 2 prepay
-    long days() const { return days_; }
-    long roomNum() const { return roomNum_; }
-    const Travellers& passengerMutArray() const { return passengerMutArray_; }
-    const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
-    const std::vector<std::string>& timerArr() const { return timerArr_; }
-    const std::string& arriveTime() const { return arriveTime_; }
-    const std::optional<std::string>& orderNum() const { return orderNum_; }
-    bool isOpenYouHuiQuanYi() const { return isOpenYouHuiQuanYi_; }
-    long totalPrice() const { return totalPrice_; }
-    float truePayPrice() const { return truePayPrice_; }
-    long orignalRemainingPrice() const { return orignalRemainingPrice_; }
-    const std::string& usedVIPScore() const { return usedVIPScore_; }
-    long remainingPrice() const { return remainingPrice_; }
-    const std::string& scoreToMoney() const { return scoreToMoney_; }
-    bool shouldRemainSwitchOn() const { return shouldRemainSwitchOn_; }
-    const std::vector<std::shared_ptr<RedPecketModel>>& redPecket() const { return redPecket_; }
-    long redPecketTotalCount() const { return redPecketTotalCount_; }
-    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedCoupon() const { return usedCoupon_; }
-    float redPecketPrice() const { return redPecketPrice_; }
-    bool shouldRedPacketSwichOn() const { return shouldRedPacketSwichOn_; }
-    const std::string& currentPriceString() const { return priceString_; }
-
-    const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
-    const std::shared_ptr<pf::Button>& priceBtn() const { return priceBtn_; }
-    const std::shared_ptr<pf::Button>& detailBtn() const { return detailBtn_; }
-    const std::shared_ptr<pf::Button>& payBtn() const { return payBtn_; }
-    std::shared_ptr<NewFlightPriceDetail> myflightcell() const { return myflightcell_.lock(); }
-    std::shared_ptr<HotelPayWithPoints> hotelPayWithPoints() const { return hotelPayWithPoints_.lock(); }
-    std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return hotelRoomDetailView_.lock(); }
-    const std::shared_ptr<CSTimerPickView>& timePicker() const { return timePicker_; }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -146,49 +105,8 @@ public:
     void viewWillDisappear(bool animated) override;
     void backHome() override;
 
-    // ---- Rows and buttons ----
-    void selectedRoomNum(long count);
-    void restArriveTime(long hour);
-    void hotelDetailTravelerCellWithIndex(long index);
-    void showRoomDetail();
-    void addTraveler();
-    void addLinkMan();
-    void openOrCloseYouHuiQuanYi();
-    void showArrivalTimePicker();
-
-    // ---- Price, points and coupons ----
-    void requesAccount();
-    void requestFavorable();
-    std::string priceString();
-    void refreashPrice();
-    void showMyfavorable(bool on);
-    void unfoldRedPacketOrderList(bool on);
-    void useRedPacketForPrice(float amount, long index, bool isUse);
-    void takeRedPacket(float amount, long index);
-    void deuseRedPacketForPrice(float amount, long index);
-    void textFieldDidChange(const pf::Notification& note);
-    void showPriceDetail();
-    void removeDimBtn();
     // A touch that reaches the form itself closes the price detail at once.
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
-    // The price-detail lines (titles, amounts) as shown.
-    std::pair<std::vector<std::string>, std::vector<std::string>> priceDetailLines() const;
-
-    // ---- Booking ----
-    void payBtn_click();
-    // The "hotelOfHte/saveOrder" parameters in the order they are filled.
-    OrderParameters orderParameters() const;
-    static std::string getIPAddress();
-    void requestCreatOrder();
-    // The cancellation note of the points sheet.
-    std::string payTips() const;
-
-    // ---- What the pickers, forms and the keypad hand back ----
-    void travellersChosen(const Travellers& passengerArray);
-    // The traveller form's save or delete of the guest at `index` (one past the last: adding).
-    void travellerEdited(const Contracts::TravellerOutcome& outcome, size_t index);
-    void contactChosen(const std::shared_ptr<ContactModel>& contact);
-    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
     // ---- Delegates ----
     void notificationRemoveCoverView() override;
     void sureBtnClickedCatchTime(const std::string& time) override;
@@ -209,14 +127,48 @@ public:
     std::string typeName() const override { return "HotelDetailWriteViewController"; }
 
 private:
+    // ---- Rows and buttons ----
+    void selectedRoomNum(long count);
+    void restArriveTime(long hour);
+    void hotelDetailTravelerCellWithIndex(long index);
+    void showRoomDetail();
+    void addTraveler();
+    void addLinkMan();
+    void openOrCloseYouHuiQuanYi();
+    void showArrivalTimePicker();
+
+    // ---- Price, points and coupons ----
+    void requesAccount();
+    void requestFavorable();
+    void refreashPrice();
+    void showMyfavorable(bool on);
+    void unfoldRedPacketOrderList(bool on);
+    void useRedPacketForPrice(float amount, long index, bool isUse);
+    void textFieldDidChange(const pf::Notification& note);
+    void showPriceDetail();
+    void removeDimBtn();
+
+    // ---- Booking ----
+    void payBtn_click();
+    // The "hotelOfHte/saveOrder" parameters in the order they are filled.
+    OrderParameters orderParameters() const;
+    void requestCreatOrder();
+    // The cancellation note of the points sheet.
+    std::string payTips() const;
+
+    // ---- What the pickers, forms and the keypad hand back ----
+    void travellersChosen(const Travellers& passengerArray);
+    // The traveller form's save or delete of the guest at `index` (one past the last: adding).
+    void travellerEdited(const Contracts::TravellerOutcome& outcome, size_t index);
+    void contactChosen(const std::shared_ptr<ContactModel>& contact);
+    void keypadAnswered(const Contracts::PayPasswordOutcome& outcome);
+
     void editTraveller(const Contracts::EditTraveller& edit, size_t index);
     bool isPrepay() const { return reserveType_ == 2; }
-    bool hotelHasCode() const;
     void buildBottomBar();
     void reloadTable();
     void keyboardWillShow();
     void keyboardWillHide();
-    void pointsEntryEnded(pf::TextField& field);
     void showPayKeypad();
     void showPointsSheet();
     void placeOrder();
@@ -226,10 +178,6 @@ private:
     void pushSuccessPage(const std::string& serialId, const std::string& score, long cash);
     void pushPayPasswordScreen(const std::string& title);
     void closePriceDetail(bool animated);
-    // Cash the order asks: room total − points − the coupon's whole yuan.
-    long cashAmount() const;
-    std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
-    bool couponTaken(const std::string& couponno) const;
     std::shared_ptr<pf::TableViewCell> plainRow(pf::TableView& tableView, const std::string& text, bool bottomLine);
 
     std::string idate_, odate_;
@@ -238,8 +186,6 @@ private:
     std::shared_ptr<HotelModel> hotelModel_;
 
     unsigned long reserveType_ = 0;
-    long days_ = 0;
-    long roomNum_ = 1;
     Travellers passengerMutArray_;
     std::shared_ptr<ContactModel> contactModel_;
     std::vector<std::string> timerArr_;
@@ -248,21 +194,7 @@ private:
     bool isOpenYouHuiQuanYi_ = false;
     std::optional<pf::Point> offset_;
 
-    long totalPrice_ = 0;
-    float truePayPrice_ = 0;
-    long orignalRemainingPrice_ = 0;
-    std::string usedVIPScore_ = "0";
-    long remainingPrice_ = 0;
-    std::string scoreToMoney_ = "可抵人民币0元";
-    bool shouldRemainSwitchOn_ = false;
-    std::vector<std::shared_ptr<RedPecketModel>> redPecket_;
-    long redPecketTotalCount_ = 0;
-    std::vector<std::shared_ptr<RedPacketOrderModel>> usedCoupon_;
-    // What taking each coupon added to redPecketPrice_, by coupon number.
-    std::map<std::string, float> takenAmounts_;
-    float redPecketPrice_ = 0;
-    bool shouldRedPacketSwichOn_ = false;
-    std::string priceString_;
+    HotelBookingPrice price_;
 
     std::shared_ptr<pf::TableView> myTableView_;
     std::shared_ptr<pf::View> bottomBar_;

@@ -4,7 +4,7 @@
 
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
-#include "hotel/HotelDetailWriteSelectPersonTableViewCell.h"
+#include "core/GlobalUtils+Lookups.h"
 #include "hotel/PointsPayTableViewCell.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -83,10 +83,6 @@ void HotelPayWithPoints::setCheckInPersonArray(const std::vector<std::shared_ptr
     myTableView_->reloadData();
 }
 
-std::string HotelPayWithPoints::certNameWithCertType(const std::string& certType) {
-    return HotelDetailWriteSelectPersonTableViewCell::certNameWithCertType(certType);
-}
-
 void HotelPayWithPoints::showHotelPayPointsViewInView(const std::shared_ptr<pf::View>& view) {
     if (!view) return;
     auto cover = std::make_shared<pf::View>(view->frame());
@@ -162,7 +158,7 @@ std::shared_ptr<pf::TableViewCell> HotelPayWithPoints::cellForRowAtIndexPath(pf:
     cell->title()->setText("入住人");
     if (i < guests_.size() && guests_[i]) {
         cell->name()->setText(guests_[i]->userName);
-        cell->certifityAndNum()->setText(certNameWithCertType(guests_[i]->certType) + ":" + guests_[i]->certNo);
+        cell->certifityAndNum()->setText(GlobalUtils::hotelCertNameWithCertType(guests_[i]->certType) + ":" + guests_[i]->certNo);
     }
     cell->rooms()->hidden = true;
     cell->priceAndNum()->hidden = true;

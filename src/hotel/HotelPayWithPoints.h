@@ -40,13 +40,8 @@ public:
     void hiddenHotelPayPointView();
     void closeClick();
     void pointsPayClick();
-    static std::string certNameWithCertType(const std::string& certType);
 
-    std::shared_ptr<pf::View> coverView() const { return coverView_.lock(); }
     const std::shared_ptr<pf::View>& whiteBackground() const { return whiteBackground_; }
-    const std::shared_ptr<pf::TableView>& myTableView() const { return myTableView_; }
-    const std::shared_ptr<pf::Button>& pointPayBtn() const { return pointPayBtn_; }
-    const std::shared_ptr<pf::Button>& closeBtn() const { return closeBtn_; }
     const std::shared_ptr<pf::Label>& truePayPoints() const { return truePayPoints_; }
 
     // pf::TableViewDataSource / pf::TableViewDelegate

@@ -133,8 +133,6 @@ public:
     const std::shared_ptr<pf::TableView>& searchTableView() const { return searchTableView_; }
     const std::shared_ptr<HotelMainNoDataView>& noDataView() const { return noDataView_; }
     const std::shared_ptr<pf::View>& bottomView() const { return bottomView_; }
-    std::shared_ptr<pf::TextField> myTextField() const { return myTextField_.lock(); }
-    std::shared_ptr<pf::Label> timeLabel() const { return timeLabel_.lock(); }
     std::shared_ptr<HotelMainPriceOrStarView> priceOrStarView() const { return priceOrStarView_.lock(); }
     std::shared_ptr<PagedList> pagedList() const { return paged_; }
 

@@ -14,6 +14,7 @@
 #include "core/BuildPaths.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelDetailWriteViewController.h"
+#include "platform/ui/Button.h"
 #include "hotel/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/HotelMapViewController.h"
@@ -86,8 +87,12 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     tap("登录", 2);
     auto form = std::dynamic_pointer_cast<HotelDetailWriteViewController>(top());
     ASSERT_TRUE(form) << d.describe();
-    EXPECT_EQ(form->hotelPolicyModel()->policyId, "P102");
-    EXPECT_EQ(form->hotelModel()->name, "北京国贸大酒店");
+    // The form of the hotel and of the plan chosen (P102: 498 a night, paid at the hotel).
+    EXPECT_TRUE(d.sees("北京国贸大酒店"));
+    EXPECT_TRUE(d.sees("预订"));
+    auto price = d.findAs<pf::Button>("hotelWritePrice");
+    ASSERT_TRUE(price && price->currentAttributedTitle());
+    EXPECT_EQ(price->currentAttributedTitle()->string(), "￥498");
 }
 
 TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {

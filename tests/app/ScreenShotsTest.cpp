@@ -7,6 +7,8 @@
 
 #include "core/BuildPaths.h"
 #include "app/PanesFixture.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/GlobalUtils+Member.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Screen.h"
@@ -116,4 +118,19 @@ TEST_F(ScreenShots, AlertOverTheHomePane) {
     d.pump(2);
     ASSERT_EQ(alerts().size(), 1u) << d.describe();
     checkScreen("alert", /*overPictures=*/false);  // the alert's dimming lies over them
+}
+
+TEST_F(ScreenShots, HotelOrderPaidOnThePaymentSuccessPage) {
+    logIn();
+    service.reply("share/searchShareContent", reply("1000", "[{}]"));
+    auto below = std::make_shared<NamedScreen>("booking");
+    d.showScreen(below);
+    ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess, json(R"({"orderSourceType":2,"reserveType":2,
+        "orderNum":"TH20260115001","productName":"和平饭店","totalPrice":"716","payAmount":"576.0",
+        "cashbackPoints":"72","outDate":"2026-01-17"})"), false));
+    d.pump(1);
+    ASSERT_TRUE(d.sees("订单号:TH20260115001    已付金额:576元")) << d.describe();
+    ASSERT_TRUE(d.sees("申请返现/修改取消/路线导航"));
+    ASSERT_TRUE(d.sees("分享红包"));
+    checkScreen("hotel-pay-success", /*overPictures=*/false);
 }

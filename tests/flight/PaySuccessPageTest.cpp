@@ -58,7 +58,8 @@ TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
                            "totalPrice":"1800","payAmount":"1650","roomTypeId":"SK","hotelModel":{"hotelId":"H9"}})");
     d.showScreen(booked);
     d.pump(1);
-    ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
+    EXPECT_FALSE(d.sees("查看订单详情")) << "a hotel order has its row instead";
+    ASSERT_TRUE(d.tap("订单详情")) << d.lastError();
     d.pump(1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["code"].asString(), "TH9");

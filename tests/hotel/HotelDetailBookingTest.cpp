@@ -135,13 +135,17 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     finishLogin();
     auto opened = form();
     ASSERT_TRUE(opened);
+    // The form shows what it was handed: the hotel, the room, the chosen plan's price and the stay.
+    EXPECT_TRUE(d->sees("和平饭店")) << d->describe();
+    EXPECT_TRUE(d->seesContaining(shownRoom->roomName));
+    EXPECT_TRUE(d->sees("2026-01-15入住"));
+    EXPECT_TRUE(d->sees("2026-01-16离店"));
+    auto price = d->findAs<pf::Button>("hotelWritePrice");
+    ASSERT_TRUE(price && price->currentAttributedTitle());
+    EXPECT_EQ(price->currentAttributedTitle()->string(), "￥" + chosen->avgAmount);
+    // The room as shown is the filtered copy; the form shows nothing of its plans.
     EXPECT_EQ(opened->roomModel(), shownRoom);
-    EXPECT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);  // the filtered copy
-    EXPECT_EQ(opened->hotelPolicyModel(), chosen);
-    EXPECT_EQ(opened->hotelPolicyModel()->avgAmount, "310");
-    EXPECT_EQ(opened->hotelModel(), detail->hotelModel());
-    EXPECT_EQ(opened->idate(), "2026-01-15");
-    EXPECT_EQ(opened->odate(), "2026-01-16");
+    EXPECT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);
 
     // A member who closes the sheet stays on the detail.
     ASSERT_TRUE(d->back()) << d->lastError();

@@ -4,6 +4,7 @@
 // hotel detail route that notes what it was opened with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,15 @@
 #include "base/Routes.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
+#include "hotel/BaseDoubleSlider.h"
+#include "hotel/HotelMainPriceOrStarView.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInterfaces.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TouchSynth.h"
 #include "platform/ui/Window.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
@@ -82,6 +87,47 @@ protected:
     }
 
     pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+
+    // The price, star and distance picker of a result list, opened from its bottom bar and set as
+    // a member sets it, then confirmed: the price handles dragged onto the stops named under the
+    // track ("¥150" … "¥800"; "" leaves a handle where it is), the classes tapped ("三星/舒适" …),
+    // the distance tapped ("1公里内" … ; "不限" is the distance row's own).
+    ::testing::AssertionResult pickPriceAndStars(const std::string& lowest, const std::string& highest,
+                                                 const std::vector<std::string>& stars,
+                                                 const std::string& distance = "") {
+        if (!d->tap("starPrice")) return ::testing::AssertionFailure() << "starPrice: " << d->lastError();
+        d->pump(1);
+        auto centre = [](const std::shared_ptr<pf::View>& v) {
+            const pf::Rect r = v->convertRectTo(v->bounds(), nullptr);
+            return pf::Point{r.midX(), r.midY()};
+        };
+        auto handles = d->findAll(BaseDoubleSlider::kHandleImage);
+        if (handles.size() != 2) return ::testing::AssertionFailure() << "no price handles\n" << d->describe();
+        std::sort(handles.begin(), handles.end(),
+                  [&](const auto& a, const auto& b) { return centre(a).x < centre(b).x; });
+        const std::pair<std::shared_ptr<pf::View>, std::string> drags[] = {{handles[0], lowest}, {handles[1], highest}};
+        for (const auto& [handle, stop] : drags) {
+            if (stop.empty()) continue;
+            auto label = d->find(stop);
+            if (!label) return ::testing::AssertionFailure() << "no price stop " << stop;
+            pf::TouchSynth::drag(d->window(), centre(handle), pf::Point{centre(label).x, centre(handle).y});
+            d->pump(0.5);
+        }
+        for (const auto& star : stars) {
+            if (!d->tap(star)) return ::testing::AssertionFailure() << star << ": " << d->lastError();
+        }
+        if (!distance.empty()) {
+            // "不限" is the first title of the star row too: the distance row is the lower one.
+            std::shared_ptr<pf::View> button;
+            for (const auto& v : d->findAll(distance)) {
+                if (std::dynamic_pointer_cast<pf::Button>(v) && (!button || centre(v).y > centre(button).y)) button = v;
+            }
+            if (!button || !d->tapView(button)) return ::testing::AssertionFailure() << distance << ": " << d->lastError();
+        }
+        if (!d->tap(HotelMainPriceOrStarView::kConfirmTitle)) return ::testing::AssertionFailure() << d->lastError();
+        d->pump(1);
+        return ::testing::AssertionSuccess();
+    }
     // The fields the screen sent (the envelope and signature left out).
     static Value callerFields(const harness::RecordedRequest& r) {
         Value out = Value::makeDict();

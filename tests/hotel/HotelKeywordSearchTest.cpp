@@ -54,7 +54,7 @@ protected:
         for (const auto& tip : list->tips()) out.push_back(tip.isHotel() ? tip.hotel->NAME : tip.place.name);
         return out;
     }
-    std::shared_ptr<pf::TextField> field() { return list->myTextField(); }
+    std::shared_ptr<pf::TextField> field() { return d->findAs<pf::TextField>("关键字/酒店名"); }
 
     std::shared_ptr<HotelResultViewController> list;
 };
@@ -76,7 +76,7 @@ TEST_F(HotelKeywordSearchTest, NewStayDatesFromTheCalendarAskForPageOne) {
     ASSERT_TRUE(d->tap("2026-01-22"));
     d->pump(2);
     EXPECT_FALSE(list->navigationController()->presentedViewController());
-    EXPECT_EQ(list->timeLabel()->text(), "住 01-20\n离 01-22");
+    EXPECT_TRUE(d->sees("住 01-20\n离 01-22")) << d->describe();
     auto sent = service.lastRequest(kList);
     EXPECT_EQ(sent->fields["StartDate"].asString(), "2026-01-20");
     EXPECT_EQ(sent->fields["EndDate"].asString(), "2026-01-22");
@@ -117,8 +117,7 @@ TEST_F(HotelKeywordSearchTest, TypingListsMatchingHotelNamesThenPlacesWithADistr
 }
 
 TEST_F(HotelKeywordSearchTest, SearchKeyReplacesTheEntriesByTheKeyword) {
-    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
-    d->pump(1);
+    ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}));
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖景"));
     d->pump(0);
     ASSERT_TRUE(d->pressReturn());

@@ -95,35 +95,36 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
     struct Case {
         const char* name;
         bool located;
+        // What the member sets in the picker: the price stops, the classes, the distance.
+        const char* lowest;
+        const char* highest;
+        std::vector<std::string> stars;
+        const char* distance;
         const char* result;
         const char* entries;
         const char* label;
         size_t sortRows;
     } cases[] = {
-        {"no limits on a located search", true,
+        {"no limits on a located search", true, "", "", {}, "不限",
          R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"-1"})",
          R"({"hqc.starRatedId":"","hqc.sortType":"6"})", "星级价格距离", 3},
-        {"price, two classes and a distance", true,
+        {"price, two classes and a distance", true, "¥150", "¥300", {"四星/高档", "五星/豪华"}, "4公里内",
          R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["四星","五星"],"distance":"4000"})",
          R"({"hqc.starRatedId":"2,1","hqc.priceRange":"150,300","hqc.latitude":"39.915","hqc.longitude":"116.404",
              "hqc.radius":"4000","hqc.cs":"2"})",
          "¥150-¥300,四星五星,4公里以内", 4},
-        {"a lower price only, without position", false,
+        {"a lower price only, without position", false, "¥800", "", {}, "",
          R"({"minSliderValue":800,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"8000"})",
          R"({"hqc.starRatedId":"","hqc.priceRange":"800,10000"})", "¥800以上", 3},
-        {"stars only, no distance", false,
+        {"stars only, no distance limit", true, "", "", {"三星/舒适"}, "不限",
          R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["三星"],"distance":"-1"})",
          R"({"hqc.starRatedId":"3","hqc.sortType":"6"})", "三星", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.located);
-        // The member opens the picker and confirms; the picker's own choice is replaced by the case.
-        ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(11)));
-        d->pump(1);
-        ASSERT_TRUE(list->priceOrStarView());
-        list->postValueWithDictionary(json(c.result));
-        d->pump(1);
+        // The member opens the picker, sets it and confirms.
+        ASSERT_TRUE(pickPriceAndStars(c.lowest, c.highest, c.stars, c.distance));
         EXPECT_FALSE(list->priceOrStarView());
         EXPECT_EQ(lastEntries(), json(c.entries));
         EXPECT_EQ(barLabel(1), c.label);
@@ -158,12 +159,11 @@ TEST_F(HotelResultFiltersTest, PickerOpensWithThePreviousChoiceAndConfirmsThroug
 }
 
 TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
-    open(false);
+    open(true);
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
     ASSERT_TRUE(d->pressReturn());
     d->pump(1);
-    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
-    d->pump(1);
+    ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}, "不限"));  // the position's limit lifted
 
     auto station = std::make_shared<SubwaySortModel>();
     station->stationName = "站A";

@@ -107,9 +107,7 @@ TEST_F(HotelResultListTest, PageRequestFields) {
         d->showScreen(list);
         d->pump(1);
         if (c.pickerConfirmed) {
-            list->postValueWithDictionary(
-                json(R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"-1"})"));
-            d->pump(1);
+            ASSERT_TRUE(pickPriceAndStars("", "", {}, "不限"));  // no price, class or distance limit
         }
         EXPECT_EQ(lastFields(), json(c.expected));
     }
@@ -198,8 +196,8 @@ TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
     ASSERT_TRUE(service.waitForRequest(kList, 1));
     // A new search, answered at once, before the first page has come.
     service.delay(kList, 0);
-    list->myTextField()->setText("湖");
-    list->shouldReturn(*list->myTextField());
+    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
+    ASSERT_TRUE(d->pressReturn());
     d->pump(1);
     EXPECT_TRUE(d->sees("2家酒店"));
     d->pump(6);  // the slow answer would have come by now
@@ -231,6 +229,30 @@ TEST_F(HotelResultListTest, RowTapRemembersTheHotelAndOpensTheDetail) {
     EXPECT_EQ(history[0]->hotelId, "ID9");
 }
 
+TEST_F(HotelResultListTest, RecentlyViewedKeepsTheTwoLatestNewestFirst) {
+    service.reply(kList, listReply(hotels("a", 3), 3));
+    open();
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const auto& h : HotelModel::viewedHotels()) out.push_back(h->name);
+        return out;
+    };
+    auto view = [&](const std::string& name) {
+        ASSERT_TRUE(d->tap(name)) << d->lastError();
+        d->pump(1);
+        ASSERT_TRUE(d->back()) << d->lastError();  // back from the detail to the list
+        d->pump(1);
+    };
+    view("a1");
+    view("a2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a2", "a1"}));
+    view("a3");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a3", "a2"})) << "the oldest goes at the third";
+    view("a2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a2", "a3"})) << "viewed again: to the front, once";
+    EXPECT_EQ(detailsOpened.size(), 4u);
+}
+
 TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
     service.reply(kList, listReply({hotel("湖畔酒店", "300"), hotel("湖心宾馆", "0"), hotel("山顶酒店", "200")}, 3));
     open(nullptr, true);
@@ -255,7 +277,7 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
 
     // A failure keeps the rows shown.
     service.drop(kList);
-    list->shouldClear(*list->myTextField());
+    ASSERT_TRUE(d->findAs<pf::TextField>("关键字/酒店名")->tapClearButton());
     d->pump(1);
     EXPECT_EQ(list->hotelList().size(), 1u);
 }
@@ -267,8 +289,8 @@ TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
     open(nullptr, true);
     ASSERT_TRUE(service.waitForRequest(kList, 1));
     service.delay(kList, 0);
-    list->myTextField()->setText("湖");
-    list->shouldReturn(*list->myTextField());
+    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
+    ASSERT_TRUE(d->pressReturn());
     d->pump(1);
     ASSERT_EQ(list->hotelList().size(), 1u);
     d->pump(6);  // the slow answer would have come by now
@@ -288,8 +310,7 @@ TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {
     nav->pushViewController(middle, false);
     nav->pushViewController(list, false);
     d->pump(1);
-    list->postValueWithDictionary(json(R"({"minSliderValue":150,"maxSliderValue":300,"starRank":["三星"],"distance":"-1"})"));
-    d->pump(1);
+    ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}));
     ASSERT_TRUE(d->tap("leftNavArrow"));
     d->pump(1);
     EXPECT_EQ(nav->topViewController(), home);

@@ -45,11 +45,8 @@ public:
     void roomDetailButtonClick();
 
     const std::shared_ptr<pf::Label>& hotelNameLabel() const { return hotelNameLabel_; }
-    const std::shared_ptr<pf::Label>& roomLabel() const { return roomLabel_; }
     const std::shared_ptr<pf::Label>& indateLabel() const { return indateLabel_; }
     const std::shared_ptr<pf::Label>& outdateLabel() const { return outdateLabel_; }
-    const std::shared_ptr<pf::Label>& neightNumLabel() const { return neightNumLabel_; }
-    const std::shared_ptr<pf::Button>& roomDetailButton() const { return roomDetailButton_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelDetailWriteInfoTableViewCell"; }

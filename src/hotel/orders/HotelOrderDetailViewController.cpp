@@ -432,6 +432,7 @@ void HotelOrderDetailViewController::initBottomView() {
     const pf::Color red = pf::Color::rgb255(253, 55, 96);
     priceBtn_ = pf::Button::create();
     priceBtn_->backgroundColor = pf::Color::clear();
+    priceBtn_->accessibilityIdentifier = "hotelOrderPayAmount";
     priceBtn_->setFrame(pf::Rect(0, 5, w * 0.5 - 60, b - 10));
     const std::string price = "￥" + noDecimals(double(float(pf::Value(dMode_->payAmount).toDouble())));
     pf::AttributedString title(price, detailTextStyle(detailFont(26), red));

@@ -60,39 +60,13 @@ public:
     void setCode(const std::string& code) { code_ = code; }
     // The opener's completion (Router::pushForResult): {"orderNum"} when the member goes back.
     void setHandBack(Router::Completion handBack) { handBack_ = std::move(handBack); }
-    const std::string& code() const { return code_; }
     // Titles the screen with the item's product, keeps it and requests the order.
     void setModel(std::shared_ptr<PCMOrderListModel> item);
-    const std::shared_ptr<PCMOrderListModel>& listMode() const { return listMode_; }
     void setShowNavigationRight(bool value) { showNavigationRight_ = value; }
 
-    // ---- What the reply filled ----
-    const std::shared_ptr<PCMHotelDOrderModel>& dMode() const { return dMode_; }
-    const std::shared_ptr<PCMHotelDOrderBookModel>& bookModel() const { return bookModel_; }
-    const std::shared_ptr<HotelSimilarCityModel>& similarCityModel() const { return similarCityModel_; }
-    const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<pf::View> bottomView() const { return bottomView_.lock(); }
-    const std::shared_ptr<pf::Button>& dimBtn() const { return dimBtn_; }
-    const std::shared_ptr<NewFlightPriceDetail>& myflightcell() const { return myflightcell_; }
-    const std::shared_ptr<pf::View>& detailfareCover() const { return detailfareCover_; }
-    std::shared_ptr<pf::View> cover() const { return cover_.lock(); }
-    std::shared_ptr<pf::View> buttonView() const { return buttonView_.lock(); }
-    std::shared_ptr<pf::View> coverView() const { return coverView_.lock(); }
-    std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return hotelRoomDetailView_.lock(); }
-
     // ---- Texts and numbers ----
-    // Nights from check-in to check-out of the summary (0 when a date does not read).
-    long nights() const;
-    // The first room of the hotel and its first rate plan (nullptr when there is none).
-    std::shared_ptr<HotelDetailRoomModel> firstRoom() const;
-    std::shared_ptr<HotelPolicyModel> firstPlan() const;
-    std::string breakfastText() const;
-    std::string guestText() const;
     // The numbers the telephone sheet offers for a hotel telephone text.
     static std::vector<std::string> telephoneNumbers(const std::string& hotelTel);
-    // The breakdown lines (title, amount) of the price breakdown.
-    std::vector<std::pair<std::string, std::string>> priceLines() const;
 
     // ---- Helpers ----
     // Whole days from `from` to `to` ("yyyy-MM-dd HH:mm:ss", "/" read as "-"); 0 when either does
@@ -145,6 +119,15 @@ public:
     std::string typeName() const override { return "HotelOrderDetailViewController"; }
 
 private:
+    // Nights from check-in to check-out of the summary (0 when a date does not read).
+    long nights() const;
+    // The first room of the hotel and its first rate plan (nullptr when there is none).
+    std::shared_ptr<HotelDetailRoomModel> firstRoom() const;
+    std::shared_ptr<HotelPolicyModel> firstPlan() const;
+    std::string breakfastText() const;
+    std::string guestText() const;
+    // The breakdown lines (title, amount) of the price breakdown.
+    std::vector<std::pair<std::string, std::string>> priceLines() const;
     void orderAnswered(const ServiceReply& reply);
     void cancelConfirmed();
     void backToList();

@@ -82,6 +82,7 @@ void HotelOrderListViewController::viewDidLoad() {
                                                  pf::TableViewStyle::Grouped);
     tableView_->backgroundColor = kOrderListGrey;
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    tableView_->accessibilityIdentifier = "hotelOrderTable";
     auto self = sharedSelf(this);
     tableView_->setDataSource(std::static_pointer_cast<pf::TableViewDataSource>(self));
     tableView_->setDelegate(std::static_pointer_cast<pf::TableViewDelegate>(self));

@@ -44,10 +44,7 @@ public:
     void setIsRefresh(bool value) { isRefresh_ = value; }
     bool isRefresh() const { return isRefresh_; }
 
-    const std::vector<Group>& orderListArray() const { return orderListArray_; }
     size_t orderCount() const;
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<PagedList>& pagedList() const { return paged_; }
 
     // Day groups of items sorted newest first, in the order of their first items.
     static std::vector<Group> siftArray(const Group& items);

@@ -54,6 +54,7 @@ void CSTimerPickView::build() {
     panel->addSubview(sure);
     auto picker = std::make_shared<pf::PickerView>(pf::Rect(0, 44, screen.width, 216));
     picker->tag = kPickerTag;
+    picker->accessibilityIdentifier = kWheelId;
     picker->setDataSource(std::static_pointer_cast<pf::PickerViewDataSource>(self));
     picker->setDelegate(std::static_pointer_cast<pf::PickerViewDelegate>(self));
     panel->addSubview(picker);

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kCancelTitle = "取消";
     static constexpr const char* kSureTitle = "确定";
     static constexpr long kPickerTag = 1333;
+    static constexpr const char* kWheelId = "CSTimerPickView.wheel";  // the wheel's accessibility id
     static constexpr double kPanelHeight = 260;
     static constexpr double kHideDuration = 0.2;
     static constexpr long kListRepeats = 100;

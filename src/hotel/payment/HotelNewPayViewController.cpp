@@ -314,6 +314,7 @@ std::shared_ptr<pf::TableViewCell> HotelNewPayViewController::payButtonCell(pf::
         button->setFrame(pf::Rect(10, w / 320 * 10, w - 20, w / 320 * 40));
         button->setBackgroundImage(pf::Image::named("paybtnbg"), pf::ControlState::Normal);
         button->setBackgroundImage(pf::Image::named("paybtnbg"), pf::ControlState::Highlighted);
+        button->accessibilityIdentifier = kPayButtonId;
         auto caption = std::make_shared<pf::Label>(button->bounds());
         caption->setText(isCreditOrder_ ? kNextTitle : kPayTitle);
         caption->setTextColor(pf::Color::white());

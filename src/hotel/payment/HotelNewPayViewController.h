@@ -69,6 +69,7 @@ public:
     static constexpr const char* kNextTitle = "下一步";
     static constexpr const char* kGuaranteeNote = "担保支付只能使用信用卡支付";
     static constexpr const char* kPaymentProblem = "您的支付好像出现了问题，请重新支付";
+    static constexpr const char* kPayButtonId = "hotelPayButton";  // the pay button's accessibility id
 
     HotelNewPayViewController();
     ~HotelNewPayViewController() override;
@@ -98,40 +99,10 @@ public:
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> v) { roomModel_ = std::move(v); }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> v) { hotelPolicyModel_ = std::move(v); }
 
-    const std::string& orderNum() const { return orderNum_; }
-    const std::string& prodType() const { return prodType_; }
-    const std::string& hotelName() const { return hotelName_; }
-    const std::string& roomName() const { return roomName_; }
+    // Stored and never shown or sent: the booking form's test reads what the form handed over.
     const std::string& roomType() const { return roomType_; }
-    const std::string& inDate() const { return inDate_; }
-    const std::string& outDate() const { return outDate_; }
-    long roomNum() const { return roomNum_; }
-    long nights() const { return nights_; }
-    long roomPrice() const { return roomPrice_; }
-    long travellCardPrice() const { return travellCardPrice_; }
-    long redPacketPrice() const { return redPacketPrice_; }
-    const std::string& getScore() const { return getScore_; }
-    bool isCreditOrder() const { return isCreditOrder_; }
-
-    // ---- State ----
-    const std::string& totalPrice() const { return totalPrice_; }
-    const std::string& payAmount() const { return payAmount_; }
-    // The payment ways in the order shown ("payName", "imgName"); the first is the chosen one.
-    const std::vector<pf::Value>& payArrayM() const { return payArrayM_; }
-    long selectPayType() const { return selectPayType_; }
-    bool isChangePayStyle() const { return changePayStyle_; }
-    bool isShowHeaderView() const { return showHeaderView_; }
-    long walletMoney() const { return payment_ ? payment_->balance().value_or(0) : 0; }
-    const std::vector<std::string>& payWayArray() const { return payWayArray_; }
-    const pf::Value& payWayDictArray() const { return payWayDictArray_; }
-    long selectedRow() const { return selectedRow_; }
-    const std::string& bankName() const { return bankName_; }
-    const std::string& bankNum() const { return bankNum_; }
+    // Whether a WeChat result is heard now (the application's payment-return test reads it).
     bool isWaitingForWeChat() const { return payment_ && payment_->isWaitingForWeChat(); }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<pf::Button> payBtn() const { return payBtn_.lock(); }
-    std::shared_ptr<pf::TextField> bankNumTextField() const { return bankNumTextField_.lock(); }
-    const std::shared_ptr<HotelInfoHeaderView>& hotelInfoHeaderView() const { return hotelInfoHeaderView_; }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -175,6 +146,8 @@ private:
     std::shared_ptr<pf::TableViewCell> payWayCell(pf::TableView& tableView, long row);
     std::shared_ptr<pf::TableViewCell> cardCell();
     double payButtonRowHeight() const;
+    std::shared_ptr<pf::Button> payBtn() const { return payBtn_.lock(); }
+    std::shared_ptr<pf::TextField> bankNumTextField() const { return bankNumTextField_.lock(); }
     std::weak_ptr<HotelNewPayViewController> weakSelf();
 
     std::string orderNum_, prodType_, hotelName_, hotelCode_, roomName_, roomType_, inDate_, outDate_, getScore_;

@@ -1,49 +1,30 @@
-// The hotel booking form as a member fills it: kinds, rows, price, points and coupons.
+// The hotel booking form as a member fills it: kinds, rows, arrival time, price, points and
+// coupons. The arithmetic itself is tabled in HotelBookingPriceTest.
 #include <gtest/gtest.h>
 
 #include "HotelWriteFixture.h"
-#include "widgets/NewFlightPriceDetail.h"
-#include "core/booking/RedPacketOrderModel.h"
-#include "hotel/HotelDetailWriteRoomNumCell.h"
-#include "hotel/HotelDetailWriteSwitchTableViewCell.h"
-#include "hotel/MoneyViewCell.h"
-#include "hotel/detail/RedPacketCell.h"
-#include "hotel/detail/RedPecketModel.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "platform/foundation/Clock.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Switch.h"
-#include "platform/ui/TextField.h"
+#include "platform/lists/PickerView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
 
 namespace hoteltest {
 namespace {
 
 class HotelBookingFormTest : public HotelWriteTest {
 protected:
-    void unfold() {
-        ASSERT_TRUE(d->tap("youHuiQuanYiButton")) << d->lastError();
-        d->pump(0);
+    std::string arrival() {
+        reveal("arriveTimeLabel");
+        auto label = d->findAs<pf::Label>("arriveTimeLabel");
+        return label ? label->text() : "";
     }
-    void flip(long section) {
-        auto row = cell<HotelDetailWriteSwitchTableViewCell>(section, 0);
-        ASSERT_TRUE(row);
-        ASSERT_TRUE(d->tapView(row->switchBtn())) << d->lastError();
-        d->pump(0);
-    }
-    std::shared_ptr<pf::TextField> pointsField() {
-        auto row = cell<MoneyViewCell>(5, 1);
-        return row ? row->textFiled() : nullptr;
-    }
-    void useCoupon(long index) {
-        auto row = cell<RedPacketCell>(6, index + 1);
-        ASSERT_TRUE(row);
-        ASSERT_TRUE(d->tapView(row->useBtn())) << d->lastError();
-        d->pump(0);
-    }
-    void addRooms(int taps) {
-        auto row = cell<HotelDetailWriteRoomNumCell>(1, 0);
-        for (int i = 0; i < taps; ++i) d->tapView(row->addBtn());
-        d->pump(0);
+    // The hours the arrival-time wheel offers (it repeats its list).
+    std::vector<std::string> offeredHours(const std::shared_ptr<pf::PickerView>& wheel) {
+        std::vector<std::string> hours;
+        const long count = wheel->numberOfRowsInComponent(0) / CSTimerPickView::kListRepeats;
+        for (long r = 0; r < count; ++r) hours.push_back(wheel->titleForRow(r, 0));
+        return hours;
     }
 };
 
@@ -51,30 +32,37 @@ TEST_F(HotelBookingFormTest, KindsFollowTheGuaranteeType) {
     struct Case {
         const char* guarantee;
         const char* title;
-        long sections;
-        const char* prepay;
-    } cases[] = {{"1", "担保", 5, "N"}, {"2", "预付", 8, "Y"}, {"3", "预付", 8, "Y"}, {"0", "预订", 5, "N"}, {"", "预订", 5, "N"}};
+        bool discounts;      // the prepaid form's "优惠权益" block
+        const char* prepay;  // what the order sends; nullptr: handed on unposted
+    } cases[] = {{"1", "担保", false, nullptr}, {"2", "预付", true, "Y"}, {"3", "预付", true, "Y"},
+                 {"0", "预订", false, "N"},    {"", "预订", false, "N"}};
+    service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.guarantee);
         open(writePlan(c.guarantee));
-        EXPECT_EQ(form->title(), "订单填写");
-        EXPECT_EQ(form->payBtn()->currentTitle(), c.title) << c.guarantee;
-        EXPECT_EQ(table()->numberOfSections(), c.sections) << c.guarantee;
-        bool found = false;
-        for (const auto& [key, value] : form->orderParameters()) {
-            if (key == "booking.prepayYN") {
-                found = true;
-                EXPECT_EQ(value, c.prepay) << c.guarantee;
-            }
+        EXPECT_TRUE(d->sees("订单填写"));
+        EXPECT_TRUE(d->sees(c.title));
+        EXPECT_EQ(reveal("优惠权益"), c.discounts);
+        if (c.discounts) {
+            EXPECT_FALSE(reveal("pointsSwitch")) << "the block starts folded";
+            ASSERT_TRUE(unfold());
+            EXPECT_TRUE(reveal("pointsSwitch"));
+            EXPECT_TRUE(reveal("couponSwitch"));
         }
-        EXPECT_TRUE(found);
+        const size_t before = service.requestCount(kSaveOrder);
+        fill();
+        book(c.title);
+        d->pump(1);
+        if (!c.prepay) {
+            EXPECT_EQ(service.requestCount(kSaveOrder), before);
+            EXPECT_TRUE(d->sees("担保支付只能使用信用卡支付")) << d->describe();
+            continue;
+        }
+        ASSERT_EQ(service.requestCount(kSaveOrder), before + 1);
+        EXPECT_EQ(orderFields()["booking.prepayYN"].asString(), c.prepay);
+        ASSERT_TRUE(d->pressAlertButton("确认"));
+        d->pump(0.5);
     }
-    // The prepay block starts folded.
-    open(writePlan("2"));
-    EXPECT_EQ(rows(5), 0);
-    EXPECT_EQ(rows(6), 0);
-    unfold();
-    EXPECT_EQ(rows(5), 1);
-    EXPECT_EQ(rows(6), 1);
 }
 
 TEST_F(HotelBookingFormTest, ArrivalTimesFollowTheCheckInDay) {
@@ -90,51 +78,62 @@ TEST_F(HotelBookingFormTest, ArrivalTimesFollowTheCheckInDay) {
                  {5 + 20 / 60.0, "2026-01-15", "16:00", 9, "16:00"},
                  {13 + 10 / 60.0, "2026-01-15", "24:00", 1, "24:00"}};
     const double start = pf::Clock::now();
+    service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoursLater);
         pf::Clock::advanceTo(start + c.hoursLater * 3600);
         open(writePlan("0"), c.checkIn, "2026-01-17");
-        table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(1, 1), pf::TableViewScrollPosition::Top, false);
-        d->pump(0);
-        EXPECT_EQ(form->arriveTime(), c.arrival) << c.hoursLater;
-        ASSERT_TRUE(d->tap("到店时间")) << d->lastError();
-        d->pump(0);
-        auto picker = form->timePicker();
-        ASSERT_TRUE(picker);
-        ASSERT_EQ(picker->times().size(), c.offered) << c.hoursLater;
-        EXPECT_EQ(picker->times().front(), c.firstOffered);
-        EXPECT_EQ(picker->times().back(), "24:00");
-        picker->pickerViewDoCancel();
+        EXPECT_EQ(arrival(), c.arrival);
+        ASSERT_TRUE(tapInList("到店时间"));
+        auto wheel = d->findAs<pf::PickerView>(CSTimerPickView::kWheelId);
+        ASSERT_TRUE(wheel) << d->describe();
+        const auto hours = offeredHours(wheel);
+        ASSERT_EQ(hours.size(), c.offered);
+        EXPECT_EQ(hours.front(), c.firstOffered);
+        EXPECT_EQ(hours.back(), "24:00");
+        ASSERT_TRUE(d->tap(CSTimerPickView::kCancelTitle));
         d->pump(1);
+        EXPECT_EQ(arrival(), c.arrival) << "cancelled: nothing changes";
         if (c.offered != 9) continue;
         // On the check-in day a chosen later hour stays through redraws and is what the order sends.
-        form->sureBtnClickedCatchTime("20:00");
-        addRooms(1);
-        EXPECT_EQ(form->arriveTime(), "20:00");
-        table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(1, 1), pf::TableViewScrollPosition::Top, false);
-        d->pump(0);
-        EXPECT_TRUE(d->sees("20:00")) << d->describe();
-        for (const auto& [key, value] : form->orderParameters()) {
-            if (key == "booking.earliestTime") {
-                EXPECT_EQ(value, "20:00");
-            }
-        }
+        ASSERT_TRUE(tapInList("到店时间"));
+        wheel = d->findAs<pf::PickerView>(CSTimerPickView::kWheelId);
+        ASSERT_TRUE(wheel);
+        ASSERT_TRUE(wheel->pickRow(4, 0));  // 16:00 … 20:00
+        ASSERT_TRUE(d->tap(CSTimerPickView::kSureTitle));
+        d->pump(1);
+        ASSERT_TRUE(addRooms(1));
+        EXPECT_EQ(arrival(), "20:00");
+        fill();
+        book("预订");
+        d->pump(1);
+        EXPECT_EQ(orderFields()["booking.earliestTime"].asString(), "20:00");
+        EXPECT_EQ(orderFields()["booking.lastTime"].asString(), "20:00");
+        ASSERT_TRUE(d->pressAlertButton("确认"));
+        d->pump(0.5);
     }
 }
 
 TEST_F(HotelBookingFormTest, PriceOfRoomsAndNightsAndItsDetail) {
     open(writePlan("0"), "2016-02-28", "2016-03-02");
-    addRooms(1);
-    EXPECT_EQ(form->roomNum(), 2);
-    EXPECT_EQ(form->totalPrice(), 2148);
-    EXPECT_EQ(form->priceBtn()->currentAttributedTitle()->string(), "￥2148");
+    EXPECT_EQ(price(), "￥1074");
+    ASSERT_TRUE(addRooms(1));
+    EXPECT_EQ(d->findAs<pf::Label>("roomNumLabel")->text(), "2");
+    EXPECT_EQ(price(), "￥2148");
     ASSERT_TRUE(d->tap("明细"));
     d->pump(0.6);
-    ASSERT_TRUE(form->myflightcell());
     EXPECT_TRUE(d->sees("¥358*2间*3")) << d->describe();
     EXPECT_TRUE(d->sees("高级大床房"));
     ASSERT_TRUE(d->tap("hotelWriteDim"));  // the dimmed screen closes it at once
     d->pump(0);
-    EXPECT_FALSE(form->myflightcell());
+    EXPECT_FALSE(d->sees("¥358*2间*3"));
+    EXPECT_FALSE(d->sees("hotelWriteDim"));
+    // "明细" again opens it, and closes it.
+    ASSERT_TRUE(d->tap("明细"));
+    d->pump(0.6);
+    ASSERT_TRUE(d->sees("¥358*2间*3"));
+    ASSERT_TRUE(d->tap("明细"));
+    d->pump(0.6);
     EXPECT_FALSE(d->sees("¥358*2间*3"));
 }
 
@@ -158,44 +157,54 @@ TEST_F(HotelBookingFormTest, ATouchOnTheFormClosesThePriceDetail) {
 
 TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     setPoints(3000);
+    setPassword("123456");
     open(writePlan("2", "200"));
-    unfold();
-    flip(5);
-    ASSERT_TRUE(form->shouldRemainSwitchOn());
-    EXPECT_EQ(form->usedVIPScore(), "3000");  // the most the member can use
-    EXPECT_EQ(form->remainingPrice(), 6);
-    EXPECT_EQ(form->currentPriceString(), "￥194");
+    fill();
+    ASSERT_TRUE(unfold());
+    EXPECT_TRUE(d->sees("可用积分(3000)")) << d->describe();
+    ASSERT_TRUE(flip("pointsSwitch"));
+    EXPECT_TRUE(switchOf("pointsSwitch")->isOn());
+    EXPECT_EQ(pointsField()->text(), "3000");  // the most the member can use
+    EXPECT_TRUE(d->sees("可抵人民币6元"));
+    EXPECT_EQ(price(), "￥194");
 
     ASSERT_TRUE(d->clear("pointsField")) << d->lastError();
     ASSERT_TRUE(d->type("1234"));
     d->window()->endEditing(true);
     d->pump(0);
-    EXPECT_EQ(form->usedVIPScore(), "1000");
     EXPECT_EQ(pointsField()->text(), "1000");
     EXPECT_TRUE(d->sees("可抵人民币2元")) << d->describe();
-    EXPECT_EQ(form->currentPriceString(), "￥198");
+    EXPECT_EQ(price(), "￥198");
 
     ASSERT_TRUE(d->clear("pointsField"));
     ASSERT_TRUE(d->type("5000"));  // above the balance
     EXPECT_TRUE(d->sees("你输入的积分超过了可用积分,请重新输入"));
     ASSERT_TRUE(d->pressAlertButton("确定"));
     d->pump(0.5);
-    EXPECT_EQ(form->usedVIPScore(), "0");
     EXPECT_EQ(pointsField()->text(), "");
+    // Booked before the entry ends: the order uses no points.
+    service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
+    book("预付");
+    d->pump(1);
+    EXPECT_EQ(orderFields()["booking.points"].asString(), "0");
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    d->window()->endEditing(true);
+    d->pump(0);
 
-    flip(5);  // off: nothing deducted
-    EXPECT_EQ(form->remainingPrice(), 0);
-    EXPECT_EQ(form->currentPriceString(), "￥200");
+    ASSERT_TRUE(flip("pointsSwitch"));  // off: nothing deducted
+    EXPECT_FALSE(switchOf("pointsSwitch")->isOn());
+    EXPECT_FALSE(d->sees("pointsField"));
+    EXPECT_EQ(price(), "￥200");
 }
 
 TEST_F(HotelBookingFormTest, PointsWorthMoreThanTheOrderAreCutToIt) {
     setPoints(150000);
     open(writePlan("2", "200"));
-    unfold();
-    flip(5);
-    EXPECT_EQ(form->usedVIPScore(), "100000");
-    EXPECT_EQ(form->remainingPrice(), 200);
-    EXPECT_EQ(form->currentPriceString(), "￥0");
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("pointsSwitch"));
+    EXPECT_EQ(pointsField()->text(), "100000");
+    EXPECT_TRUE(d->sees("可抵人民币200元"));
+    EXPECT_EQ(price(), "￥0");
 }
 
 TEST_F(HotelBookingFormTest, CouponsQueriedOnEveryAppearanceAndListedOnce) {
@@ -205,101 +214,136 @@ TEST_F(HotelBookingFormTest, CouponsQueriedOnEveryAppearanceAndListedOnce) {
     ASSERT_EQ(scoreAsked.size(), 1u);
     EXPECT_EQ(callerFields(scoreAsked[0]), json(R"({"crvo.memberId":"M1"})"));
     EXPECT_EQ(callerFields(*service.lastRequest(kCoupons)), json(R"({"memberId":"M1","orderType":"2"})"));
-    // Back from another screen: asked again, one copy of each.
-    auto other = std::make_shared<pf::ViewController>();
-    form->navigationController()->pushViewController(other, false);
-    d->pump(0);
-    form->navigationController()->popViewController(false);
-    d->pump(1);
+    // Back from the guest picker: asked again, one copy of each.
+    ASSERT_TRUE(chooseGuests({"李雷"}));
     EXPECT_EQ(service.requests(kCoupons).size(), 2u);
     EXPECT_EQ(service.requests(kScore).size(), 2u);
-    ASSERT_EQ(form->redPecket().size(), 3u);
-    EXPECT_TRUE(form->redPecket()[2]->isSelected);  // required: shown chosen
-    unfold();
-    flip(6);
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("couponSwitch"));
     EXPECT_TRUE(d->sees("代金券(3张)"));
-    const char* titles[] = {"代金券(抵50元)", "打8.50折", "满300减30"};
-    for (long i = 0; i < 3; ++i) {
-        cell(6, i + 1);
-        EXPECT_TRUE(d->sees(titles[i])) << d->describe();
+    for (const char* title : {"代金券(抵50元)", "打8.50折", "满300减30"}) {
+        ASSERT_TRUE(reveal(title)) << title;
+        EXPECT_EQ(d->findAll(title).size(), 1u) << title;
     }
     EXPECT_TRUE(d->sees("过期时间 2016-12-31"));
     // Marked on arrival, a required coupon counts only once it is taken.
-    EXPECT_EQ(form->redPecketPrice(), 0);
-    EXPECT_FALSE(cell<RedPacketCell>(6, 3)->useBtn()->isSelected());
+    EXPECT_FALSE(couponButton("满300减30")->isSelected());
+    EXPECT_EQ(price(), "￥358");
 }
 
 TEST_F(HotelBookingFormTest, CouponRulesByType) {
     setCoupons({coupon("C1", "1", "30", "300"), coupon("C2", "2", "0.9"), coupon("C3", "3", "40")});
     open(writePlan("2", "280"));
-    unfold();
-    flip(6);
-    useCoupon(0);  // 300 minimum on 280
+    ASSERT_TRUE(unfold());
+    EXPECT_TRUE(d->sees("代金券(3张)")) << "the count shows before the switch";
+    EXPECT_FALSE(reveal("满300减30"));
+    ASSERT_TRUE(flip("couponSwitch"));
+    ASSERT_TRUE(useCoupon("满300减30"));  // 300 minimum on 280
     EXPECT_TRUE(d->sees("此代金券必须消费满300元才能使用"));
     ASSERT_TRUE(d->pressAlertButton("确定"));
     d->pump(0.5);
-    EXPECT_TRUE(form->usedCoupon().empty());
-    EXPECT_FALSE(cell<RedPacketCell>(6, 1)->useBtn()->isSelected());
-    EXPECT_EQ(form->currentPriceString(), "￥280");
+    EXPECT_FALSE(couponButton("满300减30")->isSelected());
+    EXPECT_EQ(price(), "￥280");
 
     open(writePlan("2", "500"));
-    unfold();
-    flip(6);
-    useCoupon(1);  // pays 90 %
-    EXPECT_EQ(form->currentPriceString(), "￥450");
-    ASSERT_EQ(form->usedCoupon().size(), 1u);
-    EXPECT_EQ(form->usedCoupon()[0]->quotAmount, "50");
-    useCoupon(1);  // dropped: exactly what it took off comes back
-    EXPECT_EQ(form->currentPriceString(), "￥500");
-    EXPECT_TRUE(form->usedCoupon().empty());
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("couponSwitch"));
+    ASSERT_TRUE(useCoupon("打9.00折"));  // pays 90 %
+    EXPECT_EQ(price(), "￥450");
+    EXPECT_TRUE(couponButton("打9.00折")->isSelected());
+    ASSERT_TRUE(useCoupon("打9.00折"));  // dropped: exactly what it took off comes back
+    EXPECT_EQ(price(), "￥500");
+    EXPECT_FALSE(couponButton("打9.00折")->isSelected());
 
     // One coupon per order: taking another drops the first.
-    useCoupon(1);
-    useCoupon(2);
-    ASSERT_EQ(form->usedCoupon().size(), 1u);
-    EXPECT_EQ(form->usedCoupon()[0]->poolCode, "C3");
-    EXPECT_EQ(form->currentPriceString(), "￥460");
-    EXPECT_FALSE(cell<RedPacketCell>(6, 2)->useBtn()->isSelected());
-    EXPECT_TRUE(cell<RedPacketCell>(6, 3)->useBtn()->isSelected());
+    ASSERT_TRUE(useCoupon("打9.00折"));
+    ASSERT_TRUE(useCoupon("代金券(抵40元)"));
+    EXPECT_EQ(price(), "￥460");
+    EXPECT_FALSE(couponButton("打9.00折")->isSelected());
+    EXPECT_TRUE(couponButton("代金券(抵40元)")->isSelected());
 
-    flip(6);  // the switch off clears every coupon
-    EXPECT_TRUE(form->usedCoupon().empty());
-    EXPECT_EQ(form->redPecketPrice(), 0);
-    EXPECT_EQ(form->currentPriceString(), "￥500");
+    ASSERT_TRUE(flip("couponSwitch"));  // the switch off clears every coupon
+    EXPECT_EQ(price(), "￥500");
+    EXPECT_FALSE(reveal("代金券(抵40元)"));
+    ASSERT_TRUE(flip("couponSwitch"));
+    EXPECT_EQ(price(), "￥500");
+    EXPECT_FALSE(couponButton("代金券(抵40元)")->isSelected());
+}
+
+TEST_F(HotelBookingFormTest, NoPointsAndNoCouponsAreSaid) {
+    open(writePlan("2"));
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_TRUE(flip("couponSwitch"));
+    EXPECT_TRUE(reveal("暂无余额,无法使用"));
+    EXPECT_TRUE(reveal(" 暂无代金券,无法使用"));
+    EXPECT_EQ(price(), "￥358");
+}
+
+TEST_F(HotelBookingFormTest, PointsCutForACouponAndTheDetailLines) {
+    setPoints(150000);
+    setCoupons({coupon("C3", "3", "50")});
+    open(writePlan("2", "200"));
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("couponSwitch"));
+    ASSERT_TRUE(useCoupon("代金券(抵50元)"));
+    EXPECT_EQ(price(), "￥150");
+    ASSERT_TRUE(flip("pointsSwitch"));
+    EXPECT_EQ(pointsField()->text(), "75000") << "cut to what the coupon leaves";
+    EXPECT_TRUE(d->sees("可抵人民币150元"));
+    EXPECT_EQ(price(), "￥0");
+    ASSERT_TRUE(d->tap("明细"));
+    d->pump(0.6);
+    for (const char* line : {"高级大床房", "¥200*1间*1", "代金券", "-￥50", "积分", "-￥150"}) {
+        EXPECT_TRUE(d->sees(line)) << line << "\n" << d->describe();
+    }
+    ASSERT_TRUE(d->tap("hotelWriteDim"));
+    d->pump(0);
+    // Without points the detail has no points line.
+    ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_TRUE(d->tap("明细"));
+    d->pump(0.6);
+    EXPECT_TRUE(d->sees("-￥50"));
+    EXPECT_FALSE(d->sees("积分"));
 }
 
 TEST_F(HotelBookingFormTest, GuestsRoomsAndContactRows) {
     open(writePlan("0"));
-    EXPECT_EQ(rows(2), 1);
-    chooseGuests({guest("李雷"), guest("韩梅梅", "", "9", "S1")});
-    EXPECT_EQ(rows(2), 3);
-    cell(2, 2);
-    EXPECT_TRUE(d->sees("士兵证:")) << d->describe();
-    // The picker's answer replaces the list.
-    chooseGuests({guest("张伟")});
-    EXPECT_EQ(form->passengerMutArray().size(), 1u);
-    cell(2, 1);
-    ASSERT_TRUE(d->tap("删除入住人")) << d->lastError();
+    EXPECT_FALSE(d->sees("删除入住人"));
+    ASSERT_TRUE(addRooms(1));
+    ASSERT_TRUE(chooseGuests({"李雷", "张伟"}));
+    EXPECT_TRUE(formOnTop());
+    EXPECT_TRUE(reveal("李雷"));
+    EXPECT_TRUE(reveal("士兵证:")) << d->describe();
+    EXPECT_EQ(d->findAll("删除入住人").size(), 2u);
+    // The picker's answer replaces the list: 李雷 unticked.
+    ASSERT_TRUE(chooseGuests({"李雷"}));
+    EXPECT_FALSE(reveal("李雷"));
+    EXPECT_TRUE(reveal("张伟"));
+    ASSERT_TRUE(tapInList("删除入住人"));
     EXPECT_TRUE(d->sees("确认删除该入住人吗?"));
     ASSERT_TRUE(d->pressAlertButton("确认"));
     d->pump(0.5);
-    EXPECT_TRUE(form->passengerMutArray().empty());
-    EXPECT_EQ(rows(2), 1);
-    chooseContact();
-    cell(3, 0);
-    EXPECT_TRUE(d->sees("王芳"));
+    EXPECT_FALSE(reveal("张伟"));
+    EXPECT_FALSE(d->sees("删除入住人"));
+    ASSERT_TRUE(chooseContact());
+    EXPECT_TRUE(reveal("王芳"));
     EXPECT_TRUE(d->sees("13900001111"));
+    // The contact row opens the picker again; another contact replaces it.
+    ASSERT_TRUE(chooseContact("李娜"));
+    EXPECT_TRUE(reveal("李娜"));
+    EXPECT_FALSE(d->sees("王芳"));
 }
-
-}  // namespace
-}  // namespace hoteltest
 
 TEST_F(HotelBookingFormTest, TheFormIsAReturnPointOfThePaymentSuccessPage) {
     open(writePlan("0"));
     auto later = std::make_shared<pf::ViewController>();
-    form->navigationController()->pushViewController(later, false);
+    nav->pushViewController(later, false);
     d->pump(1);
     ASSERT_TRUE(Router::popToReturnPoint(*later, {Routes::kReturnBookingOrOrders}, false));
     d->pump(1);
-    EXPECT_EQ(topScreen(), form);
+    EXPECT_TRUE(formOnTop());
 }
+
+}  // namespace
+}  // namespace hoteltest

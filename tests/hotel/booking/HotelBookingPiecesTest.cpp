@@ -28,15 +28,22 @@ const pf::Color kRed = pf::Color::rgb255(253, 55, 96);
 
 class HotelBookingPiecesTest : public HotelTest {
 protected:
-    // Puts a row in the window at 320 × h and lays it out.
+    // Puts a row in the window in place of the one shown before, 375 × h, and lays it out.
     template <class Cell>
     std::shared_ptr<Cell> host(std::shared_ptr<Cell> cell, double h = 45) {
+        if (shown) shown->removeFromSuperview();
         cell->setFrame(pf::Rect(0, 100, 375, h));
         d->window()->addSubview(cell);
         d->pump(0);
+        shown = cell;
         return cell;
     }
+    std::string textOf(const std::string& id) const {
+        auto label = d->findAs<pf::Label>(id);
+        return label ? label->text() : "(not shown)";
+    }
     std::shared_ptr<pf::TableView> table = std::make_shared<pf::TableView>();
+    std::shared_ptr<pf::View> shown;
 };
 
 TEST_F(HotelBookingPiecesTest, CouponTitlesAndEndTime) {
@@ -64,13 +71,13 @@ TEST_F(HotelBookingPiecesTest, CouponUseButtonReportsEachTapAndShowsTheTakenStat
     auto row = host(RedPacketCell::redPacketCellWithTableView(*table));
     row->setRedPecketModel(RedPecketModel::fromCouponElement(Value::makeDict({{"couponamount", "0.9"}})));
     row->setIndex(3);
-    ASSERT_TRUE(d->tapView(row->useBtn())) << d->lastError();  // no block: flips, calls nothing
-    EXPECT_TRUE(row->useBtn()->isSelected());
+    ASSERT_TRUE(d->tap("使用")) << d->lastError();  // no block: flips, calls nothing
+    EXPECT_TRUE(d->findAs<pf::Button>("使用")->isSelected());
     std::vector<std::tuple<long, bool, float>> calls;
     row->setUseRedPacket([&](long i, bool on, float amount) { calls.emplace_back(i, on, amount); });
     row->setUsed(false);
-    ASSERT_TRUE(d->tapView(row->useBtn()));
-    ASSERT_TRUE(d->tapView(row->useBtn()));
+    ASSERT_TRUE(d->tap("使用"));
+    ASSERT_TRUE(d->tap("使用"));
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], std::make_tuple(3L, true, 0.9f));
     EXPECT_EQ(calls[1], std::make_tuple(3L, false, 0.9f));
@@ -114,24 +121,27 @@ TEST_F(HotelBookingPiecesTest, SummaryRowBreakfastCancellationAndNights) {
             Value::makeDict({{"roomBreakfast", c.breakfast}, {"guaranteeType", c.guarantee}})));
         row->setNights(3);
         row->setCellData();
-        EXPECT_EQ(row->roomLabel()->text(), c.room) << c.breakfast << "/" << c.code << "/" << c.guarantee;
+        d->pump(0);
+        EXPECT_TRUE(d->sees(c.room)) << c.breakfast << "/" << c.code << "/" << c.guarantee << "\n" << d->describe();
     }
-    const auto& nights = row->neightNumLabel()->attributedText();
+    const auto nights = d->findAs<pf::Label>("共3晚")->attributedText();
     EXPECT_EQ(nights.string(), "共3晚");
     EXPECT_EQ(nights.attributesAt(1).foregroundColor, pf::Color::rgb255(255, 0, 0));
     EXPECT_FALSE(nights.attributesAt(2).foregroundColor.has_value());
     row->setNights(12);
     row->setCellData();
-    EXPECT_TRUE(row->neightNumLabel()->attributedText().attributesAt(1).foregroundColor.has_value());
-    EXPECT_FALSE(row->neightNumLabel()->attributedText().attributesAt(2).foregroundColor.has_value());
+    d->pump(0);
+    const auto twelve = d->findAs<pf::Label>("共12晚")->attributedText();
+    EXPECT_TRUE(twelve.attributesAt(1).foregroundColor.has_value());
+    EXPECT_FALSE(twelve.attributesAt(2).foregroundColor.has_value());
 
     int opened = 0;
     d->pump(0);
     ASSERT_TRUE(d->tap("和平饭店"));  // the name line opens nothing
     EXPECT_EQ(opened, 0);
-    ASSERT_TRUE(d->tapView(row->roomDetailButton())) << d->lastError();  // no block yet
+    ASSERT_TRUE(d->tap("roomDetailButton")) << d->lastError();  // no block yet
     row->setRoomDetailClick([&] { ++opened; });
-    ASSERT_TRUE(d->tapView(row->roomDetailButton()));
+    ASSERT_TRUE(d->tap("roomDetailButton"));
     EXPECT_EQ(opened, 1);
 }
 
@@ -140,19 +150,19 @@ TEST_F(HotelBookingPiecesTest, RoomCountStopsAtTheBookableRoomsAndAtFive) {
     std::vector<long> reported;
     row->setDealRoomNum([&](long n) { reported.push_back(n); });
     row->setMinRoomCount(3);
-    ASSERT_TRUE(d->tapView(row->minusBtn()));
+    ASSERT_TRUE(d->tap("减少房间"));
     EXPECT_TRUE(reported.empty());  // 1 is the least
-    for (int i = 0; i < 3; ++i) d->tapView(row->addBtn());
+    for (int i = 0; i < 3; ++i) d->tap("增加房间");
     EXPECT_EQ(reported, (std::vector<long>{2, 3, 3}));
     EXPECT_TRUE(d->sees("已超过房间的可预定数量"));
     EXPECT_TRUE(d->sees("温馨提示"));
     ASSERT_TRUE(d->pressAlertButton("我知道了"));
-    EXPECT_EQ(row->roomNumLabel()->text(), "3");
+    EXPECT_EQ(textOf("roomNumLabel"), "3");
 
     auto wide = host(HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(*table));
     wide->setMinRoomCount(8);
-    for (int i = 0; i < 6; ++i) d->tapView(wide->addBtn());
-    EXPECT_EQ(wide->roomCount(), 5);
+    for (int i = 0; i < 6; ++i) d->tap("增加房间");
+    EXPECT_EQ(textOf("roomNumLabel"), "5");
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
 }
 
@@ -162,9 +172,9 @@ TEST_F(HotelBookingPiecesTest, WelfareRoomsAreLimitedByNightsAndAllowance) {
     twoNights->setNights(2);
     twoNights->setWelfareRoomCount(5);
     twoNights->setMinRoomCount(5);
-    d->tapView(twoNights->addBtn());
+    d->tap("增加房间");
     EXPECT_TRUE(d->sees("您最多可预订1间2晚员工福利房"));
-    EXPECT_EQ(twoNights->roomCount(), 1);
+    EXPECT_EQ(textOf("roomNumLabel"), "1");
     d->pressAlertButton("我知道了");
 
     auto oneNight = host(HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(*table));
@@ -172,11 +182,11 @@ TEST_F(HotelBookingPiecesTest, WelfareRoomsAreLimitedByNightsAndAllowance) {
     oneNight->setNights(1);
     oneNight->setWelfareRoomCount(2);
     oneNight->setMinRoomCount(5);
-    d->tapView(oneNight->addBtn());
-    EXPECT_EQ(oneNight->roomCount(), 2);
-    d->tapView(oneNight->addBtn());
+    d->tap("增加房间");
+    EXPECT_EQ(textOf("roomNumLabel"), "2");
+    d->tap("增加房间");
     EXPECT_TRUE(d->sees("您最多可预订2间1晚员工福利房"));
-    EXPECT_EQ(oneNight->roomCount(), 2);
+    EXPECT_EQ(textOf("roomNumLabel"), "2");
 }
 
 TEST_F(HotelBookingPiecesTest, ArrivalTimeFollowsTheClockOnTheCheckInDay) {
@@ -195,44 +205,47 @@ TEST_F(HotelBookingPiecesTest, ArrivalTimeFollowsTheClockOnTheCheckInDay) {
     const double start = pf::Clock::now();
     for (const auto& c : cases) {
         pf::Clock::advanceTo(start + c.hoursLater * 3600);
-        auto row = HotelDetailWriteTimeTableViewCell::hotelDetailWriteTimeTableViewCellWithTableView(*table);
+        auto row = host(HotelDetailWriteTimeTableViewCell::hotelDetailWriteTimeTableViewCellWithTableView(*table));
         long reported = 0;
         row->setRestArriveTime([&](long h) { reported = h; });
         row->setIdate(c.checkIn);
         row->setArriveTime(c.given);
-        EXPECT_EQ(row->timeLabel()->text(), c.shown) << c.hoursLater << " " << c.given;
+        EXPECT_EQ(textOf("arriveTimeLabel"), c.shown) << c.hoursLater << " " << c.given;
         EXPECT_EQ(reported, c.reported) << c.hoursLater << " " << c.given;
     }
 }
 
 TEST_F(HotelBookingPiecesTest, GuestRowNamesTheCertificate) {
     auto row = host(HotelDetailWriteSelectPersonTableViewCell::hotelDetailWriteSelectPersonTableViewCellWithTableView(*table));
-    auto guest = [](std::initializer_list<std::pair<const std::string, Value>> fields) {
-        return TravellerModel::fromDictionary(Value(Value::Dict(fields)));
-    };
-    row->setTravellerModel(guest({{"userName", "李雷"}, {"certType", "9"}, {"certNo", "S123"}}));
-    EXPECT_EQ(row->stateCer()->text(), "士兵证:");
-    EXPECT_EQ(row->certificateNum()->text(), "S123");
-    row->setTravellerModel(guest({{"userName", "李雷"}, {"certType", "0"}, {"certNo", "S123"}}));
-    EXPECT_EQ(row->stateCer()->text(), ":");
-    EXPECT_EQ(row->certificateNum()->text(), "S123");
-    row->setTravellerModel(guest({{"userName", "李雷"}, {"certNo", "S123"}}));
-    EXPECT_EQ(row->stateCer()->text(), ":");
-    EXPECT_EQ(row->certificateNum()->text(), "");
+    struct Case {
+        Value certType;  // nil: none
+        const char* shown;
+        const char* number;
+    } cases[] = {{Value("9"), "士兵证:", "S123"}, {Value("0"), ":", "S123"}, {Value(), ":", ""}};
+    for (const auto& c : cases) {
+        Value fields = Value::makeDict({{"userName", "李雷"}, {"certNo", "S123"}});
+        if (!c.certType.isNil()) fields.set("certType", c.certType);
+        row->setTravellerModel(TravellerModel::fromDictionary(fields));
+        d->pump(0);
+        EXPECT_EQ(textOf("guestCertType"), c.shown) << c.shown;
+        EXPECT_EQ(textOf("guestCertNo"), c.number) << c.shown;
+        EXPECT_TRUE(d->sees("李雷"));
+    }
     long deleted = -1;
     row->setIndex(2);
     row->setDeleteButtonClick([&](long i) { deleted = i; });
-    ASSERT_TRUE(d->tapView(row->deleteButton())) << d->lastError();
+    ASSERT_TRUE(d->tap("删除入住人")) << d->lastError();
     EXPECT_EQ(deleted, 2);
 }
 
 TEST_F(HotelBookingPiecesTest, SwitchDetailAndPointsValueColourTheirAmounts) {
     auto row = host(HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(*table));
-    EXPECT_TRUE(row->detailTitle()->hidden);
+    EXPECT_FALSE(d->sees("switchDetail")) << "hidden until it has a value";
     row->setDetailTitleWithString("25");
-    const auto& detail = row->detailTitle()->attributedText();
+    d->pump(0);
+    ASSERT_TRUE(d->sees("switchDetail"));
+    const auto detail = d->findAs<pf::Label>("switchDetail")->attributedText();
     EXPECT_EQ(detail.string(), "可抵¥25元");
-    EXPECT_FALSE(row->detailTitle()->hidden);
     EXPECT_FALSE(detail.attributesAt(1).foregroundColor.has_value());
     EXPECT_EQ(detail.attributesAt(2).foregroundColor, kRed);
     EXPECT_EQ(detail.attributesAt(4).foregroundColor, kRed);
@@ -240,7 +253,9 @@ TEST_F(HotelBookingPiecesTest, SwitchDetailAndPointsValueColourTheirAmounts) {
 
     auto money = host(MoneyViewCell::moneyViewCellWithTableView(*table));
     money->setDiscountLabelStr("可抵人民币12元");
-    const auto& value = money->discountLabel()->attributedText();
+    d->pump(0);
+    ASSERT_TRUE(d->findAs<pf::Label>("可抵人民币12元")) << d->describe();
+    const auto value = d->findAs<pf::Label>("可抵人民币12元")->attributedText();
     EXPECT_FALSE(value.attributesAt(4).foregroundColor.has_value());
     EXPECT_EQ(value.attributesAt(5).foregroundColor, kRed);
     EXPECT_EQ(value.attributesAt(6).foregroundColor, kRed);

@@ -30,25 +30,20 @@ protected:
         d->pump(0.5);
         return sheet;
     }
-    long rows(const std::shared_ptr<HotelPayWithPoints>& sheet, long section) {
-        return sheet->myTableView()->numberOfRowsInSection(section);
-    }
 };
 
 TEST_F(HotelPointsSheetTest, FeeRowThenOneRowPerGuest) {
-    auto alone = showSheet({});
-    EXPECT_EQ(alone->myTableView()->numberOfSections(), 1);
+    showSheet({});
     EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
     EXPECT_TRUE(d->sees("共1晚"));
     EXPECT_TRUE(d->sees("入住：2016-02-28"));
-    alone->closeClick();
+    EXPECT_TRUE(d->findAll("入住人").empty()) << "no guest rows";
+    ASSERT_TRUE(d->tap(HotelPayWithPoints::kCloseLabel));
     d->pump(0.5);
 
     auto guests = {TravellerModel::fromDictionary(json(R"({"userName":"韩梅梅","certType":"2","certNo":"G12345678"})")),
                    TravellerModel::fromDictionary(json(R"({"userName":"李雷","certType":"12","certNo":"X1"})"))};
-    auto sheet = showSheet(guests);
-    ASSERT_EQ(sheet->myTableView()->numberOfSections(), 2);
-    EXPECT_EQ(rows(sheet, 1), 2);
+    showSheet(guests);
     EXPECT_EQ(d->findAll("入住人").size(), 2u) << d->describe();
     EXPECT_TRUE(d->sees("护照:G12345678"));
     EXPECT_TRUE(d->sees(":X1"));
@@ -56,17 +51,17 @@ TEST_F(HotelPointsSheetTest, FeeRowThenOneRowPerGuest) {
 
 TEST_F(HotelPointsSheetTest, CloseReportsNothingAndPayRunsTheBlock) {
     auto sheet = showSheet({});
-    ASSERT_TRUE(d->tapView(sheet->pointPayBtn())) << d->lastError();  // no block: stays
+    ASSERT_TRUE(d->tap(HotelPayWithPoints::kPayTitle)) << d->lastError();  // no block: stays
     EXPECT_TRUE(d->sees("和平饭店"));
     int paid = 0;
     sheet->setPointsPayClickBlock([&] { ++paid; });
-    ASSERT_TRUE(d->tapView(sheet->pointPayBtn()));
+    ASSERT_TRUE(d->tap(HotelPayWithPoints::kPayTitle));
     EXPECT_EQ(paid, 1);
-    ASSERT_TRUE(d->tapView(sheet->closeBtn()));
+    ASSERT_TRUE(d->tap(HotelPayWithPoints::kCloseLabel));
     d->pump(0.5);
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(d->sees("和平饭店"));
-    EXPECT_EQ(sheet->coverView(), nullptr);
+    EXPECT_FALSE(d->sees("hotelPayWithPointsCover"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
-// The hotel booking form against the fake service: a logged-in member with a points balance and
-// coupons, the form opened on a plan of a hotel inside a navigation stack, guests and a contact
-// chosen as the pickers answer, and stand-ins for the screens it opens by route.
+// The hotel booking form against the fake service, used as a member uses it: a logged-in member
+// with a points balance, coupons, travellers and contacts; the form opened on a plan of a hotel
+// inside a navigation stack, as the hotel detail opens it; guests and a contact chosen in the
+// real pickers; the keypad typed on; stand-ins for the success page and the password screen,
+// which note what they were opened with.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,10 +11,7 @@
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
-#include "account/ZCTradeInputView.h"
-#include "core/booking/ContactModel.h"
-#include "core/booking/TravellerModel.h"
-#include "core/GlobalUtils+Member.h"
+#include "common_info/CommonInfoRoutes.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
 #include "hotel/HotelDetailRoomModel.h"
@@ -21,12 +20,33 @@
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "support/Member.h"
+#include "support/PayKeypad.h"
+#include "support/Pickers.h"
 
 namespace hoteltest {
 
 inline constexpr const char* kScore = "score/queryScore";
 inline constexpr const char* kCoupons = "staffWelfare/QueryCouponRules";
 inline constexpr const char* kSaveOrder = "hotelOfHte/saveOrder";
+inline constexpr const char* kTravellers = "traveler/getAllTravelers";
+inline constexpr const char* kContacts = "commonContact/search";
+
+// The member's travellers and contacts, as the pickers list them.
+inline constexpr const char* kGuestList = R"([
+    {"id":"T1","userName":"李雷","fristName":"Lei","lastName":"Li","sex":"0","certType":"1","certNo":"110101199003074514","type":"1"},
+    {"id":"T2","userName":"韩梅梅","fristName":"Meimei","lastName":"Han","sex":"1","certType":"2","certNo":"G12345678","type":"1"},
+    {"id":"T3","userName":"张伟","sex":"0","certType":"9","certNo":"S1","phone":"13700000003","type":"1"},
+    {"id":"T4","userName":"甲","sex":"0","certType":"1","certNo":"110101199003070011","type":"1"},
+    {"id":"T5","userName":"乙","sex":"1","certType":"1","certNo":"110101199003070022","phone":"13700000002","type":"1"},
+    {"id":"T6","userName":"丙","sex":"0","certType":"1","certNo":"110101199003070033","type":"1"}])";
+inline constexpr const char* kContactList = R"([
+    {"id":"C1","msurname":"王芳","mmobile":"13900001111","memail":"w@example.com"},
+    {"id":"C2","msurname":"李娜","mmobile":"13900139000","memail":""}])";
 
 // A screen standing in for one opened by route.
 class RouteStandIn : public pf::ViewController {
@@ -51,22 +71,18 @@ inline Value coupon(const std::string& no, const std::string& type, const std::s
                             {"endtime", "2016/12/31"}, {"is_required", required}});
 }
 
-inline std::shared_ptr<TravellerModel> guest(const std::string& name, const std::string& phone = "",
-                                             const std::string& certType = "1", const std::string& certNo = "110101") {
-    return TravellerModel::fromDictionary(Value::makeDict(
-        {{"userName", name}, {"fristName", name + "F"}, {"lastName", name + "L"}, {"sex", "0"}, {"phone", phone},
-         {"certType", certType}, {"certNo", certNo}}));
-}
-
 class HotelWriteTest : public HotelTest {
 protected:
     void SetUp() override {
         HotelTest::SetUp();
         AppSettings::shared().setPointsBase(service.baseUrl());
-        defaults().setString(GlobalUtils::kMemberIdKey, "M1");
+        harness::logIn("M1");
         setPoints(0);
         setCoupons({});
+        service.reply(kTravellers, reply("1000", json(kGuestList)));
+        service.reply(kContacts, reply("1000", json(kContactList)));
         AccountRoutes::registerRoutes();
+        CommonInfoRoutes::registerRoutes();
         for (const char* route : {Routes::kPaySuccess, Routes::kSetPayPassword}) {
             const std::string name = route;
             Router::registerScreen(route, [this, name](const Value& params) {
@@ -85,18 +101,14 @@ protected:
         for (const auto& c : coupons) list.push(c);
         service.reply(kCoupons, reply("1000", list));
     }
-    // The payment keypad is up; its digits typed one by one, then past its check.
-    bool keypadUp() const { return d->find("ZCTradeView.cover") != nullptr; }
-    void enterOnKeypad(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
-        d->pump(0.3);
-    }
+    harness::PayKeypad keypad() const { return harness::PayKeypad(*d); }
     void setPassword(const std::string& digits) { GlobalUtils::setSecret("zhifuPwd", StringCommon::md5(digits)); }
 
-    std::shared_ptr<HotelDetailWriteViewController> open(const Value& plan, const std::string& in = "2016-02-28",
-                                                         const std::string& out = "2016-02-29",
-                                                         const Value& hotel = Value()) {
-        form = std::make_shared<HotelDetailWriteViewController>();
+    // Opens the form as the hotel detail does: under the detail, with the stay, the room type, the
+    // plan and the hotel.
+    void open(const Value& plan, const std::string& in = "2016-02-28", const std::string& out = "2016-02-29",
+              const Value& hotel = Value()) {
+        auto form = std::make_shared<HotelDetailWriteViewController>();
         form->setIdate(in);
         form->setOdate(out);
         form->setHotelPolicyModel(HotelPolicyModel::fromDictionary(plan));
@@ -107,36 +119,114 @@ protected:
             hotel.isDict() ? hotel
                            : Value::makeDict({{"name", "和平饭店"}, {"hotelCode", "H7"}, {"chainCode", "ZQV"},
                                               {"hotelId", "70"}, {"cityName", "上海"}, {"city", "SHA"}})));
-        // Under a screen of its own, as the hotel detail pushes it.
         auto below = std::make_shared<pf::ViewController>();
         d->showScreen(below);
-        below->navigationController()->pushViewController(form, false);
+        nav = below->navigationController();
+        nav->pushViewController(form, false);
         d->pump(1);
-        return form;
     }
 
-    void chooseGuests(const std::vector<std::shared_ptr<TravellerModel>>& guests) {
-        form->travellersChosen(guests);
-        d->pump(0);
+    // ---- The form's list ----
+    std::shared_ptr<pf::TableView> table() const { return d->findAs<pf::TableView>("hotelWriteTable"); }
+    // Drags the form's list until `text` shows where a touch reaches it (a section footer floats
+    // over the rows at the list's edge): down first, then back up.
+    bool reveal(const std::string& text) {
+        auto reached = [&] {
+            auto v = d->find(text);
+            return v && !d->coverOf(v);
+        };
+        for (double step : {-120.0, 120.0}) {
+            for (int i = 0; i < 10 && !reached(); ++i) {
+                if (!d->dragList(0, step, "hotelWriteTable")) return false;
+                d->pump(0.5);
+            }
+        }
+        return reached();
     }
-    void chooseContact(const std::string& name = "王芳", const std::string& mobile = "13900001111") {
-        form->contactChosen(ContactModel::fromDictionary(
-            Value::makeDict({{"msurname", name}, {"mmobile", mobile}, {"memail", "w@example.com"}})));
+    ::testing::AssertionResult tapInList(const std::string& text, double then = 0) {
+        if (!reveal(text)) return ::testing::AssertionFailure() << "no row shows " << text << "\n" << d->describe();
+        if (!d->tap(text)) return ::testing::AssertionFailure() << text << ": " << d->lastError();
+        d->pump(then);
+        return ::testing::AssertionSuccess();
+    }
+    // The amount to pay on the bottom bar.
+    std::string price() const {
+        auto button = d->findAs<pf::Button>("hotelWritePrice");
+        return button && button->currentAttributedTitle() ? button->currentAttributedTitle()->string() : "";
+    }
+    // A switch of the discount block ("pointsSwitch", "couponSwitch").
+    std::shared_ptr<pf::Switch> switchOf(const std::string& id) {
+        reveal(id);
+        return d->findAs<pf::Switch>(id);
+    }
+    ::testing::AssertionResult flip(const std::string& id) {
+        auto s = switchOf(id);
+        if (!s) return ::testing::AssertionFailure() << "no switch " << id << "\n" << d->describe();
+        if (!d->tapView(s)) return ::testing::AssertionFailure() << id << ": " << d->lastError();
         d->pump(0);
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult unfold() { return tapInList("youHuiQuanYiButton"); }
+    std::shared_ptr<pf::TextField> pointsField() {
+        reveal("pointsField");
+        return d->findAs<pf::TextField>("pointsField");
+    }
+    // The use button of the coupon row showing `title`.
+    std::shared_ptr<pf::Button> couponButton(const std::string& title) {
+        if (!reveal(title)) return nullptr;
+        auto button = [&]() -> std::shared_ptr<pf::Button> {
+            std::shared_ptr<pf::View> cell = d->find(title);
+            while (cell && !std::dynamic_pointer_cast<pf::TableViewCell>(cell)) cell = cell->superview();
+            for (const auto& use : d->findAll("使用")) {
+                if (cell && use->isDescendantOf(cell.get())) return std::dynamic_pointer_cast<pf::Button>(use);
+            }
+            return nullptr;
+        };
+        // The button sits lower in its row than the title: bring it clear of the list's edge too.
+        for (int i = 0; i < 3 && button() && d->coverOf(button()); ++i) {
+            d->dragList(0, -40, "hotelWriteTable");
+            d->pump(0.5);
+        }
+        return button();
+    }
+    ::testing::AssertionResult useCoupon(const std::string& title) {
+        auto button = couponButton(title);
+        if (!button) return ::testing::AssertionFailure() << "no coupon " << title << "\n" << d->describe();
+        if (!d->tapView(button)) return ::testing::AssertionFailure() << title << ": " << d->lastError();
+        d->pump(0);
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult addRooms(int taps) {
+        if (!reveal("增加房间")) return ::testing::AssertionFailure() << "no room count\n" << d->describe();
+        for (int i = 0; i < taps; ++i) {
+            if (!d->tap("增加房间")) return ::testing::AssertionFailure() << d->lastError();
+        }
+        d->pump(0);
+        return ::testing::AssertionSuccess();
     }
 
-    std::shared_ptr<pf::TableView> table() { return form->myTableView(); }
-    long rows(long section) { return table()->numberOfRowsInSection(section); }
-    template <class Cell = pf::TableViewCell>
-    std::shared_ptr<Cell> cell(long section, long row) {
-        table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
-        d->pump(0);
-        return std::dynamic_pointer_cast<Cell>(table()->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section)));
+    // ---- Guests and contact, chosen in the pickers ----
+    ::testing::AssertionResult chooseGuests(const std::vector<std::string>& names) {
+        if (auto r = tapInList("添加入住人", 1); !r) return r;
+        return harness::pickTravellers(*d, names);
     }
-    std::shared_ptr<pf::ViewController> topScreen() const {
-        auto nav = form->navigationController();
-        return nav ? nav->topViewController() : nullptr;
+    ::testing::AssertionResult chooseContact(const std::string& name = "王芳") {
+        if (auto r = tapInList("联系方式:", 1); !r) return r;
+        return harness::pickContact(*d, name);
     }
+    // One guest and the contact.
+    void fill(const std::vector<std::string>& guests = {"李雷"}) {
+        ASSERT_TRUE(chooseGuests(guests));
+        ASSERT_TRUE(chooseContact());
+    }
+    // The book button ("预订", "预付" or "担保").
+    void book(const std::string& title) {
+        ASSERT_TRUE(d->tap(title)) << d->lastError();
+        d->pump(0.5);
+    }
+
+    std::shared_ptr<pf::ViewController> topScreen() const { return nav ? nav->topViewController() : nullptr; }
+    bool formOnTop() const { return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen()) != nullptr; }
     std::shared_ptr<RouteStandIn> lastOpened(const std::string& route) const {
         for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
             if ((*it)->route == route) return *it;
@@ -149,7 +239,7 @@ protected:
         return r ? callerFields(*r) : Value();
     }
 
-    std::shared_ptr<HotelDetailWriteViewController> form;
+    std::shared_ptr<pf::NavigationController> nav;
     std::vector<std::shared_ptr<RouteStandIn>> opened;
 };
 

@@ -68,9 +68,15 @@ protected:
         below->navigationController()->pushViewController(detail, false);
         d->pump(1);
     }
-    std::string rowText(long row, const std::function<std::string(pf::TableViewCell&)>& read) {
-        auto cell = detail->tableView()->cellForRowAtIndexPath(pf::IndexPath{0, row});
-        return cell ? read(*cell) : std::string("(no row)");
+    // Opens the price breakdown of the payment bar.
+    void openBreakdown() {
+        ASSERT_TRUE(d->tap("明细")) << d->lastError();
+        d->pump(1);
+    }
+    // The amount of the payment bar.
+    std::string barAmount() const {
+        auto amount = d->findAs<pf::Button>("hotelOrderPayAmount");
+        return amount && amount->currentAttributedTitle() ? amount->currentAttributedTitle()->string() : "(no bar)";
     }
     void cancel() {
         ASSERT_TRUE(d->tap("取消订单")) << d->lastError();
@@ -93,13 +99,13 @@ TEST_F(HotelOrderDetail, TheOrderRequestNamesTheOrderByItsKind) {
 TEST_F(HotelOrderDetail, RowsShowTheStay) {
     service.reply(kSearch, stayReply());
     openDetail("TH5201314");
-    EXPECT_EQ(detail->title(), "澜庭酒店");
+    EXPECT_TRUE(d->sees("澜庭酒店"));
     for (const char* text : {"待支付", "￥1000", "在线支付", "澜庭酒店", "地址:北京市东城区王府井大街1号", "高级大床房",
                              "02月10日-02月13日", "共3晚  2间", "大床", "双早早餐", "免费有线宽带", "张伟",
                              "张伟  13800138000", "TH5201314", "去支付"}) {
         EXPECT_TRUE(d->sees(text)) << text;
     }
-    EXPECT_TRUE(detail->bottomView()) << "an unpaid booking has the payment bar";
+    EXPECT_EQ(barAmount(), "￥950") << "an unpaid booking has the payment bar, with the amount to pay";
 }
 
 TEST_F(HotelOrderDetail, TextHelpers) {
@@ -117,7 +123,7 @@ TEST_F(HotelOrderDetail, TextHelpers) {
         service.reply(kSearch, Value::makeDict({{"result", reply["result"]},
                                                 {"data", Value::makeDict({{"stayInfoEntity", stay}})}}));
         openDetail("TH1");
-        EXPECT_EQ(detail->breakfastText(), shown);
+        EXPECT_TRUE(d->sees(shown)) << d->describe();
     }
     for (const auto& [code, text] : std::vector<std::pair<std::string, std::string>>{
              {"1", "有（全免）"}, {"8", "收费无线宽带"}, {"9", "无宽带"}, {"", "无宽带"}, {"0", "无宽带"}}) {
@@ -135,10 +141,11 @@ TEST_F(HotelOrderDetail, GuestsFallBackToTheSummaryName) {
     service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N",
                                      json(R"({"guestes":[{"chinesName":"李娜"},{"chinesName":"王强"}]})")));
     openDetail("TH1");
-    EXPECT_EQ(detail->guestText(), "李娜,王强");
+    EXPECT_TRUE(d->sees("李娜,王强"));
     service.reply(kSearch, stayReply());
     openDetail("TH2");
-    EXPECT_EQ(detail->guestText(), "张伟");
+    EXPECT_TRUE(d->sees("张伟"));
+    EXPECT_FALSE(d->sees("李娜,王强"));
 }
 
 TEST_F(HotelOrderDetail, CancelRules) {
@@ -219,7 +226,6 @@ TEST_F(HotelOrderDetail, TelephoneSheetWithOneOrTwoNumbers) {
     d->pump(0);
     ASSERT_FALSE(pf::Application::shared().openedURLs().empty());
     EXPECT_EQ(pf::Application::shared().openedURLs().back(), "tel://010-65120001");
-    EXPECT_FALSE(detail->cover());
     EXPECT_FALSE(d->sees("010-65120000"));
 }
 
@@ -228,31 +234,27 @@ TEST_F(HotelOrderDetail, PointsLinesInTheBreakdownAndTheFeePopUp) {
         SCOPED_TRACE(points);
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", points));
         openDetail("TH1");
-        auto lines = detail->priceLines();
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines[0].second, "¥167*2间*3晚");
-        EXPECT_EQ(lines.size(), line.empty() ? 1u : 2u);
-        ASSERT_TRUE(d->tap("明细")) << d->lastError();
-        d->pump(1);
-        EXPECT_TRUE(detail->myflightcell());
+        ASSERT_NO_FATAL_FAILURE(openBreakdown());
+        EXPECT_TRUE(d->sees("¥167*2间*3晚")) << d->describe();
         EXPECT_EQ(d->sees("积分"), !line.empty());
         if (!line.empty()) {
             EXPECT_TRUE(d->sees(line));
         }
+        EXPECT_FALSE(d->sees("代金券")) << "no coupon";
         ASSERT_TRUE(d->tap("明细"));
         d->pump(1);
-        EXPECT_FALSE(detail->dimBtn());
+        EXPECT_FALSE(d->sees("¥167*2间*3晚"));
 
         ASSERT_TRUE(d->tap("费用明细")) << d->lastError();
         d->pump(0);
-        auto fare = std::dynamic_pointer_cast<TipDetailFareVIew>(detail->detailfareCover()->subviews().front());
-        ASSERT_TRUE(fare);
-        EXPECT_EQ(fare->youHuiView()->hidden, line.empty());
-        EXPECT_EQ(fare->costJiFenLabel()->text(), line.empty() ? "-￥0元" : "-￥1元");
-        EXPECT_EQ(fare->totalPriceLabel()->text(), "￥167x2间x3晚");
+        EXPECT_TRUE(d->sees("￥167x2间x3晚"));
+        EXPECT_EQ(d->sees("积分抵扣"), !line.empty()) << "the discount area shows only with a discount";
+        if (!line.empty()) {
+            EXPECT_TRUE(d->sees("-￥1元"));
+        }
         ASSERT_TRUE(d->back());
         d->pump(1);
-        EXPECT_FALSE(detail->detailfareCover());
+        EXPECT_FALSE(d->sees("￥167x2间x3晚"));
     }
 }
 
@@ -263,17 +265,24 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     d->pump(1);
     auto pay = topAs<HotelNewPayViewController>();
     ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->orderNum(), "5201314");
-    EXPECT_EQ(pay->roomPrice(), 166);
-    EXPECT_EQ(pay->nights(), 3);
-    EXPECT_EQ(pay->roomNum(), 2);
-    EXPECT_EQ(pay->inDate(), "2026-02-10");
-    EXPECT_EQ(pay->outDate(), "2026-02-13");
-    EXPECT_EQ(pay->travellCardPrice(), 2);
+    // The room row and the breakdown: 166 a night (1000 over 2 rooms and 3 nights), 2 by points.
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房")) << d->describe();
+    EXPECT_TRUE(d->sees("应付总额: ￥994"));
+    ASSERT_TRUE(d->tap("应付总额: ￥994"));
+    d->pump(0);
+    EXPECT_TRUE(d->sees("￥ 166 * 2间 *3晚"));
+    EXPECT_TRUE(d->sees("-￥ 2"));
+    // The order is paid under its number without "TH" as "TH…".
+    service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
+    ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
+    d->pump(1);
+    ASSERT_TRUE(service.lastRequest("/pay/alipay/gopay"));
+    EXPECT_EQ(service.lastRequest("/pay/alipay/gopay")->fields["orderNum"].asString(), "TH5201314");
     pay->navigationController()->popViewController(false);
     d->pump(1);
     ASSERT_TRUE(d->tap("地图导航"));
     d->pump(1);
+    // The map is a declared screen still to be built: what it was handed is read from it.
     auto map = topAs<HotelMapViewController>();
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->isFromHotelDetailViewController());
@@ -292,15 +301,16 @@ TEST_F(HotelOrderDetail, GoingBackToTheSuccessPageHandsItTheNumber) {
     auto page = TRPaySuccessViewController::fromParameters(json(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})"));
     d->showScreen(page);
     d->pump(1);
-    ASSERT_TRUE(d->tap("查看订单详情"));
+    ASSERT_TRUE(d->tap("订单详情"));
     d->pump(1);
     detail = std::dynamic_pointer_cast<HotelOrderDetailViewController>(page->navigationController()->topViewController());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->listMode()->hotelbean->prepayYN, "Y");
-    detail->setCode("TH42");
+    EXPECT_TRUE(d->sees("在线支付")) << "the page's item names a prepaid order";
+    EXPECT_FALSE(d->sees("订单号:TH42    已付金额:0元"));
+    detail->setCode("TH42");  // the order the detail shows, as its opener sets it
     ASSERT_TRUE(d->back());
     d->pump(1);
-    EXPECT_EQ(page->orderNum(), "TH42");
+    EXPECT_TRUE(d->sees("订单号:TH42    已付金额:0元")) << d->describe();
 }
 
 TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
@@ -309,14 +319,94 @@ TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
                          "prepayYN":"Y"}})");
     service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
     openDetail("TH7");
-    auto lines = detail->priceLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].second, "¥1000*0间*0晚");
+    ASSERT_NO_FATAL_FAILURE(openBreakdown());
+    EXPECT_TRUE(d->sees("¥1000*0间*0晚")) << d->describe();
+    ASSERT_TRUE(d->tap("明细"));
+    d->pump(1);
     ASSERT_TRUE(d->tap("去支付")) << d->lastError();
     d->pump(1);
-    auto pay = topAs<HotelNewPayViewController>();
-    ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->nights(), 1);
-    EXPECT_EQ(pay->roomNum(), 1);
-    EXPECT_EQ(pay->roomPrice(), 1000);
+    ASSERT_TRUE(topAs<HotelNewPayViewController>());
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月10日离店, 预订1间房")) << d->describe();
+    ASSERT_TRUE(d->tap("应付总额: ￥1000"));
+    d->pump(0);
+    EXPECT_TRUE(d->sees("￥ 1000 * 1间 *1晚"));
+}
+
+TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
+    // 1000 for 2 rooms and 3 nights, 1000 points (2 yuan), the coupon as given; 900 left to pay.
+    struct Case {
+        const char* coupon;
+        const char* status;     // the status row: 1000 − 2 − coupon
+        const char* line;       // the breakdown's coupon line; nullptr: none
+        const char* toPay;      // the payment screen's cash part: 166 × 2 × 3 − 2 − coupon
+    } cases[] = {{"0", "￥998", nullptr, "应付总额: ￥994"},
+                 {"1", "￥997", "-￥1", "应付总额: ￥993"},
+                 {"50", "￥948", "-￥50", "应付总额: ￥944"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coupon);
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "1000", "Y",
+                                         Value::makeDict({{"couponAmount", c.coupon}, {"payAmount", "900"}})));
+        openDetail("TH1");
+        EXPECT_EQ(barAmount(), "￥900");
+        EXPECT_TRUE(d->sees(c.status)) << d->describe();
+
+        ASSERT_NO_FATAL_FAILURE(openBreakdown());
+        EXPECT_TRUE(d->sees("积分"));
+        EXPECT_TRUE(d->sees("-￥2"));
+        EXPECT_EQ(d->sees("代金券"), c.line != nullptr);
+        if (c.line) {
+            EXPECT_TRUE(d->sees(c.line));
+        }
+        ASSERT_TRUE(d->tap("明细"));
+        d->pump(1);
+
+        ASSERT_TRUE(d->tap("费用明细")) << d->lastError();
+        d->pump(0);
+        EXPECT_TRUE(d->sees("代金券抵扣"));
+        EXPECT_TRUE(d->sees(std::string("-￥") + c.coupon + "元"));
+        EXPECT_TRUE(d->sees("-￥2元"));
+        EXPECT_EQ(d->findAll(c.status).size(), 2u) << "the fee pop-up's amount paid too";
+        ASSERT_TRUE(d->back());
+        d->pump(1);
+
+        ASSERT_TRUE(d->tap("去支付")) << d->lastError();
+        d->pump(1);
+        ASSERT_TRUE(topAs<HotelNewPayViewController>());
+        EXPECT_TRUE(d->sees(c.toPay)) << d->describe();
+        ASSERT_TRUE(d->tap(c.toPay));
+        d->pump(0);
+        EXPECT_TRUE(d->sees(std::string("-￥ ") + c.coupon)) << "the coupon handed to the payment screen";
+    }
+}
+
+TEST_F(HotelOrderDetail, APrepaidCtOrderPaidOrConfirmedCannotBeCancelled) {
+    struct Case {
+        const char* number;
+        const char* prepay;  // the booking's prepaid flag
+        const char* status;  // the order's status
+        bool cancellable;
+    } cases[] = {
+        {"THCT889", "Y", "2", false}, {"THCT889", "Y", "3", false}, {"THCT889", "Y", "1", true},
+        {"THCT889", "N", "2", true},  {"TH889", "Y", "2", true},    {"TH889", "Y", "4", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + c.prepay + " " + c.status);
+        Value booking = json(R"({"totalAmount":"1000","payAmount":"950","numofRooms":"2","breakfast":"2"})");
+        booking.set("status", c.status);
+        booking.set("prepayYN", c.prepay);
+        service.reply(kSearch, stayReply("2026-03-01 14:00:00", "0", "N", Value::makeDict({{"bookingEntity", booking}})));
+        openDetail(c.number);
+        auto cancel = d->findAs<pf::Button>(HotelOrderDetailViewController::kCancelTitle);
+        ASSERT_TRUE(cancel) << d->describe();
+        EXPECT_EQ(cancel->isEnabled(), c.cancellable);
+        EXPECT_EQ(cancel->backgroundColor,
+                  c.cancellable ? pf::Color::rgb255(253, 55, 96) : pf::Color::rgb255(189, 189, 189));
+        d->tap(HotelOrderDetailViewController::kCancelTitle);
+        d->pump(0);
+        EXPECT_EQ(alertMessage() == "确认取消此订单?", c.cancellable);
+        if (alert()) {
+            ASSERT_TRUE(press("取消"));
+        }
+    }
+    EXPECT_EQ(service.requestCount("hotelOfHte/deleteOrder"), 0u);
 }

@@ -7,6 +7,7 @@
 #include "widgets/PCMOrderTableViewCell1.h"
 #include "personal/PCMViewController.h"
 #include "personal/PersonalRoutes.h"
+#include "platform/vendor/AlipayClient.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "widgets/NoticeCommon.h"
@@ -68,12 +69,26 @@ protected:
         d->showScreen(list);
         d->pump(1);
     }
+    std::shared_ptr<pf::TableView> table() const { return d->findAs<pf::TableView>("hotelOrderTable"); }
+    // The rows the list shows, over all its day sections.
+    long rowCount() const {
+        long rows = 0;
+        for (long s = 0; s < table()->numberOfSections(); ++s) rows += table()->numberOfRowsInSection(s);
+        return rows;
+    }
+    // The row brought into view.
     std::shared_ptr<PCMOrderTableViewCell1> rowAt(long section, long row) {
-        return std::dynamic_pointer_cast<PCMOrderTableViewCell1>(
-            list->tableView()->cellForRowAtIndexPath(pf::IndexPath{section, row}));
+        table()->scrollToRowAtIndexPath(pf::IndexPath{section, row}, pf::TableViewScrollPosition::Top, false);
+        d->pump(0);
+        return std::dynamic_pointer_cast<PCMOrderTableViewCell1>(table()->cellForRowAtIndexPath(pf::IndexPath{section, row}));
+    }
+    // The hotel a row shows.
+    std::string hotelAt(long section, long row) {
+        auto cell = rowAt(section, row);
+        return cell ? cell->hotelNameLab->text() : "";
     }
     void pullUp() {
-        list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
+        table()->setContentOffset(table()->minimumContentOffset());
         ASSERT_TRUE(d->dragList(0, -5000));
         d->pump(1);
     }
@@ -86,7 +101,7 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     openList();
     EXPECT_EQ(list->title(), "酒店订单");
     EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderType":"2","toPage":"0"})"));
-    auto footer = QRVRefresh::qrvRefreshFooter(*list->tableView());
+    auto footer = QRVRefresh::qrvRefreshFooter(*table());
     EXPECT_FALSE(footer->hidden);
     EXPECT_FALSE(footer->hasNoMoreData());
 
@@ -96,10 +111,10 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     service.reply(kOrderList, page(second));
     pullUp();
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1");
-    ASSERT_EQ(list->orderListArray().size(), 3u);
-    EXPECT_EQ(list->orderListArray()[1].size(), 1u);
+    ASSERT_EQ(table()->numberOfSections(), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(hotelAt(1, 0), "酒店A99");
     EXPECT_TRUE(footer->hasNoMoreData());
-    EXPECT_EQ(list->tableView()->numberOfSections(), 3);
 }
 
 TEST_F(HotelOrderList, AFailedLoadMoreKeepsTheRowsAndItsRetryAsksForTheSamePage) {
@@ -108,23 +123,24 @@ TEST_F(HotelOrderList, AFailedLoadMoreKeepsTheRowsAndItsRetryAsksForTheSamePage)
     service.drop(kOrderList);
     pullUp();
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1");
-    EXPECT_EQ(list->orderCount(), 15u) << "the rows stay";
+    EXPECT_EQ(rowCount(), 15) << "the rows stay";
 
     service.reply(kOrderList, page(many(3, "B", "2016-05-01")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1") << "the failed page again";
-    EXPECT_EQ(list->orderCount(), 18u) << "no order twice";
+    EXPECT_EQ(rowCount(), 18) << "no order twice";
 }
 
 TEST_F(HotelOrderList, NewestDayFirstAndFewerThanFifteenHideTheFooter) {
     service.reply(kOrderList, page({hotelItem("X1", "2", "2016-05-01"), hotelItem("X2", "2", "2016-05-02"),
                                hotelItem("X3", "1", "2016-05-01", "11:00:00")}));
     openList();
-    ASSERT_EQ(list->orderListArray().size(), 2u);
-    EXPECT_EQ(list->orderListArray()[0][0]->orderNum, "X2");
-    EXPECT_EQ(list->orderListArray()[1][0]->orderNum, "X3") << "newest first within the day too";
+    ASSERT_EQ(table()->numberOfSections(), 2);
     EXPECT_TRUE(d->sees("2016-05-02"));
-    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list->tableView())->hidden);
+    EXPECT_EQ(hotelAt(0, 0), "酒店X2");
+    EXPECT_EQ(hotelAt(1, 0), "酒店X3") << "newest first within the day too";
+    EXPECT_EQ(hotelAt(1, 1), "酒店X1");
+    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden);
 }
 
 TEST_F(HotelOrderList, EmptyListAndTheUnpaidEntryOfThePersonalCentre) {
@@ -150,14 +166,15 @@ TEST_F(HotelOrderList, DeleteButtonOnlyForDeletableStatuses) {
     for (const auto& [status, deletable] : statuses) items.push_back(hotelItem(std::string("S") + status, status, "2026-01-10"));
     service.reply(kOrderList, page(items));
     openList();
-    ASSERT_EQ(list->orderListArray().size(), 1u);
-    const auto& group = list->orderListArray()[0];
-    for (size_t i = 0; i < group.size(); ++i) {
-        list->tableView()->scrollToRowAtIndexPath(pf::IndexPath{0, long(i)}, pf::TableViewScrollPosition::Top, false);
-        auto cell = rowAt(0, long(i));
+    ASSERT_EQ(table()->numberOfSections(), 1);
+    ASSERT_EQ(table()->numberOfRowsInSection(0), long(std::size(statuses)));
+    // One day: the rows come in the order of the reply.
+    for (long i = 0; i < long(std::size(statuses)); ++i) {
+        const auto& [status, deletable] = statuses[i];
+        auto cell = rowAt(0, i);
         ASSERT_TRUE(cell) << i;
-        bool expected = HotelOrderListViewController::isDeletable(group[i]->orderStatus);
-        EXPECT_EQ(!cell->deleteBtn.lock()->hidden, expected) << group[i]->orderStatus;
+        EXPECT_EQ(cell->hotelNameLab->text(), std::string("酒店S") + status);
+        EXPECT_EQ(!cell->deleteBtn.lock()->hidden, deletable) << status;
     }
     EXPECT_TRUE(HotelOrderListViewController::isDeletable("22"));
     EXPECT_FALSE(HotelOrderListViewController::isDeletable("19"));
@@ -175,7 +192,7 @@ TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
     EXPECT_EQ(callerFields(*service.lastRequest("commonOrder/deleteCommon")),
               json(R"({"commonid":"TH1","orderNo":"TH1"})"));
     EXPECT_EQ(NoticeCommon::statusBarText(), "订单删除失败，请重试");
-    EXPECT_EQ(list->orderCount(), 2u) << "a refused delete keeps the order";
+    EXPECT_EQ(rowCount(), 2) << "a refused delete keeps the order";
 
     service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"1000","msg":""}})"));
     service.reply(kOrderList, page({hotelItem("TH2", "13", "2026-01-09")}));
@@ -183,11 +200,11 @@ TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
     ASSERT_TRUE(d->tapView(rowAt(0, 0)->deleteBtn.lock())) << d->lastError();
     d->pump(0);
     ASSERT_TRUE(press("确定"));
-    EXPECT_EQ(list->orderCount(), 1u) << "gone at once on 1000";
+    EXPECT_EQ(rowCount(), 1) << "gone at once on 1000";
     EXPECT_EQ(NoticeCommon::statusBarText(), "订单删除成功");
     d->pump(4);
     EXPECT_EQ(service.requestCount(kOrderList), 2u) << "and the list is refreshed";
-    EXPECT_EQ(list->orderListArray()[0][0]->orderNum, "TH2");
+    EXPECT_EQ(hotelAt(0, 0), "酒店TH2");
 }
 
 TEST_F(HotelOrderList, CancelFromARowPostsTheCancellation) {
@@ -219,17 +236,29 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     openList();
     ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn)) << d->lastError();
     d->pump(1);
-    auto pay = topAs<HotelNewPayViewController>();
-    ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->orderNum(), "260108001");
-    EXPECT_EQ(pay->roomPrice(), 166) << "1000 yuan for 2 rooms and 3 nights";
-    EXPECT_EQ(pay->nights(), 3);
-    EXPECT_EQ(pay->roomNum(), 2);
-    EXPECT_EQ(pay->travellCardPrice(), 5);
-    EXPECT_EQ(pay->redPacketPrice(), 20);
-    EXPECT_EQ(pay->getScore(), "100");
-    EXPECT_EQ(pay->inDate(), "2026-02-10");
-    EXPECT_EQ(pay->prodType(), "2");
+    ASSERT_TRUE(topAs<HotelNewPayViewController>());
+    // 166 a night (1000 yuan for 2 rooms and 3 nights), 5 by points, 20 by coupon.
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房")) << d->describe();
+    ASSERT_TRUE(d->tap("应付总额: ￥971"));
+    d->pump(0);
+    for (const char* line : {"￥ 166 * 2间 *3晚", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d->sees(line)) << line;
+    // Paid, under its number as "TH…", with the order's points on the success page.
+    service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
+    service.reply("hotelOfHte/searchOrder",
+                  json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"orderStatus":"2"}}}})"));
+    ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
+    d->pump(1);
+    auto order = service.lastRequest("/pay/alipay/gopay");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->fields["orderNum"].asString(), "TH260108001");
+    EXPECT_EQ(order->fields["prodType"].asString(), "2");
+    ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
+    d->pump(1);
+    ASSERT_TRUE(press("确定"));
+    ASSERT_EQ(successPages.size(), 1u);
+    EXPECT_EQ(successPages[0]["cashbackPoints"].asString(), "100");
+    EXPECT_EQ(successPages[0]["totalPrice"].asString(), "996");
+    EXPECT_EQ(successPages[0]["payAmount"].asString(), "971");
 }
 
 TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
@@ -243,12 +272,11 @@ TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
     openList();
     ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn));
     d->pump(1);
-    auto pay = topAs<HotelNewPayViewController>();
-    ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->nights(), 1);
-    EXPECT_EQ(pay->roomNum(), 1);
-    EXPECT_EQ(pay->roomPrice(), 300);
-    EXPECT_EQ(pay->totalPrice(), "300") << "the payment total is the order total";
+    ASSERT_TRUE(topAs<HotelNewPayViewController>());
+    EXPECT_TRUE(d->sees("  02月10日入住, 02月10日离店, 预订1间房")) << d->describe();
+    ASSERT_TRUE(d->tap("应付总额: ￥275"));
+    d->pump(0);
+    EXPECT_TRUE(d->sees("￥ 300 * 1间 *1晚")) << "the payment total is the order total";
 }
 
 TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
@@ -258,12 +286,12 @@ TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
     service.reply(kOrderList, page({hotelItem("TH9", "2", "2026-01-10")}));
     ASSERT_TRUE(d->tap("重新加载"));
     d->pump(1);
-    EXPECT_EQ(list->orderCount(), 1u);
+    EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
-    ASSERT_TRUE(list->tableView()->tapRow(pf::IndexPath{0, 0}));
+    ASSERT_TRUE(d->tap("酒店TH9")) << d->lastError();
     d->pump(1);
-    auto detail = topAs<HotelOrderDetailViewController>();
-    ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->code(), "TH9");
-    EXPECT_EQ(detail->title(), "酒店TH9");
+    ASSERT_TRUE(topAs<HotelOrderDetailViewController>());
+    EXPECT_TRUE(d->sees("酒店TH9"));
+    ASSERT_TRUE(service.lastRequest("hotelOfHte/searchOrder"));
+    EXPECT_EQ(service.lastRequest("hotelOfHte/searchOrder")->fields["booking.crsResNo"].asString(), "TH9");
 }

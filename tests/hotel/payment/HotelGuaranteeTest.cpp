@@ -8,6 +8,7 @@
 #include "hotel/payment/CSTimerPickView.h"
 #include "hotel/payment/CreditPayTableViewCell.h"
 #include "hotel/payment/CreditPayViewController.h"
+#include "hotel/payment/HotelInfoHeaderView.h"
 #include "platform/lists/PickerView.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
@@ -39,22 +40,27 @@ protected:
         s->setRoomModel(HotelDetailRoomModel::fromDictionary(json(R"({"roomTypeId":"SK"})")));
         return s;
     }
-    void chooseCardType(long row) {
-        ASSERT_TRUE(d->tap("请选择信用卡类型")) << d->lastError();
+    // The card-type picker, opened from the card row, and the type chosen in it.
+    void chooseCardType(const std::string& name, const std::string& shown = "请选择信用卡类型") {
+        ASSERT_TRUE(d->tap(shown)) << d->lastError();
         d->pump(1);
-        auto picker = topAs<BankTypeViewController>();
-        ASSERT_TRUE(picker);
-        ASSERT_TRUE(picker->tableView()->tapRow(pf::IndexPath{0, row}));
+        ASSERT_TRUE(topAs<BankTypeViewController>());
+        ASSERT_TRUE(d->tap(name)) << d->lastError();
         d->pump(1);
     }
-    std::shared_ptr<pf::TextField> numberField() const { return screen->bankNumTextField(); }
+    std::shared_ptr<pf::TextField> numberField() const {
+        return d->findAs<pf::TextField>(CreditPayTableViewCell::kNumberPlaceholder);
+    }
+    std::shared_ptr<pf::Button> payButton() const {
+        return d->findAs<pf::Button>(HotelNewPayViewController::kPayButtonId);
+    }
     // Types into the card-number field, one character at a time as a person does.
     void typeNumber(const std::string& digits) {
         ASSERT_TRUE(d->typeInto(CreditPayTableViewCell::kNumberPlaceholder, digits)) << d->lastError();
     }
     std::shared_ptr<CreditPayViewController> openForm() {
         open(makeGuarantee());
-        chooseCardType(0);
+        chooseCardType("招商银行");
         typeNumber("6225880012345678");
         EXPECT_TRUE(d->tap("下一步")) << d->lastError();
         d->pump(1);
@@ -73,32 +79,37 @@ TEST_F(HotelGuarantee, GuaranteeShowsTheCardRowAndNoBreakdown) {
     EXPECT_FALSE(d->sees("支付宝支付"));
     ASSERT_TRUE(d->tap("应付总额: ￥1650"));
     d->pump(0);
-    EXPECT_FALSE(screen->isShowHeaderView()) << "the room and price rows do nothing";
+    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle)) << "the room and price rows do nothing";
+    ASSERT_TRUE(d->tap("  02月10日入住, 02月13日离店, 预订2间房"));
+    d->pump(0);
+    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
 }
 
 TEST_F(HotelGuarantee, CardTypePickerMarksTheChoiceAndHandsItBack) {
     open(makeGuarantee());
     ASSERT_TRUE(d->tap("请选择信用卡类型"));
     d->pump(1);
-    auto picker = topAs<BankTypeViewController>();
-    ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->title(), "选择发卡银行");
-    EXPECT_EQ(picker->selectedRow(), -1);
+    ASSERT_TRUE(topAs<BankTypeViewController>());
+    EXPECT_TRUE(d->sees("选择发卡银行"));
     EXPECT_FALSE(d->sees(BankTypeViewController::kCheckImage)) << "no row is marked before a choice";
-    ASSERT_TRUE(picker->tableView()->tapRow(pf::IndexPath{0, 1}));
-    d->pump(1);
-    EXPECT_EQ(top(), screen);
-    EXPECT_EQ(screen->bankName(), "工商银行");
-    EXPECT_TRUE(d->sees("工商银行"));
     ASSERT_TRUE(d->tap("工商银行"));
     d->pump(1);
-    picker = topAs<BankTypeViewController>();
-    ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->selectedRow(), 1);
-    auto marked = picker->tableView()->cellForRowAtIndexPath(pf::IndexPath{0, 1});
-    ASSERT_TRUE(marked && marked->accessoryView());
-    EXPECT_EQ(marked->textLabel()->textColor(), pf::Color::rgb255(66, 193, 234));
-    EXPECT_FALSE(picker->tableView()->cellForRowAtIndexPath(pf::IndexPath{0, 0})->accessoryView());
+    EXPECT_EQ(top(), screen);
+    EXPECT_TRUE(d->sees("工商银行")) << "the card row shows the type chosen";
+    EXPECT_FALSE(d->sees("请选择信用卡类型"));
+    ASSERT_TRUE(d->tap("工商银行"));
+    d->pump(1);
+    ASSERT_TRUE(topAs<BankTypeViewController>());
+    // The type chosen is marked, in its colour, and only it.
+    auto marks = d->findAll(BankTypeViewController::kCheckImage);
+    ASSERT_EQ(marks.size(), 1u) << d->describe();
+    auto chosen = d->findAs<pf::Label>("工商银行");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->textColor(), pf::Color::rgb255(66, 193, 234));
+    const pf::Rect mark = marks[0]->convertRectTo(marks[0]->bounds(), nullptr);
+    const pf::Rect row = chosen->convertRectTo(chosen->bounds(), nullptr);
+    EXPECT_TRUE(mark.midY() > row.minY() && mark.midY() < row.maxY()) << "on the row of 工商银行";
+    EXPECT_NE(d->findAs<pf::Label>("招商银行")->textColor(), pf::Color::rgb255(66, 193, 234));
 }
 
 TEST_F(HotelGuarantee, CardNumberGroupsByFourAndStopsAtSixteenDigits) {
@@ -132,7 +143,7 @@ TEST_F(HotelGuarantee, NextChecksTypeAndNumberThenTheService) {
     EXPECT_EQ(alertMessage(), "请选择信用卡类型");
     EXPECT_EQ(alert()->alertTitle(), "");
     ASSERT_TRUE(press("确定"));
-    chooseCardType(0);
+    chooseCardType("招商银行");
     typeNumber("622588001234567");
     ASSERT_TRUE(d->tap("下一步"));
     d->pump(0);
@@ -147,23 +158,23 @@ TEST_F(HotelGuarantee, NextChecksTypeAndNumberThenTheService) {
     ASSERT_TRUE(d->tap("下一步"));
     d->pump(0.5);
     EXPECT_TRUE(d->sees("加载中..."));
-    EXPECT_FALSE(screen->payBtn()->isEnabled());
+    EXPECT_FALSE(payButton()->isEnabled());
     d->pump(2);
     EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/checkCardNo")),
               json(R"({"rfo.creditCardInfo.cardtype":"招商银行","rfo.creditCardInfo.cardNumber":"6225880012345678"})"));
     EXPECT_EQ(alertMessage(), "信用卡号有误请重新输入");
-    EXPECT_TRUE(screen->payBtn()->isEnabled());
+    EXPECT_TRUE(payButton()->isEnabled());
     ASSERT_TRUE(press("确定"));
     service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"1000","msg":""}})"));
     service.delay("hotelOfHte/checkCardNo", 0);
     ASSERT_TRUE(d->tap("下一步"));
     d->pump(1);
-    auto form = topAs<CreditPayViewController>();
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->bankName(), "招商银行");
-    EXPECT_EQ(form->bankNum(), " 6225 8800 1234 5678");
+    ASSERT_TRUE(topAs<CreditPayViewController>());
+    EXPECT_TRUE(d->sees("招商银行"));
     EXPECT_TRUE(d->sees(" 6225 8800 1234 5678"));
-    EXPECT_TRUE(screen->payBtn()->isEnabled());
+    screen->navigationController()->popToViewController(screen, false);
+    d->pump(1);
+    EXPECT_TRUE(payButton()->isEnabled());
 }
 
 // ---- The guarantee form ----
@@ -176,7 +187,18 @@ protected:
         form = openForm();
         ASSERT_TRUE(form);
     }
-    std::shared_ptr<pf::TextField> row(long n) const { return form->fieldOfRow(n); }
+    // The field of row n, found by its placeholder.
+    std::shared_ptr<pf::TextField> row(long n) const {
+        static const char* const placeholders[] = {"请输入持卡人姓名", "身份证/护照/军官证证件号", "请输入证件号",
+                                                   "请选择卡正面有效期", "背面3位CVV II码", "请输入银行预留手机号"};
+        return d->findAs<pf::TextField>(placeholders[n]);
+    }
+    std::shared_ptr<pf::PickerView> expiryWheel() const { return d->findAs<pf::PickerView>(CSTimerPickView::kWheelId); }
+    // A row's title: the certificate type (1) opens its sheet, the expiry (3) its picker.
+    void tapRow(const std::string& title) {
+        ASSERT_TRUE(d->tap(title)) << d->lastError();
+        d->pump(0);
+    }
     void fill(long n, const std::string& text) {
         row(n)->setText("");
         ASSERT_TRUE(row(n)->becomeFirstResponder()) << n;
@@ -184,8 +206,7 @@ protected:
         d->pump(0);
     }
     void chooseCertificate(const std::string& name) {
-        ASSERT_TRUE(form->tableView()->tapRow(pf::IndexPath{0, 1}));
-        d->pump(0);
+        tapRow("证件类型");
         ASSERT_TRUE(press(name));
     }
     // Everything valid: 张伟, 身份证 with a good number, 2031-04, 123, a mobile number.
@@ -193,17 +214,16 @@ protected:
         fill(0, "张伟");
         chooseCertificate("身份证");
         fill(2, "11010519491231002X");
-        ASSERT_TRUE(form->tableView()->tapRow(pf::IndexPath{0, 3}));
-        d->pump(0);
-        auto picker = form->timerPickView();
-        ASSERT_TRUE(picker);
-        ASSERT_TRUE(picker->datePicker()->pickRow(5, 0));
-        ASSERT_TRUE(picker->datePicker()->pickRow(3, 1));
+        tapRow("有效期");
+        auto wheel = expiryWheel();
+        ASSERT_TRUE(wheel);
+        ASSERT_TRUE(wheel->pickRow(5, 0));
+        ASSERT_TRUE(wheel->pickRow(3, 1));
         ASSERT_TRUE(d->tap("确定"));
         d->pump(1);
         fill(4, "123");
         fill(5, "13912345678");
-        form->view()->endEditing(true);
+        d->window()->endEditing(true);
         d->pump(0);
     }
     std::string check() {
@@ -254,7 +274,7 @@ TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
     fillValid();
     row(3)->setText("");
     EXPECT_EQ(check(), "请选择卡正面有效期");
-    EXPECT_TRUE(form->timerPickView() && form->timerPickView()->window()) << "row 3 opens the picker";
+    EXPECT_TRUE(expiryWheel()) << "row 3 opens the picker";
     EXPECT_EQ(service.requestCount("hotelOfHte/saveOrder"), 0u);
 }
 
@@ -277,18 +297,17 @@ TEST_F(GuaranteeForm, PasteAndLimitsFollowTheCertificateType) {
 
 TEST_F(GuaranteeForm, TheExpiryPickerConfirmedUntouchedGivesThisYearAndJanuary) {
     fill(0, "张伟");
-    ASSERT_TRUE(form->tableView()->tapRow(pf::IndexPath{0, 3}));
-    d->pump(0);
-    auto picker = form->timerPickView();
-    ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->datePicker()->numberOfRowsInComponent(0), 20);
-    EXPECT_EQ(picker->datePicker()->titleForRow(0, 0), "2026");
-    EXPECT_EQ(picker->datePicker()->titleForRow(11, 1), "12");
+    tapRow("有效期");
+    auto wheel = expiryWheel();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->numberOfRowsInComponent(0), 20);
+    EXPECT_EQ(wheel->titleForRow(0, 0), "2026");
+    EXPECT_EQ(wheel->titleForRow(11, 1), "12");
     ASSERT_TRUE(d->tap("确定"));
     d->pump(1);
     EXPECT_EQ(row(3)->text(), "2026-01");
     EXPECT_TRUE(row(4)->isEditing()) << "the form moves on to the security code";
-    EXPECT_EQ(picker->window(), nullptr) << "the sheet went away";
+    EXPECT_FALSE(expiryWheel()) << "the sheet went away";
 }
 
 TEST_F(GuaranteeForm, TheGuaranteeSendsTheBookingWithTheCardAndOpensTheBookedPage) {
@@ -306,17 +325,15 @@ TEST_F(GuaranteeForm, TheGuaranteeSendsTheBookingWithTheCardAndOpensTheBookedPag
         "rfo.creditCardInfo.valiCode":"123","rfo.creditCardInfo.masterName":"张伟",
         "rfo.creditCardInfo.masterMobileNumber":"13912345678","rfo.creditCardInfo.periodDate":"2031-04-01",
         "rfo.creditCardInfo.certificatesType":"身份证","rfo.creditCardInfo.certificatesNumber":"11010519491231002X"})"));
-    auto page = topAs<TRPaySuccessViewController>();
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->orderNum(), "TH778899");
-    EXPECT_EQ(page->reserveType(), 0u);
-    EXPECT_EQ(page->productName(), "澜庭酒店");
-    EXPECT_EQ(page->cityCode(), "PEK");
-    EXPECT_EQ(page->totalPrice(), "1800");
-    EXPECT_EQ(page->payAmount(), "1650");
-    EXPECT_EQ(page->roomTypeId(), "SK");
-    EXPECT_EQ(page->hotelModel()["hotelId"].asString(), "H9");
-    EXPECT_TRUE(d->sees("恭喜您，您的订单已预订成功!"));
+    ASSERT_EQ(successPages.size(), 1u);
+    const Value& page = successPages[0];
+    const std::pair<const char*, const char*> handed[] = {
+        {"orderNum", "TH778899"}, {"productName", "澜庭酒店"}, {"cityName", "北京"}, {"cityCode", "PEK"},
+        {"totalPrice", "1800"}, {"payAmount", "1650"}, {"roomTypeId", "SK"}};
+    for (const auto& [key, value] : handed) EXPECT_EQ(page[key].asString(), value) << key;
+    EXPECT_EQ(page["orderSourceType"].toInt(), 2);
+    EXPECT_EQ(page["reserveType"].toInt(), 0) << "a booking";
+    EXPECT_EQ(page["hotelModel"]["hotelId"].asString(), "H9");
 }
 
 TEST_F(GuaranteeForm, GuaranteeReplies) {
@@ -347,9 +364,8 @@ TEST_F(GuaranteeForm, GuaranteeReplies) {
             ASSERT_TRUE(press("确认"));
             EXPECT_EQ(top(), form);
         } else {
-            auto page = topAs<TRPaySuccessViewController>();
-            ASSERT_TRUE(page);
-            EXPECT_EQ(page->orderNum(), "TH1");
+            ASSERT_FALSE(successPages.empty());
+            EXPECT_EQ(successPages.back()["orderNum"].asString(), "TH1");
             form->navigationController()->popViewController(false);
             d->pump(1);
         }

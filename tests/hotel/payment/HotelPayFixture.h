@@ -1,7 +1,7 @@
 #pragma once
 // The hotel payment screens against the fake service: a logged-in member ("M1"), the real
-// routes of the payment-success page and the payment-password screen, and helpers to open the
-// payment screen and read what it shows.
+// payment-password screen, a stand-in for the payment-success page that notes what it was opened
+// with, the keypad typed on, and helpers to open the payment screen and read what it shows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/controllers/ShownAlert.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/PayKeypad.h"
 
 namespace hotelpaytest {
 
@@ -32,7 +33,14 @@ protected:
         AccountRoutes::registerRoutes();
         HotelRoutes::registerRoutes();
         defaults().setString("usermemberid", "M1");
+        Router::registerScreen(Routes::kPaySuccess, [this](const Value& params) {
+            successPages.push_back(params);
+            return std::make_shared<pf::ViewController>();
+        });
     }
+    // What the payment-success pages were opened with, in turn.
+    std::vector<Value> successPages;
+    harness::PayKeypad keypad() const { return harness::PayKeypad(*d); }
 
     // 300 a night, 2 rooms, 3 nights, 100 by points and 50 by voucher: 1800 in all, 1650 in cash.
     std::shared_ptr<HotelNewPayViewController> makeOrder() {

@@ -24,8 +24,6 @@ Value payOrderReply(const Value& data, const std::string& code = "1000") {
 
 TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
     open(makeOrder());
-    EXPECT_EQ(screen->totalPrice(), "1800");
-    EXPECT_EQ(screen->payAmount(), "1650");
     EXPECT_TRUE(d->sees("应付总额: ￥1650"));
     EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房"));
     EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
@@ -51,8 +49,8 @@ TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
     ASSERT_TRUE(d->tap("钱包支付")) << d->lastError();
     d->pump(0);
     EXPECT_FALSE(d->sees("支付宝支付"));
-    EXPECT_EQ(screen->payArrayM()[0]["payName"].asString(), "钱包支付");
-    EXPECT_EQ(screen->selectPayType(), 2);
+    EXPECT_TRUE(d->sees("钱包支付"));
+    EXPECT_TRUE(d->sees("更换"));
 
     // The pay button now pays by wallet: the balance (not arrived: 0) is too low.
     ASSERT_TRUE(d->tap("支付")) << d->lastError();
@@ -87,16 +85,10 @@ TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(alert()->alertTitle(), "提示");
     EXPECT_EQ(alertMessage(), "支付成功");
     ASSERT_TRUE(press("确定"));
-    auto page = topAs<TRPaySuccessViewController>();
-    ASSERT_TRUE(page) << "the success page follows";
-    EXPECT_EQ(page->orderNum(), "TH123");
-    EXPECT_EQ(page->orderSourceType(), 2u);
-    EXPECT_EQ(page->reserveType(), 2u);
-    EXPECT_EQ(page->totalPrice(), "1800");
-    EXPECT_EQ(page->payAmount(), "1650");
-    EXPECT_EQ(page->outDate(), "2026-02-13");
-    EXPECT_EQ(page->cashbackPoints(), "180");
-    EXPECT_EQ(page->cityName(), "北京");
+    ASSERT_EQ(successPages.size(), 1u) << "the success page follows";
+    EXPECT_EQ(successPages[0], json(R"({"orderNum":"TH123","cashbackPoints":"180","productName":"",
+        "orderSourceType":2,"reserveType":2,"cityName":"北京","totalPrice":"1800","payAmount":"1650",
+        "outDate":"2026-02-13"})"));
 }
 
 TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
@@ -163,12 +155,11 @@ TEST_F(HotelPayTest, WeChatPayCountsOnlyItsOwnResult) {
     EXPECT_EQ(requests[0].partnerId, "P1");
     EXPECT_EQ(requests[0].prepayId, "PP1");
     EXPECT_EQ(requests[0].timeStamp, "1700000000");
-    EXPECT_TRUE(screen->isWaitingForWeChat());
     wechatResult();
     d->pump(1);
     EXPECT_EQ(alertMessage(), "支付成功");
     ASSERT_TRUE(press("确定"));
-    ASSERT_TRUE(topAs<TRPaySuccessViewController>());
+    EXPECT_EQ(successPages.size(), 1u);
     // Another payment's result, later: this screen no longer waits.
     wechatResult();
     d->pump(1);
@@ -194,7 +185,11 @@ TEST_F(HotelPayTest, WeChatRetcodeAndMissingClient) {
     pf::WeChatClient::shared().setInstalled(false);
     chooseWeChat();
     EXPECT_EQ(alertMessage(), "您还没有安装微信客户端");
-    EXPECT_FALSE(screen->isWaitingForWeChat());
+    ASSERT_TRUE(press("确定"));
+    // Nothing was sent to WeChat: a result now is none of this screen's.
+    NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess"));
+    d->pump(1);
+    EXPECT_FALSE(alert());
 }
 
 // ---- Wallet ----
@@ -217,16 +212,12 @@ protected:
         ASSERT_TRUE(d->tap("支付")) << d->lastError();
         d->pump(0.5);
     }
-    void typeKeypad(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d->tap(std::string(1, c))) << d->lastError();
-        d->pump(0.3);
-    }
 };
 
 TEST_F(HotelWalletPay, BalanceBelowTheCashPartIsRefused) {
     service.reply("wallet/getWalletMoney", json(R"({"result":{"code":"1000","msg":""},"data":{"bamances":"1649.99"}})"));
     payByWallet();
-    EXPECT_EQ(screen->walletMoney(), 1649);
+    // 1649.99 reads as 1649, not rounded up to the 1650 in cash.
     EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
     EXPECT_EQ(service.lastRequest("wallet/getWalletMoney")->fields["memberId"].asString(), "M1");
@@ -259,19 +250,19 @@ TEST_F(HotelWalletPay, WithoutAPaymentPasswordTheMemberIsSentToSetOne) {
     EXPECT_EQ(alertMessage(), "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码");
     EXPECT_EQ(alert()->buttonTitles(), (std::vector<std::string>{"取消", "去设置"}));
     ASSERT_TRUE(press("去设置"));
-    auto set = topAs<PCMSetAccountPSWViewController>();
-    ASSERT_TRUE(set);
-    EXPECT_EQ(set->titleName(), "设置支付密码");
+    ASSERT_TRUE(topAs<PCMSetAccountPSWViewController>());
+    EXPECT_TRUE(d->sees("设置支付密码"));
 }
 
 TEST_F(HotelWalletPay, TheRightPasswordDebitsTheUndiscountedTotal) {
     payByWallet();
     EXPECT_TRUE(d->sees(ZCTradeInputView::kWalletTitle));
-    typeKeypad("111111");
+    ASSERT_TRUE(keypad().type("111111"));
     EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon) << "a wrong password is a failure";
+    EXPECT_TRUE(d->sees("您还有3次机会")) << "the keypad stays with the tries left";
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
     service.delay("wallet/addConsume", 1);
-    typeKeypad("123456");
+    ASSERT_TRUE(keypad().type("123456"));
     EXPECT_TRUE(d->sees("支付中..."));
     d->pump(1);
     auto debit = service.lastRequest("wallet/addConsume");
@@ -279,8 +270,49 @@ TEST_F(HotelWalletPay, TheRightPasswordDebitsTheUndiscountedTotal) {
     EXPECT_EQ(callerFields(*debit), json(R"({"memberId":"M1","totalMoney":"1800","consumeOrder":"TH123","consumeWay":"2"})"));
     EXPECT_FALSE(d->sees("支付中..."));
     EXPECT_EQ(alertMessage(), "支付成功");
+    EXPECT_FALSE(keypad().up());
     ASSERT_TRUE(press("确定"));
-    EXPECT_TRUE(topAs<TRPaySuccessViewController>());
+    ASSERT_EQ(successPages.size(), 1u);
+    EXPECT_EQ(successPages[0]["payAmount"].asString(), "1650");
+}
+
+TEST_F(HotelWalletPay, TheDebitAfterTheKeypadRefusedOrFailedIsAProblemToPayAgain) {
+    struct Case {
+        const char* name;
+        Value reply;  // nil: the connection drops
+    };
+    const Case cases[] = {
+        {"refused", json(R"({"result":{"code":"2001","msg":"余额不足"}})")},
+        {"login ended", json(R"({"result":{"code":"9998","msg":""}})")},
+        {"failed", Value()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reply.isNil()) {
+            service.drop("wallet/addConsume");
+        } else {
+            service.reply("wallet/addConsume", c.reply);
+        }
+        const size_t debits = service.requestCount("wallet/addConsume");
+        payByWallet();
+        ASSERT_TRUE(keypad().up());
+        ASSERT_TRUE(keypad().type("123456", 1));
+        EXPECT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
+        EXPECT_EQ(callerFields(*service.lastRequest("wallet/addConsume")),
+                  json(R"({"memberId":"M1","totalMoney":"1800","consumeOrder":"TH123","consumeWay":"2"})"));
+        EXPECT_FALSE(d->sees("支付中..."));
+        EXPECT_EQ(alertMessage(), "您的支付好像出现了问题，请重新支付");
+        EXPECT_FALSE(d->sees(ProgressOverlayPCM::kSuccessIcon));
+        ASSERT_TRUE(press("确认"));
+        EXPECT_EQ(top(), screen) << "the member stays";
+        EXPECT_TRUE(successPages.empty());
+        // And may pay again: the keypad comes up once more.
+        defaults().setString("usermemberid", "M1");
+        ASSERT_TRUE(d->tap("支付"));
+        d->pump(0.5);
+        EXPECT_TRUE(keypad().up());
+        ASSERT_TRUE(keypad().hide(0.5));
+    }
 }
 
 TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
@@ -314,12 +346,12 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
 
 TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
     payByWallet();
-    typeKeypad("111111");
-    ASSERT_TRUE(d->tap(ZCTradeInputView::kFindTitle)) << d->lastError();
-    d->pump(1);
-    auto find = topAs<PCMSetAccountPSWViewController>();
-    ASSERT_TRUE(find);
-    EXPECT_EQ(find->titleName(), "找回密码");
+    ASSERT_TRUE(keypad().type("111111"));
+    ASSERT_TRUE(keypad().forgot(1));
+    ASSERT_TRUE(topAs<PCMSetAccountPSWViewController>());
+    EXPECT_TRUE(d->sees("找回密码"));
+    EXPECT_FALSE(keypad().up());
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
 }
 
 // No payment of an amount below zero is asked for: refused with the screen's failure text, and

@@ -1,0 +1,197 @@
+#include "hotel/HotelBookingPrice.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/booking/RedPacketOrderModel.h"
+#include "hotel/detail/RedPecketModel.h"
+#include "platform/foundation/Value.h"
+
+namespace {
+
+long integerOf(const std::string& text) { return long(pf::Value(text).toInt()); }
+
+std::string moneyText(long yuan) {
+    char text[64];
+    std::snprintf(text, sizeof text, "可抵人民币%ld元", yuan);
+    return text;
+}
+
+}  // namespace
+
+void HotelBookingPrice::setStay(long nightlyRate, long nights) {
+    nightlyRate_ = nightlyRate;
+    nights_ = nights;
+}
+
+bool HotelBookingPrice::refresh() {
+    remainingPrice_ = integerOf(usedVIPScore_) / kPointsPerYuan;
+    scoreToMoney_ = moneyText(remainingPrice_);
+    computePayment();
+    return pointsCut_;
+}
+
+void HotelBookingPrice::computePayment() {
+    totalPrice_ = nightlyRate_ * nights_ * rooms_;
+    long pay = totalPrice_;
+    const bool anyChosen =
+        std::any_of(redPecket_.begin(), redPecket_.end(), [](const auto& c) { return c && c->isSelected; });
+    if (shouldRedPacketSwichOn_ && anyChosen) pay = long(float(pay) - redPecketPrice_);
+    pointsCut_ = false;
+    if (shouldRemainSwitchOn_) {
+        pay -= remainingPrice_;
+        if (pay < 0) {
+            char points[48];
+            std::snprintf(points, sizeof points, "%.0f",
+                          double((float(totalPrice_) - redPecketPrice_) * float(kPointsPerYuan)));
+            usedVIPScore_ = points;
+            remainingPrice_ = integerOf(usedVIPScore_) / kPointsPerYuan;
+            scoreToMoney_ = moneyText(remainingPrice_);
+            pointsCut_ = true;
+            pay = 0;
+        }
+    }
+    truePayPrice_ = float(pay);
+    char text[48];
+    std::snprintf(text, sizeof text, "￥%ld", pay);
+    priceString_ = text;
+}
+
+long HotelBookingPrice::cashAmount() const {
+    auto coupon = lastUsedCoupon();
+    const long couponYuan = coupon ? integerOf(coupon->quotAmount) : 0;
+    return totalPrice_ - remainingPrice_ - couponYuan;
+}
+
+// ---- Points ----
+
+void HotelBookingPrice::setPointsOn(bool on) {
+    if (!on) {
+        usedVIPScore_ = "0";
+        remainingPrice_ = 0;
+        refresh();
+    }
+    shouldRemainSwitchOn_ = on;
+}
+
+void HotelBookingPrice::useMostPoints() {
+    const long most =
+        std::min(totalPrice_ * kPointsPerYuan, orignalRemainingPrice_ / kPointsPerYuan * kPointsPerYuan);
+    usedVIPScore_ = std::to_string(most);
+}
+
+bool HotelBookingPrice::exceedsUsablePoints(const std::string& typed) const {
+    return pf::Value(typed).toDouble() > double(orignalRemainingPrice_);
+}
+
+void HotelBookingPrice::endPointsEntry(const std::string& typed) {
+    const long points = std::min(totalPrice_ * kPointsPerYuan, integerOf(typed));
+    usedVIPScore_ = std::to_string(std::max(0L, points) / kPointsPerYuan * kPointsPerYuan);
+    refresh();
+}
+
+// ---- Coupons ----
+
+void HotelBookingPrice::setCoupons(std::vector<std::shared_ptr<RedPecketModel>> coupons) {
+    redPecket_.clear();
+    for (auto& coupon : coupons) {
+        if (!coupon) continue;
+        // A coupon the service requires is shown chosen; one already taken stays chosen.
+        coupon->isSelected = coupon->isRequired() || couponTaken(coupon->couponno);
+        redPecket_.push_back(std::move(coupon));
+    }
+    redPecketTotalCount_ = long(redPecket_.size());
+}
+
+void HotelBookingPrice::setCouponsOn(bool on) {
+    shouldRedPacketSwichOn_ = on;
+    if (on) return;
+    for (const auto& coupon : redPecket_) coupon->isSelected = false;
+    usedCoupon_.clear();
+    takenAmounts_.clear();
+    redPecketPrice_ = 0;
+    refresh();
+}
+
+bool HotelBookingPrice::couponTaken(const std::string& couponno) const {
+    return std::any_of(usedCoupon_.begin(), usedCoupon_.end(),
+                       [&](const auto& used) { return used->poolCode == couponno; });
+}
+
+std::shared_ptr<RedPacketOrderModel> HotelBookingPrice::lastUsedCoupon() const {
+    return usedCoupon_.empty() ? nullptr : usedCoupon_.back();
+}
+
+HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool use, float amount) {
+    using Kind = CouponAnswer::Kind;
+    if (index < 0 || size_t(index) >= redPecket_.size()) return {};
+    if (!use) {
+        dropCoupon(index);
+        return {Kind::Dropped};
+    }
+    const auto coupon = redPecket_[size_t(index)];
+    // The order names one coupon: the one taken before is dropped first, so the amount below is
+    // worked out on what is left to pay without it.
+    for (size_t i = 0; i < redPecket_.size(); ++i) {
+        if (long(i) != index && couponTaken(redPecket_[i]->couponno)) dropCoupon(long(i));
+    }
+    if (coupon->coupontype == "1") {
+        const long minimum = integerOf(coupon->fullsubtract);
+        if (float(minimum) > truePayPrice_) return {Kind::BelowMinimum, minimum};
+        takeCoupon(amount, index);
+    } else if (coupon->coupontype == "2") {
+        takeCoupon((1.0f - float(pf::Value(coupon->couponamount).toDouble())) * truePayPrice_, index);
+    } else {
+        takeCoupon(amount, index);
+    }
+    return {Kind::Taken};
+}
+
+void HotelBookingPrice::takeCoupon(float amount, long index) {
+    const auto coupon = redPecket_[size_t(index)];
+    // The whole yuan the order names is what the price shows and the payment screen takes off.
+    const long yuan = long(amount);
+    redPecketPrice_ += float(yuan);
+    takenAmounts_[coupon->couponno] += float(yuan);
+    coupon->isSelected = true;
+    auto used = std::make_shared<RedPacketOrderModel>();
+    used->setPoolCode(coupon->couponno);
+    used->setQuotAmount(std::to_string(yuan));
+    usedCoupon_.push_back(used);
+    refresh();
+}
+
+void HotelBookingPrice::dropCoupon(long index) {
+    if (index < 0 || size_t(index) >= redPecket_.size()) return;
+    const auto coupon = redPecket_[size_t(index)];
+    coupon->isSelected = false;
+    // Exactly what taking the coupon added comes off again.
+    if (auto taken = takenAmounts_.find(coupon->couponno); taken != takenAmounts_.end()) {
+        redPecketPrice_ = std::max(0.0f, redPecketPrice_ - taken->second);
+        takenAmounts_.erase(taken);
+    }
+    std::erase_if(usedCoupon_, [&](const auto& used) { return used->poolCode == coupon->couponno; });
+    refresh();
+}
+
+// ---- The price detail ----
+
+HotelBookingPrice::Lines HotelBookingPrice::detailLines(const std::string& roomName, double nightlyRate) const {
+    Lines lines;
+    auto& [titles, contents] = lines;
+    char text[96];
+    titles.push_back(roomName);
+    std::snprintf(text, sizeof text, "¥%.0f*%ld间*%ld", nightlyRate, rooms_, nights_);
+    contents.push_back(text);
+    if (redPecketPrice_ > 0 && shouldRedPacketSwichOn_) {
+        titles.push_back("代金券");
+        std::snprintf(text, sizeof text, "-￥%lu", static_cast<unsigned long>(redPecketPrice_));
+        contents.push_back(text);
+    }
+    if (remainingPrice_ > 0 && shouldRemainSwitchOn_) {
+        titles.push_back("积分");
+        std::snprintf(text, sizeof text, "-￥%lu", static_cast<unsigned long>(remainingPrice_));
+        contents.push_back(text);
+    }
+    return lines;
+}

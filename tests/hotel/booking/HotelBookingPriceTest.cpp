@@ -1,0 +1,273 @@
+// The booking's amount, points and coupons on their own: tables of stays, entries and coupons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/booking/RedPacketOrderModel.h"
+#include "hotel/HotelBookingPrice.h"
+#include "hotel/detail/RedPecketModel.h"
+#include "platform/foundation/Value.h"
+
+namespace {
+
+using pf::Value;
+
+std::shared_ptr<RedPecketModel> coupon(const std::string& no, const std::string& type, const std::string& amount,
+                                       const std::string& minimum = "", const std::string& required = "0") {
+    return RedPecketModel::fromCouponElement(Value::makeDict({{"couponno", no},
+                                                              {"coupontype", type},
+                                                              {"couponamount", amount},
+                                                              {"fullsubtract", minimum},
+                                                              {"is_required", required}}));
+}
+
+// A stay of `total` yuan (one room, one night) with the points switch on and `usable` points.
+HotelBookingPrice priced(long total, long usable = 0) {
+    HotelBookingPrice price;
+    price.setStay(total, 1);
+    price.setUsablePoints(usable);
+    price.refresh();
+    return price;
+}
+
+// The coupon's own amount as its row hands it over.
+float amountOf(const HotelBookingPrice& price, long index) {
+    return float(Value(price.coupons()[size_t(index)]->couponamount).toDouble());
+}
+
+HotelBookingPrice::CouponAnswer use(HotelBookingPrice& price, long index, bool on = true) {
+    return price.useCoupon(index, on, amountOf(price, index));
+}
+
+TEST(HotelBookingPrice, RoomTotalIsTheWholeRateTimesNightsAndRooms) {
+    struct Case {
+        long rate, nights, rooms;
+        long total;
+        const char* shown;
+        const char* detail;
+    } cases[] = {{358, 3, 2, 2148, "￥2148", "¥358*2间*3"}, {358, 1, 1, 358, "￥358", "¥358*1间*1"},
+                 {0, 2, 1, 0, "￥0", "¥0*1间*2"}};
+    for (const auto& c : cases) {
+        HotelBookingPrice price;
+        price.setStay(c.rate, c.nights);
+        price.setRooms(c.rooms);
+        price.refresh();
+        EXPECT_EQ(price.totalPrice(), c.total) << c.rate;
+        EXPECT_EQ(price.priceString(), c.shown);
+        EXPECT_EQ(price.truePayPrice(), float(c.total));
+        EXPECT_EQ(price.cashAmount(), c.total);
+        const auto [titles, amounts] = price.detailLines("高级大床房", double(c.rate));
+        EXPECT_EQ(titles, std::vector<std::string>{"高级大床房"});
+        EXPECT_EQ(amounts, std::vector<std::string>{c.detail});
+    }
+    // The detail shows the plan's rate as it reads, rounded.
+    HotelBookingPrice price;
+    price.setStay(358, 1);
+    EXPECT_EQ(price.detailLines("房", 358.6).second.front(), "¥359*1间*1");
+}
+
+TEST(HotelBookingPrice, PointsFilledInAreTheMostTheMemberCanUse) {
+    struct Case {
+        long total, usable;
+        const char* points;
+        long yuan;
+        const char* shown;
+    } cases[] = {
+        {200, 3000, "3000", 6, "￥194"},        {200, 150000, "100000", 200, "￥0"},  // cut to the order
+        {200, 99999, "99500", 199, "￥1"},      {200, 100000, "100000", 200, "￥0"},
+        {200, 100001, "100000", 200, "￥0"},    {200, 499, "0", 0, "￥200"},  // below one yuan: none
+        {200, 500, "500", 1, "￥199"},          {200, 501, "500", 1, "￥199"},
+    };
+    for (const auto& c : cases) {
+        auto price = priced(c.total, c.usable);
+        price.setPointsOn(true);
+        price.useMostPoints();
+        price.refresh();
+        EXPECT_EQ(price.usedVIPScore(), c.points) << c.usable;
+        EXPECT_EQ(price.remainingPrice(), c.yuan) << c.usable;
+        EXPECT_EQ(price.scoreToMoney(), "可抵人民币" + std::to_string(c.yuan) + "元");
+        EXPECT_EQ(price.priceString(), c.shown) << c.usable;
+        EXPECT_EQ(price.cashAmount(), c.total - c.yuan);
+    }
+}
+
+TEST(HotelBookingPrice, AnEntryEndsCutToTheOrderInWholeYuan) {
+    struct Case {
+        const char* typed;
+        const char* points;
+        long yuan;
+    } cases[] = {{"1234", "1000", 2}, {"499", "0", 0},         {"500", "500", 1},         {"501", "500", 1},
+                 {"99999", "99500", 199}, {"100000", "100000", 200}, {"100001", "100000", 200}, {"-500", "0", 0},
+                 {"", "0", 0}};
+    for (const auto& c : cases) {
+        auto price = priced(200, 200000);
+        price.setPointsOn(true);
+        price.endPointsEntry(c.typed);
+        EXPECT_EQ(price.usedVIPScore(), c.points) << c.typed;
+        EXPECT_EQ(price.remainingPrice(), c.yuan) << c.typed;
+        EXPECT_EQ(price.priceString(), "￥" + std::to_string(200 - c.yuan)) << c.typed;
+    }
+}
+
+TEST(HotelBookingPrice, AnEntryAboveTheUsablePointsIsRefusedAndTheSwitchOffUsesNone) {
+    auto price = priced(200, 3000);
+    for (const auto& [typed, refused] :
+         std::vector<std::pair<std::string, bool>>{{"2999", false}, {"3000", false}, {"3001", true}, {"3000.5", true}}) {
+        EXPECT_EQ(price.exceedsUsablePoints(typed), refused) << typed;
+    }
+    price.setPointsOn(true);
+    price.endPointsEntry("3000");
+    ASSERT_EQ(price.priceString(), "￥194");
+    price.clearPoints();
+    price.refresh();
+    EXPECT_EQ(price.usedVIPScore(), "0");
+    EXPECT_EQ(price.priceString(), "￥200");
+
+    price.endPointsEntry("3000");
+    price.setPointsOn(false);
+    EXPECT_FALSE(price.pointsOn());
+    EXPECT_EQ(price.usedVIPScore(), "0");
+    EXPECT_EQ(price.remainingPrice(), 0);
+    EXPECT_EQ(price.priceString(), "￥200");
+    // Points chosen but the switch off take nothing off.
+    price.endPointsEntry("3000");
+    EXPECT_EQ(price.remainingPrice(), 6);
+    EXPECT_EQ(price.priceString(), "￥200");
+    EXPECT_EQ(price.detailLines("房", 200).first, std::vector<std::string>{"房"});
+}
+
+TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
+    using Kind = HotelBookingPrice::CouponAnswer::Kind;
+    struct Case {
+        const char* name;
+        long total;
+        std::shared_ptr<RedPecketModel> coupon;
+        Kind answer;
+        const char* shown;
+        const char* taken;  // the whole yuan the order names; nullptr: none taken
+    } cases[] = {
+        {"full-subtract, one below its minimum", 299, coupon("C1", "1", "30", "300"), Kind::BelowMinimum, "￥299", nullptr},
+        {"full-subtract, at its minimum", 300, coupon("C1", "1", "30", "300"), Kind::Taken, "￥270", "30"},
+        {"full-subtract, one above", 301, coupon("C1", "1", "30", "300"), Kind::Taken, "￥271", "30"},
+        {"discount of 0.9", 500, coupon("C2", "2", "0.9"), Kind::Taken, "￥450", "50"},
+        {"discount, its share truncated", 333, coupon("C2", "2", "0.85"), Kind::Taken, "￥284", "49"},
+        {"plain", 500, coupon("C3", "3", "40"), Kind::Taken, "￥460", "40"},
+        {"other type", 500, coupon("C4", "7", "25.8"), Kind::Taken, "￥475", "25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto price = priced(c.total);
+        price.setCoupons({c.coupon});
+        price.setCouponsOn(true);
+        const auto answer = use(price, 0);
+        EXPECT_EQ(answer.kind, c.answer);
+        if (c.answer == Kind::BelowMinimum) {
+            EXPECT_EQ(answer.minimum, 300);
+            price.dropCoupon(0);  // what the alert's dismissal does
+        }
+        EXPECT_EQ(price.priceString(), c.shown);
+        EXPECT_EQ(price.coupons()[0]->isSelected, c.taken != nullptr);
+        if (!c.taken) {
+            EXPECT_TRUE(price.usedCoupons().empty());
+            EXPECT_EQ(price.detailLines("房", 1).first.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(price.usedCoupons().size(), 1u);
+        EXPECT_EQ(price.usedCoupons()[0]->poolCode, c.coupon->couponno);
+        EXPECT_EQ(price.usedCoupons()[0]->quotAmount, c.taken);
+        EXPECT_EQ(price.cashAmount(), c.total - Value(std::string(c.taken)).toInt());
+        const auto [titles, amounts] = price.detailLines("房", double(c.total));
+        ASSERT_EQ(titles, (std::vector<std::string>{"房", "代金券"}));
+        EXPECT_EQ(amounts[1], std::string("-￥") + c.taken);
+    }
+}
+
+TEST(HotelBookingPrice, OneCouponAtATimeAndDroppingGivesBackWhatItTook) {
+    auto price = priced(500);
+    price.setCoupons({coupon("C1", "1", "30", "300"), coupon("C2", "2", "0.9"), coupon("C3", "3", "40")});
+    price.setCouponsOn(true);
+    use(price, 1);
+    ASSERT_EQ(price.priceString(), "￥450");
+    use(price, 1, false);
+    EXPECT_EQ(price.priceString(), "￥500");
+    EXPECT_EQ(price.redPecketPrice(), 0);
+    EXPECT_TRUE(price.usedCoupons().empty());
+
+    // The discount is worked out on what is left once the coupon taken before is dropped.
+    use(price, 2);
+    use(price, 1);
+    ASSERT_EQ(price.usedCoupons().size(), 1u);
+    EXPECT_EQ(price.usedCoupons()[0]->poolCode, "C2");
+    EXPECT_EQ(price.usedCoupons()[0]->quotAmount, "50");
+    EXPECT_FALSE(price.coupons()[2]->isSelected);
+    EXPECT_EQ(price.priceString(), "￥450");
+    EXPECT_EQ(price.lastUsedCoupon()->poolCode, "C2");
+
+    // Off, every coupon goes at once; on again, nothing is taken until a coupon is used.
+    price.setCouponsOn(false);
+    EXPECT_TRUE(price.usedCoupons().empty());
+    EXPECT_EQ(price.redPecketPrice(), 0);
+    EXPECT_FALSE(price.coupons()[1]->isSelected);
+    EXPECT_EQ(price.priceString(), "￥500");
+    price.setCouponsOn(true);
+    EXPECT_EQ(price.priceString(), "￥500");
+
+    // A coupon taken with the switch then off is not counted.
+    use(price, 2);
+    ASSERT_EQ(price.priceString(), "￥460");
+    EXPECT_EQ(price.useCoupon(7, true, 1).kind, HotelBookingPrice::CouponAnswer::Kind::Ignored);
+    EXPECT_EQ(price.useCoupon(-1, true, 1).kind, HotelBookingPrice::CouponAnswer::Kind::Ignored);
+}
+
+TEST(HotelBookingPrice, ARefilledListKeepsWhatIsTakenAndMarksTheRequired) {
+    auto price = priced(500);
+    price.setCoupons({coupon("C1", "3", "40"), coupon("C2", "3", "20", "", "1")});
+    EXPECT_EQ(price.couponCount(), 2);
+    EXPECT_FALSE(price.coupons()[0]->isSelected);
+    EXPECT_TRUE(price.coupons()[1]->isSelected);  // required: shown chosen…
+    EXPECT_EQ(price.priceString(), "￥500");        // …and counted only once used
+    price.setCouponsOn(true);
+    use(price, 0);
+    price.setCoupons({coupon("C1", "3", "40"), coupon("C2", "3", "20"), coupon("C3", "3", "10")});
+    EXPECT_EQ(price.couponCount(), 3);
+    EXPECT_TRUE(price.coupons()[0]->isSelected);
+    EXPECT_FALSE(price.coupons()[1]->isSelected);
+    price.refresh();
+    EXPECT_EQ(price.priceString(), "￥460");
+}
+
+TEST(HotelBookingPrice, PointsAreCutToWhatTheCouponLeaves) {
+    auto price = priced(200, 150000);
+    price.setCoupons({coupon("C3", "3", "50")});
+    price.setCouponsOn(true);
+    use(price, 0);
+    price.setPointsOn(true);
+    price.useMostPoints();
+    EXPECT_TRUE(price.refresh()) << "the points were cut";
+    EXPECT_EQ(price.usedVIPScore(), "75000");
+    EXPECT_EQ(price.remainingPrice(), 150);
+    EXPECT_EQ(price.scoreToMoney(), "可抵人民币150元");
+    EXPECT_EQ(price.priceString(), "￥0");
+    EXPECT_EQ(price.truePayPrice(), 0);
+    EXPECT_EQ(price.cashAmount(), 0);
+    const auto [titles, amounts] = price.detailLines("高级大床房", 200);
+    EXPECT_EQ(titles, (std::vector<std::string>{"高级大床房", "代金券", "积分"}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"¥200*1间*1", "-￥50", "-￥150"}));
+    EXPECT_FALSE(price.refresh()) << "cut once, the points fit";
+
+    // Points that leave one yuan are not cut.
+    auto fits = priced(200, 150000);
+    fits.setCoupons({coupon("C3", "3", "50")});
+    fits.setCouponsOn(true);
+    use(fits, 0);
+    fits.setPointsOn(true);
+    fits.endPointsEntry("74500");
+    EXPECT_EQ(fits.usedVIPScore(), "74500");
+    EXPECT_EQ(fits.priceString(), "￥1");
+    fits.endPointsEntry("75500");  // one yuan too many: cut
+    EXPECT_EQ(fits.usedVIPScore(), "75000");
+    EXPECT_EQ(fits.priceString(), "￥0");
+}
+
+}  // namespace
