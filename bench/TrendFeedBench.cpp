@@ -63,9 +63,10 @@ struct TrendFeeds {
             return replies->next.empty() || bench::fieldOf(fields, "toPage") == "0" ? replies->first : replies->next;
         });
     }
-    // The feed on screen; it asks for its first page as it appears.
+    // The feed on screen, not loaded yet (as before its tab is selected).
     std::shared_ptr<ZQComShareViewController> open() {
         auto feed = std::make_shared<ZQComShareViewController>();
+        feed->noRefresh = true;
         driver.window()->setRootViewController(feed);
         driver.pump(0);
         return feed;
@@ -95,8 +96,11 @@ struct FirstTrends {
     static TrendPages replies(size_t rows) { return {rows, trendPageReply(rows), {}}; }
     static bool act(TrendFeeds& feeds, bench::Timing& timing) {
         timing.pause();
-        feeds.client->hold();
         auto feed = feeds.open();
+        feeds.client->hold();
+        bench::idleAsBetweenActions();
+        timing.resume();
+        feed->reloadData();
         return feeds.shown(feed, timing);
     }
 };
@@ -107,6 +111,7 @@ struct MoreTrends {
     static bool act(TrendFeeds& feeds, bench::Timing& timing) {
         timing.pause();
         auto feed = feeds.open();
+        feed->reloadData();
         feeds.driver.pump(0);
         auto list = feeds.driver.findAs<pf::TableView>(ZQComShareViewController::kListId);
         list->setContentOffset(list->maximumContentOffset());
