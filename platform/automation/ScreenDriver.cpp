@@ -516,9 +516,12 @@ bool ScreenDriver::type(const std::string& text) {
 }
 
 bool ScreenDriver::pressReturn() {
-    auto* tf = dynamic_cast<pf::TextField*>(pf::Responder::currentFirstResponder());
-    if (!tf) return fail("no text field has the keyboard focus");
-    tf->pressReturn();
+    auto* fr = pf::Responder::currentFirstResponder();
+    auto* tf = dynamic_cast<pf::TextField*>(fr);
+    auto* tv = dynamic_cast<pf::TextView*>(fr);
+    if (!tf && !tv) return fail("no field has the keyboard focus");
+    if (tf) tf->pressReturn();
+    else tv->pressReturn();
     pump(0);
     return true;
 }

@@ -104,6 +104,7 @@ public:
     bool clear(const std::string& field);
     // Types into the field that has the keyboard focus.
     bool type(const std::string& text);
+    // The return key of the focused field (a text view's delegate may take it instead of a line break).
     bool pressReturn();
     bool deleteBackward(int count = 1);
     // Presses a button of the front-most alert or action sheet.

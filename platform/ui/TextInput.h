@@ -33,8 +33,18 @@ bool endTextInput(Input& input) {
     return input.Responder::resignFirstResponder();
 }
 
-// Types `text` one character at a time at the end (starting to edit first); stops when editing
-// ends. Returns the number of characters accepted.
+// Where typing goes: the input's selection when it keeps one, else the end of its text.
+template <class Input>
+Range insertionRange(const Input& input) {
+    if constexpr (requires { input.selectedRange(); }) {
+        return input.selectedRange();
+    } else {
+        return Range{input.attributedText().length(), 0};
+    }
+}
+
+// Types `text` one character at a time over the selection, or at the end (starting to edit
+// first); stops when editing ends. Returns the number of characters accepted.
 template <class Input, class Change>
 size_t typeIntoInput(Input& input, const std::string& text, Change&& change) {
     if (!input.isEditing() && !input.becomeFirstResponder()) return 0;
@@ -42,24 +52,28 @@ size_t typeIntoInput(Input& input, const std::string& text, Change&& change) {
     size_t accepted = 0;
     for (const std::string& ch : splitCharacters(text)) {
         if (!input.isEditing()) break;  // a delegate may end editing while typing
-        if (change(Range{input.attributedText().length(), 0}, ch)) ++accepted;
+        if (change(insertionRange(input), ch)) ++accepted;
     }
     return accepted;
 }
 
-// Pastes `text` at the end as one change.
+// Pastes `text` over the selection, or at the end, as one change.
 template <class Input, class Change>
 bool pasteIntoInput(Input& input, const std::string& text, Change&& change) {
     if (!input.isEditing() && !input.becomeFirstResponder()) return false;
-    return change(Range{input.attributedText().length(), 0}, text);
+    return change(insertionRange(input), text);
 }
 
-// Deletes the last character; false when refused or empty.
+// Deletes the selection, or else the character before the caret (the last one when the input
+// keeps no selection); false when refused or nothing is before the caret.
 template <class Input, class Change>
 bool deleteBackwardInInput(Input& input, Change&& change) {
     if (!input.isEditing() && !input.becomeFirstResponder()) return false;
     if (input.attributedText().empty()) return false;
-    return change(lastCharacterRange(input.text()), "");
+    const Range at = insertionRange(input);
+    if (at.length > 0) return change(at, "");
+    if (at.location == 0) return false;
+    return change(characterRangeBefore(input.text(), at.location), "");
 }
 
 }  // namespace pf

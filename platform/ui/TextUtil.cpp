@@ -1,5 +1,7 @@
 #include "platform/ui/TextUtil.h"
 
+#include <algorithm>
+
 namespace pf {
 
 std::vector<std::string> splitCharacters(std::string_view text) {
@@ -9,9 +11,13 @@ std::vector<std::string> splitCharacters(std::string_view text) {
 }
 
 Range lastCharacterRange(std::string_view text) {
+    return characterRangeBefore(text, Range::NotFound);
+}
+
+Range characterRangeBefore(std::string_view text, size_t end) {
     auto u = toUtf16(text);
-    if (u.empty()) return {0, 0};
-    size_t n = u.size();
+    const size_t n = std::min(end, u.size());
+    if (n == 0) return {0, 0};
     if (n >= 2 && u[n - 1] >= 0xDC00 && u[n - 1] <= 0xDFFF && u[n - 2] >= 0xD800 && u[n - 2] <= 0xDBFF)
         return {n - 2, 2};
     return {n - 1, 1};

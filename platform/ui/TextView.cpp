@@ -1,5 +1,6 @@
 #include "platform/ui/TextView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
@@ -20,12 +21,37 @@ TextView::~TextView() {
 
 void TextView::setText(const std::string& text) {
     text_ = styledText(text, font_, textColor_);
+    selected_ = {Range::NotFound, 0};
     setNeedsLayout();
 }
 
 void TextView::setAttributedText(const AttributedString& text) {
     text_ = text;
+    selected_ = {Range::NotFound, 0};
     setNeedsLayout();
+}
+
+Range TextView::selectedRange() const {
+    const size_t length = text_.length();
+    if (!selected_.found() || selected_.location > length) return {length, 0};
+    return {selected_.location, std::min(selected_.length, length - selected_.location)};
+}
+
+void TextView::setSelectedRange(Range range) {
+    const size_t length = text_.length();
+    const size_t at = std::min(range.location, length);
+    selected_ = {at, std::min(range.length, length - at)};
+}
+
+void TextView::setContentOffsetY(double y) {
+    const double most = std::max(0.0, contentSize().height - bounds().height());
+    offsetY_ = std::clamp(y, 0.0, most);
+}
+
+void TextView::scrollRectToVisible(const Rect& rect, bool) {
+    const double height = bounds().height();
+    if (rect.maxY() > offsetY_ + height) setContentOffsetY(rect.maxY() - height);
+    if (rect.y() < offsetY_) setContentOffsetY(rect.y());
 }
 
 void TextView::setFont(const Font& f) {
@@ -66,6 +92,7 @@ bool TextView::change(Range range, const std::string& replacement) {
     auto keep = weak_from_this().lock();
     if (auto d = delegate(); d && !d->shouldChangeTextInRange(*this, range, replacement)) return false;
     text_.replaceCharacters(range, styledText(replacement, font_, textColor_));
+    selected_ = {range.location + utf16Length(replacement), 0};
     setNeedsLayout();
     if (auto d = delegate()) d->didChange(*this);
     post(kTextDidChangeNotification);
@@ -106,6 +133,7 @@ void TextView::touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) 
 void TextView::draw(DrawContext& ctx) const {
     if (text_.empty()) return;
     Rect inner = textContainerInset.inset(bounds()).insetBy(lineFragmentPadding, 0);
+    inner = Rect(inner.x(), inner.y() - offsetY_, inner.width(), std::max(inner.height(), contentSize().height));
     TextStyle style;
     style.font = font_;
     style.color = textColor_;

@@ -1,8 +1,13 @@
 #pragma once
 // TextView: several lines of text, editable or read-only. Editing and typing work as in
 // TextField: becoming first responder shows the keyboard, typeText() offers one character at a
-// time to the delegate (shouldChangeTextInRange, at the end of the text) and reports each
-// accepted change with didChange and kTextDidChangeNotification. The return key types "\n".
+// time to the delegate (shouldChangeTextInRange, over the selection) and reports each accepted
+// change with didChange and kTextDidChangeNotification. The return key types "\n".
+//
+// The selection is a caret at the end of the text unless set: setting the text puts it back
+// there, a change leaves the caret after what was typed, deleteBackward removes a selection or
+// else the character before the caret. Text taller than the view scrolls: contentOffsetY is how
+// far it is scrolled, scrollRectToVisible brings a rectangle of the content into view.
 #include <memory>
 #include <string>
 
@@ -56,7 +61,9 @@ public:
     bool editable = true;
     bool selectable = true;
     bool scrollEnabled = true;
-    Range selectedRange() const { return {text_.length(), 0}; }
+    // The selection in UTF-16 units (a caret when its length is 0), kept within the text.
+    Range selectedRange() const;
+    void setSelectedRange(Range range);
 
     KeyboardType keyboardType = KeyboardType::Default;
     ReturnKeyType returnKeyType = ReturnKeyType::Default;
@@ -80,6 +87,13 @@ public:
     // The text laid out inside the insets, and the height it needs for a width.
     TextLayout textLayout() const;
     Size sizeThatFits(Size size) const override;
+    // The size of the whole text with its insets at the view's width.
+    Size contentSize() const { return sizeThatFits({bounds().width(), 0}); }
+    // How far the text is scrolled up (0 at the top, at most contentSize height − view height).
+    double contentOffsetY() const { return offsetY_; }
+    void setContentOffsetY(double y);
+    // Scrolls the least that shows `rect` (content coordinates); the animation ends at once.
+    void scrollRectToVisible(const Rect& rect, bool animated);
 
     void touchesEnded(const std::vector<std::shared_ptr<Touch>>& touches) override;
     void touchesBegan(const std::vector<std::shared_ptr<Touch>>& touches) override {}
@@ -100,6 +114,8 @@ private:
 
     std::weak_ptr<TextViewDelegate> delegate_;
     AttributedString text_;
+    Range selected_{Range::NotFound, 0};  // NotFound: a caret at the end
+    double offsetY_ = 0;
     Font font_ = Font::system(12);
     Color textColor_ = Color::black();
     bool editing_ = false;

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/KTBTabBarController.h"
+#include "base/PaneContainer.h"
 #include "base/RootMenu.h"
 #include "platform/controllers/ViewController.h"
 
@@ -34,7 +35,7 @@ class GestureRecognizer;
 class View;
 }  // namespace pf
 
-class KLCircleViewController : public pf::ViewController, public KTBTabBarControllerDelegate {
+class KLCircleViewController : public pf::ViewController, public KTBTabBarControllerDelegate, public PaneContainer {
 public:
     enum State : int {
         kHome = RootMenu::kHome,
@@ -61,6 +62,8 @@ public:
     void swipeTo(int state);
     // The pane screen of a state (1…5), nullptr for any other value.
     std::shared_ptr<pf::ViewController> viewControllerForState(int state) const;
+    // PaneContainer: the screen of the pane shown now.
+    std::shared_ptr<pf::ViewController> currentPaneScreen() const override { return viewControllerForState(state_); }
     // The wrapper of a state's pane, nullptr for any other value.
     std::shared_ptr<KLContainerViewController> containerForState(int state) const;
 

@@ -42,6 +42,11 @@ inline constexpr const char* kNotificationCenter = "messages/notificationCenter"
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 // The private chat with one member (PersonCenterChatViewController): {"otherPersonId", "otherName"}.
 inline constexpr const char* kPrivateChat = "messages/chat";
+// The member's social notices or chat contacts (NotificationNewTableViewController):
+// {"isNotification" (flag: the notices; else the contacts), "titleName" (the title)}.
+inline constexpr const char* kNoticesAndContacts = "messages/noticesAndContacts";
+// The "我的消息" menu of notices and chats with their unread counts (ZqvPersonalNewsViewController).
+inline constexpr const char* kPersonalNews = "messages/personalNews";
 // The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
 // 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
 // back opens the form through Contracts::kEditTraveller instead.
@@ -174,12 +179,17 @@ inline constexpr const char* kFollowsAndFans = "friends/followsAndFans";
 // {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
 // for the title)}.
 inline constexpr const char* kMemberQuestions = "community/memberQuestions";
-// The question details ({"qtId"}: the asker's own screen and another member's), the companion
+// The question details ({"qtId"}, and "questionModel": the question's dictionary as the service
+// sent it, when the opener has it; the asker's own screen and another member's), the companion
 // post detail ({"mateId"}) and the photo-post detail ({"ctId", "hiddenBottomYes"}).
 inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  // ZQQuestionDetailMyViewController
 inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
 inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
 inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
+// A member's companion posts (ZQPartersListViewController): {"isMyPartner" (flag)}; the logged-in
+// member's photo posts (ZQTrendMyViewController), no parameters.
+inline constexpr const char* kMemberPartners = "community/memberPartners";
+inline constexpr const char* kMyTrends = "community/myTrends";
 // A member's photo posts (ZQTrendMyViewController): {"memberId" (none: the logged-in member's own
 // page), "headerImageURL" (the cover's address), "name", "headImgUrl" (the profile the opener
 // holds; without "name" the page asks for it)}; the member's trend messages

@@ -4,11 +4,12 @@
 #include "base/Routes.h"
 #include "community/MateDetailViewController.h"
 #include "community/ZQCommunityListViewController.h"
+#include "community/ZQPartersListViewController.h"
 #include "community/ZQQuestionDetailMyViewController.h"
 #include "community/ZQQuestionDetailViewController.h"
+#include "community/ZQTrendMyViewController.h"
 #include "community/ZQTrendsDetailViewController.h"
 #include "community/trends/ZQTrendMyMessageListViewController.h"
-#include "community/trends/ZQTrendMyViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PersonalCenterHeadModel.h"
 
@@ -27,11 +28,17 @@ void registerRoutes() {
     Router::registerScreen(Routes::kQuestionDetailMy, [](const pf::Value& params) {
         auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
         detail->setQtId(params["qtId"].toString());
+        if (params["questionModel"].isDict()) {
+            detail->setQuestionModel(ZqvQuestionListModel::fromDictionary(params["questionModel"]));
+        }
         return detail;
     });
     Router::registerScreen(Routes::kQuestionDetail, [](const pf::Value& params) {
         auto detail = std::make_shared<ZQQuestionDetailViewController>();
         detail->setQtId(params["qtId"].toString());
+        if (params["questionModel"].isDict()) {
+            detail->setQuestionModel(ZqvQuestionListModel::fromDictionary(params["questionModel"]));
+        }
         return detail;
     });
     Router::registerScreen(Routes::kMateDetail, [](const pf::Value& params) {
@@ -45,6 +52,12 @@ void registerRoutes() {
         detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
         return detail;
     });
+    Router::registerScreen(Routes::kMemberPartners, [](const pf::Value& params) {
+        auto lists = std::make_shared<ZQPartersListViewController>();
+        lists->setIsMyPartner(params["isMyPartner"].toBool());
+        return lists;
+    });
+    Router::registerScreen(Routes::kMyTrends, [](const pf::Value&) { return std::make_shared<ZQTrendMyViewController>(); });
     Router::registerScreen(Routes::kMemberTrends, [](const pf::Value& params) {
         auto page = std::make_shared<ZQTrendMyViewController>();
         page->setMemberId(params["memberId"].toString());

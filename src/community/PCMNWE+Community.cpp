@@ -63,3 +63,81 @@ PCMNWE::Request PCMNWE::uploadPictures(const std::vector<std::shared_ptr<pf::Ima
 PCMNWE::Request PCMNWE::saveQuestion(const pf::Value& fields, Handler handler) {
     return postCommunity("qa/saveQuestioins", fields, std::move(handler));
 }
+
+namespace {
+
+// A field that is sent only when it has a value.
+void setPresent(pf::Value& fields, const char* key, const std::string& value) {
+    if (!value.empty()) fields.set(key, value);
+}
+
+}  // namespace
+
+PCMNWE::Request PCMNWE::questionById(const std::string& qtId, Handler handler) {
+    pf::Value fields = pf::Value::makeDict();
+    setPresent(fields, "qtId", qtId);
+    return postCommunity("qa/getQuestionsById", fields, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::answersList(const std::string& qtId, const std::string& memberId, std::optional<long> page,
+                                    Handler handler) {
+    pf::Value fields = pf::Value::makeDict({{"memberId", memberId}});
+    setPresent(fields, "qtId", qtId);
+    if (page) fields.set("toPage", pageText(*page));
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "aw/answersList", fields,
+        ZqvNetAPIClient::mapping<Answers>(
+            [](const ServiceReply& reply) { return ZQQuestionAnswerListModel::arrayOfModelsFromDictionaries(reply.data); }),
+        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::addUpvote(const std::string& qtId, const std::string& answerId, const std::string& state,
+                                  Handler handler) {
+    return postCommunity("up/addUpvote",
+                         pf::Value::makeDict({{"qtId", qtId}, {"answerId", answerId}, {"upvoteState", state}}),
+                         std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::focusQuestion(const std::string& qtId, const std::string& askerId, Handler handler) {
+    return postCommunity("fc/focusQuestion", pf::Value::makeDict({{"qtId", qtId}, {"fmemberId", askerId}}),
+                         std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::cancelFocus(const std::string& qtId, const std::string& askerId, Handler handler) {
+    return postCommunity("fc/cancelFocus", pf::Value::makeDict({{"qtId", qtId}, {"fmemberId", askerId}}),
+                         std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::deleteAnswer(const std::string& answerId, Handler handler) {
+    return postCommunity("aw/deleteAnswer", pf::Value::makeDict({{"answerId", answerId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::closeQuestion(const std::string& qtId, Handler handler) {
+    return postCommunity("qa/updateState", pf::Value::makeDict({{"qtId", qtId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::chooseBestAnswer(const std::string& answerId, const std::string& memberId, Handler handler) {
+    return postCommunity("aw/updateAnswer", pf::Value::makeDict({{"answerId", answerId}, {"memberId", memberId}}),
+                         std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::answerComments(const std::string& answerId, long page, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "aw/anAnList",
+        pf::Value::makeDict({{"answerId", answerId}, {"toPage", pageText(page)}}),
+        ZqvNetAPIClient::mapping<Comments>(
+            [](const ServiceReply& reply) { return ZQQuestionSubAnswerModel::arrayOfModelsFromDictionaries(reply.data); }),
+        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::saveAnswer(const pf::Value& fields, Handler handler) {
+    return postCommunity("aw/saveAnswers", fields, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::saveReply(const pf::Value& fields, Handler handler) {
+    return postCommunity("aw/saveAnswersAnswer", fields, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::createReport(const pf::Value& fields, Handler handler) {
+    return postCommunity("report/createReport", fields, std::move(handler));
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PCMNWE.h"
+#include "community/ZQQuestionAnswerListModel.h"
 #include "core/ZqvQuestionListModel.h"
 
 namespace pf {
@@ -38,5 +39,38 @@ Request memberFollows(const std::string& memberId, std::optional<long> page, Han
 Request uploadPictures(const std::vector<std::shared_ptr<pf::Image>>& images, Handler handler);
 // "qa/saveQuestioins": a new question, or an edit of the member's own (with `qtId`).
 Request saveQuestion(const pf::Value& fields, Handler handler);
+
+}  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// The question detail. "qa/getQuestionsById" {`qtId`}: one question in `data`.
+Request questionById(const std::string& qtId, Handler handler);
+// "aw/answersList" {`qtId`, `memberId`, and `toPage` after the first page}: a page of answers
+// in `data`; the first answer carries the question's `answerNums`. The answers are made off the
+// main thread: an accepted reply's `mappedAs<Answers>()`.
+using Answers = std::vector<std::shared_ptr<ZQQuestionAnswerListModel>>;
+Request answersList(const std::string& qtId, const std::string& memberId, std::optional<long> page, Handler handler);
+// "up/addUpvote" {`qtId`, `answerId`, `upvoteState`}: up-votes ("1") or takes back ("0").
+Request addUpvote(const std::string& qtId, const std::string& answerId, const std::string& state, Handler handler);
+// "fc/focusQuestion" / "fc/cancelFocus" {`qtId`, `fmemberId` (the asker)}.
+Request focusQuestion(const std::string& qtId, const std::string& askerId, Handler handler);
+Request cancelFocus(const std::string& qtId, const std::string& askerId, Handler handler);
+// "aw/deleteAnswer" {`answerId`}: an answer or a comment.
+Request deleteAnswer(const std::string& answerId, Handler handler);
+// "qa/updateState" {`qtId`}: closes the asker's question.
+Request closeQuestion(const std::string& qtId, Handler handler);
+// "aw/updateAnswer" {`answerId`, `memberId`}: the asker's best answer.
+Request chooseBestAnswer(const std::string& answerId, const std::string& memberId, Handler handler);
+// "aw/anAnList" {`answerId`, `toPage`}: a page of comments under an answer (10 a full page),
+// made off the main thread: `mappedAs<Comments>()`.
+using Comments = std::vector<std::shared_ptr<ZQQuestionSubAnswerModel>>;
+Request answerComments(const std::string& answerId, long page, Handler handler);
+// "aw/saveAnswers": an answer to a question; "aw/saveAnswersAnswer": a reply to an answer or a
+// comment (`data`.`answerId` the new reply's id). The fields are the composer's.
+Request saveAnswer(const pf::Value& fields, Handler handler);
+Request saveReply(const pf::Value& fields, Handler handler);
+// "report/createReport" {`memberId`, `content`, `type`, `targetId`}.
+Request createReport(const pf::Value& fields, Handler handler);
 
 }  // namespace PCMNWE

@@ -56,12 +56,22 @@ pf::Value faceList() {
 }
 
 pf::AttributedString qrvEmotionString(const std::string& text) {
+    pf::AttributedString out = Utility::emotionStrWithString(text);
+    out.addFont(pf::Font::system(14), pf::Range{0, out.length()});
+    return out;
+}
+
+}  // namespace QRVEmotion
+
+namespace Utility {
+
+pf::AttributedString emotionStrWithString(const std::string& text) {
     const pf::Font font = pf::Font::system(14);
     pf::AttributedString out(text);
-    pf::Value faces = faceList();
+    pf::Value faces = QRVEmotion::faceList();
     if (!faces.empty()) {
         double side = pf::TextMetrics::current().widthOf("赢", font) + 5;
-        auto matches = pf::Regex::searchAll(kFaceNamePattern, text);
+        auto matches = pf::Regex::searchAll(QRVEmotion::kFaceNamePattern, text);
         // From the last match to the first, so the earlier ranges stay where they are.
         for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
             const pf::Value& imageName = faces[it->text];
@@ -72,8 +82,7 @@ pf::AttributedString qrvEmotionString(const std::string& text) {
             out.replaceCharacters(it->range, pf::AttributedString::withAttachment(attachment));
         }
     }
-    out.addFont(font, pf::Range{0, out.length()});
     return out;
 }
 
-}  // namespace QRVEmotion
+}  // namespace Utility

@@ -19,3 +19,11 @@ pf::AttributedString qrvEmotionString(const std::string& text);
 pf::Value faceList();
 
 }  // namespace QRVEmotion
+
+namespace Utility {
+
+// emotionStrWithString: the text with every face name of the face list replaced by its picture,
+// sized as qrvEmotionString's, and no font of its own (the view showing it gives the font).
+pf::AttributedString emotionStrWithString(const std::string& text);
+
+}  // namespace Utility

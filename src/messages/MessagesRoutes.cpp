@@ -4,7 +4,9 @@
 #include "base/Routes.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
+#include "messages/NotificationNewTableViewController.h"
 #include "messages/PersonCenterChatViewController.h"
+#include "messages/ZqvPersonalNewsViewController.h"
 
 namespace MessagesRoutes {
 
@@ -25,6 +27,13 @@ void registerRoutes() {
         chat->setOtherName(params["otherName"].toString());
         return chat;
     });
+    Router::registerScreen(Routes::kNoticesAndContacts, [](const pf::Value& params) {
+        auto lists = std::make_shared<NotificationNewTableViewController>();
+        lists->setIsNotification(params["isNotification"].toBool());
+        lists->setTitleName(params["titleName"].toString());
+        return lists;
+    });
+    Router::registerScreen(Routes::kPersonalNews, [](const pf::Value&) { return std::make_shared<ZqvPersonalNewsViewController>(); });
 }
 
 }  // namespace MessagesRoutes

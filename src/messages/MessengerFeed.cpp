@@ -59,7 +59,8 @@ std::optional<std::pair<std::string, std::string>> split(const std::string& text
 
 }  // namespace
 
-Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, const NotificationRowMetrics& metrics) {
+Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, const NotificationRowMetrics& metrics,
+         bool separateSystem) {
     Rows out;
     out.rows.reserve(messages.size());
     std::string previousTime;
@@ -80,7 +81,8 @@ Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, co
             out.rows.push_back(std::make_shared<NotificationDataFrameModel>(bubble(*m, std::move(parts->second)), metrics));
             ++out.splitCount;
         } else {
-            out.rows.push_back(std::make_shared<NotificationDataFrameModel>(m, metrics));
+            auto frame = std::make_shared<NotificationDataFrameModel>(m, metrics);
+            (separateSystem && m->ntfTitle == kSystemTitle ? out.system : out.rows).push_back(std::move(frame));
         }
     }
     std::stable_sort(out.rows.begin(), out.rows.end(), [](const auto& a, const auto& b) {

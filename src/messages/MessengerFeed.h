@@ -7,6 +7,10 @@
 // it); else one holding "绝不偷懒" two cut after "赚下去！". Each bubble is a copy of the record with
 // its own text, without the page address and title; the first leads nowhere (no push type). The
 // rows are then sorted by their time text, stably.
+//
+// The message centre's pages keep the system messages apart: with `separateSystem` a whole
+// message titled "系统消息" goes to `system` (in reply order) instead of the rows; its time line
+// still counts.
 #include <memory>
 #include <vector>
 
@@ -18,13 +22,18 @@ namespace MessengerFeed {
 
 inline constexpr const char* kTimePattern = "yyyy-MM-dd HH:mm:ss";
 inline constexpr long kTimeLineGap = 301;  // seconds
+inline constexpr const char* kSystemTitle = "系统消息";
+
+using Frames = std::vector<std::shared_ptr<NotificationDataFrameModel>>;
 
 struct Rows {
-    std::vector<std::shared_ptr<NotificationDataFrameModel>> rows;
+    Frames rows;
     long splitCount = 0;  // messages shown as two bubbles
+    Frames system;        // with separateSystem: the system messages
 };
 
 // Runs on any thread: it reads nothing but the messages and the metrics.
-Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, const NotificationRowMetrics& metrics);
+Rows map(const std::vector<std::shared_ptr<NotificationDataModel>>& messages, const NotificationRowMetrics& metrics,
+         bool separateSystem = false);
 
 }  // namespace MessengerFeed

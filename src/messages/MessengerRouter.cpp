@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "base/BannerPushManager.h"
+#include "base/BaseViewController.h"
+#include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DateCalendar.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/NotificationManager.h"
 #include "messages/MessengerBubble.h"
 #include "messages/NotificationDataModel.h"
+#include "platform/controllers/Application.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Strings.h"
 
@@ -120,6 +125,27 @@ MessengerTarget targetFor(const NotificationDataModel& record) {
     if (param == "redirectType:scoreList") return screen(Routes::kScoreRecord);
     if (param == "redirectType:annualBonus") return bonusPage(record);
     return {};
+}
+
+void follow(const MessengerTarget& target, BaseViewController& host, const HostActions& actions) {
+    switch (target.kind) {
+    case MessengerTarget::Kind::None: return;
+    case MessengerTarget::Kind::WizardStep:
+        if (actions.showWizardStep) actions.showWizardStep(target.step);
+        return;
+    case MessengerTarget::Kind::Link:
+        if (!target.url.empty()) pf::Application::shared().openURL(target.url);
+        return;
+    case MessengerTarget::Kind::CompleteTask:
+        if (actions.completeTask) actions.completeTask();
+        return;
+    case MessengerTarget::Kind::Screen:
+        if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
+        if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
+        if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
+        Router::push(host, target.route, target.params, true);
+        return;
+    }
 }
 
 }  // namespace MessengerRouter

@@ -16,11 +16,13 @@
 // The codes "QYXX", "WSCJ", "JLXR", "WXJF", "WLHJ", "YDJD" and "YDJP" go to NotificationManager's
 // `isTask`, which the opened feature's next request sends. A positional `paramVal` with fewer
 // pieces than are read leaves the missing values empty.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
 
+class BaseViewController;
 class NotificationDataModel;
 
 struct MessengerTarget {
@@ -40,5 +42,16 @@ inline constexpr const char* kCompletedTask = "AAAA";
 inline constexpr const char* kRevealedTab = "已揭晓";
 
 MessengerTarget targetFor(const NotificationDataModel& record);
+
+// What the screen hosting a messenger list does itself when a target asks for it.
+struct HostActions {
+    std::function<void(int step)> showWizardStep;
+    std::function<void()> completeTask;  // the "AAAA" task (the host reports it 0.3 s later)
+    std::function<void()> leaveForNews;  // before a screen that marks news is pushed
+};
+// Follows a target from the host: a link opens outside the application; a screen is pushed on
+// the host's stack (NotificationManager's `isTask` set first, the navigation bar shown); a
+// wizard step and the task completion go to the host.
+void follow(const MessengerTarget& target, BaseViewController& host, const HostActions& actions);
 
 }  // namespace MessengerRouter

@@ -3,6 +3,7 @@
 #include "base/BaseViewController.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
+#include "core/MessageSettingModel.h"
 #include "messages/MessengerDefaults.h"
 #include "messages/MessengerPicturePicker.h"
 #include "messages/PCMNWE+Messages.h"
@@ -38,6 +39,12 @@ const pf::Color kConfirmRed = pf::Color::hex(0xF03C46);
 constexpr double kKeyboardMove = 0.3;
 
 }  // namespace
+
+void MessengerWizard::Identity::take(const MessageSettingModel& settings) {
+    if (!settings.systemNickName.empty()) systemString = settings.systemNickName;
+    if (!settings.oneselfNickName.empty()) oneselfString = settings.oneselfNickName;
+    if (!settings.portraitUrl.empty()) portraitUrlString = settings.portraitUrl;
+}
 
 std::shared_ptr<MessengerWizard> MessengerWizard::create(std::weak_ptr<BaseViewController> host,
                                                          std::function<void()> refresh) {

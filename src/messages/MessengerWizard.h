@@ -33,6 +33,7 @@
 #include "platform/ui/TextField.h"
 
 class BaseViewController;
+class MessageSettingModel;
 class MessengerPicturePicker;
 namespace pf {
 class Button;
@@ -58,6 +59,8 @@ public:
         std::string systemString;       // the messenger's nickname
         std::string oneselfString;      // the member's form of address
         std::string portraitUrlString;  // the messenger's picture address
+        // Takes the settings' names and picture that are not empty.
+        void take(const MessageSettingModel& settings);
     };
 
     // `refresh` reloads the host's identity and feed (after a save, or a step 1 with nothing to send).

@@ -32,3 +32,68 @@ PCMNWE::Request PCMNWE::pushedList(ZqvNetAPIClient::Mapper mapper, Handler handl
 PCMNWE::Request PCMNWE::completeTask(const std::string& taskType, Handler handler) {
     return postMessages("task/completeTask", pf::Value::makeDict({{"taskType", taskType}}), std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::viewMessages(const std::string& contactId, long toPage, Handler handler) {
+    return postMessages("chat/viewMessages",
+                        pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()},
+                                             {"contactId", contactId},
+                                             {"toPage", std::to_string(toPage)},
+                                             {"pageSize", "10"}}),
+                        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::sendMessage(const std::string& receiverId, const std::string& content, Handler handler) {
+    const std::string own = GlobalUtils::getMemberId();
+    return postMessages("chat/sendMessage",
+                        pf::Value::makeDict({{"memberId", own},
+                                             {"senderId", own},
+                                             {"senderName", GlobalUtils::getName()},
+                                             {"receiverId", receiverId},
+                                             {"content", content}}),
+                        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::sendImage(const std::string& receiverId, const std::string& imgStr, Handler handler) {
+    return postMessages(
+        "chat/sendImage",
+        pf::Value::makeDict({{"senderId", GlobalUtils::getMemberId()}, {"receiverId", receiverId}, {"imgStr", imgStr}}),
+        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::deleteMessage(const std::string& messageId, Handler handler) {
+    return postMessages("chat/deleteMessage", pf::Value::makeDict({{"messageId", messageId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::getContactList(ZqvNetAPIClient::Mapper mapper, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "chat/getContactList",
+                                               pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}}),
+                                               std::move(mapper), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::snsnewsList(std::optional<long> toPage, Handler handler) {
+    pf::Value form = pf::Value::makeDict();
+    if (toPage) form.set("toPage", std::to_string(*toPage));
+    return postMessages("snsnews/snsnewsList", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::updateNewsStatus(const std::string& newsId, Handler handler) {
+    return postMessages("snsnews/updateNewsStatus", pf::Value::makeDict({{"newsId", newsId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::deleteSnsNews(const std::string& snsNewsId, Handler handler) {
+    return postMessages("snsnews/deleteSnsNews", pf::Value::makeDict({{"snsNewsId", snsNewsId}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::clearSnsNews(Handler handler) {
+    return postMessages("snsnews/deleteSnsNews", pf::Value::makeDict(), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::getIndexDetail(Handler handler) {
+    return postMessages("snsindex/getIndexDetail", pf::Value::makeDict(), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::getQuestionsById(const std::string& qtId, Handler handler) {
+    pf::Value form = pf::Value::makeDict();
+    if (!qtId.empty()) form.set("qtId", qtId);
+    return postMessages("qa/getQuestionsById", form, std::move(handler));
+}

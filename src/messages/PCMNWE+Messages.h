@@ -3,6 +3,7 @@
 // accepted on "1000". The messenger's saves name the member as `mumberId` (so spelt by the
 // service); the pushed list as `memberId`. The settings request, which the home pane sends too,
 // is the core's (core/PCMNWE+Messenger.h).
+#include <optional>
 #include <string>
 
 #include "core/PCMNWE+Messenger.h"
@@ -18,5 +19,33 @@ Request toTask(Handler handler);
 Request pushedList(ZqvNetAPIClient::Mapper mapper, Handler handler);
 // "task/completeTask" {taskType}: the member reports a task done.
 Request completeTask(const std::string& taskType, Handler handler);
+
+// The private chat. The member is named only by the member's own id (`memberId`, `senderId`).
+// "chat/viewMessages" {memberId, contactId, toPage (0 the newest), pageSize "10"}: a page of the
+// conversation, newest first, in `data.root`.
+Request viewMessages(const std::string& contactId, long toPage, Handler handler);
+// "chat/sendMessage" {memberId, senderId, senderName (the saved account's name), receiverId, content}.
+Request sendMessage(const std::string& receiverId, const std::string& content, Handler handler);
+// "chat/sendImage" {senderId, receiverId, imgStr (the picture as Base64)}.
+Request sendImage(const std::string& receiverId, const std::string& imgStr, Handler handler);
+// "chat/deleteMessage" {messageId}.
+Request deleteMessage(const std::string& messageId, Handler handler);
+// "chat/getContactList" {memberId}: every member the member has chatted with; the mapper (may be
+// empty) runs on an accepted reply off the main thread.
+Request getContactList(ZqvNetAPIClient::Mapper mapper, Handler handler);
+
+// Social notices. "snsnews/snsnewsList" {toPage} (no field without a page): a page of notices in
+// `data`; "snsnews/updateNewsStatus" {newsId}: marks one read; "snsnews/deleteSnsNews"
+// {snsNewsId}: deletes one notice.
+Request snsnewsList(std::optional<long> toPage, Handler handler);
+Request updateNewsStatus(const std::string& newsId, Handler handler);
+Request deleteSnsNews(const std::string& snsNewsId, Handler handler);
+// "snsnews/deleteSnsNews" without `snsNewsId`: the service deletes every notice of the member.
+Request clearSnsNews(Handler handler);
+// "snsindex/getIndexDetail", no fields: the member's unread counts (`noticeCount`, `chatCount`,
+// `qaCount`, `meteCount`, `dtCount`).
+Request getIndexDetail(Handler handler);
+// "qa/getQuestionsById" {qtId (when not empty)}: one question.
+Request getQuestionsById(const std::string& qtId, Handler handler);
 
 }  // namespace PCMNWE

@@ -3,12 +3,11 @@
 #include "base/Router.h"
 #include "core/NotificationDataManager.h"
 #include "core/MessageSettingModel.h"
-#include "core/NotificationManager.h"
-#include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
-#include "messages/MessengerBubble.h"
+#include "messages/MessengerBubbleRow.h"
 #include "messages/MessengerDefaults.h"
 #include "messages/MessengerFeed.h"
+#include "messages/MessengerReveal.h"
 #include "messages/MessengerRouter.h"
 #include "messages/MessengerWizard.h"
 #include "messages/NotificationDataCell.h"
@@ -17,19 +16,14 @@
 #include "messages/PCMNWE+Messages.h"
 #include "messages/PCMNotificationNewsView.h"
 #include "messages/PCMNotificationSetViewController.h"
-#include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
-#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RangeTapLabel.h"
-#include "platform/ui/TextMetrics.h"
-#include "platform/vendor/Pasteboard.h"
 #include "widgets/ViewLoading.h"
 
 namespace {
@@ -39,24 +33,13 @@ using Feed = PCMNotificationCenterViewController;
 const pf::Color kFeedBackground = pf::Color::hex(0xF3F3F3);
 const pf::Color kTopBarLine = pf::Color::hex(0xD9D9D9);
 
-// The integer value of a stored decimal text (0 when it is not one).
-long storedCount(const std::string& text) {
-    try {
-        return std::stol(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 PCMNotificationCenterViewController::PCMNotificationCenterViewController() = default;
 
 PCMNotificationCenterViewController::~PCMNotificationCenterViewController() {
     pf::NotificationCenter::defaultCenter().removeObserver(this);
-    for (const auto& timer : {revealTimer_, scrollTimer_, taskTimer_}) {
-        if (timer) timer->invalidate();
-    }
+    if (taskTimer_) taskTimer_->invalidate();
 }
 
 // ---- Screen
@@ -76,6 +59,7 @@ void Feed::viewDidLoad() {
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
     view()->addSubview(tableView_);
+    reveal_ = std::make_shared<MessengerReveal>(tableView_);
     std::weak_ptr<Feed> weak = self;
     wizard_ = MessengerWizard::create(self, [weak] {
         auto s = weak.lock();
@@ -173,10 +157,7 @@ void Feed::getMessage() {
         auto settings = reply.accepted() ? reply.record<MessageSettingModel>() : nullptr;
         if (!s || !settings) return;
         settings->storeInDefaults();
-        auto& identity = s->wizard_->identity;
-        if (!settings->systemNickName.empty()) identity.systemString = settings->systemNickName;
-        if (!settings->oneselfNickName.empty()) identity.oneselfString = settings->oneselfNickName;
-        if (!settings->portraitUrl.empty()) identity.portraitUrlString = settings->portraitUrl;
+        s->wizard_->identity.take(*settings);
         s->tableView_->reloadData();
     }));
 }
@@ -248,141 +229,45 @@ void Feed::endLoading() {
 // ---- The list
 
 void Feed::showList(MessengerFeed::Rows mapped) {
-    if (revealTimer_) revealTimer_->invalidate();
-    messageArrayFrame_ = std::move(mapped.rows);
-    tempArray_.clear();
-    const long splits = mapped.splitCount;
-    ViewLoading::configBlankPage(view(), kEmptyPageKind, !messageArrayFrame_.empty(), false, {});
-
-    const std::string storedText = MessengerDefaults::stored(MessengerDefaults::kArrayCountKey);
-    const bool stored = !storedText.empty();
-    const long count = storedCount(storedText);
-    const long rows = long(messageArrayFrame_.size());
-    if (stored && rows > count + splits && !isSetNews_) {
-        // Hold back the newest rows after the member's last one.
-        while (!messageArrayFrame_.empty() && messageArrayFrame_.back()->dataModel()->type != 2) {
-            tempArray_.push_back(messageArrayFrame_.back());
-            messageArrayFrame_.pop_back();
-        }
-    }
-    tableView_->reloadData();
-    const bool hasRows = !messageArrayFrame_.empty();
-    const pf::IndexPath last{0, long(messageArrayFrame_.size()) - 1};
-    if (stored && rows > count + (isSetNews_ ? 0 : splits)) {
-        if (hasRows) tableView_->scrollToRowAtIndexPath(last, pf::TableViewScrollPosition::Top, true);
-        revealTimer_ = pf::Timer::scheduled(kRevealDelay, false, sharedSelf(this), &Feed::delayData);
-    } else {
-        MessengerDefaults::store(MessengerDefaults::kArrayCountKey, std::to_string(rows));
-        if (!isSetNews_ && hasRows) tableView_->scrollToRowAtIndexPath(last, pf::TableViewScrollPosition::Top, false);
-    }
+    ViewLoading::configBlankPage(view(), kEmptyPageKind, !mapped.rows.empty(), false, {});
+    reveal_->show(std::move(mapped.rows), mapped.splitCount, 0, isSetNews_);
     isSetNews_ = false;
 }
 
-void Feed::delayData(pf::Timer&) {
-    while (!tempArray_.empty()) {
-        messageArrayFrame_.push_back(tempArray_.back());
-        tempArray_.pop_back();
-    }
-    tableView_->reloadData();
-    MessengerDefaults::store(MessengerDefaults::kArrayCountKey, std::to_string(messageArrayFrame_.size()));
-    if (scrollTimer_) scrollTimer_->invalidate();
-    scrollTimer_ = pf::Timer::scheduled(kScrollInterval, true, sharedSelf(this), &Feed::updateScroll);
-}
-
-void Feed::updateScroll(pf::Timer& timer) {
-    const pf::Point offset = tableView_->contentOffset();
-    const double next = offset.y + kScrollSpeed * timer.timeInterval();
-    if (next > tableView_->contentSize().height - tableView_->frame().height()) {
-        timer.invalidate();
-        return;
-    }
-    auto table = tableView_;
-    pf::animate(timer.timeInterval(), [table, offset, next] { table->setContentOffset({offset.x, next}); });
-}
-
-long Feed::numberOfRowsInSection(pf::TableView&, long) { return long(messageArrayFrame_.size()); }
+long Feed::numberOfRowsInSection(pf::TableView&, long) { return long(reveal_->rows().size()); }
 
 double Feed::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
     const size_t row = size_t(indexPath.row);
-    return row < messageArrayFrame_.size() ? messageArrayFrame_[row]->cellHeight() : 0;
+    return row < reveal_->rows().size() ? reveal_->rows()[row]->cellHeight() : 0;
 }
 
 std::shared_ptr<pf::TableViewCell> Feed::cellForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<NotificationDataCell>(tableView.dequeueReusableCell(kReuseIdentifier));
-    if (!cell) {
-        cell = std::make_shared<NotificationDataCell>(pf::TableViewCellStyle::Subtitle, kReuseIdentifier);
-        auto label = pf::RangeTapLabel::create({});
-        label->tag = kLabelTag;
-        cell->contentBtn()->addSubview(label);
-    }
     const size_t row = size_t(indexPath.row);
-    if (row >= messageArrayFrame_.size()) return cell;
-    const auto& frame = messageArrayFrame_[row];
-    cell->setFrameModel(frame);
-    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-    NotificationDataModel& record = *frame->dataModel();
-    const pf::Rect bubble = frame->contentFrame();
-    const int step = DisplayHelpers::fontStepForScreen();
-
-    auto label = std::static_pointer_cast<pf::RangeTapLabel>(cell->contentBtn()->viewWithTag(kLabelTag));
-    label->setFrame(record.type == 1 ? pf::Rect{15, 2, bubble.width() - 19, bubble.height() - 4}
-                                     : pf::Rect{5, 2, bubble.width() - 23, bubble.height() - 4});
-    record.ntfContent = MessengerBubble::withFaces(record.ntfContent);
-    label->setAttributedText(MessengerBubble::styledText(record), pf::Font::system(14 + step));
-    const bool touchable = MessengerBubble::acceptsTouches(record);
-    cell->contentBtn()->userInteractionEnabled = touchable;
-    const long action = touchable ? long(row) + kActionBase : 0;
-    if (pf::Range range = MessengerBubble::tappableRange(record); range.found()) label->addTappableRange(range);
     std::weak_ptr<Feed> weak = sharedSelf(this);
-    label->onTap = [weak, action](pf::Range) {
-        if (auto s = weak.lock()) s->dealContentBtn(action);
-    };
-
-    if (auto old = cell->contentBtn()->viewWithTag(kCopyTag)) old->removeFromSuperview();
-    if (record.pushType == "HYNC" && !record.paramVal.empty()) {
-        const double line = pf::TextMetrics::current().lineHeight(pf::Font::system(14 + step));
-        auto copy = pf::Button::create();
-        copy->tag = kCopyTag;
-        copy->accessibilityIdentifier = "copyCoupon";
-        copy->setFrame({10, 0, bubble.width() - 10, std::max(0.0, bubble.height() - 2 * line - 10)});
-        const std::string code = record.paramVal;
-        copy->addAction([weak, code](pf::Control&) { if (auto s = weak.lock()) s->copyClick(code); },
-                        pf::ControlEvents::TouchUpInside);
-        cell->contentBtn()->addSubview(copy);
-    }
-    return cell;
-}
-
-void Feed::copyClick(const std::string& code) {
-    pf::Pasteboard::general().setString(code);
-    showAlertViewWithTitle("提示", pf::format("优惠码%s复制成功", code.c_str()), "确定", {}, nullptr);
+    return MessengerBubbleRow::cell(tableView, row < reveal_->rows().size() ? reveal_->rows()[row] : nullptr,
+                                    indexPath.row, MessengerBubbleRow::kFeedInsets, [weak](long action) {
+                                        if (auto s = weak.lock()) s->dealContentBtn(action);
+                                    });
 }
 
 // ---- Routing
 
 void Feed::dealContentBtn(long action) {
-    const long row = action - kActionBase;
-    if (row < 0 || size_t(row) >= messageArrayFrame_.size()) return;
-    const MessengerTarget target = MessengerRouter::targetFor(*messageArrayFrame_[size_t(row)]->dataModel());
-    switch (target.kind) {
-    case MessengerTarget::Kind::None: return;
-    case MessengerTarget::Kind::WizardStep: return wizard_->showStep(target.step);
-    case MessengerTarget::Kind::Link:
-        if (!target.url.empty()) pf::Application::shared().openURL(target.url);
-        return;
-    case MessengerTarget::Kind::CompleteTask:
-        if (taskTimer_) taskTimer_->invalidate();
-        taskTimer_ = pf::Timer::scheduled(kTaskDelay, false, [weak = std::weak_ptr<Feed>(sharedSelf(this))](pf::Timer&) {
-            if (auto s = weak.lock()) s->getTaskList();
-        });
-        return;
-    case MessengerTarget::Kind::Screen:
-        if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
-        if (target.marksNews) isRefresh_ = isSetNews_ = true;
-        if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-        Router::push(*this, target.route, target.params, true);
-        return;
-    }
+    const long row = action - MessengerBubbleRow::kActionBase;
+    if (row < 0 || size_t(row) >= reveal_->rows().size()) return;
+    std::weak_ptr<Feed> weak = sharedSelf(this);
+    MessengerRouter::follow(MessengerRouter::targetFor(*reveal_->rows()[size_t(row)]->dataModel()), *this,
+                            {.showWizardStep = [weak](int step) { if (auto s = weak.lock()) s->wizard_->showStep(step); },
+                             .completeTask =
+                                 [weak] {
+                                     auto s = weak.lock();
+                                     if (!s) return;
+                                     if (s->taskTimer_) s->taskTimer_->invalidate();
+                                     s->taskTimer_ = pf::Timer::scheduled(kTaskDelay, false, [weak](pf::Timer&) {
+                                         if (auto again = weak.lock()) again->getTaskList();
+                                     });
+                                 },
+                             .leaveForNews = [weak] { if (auto s = weak.lock()) s->isRefresh_ = s->isSetNews_ = true; }});
 }
 
 void Feed::delayMethod() {

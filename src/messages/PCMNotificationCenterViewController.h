@@ -37,26 +37,18 @@ class Label;
 class Timer;
 struct Notification;
 }  // namespace pf
+class MessengerReveal;
 class MessengerWizard;
-class NotificationDataFrameModel;
-class NotificationDataModel;
 class ServiceRequest;
 
 class PCMNotificationCenterViewController : public BaseViewController,
                                             public pf::TableViewDataSource,
                                             public pf::TableViewDelegate {
 public:
-    static constexpr const char* kReuseIdentifier = "PCMNotificationCenterViewController";
     static constexpr const char* kSettingsImage = "setting";
     static constexpr long kEmptyPageKind = 14;
-    static constexpr long kLabelTag = 1000;
-    static constexpr long kCopyTag = 99999;
-    static constexpr long kActionBase = 100;
     static constexpr double kTopBarHeight = 64;
     static constexpr double kFooterHeight = 60;
-    static constexpr double kRevealDelay = 0.5;
-    static constexpr double kScrollInterval = 0.01;
-    static constexpr double kScrollSpeed = 100;  // points a second
     static constexpr double kTaskDelay = 0.3;
 
     PCMNotificationCenterViewController();
@@ -95,11 +87,8 @@ private:
     void buildTopBar();
     void openSettings();
     void showList(MessengerFeed::Rows mapped);
-    void delayData(pf::Timer&);
-    void updateScroll(pf::Timer&);
     void beginLoading();
     void endLoading();
-    void copyClick(const std::string& code);
     void keyboardWillShow(const pf::Notification&);
     void keyboardWillHide(const pf::Notification&);
 
@@ -108,11 +97,8 @@ private:
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<pf::Label> titleLabel_;
     std::shared_ptr<pf::View> rotateView_;
-    std::vector<std::shared_ptr<NotificationDataFrameModel>> messageArrayFrame_;
-    std::vector<std::shared_ptr<NotificationDataFrameModel>> tempArray_;
+    std::shared_ptr<MessengerReveal> reveal_;
     std::shared_ptr<MessengerWizard> wizard_;
     std::shared_ptr<ServiceRequest> listRequest_;
-    std::shared_ptr<pf::Timer> revealTimer_;
-    std::shared_ptr<pf::Timer> scrollTimer_;
     std::shared_ptr<pf::Timer> taskTimer_;
 };

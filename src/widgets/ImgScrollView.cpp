@@ -70,13 +70,17 @@ void ImgScrollView::setImage(const std::shared_ptr<pf::Image>& image) {
 }
 
 void ImgScrollView::setImage(const pf::Value& entry, const std::string& defaultImageName) {
+    setImage(entry, defaultImageName.empty() ? nullptr : pf::Image::named(defaultImageName));
+}
+
+void ImgScrollView::setImage(const pf::Value& entry, std::shared_ptr<pf::Image> defaultImage) {
     resetZoom();
     std::string address = entry.isDict() ? entry["photoUrl"].asString() : entry.asString();
     highPriority_ = current_;
     if (!PictureAddress::isAddress(address)) {
         pf::ImageLoader::shared().cancel(imageView_);
         progress_->hidden = true;
-        imageView_->setImage(pf::Image::named(defaultImageName));
+        imageView_->setImage(defaultImage);
         layoutImage();
         return;
     }
@@ -84,7 +88,7 @@ void ImgScrollView::setImage(const pf::Value& entry, const std::string& defaultI
     progress_->hidden = false;
     std::weak_ptr<ImgScrollView> weak = sharedSelf(this);
     pf::ImageLoader::shared().setImage(
-        imageView_, PictureAddress::normalised(address), defaultImageName,
+        imageView_, PictureAddress::normalised(address), std::move(defaultImage),
         [weak](double fraction) {
             if (auto s = weak.lock()) s->progress_->setProgress(fraction);
         },

@@ -59,6 +59,8 @@ public:
     // An address text, or a dictionary whose "photoUrl" is the address: loaded through the
     // image loader over the default picture (a resource name), with the progress bar showing.
     void setImage(const pf::Value& entry, const std::string& defaultImageName);
+    // The same over a default picture at hand (a thumbnail already shown, a plain colour).
+    void setImage(const pf::Value& entry, std::shared_ptr<pf::Image> defaultImage);
 
     // Prepares the closing animation: hides the progress, stops the download, fills the picture
     // (aspect fill), spreads the container over the page and moves the picture back to the

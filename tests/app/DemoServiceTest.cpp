@@ -646,3 +646,52 @@ TEST_F(DemoServiceTest, MessengerKeepsWhatTheMemberSavedAndCreditsATaskOnce) {
     EXPECT_EQ(ask(service, "task/completeTask", {{"taskType", "AAAA"}, {"bi.mi", "10002"}})["result"]["code"].asString(),
               "1000");
 }
+
+// The question details: answers three a page, what the member did kept, and who may act.
+TEST_F(DemoServiceTest, QuestionDetailsKeepWhatTheMemberDidAndCheckWhoActs) {
+    auto answerIds = [&](const std::map<std::string, std::string>& fields) {
+        std::vector<std::string> out;
+        const Value reply = ask(service, "aw/answersList", fields);
+        for (const auto& a : reply["data"].arr()) out.push_back(a["answerId"].asString());
+        return out;
+    };
+    EXPECT_EQ(answerIds({{"qtId", "QA001"}}).size(), 3u);
+    EXPECT_EQ(answerIds({{"qtId", "QA001"}, {"toPage", "1"}}).size(), 2u);
+    EXPECT_TRUE(answerIds({{"qtId", "QA001"}, {"toPage", "2"}}).empty());
+    const Value comments = ask(service, "aw/anAnList", {{"answerId", "QA001-A1"}, {"toPage", "1"}});
+    EXPECT_EQ(comments["data"].size(), 2u) << "twelve comments over two pages";
+
+    // Another member's answer cannot be deleted, the member's own can.
+    EXPECT_EQ(ask(service, "aw/deleteAnswer", {{"bi.mi", "10001"}, {"answerId", "QA001-A2"}})["result"]["code"].asString(),
+              "2003");
+    EXPECT_EQ(ask(service, "aw/saveAnswers", {{"bi.mi", "10001"}, {"memberId", "20001"}, {"qtId", "QA001"}})["result"]["code"]
+                  .asString(),
+              "2002")
+        << "an answer in another member's name";
+    const Value saved = ask(service, "aw/saveAnswers",
+                            {{"bi.mi", "10001"}, {"memberId", "10001"}, {"qtId", "QA001"}, {"answers.answerContent", "我的回答"}});
+    EXPECT_EQ(saved["data"].toInt(), 1);
+    const std::string mine = answerIds({{"qtId", "QA001"}}).front();
+    EXPECT_EQ(ask(service, "aw/deleteAnswer", {{"bi.mi", "10001"}, {"answerId", mine}})["result"]["code"].asString(), "1000");
+    EXPECT_NE(answerIds({{"qtId", "QA001"}}).front(), mine);
+
+    // Only the asker chooses the best answer or closes the question; both show in the next replies.
+    EXPECT_EQ(ask(service, "aw/updateAnswer", {{"bi.mi", "10001"}, {"memberId", "10001"}, {"answerId", "QA001-A1"}})["result"]["code"]
+                  .asString(),
+              "2003");
+    EXPECT_EQ(ask(service, "qa/updateState", {{"bi.mi", "10001"}, {"qtId", "QA001"}})["result"]["code"].asString(), "2003");
+    answerIds({{"qtId", "QA003"}});
+    EXPECT_EQ(ask(service, "aw/updateAnswer", {{"bi.mi", "10001"}, {"memberId", "10001"}, {"answerId", "QA003-A2"}})["result"]["code"]
+                  .asString(),
+              "1000");
+    EXPECT_EQ(ask(service, "aw/answersList", {{"qtId", "QA003"}})["data"][1]["bestAnswer"].toInt(), 1);
+    EXPECT_EQ(ask(service, "qa/updateState", {{"bi.mi", "10001"}, {"qtId", "QA003"}})["result"]["code"].asString(), "1000");
+    const Value question = ask(service, "qa/getQuestionsById", {{"bi.mi", "10001"}, {"qtId", "QA003"}});
+    EXPECT_EQ(question["data"]["state"].asString(), "0");
+    EXPECT_EQ(question["data"]["existBestAnswer"].asString(), "1");
+
+    // A report in another member's name is refused.
+    EXPECT_EQ(ask(service, "report/createReport", {{"bi.mi", "10001"}, {"memberId", "20001"}, {"content", "其它"}})["result"]["code"]
+                  .asString(),
+              "2002");
+}

@@ -105,7 +105,7 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         {{"tap @900,900"}, false, "nothing takes a touch at 900,900", ""},
         {{"clear"}, false, "usage: clear FIELD", ""},
         {{"clear 没有的输入框"}, false, "没有的输入框", ""},
-        {{"return"}, false, "no text field has the keyboard focus", ""},
+        {{"return"}, false, "no field has the keyboard focus", ""},
         {{"alert 确定"}, false, "确定", ""},
         {{"back"}, false, "no way back on this screen", ""},
         {{"swipe sideways"}, false, "usage: swipe", ""},

@@ -18,6 +18,7 @@
 #include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
 #include "messages/PCMNotificationCenterViewController.h"
+#include "personal/ZQPersonCenterViewController.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/PhotoLibrary.h"
@@ -82,6 +83,12 @@ inline pf::Value listReply(const std::vector<Message>& messages) {
 }
 
 using harness::ownFields;
+
+// The member home page on top as its opener set it ("self=0 pcm=1 M201"), or "" for another screen.
+inline std::string memberPageOnTop(const std::shared_ptr<pf::ViewController>& top) {
+    auto page = std::dynamic_pointer_cast<ZQPersonCenterViewController>(top);
+    return page ? pf::format("self=%d pcm=%d %s", page->isSelfHomePage, page->isFromPCM, page->memberId.c_str()) : "";
+}
 
 class MessagesTest : public ::testing::Test {
 protected:

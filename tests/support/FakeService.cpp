@@ -166,7 +166,7 @@ struct FakeService::Impl {
     std::map<std::string, double> delays;
     Reply fallback = jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
     bool checkSignature = false;
-    std::map<std::string, std::string> memberKeys;              // path → field naming the member
+    std::map<std::string, std::vector<std::string>> memberKeys;  // path → fields naming the member
     std::map<std::string, std::string> claimKeys;               // path → field naming the claim
     std::map<std::string, std::set<std::string>> claimsMade;    // path → "member\nclaim"
     std::vector<RecordedRequest> log;
@@ -215,7 +215,9 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
         auto claimKey = claimKeys.find(r.path);
         if (checkSignature && !r.signatureValid) {
             reply = jsonReply(200, Value::makeDict({{"result", Value::makeDict({{"code", "9999"}, {"msg", "sign error"}})}}));
-        } else if (memberKey != memberKeys.end() && r.fields[memberKey->second].asString() != member) {
+        } else if (memberKey != memberKeys.end() &&
+                   std::any_of(memberKey->second.begin(), memberKey->second.end(),
+                               [&](const std::string& key) { return r.fields[key].asString() != member; })) {
             reply = jsonReply(200, *Value::parseJson(kOtherMemberReply));
         } else if (claimKey != claimKeys.end() &&
                    !claimsMade[r.path].insert(member + "\n" + r.fields[claimKey->second].asString()).second) {
@@ -385,7 +387,7 @@ void FakeService::setDefaultReply(int status, const Value& json) {
 
 void FakeService::refuseOtherMember(const std::string& path, const std::string& key) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->memberKeys[path] = key;
+    impl_->memberKeys[path].push_back(key);
 }
 
 void FakeService::creditOncePerMember(const std::string& path, const std::string& key) {

@@ -93,7 +93,8 @@ public:
     void setDefaultReply(int status, const pf::Value& json);
 
     // Member rules the service keeps for a path. A request whose field `key` names a member other
-    // than its envelope's `bi.mi` gets kOtherMemberReply (whatever the path's script).
+    // than its envelope's `bi.mi` gets kOtherMemberReply (whatever the path's script). Each key
+    // named for a path is checked.
     void refuseOtherMember(const std::string& path, const std::string& key);
     // A claim credited once per member: a request repeating the `key` value an earlier request of
     // the same `bi.mi` made gets kClaimedReply.

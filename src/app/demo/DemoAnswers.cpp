@@ -20,8 +20,10 @@ void AnswerTable::registerAll() {
     addCommunityAnswers(*this);
     addHotelAnswers(*this);
     addMessageAnswers(*this);
+    addChatAnswers(*this);
     addChannelAnswers(*this);
     addTrendAnswers(*this);
+    addQuestionDetailAnswers(*this);
 }
 
 }  // namespace demo

@@ -60,8 +60,15 @@ void addListAnswers(AnswerTable& table);
 void addCommunityAnswers(AnswerTable& table);
 void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
+void addChatAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
 void addTrendAnswers(AnswerTable& table);
+void addQuestionDetailAnswers(AnswerTable& table);
+
+// The community's questions as the lists show them (the member's own first, then the fixture's,
+// each with the member's changes), and keeping a change of one of them.
+pf::Value communityQuestions(const Request& r);
+void keepQuestionChange(const Request& r, const pf::Value& changed);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).

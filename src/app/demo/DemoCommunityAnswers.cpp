@@ -23,9 +23,11 @@ constexpr const char* kNotOwnCode = "1003";
 constexpr const char* kNotOwnText = "只能修改自己的问题";
 constexpr const char* kNoQuestionText = "问题不存在";
 
+}  // namespace
+
 // Every question, newest first: what the member asked here, then the fixture's, each with the
 // member's changes over it.
-Value allQuestions(const Request& r) {
+Value communityQuestions(const Request& r) {
     const Value& kept = r.state.section(kCommunitySection);
     Value all = Value::makeArray();
     for (const auto& q : kept["asked"].arr()) all.push(q);
@@ -38,18 +40,22 @@ Value allQuestions(const Request& r) {
     return all;
 }
 
-// The page `toPage` asks for (the first when none), kQuestionsPerPage a page.
-Value pageOf(const Value& rows, const std::string& toPage) {
-    const long page = wholeNumber(toPage).value_or(0);
-    Value out = Value::makeArray();
-    for (size_t i = size_t(page * kQuestionsPerPage); i < rows.size() && out.size() < size_t(kQuestionsPerPage); ++i) {
-        out.push(rows[i]);
+void keepQuestionChange(const Request& r, const Value& changed) {
+    Value& kept = r.state.section(kCommunitySection);
+    const std::string qtId = changed["qtId"].toString();
+    Value::Array& asked = kept.dict()["asked"].arr();
+    auto own = std::find_if(asked.begin(), asked.end(), [&](const Value& q) { return q["qtId"].toString() == qtId; });
+    if (own != asked.end()) {
+        *own = changed;
+    } else {
+        kept.dict()["changed"].set(qtId, changed);
     }
-    return out;
 }
 
+namespace {
+
 std::optional<Reply> questionList(const Request& r) {
-    const Value all = allQuestions(r);
+    const Value all = communityQuestions(r);
     const std::string keyword = r.field("questions.questionTitle");
     const std::string memberId = r.field("memberId");
     Value rows = Value::makeArray();
@@ -58,7 +64,7 @@ std::optional<Reply> questionList(const Request& r) {
         if (!keyword.empty() && !pf::contains(q["questionTitle"].toString(), keyword)) continue;
         rows.push(q);
     }
-    return Reply{200, Value::makeDict({{"result", okResult()}, {"data", pageOf(rows, r.field("toPage"))}}).toJson()};
+    return Reply{200, Value::makeDict({{"result", okResult()}, {"data", pageOf(rows, r.field("toPage"), kQuestionsPerPage)}}).toJson()};
 }
 
 // The member's answers and follows: the fixture's rows, a page at a time.
@@ -66,7 +72,7 @@ std::optional<Reply> pagedRows(const Request& r) {
     auto fixture = r.fixture();
     if (!fixture) return std::nullopt;
     Value reply = *fixture;
-    reply.set("data", pageOf((*fixture)["data"], r.field("toPage")));
+    reply.set("data", pageOf((*fixture)["data"], r.field("toPage"), kQuestionsPerPage));
     return Reply{200, accepted(std::move(reply))};
 }
 
@@ -94,7 +100,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
     const std::string qtId = r.field("qtId");
     if (!qtId.empty()) {
         // A change: only of the member's own question.
-        const Value all = allQuestions(r);
+        const Value all = communityQuestions(r);
         auto it = std::find_if(all.arr().begin(), all.arr().end(), [&](const Value& q) { return q["qtId"].toString() == qtId; });
         if (it == all.arr().end()) return Reply{200, envelope(DemoService::kNoOrderCode, kNoQuestionText)};
         if ((*it)["memberId"].toString() != member) return Reply{200, envelope(kNotOwnCode, kNotOwnText)};
@@ -103,13 +109,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
         changed.set("questionContent", r.field("questions.questionContent"));
         changed.set("location", r.field("questions.location"));
         changed.set("pcList", photosOf(r.field("pictures")));
-        Value::Array& asked = kept.dict()["asked"].arr();
-        auto own = std::find_if(asked.begin(), asked.end(), [&](const Value& q) { return q["qtId"].toString() == qtId; });
-        if (own != asked.end()) {
-            *own = changed;
-        } else {
-            kept.dict()["changed"].set(qtId, changed);
-        }
+        keepQuestionChange(r, changed);
         return Reply{200, envelope("1000", "修改成功")};
     }
     // A new question; a reward is taken from the member's points.

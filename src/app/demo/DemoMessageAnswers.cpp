@@ -11,8 +11,6 @@ using pf::Value;
 namespace {
 
 constexpr const char* kMessagesSection = "messages";
-constexpr const char* kOtherMemberCode = "2002";
-constexpr const char* kOtherMemberText = "会员信息不符";
 constexpr const char* kClaimedCode = "2003";
 constexpr const char* kClaimedText = "任务已完成";
 constexpr long kTaskPoints = 50;

@@ -70,6 +70,13 @@ bool isEnvelopeField(const std::string& key) {
     return pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid" || key == "isTask";
 }
 
+pf::Value pageOf(const pf::Value& rows, const std::string& toPage, long perPage) {
+    const long page = wholeNumber(toPage).value_or(0);
+    pf::Value out = pf::Value::makeArray();
+    for (size_t i = size_t(page * perPage); i < rows.size() && out.size() < size_t(perPage); ++i) out.push(rows[i]);
+    return out;
+}
+
 std::string nowText() { return pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd HH:mm:ss"); }
 
 std::optional<long> dayNumber(const std::string& text) {

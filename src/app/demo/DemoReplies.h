@@ -36,6 +36,13 @@ std::optional<long> wholeNumber(const std::string& text);
 // Whether `key` belongs to the request envelope (or is the analytics task code).
 bool isEnvelopeField(const std::string& key);
 
+// The page `toPage` asks for (the first when none) of `rows`, `perPage` a page.
+pf::Value pageOf(const pf::Value& rows, const std::string& toPage, long perPage);
+
+// The refusal of a request whose member field is not the member of its envelope.
+inline constexpr const char* kOtherMemberCode = "2002";
+inline constexpr const char* kOtherMemberText = "会员信息不符";
+
 // The platform clock's time (virtual in tests) in the device zone, "yyyy-MM-dd HH:mm:ss".
 std::string nowText();
 

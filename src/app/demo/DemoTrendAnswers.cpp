@@ -1,8 +1,8 @@
 // The photo posts ("炫炫"): every member's posts and the followed ones (the fixture's, with what the
 // demo member published first, without deleted posts, with the member's likes and comments
 // counted in), a member's own posts, one post, its comments, likes, comments saved and deleted,
-// posts published and deleted (only the member's own), the trend messages and their deletion,
-// and a member's profile.
+// posts published and deleted (only the member's own), and the trend messages and their
+// deletion.
 #include <algorithm>
 
 #include "app/demo/DemoAnswers.h"
@@ -243,19 +243,6 @@ std::optional<Reply> deleteMessage(const Request& r) {
     return std::nullopt;
 }
 
-std::optional<Reply> profile(const Request& r) {
-    const std::string other = r.field("otherMemberId");
-    if (other.empty() || other == r.field("bi.mi")) return std::nullopt;
-    const Value fixture = fixtureData(r, kAllPath);
-    for (const auto& p : fixture.arr()) {
-        if (p["memberId"].toString() == other) {
-            return Reply{200, rows(Value::makeDict({{"name", p["userName"]}, {"headImgUrl", p["headportrait"]},
-                                                    {"frontPhotoUrl", ""}}))};
-        }
-    }
-    return Reply{200, rows(Value::makeDict({{"name", ""}, {"headImgUrl", ""}, {"frontPhotoUrl", ""}}))};
-}
-
 }  // namespace
 
 void addTrendAnswers(AnswerTable& table) {
@@ -272,7 +259,6 @@ void addTrendAnswers(AnswerTable& table) {
     table.add("dt/saveContent", saveTrend);
     table.add(kMessagesPath, messageList);
     table.add("msg/deleteMsg", deleteMessage);
-    table.add("snsindex/getIndexDetail", profile);
 }
 
 }  // namespace demo

@@ -223,3 +223,41 @@ TEST_F(TextFieldTest, TextViewTypesThroughItsDelegate) {
     tv->resignFirstResponder();
     EXPECT_EQ(tv->typeText("x"), 0u);
 }
+
+// The text view keeps a selection: typing replaces it, the delete key takes it or the character
+// before the caret (a surrogate pair whole), and setting the text puts the caret at the end.
+TEST_F(TextFieldTest, TextViewTypesAndDeletesAtItsSelection) {
+    auto tv = add(std::make_shared<TextView>(), Rect(0, 300, 200, 40));
+    tv->setText("ab😀cd");
+    EXPECT_EQ(tv->selectedRange(), (Range{6, 0}));
+    struct Case {
+        Range selection;
+        const char* typed;  // nullptr: the delete key
+        const char* result;
+    } cases[] = {
+        {{1, 1}, "X", "aX😀cd"},  // typing over a selection
+        {{4, 0}, nullptr, "abcd"},  // the pair before the caret goes whole
+        {{5, 1}, nullptr, "ab😀c"},  // a selection goes
+        {{0, 0}, nullptr, "ab😀cd"},  // nothing before the caret: refused
+        {{99, 5}, "!", "ab😀cd!"},  // kept within the text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        tv->setText("ab😀cd");
+        tv->setSelectedRange(c.selection);
+        if (c.typed) {
+            tv->typeText(c.typed);
+        } else {
+            tv->deleteBackward();
+        }
+        EXPECT_EQ(tv->text(), c.result);
+    }
+    // Text taller than the view scrolls, within its content.
+    tv->setText("1\n2\n3\n4\n5\n6");
+    const double most = tv->contentSize().height - 40;
+    ASSERT_GT(most, 0);
+    tv->scrollRectToVisible({0, tv->contentSize().height - 1, 1, 1}, false);
+    EXPECT_DOUBLE_EQ(tv->contentOffsetY(), most);
+    tv->setContentOffsetY(-10);
+    EXPECT_DOUBLE_EQ(tv->contentOffsetY(), 0);
+}

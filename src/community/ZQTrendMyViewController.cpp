@@ -1,4 +1,4 @@
-#include "community/trends/ZQTrendMyViewController.h"
+#include "community/ZQTrendMyViewController.h"
 
 #include "community/ZQTrendsDetailViewController.h"
 #include "community/trends/PCMNWE+Trends.h"

@@ -1,0 +1,6 @@
+#include "community/ZQPartersListViewController.h"
+
+void ZQPartersListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

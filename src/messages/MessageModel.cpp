@@ -1,0 +1,3 @@
+#include "messages/MessageModel.h"
+
+std::string MessageModel::day() const { return lastMsgTime.substr(0, lastMsgTime.find(' ')); }

@@ -1,0 +1,32 @@
+#pragma once
+// NotificationCollectionViewCell: a page of the message centre's paged collection (reuse
+// identifier "NotificationCollectionViewCell"). It hosts one NotificationTableViewController,
+// whose view fills it, and passes its state and list on to it; the page calls
+// selectRowPushWithSectionAndRow with what was tapped.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "messages/NotificationNewDataModel.h"
+#include "platform/foundation/Value.h"
+#include "platform/lists/CollectionViewCell.h"
+
+class NotificationTableViewController;
+
+class NotificationCollectionViewCell : public pf::CollectionViewCell {
+public:
+    static constexpr const char* kReuseIdentifier = "NotificationCollectionViewCell";
+
+    static std::shared_ptr<NotificationCollectionViewCell> create();
+
+    const std::shared_ptr<NotificationTableViewController>& partnerVC() const { return partnerVC_; }
+    void setState(const std::string& state);
+    void setDataList(const pf::Value& reply);
+    std::function<void(const NotificationNewDataModel& model)> selectRowPushWithSectionAndRow;
+
+    void layoutSubviews() override;
+    std::string typeName() const override { return "NotificationCollectionViewCell"; }
+
+private:
+    std::shared_ptr<NotificationTableViewController> partnerVC_;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// NotificationTableViewController: one page of the three-segment message centre, hosted by a
+// NotificationCollectionViewCell, in one of three states:
+//   "0" the messenger feed without the system messages (rows as the older feed shows them, with
+//       its slow reveal of new rows, the system messages counted apart; "暂无消息" when empty);
+//   "1" the community menu: "我的问答", "我的约伴", "我的炫炫", "我的聊天", "我的通知", each with its
+//       unread count as a badge (W / 320 × 60 high);
+//   "2" the system messages (titled "系统消息") in reply order, the last one scrolled to the top.
+// setDataList takes the centre's last good "pushed/pushedList" reply (rebuilding the rows when it
+// holds anything) and asks "snsindex/getIndexDetail" for the counts (kept when refused or failed).
+// The page opens nothing itself: a tap on a feed phrase or a menu row goes up to its cell as a
+// NotificationNewDataModel.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/ServiceRequest.h"
+#include "messages/MessengerFeed.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/foundation/Value.h"
+#include "platform/lists/TableView.h"
+
+class MessengerReveal;
+class NotificationCollectionViewCell;
+
+class NotificationTableViewController : public pf::ViewController,
+                                        public pf::TableViewDataSource,
+                                        public pf::TableViewDelegate {
+public:
+    static constexpr long kEmptyPageKind = 14;
+    static constexpr double kFooterHeight = 60;
+
+    struct MenuRow {
+        const char* image;
+        const char* title;
+    };
+    static constexpr MenuRow kMenu[5] = {{"personal_big_question", "我的问答"},
+                                         {"personal_big_arrangefriend", "我的约伴"},
+                                         {"xuan", "我的炫炫"},
+                                         {"personal_big_chart", "我的聊天"},
+                                         {"personal_big_notification", "我的通知"}};
+
+    NotificationTableViewController();
+    ~NotificationTableViewController() override;
+
+    // A page taken for another state starts at the top of its list (a reused page keeps no
+    // scroll of the feed it showed).
+    void setState(const std::string& state);
+    const std::string& state() const { return state_; }
+    // The centre's last good list reply (its `result` and `data`); nil or empty builds nothing.
+    void setDataList(const pf::Value& reply);
+    const pf::Value& dataList() const { return dataList_; }
+    std::weak_ptr<NotificationCollectionViewCell> lastCell;
+
+    // The rows of states "0" and "2", and the system messages of the last build.
+    const MessengerFeed::Frames& messageArrayFrame() const;
+    const MessengerFeed::Frames& otherArrayFrame() const { return otherArrayFrame_; }
+    // The unread counts of the menu rows, in their order.
+    const int64_t* counts() const { return counts_; }
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    std::shared_ptr<pf::TableView> tableView();
+
+    // pf::TableViewDataSource / pf::TableViewDelegate
+    long numberOfRowsInSection(pf::TableView& tableView, long section) override;
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+
+    std::string typeName() const override { return "NotificationTableViewController"; }
+
+private:
+    void changeFromDictionary(const pf::Value& reply);
+    void getPersonNews();
+    void feedTapped(long action);
+
+    std::string state_;
+    pf::Value dataList_;
+    std::shared_ptr<pf::TableView> tableView_;
+    std::shared_ptr<MessengerReveal> reveal_;
+    MessengerFeed::Frames otherArrayFrame_;
+    int64_t counts_[5] = {0, 0, 0, 0, 0};
+    RequestScope requests_;
+};
