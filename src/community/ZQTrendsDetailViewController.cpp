@@ -6,6 +6,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityRoutes.h"
+#include "community/ZQTrendReportViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
 #include "community/trends/TrendsDetailCell.h"
 #include "community/trends/TrendsDetailLikeCell.h"
@@ -13,6 +14,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
+#include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -38,7 +40,7 @@ namespace {
 constexpr double kInputBarHeight = 50;
 constexpr const char* kCommentHeading = "评论";
 
-pf::Font detailFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
+pf::Font trendDetailFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
 
 std::string withoutText(const std::string& text, const std::string& part) { return pf::replaceAll(text, part, ""); }
 
@@ -99,7 +101,7 @@ void ZQTrendsDetailViewController::viewDidLoad() {
     // The list and the input bar lie under the navigation bar.
     edgesForExtendedLayout = pf::RectEdge::None;
     pf::Analytics::shared().event("dynamic_info");
-    baseLikeCellHeight_ = pf::TextMetrics::current().measure("喜欢", detailFont(14), DisplayHelpers::screenWidth() - 20).height + 40;
+    baseLikeCellHeight_ = pf::TextMetrics::current().measure("喜欢", trendDetailFont(14), DisplayHelpers::screenWidth() - 20).height + 40;
     if (!trendModel_) requestTrendData();
     auto menu = std::make_shared<pf::Button>(pf::Rect(0, 0, 40, 40));
     menu->setImage(pf::Image::named("dian_icon_image"), pf::ControlState::Normal);
@@ -201,7 +203,7 @@ void ZQTrendsDetailViewController::setupCommitContainView() {
     commitButton_ = pf::Button::create();
     commitButton_->setTitle("发送", pf::ControlState::Normal);
     commitButton_->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
-    commitButton_->titleLabel()->setFont(detailFont(14));
+    commitButton_->titleLabel()->setFont(trendDetailFont(14));
     commitButton_->backgroundColor = pf::Color::rgb255(253, 55, 96);
     commitButton_->layer().cornerRadius = 5;
     commitButton_->clipsToBounds = true;
@@ -211,7 +213,7 @@ void ZQTrendsDetailViewController::setupCommitContainView() {
     commitContainView_->addSubview(commitButton_);
 
     commitTextView_ = PlaceholderTextView::create(pf::Rect(10, 10, commitButton_->frame().minX() - 17, 30));
-    commitTextView_->setFont(detailFont(14));
+    commitTextView_->setFont(trendDetailFont(14));
     commitTextView_->setTextColor(pf::Color::white(115.0 / 255));
     commitTextView_->backgroundColor = pf::Color::clear();
     commitTextView_->setPlaceholderColor(pf::Color::white(153.0 / 255));
@@ -365,7 +367,39 @@ void ZQTrendsDetailViewController::deletePost() {
 }
 
 void ZQTrendsDetailViewController::menuPush() {
-    // The menu ("举报") comes with the popover menu.
+    if (menuPopover_) menuPopover_->dismiss();
+    if (GlobalUtils::isUserLogin()) {
+        showMenu();
+        return;
+    }
+    std::weak_ptr<ZQTrendsDetailViewController> weak = sharedSelf(this);
+    Router::perform(Routes::kLogin, {}, std::make_shared<BaseViewController>(), [weak](const pf::Value&) {
+        if (auto s = weak.lock()) s->showMenu();
+    });
+}
+
+void ZQTrendsDetailViewController::showMenu() {
+    const std::vector<std::string> items{"举报"};
+    menuPopover_ = pf::PopoverMenu::create(
+        {DisplayHelpers::screenWidth() - 110, 10, 95, pf::PopoverMenu::kRowHeight * double(items.size())}, items);
+    menuPopover_->delegate = std::static_pointer_cast<pf::PopoverMenuDelegate>(sharedSelf(this));
+    menuPopover_->showInView(view());
+}
+
+void ZQTrendsDetailViewController::menuPopoverDidSelectMenuItemAtIndex(pf::PopoverMenu&, long index) {
+    if (index != 0) return;
+    pf::Analytics::shared().event("report_comment");
+    std::weak_ptr<ZQTrendsDetailViewController> weak = sharedSelf(this);
+    auto sheet = pf::ActionSheet::create("", {}, "取消", "举报");
+    sheet->onClick = [weak](pf::ActionSheet& sheet, long button) {
+        auto s = weak.lock();
+        if (!s || button != sheet.destructiveButtonIndex) return;
+        auto report = std::make_shared<ZQTrendReportViewController>();
+        report->setMatId(s->trendModel_ ? s->trendModel_->ctId : s->ctId_);
+        report->setType(3);
+        if (auto nav = s->navigationController()) nav->pushViewController(report, true);
+    };
+    sheet->showInView(view());
 }
 
 void ZQTrendsDetailViewController::openHomePage(const std::string& memberId) {
@@ -468,7 +502,7 @@ std::shared_ptr<pf::TableViewCell> ZQTrendsDetailViewController::cellForRowAtInd
         cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
         cell->textLabel()->setText(kCommentHeading);
         cell->textLabel()->setTextColor(pf::Color::white(0.4));
-        cell->textLabel()->setFont(detailFont(14));
+        cell->textLabel()->setFont(trendDetailFont(14));
         return cell;
     }
     auto comment = answerListArray_[size_t(row - 1)];
@@ -496,7 +530,7 @@ double ZQTrendsDetailViewController::heightForRowAtIndexPath(pf::TableView&, con
         }
         --row;
     }
-    if (row == 0) return pf::TextMetrics::current().measure(kCommentHeading, detailFont(14), w - 20).height + 20;
+    if (row == 0) return pf::TextMetrics::current().measure(kCommentHeading, trendDetailFont(14), w - 20).height + 20;
     return answerListArray_[size_t(row - 1)]->cellHeight;
 }
 
@@ -513,7 +547,7 @@ std::shared_ptr<pf::View> ZQTrendsDetailViewController::viewForFooterInSection(p
     label->setText("暂无评论");
     label->setTextAlignment(pf::TextAlignment::Center);
     label->setTextColor(pf::Color::white(0.4));
-    label->setFont(detailFont(14));
+    label->setFont(trendDetailFont(14));
     return label;
 }
 

@@ -24,6 +24,7 @@
 #include "core/ServiceReply.h"
 #include "platform/lists/IndexPath.h"
 #include "platform/lists/TableView.h"
+#include "platform/ui/PopoverMenu.h"
 #include "platform/ui/TextView.h"
 
 namespace pf {
@@ -37,7 +38,8 @@ class PlaceholderTextView;
 class ZQTrendsDetailViewController : public BaseViewController,
                                      public pf::TableViewDataSource,
                                      public pf::TableViewDelegate,
-                                     public pf::TextViewDelegate {
+                                     public pf::TextViewDelegate,
+                                     public pf::PopoverMenuDelegate {
 public:
     using Comments = std::vector<std::shared_ptr<ZQTrendsDetialModel>>;
     static constexpr const char* kListId = "trendDetail";
@@ -72,6 +74,7 @@ public:
 
     bool shouldChangeTextInRange(pf::TextView& view, pf::Range range, const std::string& replacement) override;
     void didChange(pf::TextView& view) override;
+    void menuPopoverDidSelectMenuItemAtIndex(pf::PopoverMenu& menu, long index) override;
 
     std::string typeName() const override { return "ZQTrendsDetailViewController"; }
 
@@ -91,6 +94,7 @@ private:
     void deleteMyComment(const std::string& cmId);
     void deletePost();
     void menuPush();
+    void showMenu();
     void openHomePage(const std::string& memberId);
     void keyboardWillShow(const pf::Notification& note);
     void keyboardWillHide(const pf::Notification& note);
@@ -114,4 +118,5 @@ private:
     std::shared_ptr<pf::Button> bgMaskView_;
     double textViewHeight_ = 0;
     bool observingKeyboard_ = false;
+    std::shared_ptr<pf::PopoverMenu> menuPopover_;
 };

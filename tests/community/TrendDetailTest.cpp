@@ -3,6 +3,7 @@
 #include "TrendsFixture.h"
 
 #include "community/ZQComShareViewController.h"
+#include "community/ZQTrendReportViewController.h"
 #include "community/ZQTrendsDetailViewController.h"
 #include "community/trends/ZQTrendMyTableViewCell.h"
 #include "platform/lists/TableView.h"
@@ -14,13 +15,13 @@ using namespace communitytest;
 
 namespace {
 
-constexpr const char* kComments = "cm/commentList";
+constexpr const char* kTrendComments = "cm/commentList";
 constexpr const char* kSaveComment = "cm/saveComment";
 constexpr const char* kDeleteComment = "cm/deleteComment";
 constexpr const char* kDeleteTrend = "dt/deleteContent";
 constexpr const char* kTrendById = "dt/getContentsById";
 
-Value comment(const std::string& id, const Value& fields = Value::makeDict()) {
+Value trendComment(const std::string& id, const Value& fields = Value::makeDict()) {
     Value c = Value::makeDict({{"cmId", id},
                                {"ctId", "A"},
                                {"memberId", "M7"},
@@ -31,9 +32,9 @@ Value comment(const std::string& id, const Value& fields = Value::makeDict()) {
     return c;
 }
 
-std::vector<Value> comments(int count) {
+std::vector<Value> trendComments(int count) {
     std::vector<Value> out;
-    for (int i = 1; i <= count; ++i) out.push_back(comment("C" + std::to_string(i)));
+    for (int i = 1; i <= count; ++i) out.push_back(trendComment("C" + std::to_string(i)));
     return out;
 }
 
@@ -56,7 +57,7 @@ protected:
         service.reply(kAllTrends, rowsReply({post}));
         d->showScreen(tabs);
         d->pump(1);
-        service.reply(kComments, rowsReply(replies));
+        service.reply(kTrendComments, rowsReply(replies));
         ASSERT_TRUE(d->tap(post["content"].toString()));
         d->pump(1);
         ASSERT_TRUE(topAs<ZQTrendsDetailViewController>());
@@ -77,9 +78,9 @@ protected:
 
 TEST_F(TrendDetail, AListEntryAsksOnlyForTheCommentsAndShowsTheLikerFirst) {
     login("M1");
-    openFromFeed(trend("A", json(R"({"existLike":1,"lcList":[{"memberId":"M5","headportrait":"h5"}]})")), comments(15));
+    openFromFeed(trend("A", json(R"({"existLike":1,"lcList":[{"memberId":"M5","headportrait":"h5"}]})")), trendComments(15));
     EXPECT_EQ(service.requestCount(kTrendById), 0u);
-    EXPECT_EQ(callerFields(*service.lastRequest(kComments)), json(R"({"ctId":"A","toPage":"0"})"));
+    EXPECT_EQ(callerFields(*service.lastRequest(kTrendComments)), json(R"({"ctId":"A","toPage":"0"})"));
     EXPECT_EQ(top()->title(), "玩家A的炫炫");
     EXPECT_FALSE(d->sees("玩家A")) << "no author block in the detail";
     // The liker row (the member first, then M5), the heading and 15 comments.
@@ -103,7 +104,7 @@ TEST_F(TrendDetail, AnIdEntryFetchesThePostFirstAndTitlesFollowTheAuthor) {
     for (const auto& [member, fields, title] : cases) {
         if (!member.empty()) login(member);
         service.reply(kTrendById, reply("1000", trend("P", fields)));
-        service.reply(kComments, rowsReply(comments(14)));
+        service.reply(kTrendComments, rowsReply(trendComments(14)));
         auto detail = Router::screen(Routes::kTrendsDetail, Value::makeDict({{"ctId", "P"}, {"hiddenBottomYes", true}}));
         ASSERT_TRUE(detail);
         d->showScreen(detail);
@@ -112,7 +113,7 @@ TEST_F(TrendDetail, AnIdEntryFetchesThePostFirstAndTitlesFollowTheAuthor) {
         ASSERT_GE(all.size(), 2u);
         EXPECT_EQ(all[all.size() - 2].path, kTrendById);
         EXPECT_EQ(callerFields(all[all.size() - 2]), json(R"({"ctId":"P","snsNewsId":""})"));
-        EXPECT_EQ(all.back().path, kComments);
+        EXPECT_EQ(all.back().path, kTrendComments);
         EXPECT_EQ(detail->title(), title);
         EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden) << "14 comments: no footer";
     }
@@ -153,14 +154,14 @@ TEST_F(TrendDetail, ACommentIsSentKeptOnARefusalAndCountedOnSuccess) {
     EXPECT_TRUE(d->sees("vanilla")) << "the text stays for another try";
 
     service.reply(kSaveComment, reply("1000"));
-    service.reply(kComments, rowsReply({comment("N", json(R"({"commentContent":"vanilla","memberId":"M1"})"))}));
-    const size_t pages = service.requestCount(kComments);
+    service.reply(kTrendComments, rowsReply({trendComment("N", json(R"({"commentContent":"vanilla","memberId":"M1"})"))}));
+    const size_t pages = service.requestCount(kTrendComments);
     ASSERT_TRUE(d->tap("发送"));
     d->pump(0.5);
     EXPECT_EQ(noticeIcon("评论成功"), ProgressOverlayPCM::kSuccessIcon);
     d->pump(1);
-    EXPECT_EQ(service.requestCount(kComments), pages + 1);
-    EXPECT_EQ(service.lastRequest(kComments)->fields["toPage"].asString(), "0");
+    EXPECT_EQ(service.requestCount(kTrendComments), pages + 1);
+    EXPECT_EQ(service.lastRequest(kTrendComments)->fields["toPage"].asString(), "0");
     EXPECT_TRUE(d->sees(" 3")) << "the comment count";
     EXPECT_TRUE(d->sees("vanilla")) << "the comment, not edited";
     EXPECT_EQ(d->findAs<pf::TextView>("commentInput")->text(), "");
@@ -181,7 +182,7 @@ TEST_F(TrendDetail, ALoggedOutSendAsksForTheLoginThenSends) {
 TEST_F(TrendDetail, TheMemberDeletesAnOwnCommentAndAnOwnPost) {
     login("M1");
     openFromFeed(trend("A", json(R"({"memberId":"M1"})")),
-                 {comment("C1"), comment("C2", json(R"({"memberId":"M1","commentContent":"我的评论"})"))});
+                 {trendComment("C1"), trendComment("C2", json(R"({"memberId":"M1","commentContent":"我的评论"})"))});
     ASSERT_TRUE(d->tap("评论C1"));
     d->pump(0.5);
     EXPECT_FALSE(alert()) << "another member's comment";
@@ -215,4 +216,26 @@ TEST_F(TrendDetail, TheMemberDeletesAnOwnCommentAndAnOwnPost) {
     EXPECT_EQ(callerFields(*service.lastRequest(kDeleteTrend)), json(R"({"ctId":"A"})"));
     EXPECT_FALSE(topAs<ZQTrendsDetailViewController>());
     EXPECT_EQ(feedTable()->numberOfRowsInSection(0), 0);
+}
+
+TEST_F(TrendDetail, TheMenuReportsThePostAfterTheLogin) {
+    openFromFeed(trend("A"), {});
+    ASSERT_TRUE(d->tap("更多")) << d->lastError();
+    d->pump(0);
+    EXPECT_FALSE(d->sees("举报")) << "logged out: the login sheet first";
+    ASSERT_TRUE(loginDone);
+    login("M1");
+    loginDone(Value::makeDict());
+    d->pump(0.5);
+    ASSERT_TRUE(d->tap("举报")) << d->describe();
+    d->pump(0);
+    ASSERT_TRUE(d->pressAlertButton("举报"));
+    d->pump(1);
+    ASSERT_TRUE(topAs<ZQTrendReportViewController>());
+    service.reply("report/createReport", reply("1000"));
+    ASSERT_TRUE(d->tap("涉黄暴力"));
+    ASSERT_TRUE(d->tap("提交"));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest("report/createReport")),
+              json(R"({"memberId":"M1","content":"涉黄暴力","type":"动态","targetId":"A"})"));
 }

@@ -25,7 +25,7 @@ constexpr long kNewMessagesShown = 2;
 constexpr const char* kNotOwnTrendCode = "1003";
 constexpr const char* kNotOwnPostText = "只能删除自己的炫炫";
 constexpr const char* kNotOwnCommentText = "只能删除自己的评论";
-constexpr const char* kDemoName = "体验会员";
+constexpr const char* kTrendDemoName = "体验会员";
 
 Value& trendState(const Request& r) { return r.state.section(kTrendSection); }
 
@@ -39,7 +39,7 @@ Value fixtureData(const Request& r, const char* path) {
 }
 
 // The comments of a post that stand: the fixture's not deleted, then those written here.
-Value commentsOf(const Request& r, const std::string& ctId) {
+Value trendCommentsOf(const Request& r, const std::string& ctId) {
     const Value& kept = trendState(r);
     Value out = Value::makeArray();
     for (const auto& c : kept["comments"].arr()) {
@@ -75,7 +75,7 @@ Value current(const Request& r, Value post) {
         post.set("likeCount", pf::format("%ld", count));
         post.set("lcList", likers);
     }
-    post.set("commentCount", pf::format("%zu", commentsOf(r, ctId).size()));
+    post.set("commentCount", pf::format("%zu", trendCommentsOf(r, ctId).size()));
     return post;
 }
 
@@ -149,7 +149,7 @@ std::optional<Reply> like(const Request& r, bool liked) {
 }
 
 std::optional<Reply> comments(const Request& r) {
-    return Reply{200, rows(trendPageOf(commentsOf(r, r.field("ctId")), r.field("toPage"), kTrendsPerPage))};
+    return Reply{200, rows(trendPageOf(trendCommentsOf(r, r.field("ctId")), r.field("toPage"), kTrendsPerPage))};
 }
 
 std::optional<Reply> saveComment(const Request& r) {
@@ -160,7 +160,7 @@ std::optional<Reply> saveComment(const Request& r) {
                                      {"commentContent", r.field("commentContent")},
                                      {"createDate", nowText()},
                                      {"memberId", r.field("bi.mi")},
-                                     {"userName", kDemoName},
+                                     {"userName", kTrendDemoName},
                                      {"headportrait", ""}});
     Value::Array& list = kept.dict()["comments"].arr();
     list.insert(list.begin(), comment);
@@ -211,7 +211,7 @@ std::optional<Reply> saveTrend(const Request& r) {
                                  {"content", r.field("content")},
                                  {"createDate", nowText()},
                                  {"memberId", r.field("bi.mi")},
-                                 {"userName", kDemoName},
+                                 {"userName", kTrendDemoName},
                                  {"headportrait", ""},
                                  {"sex", "1"},
                                  {"mrage", "26"},
@@ -232,7 +232,7 @@ std::optional<Reply> messageList(const Request& r) {
     return Reply{200, rows(trendPageOf(messages(r), r.field("toPage"), kTrendsPerPage))};
 }
 
-std::optional<Reply> deleteMessage(const Request& r) {
+std::optional<Reply> deleteTrendMessage(const Request& r) {
     Value& kept = trendState(r);
     const std::string id = r.field("snsNewsId");
     if (id.empty()) {
@@ -258,7 +258,7 @@ void addTrendAnswers(AnswerTable& table) {
     table.add("dt/deleteContent", deleteTrend);
     table.add("dt/saveContent", saveTrend);
     table.add(kMessagesPath, messageList);
-    table.add("msg/deleteMsg", deleteMessage);
+    table.add("msg/deleteMsg", deleteTrendMessage);
 }
 
 }  // namespace demo
