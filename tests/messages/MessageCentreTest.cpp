@@ -174,7 +174,8 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
             opened += pf::format(" %s notices=%d", s->titleName().c_str(), s->isNotification());
         }
         EXPECT_EQ(opened, c.opens);
-        EXPECT_FALSE(nav->isNavigationBarHidden());
+        // The posts page lays its own bar over its cover and hides the platform's.
+        EXPECT_EQ(nav->isNavigationBarHidden(), c.row == 2);
         nav->popViewController(false);
         d.pump(1);
     }
