@@ -1,6 +1,7 @@
 #include "core/ProcessValue.h"
 #include "core/GlobalUtils+Lookups.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "platform/foundation/DateFormatter.h"

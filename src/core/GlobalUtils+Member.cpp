@@ -5,6 +5,7 @@
 #include "core/PCMAccountModel.h"
 #include "core/UserSingleton.h"
 #include "platform/foundation/Keychain.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Routes.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"

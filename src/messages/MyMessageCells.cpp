@@ -1,8 +1,12 @@
 #include "messages/MyMessageCells.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/DisplayHelpers.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace {
 
@@ -107,4 +111,27 @@ void SysMessageTableViewCell::layoutSubviews() {
     pinglunLabel->setFrame({kRowTextX, 34, 40, 20});
     pinglunTitle->setFrame({kRowTextX + 40, 34, W - kRowTextX - 40 - kRightInset, 20});
     pinglunContent->setFrame({kRowTextX, 58, W - kRowTextX - kRightInset, 20});
+}
+
+SystemPersonalCell::SystemPersonalCell() : pf::TableViewCell(pf::TableViewCellStyle::Default, kReuseIdentifier) {
+    iconImage = std::make_shared<pf::ImageView>();
+    contentView()->addSubview(iconImage);
+    nameLabel = rowLabel(*this, 16);
+    pointLabel = dot(*this, 2);
+    pointLabel->setTextColor(pf::Color::white());
+    pointLabel->setTextAlignment(pf::TextAlignment::Center);
+}
+
+void SystemPersonalCell::layoutSubviews() {
+    pf::TableViewCell::layoutSubviews();
+    const double W = contentView()->bounds().width();
+    const double H = contentView()->bounds().height();
+    iconImage->setFrame({kRowPictureX, (H - 30) / 2, 30, 30});
+    const double badgeHeight = 20;
+    const double side =
+        std::max(badgeHeight, pf::TextMetrics::current().widthOf(pointLabel->text(), pf::Font::system(14)) + 4);
+    pointLabel->setFrame({W - kRightInset - side, (H - side) / 2, side, side});
+    pointLabel->layer().cornerRadius = 2;
+    pointLabel->hidden = std::strtol(pointLabel->text().c_str(), nullptr, 10) == 0;
+    nameLabel->setFrame({kRowPictureX + 40, 0, std::max(0.0, pointLabel->frame().x() - kRowPictureX - 48), H});
 }

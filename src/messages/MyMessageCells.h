@@ -8,6 +8,7 @@
 //   SysMessageTableViewCell       someone commented on the member's answer: name (16 + s), "评论"
 //                                 label in RGB(253,55,96), the comment lines (14 + s), the time,
 //                                 the unread dot.
+// SystemPersonalCell is a row with a picture, a name and a count badge that no screen shows today.
 #include <memory>
 #include <string>
 
@@ -46,4 +47,16 @@ public:
     std::shared_ptr<pf::Label> productTitle, pinglunLabel, pinglunTitle, pinglunContent, circleLabel, dateLabel;
     void layoutSubviews() override;
     std::string typeName() const override { return "SysMessageTableViewCell"; }
+};
+
+class SystemPersonalCell : public pf::TableViewCell {
+public:
+    static constexpr const char* kReuseIdentifier = "SystemPersonalCell";
+    SystemPersonalCell();
+    std::shared_ptr<pf::ImageView> iconImage;
+    std::shared_ptr<pf::Label> nameLabel, pointLabel;
+    // The badge is a square as wide as its text (in the 14-point system font) plus 4, and never
+    // less than its height; a count whose integer value is 0 hides it.
+    void layoutSubviews() override;
+    std::string typeName() const override { return "SystemPersonalCell"; }
 };

@@ -27,6 +27,9 @@
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/Member.h"
+#include "support/Reply.h"
+#include "support/RootRequests.h"
 
 class GestureTest : public ::testing::Test {
 protected:
@@ -39,22 +42,17 @@ protected:
     static constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
 
     static pf::Value json(const std::string& text) { return harness::json(text); }
-    static pf::Value ok() { return json(R"({"result":{"code":"1000","msg":"成功"}})"); }
-    static pf::Value refused(const std::string& msg) {
-        return json(R"({"result":{"code":"2001","msg":")" + msg + R"("}})");
-    }
     static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
 
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
         AppSettings::shared().setMainBase(service.baseUrl());
+        service.notFound(harness::kRootRequests);  // a login, and the root menu it returns to
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":"M1","mobile":")") + kMobile +
-                                                R"(","pwd":")" + StringCommon::md5(kPassword) + R"("})"));
-        GlobalUtils::readMemberInformation();
-        service.reply("member/saveinformation", ok());
+        harness::logIn("M1", pf::Value::makeDict({{"pwd", StringCommon::md5(kPassword)}}));
+        service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
         home = std::make_shared<BaseViewController>();
         d.showScreen(home);
         d.pump(1);

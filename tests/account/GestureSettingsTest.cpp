@@ -146,7 +146,7 @@ TEST_F(GestureSettingsTest, RefusedOrFailedPatternSaveKeepsTheOldStateAndLetsThe
         if (c.drop) {
             service.drop("member/saveinformation");
         } else {
-            service.reply("member/saveinformation", refused(c.told));
+            service.reply("member/saveinformation", harness::refusedReply(c.told));
         }
         auto setUp = std::make_shared<PCMTouchLockSetViewController>();
         setUp->setTitleName("设置手势密码");
@@ -165,7 +165,7 @@ TEST_F(GestureSettingsTest, RefusedOrFailedPatternSaveKeepsTheOldStateAndLetsThe
         ASSERT_TRUE(lock);
         EXPECT_TRUE(lock->view()->userInteractionEnabled);
         EXPECT_EQ(labelText(), "请滑动设置新密码");
-        service.reply("member/saveinformation", ok());
+        service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
         draw("258");
         draw("258");
         d.pump(1);
@@ -219,8 +219,8 @@ TEST_F(GestureSettingsTest, SwitchChangeIsStoredOnlyAfterTheServiceTookIt) {
         openList();
         ASSERT_TRUE(gestureSwitch()->isOn());
         std::string r = c.reply;
-        if (r == "ok") service.reply("member/saveinformation", ok());
-        if (r == "refused") service.reply("member/saveinformation", refused(c.told));
+        if (r == "ok") service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
+        if (r == "refused") service.reply("member/saveinformation", harness::refusedReply(c.told));
         if (r == "drop") service.drop("member/saveinformation");
         ASSERT_TRUE(d.tapView(gestureSwitch()));
         d.pump(0.5);
@@ -278,7 +278,7 @@ TEST_F(GestureSettingsTest, ChangedPatternIsStoredAfterTheServiceSavedIt) {
 TEST_F(GestureSettingsTest, RefusedChangeKeepsTheOldPatternAndEndsTheFlow) {
     keepPattern("0124");
     replyDetails("\"" + StringCommon::md5("0124") + "\"", "0");
-    service.reply("member/saveinformation", refused("保存失败"));
+    service.reply("member/saveinformation", harness::refusedReply("保存失败"));
     openList();
     ASSERT_TRUE(d.tap("修改手势密码"));
     d.pump(1);

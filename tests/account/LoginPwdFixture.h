@@ -22,17 +22,14 @@
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace loginpwd_test {
 
 using harness::json;
-
-inline pf::Value replyWith(const std::string& code, const std::string& msg = "",
-                           const std::string& data = "null") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("},"data":)" + data + "}");
-}
 
 // The root menu without its panes: only its type matters to the screens.
 class StubMenu : public MenuViewController {
@@ -58,10 +55,7 @@ protected:
         AppSettings::shared().setMainBase(service.baseUrl());
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId + R"(","mobile":")" +
-                                                kMobile + R"(","pwd":")" + StringCommon::md5(kOldPassword) +
-                                                R"("})"));
-        GlobalUtils::readMemberInformation();
+        harness::logIn(kMemberId, pf::Value::makeDict({{"pwd", StringCommon::md5(kOldPassword)}}));
         nav = std::make_shared<BaseNavigationController>(std::make_shared<StubMenu>());
         d.showScreen(nav, false);
         d.pump(0);

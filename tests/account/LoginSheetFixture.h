@@ -17,6 +17,7 @@
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/RootRequests.h"
 #include "widgets/ProgressOverlay.h"
 
 class LoginSheetTest : public ::testing::Test {
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
         AppSettings::shared().setMainBase(service.baseUrl());
+        service.notFound(harness::kRootRequests);  // a login, and the root menu it returns to
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         d.showScreen(screen);

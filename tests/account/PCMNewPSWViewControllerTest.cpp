@@ -30,14 +30,14 @@ protected:
 
     // Step 1 accepted: the code is sent to the member's number.
     void toStepTwo() {
-        service.reply("member/sendValidaMsg", replyWith("1000"));
+        service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
         ASSERT_EQ(screen->mobileTF()->typeText(kMobile), 11u);
         next();
         ASSERT_EQ(screen->currentStep(), 2);
     }
     void toStepThree() {
         toStepTwo();
-        service.reply("member/login", replyWith("1000", "", R"({"memberId":"2002","mobile":"13800138000"})"));
+        service.reply("member/login", harness::reply("1000", R"({"memberId":"2002","mobile":"13800138000"})", ""));
         ASSERT_EQ(screen->codeTF()->typeText("123456"), 6u);
         next();
         ASSERT_EQ(screen->currentStep(), 3);
@@ -68,7 +68,7 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_EQ(resendTitle(), "(09)重新获取");
 
     // Step 2: the code is checked by an SMS login; its reply names another member.
-    service.reply("member/login", replyWith("1000", "", R"({"memberId":"2002","mobile":"13800138000"})"));
+    service.reply("member/login", harness::reply("1000", R"({"memberId":"2002","mobile":"13800138000"})", ""));
     ASSERT_EQ(screen->codeTF()->typeText("1234567"), 6u);
     next();
     auto login = service.lastRequest("member/login");
@@ -87,7 +87,7 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_EQ(GlobalUtils::getMemberId(), kMemberId);
 
     // Step 3: the new password, with the logged-in member's id.
-    service.reply("member/member_password_update", replyWith("1000", "", R"({"memberId":"2002"})"));
+    service.reply("member/member_password_update", harness::reply("1000", R"({"memberId":"2002"})", ""));
     screen->pswTF()->typeText("newpwd1");
     screen->cPswTF()->typeText("newpwd1");
     next();
@@ -118,9 +118,9 @@ TEST_F(SetLoginPassword, AnyValidNumberMaySetThePassword) {
     EXPECT_EQ(requestCount("member/sendValidaMsg"), 0u);
 
     const char* other = "13900139000";
-    service.reply("member/sendValidaMsg", replyWith("1000"));
-    service.reply("member/login", replyWith("1000", "", R"({"memberId":"2002"})"));
-    service.reply("member/member_password_update", replyWith("1000", "", R"({"memberId":"2002"})"));
+    service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
+    service.reply("member/login", harness::reply("1000", R"({"memberId":"2002"})", ""));
+    service.reply("member/member_password_update", harness::reply("1000", R"({"memberId":"2002"})", ""));
     screen->mobileTF()->setText("");
     screen->mobileTF()->typeText(other);
     next();
@@ -150,10 +150,10 @@ TEST_F(SetLoginPassword, StepThreeSendsNothingWithoutAnAcceptedCode) {
         nav->popToRootViewController(false);
         push(fresh);
         screen = fresh;
-        service.reply("member/sendValidaMsg", replyWith("1000"));
+        service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
         screen->mobileTF()->typeText(kMobile);
         next();
-        service.reply("member/login", replyWith("1000", "", data));
+        service.reply("member/login", harness::reply("1000", data, ""));
         screen->codeTF()->typeText("123456");
         next();
         ASSERT_EQ(screen->currentStep(), 3);
@@ -173,8 +173,8 @@ TEST_F(SetLoginPassword, StepOneReplyFailuresKeepTheStep) {
         const char* shown;
     };
     const Case cases[] = {
-        {replyWith("1002", "x"), Screen::kNotRegistered},
-        {replyWith("2001", "发送太频繁"), "发送太频繁"},
+        {harness::reply("1002", "null", "x"), Screen::kNotRegistered},
+        {harness::reply("2001", "null", "发送太频繁"), "发送太频繁"},
         {pf::Value(), Screen::kConnectionError},
     };
     screen->mobileTF()->typeText(kMobile);
@@ -208,12 +208,12 @@ TEST_F(SetLoginPassword, CountdownEndsAtZeroAndAResendSendsQuickLogin) {
     EXPECT_FALSE(screen->countdownRunning());
 
     // A refused resend changes nothing; an accepted one restarts the countdown.
-    service.reply("member/sendValidaMsg", replyWith("2001", "太频繁"));
+    service.reply("member/sendValidaMsg", harness::reply("2001", "null", "太频繁"));
     ASSERT_TRUE(d.tap("重新获取")) << d.lastError();
     d.pump(0.5);
     EXPECT_EQ(resendTitle(), "重新获取");
     EXPECT_FALSE(d.sees("太频繁"));
-    service.reply("member/sendValidaMsg", replyWith("1000"));
+    service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
     ASSERT_TRUE(d.tap("重新获取")) << d.lastError();
     d.pump(0.5);
     EXPECT_EQ(resendTitle(), "(59)重新获取");
@@ -273,7 +273,7 @@ TEST_F(SetLoginPassword, NextButtonFollowsTheFieldLengths) {
 
 TEST_F(SetLoginPassword, RefusedPasswordLeavesTheDigestAndTheStack) {
     toStepThree();
-    service.reply("member/member_password_update", replyWith("2003", "验证码已失效"));
+    service.reply("member/member_password_update", harness::reply("2003", "null", "验证码已失效"));
     screen->pswTF()->typeText("newpwd1");
     screen->cPswTF()->typeText("newpwd1");
     next();

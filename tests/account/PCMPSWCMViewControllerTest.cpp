@@ -2,6 +2,7 @@
 // saved digest after the service's answer.
 #include "account/PCMPSWCMViewController.h"
 #include "LoginPwdFixture.h"
+#include "core/GlobalUtils+Secrets.h"
 #include "platform/vendor/Analytics.h"
 
 using namespace loginpwd_test;
@@ -79,7 +80,7 @@ TEST_F(ChangeLoginPassword, WithoutASavedDigestTheCurrentPasswordNeverMatches) {
 }
 
 TEST_F(ChangeLoginPassword, AcceptedChangeReplacesTheSavedDigestAndReturnsToTheRoot) {
-    service.reply("member/member_password_update", replyWith("1000", "成功"));
+    service.reply("member/member_password_update", harness::reply("1000", "null", "成功"));
     fill("oldpwd1", "newpwd1", "newpwd1");
     submit();
 
@@ -111,7 +112,7 @@ TEST_F(ChangeLoginPassword, AcceptedChangeReplacesTheSavedDigestAndReturnsToTheR
 TEST_F(ChangeLoginPassword, RefusalEmptyCodeAndFailureKeepTheScreenAndTheDigest) {
     fill("oldpwd1", "newpwd1", "newpwd1");
 
-    service.reply("member/member_password_update", replyWith("2001", "原密码错误"));
+    service.reply("member/member_password_update", harness::reply("2001", "null", "原密码错误"));
     submit();
     EXPECT_EQ(alertMessage(), "原密码错误");
     ASSERT_TRUE(d.pressAlertButton("确认"));

@@ -24,14 +24,15 @@
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/Member.h"
+#include "support/Reply.h"
+#include "support/PayKeypad.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace {
 
 using harness::json;
-pf::Value ok() { return json(R"({"result":{"code":"1000","msg":"成功"}})"); }
-pf::Value refused(const std::string& msg) { return json(R"({"result":{"code":"2001","msg":")" + msg + R"("}})"); }
 
 class SetAccountPSW : public ::testing::Test {
 protected:
@@ -45,11 +46,10 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notice icons
         AppSettings::shared().setMainBase(service.baseUrl());
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-        service.reply("member/sendValidaCode", ok());
-        service.reply("member/pdverification", ok());
-        service.reply("member/saveinformation", ok());
+        harness::logIn();
+        service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
+        service.reply("member/pdverification", harness::reply("1000", "", "成功"));
+        service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
         d.showScreen(below);
         screen->setTitleName(Screen::kSetTitle);
         below->navigationController()->pushViewController(screen, false);
@@ -161,8 +161,7 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     keypad->show();
     d.pump(0.3);
     EXPECT_FALSE(keypad->inputView()->isGoAhead());
-    for (char c : std::string("654321")) ASSERT_TRUE(d.tap(std::string(1, c)));
-    d.pump(0.3);
+    ASSERT_TRUE(harness::PayKeypad(d).type("654321"));
     EXPECT_EQ(hear->index, -1);
 }
 
@@ -180,7 +179,7 @@ TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
         if (c.drop) {
             service.drop("member/saveinformation");
         } else {
-            service.reply("member/saveinformation", refused(c.msg));
+            service.reply("member/saveinformation", harness::refusedReply(c.msg));
         }
         if (screen->currentStep() != 3) reachStepThree();
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("111111"));
@@ -237,14 +236,14 @@ TEST_F(SetAccountPSW, FieldChecksShowTheirTextAndSendNothing) {
 }
 
 TEST_F(SetAccountPSW, RefusedCodeRequestAndRefusedVerification) {
-    service.reply("member/sendValidaCode", refused("x"));
+    service.reply("member/sendValidaCode", harness::refusedReply("x"));
     ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
     next();
     EXPECT_EQ(noticeIcon("发送失败"), ProgressOverlayPCM::kErrorIcon);
     EXPECT_EQ(screen->currentStep(), 1);
 
-    service.reply("member/sendValidaCode", ok());
-    service.reply("member/pdverification", refused("验证码错误"));
+    service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
+    service.reply("member/pdverification", harness::refusedReply("验证码错误"));
     d.pump(3);
     next();
     ASSERT_TRUE(d.type("432100"));
@@ -264,7 +263,7 @@ TEST_F(SetAccountPSW, RepliesWithoutACodeShowTheRefusals) {
     EXPECT_EQ(screen->currentStep(), 1);
     d.pump(3);
 
-    service.reply("member/sendValidaCode", ok());
+    service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
     next();
     ASSERT_EQ(screen->currentStep(), 2);
     service.reply("member/pdverification", codeless);
@@ -315,7 +314,7 @@ TEST_F(SetAccountPSW, RefusedResendShowsTheAlert) {
     ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
     next();
     d.pump(59);
-    service.reply("member/sendValidaCode", refused("x"));
+    service.reply("member/sendValidaCode", harness::refusedReply("x"));
     ASSERT_TRUE(d.tap(Screen::kResendTitle));
     d.pump(0.5);
     ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);

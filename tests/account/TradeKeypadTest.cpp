@@ -24,6 +24,7 @@
 #include "platform/vendor/SystemSound.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/PayKeypad.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ protected:
     pf::ScreenDriver d;
     harness::FakeService service;
     std::shared_ptr<KeypadRecorder> recorder = std::make_shared<KeypadRecorder>();
+    harness::PayKeypad keypad{d};
 
     void SetUp() override {
         AppSettings::shared().setMainBase(service.baseUrl());
@@ -59,18 +61,13 @@ protected:
         d.pump(ZCTradeView::kAnimationDuration);
         return sheet;
     }
-    // Taps the digits and waits past the check.
-    void enter(const std::string& digits) {
-        for (char c : digits) ASSERT_TRUE(d.tap(std::string(1, c))) << d.lastError() << d.describe();
-        d.pump(0.3);
-    }
     static bool onScreen(const std::shared_ptr<ZCTradeView>& sheet) { return sheet->window() != nullptr; }
 };
 
 TEST_F(TradeKeypad, FourWrongEntriesReportThreeTwoOneThenLockForSixHundredSeconds) {
     auto sheet = open();
     auto card = sheet->inputView();
-    for (int i = 0; i < 4; ++i) enter("111111");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes(), (std::vector<long>{3, 2, 1})) << "nothing is reported for the locking entry";
     EXPECT_EQ(recorder->calls[0].first, std::optional<std::string>("111111"));
     EXPECT_TRUE(onScreen(sheet));
@@ -83,7 +80,7 @@ TEST_F(TradeKeypad, FourWrongEntriesReportThreeTwoOneThenLockForSixHundredSecond
     EXPECT_EQ(defaults().integerForKey("frequency"), 0);
 
     // Locked: digits are ignored, the countdown runs.
-    enter("123456");
+    ASSERT_TRUE(keypad.type("123456"));
     EXPECT_TRUE(card->nums().empty());
     EXPECT_EQ(recorder->calls.size(), 3u);
     d.pump(10);
@@ -109,13 +106,13 @@ TEST_F(TradeKeypad, FourWrongEntriesReportThreeTwoOneThenLockForSixHundredSecond
     EXPECT_EQ(second->inputView()->timeLabel()->text(), "");
     EXPECT_EQ(second->inputView()->adviceLabel()->text(), "");
     EXPECT_EQ(text("countdown"), "");
-    enter("111111");
+    ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes().back(), 3);
 }
 
 TEST_F(TradeKeypad, ANewKeypadAfterTheLockHasRunOutIsFresh) {
     auto sheet = open();
-    for (int i = 0; i < 4; ++i) enter("222222");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(keypad.type("222222"));
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
     d.pump(601);
     auto fresh = open();
@@ -128,27 +125,27 @@ TEST_F(TradeKeypad, ANewKeypadAfterTheLockHasRunOutIsFresh) {
 
 TEST_F(TradeKeypad, RememberedTriesLastSixHundredSecondsAfterTheLastWrongEntry) {
     auto sheet = open();
-    enter("111111");
-    enter("111111");
+    ASSERT_TRUE(keypad.type("111111"));
+    ASSERT_TRUE(keypad.type("111111"));
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
     d.pump(600);
     auto again = open();
     EXPECT_EQ(again->inputView()->adviceLabel()->text(), "您还有2次机会");
-    enter("111111");
+    ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes(), (std::vector<long>{3, 2, 1}));
 
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
     d.pump(601);
     auto later = open();
     EXPECT_EQ(later->inputView()->adviceLabel()->text(), "");
-    enter("111111");
+    ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes().back(), 3);
 }
 
 TEST_F(TradeKeypad, TheRightEntryReportsMinusOneClearsTheCountersAndHides) {
     auto sheet = open();
-    enter("111111");
-    enter("123456");
+    ASSERT_TRUE(keypad.type("111111"));
+    ASSERT_TRUE(keypad.type("123456"));
     ASSERT_EQ(recorder->calls.size(), 2u);
     EXPECT_EQ(recorder->calls[1], std::make_pair(std::optional<std::string>("123456"), -1L));
     EXPECT_EQ(text("time"), "");
@@ -165,7 +162,7 @@ TEST_F(TradeKeypad, TheRightEntryReportsMinusOneClearsTheCountersAndHides) {
 TEST_F(TradeKeypad, WithoutAStoredDigestEveryEntryIsWrong) {
     GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
     open();
-    enter("123456");
+    ASSERT_TRUE(keypad.type("123456"));
     EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
 }
 
@@ -174,7 +171,7 @@ TEST_F(TradeKeypad, FindPasswordReportsZeroWithNoDigitsAndHidesAlsoWhileLocked) 
         SCOPED_TRACE(locked ? "locked" : "after one wrong entry");
         recorder->calls.clear();
         auto sheet = open();
-        for (int i = 0; i < (locked ? 4 : 1); ++i) enter("999999");
+        for (int i = 0; i < (locked ? 4 : 1); ++i) ASSERT_TRUE(keypad.type("999999"));
         size_t before = recorder->calls.size();
         ASSERT_TRUE(d.tap(ZCTradeInputView::kFindTitle)) << d.describe();
         ASSERT_EQ(recorder->calls.size(), before + 1);
@@ -211,7 +208,7 @@ TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck)
     auto sheet = open();
     auto card = sheet->inputView();
     // A seventh digit within the 0.25 s is ignored.
-    for (char c : std::string("1234567")) ASSERT_TRUE(d.tap(std::string(1, c)));
+    ASSERT_TRUE(keypad.type("1234567", 0));
     EXPECT_EQ(card->nums().size(), 6u);
     EXPECT_EQ(card->visibleDots(), 6);
     d.pump(0.3);
@@ -221,8 +218,7 @@ TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck)
     // A delete within the 0.25 s cancels the check; nothing is counted.
     recorder->calls.clear();
     auto next = open();
-    for (char c : std::string("111111")) ASSERT_TRUE(d.tap(std::string(1, c)));
-    d.pump(0.1);
+    ASSERT_TRUE(keypad.type("111111", 0.1));
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kDeleteTitle));
     d.pump(1);
     EXPECT_TRUE(recorder->calls.empty());
@@ -230,11 +226,10 @@ TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck)
     EXPECT_EQ(next->inputView()->visibleDots(), 5);
     EXPECT_EQ(defaults().integerForKey("frequency"), 0);
     // Completing the six digits again checks them, 0.25 s after the new sixth digit only.
-    enter("6");
+    ASSERT_TRUE(keypad.type("6"));
     EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
 
-    for (char c : std::string("22222")) ASSERT_TRUE(d.tap(std::string(1, c)));
-    ASSERT_TRUE(d.tap("2"));
+    ASSERT_TRUE(keypad.type("222222", 0));
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kDeleteTitle));
     ASSERT_TRUE(d.tap("3"));
     d.pump(0.2);  // past the first sixth digit's check time
@@ -246,8 +241,7 @@ TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck)
 
 TEST_F(TradeKeypad, ASheetCancelledDuringThePendingCheckOrStillHeldStaysSilent) {
     auto held = open();
-    for (char c : std::string("12345")) ASSERT_TRUE(d.tap(std::string(1, c)));
-    ASSERT_TRUE(d.tap("6"));
+    ASSERT_TRUE(keypad.type("123456", 0));
     ASSERT_TRUE(d.tapAt({10, 10}));  // cancelled before the check runs
     d.pump(1);
     EXPECT_TRUE(recorder->calls.empty());
@@ -255,7 +249,7 @@ TEST_F(TradeKeypad, ASheetCancelledDuringThePendingCheckOrStillHeldStaysSilent) 
 
     // The held sheet does not react to the keys of a newer one.
     auto newer = open();
-    enter("111111");
+    ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
     EXPECT_TRUE(held->inputView()->nums().empty());
 }
@@ -294,10 +288,10 @@ TEST_F(TradeKeypad, TheRouteHandsEachAnswerToItsCompletionAndClosingOnce) {
     raise(1);
     EXPECT_TRUE(d.sees(ZCTradeInputView::kWalletTitle));
     const std::vector<Step> steps = {
-        {"a wrong entry", [&] { enter("111111"); }, Kind::Wrong, "111111", 3, true},
-        {"the right digits", [&] { enter("123456"); }, Kind::Accepted, "123456", 0, false},
-        {"raised again, a wrong entry", [&] { raise(0); enter("222222"); }, Kind::Wrong, "222222", 3, true},
-        {"find password", [&] { ASSERT_TRUE(d.tap(ZCTradeInputView::kFindTitle)); }, Kind::Forgotten, "", 0, false},
+        {"a wrong entry", [&] { ASSERT_TRUE(keypad.type("111111")); }, Kind::Wrong, "111111", 3, true},
+        {"the right digits", [&] { ASSERT_TRUE(keypad.type("123456")); }, Kind::Accepted, "123456", 0, false},
+        {"raised again, a wrong entry", [&] { raise(0); ASSERT_TRUE(keypad.type("222222")); }, Kind::Wrong, "222222", 3, true},
+        {"find password", [&] { ASSERT_TRUE(keypad.forgot(0)); }, Kind::Forgotten, "", 0, false},
         {"raised again and cancelled", [&] { raise(0); ASSERT_TRUE(d.tapAt({10, 10})); }, Kind::Closed, "", 0, false},
     };
     for (const Step& step : steps) {
@@ -309,6 +303,6 @@ TEST_F(TradeKeypad, TheRouteHandsEachAnswerToItsCompletionAndClosingOnce) {
         EXPECT_EQ(heard.back().kind, step.kind);
         EXPECT_EQ(heard.back().digits, step.digits);
         EXPECT_EQ(heard.back().triesLeft, step.triesLeft);
-        EXPECT_EQ(d.find("ZCTradeView.cover") != nullptr, step.stays);
+        EXPECT_EQ(keypad.up(), step.stays);
     }
 }

@@ -620,6 +620,7 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
                   json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"orderStatus":"1"}}}})"));
     service.reply("/pay/tenpay/gopay", json(R"({"result":{"code":"1000","msg":""},"retcode":0,"data":{"prepayid":"P1"}})"));
     service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"signed-order"})"));
+    service.notFound({"hotelOfHte/getCardTypeList", "wallet/getWalletMoney"});  // the payment screen's own
     pf::AlipayClient::shared().setAppInstalled(true);
     auto screen = std::make_shared<HotelNewPayViewController>();
     screen->setOrderNum("123");

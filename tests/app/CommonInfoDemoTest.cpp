@@ -19,11 +19,13 @@
 #include "core/GlobalUtils+Member.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/ui/Window.h"
 #include "support/Json.h"
+#include "support/Member.h"
 
 namespace {
 
@@ -40,8 +42,7 @@ protected:
         demo.applyTo(AppSettings::shared());
         // The application's opaque bars: screens start below them.
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":"DEMO","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
+        harness::logIn("DEMO");
         DemoAddressBook::fill();
         nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
         d.showScreen(nav, false);

@@ -161,6 +161,7 @@ TEST_F(PanesTest, AScreenAPushAskedForFollowsTheContainerOnce) {
 }
 
 TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
+    service.notFound({"qa/questionList"});  // the questions tab's own list
     start();
     auto c = circle();
     auto tabs = c->leftVC();

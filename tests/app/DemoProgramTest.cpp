@@ -28,6 +28,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/RootRequests.h"
 
 namespace {
 
@@ -579,6 +580,11 @@ TEST(DemoScripts, ServiceOptionsSetOnlyTheirOwnBase) {
     pf::ScreenDriver driver;
     const fs::path base = pf::Sandbox::home();
     harness::FakeService service, pointsService;
+    // What the program asks at start and around its root; only the login and the points matter.
+    for (auto* each : {&service, &pointsService}) {
+        each->notFound(harness::kRootRequests);
+        each->notFound({"common/startup", "airport/searchAllAirPorts"});
+    }
     std::ifstream login(kFixtures / "member" / "login.json");
     service.reply("member/login", pf::Value::parseJson(std::string(std::istreambuf_iterator<char>(login), {})).value());
     const fs::path script = writeScript(base / "readme.qvs", readmeSession());

@@ -599,15 +599,15 @@ TEST_F(DemoServiceTest, SavedQuestionsStandFirstAndOnlyTheAskersOwnChange) {
     EXPECT_EQ(first["questionTitle"].asString(), "去哪看日出");
     EXPECT_EQ(first["memberId"].asString(), "10001");
     EXPECT_EQ(first["pcList"][1]["bigpicPath"].asString(), "http://x/b.jpg");
-    EXPECT_EQ(titles({{"type", "1"}, {"memberId", "10001"}}), (std::vector<std::string>{"DQ001", "QA003"}));
-    EXPECT_EQ(titles({{"type", "2"}, {"questions.questionTitle", "三亚"}}), std::vector<std::string>{"QA001"});
+    EXPECT_EQ(titles({{"type", "1"}, {"memberId", "10001"}}), (std::vector<std::string>{"DQ001", "3"}));
+    EXPECT_EQ(titles({{"type", "2"}, {"questions.questionTitle", "三亚"}}), std::vector<std::string>{"1"});
 
     // Another member's question is refused; the member's own changes.
-    Value refused = ask(service, "qa/saveQuestioins", {{"bi.mi", "10001"}, {"qtId", "QA001"}, {"questions.questionTitle", "改"}});
+    Value refused = ask(service, "qa/saveQuestioins", {{"bi.mi", "10001"}, {"qtId", "1"}, {"questions.questionTitle", "改"}});
     EXPECT_EQ(refused["result"]["code"].asString(), "1003");
     EXPECT_EQ(refused["result"]["msg"].asString(), "只能修改自己的问题");
     Value changed = ask(service, "qa/saveQuestioins",
-                        {{"bi.mi", "10001"}, {"qtId", "QA003"}, {"questions.questionTitle", "#成都#半天去哪"},
+                        {{"bi.mi", "10001"}, {"qtId", "3"}, {"questions.questionTitle", "#成都#半天去哪"},
                          {"questions.questionContent", "只有半天"}});
     EXPECT_EQ(changed["result"]["code"].asString(), "1000");
     const Value own = ask(service, "qa/questionList", {{"type", "1"}, {"memberId", "10001"}});
@@ -655,38 +655,38 @@ TEST_F(DemoServiceTest, QuestionDetailsKeepWhatTheMemberDidAndCheckWhoActs) {
         for (const auto& a : reply["data"].arr()) out.push_back(a["answerId"].asString());
         return out;
     };
-    EXPECT_EQ(answerIds({{"qtId", "QA001"}}).size(), 3u);
-    EXPECT_EQ(answerIds({{"qtId", "QA001"}, {"toPage", "1"}}).size(), 2u);
-    EXPECT_TRUE(answerIds({{"qtId", "QA001"}, {"toPage", "2"}}).empty());
-    const Value comments = ask(service, "aw/anAnList", {{"answerId", "QA001-A1"}, {"toPage", "1"}});
+    EXPECT_EQ(answerIds({{"qtId", "1"}}).size(), 3u);
+    EXPECT_EQ(answerIds({{"qtId", "1"}, {"toPage", "1"}}).size(), 2u);
+    EXPECT_TRUE(answerIds({{"qtId", "1"}, {"toPage", "2"}}).empty());
+    const Value comments = ask(service, "aw/anAnList", {{"answerId", "1-A1"}, {"toPage", "1"}});
     EXPECT_EQ(comments["data"].size(), 2u) << "twelve comments over two pages";
 
     // Another member's answer cannot be deleted, the member's own can.
-    EXPECT_EQ(ask(service, "aw/deleteAnswer", {{"bi.mi", "10001"}, {"answerId", "QA001-A2"}})["result"]["code"].asString(),
+    EXPECT_EQ(ask(service, "aw/deleteAnswer", {{"bi.mi", "10001"}, {"answerId", "1-A2"}})["result"]["code"].asString(),
               "2003");
-    EXPECT_EQ(ask(service, "aw/saveAnswers", {{"bi.mi", "10001"}, {"memberId", "20001"}, {"qtId", "QA001"}})["result"]["code"]
+    EXPECT_EQ(ask(service, "aw/saveAnswers", {{"bi.mi", "10001"}, {"memberId", "20001"}, {"qtId", "1"}})["result"]["code"]
                   .asString(),
               "2002")
         << "an answer in another member's name";
     const Value saved = ask(service, "aw/saveAnswers",
-                            {{"bi.mi", "10001"}, {"memberId", "10001"}, {"qtId", "QA001"}, {"answers.answerContent", "我的回答"}});
+                            {{"bi.mi", "10001"}, {"memberId", "10001"}, {"qtId", "1"}, {"answers.answerContent", "我的回答"}});
     EXPECT_EQ(saved["data"].toInt(), 1);
-    const std::string mine = answerIds({{"qtId", "QA001"}}).front();
+    const std::string mine = answerIds({{"qtId", "1"}}).front();
     EXPECT_EQ(ask(service, "aw/deleteAnswer", {{"bi.mi", "10001"}, {"answerId", mine}})["result"]["code"].asString(), "1000");
-    EXPECT_NE(answerIds({{"qtId", "QA001"}}).front(), mine);
+    EXPECT_NE(answerIds({{"qtId", "1"}}).front(), mine);
 
     // Only the asker chooses the best answer or closes the question; both show in the next replies.
-    EXPECT_EQ(ask(service, "aw/updateAnswer", {{"bi.mi", "10001"}, {"memberId", "10001"}, {"answerId", "QA001-A1"}})["result"]["code"]
+    EXPECT_EQ(ask(service, "aw/updateAnswer", {{"bi.mi", "10001"}, {"memberId", "10001"}, {"answerId", "1-A1"}})["result"]["code"]
                   .asString(),
               "2003");
-    EXPECT_EQ(ask(service, "qa/updateState", {{"bi.mi", "10001"}, {"qtId", "QA001"}})["result"]["code"].asString(), "2003");
-    answerIds({{"qtId", "QA003"}});
-    EXPECT_EQ(ask(service, "aw/updateAnswer", {{"bi.mi", "10001"}, {"memberId", "10001"}, {"answerId", "QA003-A2"}})["result"]["code"]
+    EXPECT_EQ(ask(service, "qa/updateState", {{"bi.mi", "10001"}, {"qtId", "1"}})["result"]["code"].asString(), "2003");
+    answerIds({{"qtId", "3"}});
+    EXPECT_EQ(ask(service, "aw/updateAnswer", {{"bi.mi", "10001"}, {"memberId", "10001"}, {"answerId", "3-A2"}})["result"]["code"]
                   .asString(),
               "1000");
-    EXPECT_EQ(ask(service, "aw/answersList", {{"qtId", "QA003"}})["data"][1]["bestAnswer"].toInt(), 1);
-    EXPECT_EQ(ask(service, "qa/updateState", {{"bi.mi", "10001"}, {"qtId", "QA003"}})["result"]["code"].asString(), "1000");
-    const Value question = ask(service, "qa/getQuestionsById", {{"bi.mi", "10001"}, {"qtId", "QA003"}});
+    EXPECT_EQ(ask(service, "aw/answersList", {{"qtId", "3"}})["data"][1]["bestAnswer"].toInt(), 1);
+    EXPECT_EQ(ask(service, "qa/updateState", {{"bi.mi", "10001"}, {"qtId", "3"}})["result"]["code"].asString(), "1000");
+    const Value question = ask(service, "qa/getQuestionsById", {{"bi.mi", "10001"}, {"qtId", "3"}});
     EXPECT_EQ(question["data"]["state"].asString(), "0");
     EXPECT_EQ(question["data"]["existBestAnswer"].asString(), "1");
 

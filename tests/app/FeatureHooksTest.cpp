@@ -41,6 +41,7 @@ TEST_F(ShellTest, TheStartUpBackgroundIsKeptAndUsed) {
     const auto png = pf::PhotoLibrary::plainPicture(6, 10, 10, 120, 200)->pngData();
     service.replyRaw("/pic/spring.jpg", 200, std::string(png.begin(), png.end()), "image/png");
     service.reply("common/startup", startupReply(R"({"bgImgUrl":")" + service.url("/pic/spring.jpg") + R"("})"));
+    service.notFound({CityListTableViewController::kAirportsPath});  // the hooks' airport list, not read here
     FeatureHooks::install();
     launch();
     driver.pump(3);

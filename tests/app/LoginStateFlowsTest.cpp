@@ -13,6 +13,7 @@
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Sandbox.h"
+#include "support/Member.h"
 
 namespace {
 
@@ -37,12 +38,10 @@ protected:
     }
 
     // A logged-in member with everything a login and the screens store.
-    void logIn() {
-        GlobalUtils::saveMemberInformation(
-            json(R"({"memberId":"M100","mobile":"13800138000","name":"张三","pwd":"E10ADC3949BA59ABBE56E057F20F883E"})"));
-        GlobalUtils::readMemberInformation();
+    void logInWithEverythingStored() {
+        harness::logIn("M100", json(R"({"name":"张三","pwd":"E10ADC3949BA59ABBE56E057F20F883E"})"));
+        harness::storeTotalScore("1200");
         auto& d = defaults();
-        d.setString(GlobalUtils::kTotalScoreKey, "1200");
         for (const char* key : kLogoutKeys) d.setString(key, "v");
         for (const char* key : kKeypadKeys) d.setString(key, "3");
         d.setBool("singalPoint", true);
@@ -100,7 +99,7 @@ protected:
 }  // namespace
 
 TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPaneOne) {
-    logIn();
+    logInWithEverythingStored();
     start();
     circle()->setState(3, false);
     pushScreens();
@@ -113,7 +112,7 @@ TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPane
 }
 
 TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePane) {
-    logIn();
+    logInWithEverythingStored();
     service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
     service.delay("member/loginout", 5);
     start();
@@ -154,7 +153,7 @@ TEST_F(LoginStateTest, AForcedLogoutWhoseReplyNeverComesLeavesNoMemberForTheNext
     const std::string left = home + "-left", leftKeys = keys + "-left";
     for (const char* code : {"8000", "9998"}) {
         SCOPED_TRACE(code);
-        logIn();
+        logInWithEverythingStored();
         service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
         service.delay("member/loginout", 3600);
         if (root->builds == 0) start();
@@ -182,7 +181,7 @@ TEST_F(LoginStateTest, AForcedLogoutWhoseReplyNeverComesLeavesNoMemberForTheNext
 }
 
 TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
-    logIn();
+    logInWithEverythingStored();
     service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
     start();
     pushScreens();
@@ -199,7 +198,7 @@ TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
 }
 
 TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
-    logIn();
+    logInWithEverythingStored();
     start();
     callAnsweredWith("9998");
     EXPECT_EQ(root->builds, 2);
@@ -214,7 +213,7 @@ TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
 TEST_F(LoginStateTest, RefusedOrFailedLogoutStillWipes) {
     for (bool fail : {false, true}) {
         SCOPED_TRACE(fail ? "failed" : "refused");
-        logIn();
+        logInWithEverythingStored();
         bgPosts = 0;
         pf::Analytics::shared().reset();
         if (fail) {
@@ -237,7 +236,7 @@ TEST_F(LoginStateTest, RefusedOrFailedLogoutStillWipes) {
 }
 
 TEST_F(LoginStateTest, WithoutSinglePointTheReplyChangesNothing) {
-    logIn();
+    logInWithEverythingStored();
     defaults().setBool("singalPoint", false);
     start();
     callAnsweredWith("8000");

@@ -27,6 +27,7 @@
 #include "platform/vendor/Analytics.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/RootRequests.h"
 
 // A plain screen known by its name (its type name and view id).
 class NamedScreen : public BaseViewController {
@@ -86,6 +87,7 @@ protected:
         savedBundle_ = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
+        service.notFound(harness::kRootRequests);
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
         // The home pane's first-use guide would cover the container: it has been seen.

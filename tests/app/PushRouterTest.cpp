@@ -19,6 +19,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/PushService.h"
+#include "support/Member.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         AppRoutes::registerAll();
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"m1","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
+        harness::logIn("m1");
+        service.notFound({"task/toTask"});  // the message feed a push opens asks for its task
     }
     std::shared_ptr<pf::NavigationController> rootNav() const {
         return std::dynamic_pointer_cast<pf::NavigationController>(app->window()->rootViewController());
@@ -107,6 +108,7 @@ TEST_F(PushRouter, TheDetailKeyIsTheFirstOfTheOrderThatThePayloadHolds) {
 }
 
 TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
+    service.notFound({"chat/viewMessages"});  // the chat's own list
     service.reply("common/startup", startupReply("{}"));
     launch();
     driver.pump(3);

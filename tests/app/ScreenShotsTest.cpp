@@ -9,13 +9,14 @@
 #include "app/PanesFixture.h"
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/GlobalUtils+Member.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Screen.h"
 #include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 
 namespace {
 
@@ -30,22 +31,11 @@ bool updating() {
     return v && std::string(v) == "1";
 }
 
-pf::Value reply(const std::string& code, const std::string& data = "{}", const std::string& msg = "m") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("},"data":)" + data + "}");
-}
-
 class ScreenShots : public PanesTest {
 protected:
     void SetUp() override {
         PanesTest::SetUp();
         AppSettings::shared().setPointsBase(service.baseUrl());
-    }
-
-    void logIn() {
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-        defaults().setString(GlobalUtils::kTotalScoreKey, "0");
-        defaults().synchronize();
     }
 
     // The screen as drawn now against the reference `name`.png (at most 1 % of the pixels may
@@ -92,8 +82,9 @@ TEST_F(ScreenShots, LoginSheetOverTheLoggedOutHomePane) {
 }
 
 TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
-    logIn();
-    service.reply("score/queryScore", reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})"));
+    harness::logIn();
+    harness::storeTotalScore("0");
+    service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})", "m"));
     start();
     d.pump(2);
     ASSERT_EQ(menu()->homeViewController()->scoreLabel()->text(), "12000");
@@ -112,8 +103,9 @@ TEST_F(ScreenShots, UpdatePromptOverTheHomePane) {
 }
 
 TEST_F(ScreenShots, AlertOverTheHomePane) {
-    logIn();
-    service.reply("score/queryScore", reply("3005", "{}", "积分服务正在维护，请稍后再试"));
+    harness::logIn();
+    harness::storeTotalScore("0");
+    service.reply("score/queryScore", harness::reply("3005", "{}", "积分服务正在维护，请稍后再试"));
     start();
     d.pump(2);
     ASSERT_EQ(alerts().size(), 1u) << d.describe();
@@ -121,8 +113,9 @@ TEST_F(ScreenShots, AlertOverTheHomePane) {
 }
 
 TEST_F(ScreenShots, HotelOrderPaidOnThePaymentSuccessPage) {
-    logIn();
-    service.reply("share/searchShareContent", reply("1000", "[{}]"));
+    harness::logIn();
+    harness::storeTotalScore("0");
+    service.reply("share/searchShareContent", harness::reply("1000", "[{}]", "m"));
     auto below = std::make_shared<NamedScreen>("booking");
     d.showScreen(below);
     ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess, json(R"({"orderSourceType":2,"reserveType":2,

@@ -16,6 +16,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/Reply.h"
+#include "support/RootRequests.h"
 
 // Counts posts of the named notifications while alive.
 class PostCounter {
@@ -44,6 +46,10 @@ protected:
 
     void SetUp() override {
         AppSettings::shared().setMainBase(service.baseUrl());
+        // Every launch asks for the start-up information, and the root for its own; a test that
+        // reads an answer scripts it.
+        service.notFound(harness::kRootRequests);
+        service.notFound({AppDelegate::kStartupPath});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
     }
 
@@ -58,7 +64,5 @@ protected:
     }
 
     // A "common/startup" reply whose first item holds `item`.
-    static pf::Value startupReply(const std::string& item) {
-        return json(R"({"result":{"code":"1000","msg":""},"data":[)" + item + "]}");
-    }
+    static pf::Value startupReply(const std::string& item) { return harness::reply("1000", "[" + item + "]"); }
 };

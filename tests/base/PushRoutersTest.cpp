@@ -31,6 +31,7 @@
 #include "platform/vendor/Analytics.h"
 #include "points/ScoreRechargeViewController.h"
 #include "support/Json.h"
+#include "support/Member.h"
 #include "wallet/WalletViewController.h"
 
 namespace {
@@ -92,8 +93,7 @@ protected:
             return code == "PEK" ? std::string("首都机场") : code == "SHA" ? std::string("虹桥机场") : std::string();
         };
         GlobalUtils::setLookups(lookups);
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M1","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
+        harness::logIn("M1");
     }
     void TearDown() override { GlobalUtils::setLookups({}); }
 };

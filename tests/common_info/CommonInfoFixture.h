@@ -14,7 +14,6 @@
 #include "base/BaseViewController.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
-#include "core/GlobalUtils+Member.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Image.h"
@@ -25,23 +24,20 @@
 #include "support/FakeService.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 
 namespace commoninfo_test {
 
 using harness::json;
 
-inline pf::Value okReply(const std::string& data = "{}") {
-    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
-}
-inline pf::Value refusedReply(const std::string& msg, const std::string& extra = "") {
-    return json(R"({"result":{"code":"2001","msg":")" + msg + R"("})" + extra + "}");
-}
+using harness::merged;
+using harness::okReply;
+using harness::refusedReply;
 
 // The alert or sheet in front: title, message and buttons ("" and none when nothing is shown).
 using harness::Front;
 using harness::frontAlert;
-
-using harness::ownFields;
 
 // A valid 18-digit identity number of someone born on `yyyymmdd` ("20210115"), with the three
 // sequence digits `seq` (its last one is the sex digit: odd male, even female).
@@ -68,19 +64,12 @@ protected:
         AppSettings::shared().setMainBase(service.baseUrl());
         // The application's opaque bars: screens start below them.
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        logIn();
+        harness::logIn(kMemberId);
         nav = std::make_shared<BaseNavigationController>(booking);
         d.showScreen(nav, false);
         d.pump(0);
     }
     void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-
-    static void logIn() {
-        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId +
-                                                R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-    }
-    static void logOut() { GlobalUtils::deleteMemberInformation(); }
 
     // Pushes a screen over the booking screen and lets it load and appear.
     void push(const std::shared_ptr<pf::ViewController>& screen) {

@@ -207,7 +207,7 @@ TEST_F(Contacts, ARefusedSaveShowsItsMessageAndKeepsTheForm) {
 }
 
 TEST_F(Contacts, WithoutAMemberTheCheckedContactGoesBackUnsent) {
-    logOut();
+    harness::logOut();
     openForm(true);
     ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "赵敏"));
     ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "18600186000"));
@@ -249,7 +249,7 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
     ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
     d.pump(1);
-    service.replySequence("commonContact/delete", {refusedReply("失败", R"(,"message":"联系人不存在")"), okReply()});
+    service.replySequence("commonContact/delete", {merged(refusedReply("失败"), R"({"message":"联系人不存在"})"), okReply()});
     tapAndWait(CForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();
     EXPECT_EQ(ask.message, CForm::kDeleteQuestion);

@@ -1,5 +1,6 @@
 // The pickers and forms as other features open them: by their typed routes, pushed over the
-// asking screen, each handing its outcome to the completion. Rows are chosen by tapping them.
+// asking screen, each handing its outcome to the completion. Rows are chosen by tapping them
+// (support/Pickers.h).
 #include <gtest/gtest.h>
 
 #include "CommonInfoFixture.h"
@@ -12,6 +13,7 @@
 #include "common_info/TravellerViewController.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/TravellerModel.h"
+#include "support/Pickers.h"
 
 using namespace commoninfo_test;
 
@@ -58,9 +60,7 @@ TEST_F(ContractRoutes, PickTravellersHandsBackTheTickedTravellersInListOrderOnDo
         EXPECT_TRUE(d.sees(TravellerViewController::kFlightTitle));
     };
     open();
-    tapAndWait("张三", 0.1);
-    tapAndWait("张一", 0.1);
-    tapAndWait(TravellerViewController::kDoneTitle);
+    ASSERT_TRUE(harness::pickTravellers(d, {"张三", "张一"}));
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0], (std::vector<std::string>{"张一", "张二", "张三"})) << "the booking's own stays ticked";
     EXPECT_EQ(top(), booking);
@@ -82,8 +82,7 @@ TEST_F(ContractRoutes, PickContactHandsBackTheTappedContact) {
                                 [&handed](const std::shared_ptr<ContactModel>& c) { handed.push_back(c); }));
     d.pump(1);
     ASSERT_TRUE(std::dynamic_pointer_cast<ContactViewController>(top()));
-    tapAndWait("李娜", 0.1);
-    tapAndWait(ContactViewController::kDoneTitle);
+    ASSERT_TRUE(harness::pickContact(d, "李娜"));
     ASSERT_EQ(handed.size(), 1u);
     ASSERT_TRUE(handed[0]);
     EXPECT_EQ(handed[0]->id, "C2");
@@ -97,7 +96,7 @@ TEST_F(ContractRoutes, EditTravellerHandsBackEachSaveAndDelete) {
     auto record = [&heard](const Contracts::TravellerOutcome& o) { heard.push_back(o); };
 
     // Adding without a member: the checked record comes back unsent.
-    logOut();
+    harness::logOut();
     Contracts::EditTraveller add;
     add.tentCertType = "1";
     add.isOrder = true;
@@ -116,7 +115,7 @@ TEST_F(ContractRoutes, EditTravellerHandsBackEachSaveAndDelete) {
     EXPECT_EQ(top(), booking);
 
     // Editing a member's traveller: a delete on the service comes back as such.
-    logIn();
+    harness::logIn(kMemberId);
     Contracts::EditTraveller edit;
     edit.isEdit = true;
     edit.traveller = TravellerModel::fromDictionary(

@@ -43,7 +43,7 @@ TEST_F(Records, ATravellerStartsAsAnAdultOfTheLoggedInMemberAndReadsChildrenFrom
     EXPECT_TRUE(items[2]->isAdult());
     EXPECT_EQ(items[2]->memberId, "OTHER");
 
-    logOut();
+    harness::logOut();
     EXPECT_EQ(TravellerModel().memberId, "");
 }
 

@@ -238,7 +238,7 @@ TEST_F(TravellerForm, ARefusedSaveShowsTheServersMessageAndLetsTheMemberSaveAgai
 }
 
 TEST_F(TravellerForm, WithoutAMemberTheCheckedTravellerGoesBackUnsentWithoutDerivedSex) {
-    logOut();
+    harness::logOut();
     auto form = open([](TForm& f) { f.isOrder = true; });
     ASSERT_TRUE(paste(kNamePlaceholder, "张伟"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "110101199003074514"));
@@ -304,7 +304,7 @@ TEST_F(TravellerForm, DeletingAsksFirstAndShowsOnlyATopLevelMessageOfARefusal) {
     EXPECT_TRUE(d.sees("110101199003074514"));
 
     service.replySequence("traveler/deleteTraveler",
-                          {refusedReply("失败", R"(,"message":"该旅客有未完成的订单")"), refusedReply("失败"),
+                          {merged(refusedReply("失败"), R"({"message":"该旅客有未完成的订单"})"), refusedReply("失败"),
                            okReply()});
     tapAndWait(TForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();

@@ -7,6 +7,7 @@
 #include "common_info/TravellerTableViewCell.h"
 #include "common_info/TravellerViewController.h"
 #include "platform/ui/Button.h"
+#include "support/Pickers.h"
 
 using namespace commoninfo_test;
 
@@ -32,7 +33,6 @@ struct PickerAnswers : TravellerViewControllerDelegate {
 class TravellerPicker : public CommonInfoTest {
 protected:
     std::shared_ptr<PickerAnswers> answers = std::make_shared<PickerAnswers>();
-    std::shared_ptr<TPicker> current_;
 
     std::shared_ptr<TPicker> open(long travelType, std::function<void(TPicker&)> configure = {}) {
         service.reply("traveler/getAllTravelers", okReply(kFiveTravellers));
@@ -43,7 +43,6 @@ protected:
         picker->delegate = answers;
         if (configure) configure(*picker);
         push(picker);
-        current_ = picker;
         return picker;
     }
     static std::shared_ptr<TravellerModel> traveller(const std::string& certType, const std::string& certNo) {
@@ -59,16 +58,10 @@ protected:
     }
     // Taps the row of the traveller with that name (a child's name carries a picture).
     void tick(const std::string& name) {
-        ASSERT_TRUE(current_);
-        const auto& list = current_->passengerArray();
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->userName != name) continue;
-            auto cell = current_->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(long(i), 0));
-            ASSERT_TRUE(cell && d.tapView(cell)) << d.lastError();
-            d.pump(0.1);
-            return;
-        }
-        FAIL() << "no row of " << name;
+        auto row = harness::pickers::rowShowing(d, name);
+        ASSERT_TRUE(row) << "no row of " << name << "\n" << d.describe();
+        ASSERT_TRUE(d.tapView(row)) << d.lastError();
+        d.pump(0.1);
     }
     // "完成", and the front alert it shows ("" when none).
     std::string done() {

@@ -83,7 +83,7 @@ TEST_F(AnswerComments, PagesOfTenAndPageZeroOnEveryAppearance) {
     ASSERT_TRUE(d->tap("添加评论"));
     d->pump(0);
     ASSERT_TRUE(loginDone) << "logged out: the login sheet first";
-    login("M1");
+    harness::logIn("M1");
     loginDone(Value::makeDict());
     d->pump(1);
     ASSERT_TRUE(topAs<ZQPostCommentController>());
@@ -108,7 +108,7 @@ TEST_F(AnswerComments, ARepliedCommentNamesWhoItAnswersInRed) {
 }
 
 TEST_F(AnswerComments, RowMenusByRoleAndTheirActions) {
-    login("M1");
+    harness::logIn("M1");
     open({comment("mine", json(R"({"memberId":"M1"})")), comment("theirs", json(R"({"memberId":"C2"})"))});
     expectRowMenus("M1", {{"评论mine", true, {"取消", "删除评论"}},
                            {"评论theirs", false, {"取消", "评论", "举报评论"}},
@@ -130,7 +130,7 @@ TEST_F(AnswerComments, RowMenusByRoleAndTheirActions) {
 }
 
 TEST_F(AnswerComments, DeletingWaitsForTheServiceAndTheAnswerFollows) {
-    login("M1");
+    harness::logIn("M1");
     open({comment("mine", json(R"({"memberId":"M1"})")), comment("c2")});
     service.reply("aw/deleteAnswer", reply("2002", Value::makeDict(), "无权删除"));
     ASSERT_TRUE(chooseFromRowMenu("评论mine", "删除评论", 0.5));
@@ -152,7 +152,7 @@ TEST_F(AnswerComments, LoggedOutARowTapAsksForALoginThenOpensThatMenu) {
     d->pump(0);
     EXPECT_FALSE(sheet());
     ASSERT_TRUE(loginDone);
-    login("M1");
+    harness::logIn("M1");
     loginDone(Value::makeDict());
     d->pump(0.5);
     EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"取消", "评论", "举报评论"}));

@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         AnswersTest::SetUp();
-        login("M1");
+        harness::logIn("M1");
         defaults().setString("avatarUrl", "http://x/me.png");
     }
     // Opens the composer of `mode` over a screen of the stack.
@@ -164,7 +164,7 @@ TEST_F(AnswerComposer, OnASmallScreenTheInputsMoveUpWithTheKeyboard) {
     d = std::make_unique<pf::ScreenDriver>(small);
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     AppSettings::shared().setMainBase(service.baseUrl());
-    login("M1");
+    harness::logIn("M1");
     for (unsigned mode : {0u, 1u}) {
         SCOPED_TRACE(mode);
         open(mode);

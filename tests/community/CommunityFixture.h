@@ -28,6 +28,8 @@
 #include "points/PointsRoutes.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 #include "widgets/ProgressOverlay.h"
 
 namespace communitytest {
@@ -59,26 +61,18 @@ inline std::vector<Value> questions(int count, const std::string& prefix = "Q") 
     return out;
 }
 
+inline Value reply(const std::string& code, const Value& data = Value::makeDict(), const std::string& msg = "服务说不") {
+    return harness::replyWithData(code, data, msg);
+}
+
 // A reply envelope whose `data` is the rows themselves.
 inline Value rowsReply(const std::vector<Value>& rows, const std::string& code = "1000") {
     Value data = Value::makeArray();
     for (const auto& r : rows) data.push(r);
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "服务说不"}})}, {"data", data}});
+    return reply(code, data);
 }
 
-inline Value reply(const std::string& code, const Value& data = Value::makeDict(), const std::string& msg = "服务说不") {
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", msg}})}, {"data", data}});
-}
-
-// The caller's own fields of a recorded request (the envelope left out).
-inline Value callerFields(const harness::RecordedRequest& r) {
-    Value out = Value::makeDict();
-    for (const auto& [key, value] : r.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        out.set(key, value);
-    }
-    return out;
-}
+using harness::callerFields;
 
 class CommunityTest : public ::testing::Test {
 protected:
@@ -104,10 +98,6 @@ protected:
     }
 
     static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
-    void login(const std::string& memberId = "M1") {
-        defaults().setString("usermemberid", memberId);
-        defaults().synchronize();
-    }
 
     // The screen on top of the window's navigation stack.
     std::shared_ptr<pf::ViewController> top() const {

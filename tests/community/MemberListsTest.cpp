@@ -44,7 +44,7 @@ protected:
 }  // namespace
 
 TEST_F(MemberLists, TheMembersOwnListsFromTheMessageCentre) {
-    login("M1");
+    harness::logIn("M1");
     service.reply(kQuestionList, rowsReply(questions(2)));
     open(Value::makeDict({{"isMyCommunity", true}}));
     EXPECT_EQ(top()->title(), "我的问答");
@@ -83,7 +83,7 @@ TEST_F(MemberLists, TheMembersOwnListsFromTheMessageCentre) {
 }
 
 TEST_F(MemberLists, AnotherMembersListsWithoutAName) {
-    login("M1");
+    harness::logIn("M1");
     service.reply(kQuestionList, rowsReply({}));
     open(Value::makeDict({{"memberId", "M7"}, {"name", ""}}));
     EXPECT_EQ(top()->title(), "TA的问答");
@@ -94,7 +94,8 @@ TEST_F(MemberLists, AnotherMembersListsWithoutAName) {
 }
 
 TEST_F(MemberLists, OwnQuestionsShowTheirMarksAndATapClearsTheNewAnswers) {
-    login("M1");
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
+    harness::logIn("M1");
     service.reply(kQuestionList, rowsReply({question("Q1", json(R"({"memberId":"M1","state":"0","newanswerNums":"2"})")),
                                             question("Q2", json(R"({"memberId":"M1","newanswerNums":"3","xsScore":"50"})"))}));
     open(Value::makeDict({{"isMyCommunity", true}}));
@@ -113,7 +114,8 @@ TEST_F(MemberLists, OwnQuestionsShowTheirMarksAndATapClearsTheNewAnswers) {
 }
 
 TEST_F(MemberLists, ARowOfAnotherPageOpensTheDetailByTheAsker) {
-    login("M1");
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
+    harness::logIn("M1");
     service.reply(kQuestionList, rowsReply({}));
     open(Value::makeDict({{"isMyCommunity", true}}));
     service.reply(kFollows, rowsReply({question("F1", json(R"({"memberId":"M1"})")), question("F2")}));
@@ -132,7 +134,7 @@ TEST_F(MemberLists, ARowOfAnotherPageOpensTheDetailByTheAsker) {
 }
 
 TEST_F(MemberLists, EachPageLoadsMoreOfItsOwnListAndANeverFetchedPageIsEmpty) {
-    login("M1");
+    harness::logIn("M1");
     service.reply(kQuestionList, rowsReply(questions(15)));
     open(Value::makeDict({{"isMyCommunity", true}}));
     // A swipe to the answers page fetches nothing and shows no other page's rows.

@@ -37,9 +37,10 @@ protected:
                              "assets-library://album?id=" + std::to_string(i)});
         }
         pf::PhotoLibrary::shared().setSavedPhotos(album);
-        login("M1");
+        harness::logIn("M1");
         service.reply(kScore, reply("1000", json(R"({"usable_score":"300"})")));
         service.reply(kSave, reply("1000"));
+        service.notFound({kSecurity});  // asked on every appearance; the tests set the state themselves
     }
     void open() {
         d->showScreen(composer);

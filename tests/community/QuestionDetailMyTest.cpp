@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         AnswersTest::SetUp();
-        login("M9");
+        harness::logIn("M9");
     }
     // Opens the member's question q1 (given whole) with `answers` as the first page.
     void open(const std::vector<Value>& answers, const Value& questionFields = Value::makeDict()) {
@@ -152,7 +152,7 @@ TEST_F(AskersDetail, TheBestAnswerIsOfferedOnEveryRowUntilChosen) {
 }
 
 TEST_F(AskersDetail, AnotherMemberSeesTheButtonOnTheBestAnswerOnlyAndItDoesNothing) {
-    login("M1");
+    harness::logIn("M1");
     auto other = std::make_shared<ZQQuestionDetailViewController>();
     service.reply(kAnswersList, rowsReply({answer("a1"), answer("a2", json(R"({"bestAnswer":1})"))}));
     other->setQuestionModel(ZqvQuestionListModel::fromDictionary(question("q1")));
@@ -172,6 +172,7 @@ TEST_F(AskersDetail, EveryRowMenuIsAnotherMembersWithoutLogin) {
 }
 
 TEST_F(AskersDetail, EditOpensTheComposerOnTheQuestion) {
+    service.notFound({"member/detailsSecurity", "score/queryScore"});  // the composer's own requests
     open(answersNamed(1), json(R"({"state":"1"})"));
     ASSERT_TRUE(d->tap("编辑"));
     d->pump(1);

@@ -66,7 +66,7 @@ protected:
         return nullptr;
     }
     void logInThroughTheSheet(const std::string& memberId) {
-        login(memberId);
+        harness::logIn(memberId);
         ASSERT_TRUE(loginDone);
         loginDone(Value::makeDict());
         d->pump(1);
@@ -76,7 +76,7 @@ protected:
 }  // namespace
 
 TEST_F(QuestionDetail, LoadsTheQuestionByIdThenItsFirstAnswerPage) {
-    login("M1");
+    harness::logIn("M1");
     open(answersNamed(2));
     EXPECT_EQ(callerFields(*service.lastRequest(kQuestionById)), json(R"({"qtId":"q1"})"));
     EXPECT_EQ(callerFields(*service.lastRequest(kAnswersList)), json(R"({"qtId":"q1","memberId":"M1"})"))
@@ -133,7 +133,7 @@ TEST_F(QuestionDetail, AFailedPageIsAskedForAgainAndKeepsTheRows) {
 }
 
 TEST_F(QuestionDetail, TheMembersOwnQuestionHandsOverAtOnce) {
-    login("M9");
+    harness::logIn("M9");
     open(answersNamed(2));
     EXPECT_TRUE(topAs<ZQQuestionDetailMyViewController>()) << "the asker's screen is on top";
     EXPECT_EQ(topAs<ZQQuestionDetailMyViewController>()->title(), "我的问答");
@@ -144,7 +144,7 @@ TEST_F(QuestionDetail, BackFromTheHandedOverScreenReturnsToTheCommunityPane) {
     std::vector<Value> asked;
     Router::registerAction(Routes::kReturnToContainer,
                            [&](const Value& p, const auto&, Router::Completion) { asked.push_back(p); });
-    login("M9");
+    harness::logIn("M9");
     open(answersNamed(1));
     ASSERT_TRUE(topAs<ZQQuestionDetailMyViewController>());
     ASSERT_TRUE(d->back());
@@ -184,7 +184,7 @@ TEST_F(QuestionDetail, UpVotesTurnOnlyOnAcceptedReplies) {
 }
 
 TEST_F(QuestionDetail, FollowAndUnfollowRestyleOnlyOnAcceptance) {
-    login("M1");
+    harness::logIn("M1");
     int refreshes = 0;
     auto token = pf::NotificationCenter::defaultCenter().addObserver(this, "refrishCellList",
                                                                       [&](const pf::Notification&) { ++refreshes; });
@@ -238,7 +238,7 @@ TEST_F(QuestionDetail, LoggedOutFollowAsksForALoginAndSendsNothing) {
 }
 
 TEST_F(QuestionDetail, RowMenusFollowAuthorshipAndTheAdministratorFlag) {
-    login("M1");
+    harness::logIn("M1");
     open({answer("own", json(R"({"memberId":"M1"})")), answer("best", json(R"({"memberId":"M1","bestAnswer":1})")),
           answer("other", json(R"({"memberId":"M2"})"))});
     expectRowMenus("M1", {{"回答own", false, {"取消", "删除评论"}},
@@ -250,7 +250,8 @@ TEST_F(QuestionDetail, RowMenusFollowAuthorshipAndTheAdministratorFlag) {
 }
 
 TEST_F(QuestionDetail, MenuEntriesOpenTheComposerTheReportAndTheComments) {
-    login("M1");
+    service.notFound({"aw/anAnList"});  // the comments screen's own list
+    harness::logIn("M1");
     open({answer("a1", json(R"({"memberId":"M2","awList":[{"answerId":"c1","answerContent":"评1","answerType":"1"}]})"))});
     ASSERT_TRUE(chooseFromRowMenu("回答a1", "评论"));
     ASSERT_TRUE(topAs<ZQPostCommentController>());
@@ -290,7 +291,7 @@ TEST_F(QuestionDetail, TheDotsMenuReportsTheQuestion) {
     ASSERT_TRUE(topAs<ZQTrendReportViewController>());
     service.reply("report/createReport", reply("1000"));
     ASSERT_TRUE(d->tap("涉黄暴力"));
-    login("M1");
+    harness::logIn("M1");
     ASSERT_TRUE(d->tap("提交"));
     d->pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest("report/createReport")),
@@ -298,7 +299,7 @@ TEST_F(QuestionDetail, TheDotsMenuReportsTheQuestion) {
 }
 
 TEST_F(QuestionDetail, DeletingAnAnswerWaitsForTheService) {
-    login("M1");
+    harness::logIn("M1");
     open({answer("a1", json(R"({"memberId":"M1"})")), answer("a2", json(R"({"memberId":"M1"})")),
           answer("a3", json(R"({"memberId":"M1"})"))});
     const struct {

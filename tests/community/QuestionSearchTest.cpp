@@ -164,7 +164,8 @@ TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
 }
 
 TEST_F(QuestionSearch, AQuestionOpensWithItsWholeRecord) {
-    login("M1");
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
+    harness::logIn("M1");
     open(false);
     service.reply(kQuestionList, rowsReply({question("Q1", json(R"({"memberId":"M1"})")), question("Q2")}));
     searchFor("问题");

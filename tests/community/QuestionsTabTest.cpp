@@ -148,7 +148,8 @@ TEST_F(QuestionsTab, RowHeightsFollowTheTitleTextPhotosAndTheLastRow) {
 }
 
 TEST_F(QuestionsTab, RowsOpenTheDetailOfTheirKindAndAvatarsTheHomePage) {
-    login("M1");
+    service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
+    harness::logIn("M1");
     open({question("Q1", json(R"({"memberId":"M1"})")), question("Q2", json(R"({"memberId":"M2"})"))});
     const struct {
         const char* title;
@@ -157,7 +158,7 @@ TEST_F(QuestionsTab, RowsOpenTheDetailOfTheirKindAndAvatarsTheHomePage) {
     } rows[] = {{"问题Q1", true, true}, {"问题Q2", true, false}, {"问题Q1", false, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.title) + (r.loggedIn ? " logged in" : " logged out"));
-        if (!r.loggedIn) defaults().removeObjectForKey("usermemberid");
+        if (!r.loggedIn) harness::logOut();
         const size_t events = pf::Analytics::shared().events().size();
         ASSERT_TRUE(d->tap(r.title)) << d->lastError();
         d->pump(1);
@@ -176,7 +177,7 @@ TEST_F(QuestionsTab, RowsOpenTheDetailOfTheirKindAndAvatarsTheHomePage) {
         d->pump(1);
     }
 
-    login("M1");
+    harness::logIn("M1");
     tab->view()->layoutIfNeeded();
     auto avatars = d->findAll("头像");
     ASSERT_EQ(avatars.size(), 2u);
@@ -197,12 +198,13 @@ TEST_F(QuestionsTab, RowsOpenTheDetailOfTheirKindAndAvatarsTheHomePage) {
 }
 
 TEST_F(QuestionsTab, TheAskButtonAsksForALoginFirstAndTheSearchBoxOpensQuestionSearch) {
+    service.notFound({"member/detailsSecurity", "score/queryScore"});  // the composer's own requests
     open({question("Q1")});
     ASSERT_TRUE(d->tap(ZQComQuestionViewController::kAskImage)) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginsAsked.size(), 1u);
     EXPECT_FALSE(topAs<ZQPublishQuesetionViewController>()) << "nothing before the login";
-    login();
+    harness::logIn("M1");
     ASSERT_TRUE(loginDone);
     loginDone(Value::makeDict());
     d->pump(1);

@@ -37,7 +37,7 @@ protected:
 }  // namespace
 
 TEST_F(ReportScreen, ReasonsGoInTheirOwnOrderAndAtMostThree) {
-    login("M1");
+    harness::logIn("M1");
     open(0u, "q1");
     EXPECT_EQ(screen->title(), "举报问题");
     EXPECT_TRUE(d->sees("举报该问题的原因是以下哪几方面(最多可选3个):"));
@@ -60,7 +60,7 @@ TEST_F(ReportScreen, ReasonsGoInTheirOwnOrderAndAtMostThree) {
 }
 
 TEST_F(ReportScreen, EachKindSendsItsType) {
-    login("M1");
+    harness::logIn("M1");
     const struct {
         std::optional<unsigned> type;
         const char* sent;
@@ -84,7 +84,7 @@ TEST_F(ReportScreen, EachKindSendsItsType) {
 }
 
 TEST_F(ReportScreen, NoReasonSendsNothingAndWithoutAnIdNoTarget) {
-    login("M1");
+    harness::logIn("M1");
     open(1u, "");
     ASSERT_TRUE(d->tap("提交"));
     d->pump(0);
@@ -100,7 +100,7 @@ TEST_F(ReportScreen, NoReasonSendsNothingAndWithoutAnIdNoTarget) {
 }
 
 TEST_F(ReportScreen, TwoQuickTapsSendOneReportAndARefusalKeepsTheScreen) {
-    login("M1");
+    harness::logIn("M1");
     open(0u);
     service.reply(kReport, reply("2002", Value::makeDict(), "会员信息不符"));
     service.delay(kReport, 1);
@@ -124,7 +124,7 @@ TEST_F(ReportScreen, LoggedOutTheLoginComesFirst) {
     d->pump(1);
     EXPECT_EQ(service.requestCount(kReport), 0u) << "never with an empty member";
     ASSERT_TRUE(loginDone);
-    login("M3");
+    harness::logIn("M3");
     loginDone(Value::makeDict());
     d->pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kReport)),

@@ -16,14 +16,11 @@
 #include "platform/foundation/UserDefaults.h"
 #include "support/HostileInput.h"
 #include "support/Json.h"
+#include "support/Reply.h"
 
 using harness::json;
 
 namespace {
-
-pf::Value codeReply(const std::string& code, const std::string& data = "{}") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":"说明"},"data":)" + data + "}");
-}
 
 // What the test mapper below makes of an accepted reply, and where it ran.
 struct MappedScores {
@@ -54,11 +51,11 @@ TEST_F(ClientTest, AMapperRunsOffTheMainThreadForAcceptedRepliesOnly) {
     };
     const size_t depth = pf::InputLimits::current().jsonDepth;
     const Case cases[] = {
-        {"accepted", replying(codeReply("1000", R"({"root":[{"memberId":"A"},{"memberId":"B"}]})")),
+        {"accepted", replying(harness::reply("1000", R"({"root":[{"memberId":"A"},{"memberId":"B"}]})", "说明")),
          ServiceReply::Kind::Accepted, true},
-        {"refused", replying(codeReply("1001", R"({"root":[{"memberId":"A"}]})")), ServiceReply::Kind::Refused, false},
-        {"handled", replying(codeReply("3005", R"({"root":[{"memberId":"A"}]})")), ServiceReply::Kind::Handled, false},
-        {"an HTTP failure", raw(500, codeReply("1000").toJson()), ServiceReply::Kind::Failed, false},
+        {"refused", replying(harness::reply("1001", R"({"root":[{"memberId":"A"}]})", "说明")), ServiceReply::Kind::Refused, false},
+        {"handled", replying(harness::reply("3005", R"({"root":[{"memberId":"A"}]})", "说明")), ServiceReply::Kind::Handled, false},
+        {"an HTTP failure", raw(500, harness::reply("1000", "{}", "说明").toJson()), ServiceReply::Kind::Failed, false},
         {"not JSON", raw(200, "<html>"), ServiceReply::Kind::Failed, false},
         {"nested past the depth budget",
          raw(200, R"({"result":{"code":"1000"},"data":)" + harness::nestedArrays(depth) + "}"),
@@ -94,7 +91,7 @@ TEST_F(ClientTest, AMapperRunsOffTheMainThreadForAcceptedRepliesOnly) {
 }
 
 TEST_F(ClientTest, ACancelledRequestNeverDeliversWhatItsMapperMade) {
-    fake.reply("member/m", codeReply("1000", R"({"root":[{"memberId":"A"}]})"));
+    fake.reply("member/m", harness::reply("1000", R"({"root":[{"memberId":"A"}]})", "说明"));
     // Cancelled while the reply is on its way, and cancelled once it has arrived and been mapped
     // but before the main loop has delivered it.
     for (const bool replyFirst : {false, true}) {
@@ -130,11 +127,11 @@ TEST_F(ClientTest, RepliesAreDecodedOnceIntoTheirKind) {
         const char* code;
         const char* message;
     } cases[] = {
-        {"accepted", codeReply("1000", R"({"usable_score":"12"})"), ServiceReply::Kind::Accepted, "1000", "说明"},
-        {"refused", codeReply("1001"), ServiceReply::Kind::Refused, "1001", "说明"},
+        {"accepted", harness::reply("1000", R"({"usable_score":"12"})", "说明"), ServiceReply::Kind::Accepted, "1000", "说明"},
+        {"refused", harness::reply("1001", "{}", "说明"), ServiceReply::Kind::Refused, "1001", "说明"},
         {"no code", json(R"({"data":{}})"), ServiceReply::Kind::Refused, "", ""},
-        {"logged in elsewhere", codeReply("8000"), ServiceReply::Kind::Handled, "", ""},
-        {"server message", codeReply("3005"), ServiceReply::Kind::Handled, "", ""},
+        {"logged in elsewhere", harness::reply("8000", "{}", "说明"), ServiceReply::Kind::Handled, "", ""},
+        {"server message", harness::reply("3005", "{}", "说明"), ServiceReply::Kind::Handled, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +158,7 @@ TEST_F(ClientTest, ACancelledRequestHearsNothingAndTheClientActsOnNothing) {
     int told = 0;
     pf::NotificationCenter::defaultCenter().addObserver(&told, ZqvNetAPIClient::kSinglePointOfLogin,
                                                         [&told](const pf::Notification&) { ++told; });
-    fake.reply("member/q", codeReply("8000"));
+    fake.reply("member/q", harness::reply("8000", "{}", "说明"));
     fake.delay("member/q", 2);
     auto out = std::make_shared<Outcome>();
     auto request = ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", pf::Value(), recordInto(out));
@@ -177,9 +174,9 @@ TEST_F(ClientTest, ACancelledRequestHearsNothingAndTheClientActsOnNothing) {
 }
 
 TEST_F(ClientTest, AScopeCancelsWhatIsPendingWhenItGoes) {
-    fake.reply("member/slow", codeReply("1000"));
+    fake.reply("member/slow", harness::reply("1000", "{}", "说明"));
     fake.delay("member/slow", 3);
-    fake.reply("member/fast", codeReply("1000"));
+    fake.reply("member/fast", harness::reply("1000", "{}", "说明"));
     auto slow = std::make_shared<Outcome>();
     auto fast = std::make_shared<Outcome>();
     {
@@ -195,19 +192,19 @@ TEST_F(ClientTest, AScopeCancelsWhatIsPendingWhenItGoes) {
 }
 
 TEST(ServiceReplyRecords, DataMapsIntoRecordsWithoutTrustingItsShape) {
-    auto one = ServiceReply::fromReply(codeReply("1000", R"({"usable_score":12000,"memberId":"M1"})"));
+    auto one = ServiceReply::fromReply(harness::reply("1000", R"({"usable_score":12000,"memberId":"M1"})", "说明"));
     auto score = one.record<PCMAccountScoreModel>();
     ASSERT_TRUE(score);
     EXPECT_EQ(score->usable_score, "12000");
     EXPECT_EQ(score->memberId, "M1");
 
     auto list = ServiceReply::fromReply(
-        codeReply("1000", R"({"root":[{"memberId":"A"},7,null,{"memberId":"B"}]})"));
+        harness::reply("1000", R"({"root":[{"memberId":"A"},7,null,{"memberId":"B"}]})", "说明"));
     auto rows = list.records<PCMAccountScoreModel>("root");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1]->memberId, "B");
 
-    auto text = ServiceReply::fromReply(codeReply("1000", R"("text")"));
+    auto text = ServiceReply::fromReply(harness::reply("1000", R"("text")", "说明"));
     EXPECT_EQ(text.record<PCMAccountScoreModel>(), nullptr);
     EXPECT_TRUE(text.records<PCMAccountScoreModel>("root").empty());
     EXPECT_TRUE(ServiceReply::handledByClient().refused()) << "a handled reply is not a success";
@@ -216,7 +213,7 @@ TEST(ServiceReplyRecords, DataMapsIntoRecordsWithoutTrustingItsShape) {
 // The decoded reply is kept once: `body` is the whole reply and `data` its "data", for every
 // copy of the reply and after the decoded value it came from is gone.
 TEST(ServiceReplyRecords, BodyAndDataReadAsTheReplyCameAndCopiesShareThem) {
-    const pf::Value sent = codeReply("1000", R"({"root":[{"memberId":"A"},{"memberId":"B"}],"n":3})");
+    const pf::Value sent = harness::reply("1000", R"({"root":[{"memberId":"A"},{"memberId":"B"}],"n":3})", "说明");
     struct Case {
         const char* name;
         std::function<ServiceReply()> make;
@@ -249,8 +246,8 @@ TEST(ServiceReplyRecords, BodyAndDataReadAsTheReplyCameAndCopiesShareThem) {
 
 // A reply given up hands its values over to its records; one that a copy shares is copied.
 TEST(ServiceReplyRecords, AReplyGivenUpGivesTheRecordsItsCopyWouldGive) {
-    const pf::Value sent = codeReply("1000", R"({"root":[{"memberId":"一个很长的会员编号A","usable_score":12},"x",
-        {"memberId":"B"}],"memberId":"一个很长的会员编号M"})");
+    const pf::Value sent = harness::reply("1000", R"({"root":[{"memberId":"一个很长的会员编号A","usable_score":12},"x",
+        {"memberId":"B"}],"memberId":"一个很长的会员编号M"})", "说明");
     const auto expected = ServiceReply::fromReply(sent).records<PCMAccountScoreModel>("root");
     ASSERT_EQ(expected.size(), 2u);
     const auto sameRows = [&](const std::vector<std::shared_ptr<PCMAccountScoreModel>>& rows) {

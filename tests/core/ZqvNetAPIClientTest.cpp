@@ -17,18 +17,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Reply.h"
 
 using pf::Value;
 
 namespace {
 
 Value dict(std::initializer_list<std::pair<const std::string, Value>> items) { return Value::makeDict(items); }
-
-Value reply(const std::string& code, const std::string& msg = "", Value data = Value()) {
-    Value r = dict({{"result", dict({{"code", code}, {"msg", msg}})}});
-    if (!data.isNil()) r.set("data", data);
-    return r;
-}
 
 const Value kEmptyDict = Value(Value::Dict{});
 
@@ -68,7 +63,7 @@ TEST(ZqvNetAPIClientSignature, GoldenVectors) {
 
 TEST_F(ClientTest, SentFormIsSignedAsTheServiceChecksIt) {
     fake.expectSignature();
-    fake.reply("member/login", reply("1000"));
+    fake.reply("member/login", harness::reply("1000"));
     // Mixed-case keys, an array, an empty text, a number (sent and signed as text), a null.
     Outcome out = post("member/login", dict({{"mobile", "13800138000"},
                                              {"Type", "0"},
@@ -90,7 +85,7 @@ TEST_F(ClientTest, SentFormIsSignedAsTheServiceChecksIt) {
 // ---- Envelope ---------------------------------------------------------------------------------
 
 TEST_F(ClientTest, EnvelopeFixedAndDeviceFields) {
-    fake.reply("common/x", reply("1000"));
+    fake.reply("common/x", harness::reply("1000"));
     post("common/x", Value());  // no fields: the envelope alone
     auto request = fake.lastRequest("common/x");
     ASSERT_TRUE(request);
@@ -235,7 +230,7 @@ TEST_F(ClientTest, TheFormIsInKeyOrderAndItsSignatureCoversWhatItSends) {
 }
 
 TEST_F(ClientTest, EnvelopeReplacesCallerFieldsOfTheSameName) {
-    fake.reply("common/x", reply("1000"));
+    fake.reply("common/x", harness::reply("1000"));
     post("common/x", dict({{"ai.cc", "FORGED"}, {"sign", "FORGED"}, {"keep", "me"}}));
     auto request = fake.lastRequest("common/x");
     ASSERT_TRUE(request);
@@ -264,23 +259,23 @@ TEST_F(ClientTest, ReplyTable) {
         bool loginFlagsCleared;
         const char* alert;  // message of the alert "提示", or nullptr
     };
-    const Value ok = reply("1000", "成功", dict({{"list", Value::makeArray({1, 2})}}));
+    const Value ok = harness::replyWithData("1000", dict({{"list", Value::makeArray({1, 2})}}), "成功");
     const Value numeric = dict({{"result", dict({{"code", 8000}, {"msg", "x"}})}});
     const Case cases[] = {
         {"1000", Script::Json, ok, 200, "", true, true, false, {}, 0, {}, false, nullptr},
-        {"8000 with singalPoint", Script::Json, reply("8000", "elsewhere"), 200, "", true, true, true, {}, 0,
+        {"8000 with singalPoint", Script::Json, harness::reply("8000", "", "elsewhere"), 200, "", true, true, true, {}, 0,
          {"singlePointOfLogin"}, true, nullptr},
-        {"8000 without singalPoint", Script::Json, reply("8000"), 200, "", false, true, true, {}, 0, {}, false,
+        {"8000 without singalPoint", Script::Json, harness::reply("8000"), 200, "", false, true, true, {}, 0, {}, false,
          nullptr},
         {"8000 as a number", Script::Json, numeric, 200, "", true, true, true, {}, 0, {"singlePointOfLogin"}, true,
          nullptr},
-        {"9998 with singalPoint", Script::Json, reply("9998", "expired"), 200, "", true, true, true, {}, 0,
+        {"9998 with singalPoint", Script::Json, harness::reply("9998", "", "expired"), 200, "", true, true, true, {}, 0,
          {"outOfLogin"}, true, nullptr},
-        {"9998 without singalPoint", Script::Json, reply("9998"), 200, "", false, true, true, {}, 0, {}, false,
+        {"9998 without singalPoint", Script::Json, harness::reply("9998"), 200, "", false, true, true, {}, 0, {}, false,
          nullptr},
-        {"3005", Script::Json, reply("3005", "活动已结束"), 200, "", true, true, true, {}, 0, {}, false,
+        {"3005", Script::Json, harness::reply("3005", "", "活动已结束"), 200, "", true, true, true, {}, 0, {}, false,
          "活动已结束"},
-        {"another code", Script::Json, reply("1030", "reload"), 200, "", true, true, false, {}, 0, {}, false,
+        {"another code", Script::Json, harness::reply("1030", "", "reload"), 200, "", true, true, false, {}, 0, {}, false,
          nullptr},
         {"not JSON", Script::Raw, Value(), 200, "<html>busy</html>", true, false, false, NetError::Kind::BadReply,
          200, {}, false, nullptr},
@@ -344,7 +339,7 @@ TEST_F(ClientTest, ReplyTable) {
 }
 
 TEST_F(ClientTest, CallbacksRunLaterOnTheMainLoopAndMayBeMissing) {
-    fake.reply("member/q", reply("1000"));
+    fake.reply("member/q", harness::reply("1000"));
     auto out = std::make_shared<Outcome>();
     auto handler = recordInto(out);
     ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", Value(), handler);
@@ -353,7 +348,7 @@ TEST_F(ClientTest, CallbacksRunLaterOnTheMainLoopAndMayBeMissing) {
     EXPECT_EQ(out->successes, 1);
 
     // No callbacks at all: the client still handles what it handles itself.
-    fake.reply("member/q", reply("3005", "维护中"));
+    fake.reply("member/q", harness::reply("3005", "", "维护中"));
     ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/q", Value(), {});
     fake.drop("member/r");
     ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/r", Value(), {});
@@ -378,7 +373,7 @@ TEST_F(ClientTest, TimeOuts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake.reply("order/save", reply("1000"));
+        fake.reply("order/save", harness::reply("1000"));
         fake.delay("order/save", c.delay);
         Value fields = dict({{"orderNo", "A1"}});
         if (!c.writeTime.isNil()) fields.set("writeTime", c.writeTime);
@@ -563,7 +558,7 @@ std::shared_ptr<pf::Image> noisyPicture(int side, unsigned seed) {
 }  // namespace
 
 TEST_F(ClientTest, UploadSendsOneCompressedPartPerImage) {
-    fake.reply("dt/uploadPictures", reply("1000", "", Value::makeArray({"a.png", "b.png"})));
+    fake.reply("dt/uploadPictures", harness::replyWithData("1000", Value::makeArray({"a.png", "b.png"}), ""));
     ProgressOverlayPCM::showMessagePCM("加载中...");
     auto big = noisyPicture(400, 1);
     ASSERT_GT(big->jpegData(1.0).size(), 200000u);
@@ -614,7 +609,7 @@ TEST_F(ClientTest, UploadHandlesForcedLogoutAndTimesOutAt60Seconds) {
     std::vector<std::string> posted;
     pf::NotificationCenter::defaultCenter().addObserver(
         &posted, "outOfLogin", [&posted](const pf::Notification& n) { posted.push_back(n.name); });
-    fake.reply("dt/uploadPictures", reply("9998"));
+    fake.reply("dt/uploadPictures", harness::reply("9998"));
     std::vector<std::shared_ptr<pf::Image>> images = {noisyPicture(64, 3)};
 
     auto out = std::make_shared<Outcome>();
@@ -649,7 +644,7 @@ TEST(PCMNWEReaders, CodeAndMessage) {
         std::optional<std::string> code;
         std::string message;
     } cases[] = {
-        {reply("1000", "成功"), "1000", "成功"},
+        {harness::reply("1000", "", "成功"), "1000", "成功"},
         {dict({{"result", dict({{"code", 1000}})}}), "1000", ""},
         {dict({{"result", dict({{"code", nullptr}, {"msg", nullptr}})}}), std::nullopt, ""},
         {dict({{"data", 1}}), std::nullopt, ""},

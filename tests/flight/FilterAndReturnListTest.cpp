@@ -236,7 +236,7 @@ TEST_F(ReturnList, DayMovesStopAtTheDepartureDay) {
 }
 
 TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
-    logIn();
+    harness::logIn("M7");
     setCabinClass("经济舱");
     open();
     pf::Analytics::shared().reset();
@@ -267,7 +267,7 @@ TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
 }
 
 TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {
-    logIn();
+    harness::logIn("M7");
     auto outbound = openList(true);
     open();
     tapOrFail("AB航空 AB101");

@@ -11,7 +11,6 @@
 #include "FlightSearchFixture.h"
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/GlobalUtils+Member.h"
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/FlightRowNotifications.h"
 #include "flight/list/MyFlightTableViewCell.h"
@@ -21,6 +20,9 @@
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "support/Member.h"
 
 namespace flightlist_test {
 
@@ -81,11 +83,10 @@ protected:
         state->setReturnDate(shanghaiTime(2017, 1, 3, 10));
         service.reply(FlightListBaseController::kFlightListPath, okReply(threeFlights()));
         service.reply(FlightListBaseController::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
+        // What the order form a booking opens asks for at its start.
+        service.notFound({"staffWelfare/QueryCouponRules", "wqflight/searchPreviousInfo", "commonContact/search",
+                          "coupon/couponlist.json"});
         Router::registerAction(Routes::kLogin, [this](const pf::Value&, const auto&, auto) { ++loginSheets; });
-    }
-    static void logIn() {
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M7","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
     }
     static void setCabinClass(const std::string& value) { pf::UserDefaults::standard().setString("selectedCabin", value); }
 

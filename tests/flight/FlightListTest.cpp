@@ -56,7 +56,7 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
         const char* text;
     } cases[] = {{okReply("[" + flightJson("AB303", "12:10", "[" + first("2000") + "]") + "]"), "未找到符合您筛选条件的航班"},
                  {okReply("[]"), "当日航班已售罄，请选择其它日期"},
-                 {refusedReply("2001"), "当日航班已售罄，请选择其它日期"}};
+                 {refusedReply(), "当日航班已售罄，请选择其它日期"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         reopen();
@@ -189,7 +189,7 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
     EXPECT_EQ(loginSheets, 1);
     EXPECT_EQ(top(), list);
 
-    logIn();
+    harness::logIn("M7");
     tapOrFail(FlightScrollView::kBookTitle);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);

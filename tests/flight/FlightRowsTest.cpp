@@ -178,7 +178,7 @@ TEST_F(FlightRows, BookTapsPostByLoginAndLeg) {
     EXPECT_EQ(names(), std::vector<std::string>{"noLogin"});
     EXPECT_EQ(pf::Analytics::shared().events().back(), "flight_reserve");
 
-    logIn();
+    harness::logIn("M7");
     posted.clear();
     ASSERT_TRUE(d.tapView(cell->cards().at(0)->submitButton)) << d.lastError();
     ASSERT_EQ(names(), std::vector<std::string>{"yudingBtnClick"});
@@ -230,7 +230,7 @@ TEST_F(FlightRows, CabinRowTapsBookByLoginAndLeg) {
     d.pump(0);
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 375.0 / 320 * 70);
     ASSERT_TRUE(table->tapRow({0, 0}));
-    logIn();
+    harness::logIn("M7");
     ASSERT_TRUE(table->tapRow({0, 0}));
     table->setIsRoundTrip(true);
     ASSERT_TRUE(table->tapRow({0, 0}));

@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Reply.h"
 
 namespace flightsearch_test {
 
@@ -49,14 +50,8 @@ inline constexpr const char* kAirports = R"([
   "not an airport"
 ])";
 
-inline pf::Value okReply(const std::string& data = "{}") {
-    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
-}
-inline pf::Value refusedReply(const std::string& code = "2001") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":"系统繁忙"}})");
-}
-
-using harness::ownFields;
+using harness::okReply;
+using harness::refusedReply;
 
 // Codes of a list of entries, in order.
 inline std::vector<std::string> codesOf(const std::vector<std::shared_ptr<AirPortApbeanlistModel>>& entries) {

@@ -10,6 +10,8 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 
 using harness::json;
 
@@ -48,7 +50,7 @@ TEST(PaySuccessPage, HotelLinesByReserveType) {
 TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
     pf::ScreenDriver d;
     FlightRoutes::registerRoutes();
-    pf::UserDefaults::standard().setString("usermemberid", "M1");
+    harness::logIn("M1");
     std::vector<pf::Value> opened;
     Router::registerScreen(Routes::kHotelOrderDetail, [&opened](const pf::Value& params) {
         opened.push_back(params);
@@ -92,8 +94,9 @@ protected:
 
     void SetUp() override {
         AppSettings::shared().setMainBase(service.baseUrl());
+        service.notFound({"share/searchShareContent"});  // asked at every opening; a test that reads it scripts it
         FlightRoutes::registerRoutes();
-        pf::UserDefaults::standard().setString("usermemberid", "M1");
+        harness::logIn("M1");
         TRFlightSingleton::shareInstance()->setDepartDate(pf::DateFormatter::parse("2016-12-31", "yyyy-MM-dd"));
     }
     void open(const std::string& params) {
@@ -103,14 +106,11 @@ protected:
         nav->pushViewController(shown, false);
         d.pump(1);
     }
-    static pf::Value shareReply(const std::string& code, const std::string& data) {
-        return json(R"({"result":{"code":")" + code + R"(","msg":""},"data":)" + data + "}");
-    }
 };
 
 TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
     service.delay("share/searchShareContent", 5);
-    service.reply("share/searchShareContent", shareReply("2001", "[]"));
+    service.reply("share/searchShareContent", harness::reply("2001", "[]"));
     open(R"({"orderSourceType":1,"orderNum":"F001","cashbackPoints":"108","totalPrice":"1080","payAmount":"1080",
              "orderPush":true})");
     auto sent = service.lastRequest("share/searchShareContent");
@@ -151,7 +151,7 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
 }
 
 TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
-    service.reply("share/searchShareContent", shareReply("1000", R"([{"shareTitle":"旧"},{"shareTitle":"红包来了"}])"));
+    service.reply("share/searchShareContent", harness::reply("1000", R"([{"shareTitle":"旧"},{"shareTitle":"红包来了"}])"));
     open(R"({"orderSourceType":1,"orderNum":"F001","payAmount":"1080"})");
     ASSERT_TRUE(shown->haveShareData());
     EXPECT_EQ(shown->shareContent().title, "红包来了");
@@ -183,14 +183,14 @@ TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
     EXPECT_EQ(share.content.title, "红包来了");
 
     // A link of the service is followed by the order number.
-    service.reply("share/searchShareContent", shareReply("1000", R"([{"shareLink":"https://s.example/r?n="}])"));
+    service.reply("share/searchShareContent", harness::reply("1000", R"([{"shareLink":"https://s.example/r?n="}])"));
     shown->requestShareInfo();
     d.pump(1);
     EXPECT_EQ(shown->shareContent().url, "https://s.example/r?n=F001");
 }
 
 TEST_F(FlightPaySuccess, HotelShareKindAndBookedHeadline) {
-    service.reply("share/searchShareContent", shareReply("1000", "[{}]"));
+    service.reply("share/searchShareContent", harness::reply("1000", "[{}]"));
     open(R"({"orderSourceType":2,"reserveType":0,"orderNum":"TH9","payAmount":"100"})");
     EXPECT_EQ(service.lastRequest("share/searchShareContent")->fields["shareType"].toString(), "6");
     EXPECT_TRUE(d.sees("恭喜您，您的订单已预订成功!"));

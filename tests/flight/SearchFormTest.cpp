@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/EScrollerView.h"
+#include "support/Member.h"
 
 using namespace flightsearch_test;
 
@@ -87,8 +88,7 @@ protected:
 };
 
 TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
-    GlobalUtils::saveMemberInformation(json(R"({"memberId":"M7","mobile":"13800138000"})"));
-    GlobalUtils::readMemberInformation();
+    harness::logIn("M7");
     service.reply(Form::kRecommendPath, okReply(R"({"ticket":{"tickets":[
         {"pic":"https://p.example/1.png"},{"title":"no picture"},{"pic":"https://p.example/2.png"}]}})"));
     open();
@@ -213,6 +213,7 @@ TEST_F(SearchForm, PickedAirportsAreSearchedAndTheRouteIsKept) {
     // A round trip is searched with its route kept for the next opening.
     tapAndWait(Form::kRoundTripTitle);
     pf::UserDefaults::standard().setString(Form::kSelectedCabinKey, "经济舱");
+    service.notFound({FlightListBaseController::kFlightListPath});  // the list's own search
     tapAndWait(Form::kSearchTitle);
     auto list = std::dynamic_pointer_cast<NewTicketFlightListController>(top());
     ASSERT_TRUE(list);

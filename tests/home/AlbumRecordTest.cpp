@@ -13,7 +13,6 @@
 
 namespace {
 
-using channels::channelReply;
 
 class AlbumRecordTest : public channels::ChannelTest {};
 
@@ -22,12 +21,12 @@ TEST_F(AlbumRecordTest, AnAcceptedListAddsOneRowAPictureNotInUse) {
         pf::Value answer;
         std::vector<AlbumModel> rows;
     } cases[] = {
-        {channelReply("1000", R"({"systemBgImgList":[{"imgUrl":"https://p.example/bg/lake.jpg?v=2"},)"
-                              R"({"imgUrl":"https://p.example/sea.png","thumbUrl":"https://p.example/sea_s.png"}]})"),
+        {harness::reply("1000", R"({"systemBgImgList":[{"imgUrl":"https://p.example/bg/lake.jpg?v=2"},)"
+                        R"({"imgUrl":"https://p.example/sea.png","thumbUrl":"https://p.example/sea_s.png"}]})", "m"),
          {*AlbumModel::make("lake", "0"), *AlbumModel::make("sea", "0")}},
-        {channelReply("2001"), {}},
+        {harness::reply("2001", "{}", "m"), {}},
     };
-    logIn("M1");
+    harness::logIn("M1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toJson());
         QorvaneDatabase::sharedInstance()->deleteAllAlbums();

@@ -19,7 +19,6 @@
 
 namespace {
 
-using channels::channelReply;
 
 std::string pngBytes(unsigned char red) {
     const auto png = pf::PhotoLibrary::plainPicture(8, 6, red, 40, 40)->pngData();
@@ -69,7 +68,7 @@ protected:
             servePicture(n + ".jpg");
             servePicture(n + "_small.jpg", 100);
         }
-        service.reply("backgroundImg/searchBackgroundImgs", channelReply("1000", R"({"systemBgImgList":[)" + list + "]}"));
+        service.reply("backgroundImg/searchBackgroundImgs", harness::reply("1000", R"({"systemBgImgList":[)" + list + "]}", "m"));
     }
 
     // Pushes the picker over a first screen (so that it can pop).
@@ -121,7 +120,7 @@ TEST_F(BackgroundPickerTest, AFirstVisitShowsTheAddTileAndTheDefaultPictureInUse
     EXPECT_EQ(harness::ownFields(*list), std::set<std::string>{"memberId"});
     EXPECT_EQ(list->fields["memberId"].asString(), "");
 
-    logIn("M1");
+    harness::logIn("M1");
     open("GHPF");
     list = service.lastRequest("backgroundImg/searchBackgroundImgs");
     ASSERT_TRUE(list);
@@ -142,7 +141,7 @@ TEST_F(BackgroundPickerTest, TheServicesListTakesThePlaceOfTheDownloadedPictures
         {"the kept one no longer offered", [&] { offer({"bg2"}); }, false, {"home_background*", "bg2.jpg↓"}},
         {"before the own photos", [&] { offer({"bg2"}); }, true, {"home_background*", "bg2.jpg↓", "own"}},
         {"an empty list", [&] { offer({}); }, false, {"home_background*", "bg1.jpg"}},
-        {"refused", [&] { service.reply("backgroundImg/searchBackgroundImgs", channelReply("2001")); }, false,
+        {"refused", [&] { service.reply("backgroundImg/searchBackgroundImgs", harness::reply("2001", "{}", "m")); }, false,
          {"home_background*", "bg1.jpg"}},
         {"failed", [&] { service.drop("backgroundImg/searchBackgroundImgs"); }, false, {"home_background*", "bg1.jpg"}},
     };
@@ -227,6 +226,7 @@ TEST_F(BackgroundPickerTest, DeletingTheDownloadedPictureInUseGoesBackToIndexOne
         kept->setBigBgImage(pf::PhotoLibrary::plainPicture(4, 4, 1, 2, 3));
         RYArchive::saveAtArchiver({kept}, RYArchive::kNetworkList);
         offer({"bg1"});
+        service.notFound({"/pic/bg1.jpg_small"});  // the tile's small picture once the kept one is gone
         changes = 0;
         open();
         ASSERT_EQ(grid().back(), "bg1.jpg*");
@@ -329,6 +329,7 @@ TEST_F(BackgroundPickerTest, TheStartUpPictureTakesIndexOneOfTheBuiltIns) {
         changes = 0;
         const std::string address = *c.picture ? url(c.picture) : url("missing.jpg");
         if (*c.picture) servePicture(c.picture);
+        else service.notFound({"/pic/missing.jpg"});
         AlbumContentViewCon::getHomeBgimageWithUrl(address);
         d.pump(1);
         EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList)), c.builtIn);

@@ -3,13 +3,13 @@
 #include "app/PanesFixture.h"
 
 #include "account/LoginView.h"
-#include "core/GlobalUtils+Member.h"
 #include "home/BannerDetialWebViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/WebView.h"
+#include "support/Member.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ class CampaignEntryTest : public PanesTest {
 protected:
     void setCampaign(const std::string& address, const std::string& picture = "noImage") {
         defaults().setObject(HomeViewController::kCampaignKey, pf::Value::makeArray({"新春红包", address, picture}));
-    }
-    static void logInAs(const std::string& memberId) {
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
     }
     std::shared_ptr<HomeViewController> homePane() const { return menu()->homeViewController(); }
     std::shared_ptr<pf::ImageView> entry() const { return homePane()->gestureView(); }
@@ -52,7 +48,7 @@ TEST_F(CampaignEntryTest, ATapOpensTheCampaignPageWithItsShareType) {
         {"https://a.example/b?shareType=2", "https://a.example/b?shareType=2&dvType=IOS", "2"},
         {"https://a.example/b", "https://a.example/b?dvType=IOS", ""},
     };
-    logInAs("M1");
+    harness::logIn("M1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         setCampaign(c.address);
@@ -114,7 +110,7 @@ TEST_F(CampaignEntryTest, NoCampaignHidesTheEntryAndTheAdvertTapOpensThePage) {
     ASSERT_TRUE(entry());
     EXPECT_TRUE(entry()->hidden);
 
-    logInAs("M1");
+    harness::logIn("M1");
     setCampaign("https://a.example/b?shareType=2");
     pf::NotificationCenter::defaultCenter().post(HomeViewController::kCampaignNotification);
     d.pump(1);

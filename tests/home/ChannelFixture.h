@@ -28,16 +28,13 @@
 #include "points/ScoreRechargeViewController.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 #include "wallet/WalletViewController.h"
 
 namespace channels {
 
 using harness::json;
-
-// A whole reply: {"result": {code, "msg": "m"}, "data": data}.
-inline pf::Value channelReply(const std::string& code, const std::string& data = "{}") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":"m"},"data":)" + data + "}");
-}
 
 // One banner of a "common/ad" list.
 inline std::string channelBanner(const std::string& clickTo, const std::string& type, const std::string& picture,
@@ -46,7 +43,7 @@ inline std::string channelBanner(const std::string& clickTo, const std::string& 
            R"(","bannerName":"活动")" + (more.empty() ? "" : "," + more) + "}";
 }
 
-inline pf::Value channelAds(const std::string& banners) { return channelReply("1000", R"({"ads":[)" + banners + "]}"); }
+inline pf::Value channelAds(const std::string& banners) { return harness::reply("1000", R"({"ads":[)" + banners + "]}", "m"); }
 
 // The companies' names, in order.
 inline std::vector<std::string> companyNames(const std::vector<std::shared_ptr<CompanyModel>>& list) {
@@ -70,14 +67,9 @@ protected:
         AppSettings::shared().setPointsBase(service.baseUrl());
     }
 
-    static void logIn(const std::string& memberId = "M1") {
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-    }
-
     // Logs in on the login sheet that is up, as the member would.
     void logInOnTheSheet(const std::string& memberId = "M1") {
-        service.reply("member/login", channelReply("1000", R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
+        service.reply("member/login", harness::reply("1000", R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})", "m"));
         ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "13800138000")) << d.describe();
         ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
         ASSERT_TRUE(d.tap("登录")) << d.lastError();

@@ -20,7 +20,6 @@
 
 namespace {
 
-using channels::channelReply;
 
 std::shared_ptr<CompanyModel> company(const std::string& name, const std::string& typeCode = "1001",
                                       const std::string& tel = "400-820-1234", const std::string& desc = "集团成员") {
@@ -71,6 +70,10 @@ private:
 
 class CompanyGridTest : public channels::ChannelTest {
 protected:
+    void SetUp() override {
+        channels::ChannelTest::SetUp();
+        service.notFound({"logos/logoList.action"});  // asked by the page a company opens; a test that reads it scripts it
+    }
     std::shared_ptr<GridHost> open(std::vector<std::shared_ptr<CompanyModel>> list) {
         host = std::make_shared<GridHost>(std::move(list));
         d.showScreen(host);
@@ -185,11 +188,11 @@ TEST_F(CompanyGridTest, TheCardAsksForItsPicturesAndShowsThoseItGets) {
         pf::Value answer;
         std::vector<std::string> pictures;
     } cases[] = {
-        {"", channelReply("1000", R"([{"pic1":"x"},{"pic1":"https://p.example/1.png","pic3":"https://p.example/3.png","introDesc":"另一段"}])"),
+        {"", harness::reply("1000", R"([{"pic1":"x"},{"pic1":"https://p.example/1.png","pic3":"https://p.example/3.png","introDesc":"另一段"}])", "m"),
          {"https://p.example/1.png", "https://p.example/3.png"}},
-        {"GHPF", channelReply("1000", R"([{"remark":"简介"}])"), {}},
-        {"", channelReply("2001"), {}},
-        {"", channelReply("1000", "[]"), {}},
+        {"GHPF", harness::reply("1000", R"([{"remark":"简介"}])", "m"), {}},
+        {"", harness::reply("2001", "{}", "m"), {}},
+        {"", harness::reply("1000", "[]", "m"), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toJson());
@@ -231,7 +234,7 @@ TEST_F(CompanyGridTest, TheCardsButtonFollowsTheTypeCode) {
         {"1020", "400-820-1234", ""},
         {"9999", "联系电话： 400-820-1234", ""},
     };
-    service.reply("logos/logoList.action", channelReply("2001"));
+    service.reply("logos/logoList.action", harness::reply("2001", "{}", "m"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeCode);
         open({company("集团", c.typeCode)});
@@ -256,7 +259,7 @@ TEST_F(CompanyGridTest, TheCardsButtonFollowsTheTypeCode) {
 
 TEST_F(CompanyGridTest, DiallingNeedsAPhoneAndTheSpacedNumberIsAlsoOpenedWithoutItsBlank) {
     AppSettings::shared().setSpacedCompanyTelephone("4008 123456");
-    service.reply("logos/logoList.action", channelReply("2001"));
+    service.reply("logos/logoList.action", harness::reply("2001", "{}", "m"));
     open({company("酒店", "1020", "4008 123456")});
     ASSERT_TRUE(d.tap("酒店")) << d.lastError();
     d.pump(0.5);
@@ -275,7 +278,7 @@ TEST_F(CompanyGridTest, DiallingNeedsAPhoneAndTheSpacedNumberIsAlsoOpenedWithout
 }
 
 TEST_F(CompanyGridTest, ALongDescriptionCapsTheCardAndScrolls) {
-    service.reply("logos/logoList.action", channelReply("2001"));
+    service.reply("logos/logoList.action", harness::reply("2001", "{}", "m"));
     for (const std::string& desc : {std::string("短介绍"), std::string(400, 'x') + std::string(600, 'y')}) {
         open({company("旅行社", "1001", "1", desc)});
         ASSERT_TRUE(d.tap("旅行社")) << d.lastError();

@@ -43,6 +43,8 @@ protected:
     void SetUp() override {
         savedBundle_ = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        // The pane's banners and recommendations: these tests read the cells around them.
+        service.notFound({"common/ad", "recommend/recommendList"});
         AppSettings::shared().setMainBase(service.baseUrl());
         pf::Reachability::shared()->setReachable(true);
         AppRoutes::registerAll();

@@ -24,7 +24,6 @@ namespace {
 
 using channels::channelAds;
 using channels::channelBanner;
-using channels::channelReply;
 using channels::companyNames;
 using channels::shownCard;
 using Pane = Discover_RootViewController;
@@ -33,7 +32,7 @@ using Pane = Discover_RootViewController;
 const std::vector<std::string> kBundleCompanies = {"澜享航空", "澜宾酒店", "澜庭度假", "澜途旅行", "澜悦邮轮", "澜享免税"};
 
 pf::Value discoverRecommendation(const std::string& fancys) {
-    return channelReply("1000", R"({"fancy":{"fancys":)" + fancys + "}}");
+    return harness::reply("1000", R"({"fancy":{"fancys":)" + fancys + "}}", "m");
 }
 
 // Makes every insert into the company table of the member's copy fail, or lets them through again.
@@ -150,7 +149,7 @@ TEST_F(DiscoverTest, ThePaneAsksAtLoadOnlyOnceTheMemberHasMovedOnAndAPageAlways)
 TEST_F(DiscoverTest, AcceptedRepliesAreCachedAndShownOfflineOnTheNextVisit) {
     const std::string ads = "[" + channelBanner("APP", "110", "banner_discover_1") + "," +
                             channelBanner("APP", "110", "") /* no picture: left out */ + "]";
-    service.reply("common/ad", channelReply("1000", R"({"ads":)" + ads + "}"));
+    service.reply("common/ad", harness::reply("1000", R"({"ads":)" + ads + "}", "m"));
     service.reply("recommend/recommendList", discoverRecommendation(R"([{"productGenre":"300"}])"));
     auto page = openPage();
     EXPECT_EQ(ResponseCache::loadResponseWithPath(Pane::kAdvertCache), json(ads));
@@ -178,7 +177,7 @@ TEST_F(DiscoverTest, AnEmptyBannerListEmptiesTheHeaderAndTheCacheAnotherCodeChan
     enterPane();
     ASSERT_TRUE(std::dynamic_pointer_cast<EScrollerView>(pane->tableView()->tableHeaderView()));
 
-    service.reply("common/ad", channelReply("2001"));
+    service.reply("common/ad", harness::reply("2001", "{}", "m"));
     reenterPane();
     EXPECT_EQ(pane->adImageArr(), std::vector<std::string>{"banner_discover_1"});
     EXPECT_EQ(ResponseCache::loadResponseWithPath(Pane::kAdvertCache).arr().size(), 1u);
@@ -246,9 +245,9 @@ TEST_F(DiscoverTest, ALogoOnThePaneAsksForTheIntroductionAndOpensTheCard) {
         std::function<void(harness::FakeService&)> answer;
         const char* text;  // "": no card
     } cases[] = {
-        {"", [](auto& s) { s.reply("logos/logoList.action", channelReply("1000", R"([{"remark":"X"},{"remark":"R"}])")); },
+        {"", [](auto& s) { s.reply("logos/logoList.action", harness::reply("1000", R"([{"remark":"X"},{"remark":"R"}])", "m")); },
          "    R"},
-        {"QYXX", [](auto& s) { s.reply("logos/logoList.action", channelReply("2001")); }, "澜享航空，集团旗下的航空公司，通达国内主要城市。"},
+        {"QYXX", [](auto& s) { s.reply("logos/logoList.action", harness::reply("2001", "{}", "m")); }, "澜享航空，集团旗下的航空公司，通达国内主要城市。"},
         {"", [](auto& s) { s.drop("logos/logoList.action"); }, "澜享航空，集团旗下的航空公司，通达国内主要城市。"},
         {"", [](auto& s) { s.reply("logos/logoList.action", json("{}")); }, ""},
     };
@@ -291,7 +290,7 @@ TEST_F(DiscoverTest, ALogoOnThePageOpensTheCardAtOnceAlsoOffline) {
             CompanyModel::arrayOfModelsFromDictionaries(json(R"([{"subTitle":"澜途旅行","typeCode":"1020","introDesc":"介绍"}])")));
         defaults().setBool(Pane::kCompanyLoadedKey, true);
         pf::Reachability::shared()->setReachable(online);
-        service.reply("logos/logoList.action", channelReply("1000", R"([{"remark":"R"}])"));
+        service.reply("logos/logoList.action", harness::reply("1000", R"([{"remark":"R"}])", "m"));
         service.clearRequests();
         openPage<FindCompanyViewController>();
         markEvents();
@@ -377,10 +376,10 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
     EXPECT_EQ(row->scoreCollection()->numberOfItemsInSection(0), 3);
 
     // A fresh recommendation: element i of the products shown.
-    logIn("M1");
+    harness::logIn("M1");
     service.reply("recommend/recommendList",
                   discoverRecommendation(R"([{"productGenre":"300"},{"productType":"50_","linkedProduct":"G9"}])"));
-    service.reply("stob/searchGameDetail", channelReply("1000", R"({"status":"3"})"));
+    service.reply("stob/searchGameDetail", harness::reply("1000", R"({"status":"3"})", "m"));
     ASSERT_TRUE(tapPicture(openPage<FindCompanyViewController>(), 3, 1)) << d.lastError();
     d.pump(1);
     EXPECT_EQ(top(), "draw G9 status 3");
@@ -389,6 +388,7 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
 // ---- Banners
 
 TEST_F(DiscoverTest, ThePanesBannersGoThroughTheRouterWithTheLoginGate) {
+    service.notFound({"task/toTask"});  // the message feed's own
     struct Case {
         std::string banner;
         bool gated;

@@ -11,7 +11,6 @@ namespace {
 
 using channels::channelAds;
 using channels::channelBanner;
-using channels::channelReply;
 
 struct DrawScreen {
     const char* name;
@@ -24,7 +23,7 @@ class DrawDetailsTest : public channels::ChannelTest, public ::testing::WithPara
 protected:
     // Opens the page with one banner of the draw ("211" treasure, "231" happy) and logs in.
     void openWithDraw(const char* type) {
-        logIn("M1");
+        harness::logIn("M1");
         defaults().setString("firstLoad", "NO");
         service.reply("common/ad",
                       channelAds(channelBanner("APP", type, "banner_games_1", R"("productCode":"G7")")));
@@ -41,10 +40,10 @@ TEST_P(DrawDetailsTest, TheDrawsStateDecidesWhatOpens) {
         pf::Value answer;
         std::string opens;
     } cases[] = {
-        {"211", "stob/searchGameDetail", channelReply("1000", R"({"status":2})"), "draw G7 status 2"},
-        {"211", "stob/searchGameDetail", channelReply("2001"), "hall 0"},
-        {"231", "scoreGame/searchScoreGameDetail", channelReply("1000", R"({"status":"2"})"), "happy draw G7 status 2"},
-        {"231", "scoreGame/searchScoreGameDetail", channelReply("2001"), "hall 1"},
+        {"211", "stob/searchGameDetail", harness::reply("1000", R"({"status":2})", "m"), "draw G7 status 2"},
+        {"211", "stob/searchGameDetail", harness::reply("2001", "{}", "m"), "hall 0"},
+        {"231", "scoreGame/searchScoreGameDetail", harness::reply("1000", R"({"status":"2"})", "m"), "happy draw G7 status 2"},
+        {"231", "scoreGame/searchScoreGameDetail", harness::reply("2001", "{}", "m"), "hall 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.opens);
@@ -85,7 +84,7 @@ TEST_P(DrawDetailsTest, AFailedRequestShowsTheNetworkAlertAndTheNextTapAsksAgain
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
     EXPECT_EQ(top(), page);
-    service.reply("stob/searchGameDetail", channelReply("1000", R"({"status":1})"));
+    service.reply("stob/searchGameDetail", harness::reply("1000", R"({"status":1})", "m"));
     ASSERT_TRUE(tapDraw()) << d.lastError();
     d.pump(1);
     EXPECT_EQ(service.requestCount("stob/searchGameDetail"), 2u);

@@ -11,12 +11,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchSynth.h"
 #include "widgets/EScrollerView.h"
+#include "support/Member.h"
 
 namespace {
 
 using channels::channelAds;
 using channels::channelBanner;
-using channels::channelReply;
 
 // ---- In the swipe container
 
@@ -65,7 +65,7 @@ TEST_F(GamesPaneTest, BannersReplaceTheDefaultHeaderOnlyWithPictures) {
     EXPECT_EQ(ResponseCache::loadResponseWithPath(GameHomeRootViewController::kAdvertCache), json("[" + two + "]"));
 
     // A still later empty list leaves the carousel; so does a refusal.
-    for (const auto& answer : {channelAds(""), channelReply("2001")}) {
+    for (const auto& answer : {channelAds(""), harness::reply("2001", "{}", "m")}) {
         service.reply("common/ad", answer);
         backHome();
         visitGames();
@@ -87,8 +87,7 @@ TEST_F(GamesPaneTest, BannersReplaceTheDefaultHeaderOnlyWithPictures) {
 
 TEST_F(GamesPaneTest, TheBalanceIsAskedForWhenThePaneComesIntoView) {
     AppSettings::shared().setPointsBase(service.baseUrl());
-    GlobalUtils::saveMemberInformation(json(R"({"memberId":"M1","mobile":"13800138000"})"));
-    GlobalUtils::readMemberInformation();
+    harness::logIn("M1");
     service.reply("score/queryScore", json(R"({"result":{"code":"1000","msg":""},"data":{"usable_score":"640"}})"));
     start();
     d.pump(1);
@@ -131,16 +130,16 @@ TEST_F(GamesPageTest, TheBalanceFollowsTheAcceptedPointsReplyOnly) {
         const char* shown;
         const char* stored;
     } cases[] = {
-        {"a number", channelReply("1000", R"({"usable_score":"350"})"), "我的积分：350", "350"},
-        {"the null text", channelReply("1000", R"({"usable_score":"<null>"})"), "我的积分：0", "<null>"},
-        {"refused", channelReply("2001"), "我的积分：120", "120"},
-        {"accepted without points", channelReply("1000", "{}"), "我的积分：120", "120"},
+        {"a number", harness::reply("1000", R"({"usable_score":"350"})", "m"), "我的积分：350", "350"},
+        {"the null text", harness::reply("1000", R"({"usable_score":"<null>"})", "m"), "我的积分：0", "<null>"},
+        {"refused", harness::reply("2001", "{}", "m"), "我的积分：120", "120"},
+        {"accepted without points", harness::reply("1000", "{}", "m"), "我的积分：120", "120"},
         {"failure", std::nullopt, "我的积分：120", "120"},
     };
     AppSettings::shared().setPointsBase(service.url("/points/rest/"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        logIn("M1");
+        harness::logIn("M1");
         defaults().setString(GlobalUtils::kTotalScoreKey, "120");
         if (c.answer) {
             service.reply("/points/rest/score/queryScore", *c.answer);

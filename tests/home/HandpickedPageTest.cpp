@@ -33,8 +33,8 @@ std::string products(const std::vector<std::string>& bodies, const char* prefix)
 
 pf::Value recommendation(const std::vector<std::string>& hotels, const std::vector<std::string>& tickets = {},
                          const std::vector<std::string>& fancys = {}) {
-    return channelReply("1000", R"({"fancy":{"fancys":)" + products(fancys, "W") + R"(},"sale":{"hotels":)" +
-                             products(hotels, "H") + R"(,"tickets":)" + products(tickets, "F") + "}}");
+    return harness::reply("1000", R"({"fancy":{"fancys":)" + products(fancys, "W") + R"(},"sale":{"hotels":)" +
+                             products(hotels, "H") + R"(,"tickets":)" + products(tickets, "F") + "}}", "m");
 }
 
 class HandpickedTest : public ChannelTest {
@@ -116,7 +116,8 @@ TEST_F(HandpickedTest, HotSaleRowIsAsHighAsTheLongerListAndEveryFlightCanBeTappe
         EXPECT_DOUBLE_EQ(block->hotProductionCollection()->frame().height(), c.height - 50);
         if (c.flights == 0) continue;
         // The last flight lies inside the block and opens its draw.
-        logIn();
+        harness::logIn("M1");
+        service.notFound({"stob/searchGameDetail"});  // what is asked matters here, not the answer
         ASSERT_TRUE(d.tap(HotProductionCell::kFlightTab)) << d.lastError();
         d.pump(0.5);
         ASSERT_TRUE(d.tap("F5")) << d.describe();
@@ -159,7 +160,7 @@ TEST_F(HandpickedTest, WeeklyPicksShowTheirPlaceholderAndThreeStandInsWithoutPic
     ASSERT_TRUE(pick && pick->imgView()->image());
     EXPECT_EQ(pick->imgView()->image()->name(), WeekSubSelectionCell::kPlaceholder);
 
-    service.reply("recommend/recommendList", channelReply("1000", "{}"));
+    service.reply("recommend/recommendList", harness::reply("1000", "{}", "m"));
     open();
     picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(picks);
@@ -183,7 +184,7 @@ TEST_F(HandpickedTest, TheFirstScreenAfterStartUpAsksNothingUntilAPull) {
 
 TEST_F(HandpickedTest, LaterOpensAskForBothAndKeepTheRepliesForOfflineUse) {
     const std::string ads = "[" + channelBanner("APP", "110", "banner_handpicked_1") + "]";
-    service.reply("common/ad", channelReply("1000", R"({"ads":)" + ads + "}"));
+    service.reply("common/ad", harness::reply("1000", R"({"ads":)" + ads + "}", "m"));
     service.reply("recommend/recommendList", recommendation({""}, {}, {""}));
     open();
     EXPECT_EQ(service.requestCount("common/ad"), 1u);
@@ -202,7 +203,7 @@ TEST_F(HandpickedTest, OfflineTheCachedBannersShowAndATapOpensTheOneTapped) {
         SelectionViewController::kAdvertCache);
     ResponseCache::saveResponseData(recommendation({"", ""})["data"], SelectionViewController::kRecommendCache);
     pf::Reachability::shared()->setReachable(false);
-    logIn();
+    harness::logIn("M1");
     open();
     if (harness::frontAlert().shown) d.pressAlertButton("确定");  // the base screen's no-network alert
     d.pump(1);
@@ -251,7 +252,7 @@ TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShow
     open();
     auto shown = page_->selectionModel();
     ASSERT_TRUE(shown);
-    for (const auto& answer : {std::optional<pf::Value>(channelReply("2001")), std::optional<pf::Value>()}) {
+    for (const auto& answer : {std::optional<pf::Value>(harness::reply("2001", "{}", "m")), std::optional<pf::Value>()}) {
         if (answer) {
             service.reply("recommend/recommendList", *answer);
         } else {
@@ -301,9 +302,9 @@ TEST_F(HandpickedTest, MemberOnlyBannersAskForALoginFirst) {
 }
 
 TEST_F(HandpickedTest, ATreasureDrawProductAsksForItsStateFirst) {
-    logIn("M1");
+    harness::logIn("M1");
     service.reply("recommend/recommendList", recommendation({R"("productType":"50_","linkedProduct":"G9")"}));
-    service.reply("stob/searchGameDetail", channelReply("1000", R"({"status":"3"})"));
+    service.reply("stob/searchGameDetail", harness::reply("1000", R"({"status":"3"})", "m"));
     open();
     hotSale();
     ASSERT_TRUE(d.tap("H1")) << d.lastError();
@@ -330,7 +331,7 @@ TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
         {"selection_brand_travel", "handpicked_brand", "alert"},
         {"selection_brand_more", "handpicked_brand", "SelectionViewController"},
     };
-    logIn("M1");
+    harness::logIn("M1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tile);
         open();

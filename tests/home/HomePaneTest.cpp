@@ -22,6 +22,8 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/HostileInput.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -29,10 +31,6 @@
 #include "wallet/WalletViewController.h"
 
 namespace {
-
-pf::Value reply(const std::string& code, const std::string& data = "{}") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":"m"},"data":)" + data + "}");
-}
 
 class HomePaneTest : public PanesTest {
 protected:
@@ -42,11 +40,10 @@ protected:
         AppSettings::shared().setPointsBase(service.baseUrl());
     }
 
-    void logIn(const std::string& storedScore = "1200") {
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-        defaults().setString(GlobalUtils::kTotalScoreKey, storedScore);
-        defaults().synchronize();
+    // A member whose points balance was stored at `storedScore`.
+    static void logIn(const std::string& storedScore = "1200") {
+        harness::logIn();
+        harness::storeTotalScore(storedScore);
     }
 
     std::shared_ptr<HomeViewController> home() const { return menu()->homeViewController(); }
@@ -69,9 +66,9 @@ TEST_F(HomePaneTest, LoggedOutShowsTheInvitationAndSendsNothing) {
 
 TEST_F(HomePaneTest, LoggedInAsksForPointsBadgeAndSettings) {
     logIn("(null)");
-    service.reply("score/queryScore", reply("1000", R"({"usable_score":"350","consumers_limit":"800"})"));
+    service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"350","consumers_limit":"800"})", "m"));
     service.delay("score/queryScore", 2);
-    service.reply("portrait/settingMessage", reply("1000", R"({"systemNickName":"助手","portraitUrl":""})"));
+    service.reply("portrait/settingMessage", harness::reply("1000", R"({"systemNickName":"助手","portraitUrl":""})", "m"));
     start();
     EXPECT_EQ(score(), "0");  // the stored "(null)" before the reply
     EXPECT_TRUE(home()->loginButton()->hidden);
@@ -97,9 +94,9 @@ TEST_F(HomePaneTest, PointsReplyThatIsNotASuccessKeepsTheBalance) {
         const char* name;
         std::optional<pf::Value> answer;  // nullopt: the connection drops
     } cases[] = {
-        {"refused", reply("2001")},
-        {"empty data", reply("1000")},
-        {"forced-logout code, client hands an empty dictionary", reply("3005")},
+        {"refused", harness::reply("2001", "{}", "m")},
+        {"empty data", harness::reply("1000", "{}", "m")},
+        {"forced-logout code, client hands an empty dictionary", harness::reply("3005", "{}", "m")},
         {"failure", std::nullopt},
     };
     logIn("1200");
@@ -138,7 +135,7 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
     d.pump(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
-        service.reply("task/isTask", reply("1000", c.data));
+        service.reply("task/isTask", harness::reply("1000", c.data, "m"));
         home()->getNewsPoint();
         d.pump(1);
         EXPECT_EQ(home()->numberLabel()->hidden, c.badgeHidden);
@@ -149,7 +146,7 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
         EXPECT_EQ(defaults().stringForKey("arrayCount"), c.readCount);
     }
     // Another code changes nothing.
-    service.reply("task/isTask", reply("2001", R"({"total":"0","isPushed":"F"})"));
+    service.reply("task/isTask", harness::reply("2001", R"({"total":"0","isPushed":"F"})", "m"));
     home()->getNewsPoint();
     d.pump(1);
     EXPECT_FALSE(home()->numberLabel()->hidden);
@@ -159,7 +156,7 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
 // After a logout the next appearance hides the badge the member had.
 TEST_F(HomePaneTest, BadgeGoesWithTheMember) {
     logIn();
-    service.reply("task/isTask", reply("1000", R"({"total":"5","isPushed":"F","readPushCount":"0"})"));
+    service.reply("task/isTask", harness::reply("1000", R"({"total":"5","isPushed":"F","readPushCount":"0"})", "m"));
     start();
     d.pump(1);
     ASSERT_FALSE(home()->numberLabel()->hidden);
@@ -205,7 +202,8 @@ TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
 // important-messages button opens the newer one and clears the icon badge.
 TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
     logIn();
-    service.reply("task/isTask", reply("1000", R"({"total":"1","isPushed":"T","readPushCount":"0"})"));
+    service.reply("task/isTask", harness::reply("1000", R"({"total":"1","isPushed":"T","readPushCount":"0"})", "m"));
+    service.notFound({"task/toTask", "snsindex/getIndexDetail"});  // the message centres' own
     start();
     d.pump(1);
     NotificationDataManager::sharedDataManager()->string_message.set(std::string("newMessage"));
@@ -307,8 +305,8 @@ TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
     logIn();
     defaults().setString("tempMobile", "13800138000");
     defaults().setBool("singalPoint", true);
-    service.reply("member/loginout", reply("1000"));
-    service.reply("member/info", reply("8000"));
+    service.reply("member/loginout", harness::reply("1000", "{}", "m"));
+    service.reply("member/info", harness::reply("8000", "{}", "m"));
     start();
     ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr);
     d.pump(1);
@@ -407,6 +405,7 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setPointsBase(service.baseUrl());
+        service.notFound(harness::kRootRequests);
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
         pf::UserDefaults::standard().setBool("guideOPLoaded", true);
@@ -414,9 +413,7 @@ protected:
         pf::Application::shared().setDelegate(root);
         AppRoutes::registerAll();
         ScreenServicePresenter::install();
-        // A member, so that the points tile shows.
-        GlobalUtils::saveMemberInformation(json(R"({"memberId":"M100","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
+        harness::logIn();  // a member, so that the points tile shows
     }
     void TearDown() override {
         pf::Application::shared().setDelegate(nullptr);

@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(TotalServeTest, EachIconOpensItsScreen) {
-    logIn("M1");
+    harness::logIn("M1");
+    service.notFound({"task/toTask"});  // the message feed's own
     const std::string slot = "时来运转 " + BannerPushManager::slotGameAddress("M1");
     struct Case {
         const char* icon;

@@ -15,14 +15,16 @@
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/Reply.h"
 
 namespace {
 
 using harness::json;
 
 // A code-"1000" reply; `extra` is spliced into the top level.
-pf::Value acceptedReply(const std::string& extra) {
-    return json(R"({"result":{"code":"1000","msg":"成功"})" + (extra.empty() ? "" : "," + extra) + "}");
+// The version check's answer: its members ride beside "result" (`members`, JSON members without braces).
+pf::Value acceptedReply(const std::string& members) {
+    return harness::merged(harness::reply("1000", "", "成功"), "{" + members + "}");
 }
 
 class VersionCheckTest : public ::testing::Test {

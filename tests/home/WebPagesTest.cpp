@@ -27,6 +27,7 @@
 #include "points/ScoreRechargeViewController.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Member.h"
 #include "widgets/CustomAlertView.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -42,13 +43,9 @@ protected:
 
     void SetUp() override {
         AppSettings::shared().setMainBase(service.baseUrl());
+        service.notFound({"recommend/recommendList"});  // asked by the flight search screen a link opens
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
-    }
-
-    static void logIn(const std::string& memberId) {
-        GlobalUtils::saveMemberInformation(harness::json(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
     }
 
     std::shared_ptr<pf::NavigationController> nav() const {
@@ -112,7 +109,7 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " from " + c.from);
         GlobalUtils::deleteMemberInformation();
-        if (*c.member) logIn(c.member);
+        if (*c.member) harness::logIn(c.member);
         auto page = showGame();
         auto web = page->webView();
         if (*c.from) {
@@ -130,7 +127,7 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
 }
 
 TEST_F(WebPagesTest, GamePageReloadsOnEveryAppearanceAndTurnsOffSelection) {
-    logIn("M1");
+    harness::logIn("M1");
     auto page = showGame();
     auto web = page->webView();
     EXPECT_EQ(page->title(), "幸运转盘");
@@ -188,7 +185,7 @@ TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
 // Only the opened site (scheme, host and port as the URL parser reads them) or the game's own
 // file drives the bridge: another port, a host hidden behind a user part, any other file.
 TEST_F(WebPagesTest, BridgeLinksActOnlyForTheOpenedSiteOrTheGamesOwnFile) {
-    logIn("M1");
+    harness::logIn("M1");
     const std::string site = "https://www.qorvane.example/p";
     const std::string game = BannerPushManager::slotGameAddress("M1");
     const std::string download =
@@ -243,7 +240,7 @@ TEST_F(WebPagesTest, BannerPageWithoutShareTypeHasNoShareButtonAndLoadsWithoutSp
 }
 
 TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
-    logIn("M1");
+    harness::logIn("M1");
     pf::Application::shared().setInstalledSchemes({"mqq"});
     service.reply("share/searchShareContent", harness::json(R"({"result":{"code":"1000"},"data":[
         {"shareTitle":"旧","shareContent":"旧","shareLink":"https://s.example/old"},
@@ -341,6 +338,7 @@ TEST_F(WebPagesTest, MissingShareTextsFallBackAndAnUnreachablePictureIsLeftOut) 
     service.reply("share/searchShareContent",
                   harness::json(R"({"result":{"code":"1000"},"data":[{"shareTitle":"","shareLink":null,"shareContent":"C",)"
                                 R"("shareIcon":")" + service.url("/pic/missing.png") + R"("}]})"));
+    service.notFound({"/pic/missing.png"});
     auto page = showBanner(kBannerUrl, "2");
     ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
     d.pump(2);

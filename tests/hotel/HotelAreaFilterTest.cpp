@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/ViewLoading.h"
+#include "support/Reply.h"
 
 using namespace hoteltest;
 
@@ -26,11 +27,11 @@ class HotelAreaFilterTest : public HotelTest {
 protected:
     void SetUp() override {
         HotelTest::SetUp();
-        service.reply(kBiz, reply("1000", json(R"([{"id":"B1","name":"国贸"},{"id":"B2","name":"三里屯"}])")));
-        service.reply(kSubway, reply("1000", json(R"([
+        service.reply(kBiz, harness::reply("1000", R"([{"id":"B1","name":"国贸"},{"id":"B2","name":"三里屯"}])", "m"));
+        service.reply(kSubway, harness::reply("1000", R"([
             {"subwayId":"1","subwayName":"1号线","stationList":[{"stationName":"站A"},{"stationName":"站B"}]},
-            {"subwayId":"2","subwayName":"2号线","stationList":[{"stationName":"站C"},{"stationName":"站A"}]}])")));
-        service.reply(kCountry, reply("1000", json(R"([{"id":"D1","name":"朝阳区"}])")));
+            {"subwayId":"2","subwayName":"2号线","stationList":[{"stationName":"站C"},{"stationName":"站A"}]}])", "m"));
+        service.reply(kCountry, harness::reply("1000", R"([{"id":"D1","name":"朝阳区"}])", "m"));
         for (const char* name : {HotelResultSortController::kToResultList, HotelResultSortController::kToMap}) {
             pf::NotificationCenter::defaultCenter().addObserver(this, name, [this](const pf::Notification& n) {
                 posted.emplace_back(n.name, std::static_pointer_cast<ZqvBaseModel>(n.object));
@@ -73,7 +74,7 @@ protected:
 }  // namespace
 
 TEST_F(HotelAreaFilterTest, EachListIsAskedForOnceAndAgainWhileEmpty) {
-    service.reply(kCountry, reply("2001"));
+    service.reply(kCountry, harness::reply("2001", "[]", "m"));
     open();
     EXPECT_TRUE(d->sees("筛选"));
     EXPECT_TRUE(d->sees("国贸"));
@@ -99,7 +100,7 @@ TEST_F(HotelAreaFilterTest, EachListIsAskedForOnceAndAgainWhileEmpty) {
     d->pump(1);
     auto loading = ViewLoading::loadingView(filter->view());
     EXPECT_TRUE(!loading || !loading->superview()) << d->describe();
-    service.reply(kCountry, reply("1000", json(R"([{"id":"D1","name":"朝阳区"}])")));
+    service.reply(kCountry, harness::reply("1000", R"([{"id":"D1","name":"朝阳区"}])", "m"));
     ASSERT_TRUE(d->tap("商圈"));
     ASSERT_TRUE(d->tap("行政区"));
     d->pump(1);

@@ -17,6 +17,10 @@ namespace {
 
 class HotelDetailBookingTest : public HotelDetailTest {
 protected:
+    void SetUp() override {
+        HotelDetailTest::SetUp();
+        service.notFound({"staffWelfare/QueryCouponRules"});  // asked by the booking form a plan opens
+    }
     std::shared_ptr<HotelRoomTypeCell> planRow(long section, long row) {
         return std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(section, row));
     }
@@ -74,7 +78,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
 }
 
 TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
-    logIn();
+    harness::logIn("M1");
     struct Case {
         const char* name;
         const char* allowance;

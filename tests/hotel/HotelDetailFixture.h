@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "HotelFixture.h"
-#include "core/GlobalUtils+Member.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 
 namespace hoteltest {
 
@@ -44,7 +45,7 @@ inline Value room(const std::string& name, const std::vector<Value>& plans,
 inline Value roomsReply(const std::vector<Value>& rooms) {
     Value data = Value::makeArray();
     for (const auto& r : rooms) data.push(r);
-    return reply("1000", data);
+    return harness::replyWithData("1000", data, "m");
 }
 
 // The four-plan room: two guaranteed plans without breakfast, two paid at the hotel with.
@@ -97,10 +98,9 @@ protected:
             in, out);
     }
 
-    void logIn() { defaults().setString(GlobalUtils::kMemberIdKey, "M1"); }
     // The login sheet succeeds.
     void finishLogin() {
-        logIn();
+        harness::logIn("M1");
         auto done = std::move(pendingLogin);
         pendingLogin = nullptr;
         if (done) done(Value::makeDict());

@@ -24,6 +24,8 @@ protected:
     void SetUp() override {
         HotelDetailTest::SetUp();
         service.reply(kRooms, roomsReply({fourPlanRoom()}));
+        // The header's photos: only their addresses are checked.
+        service.notFound({"//pic/1.jpg", "//pic/2.jpg", "//pic/3.jpg", "//pic/4.jpg", "//pic/5.jpg"});
     }
     std::shared_ptr<HotelDetailTopTableViewCell> header() { return detail->hotelDetailTopTableViewCell(); }
     std::string barPicture() {

@@ -6,7 +6,9 @@
 #include "hotel/HotelMainNoDataView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
+#include "widgets/EaseLoadingView.h"
 #include "widgets/ViewLoading.h"
+#include "support/Reply.h"
 
 using namespace hoteltest;
 
@@ -52,9 +54,9 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
         Value reply;
         bool shown;
     } cases[] = {
-        {"accepted", reply("1000", Value::makeArray({hotel})), true},
-        {"refused", reply("2001"), false},
-        {"empty", reply("1000", Value::makeDict()), false},
+        {"accepted", harness::replyWithData("1000", Value::makeArray({hotel}), "m"), true},
+        {"refused", harness::reply("2001", "[]", "m"), false},
+        {"empty", harness::replyWithData("1000", Value::makeDict(), "m"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,8 +79,10 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
 }
 
 TEST_F(HotelDetailRequestsTest, ByIdTheFirstHotelOfTheList) {
-    service.reply(kHotelById, reply("1000", Value::makeArray({hotelRecord({{"name", "锦江饭店"}, {"hotelCode", ""}}),
-                                                              hotelRecord({{"name", "别的饭店"}})})));
+    service.reply(kHotelById, harness::replyWithData("1000",
+                                                     Value::makeArray({hotelRecord({{"name", "锦江饭店"}, {"hotelCode", ""}}),
+                                                                       hotelRecord({{"name", "别的饭店"}})}),
+                                                     "m"));
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     open([](HotelDetailViewController& s) {
         s.setHotelId("88");

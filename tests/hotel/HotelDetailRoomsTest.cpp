@@ -9,6 +9,7 @@
 #include "hotel/SelectionHotelDetialTableViewCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/Reply.h"
 
 using namespace hoteltest;
 
@@ -129,7 +130,7 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
         const char* name;
         bool fail;
         Value reply;
-    } cases[] = {{"empty", false, roomsReply({})}, {"refused", false, reply("2001")}, {"failed", true, {}}};
+    } cases[] = {{"empty", false, roomsReply({})}, {"refused", false, harness::reply("2001", "[]", "m")}, {"failed", true, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.fail) {

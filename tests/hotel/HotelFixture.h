@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/Window.h"
+#include "support/Reply.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
 
@@ -51,13 +52,14 @@ inline std::vector<Value> hotels(const std::string& prefix, int count, const std
 inline Value listReply(const std::vector<Value>& rows, long totalCount, const std::string& code = "1000") {
     Value data = Value::makeArray();
     for (const auto& r : rows) data.push(r);
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}, {"cityCount", 3},
-                                                         {"totalCount", std::to_string(totalCount)}})},
-                            {"data", data}});
+    Value out = harness::replyWithData(code, data, "m");
+    out.dict()["result"].set("cityCount", 3);
+    out.dict()["result"].set("totalCount", std::to_string(totalCount));
+    return out;
 }
 
 inline Value reply(const std::string& code, const Value& data = Value::makeArray()) {
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+    return harness::replyWithData(code, data, "m");
 }
 
 // A screen that stands in for the hotel detail.
@@ -75,6 +77,10 @@ protected:
         savedBundle = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
+        // The payment screen and the success page after it ask for these on their own; a test that
+        // reads an answer scripts it.
+        service.notFound({"hotelOfHte/getCardTypeList", "wallet/getWalletMoney", "member/detailsSecurity",
+                          "share/searchShareContent"});
         pf::NetworkInterfaces::setAddresses({});
         Router::registerScreen(Routes::kHotelDetail, [this](const Value& params) {
             detailsOpened.push_back(params);
@@ -129,14 +135,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // The fields the screen sent (the envelope and signature left out).
-    static Value callerFields(const harness::RecordedRequest& r) {
-        Value out = Value::makeDict();
-        for (const auto& [k, v] : r.fields.dict()) {
-            if (k.rfind("ai.", 0) == 0 || k.rfind("bi.", 0) == 0 || k == "sign" || k == "sid") continue;
-            out.set(k, v);
-        }
-        return out;
-    }
+    static Value callerFields(const harness::RecordedRequest& r) { return harness::callerFields(r); }
 
     harness::FakeService service;
     std::unique_ptr<pf::ScreenDriver> d;

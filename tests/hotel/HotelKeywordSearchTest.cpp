@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/vendor/PlaceSearch.h"
+#include "support/Reply.h"
 
 using namespace hoteltest;
 
@@ -27,9 +28,9 @@ protected:
     void SetUp() override {
         HotelTest::SetUp();
         AppSettings::shared().setPlaceSearchKeys("STOREKEY", "INHOUSEKEY");
-        service.reply(kNames, reply("1000", json(R"([{"NAME":"甲宾馆","HOTELCODE":"HA","HOTELID":11},
+        service.reply(kNames, harness::reply("1000", R"([{"NAME":"甲宾馆","HOTELCODE":"HA","HOTELID":11},
             {"NAME":"乙公寓","HOTELCODE":"HB","HOTELID":12},{"NAME":"丙酒店","HOTELCODE":"HC","HOTELID":13},
-            {"NAME":"丁饭店","HOTELCODE":"","HOTELID":""},{"NAME":"戊酒店分店","HOTELCODE":"HE","HOTELID":15}])")));
+            {"NAME":"丁饭店","HOTELCODE":"","HOTELID":""},{"NAME":"戊酒店分店","HOTELCODE":"HE","HOTELID":15}])", "m"));
         service.reply(kList, listReply(hotels("a", 3), 3));
         pf::PlaceSearch::shared().setTips({
             pf::PlaceTip{"天安门", "东城区", "", "", "", "", {39.908692, 116.397477}},

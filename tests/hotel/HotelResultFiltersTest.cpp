@@ -12,6 +12,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/Reply.h"
 
 using namespace hoteltest;
 
@@ -22,7 +23,7 @@ class HotelResultFiltersTest : public HotelTest {
 protected:
     void SetUp() override {
         HotelTest::SetUp();
-        service.reply("hotelOfHte/getHotelName", reply("1000"));
+        service.reply("hotelOfHte/getHotelName", harness::reply("1000", "[]", "m"));
         service.reply(kList, listReply(hotels("a", 3), 3));
     }
     void open(bool located) {
@@ -194,7 +195,7 @@ TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
 }
 
 TEST_F(HotelResultFiltersTest, AreaButtonOpensTheFilterForTheSearchCity) {
-    service.reply("hotelOfHte/getBizSection", reply("1000", json(R"([{"id":"B1","name":"国贸"}])")));
+    service.reply("hotelOfHte/getBizSection", harness::reply("1000", R"([{"id":"B1","name":"国贸"}])", "m"));
     open(false);
     ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(10)));
     d->pump(1);

@@ -15,6 +15,7 @@
 #include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
+#include "support/Reply.h"
 
 using namespace hoteltest;
 
@@ -32,7 +33,7 @@ class HotelResultListTest : public HotelTest {
 protected:
     void SetUp() override {
         HotelTest::SetUp();
-        service.reply("hotelOfHte/getHotelName", reply("1000"));
+        service.reply("hotelOfHte/getHotelName", harness::reply("1000", "[]", "m"));
     }
 
     std::shared_ptr<HotelResultViewController> open(std::shared_ptr<HotelQueryModel> query = nullptr,

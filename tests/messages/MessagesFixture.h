@@ -31,6 +31,8 @@
 #include "support/FakeService.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 #include "widgets/ProgressOverlay.h"
 
 namespace messages_test {
@@ -45,12 +47,8 @@ inline constexpr const char* kTaskPath = "task/toTask";
 inline constexpr const char* kListPath = "pushed/pushedList";
 inline constexpr const char* kCompletePath = "task/completeTask";
 
-inline pf::Value okReply(const std::string& data = "{}") {
-    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
-}
-inline pf::Value refusedReply(const std::string& msg, const std::string& code = "2001") {
-    return json(R"({"result":{"code":")" + code + R"(","msg":")" + msg + R"("}})");
-}
+using harness::okReply;
+using harness::refusedReply;
 
 // One pushed message as the service sends it (a messenger record: the push time is the creation time).
 struct Message {
@@ -104,6 +102,10 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppRoutes::registerAll();
+        // What the screens a message opens ask for on their own (a chat, a question, the travel
+        // notes); a test that reads an answer scripts it.
+        service.notFound({"chat/viewMessages", "qa/getQuestionsById", "aw/answersList", "qa/questionList",
+                          "snsindex/getIndexDetail"});
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         // A phone without a camera (as the simulator), two photos in its library.
         auto& photos = pf::PhotoLibrary::shared();
@@ -119,9 +121,7 @@ protected:
         service.reply(kListPath, listReply({}));
         service.reply(kSavePath, okReply());
         service.reply(kCompletePath, okReply());
-        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId +
-                                                R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
+        harness::logIn(kMemberId);
         nav = std::make_shared<BaseNavigationController>(root);
         d.showScreen(nav, false);
         d.pump(0);

@@ -67,6 +67,9 @@ struct MessengerRouting : MessagesTest {
 
 TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
     const std::string slotGame = BannerPushManager::slotGameFileAddress();
+    // What the screens opened ask for on their own; only which screen opens matters here.
+    service.notFound({"backgroundImg/searchBackgroundImgs", "hotelOfHte/getHotelInfo", "hotelOfHte/getHotelName",
+                      "recommend/recommendList", "common/ad"});
     struct Case {
         const char* type;
         const char* phrase;  // the red end of the text: as long as the type's highlight

@@ -5,11 +5,13 @@
 #include "community/ZQQuestionDetailMyViewController.h"
 #include "community/ZQQuestionDetailViewController.h"
 #include "messages/MyMessageCells.h"
+#include "messages/NotificationPersonalModel.h"
 #include "messages/PersonCenterChatViewController.h"
 #include "messages/ZqvMyMessageViewController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "widgets/EaseLoadingView.h"
 
 using namespace messages_test;
@@ -241,3 +243,32 @@ TEST_F(MyMessages, EmptyRefusedAndFailedLists) {
 }
 
 }  // namespace
+
+// The badge row no screen shows yet: a square as wide as its count in the 14-point font plus 4,
+// never narrower than it is high, hidden for a count whose integer value is 0.
+TEST(SystemPersonalRow, TheBadgeIsASquareAsWideAsItsCountAndHiddenAtZero) {
+    const double high = 20;
+    const double wide = pf::TextMetrics::current().widthOf("123456789", pf::Font::system(14)) + 4;
+    ASSERT_GT(wide, high);
+    struct Case {
+        std::string count;
+        bool hidden;
+        double side;
+    } cases[] = {{"3", false, high}, {"123456789", false, wide}, {"0", true, high}, {"00", true, high},
+                 {"", true, high}, {"-2", false, high}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto cell = std::make_shared<SystemPersonalCell>();
+        cell->setFrame({0, 0, 375, 44});
+        cell->pointLabel->setText(c.count);
+        cell->layoutSubviews();
+        EXPECT_EQ(cell->pointLabel->hidden, c.hidden);
+        EXPECT_DOUBLE_EQ(cell->pointLabel->frame().width(), c.side);
+        EXPECT_DOUBLE_EQ(cell->pointLabel->frame().height(), c.side);
+        EXPECT_DOUBLE_EQ(cell->pointLabel->layer().cornerRadius, 2);
+    }
+    auto notice = NotificationPersonalModel::fromDictionary(
+        pf::Value::makeDict({{"content", "c"}, {"title", "t"}, {"name", "n"}, {"rank", "r"}, {"type", "7"}}));
+    EXPECT_EQ(notice->type, 7);
+    EXPECT_EQ(notice->rank, "r");
+}

@@ -21,11 +21,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Clock.h"
@@ -34,15 +36,6 @@
 #include "platform/net/HttpClient.h"
 
 namespace harness {
-
-std::set<std::string> ownFields(const RecordedRequest& request) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : request.fields.dict()) {
-        if (key.rfind("ai.", 0) == 0 || key.rfind("bi.", 0) == 0 || key == "sign" || key == "sid") continue;
-        keys.insert(key);
-    }
-    return keys;
-}
 
 using pf::Value;
 
@@ -57,6 +50,14 @@ struct Reply {
 };
 
 Reply jsonReply(int status, const Value& json) { return Reply{false, status, json.toJson(), "application/json;charset=UTF-8", {}}; }
+
+Reply notFoundReply() {
+    return jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
+}
+
+bool isEnvelopeField(const std::string& key) {
+    return pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid";
+}
 
 std::string percentDecode(std::string_view s) { return pf::HttpClient::percentDecode(s, /*plusAsSpace=*/true); }
 
@@ -106,6 +107,9 @@ bool makeSelfSignedCertificate(X509*& certificate, EVP_PKEY*& key) {
     X509_EXTENSION_free(names);
     return X509_sign(certificate, key, EVP_sha256()) > 0;
 }
+
+// Set once by the test program's main, before any test runs.
+FakeService::StrayReporter strayReporter = nullptr;
 
 int portOf(const sockaddr_storage& a) {
     if (a.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);
@@ -164,18 +168,32 @@ struct FakeService::Impl {
     mutable std::condition_variable recorded;
     std::map<std::string, std::deque<Reply>> scripts;
     std::map<std::string, double> delays;
-    Reply fallback = jsonReply(404, Value::makeDict({{"result", Value::makeDict({{"code", "404"}, {"msg", "not found"}})}}));
     bool checkSignature = false;
     std::map<std::string, std::vector<std::string>> memberKeys;  // path → fields naming the member
     std::map<std::string, std::string> claimKeys;               // path → field naming the claim
     std::map<std::string, std::set<std::string>> claimsMade;    // path → "member\nclaim"
     std::vector<RecordedRequest> log;
+    std::vector<RecordedRequest> strays;
     std::atomic<bool> stopping{false};
+    std::source_location madeAt;
 
     void handle(const httplib::Request& req, httplib::Response& res, std::string body,
                 std::vector<httplib::MultipartFormData> items);
     void wait(double seconds, int fd);
 };
+
+Value callerFields(const RecordedRequest& request) {
+    Value own = Value::makeDict();
+    for (const auto& [key, value] : request.fields.dict()) {
+        if (!isEnvelopeField(key)) own.set(key, value);
+    }
+    return own;
+}
+
+std::set<std::string> ownFields(const RecordedRequest& request) {
+    const auto keys = callerFields(request).keys();
+    return {keys.begin(), keys.end()};
+}
 
 std::string RecordedRequest::header(const std::string& name) const {
     auto it = headers.find(pf::toLower(name));
@@ -226,7 +244,8 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
             reply = it->second.front();
             if (it->second.size() > 1) it->second.pop_front();
         } else {
-            reply = fallback;
+            reply = notFoundReply();
+            if (!delays.count(r.path)) strays.push_back(r);
         }
         if (auto d = delays.find(r.path); d != delays.end()) delaySeconds = d->second;
         log.push_back(std::move(r));
@@ -257,10 +276,12 @@ void FakeService::Impl::wait(double seconds, int fd) {
     pf::RunLoop::main().unparkIO(due);
 }
 
-FakeService::FakeService(Scheme scheme) : FakeService(scheme, Connections{}) {}
+FakeService::FakeService(Scheme scheme, std::source_location madeAt) : FakeService(scheme, Connections{}, madeAt) {}
 
-FakeService::FakeService(Scheme scheme, Connections connections) : impl_(std::make_unique<Impl>()) {
+FakeService::FakeService(Scheme scheme, Connections connections, std::source_location madeAt)
+    : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
+    impl->madeAt = madeAt;
     if (scheme == Scheme::Https) {
         X509* certificate = nullptr;
         EVP_PKEY* key = nullptr;
@@ -330,6 +351,15 @@ FakeService::~FakeService() {
     impl_->stopping = true;
     impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->strays.empty()) return;
+    std::string text = "the fake service was asked for " + std::to_string(impl_->strays.size()) +
+                       " request(s) on paths no script names (each answered 404):";
+    for (const auto& r : impl_->strays) text += "\n  " + r.method + " " + r.path + " " + callerFields(r).toJson();
+    if (strayReporter) {
+        strayReporter(impl_->madeAt, text);
+    } else {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
 }
 
 int FakeService::port() const { return impl_->port; }
@@ -378,11 +408,6 @@ void FakeService::delay(const std::string& path, double virtualSeconds) {
     } else {
         impl_->delays.erase(path);
     }
-}
-
-void FakeService::setDefaultReply(int status, const Value& json) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->fallback = jsonReply(status, json);
 }
 
 void FakeService::refuseOtherMember(const std::string& path, const std::string& key) {
@@ -456,6 +481,20 @@ bool FakeService::waitForRequest(const std::string& path, size_t count, double r
 void FakeService::clearRequests() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->log.clear();
+}
+
+void FakeService::notFound(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    for (const auto& path : paths) impl_->scripts[path] = {notFoundReply()};
+}
+
+std::vector<RecordedRequest> FakeService::strays() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->strays;
+}
+
+FakeService::StrayReporter FakeService::setStrayReporter(StrayReporter reporter) {
+    return std::exchange(strayReporter, reporter);
 }
 
 }  // namespace harness

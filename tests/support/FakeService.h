@@ -4,7 +4,12 @@
 //
 // Paths: a request under the base ("/rest/member/login") is known by its path after the base
 // ("member/login"); any other request by its absolute path ("/pay/alipay/gopay", "/pic/a.png").
-// A request for a path with no script gets the default reply: 404 with a JSON refusal.
+//
+// Every path a test lets the application ask for is scripted: a request for a path that no
+// reply, sequence, redirect, drop or delay names is a stray. It gets a 404 with a JSON refusal,
+// and when the service goes (at the end of the test) the strays are handed to the stray
+// reporter, which in the test programs fails the test naming each one (tests/support/gtest).
+// A test that must show a path never came asserts requestCount(path) == 0.
 //
 // Delays wait for pf::Clock time (virtual in tests): the server thread parks its I/O until the
 // reply's due time (RunLoop::parkIO(due)), so pump() stops the clock there and settling then
@@ -14,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +52,9 @@ struct RecordedRequest {
     std::string header(const std::string& name) const;
 };
 
-// The fields a request carried, without the envelope the client adds ("ai.*", "bi.*", `sign`,
-// `sid`).
+// The fields a request carried without the envelope the service client adds to every request
+// ("ai.*", "bi.*", "sign", "sid"), and their names.
+pf::Value callerFields(const RecordedRequest& request);
 std::set<std::string> ownFields(const RecordedRequest& request);
 
 class FakeService {
@@ -57,7 +64,8 @@ public:
     // must refuse it before sending anything.
     enum class Scheme { Http, Https };
 
-    explicit FakeService(Scheme scheme = Scheme::Http);
+    // `madeAt` is where the test made the service: a stray is reported there.
+    explicit FakeService(Scheme scheme = Scheme::Http, std::source_location madeAt = std::source_location::current());
     // How the service treats connections. By default a connection carries one request and the
     // server library's own number of workers answers.
     struct Connections {
@@ -67,7 +75,8 @@ public:
         // library's default, 5). A waiting connection's worker looks at its socket every 10 ms.
         long idleSeconds = 0;
     };
-    FakeService(Scheme scheme, Connections connections);
+    FakeService(Scheme scheme, Connections connections,
+                std::source_location madeAt = std::source_location::current());
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
@@ -90,7 +99,6 @@ public:
     void drop(const std::string& path);
     // Holds every reply of the path for this many (virtual) seconds; 0 removes the delay.
     void delay(const std::string& path, double virtualSeconds);
-    void setDefaultReply(int status, const pf::Value& json);
 
     // Member rules the service keeps for a path. A request whose field `key` names a member other
     // than its envelope's `bi.mi` gets kOtherMemberReply (whatever the path's script). Each key
@@ -115,6 +123,20 @@ public:
     // Blocks (real time) until `count` requests for the path have been recorded.
     bool waitForRequest(const std::string& path, size_t count = 1, double realSeconds = 5) const;
     void clearRequests();
+
+    // Answers each of these paths 404 with a JSON refusal, as a service without them would: the
+    // script for a path the application asks for on its own (the security details, the home
+    // pane's task state) whose answer the test does not need.
+    void notFound(const std::vector<std::string>& paths);
+
+    // The requests for paths no script named, in order (kept through clearRequests()).
+    std::vector<RecordedRequest> strays() const;
+    // Who hears of strays when a service goes: where the service was made and one text naming
+    // each stray request (its method, path and own fields). The test programs fail the running
+    // test there; without a reporter the text goes to stderr.
+    using StrayReporter = void (*)(const std::source_location& madeAt, const std::string& strays);
+    // Returns the reporter it replaces.
+    static StrayReporter setStrayReporter(StrayReporter reporter);
 
     struct Impl;
 

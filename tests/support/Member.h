@@ -6,9 +6,11 @@
 //
 //   harness::logIn();                                   // member "M100"
 //   harness::logIn("M7", json(R"({"name":"张三"})"));    // more members of the record
+//   harness::storeTotalScore("1200");                   // the balance the home pane shows first
 #include <string>
 
 #include "core/GlobalUtils+Member.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 
 namespace harness {
@@ -19,5 +21,13 @@ inline void logIn(const std::string& memberId = "M100", const pf::Value& more = 
     GlobalUtils::saveMemberInformation(record);
     GlobalUtils::readMemberInformation();
 }
+
+// The points balance a login stores ("usertotalscore").
+inline void storeTotalScore(const std::string& score) {
+    pf::UserDefaults::standard().setString(GlobalUtils::kTotalScoreKey, score);
+    pf::UserDefaults::standard().synchronize();
+}
+
+inline void logOut() { GlobalUtils::deleteMemberInformation(); }
 
 }  // namespace harness

@@ -3,9 +3,9 @@
 // has opened one by route and its list has come: the rows are tapped by the names they show,
 // then "完成", and the picker hands the choice back to the form through the route.
 //
-//   ASSERT_TRUE(d.tap("添加乘客")); d.pump(1);
+//   ASSERT_TRUE(d.tap("选择乘机人")); d.pump(1);          // the flight order form opens the picker
 //   ASSERT_TRUE(harness::pickTravellers(d, {"张一", "张三"}));
-//   ASSERT_TRUE(d.tap("contactPicker")); d.pump(1);
+//   ...                                                 // the contact picker, opened the same way
 //   ASSERT_TRUE(harness::pickContact(d, "王芳"));
 //
 // A tap flips a traveller's tick (name a traveller the booking already holds only to untick it)

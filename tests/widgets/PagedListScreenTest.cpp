@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
+#include "support/Reply.h"
 #include "widgets/EaseBlankPageView.h"
 #include "widgets/PagedList.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
@@ -93,8 +94,7 @@ private:
 pf::Value page(const std::string& prefix, int count, int totalPages) {
     pf::Value root = pf::Value::makeArray();
     for (int i = 0; i < count; ++i) root.push(pf::Value::makeDict({{"title", prefix + "-" + std::to_string(i)}}));
-    return pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})},
-                                {"data", pf::Value::makeDict({{"root", root}, {"totalPages", totalPages}})}});
+    return harness::replyWithData("1000", pf::Value::makeDict({{"root", root}, {"totalPages", totalPages}}));
 }
 
 class PagedListScreenTest : public ::testing::Test {

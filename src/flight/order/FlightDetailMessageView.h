@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/lists/TableView.h"
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/View.h"
 
 namespace pf {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Routes.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"

@@ -106,7 +106,7 @@ TEST_F(FlightOrderChecks, TravellersOfNoTypeCountAsChildren) {
 }
 
 TEST_F(FlightOrderChecks, TwoDifferentLoggedOutAdultsPassAndFewPointsGoStraightToTheSubmission) {
-    logOut();
+    harness::logOut();
     quietStartup();
     open();
     // Logged out, the traveller form and the contact form take the entries.

@@ -20,7 +20,6 @@
 #include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
-#include "core/GlobalUtils+Member.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
 #include "flight/search/NewCabinModel.h"
 #include "flight/search/NewFlightModel.h"
@@ -41,6 +40,8 @@
 #include "support/PayKeypad.h"
 #include "support/Pickers.h"
 #include "support/Json.h"
+#include "support/Member.h"
+#include "support/Reply.h"
 #include "FlightOrderRecords.h"
 
 namespace flightorder_test {
@@ -50,10 +51,8 @@ using Form = InlandFlightsDetailViewController;
 
 inline constexpr const char* kMemberId = "M100";
 
-inline pf::Value okReply(const std::string& data = "{}") {
-    return json(R"({"result":{"code":"1000","msg":"成功"},"data":)" + data + "}");
-}
-inline pf::Value refusedReply() { return json(R"({"result":{"code":"2001","msg":"系统繁忙"}})"); }
+using harness::okReply;
+using harness::refusedReply;
 
 using harness::ownFields;
 
@@ -116,6 +115,9 @@ protected:
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());
         AppSettings::shared().setPointsBase(service.url("/points/"));
+        // The payment page and the success page after the form ask for these on their own; a test
+        // that reads an answer scripts it.
+        service.notFound({"wallet/getWalletMoney", "member/detailsSecurity", "share/searchShareContent"});
         pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         AccountRoutes::registerRoutes();
         CommonInfoRoutes::registerRoutes();
@@ -124,19 +126,12 @@ protected:
         auto search = TRFlightSingleton::shareInstance();
         search->departCity = "北京";
         search->arriveCity = "上海";
-        logIn();
+        harness::logIn(kMemberId);
         nav = std::make_shared<BaseNavigationController>(list);
         d.showScreen(nav, false);
         d.pump(0);
     }
     void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-
-    static void logIn() {
-        GlobalUtils::saveMemberInformation(json(std::string(R"({"memberId":")") + kMemberId +
-                                                R"(","mobile":"13800138000"})"));
-        GlobalUtils::readMemberInformation();
-    }
-    static void logOut() { GlobalUtils::deleteMemberInformation(); }
 
     // Replies to the five start-up requests that carry nothing but the default contact 王五
     // (overridden per test before open).

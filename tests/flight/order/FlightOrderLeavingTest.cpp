@@ -80,6 +80,7 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
 }
 
 TEST_F(FlightOrderLeaving, IdleFormReturnsToTheOneWayListWhichSearchesAgain) {
+    service.notFound({FlightListBaseController::kFlightListPath, FlightListBaseController::kLowestPricePath});
     for (bool roundTrip : {false, true}) {
         SCOPED_TRACE(roundTrip ? "round trip" : "one way");
         quietStartup();
@@ -111,6 +112,7 @@ TEST_F(FlightOrderLeaving, APickerOpenedAndClosedRestartsTheIdleTime) {
     quietStartup();
     open();
     d.pump(500);
+    service.notFound({"traveler/getAllTravelers"});  // the picker's own list
     tapOnForm("选择乘机人", 1);
     ASSERT_NE(nav->topViewController(), form);
     d.pump(200);
@@ -179,6 +181,7 @@ TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
 }
 
 TEST_F(FlightOrderLeaving, TheFormIsTheReturnPointOfThePagesAfterIt) {
+    quietStartup();
     open();
     auto later = std::make_shared<BaseViewController>();
     nav->pushViewController(later, false);

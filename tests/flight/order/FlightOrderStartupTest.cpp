@@ -45,7 +45,7 @@ TEST_F(FlightOrderStartup, LoggedInSendsFiveRequestsInOrderWithTheirFields) {
 }
 
 TEST_F(FlightOrderStartup, LoggedOutSendsOnlyStaffPointsAndCouponsWithAnEmptyId) {
-    logOut();
+    harness::logOut();
     quietStartup();
     open();
     EXPECT_EQ(sentPaths(),

@@ -23,6 +23,7 @@
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Reply.h"
 
 namespace flightorder_test {
 namespace {
@@ -100,9 +101,9 @@ protected:
         tapRow(kindsShown().front());
         tapRow(kind);
     }
-    static pf::Value payReply(const std::string& code, const std::string& data, const std::string& extra = "") {
-        return json(R"({"result":{"code":")" + code + R"(","msg":"","totalCount":"108"})" + extra +
-                    R"(,"data":)" + data + "}");
+    // An accepted reply of a payment request: the points the order earns ride beside the code.
+    static pf::Value payReply(const std::string& data) {
+        return harness::merged(harness::reply("1000", data), R"({"result":{"totalCount":"108"}})");
     }
     // What the order's own request ("flightEngine/queryOrderDetail") answers of F001.
     void orderReported(const std::string& status) {
@@ -267,7 +268,7 @@ TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
 }
 
 TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
-    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed-order")"));
+    service.reply("/pay/alipay/gopay", payReply(R"("signed-order")"));
     orderReported("2");
     show(make());
     pay();
@@ -305,7 +306,7 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
 
 TEST_F(FlightPayPage, AlipayOutcomes) {
     const std::vector<std::pair<std::string, std::string>> statuses = {{"6001", "用户中途取消"}, {"4000", "余额不足"}};
-    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed")"));
+    service.reply("/pay/alipay/gopay", payReply(R"("signed")"));
     show(make());
     for (const auto& [status, text] : statuses) {
         pay();
@@ -327,8 +328,9 @@ TEST_F(FlightPayPage, AlipayOutcomes) {
 
 TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     service.reply("/pay/tenpay/gopay",
-                  payReply("1000", R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"})",
-                           R"(,"retcode":0)"));
+                  harness::merged(payReply(R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1",)"
+                                           R"("timestamp":"1700000000","sign":"S1"})"),
+                                  R"({"retcode":0})"));
     orderReported("3");
     show(make());
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
@@ -358,7 +360,7 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
 // A payment app's "paid" is a claim: the page shows success only when the service reports the
 // order paid, and otherwise says the payment is being confirmed.
 TEST_F(FlightPayPage, AnAppsPaidCountsOnlyWhenTheServiceReportsTheOrderPaid) {
-    service.reply("/pay/alipay/gopay", payReply("1000", R"("signed")"));
+    service.reply("/pay/alipay/gopay", payReply(R"("signed")"));
     show(make());
     struct Case {
         const char* name;
@@ -395,7 +397,7 @@ TEST_F(FlightPayPage, WeChatErrors) {
         EXPECT_EQ(frontAlert().buttons, std::vector<std::string>{"OK"});
         press("OK");
     }
-    service.reply("/pay/tenpay/gopay", payReply("1000", "{}"));
+    service.reply("/pay/tenpay/gopay", payReply("{}"));
     pf::WeChatClient::shared().setInstalled(false);
     pay();
     EXPECT_EQ(frontAlert().message, "您还没有安装微信客户端");
@@ -407,7 +409,7 @@ class FlightWalletPay : public FlightPayPage {
 protected:
     void SetUp() override {
         FlightPayPage::SetUp();
-        service.reply("wallet/addConsume", payReply("1000", "{}"));
+        service.reply("wallet/addConsume", payReply("{}"));
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
         pf::UserDefaults::standard().setString("isOnoff", "0");
         service.reply("member/detailsSecurity", refusedReply());

@@ -18,6 +18,7 @@
 #include "hotel/detail/RedPecketModel.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 

@@ -12,6 +12,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "widgets/NoticeCommon.h"
+#include "support/Reply.h"
 
 using namespace hotelpaytest;
 
@@ -36,8 +37,7 @@ Value stayReply(const std::string& arrival = "2026-02-10 14:00:00", const std::s
     stay.set("points", points);
     stay.set("prePayStatus", prePay);
     for (const auto& [key, value] : extra.dict()) stay.set(key, value);
-    return Value::makeDict({{"result", Value::makeDict({{"code", "1000"}, {"msg", ""}})},
-                            {"data", Value::makeDict({{"stayInfoEntity", stay}})}});
+    return harness::replyWithData("1000", Value::makeDict({{"stayInfoEntity", stay}}));
 }
 
 std::shared_ptr<PCMOrderListModel> listItem(const std::string& number, const std::string& status = "1") {
@@ -120,8 +120,7 @@ TEST_F(HotelOrderDetail, TextHelpers) {
         room.set("pricePolicyList", Value::makeArray({Value::makeDict({{"roomBreakfast", plan}})}));
         hotel.set("roomList", Value::makeArray({room}));
         stay.set("hotelbean", hotel);
-        service.reply(kSearch, Value::makeDict({{"result", reply["result"]},
-                                                {"data", Value::makeDict({{"stayInfoEntity", stay}})}}));
+        service.reply(kSearch, harness::replyWithData("1000", Value::makeDict({{"stayInfoEntity", stay}})));
         openDetail("TH1");
         EXPECT_TRUE(d->sees(shown)) << d->describe();
     }

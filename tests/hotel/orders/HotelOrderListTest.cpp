@@ -13,6 +13,7 @@
 #include "widgets/NoticeCommon.h"
 #include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
+#include "support/Reply.h"
 
 using namespace hotelpaytest;
 
@@ -47,7 +48,7 @@ Value hotelItem(const std::string& number, const std::string& status, const std:
 Value page(const std::vector<Value>& items, const std::string& code = "1000") {
     Value data = Value::makeArray();
     for (const auto& item : items) data.push(item);
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+    return harness::replyWithData(code, data, "m");
 }
 
 std::vector<Value> many(int count, const std::string& prefix, const std::string& day) {
@@ -288,6 +289,7 @@ TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
     d->pump(1);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
+    service.notFound({"hotelOfHte/searchOrder"});  // the detail's own request
     ASSERT_TRUE(d->tap("酒店TH9")) << d->lastError();
     d->pump(1);
     ASSERT_TRUE(topAs<HotelOrderDetailViewController>());

@@ -11,13 +11,14 @@
 #include "hotel/payment/HotelInfoHeaderView.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/WeChatClient.h"
+#include "support/Reply.h"
 
 using namespace hotelpaytest;
 
 namespace {
 
 Value payOrderReply(const Value& data, const std::string& code = "1000") {
-    return Value::makeDict({{"result", Value::makeDict({{"code", code}, {"msg", "m"}})}, {"data", data}});
+    return harness::replyWithData(code, data, "m");
 }
 
 }  // namespace

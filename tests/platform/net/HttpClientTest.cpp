@@ -58,7 +58,8 @@ protected:
         return out;
     }
 
-    std::unique_ptr<FakeService> owned = std::make_unique<FakeService>();
+    std::unique_ptr<FakeService> owned =
+        std::make_unique<FakeService>(FakeService::Scheme::Http, std::source_location::current());
     FakeService& service = *owned;
 };
 
@@ -244,6 +245,7 @@ TEST_F(HttpClientTest, FailuresAreReportedAsValues) {
     service.replyRaw("err/500", 500, "<html>Internal Server Error</html>", "text/html");
     service.replyRaw("err/html", 200, "<html>maintenance</html>", "text/html");
     service.drop("err/drop");
+    service.notFound({"err/404"});
     struct Case {
         std::string path;
         int status;
@@ -254,7 +256,7 @@ TEST_F(HttpClientTest, FailuresAreReportedAsValues) {
         {"err/500", 500, HttpError::None, false, false},
         {"err/html", 200, HttpError::None, false, true},
         {"err/drop", 0, HttpError::Connection, false, false},
-        {"nothing/scripted", 404, HttpError::None, true, false},
+        {"err/404", 404, HttpError::None, true, false},
     };
     for (const auto& c : cases) {
         auto out = post(c.path, {{"k", "v"}});
@@ -315,6 +317,7 @@ TEST_F(HttpClientTest, DownloadWritesTheFileWithProgressAndGetSendsHeaders) {
     std::string blob(300000, '\0');
     for (size_t i = 0; i < blob.size(); ++i) blob[i] = char(i % 251);
     service.replyRaw("/files/album.zip", 200, blob, "application/zip");
+    service.notFound({"/files/none.zip", "/pic/a.png"});
     auto dir = std::filesystem::temp_directory_path() / ("pf-download-" + std::to_string(service.port()));
     std::filesystem::remove_all(dir);
     auto dest = (dir / "sub" / "album.zip").string();
