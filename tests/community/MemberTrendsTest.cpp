@@ -22,7 +22,7 @@ constexpr const char* kIndexDetail = "snsindex/getIndexDetail";
 class MemberTrends : public CommunityTest {
 protected:
     std::shared_ptr<pf::ViewController> open(const Value& params, const std::vector<Value>& rows) {
-        login("M1");
+        harness::logIn("M1");
         service.reply(kIndexDetail, reply("1000", json(R"({"name":"小红","headImgUrl":"h"})")));
         service.reply(kMyTrends, rowsReply(rows));
         auto page = Router::screen(Routes::kMemberTrends, params);
@@ -88,6 +88,7 @@ TEST_F(MemberTrends, TheNewMessageStripFollowsTheFirstPost) {
     const double w = 375;
     EXPECT_DOUBLE_EQ(headerHeight(), w * 2 / 3 + 125);
     EXPECT_TRUE(d->sees("3条新消息"));
+    service.reply("msg/findMessagesList", rowsReply({}));
     ASSERT_TRUE(d->tap("3条新消息"));
     d->pump(1);
     EXPECT_TRUE(topAs<ZQTrendMyMessageListViewController>());

@@ -30,7 +30,7 @@ protected:
                              "assets-library://album?id=" + std::to_string(i)});
         }
         pf::PhotoLibrary::shared().setSavedPhotos(album);
-        login("M1");
+        harness::logIn("M1");
         feed->weakLastVC = tabs;
         tabs->setViewControllers({feed});
     }
@@ -40,6 +40,7 @@ protected:
         service.reply(kAllTrends, rowsReply(trends(3)));
         d->showScreen(tabs);
         d->pump(1);
+        service.reply("cm/commentList", rowsReply({}));
         ASSERT_TRUE(d->tap("动态T1"));
         d->pump(1);
         ASSERT_TRUE(d->tap("special_navbar_back"));

@@ -77,7 +77,7 @@ protected:
 }  // namespace
 
 TEST_F(TrendDetail, AListEntryAsksOnlyForTheCommentsAndShowsTheLikerFirst) {
-    login("M1");
+    harness::logIn("M1");
     openFromFeed(trend("A", json(R"({"existLike":1,"lcList":[{"memberId":"M5","headportrait":"h5"}]})")), trendComments(15));
     EXPECT_EQ(service.requestCount(kTrendById), 0u);
     EXPECT_EQ(callerFields(*service.lastRequest(kTrendComments)), json(R"({"ctId":"A","toPage":"0"})"));
@@ -102,7 +102,7 @@ TEST_F(TrendDetail, AnIdEntryFetchesThePostFirstAndTitlesFollowTheAuthor) {
         {"M1", json(R"({"userName":""})"), "TA的炫炫"},
         {"", json(R"({"userName":"小红"})"), "小红的炫炫"}};
     for (const auto& [member, fields, title] : cases) {
-        if (!member.empty()) login(member);
+        if (!member.empty()) harness::logIn(member);
         service.reply(kTrendById, reply("1000", trend("P", fields)));
         service.reply(kTrendComments, rowsReply(trendComments(14)));
         auto detail = Router::screen(Routes::kTrendsDetail, Value::makeDict({{"ctId", "P"}, {"hiddenBottomYes", true}}));
@@ -120,7 +120,7 @@ TEST_F(TrendDetail, AnIdEntryFetchesThePostFirstAndTitlesFollowTheAuthor) {
 }
 
 TEST_F(TrendDetail, NoLikersAndNoCommentsShowTheHeadingAndTheEmptyFooter) {
-    login("M1");
+    harness::logIn("M1");
     openFromFeed(trend("A"), {});
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
     EXPECT_TRUE(d->sees("评论"));
@@ -128,7 +128,7 @@ TEST_F(TrendDetail, NoLikersAndNoCommentsShowTheHeadingAndTheEmptyFooter) {
 }
 
 TEST_F(TrendDetail, ALikeShowsTheMemberAmongTheLikersASecondLater) {
-    login("M1");
+    harness::logIn("M1");
     openFromFeed(trend("A"), {});
     service.reply(kAddLike, reply("1000"));
     ASSERT_TRUE(d->tapView(postRow()->likeButton()));
@@ -144,7 +144,7 @@ TEST_F(TrendDetail, ALikeShowsTheMemberAmongTheLikersASecondLater) {
 }
 
 TEST_F(TrendDetail, ACommentIsSentKeptOnARefusalAndCountedOnSuccess) {
-    login("M1");
+    harness::logIn("M1");
     openFromFeed(trend("A"), {});
     service.reply(kSaveComment, reply("2001"));
     send("vanilla");
@@ -173,14 +173,14 @@ TEST_F(TrendDetail, ALoggedOutSendAsksForTheLoginThenSends) {
     send("你好");
     EXPECT_EQ(service.requestCount(kSaveComment), 0u);
     ASSERT_TRUE(loginDone);
-    login("M1");
+    harness::logIn("M1");
     loginDone(Value::makeDict());
     d->pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kSaveComment))["commentContent"], Value("你好"));
 }
 
 TEST_F(TrendDetail, TheMemberDeletesAnOwnCommentAndAnOwnPost) {
-    login("M1");
+    harness::logIn("M1");
     openFromFeed(trend("A", json(R"({"memberId":"M1"})")),
                  {trendComment("C1"), trendComment("C2", json(R"({"memberId":"M1","commentContent":"我的评论"})"))});
     ASSERT_TRUE(d->tap("评论C1"));
@@ -224,7 +224,7 @@ TEST_F(TrendDetail, TheMenuReportsThePostAfterTheLogin) {
     d->pump(0);
     EXPECT_FALSE(d->sees("举报")) << "logged out: the login sheet first";
     ASSERT_TRUE(loginDone);
-    login("M1");
+    harness::logIn("M1");
     loginDone(Value::makeDict());
     d->pump(0.5);
     ASSERT_TRUE(d->tap("举报")) << d->describe();

@@ -35,7 +35,7 @@ protected:
         d->pump(1);
     }
     void completeLogin(const std::string& memberId = "M1") {
-        login(memberId);
+        harness::logIn(memberId);
         ASSERT_TRUE(loginDone);
         auto done = std::move(loginDone);
         done(Value::makeDict());
@@ -51,7 +51,7 @@ protected:
 }  // namespace
 
 TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
-    login();
+    harness::logIn();
     open(trends(15));
     EXPECT_EQ(callerFields(*service.lastRequest(kAllTrends)), json(R"({"toPage":"0"})"));
     EXPECT_TRUE(d->sees("动态T1"));
@@ -73,6 +73,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
 
     // Selecting the tab reloads; a detail's return does not.
     const size_t before = service.requestCount(kAllTrends);
+    service.reply("cm/commentList", rowsReply({}));
     ASSERT_TRUE(d->tap("动态R1"));
     d->pump(1);
     auto detail = topAs<ZQTrendsDetailViewController>();
@@ -87,7 +88,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
 }
 
 TEST_F(TrendFeed, EmptyAndFailedListsShowTheirPages) {
-    login();
+    harness::logIn();
     open({});
     EXPECT_TRUE(d->sees("暂无炫炫"));
     EXPECT_FALSE(table()->scrollEnabled);
@@ -109,7 +110,7 @@ TEST_F(TrendFeed, EmptyAndFailedListsShowTheirPages) {
 }
 
 TEST_F(TrendFeed, AFailedLoadMoreKeepsTheRowsAndThePage) {
-    login();
+    harness::logIn();
     open(trends(15));
     service.drop(kAllTrends);
     tab->requestTrendListDataWithPage(1);
@@ -141,7 +142,7 @@ TEST_F(TrendFeed, FollowedPostsWaitForALogin) {
 }
 
 TEST_F(TrendFeed, ALikeUpdatesItsOwnRowAndARefusalOnlyEnablesTheButton) {
-    login();
+    harness::logIn();
     open({trend("A"), trend("B", json(R"({"existLike":1,"likeCount":"3"})"))});
     auto a = row(0);
     auto b = row(1);
@@ -195,7 +196,7 @@ TEST_F(TrendFeed, ALikeLoggedOutAsksForTheLoginThenLikes) {
 }
 
 TEST_F(TrendFeed, RowsShowTheMaskedMobileAndDeleteOnlyOnTheMembersOwnPost) {
-    login("M1");
+    harness::logIn("M1");
     open({trend("A", json(R"({"userName":"","mobile":"13812345678","memberId":"M1"})"))});
     auto name = d->find("138****5678");
     ASSERT_TRUE(name);

@@ -34,7 +34,7 @@ std::vector<Value> messages(int count) {
 class TrendMessages : public CommunityTest {
 protected:
     void open(const std::vector<Value>& rows) {
-        login("M1");
+        harness::logIn("M1");
         service.reply(kMessages, rowsReply(rows));
         d->showScreen(std::make_shared<ZQTrendMyMessageListViewController>());
         d->pump(1);
@@ -69,6 +69,7 @@ TEST_F(TrendMessages, RowsShowTheNameOrTheContentAndThePostsPicture) {
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_GE(table()->rectForRowAtIndexPath({0, 1}).height(), 80);
 
+    service.notFound({"dt/getContentsById", "cm/commentList"});
     ASSERT_TRUE(table()->tapRow({0, 0}));
     d->pump(1);
     auto detail = topAs<ZQTrendsDetailViewController>();
