@@ -162,6 +162,7 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
                  {2, "ZQTrendMyViewController"},
                  {3, "NotificationNewTableViewController 我的聊天 notices=0"},
                  {4, "NotificationNewTableViewController 我的通知 notices=1"}};
+    service.notFound({"dt/findMyAllList"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(table->tapRow({0, c.row}));
