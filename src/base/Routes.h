@@ -190,6 +190,12 @@ inline constexpr const char* kTrendsDetail = "community/trendsDetail";          
 // member's photo posts (ZQTrendMyViewController), no parameters.
 inline constexpr const char* kMemberPartners = "community/memberPartners";
 inline constexpr const char* kMyTrends = "community/myTrends";
+// A member's photo posts (ZQTrendMyViewController): {"memberId" (none: the logged-in member's own
+// page), "headerImageURL" (the cover's address), "name", "headImgUrl" (the profile the opener
+// holds; without "name" the page asks for it)}; the member's trend messages
+// (ZQTrendMyMessageListViewController), no parameters.
+inline constexpr const char* kMemberTrends = "community/memberTrends";
+inline constexpr const char* kTrendMessages = "community/trendMessages";
 
 // Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage"
 // (flag: the logged-in member's own page), "memberId" (another member's), "isFromPCM" (flag: the

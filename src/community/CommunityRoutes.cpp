@@ -9,6 +9,8 @@
 #include "community/ZQQuestionDetailViewController.h"
 #include "community/ZQTrendMyViewController.h"
 #include "community/ZQTrendsDetailViewController.h"
+#include "community/trends/ZQTrendMyMessageListViewController.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/PersonalCenterHeadModel.h"
 
 namespace CommunityRoutes {
@@ -56,6 +58,25 @@ void registerRoutes() {
         return lists;
     });
     Router::registerScreen(Routes::kMyTrends, [](const pf::Value&) { return std::make_shared<ZQTrendMyViewController>(); });
+    Router::registerScreen(Routes::kMemberTrends, [](const pf::Value& params) {
+        auto page = std::make_shared<ZQTrendMyViewController>();
+        page->setMemberId(params["memberId"].toString());
+        page->setHeaderImageURL(params["headerImageURL"].toString());
+        if (!params["name"].isAbsent()) {
+            page->setPersonalCenterModel(PersonalCenterHeadModel::fromDictionary(
+                pf::Value::makeDict({{"name", params["name"]}, {"headImgUrl", params["headImgUrl"]}})));
+        }
+        return page;
+    });
+    Router::registerScreen(Routes::kTrendMessages,
+                           [](const pf::Value&) { return std::make_shared<ZQTrendMyMessageListViewController>(); });
+}
+
+std::shared_ptr<pf::ViewController> memberHomePage(const std::string& memberId) {
+    const bool own = memberId == GlobalUtils::getMemberId();
+    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
+    if (!own) params.set("memberId", memberId);
+    return Router::screen(Routes::kMemberHomePage, params);
 }
 
 }  // namespace CommunityRoutes

@@ -5,5 +5,7 @@
 
 class PersonalCenterHeadModel : public ZqvBaseModel {
     QV_FIELDS(PersonalCenterHeadModel,
-              (Text, name))  // the member's display name; may be empty
+              (Text, name),  // the member's display name; may be empty
+              (Text, headImgUrl),     // the avatar's address
+              (Text, frontPhotoUrl))  // the cover picture's address
 };

@@ -198,6 +198,7 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     ASSERT_EQ(service.requestCount("qa/questionList"), 1u) << "selecting the tab asks for its first page";
     EXPECT_EQ(service.lastRequest("qa/questionList")->fields["toPage"].asString(), "0");
 
+    service.notFound({"dt/findAllList"});
     ASSERT_TRUE(d.tap("炫炫"));
     EXPECT_FALSE(share->noRefresh);
     EXPECT_EQ(shareReloads, 1);

@@ -162,6 +162,7 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
                  {2, "ZQTrendMyViewController"},
                  {3, "NotificationNewTableViewController 我的聊天 notices=0"},
                  {4, "NotificationNewTableViewController 我的通知 notices=1"}};
+    service.notFound({"dt/findMyAllList"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(table->tapRow({0, c.row}));
@@ -174,7 +175,8 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
             opened += pf::format(" %s notices=%d", s->titleName().c_str(), s->isNotification());
         }
         EXPECT_EQ(opened, c.opens);
-        EXPECT_FALSE(nav->isNavigationBarHidden());
+        // The posts page lays its own bar over its cover and hides the platform's.
+        EXPECT_EQ(nav->isNavigationBarHidden(), c.row == 2);
         nav->popViewController(false);
         d.pump(1);
     }

@@ -48,6 +48,7 @@ std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
+    service.notFound({"dt/getContentsById"});
     const std::string L = "NotificationNewTableViewController";
     struct Case {
         const char* type;

@@ -22,6 +22,7 @@ void AnswerTable::registerAll() {
     addMessageAnswers(*this);
     addChatAnswers(*this);
     addChannelAnswers(*this);
+    addTrendAnswers(*this);
     addQuestionDetailAnswers(*this);
 }
 

@@ -62,6 +62,7 @@ void addHotelAnswers(AnswerTable& table);
 void addMessageAnswers(AnswerTable& table);
 void addChatAnswers(AnswerTable& table);
 void addChannelAnswers(AnswerTable& table);
+void addTrendAnswers(AnswerTable& table);
 void addQuestionDetailAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
