@@ -167,7 +167,7 @@ Peaks flightRows(size_t rows) {
     replayed.driver.pump(0);
     replayed.loaded(peaks);
     pf::ScreenDriver& driver = replayed.driver;
-    scrollThrough(driver, *list->tableView());
+    scrollThrough(driver, *driver.findAs<pf::TableView>(FlightListBaseController::kTableId));
     bool used = driver.tap(FlightListBaseController::kTimeTitle);
     driver.pump(0);
     used = used && driver.tap(FlightListBaseController::kPriceTitle);

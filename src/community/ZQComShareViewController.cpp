@@ -177,22 +177,8 @@ void ZQComShareViewController::requestTrendListDataWithPage(long page) {
 
 bool ZQComShareViewController::takePage(long page, const ServiceReply& reply) {
     if (page == 0) trendArray_.clear();
-    pf::Value items = reply.data;
-    // A page may come as a list of lists of posts.
-    if (items.isArray() && !items.empty() && items[0].isArray()) {
-        pf::Value flat = pf::Value::makeArray();
-        for (const auto& inner : items.arr()) {
-            for (const auto& post : inner.arr()) flat.push(post);
-        }
-        items = flat;
-    }
-    for (const auto& post : items.arr()) {
-        auto trend = ZqvTrendModel::make(post);
-        if (!trend) continue;
-        trend->isShowPesonalMessage = true;
-        trend->isLimitContent = true;
-        trend->refreshFrame();
-        trendArray_.push_back(trend);
+    if (const auto* posts = reply.mappedAs<PCMNWE::Trends>()) {
+        trendArray_.insert(trendArray_.end(), posts->begin(), posts->end());
     }
     setScrolling(!trendArray_.empty());
     ViewLoading::configBlankPage(view(), isFocus ? kFocusBlankPage : kLatestBlankPage, !trendArray_.empty(), false, {});

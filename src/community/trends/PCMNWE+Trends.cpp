@@ -20,11 +20,39 @@ pf::Value withPosition(pf::Value fields) {
 
 std::string trendPage(long page) { return pf::format("%ld", page); }
 
+// The feed's rows of a page; a page may come as a list of lists of posts.
+PCMNWE::Trends feedPosts(const pf::Value& items, const ZqvTrendModel::Metrics& metrics) {
+    PCMNWE::Trends posts;
+    auto add = [&](const pf::Value& post) {
+        auto trend = ZqvTrendModel::make(post, metrics);
+        if (!trend) return;
+        trend->isShowPesonalMessage = true;
+        trend->isLimitContent = true;
+        trend->refreshFrame(metrics);
+        posts.push_back(std::move(trend));
+    };
+    if (!items.isArray()) return posts;
+    for (const auto& item : items.arr()) {
+        if (item.isArray()) {
+            for (const auto& post : item.arr()) add(post);
+        } else {
+            add(item);
+        }
+    }
+    return posts;
+}
+
 }  // namespace
 
 PCMNWE::Request PCMNWE::trendList(bool focus, long page, Handler handler) {
-    return postTrends(focus ? "dt/findFocusContents" : "dt/findAllList",
-                      withPosition(pf::Value::makeDict({{"toPage", trendPage(page)}})), std::move(handler));
+    const auto metrics = ZqvTrendModel::Metrics::ofScreen();
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + (focus ? "dt/findFocusContents" : "dt/findAllList"),
+        withPosition(pf::Value::makeDict({{"toPage", trendPage(page)}})),
+        ZqvNetAPIClient::mapping<Trends>(
+            // `data` built whole: the feed reads the page's length from it.
+            [metrics](ReplyData& data) { return feedPosts(data.value(), metrics); }),
+        std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::likeTrend(bool isLike, const std::string& ctId, const std::string& authorId, Handler handler) {

@@ -2,15 +2,21 @@
 // The requests of the photo posts ("炫炫") and their messages (see core/PCMNWE.h). The trend lists
 // carry their rows in `data` itself. `lat` and `lng` are the saved position (user defaults
 // "latitude" / "longitude"), left out while none is saved.
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "community/trends/ZqvTrendModel.h"
 #include "core/PCMNWE.h"
 
 namespace PCMNWE {
 
 // "dt/findFocusContents" (followed members) or "dt/findAllList" (everybody) with `lat`, `lng`,
-// `toPage`: a page of 15 posts.
+// `toPage`: a page of 15 posts. The page's posts are made off the main thread, laid out as the
+// feed shows them (the author block on top, the text cut to five lines) with the screen's
+// metrics taken when the page is asked for: an accepted reply's `mappedAs<Trends>()`.
+using Trends = std::vector<std::shared_ptr<ZqvTrendModel>>;
 Request trendList(bool focus, long page, Handler handler);
 // "lc/addLike" with `ctId` and `lmemberId` (the author), or "lc/delete" with `ctId`.
 Request likeTrend(bool isLike, const std::string& ctId, const std::string& authorId, Handler handler);

@@ -16,9 +16,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-pf::Size trendMeasured(const std::string& text, double size, double maxWidth, double maxHeight) {
+pf::Size trendMeasured(const std::string& text, double size, double maxWidth, double maxHeight, int fontStep) {
     if (text.empty()) return {};
-    const pf::Font font = pf::Font::system(size + DisplayHelpers::fontStepForScreen());
+    const pf::Font font = pf::Font::system(size + fontStep);
     pf::Size s = pf::TextMetrics::current().measure(text, font, maxWidth);
     if (s.height > maxHeight) s.height = maxHeight;
     return s;
@@ -26,7 +26,15 @@ pf::Size trendMeasured(const std::string& text, double size, double maxWidth, do
 
 }  // namespace
 
+ZqvTrendModel::Metrics ZqvTrendModel::Metrics::ofScreen() {
+    return {DisplayHelpers::screenWidth(), DisplayHelpers::fontStepForScreen()};
+}
+
 std::shared_ptr<ZqvTrendModel> ZqvTrendModel::make(const pf::Value& dictionary) {
+    return make(dictionary, Metrics::ofScreen());
+}
+
+std::shared_ptr<ZqvTrendModel> ZqvTrendModel::make(const pf::Value& dictionary, const Metrics& metrics) {
     auto record = fromDictionary(dictionary);
     if (!record) return nullptr;
     record->createDate = DisplayHelpers::relativeTime(record->createDate);
@@ -34,7 +42,7 @@ std::shared_ptr<ZqvTrendModel> ZqvTrendModel::make(const pf::Value& dictionary) 
     record->pcList = returnPcList(record->pcList);
     record->dealMobile = record->mobile.empty() ? std::string() : DisplayHelpers::maskedMobile(record->mobile);
     record->emotion = returnEmotion(record->isSingle);
-    record->refreshFrame();
+    record->refreshFrame(metrics);
     return record;
 }
 
@@ -81,27 +89,33 @@ std::string ZqvTrendModel::returnEmotion(int64_t isSingle) {
 }
 
 double ZqvTrendModel::getWidthWithString(const std::string& text, double size, double maxWidth, double maxHeight) {
-    return trendMeasured(text, size, maxWidth, maxHeight).width;
+    return trendMeasured(text, size, maxWidth, maxHeight, DisplayHelpers::fontStepForScreen()).width;
 }
 
 double ZqvTrendModel::getHeightWithString(const std::string& text, double size, double maxWidth, double maxHeight) {
-    return trendMeasured(text, size, maxWidth, maxHeight).height;
+    return trendMeasured(text, size, maxWidth, maxHeight, DisplayHelpers::fontStepForScreen()).height;
 }
 
-void ZqvTrendModel::refreshFrame() {
-    const double w = DisplayHelpers::screenWidth();
+void ZqvTrendModel::refreshFrame() { refreshFrame(Metrics::ofScreen()); }
+
+void ZqvTrendModel::refreshFrame(const Metrics& metrics) {
+    const double w = metrics.screenWidth;
+    const int step = metrics.fontStep;
+    auto width = [step](const std::string& text, double size) {
+        return trendMeasured(text, size, kUnbounded, kUnbounded, step).width;
+    };
     TrendFrames& f = trendFrames;
     f.iconWidth = w / 320 * 34;
     f.baseCellHeight = isShowPesonalMessage ? f.iconWidth + 50 : 50;
     // The name as the row shows it (the masked mobile for an empty name).
-    f.nicknameWidth = getWidthWithString(shownName(), 14, kUnbounded, kUnbounded);
+    f.nicknameWidth = width(shownName(), 14);
     f.ageWidth = 50;
     f.ageHeight = 20;
-    f.emotionWidth = getWidthWithString(emotion, 13, kUnbounded, kUnbounded);
+    f.emotionWidth = width(emotion, 13);
     if (!content.empty()) {
-        const double limit = isLimitContent ? 5 * getHeightWithString("测试", 15, kUnbounded, kUnbounded) : kUnbounded;
+        const double limit = isLimitContent ? 5 * trendMeasured("测试", 15, kUnbounded, kUnbounded, step).height : kUnbounded;
         f.contentWidth = isShowPesonalMessage ? w - f.iconWidth - 30 : w - 20;
-        f.contentHeight = getHeightWithString(content, 15, f.contentWidth, limit);
+        f.contentHeight = trendMeasured(content, 15, f.contentWidth, limit, step).height;
     } else {
         f.contentWidth = 0;
         f.contentHeight = 0;
@@ -118,11 +132,11 @@ void ZqvTrendModel::refreshFrame() {
         f.collectionViewHeight = 0;
         f.baseCellHeight -= 10;
     }
-    const pf::Size distanceSize = trendMeasured(distance, 13, kUnbounded, kUnbounded);
+    const pf::Size distanceSize = trendMeasured(distance, 13, kUnbounded, kUnbounded, step);
     f.distanceWidth = distanceSize.width;
     f.distanceHeight = distanceSize.height;
-    f.timeWidth = getWidthWithString(createDate, 13, kUnbounded, kUnbounded);
-    f.likeCountWidth = getWidthWithString(" " + likeCount, 13, kUnbounded, kUnbounded);
-    f.commentCountWidth = getWidthWithString(" " + commentCount, 13, kUnbounded, kUnbounded);
+    f.timeWidth = width(createDate, 13);
+    f.likeCountWidth = width(" " + likeCount, 13);
+    f.commentCountWidth = width(" " + commentCount, 13);
     f.cellHeight = f.baseCellHeight + f.contentHeight + f.collectionViewHeight + f.distanceHeight;
 }

@@ -61,9 +61,18 @@ class ZqvTrendModel : public ZqvBaseModel {
               (Text, dealMobile))
 
 public:
+    // What a row's geometry depends on of the screen, taken on the main thread, so that records
+    // can be laid out on another.
+    struct Metrics {
+        double screenWidth = 0;
+        int fontStep = 0;
+        static Metrics ofScreen();
+    };
+
     // The record of a reply's post dictionary with its display values and geometry (flags off);
     // nullptr for anything but a dictionary.
     static std::shared_ptr<ZqvTrendModel> make(const pf::Value& dictionary);
+    static std::shared_ptr<ZqvTrendModel> make(const pf::Value& dictionary, const Metrics& metrics);
 
     // YES: the author block shows on top of the row.
     bool isShowPesonalMessage = false;
@@ -73,6 +82,7 @@ public:
 
     // Lays the row out again from the current values and flags.
     void refreshFrame();
+    void refreshFrame(const Metrics& metrics);
     bool hasPictures() const { return pcList.isArray() && !pcList.arr().empty(); }
     // The name the rows show: `userName`, or the masked mobile when the name is empty.
     std::string shownName() const { return userName.empty() ? dealMobile : userName; }
