@@ -8,6 +8,7 @@
 #include "lottery/LotteryRoutes.h"
 #include "app/AppDelegate.h"
 #include "app/KLCircleViewController.h"
+#include "home/HomeViewController.h"
 #include "app/MenuViewController.h"
 #include "app/RootFlows.h"
 #include "base/Router.h"
@@ -70,6 +71,11 @@ void registerRootRoutes() {
     Router::registerAction(Routes::kReturnToContainer, [](const pf::Value& params, const auto& from, auto) {
         RootFlows::returnToContainer(stackOf(from), int(params["state"].toInt()), flag(params, "popAnimated", false),
                                      flag(params, "stateAnimated", false));
+    });
+    Router::registerAction(Routes::kHomePaneAppear, [](const pf::Value&, const auto& from, auto) {
+        auto menu = menuOf(from);
+        auto circle = menu ? menu->circleVC() : nullptr;
+        if (auto home = circle ? circle->centerViewController() : nullptr) home->viewWillAppear(false);
     });
     Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
     Router::registerAction(Routes::kRegisterMachine,

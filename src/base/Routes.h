@@ -13,6 +13,9 @@ inline constexpr const char* kPopToMenu = "root/popToMenu";
 // Pops the asking screen's stack (the main stack when none asks) to its menu and turns the
 // container to {"state"}, {"popAnimated", "stateAnimated"} (default false).
 inline constexpr const char* kReturnToContainer = "root/returnToContainer";
+// Runs the home pane's appearance again (without animation), so that it shows the member after a
+// login made from another pane.
+inline constexpr const char* kHomePaneAppear = "root/homePaneAppear";
 // Builds a new root (navigation controller over a new menu) after a forced logout.
 inline constexpr const char* kRebuildRoot = "root/rebuild";
 // Registers the device with the service ("telephony/registerMachine") after a login.

@@ -129,6 +129,7 @@ void ZQComShareViewController::showLoginPage(bool refreshAfter) {
         Router::perform(Routes::kLogin, {}, s, [weak, refreshAfter](const pf::Value&) {
             auto s = weak.lock();
             if (!s) return;
+            Router::perform(Routes::kHomePaneAppear, {}, s);
             s->setScrolling(true);
             ViewLoading::configWithisLogin(s->view(), true, {});
             if (refreshAfter) {

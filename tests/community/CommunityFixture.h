@@ -79,9 +79,10 @@ protected:
     std::unique_ptr<pf::ScreenDriver> d;
     harness::FakeService service;
     std::string savedBundle;
+    pf::ScreenDriver::Options options;  // set by a fixture before SetUp (a device, say)
 
     void SetUp() override {
-        d = std::make_unique<pf::ScreenDriver>();
+        d = std::make_unique<pf::ScreenDriver>(options);
         savedBundle = pf::Sandbox::bundlePath();
         pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
         AppSettings::shared().setMainBase(service.baseUrl());

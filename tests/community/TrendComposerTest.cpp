@@ -170,3 +170,33 @@ TEST_F(TrendComposer, NinePhotosAtMostAndADeletionCanEmptyTheGrid) {
     d->pump(0.5);
     EXPECT_EQ(service.requestCount(kSaveTrend), 0u) << "disabled";
 }
+
+namespace {
+class TrendComposerOnASmallScreen : public TrendComposer {
+protected:
+    TrendComposerOnASmallScreen() { options.device = pf::DeviceProfile::Screen320x480; }
+};
+}  // namespace
+
+// On a 480-point screen the navigation bar hides while the text takes the keyboard and comes
+// back when the keyboard goes; on other screens it stays.
+TEST_F(TrendComposerOnASmallScreen, TheBarGivesWayToTheKeyboard) {
+    open();
+    auto nav = topAs<ZQSubmitTrendsViewController>()->navigationController();
+    ASSERT_TRUE(nav);
+    ASSERT_TRUE(d->typeInto("trendContent", "好"));
+    d->pump(0.5);
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    field()->resignFirstResponder();  // the keyboard's own done key
+    d->pump(0.5);
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+}
+
+TEST_F(TrendComposer, OnALargerScreenTheBarStaysWithTheKeyboard) {
+    open();
+    auto nav = topAs<ZQSubmitTrendsViewController>()->navigationController();
+    ASSERT_TRUE(nav);
+    ASSERT_TRUE(d->typeInto("trendContent", "好"));
+    d->pump(0.5);
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+}

@@ -19,6 +19,7 @@ protected:
     std::shared_ptr<ZQComShareViewController> tab = std::make_shared<ZQComShareViewController>();
     Router::Completion loginDone;
     int loginsAsked = 0;
+    int homePaneShown = 0;  // the home pane's appearance run again
 
     void SetUp() override {
         CommunityTest::SetUp();
@@ -28,6 +29,7 @@ protected:
             ++loginsAsked;
             loginDone = std::move(done);
         });
+        Router::registerAction(Routes::kHomePaneAppear, [this](const Value&, const auto&, auto) { ++homePaneShown; });
     }
     void open(const std::vector<Value>& rows) {
         service.reply(kAllTrends, rowsReply(rows));
@@ -134,7 +136,9 @@ TEST_F(TrendFeed, FollowedPostsWaitForALogin) {
     EXPECT_EQ(service.requestCount(kFocusTrends), 0u);
     service.reply(kFocusTrends, rowsReply(trends(2, "F")));
     ASSERT_TRUE(d->tap("请登录后查看"));
+    EXPECT_EQ(homePaneShown, 0);
     completeLogin();
+    EXPECT_EQ(homePaneShown, 1) << "the home pane shows the member who logged in";
     EXPECT_FALSE(d->sees("您还未登录"));
     EXPECT_TRUE(table()->scrollEnabled);
     EXPECT_EQ(service.requestCount(kFocusTrends), 1u);

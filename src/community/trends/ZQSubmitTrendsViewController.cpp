@@ -12,12 +12,14 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Screen.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/MultiPhotoPicker.h"
@@ -122,6 +124,38 @@ void ZQSubmitTrendsViewController::viewDidLoad() {
 void ZQSubmitTrendsViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
+    if (observingKeyboard_) return;
+    observingKeyboard_ = true;
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ZQSubmitTrendsViewController::keyboardWillShow);
+    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ZQSubmitTrendsViewController::keyboardWillHide);
+}
+
+void ZQSubmitTrendsViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    observingKeyboard_ = false;
+}
+
+namespace {
+bool submitOnSmallScreen() { return pf::Screen::main().bounds().height() == 480; }
+}  // namespace
+
+void ZQSubmitTrendsViewController::keyboardWillShow(const pf::Notification& note) {
+    if (!submitOnSmallScreen() || !contentTextView_->isFirstResponder()) return;
+    std::weak_ptr<pf::NavigationController> nav = navigationController();
+    pf::animate(note.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble(), [nav] {
+        if (auto n = nav.lock()) n->setNavigationBarHidden(true, false);
+    });
+}
+
+void ZQSubmitTrendsViewController::keyboardWillHide(const pf::Notification& note) {
+    if (!submitOnSmallScreen()) return;
+    std::weak_ptr<pf::NavigationController> nav = navigationController();
+    pf::animate(note.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble(), [nav] {
+        if (auto n = nav.lock()) n->setNavigationBarHidden(false, false);
+    });
 }
 
 void ZQSubmitTrendsViewController::refreshFrame() {

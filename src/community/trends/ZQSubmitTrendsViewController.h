@@ -16,6 +16,7 @@
 
 namespace pf {
 class Button;
+struct Notification;
 class Image;
 class Label;
 class ScrollView;
@@ -35,6 +36,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
     bool shouldChangeTextInRange(pf::TextView& view, pf::Range range, const std::string& replacement) override;
     void didChange(pf::TextView& view) override;
@@ -51,6 +53,11 @@ public:
     std::string typeName() const override { return "ZQSubmitTrendsViewController"; }
 
 private:
+    // On a 480-point screen the bar gives the keyboard room while the text is edited.
+    void keyboardWillShow(const pf::Notification& note);
+    void keyboardWillHide(const pf::Notification& note);
+    bool observingKeyboard_ = false;
+
     // A photo of the grid and the address the service gave it.
     struct Photo {
         std::shared_ptr<pf::Image> image;
