@@ -120,9 +120,7 @@ public:
     const pf::Value& haveServices() const { return haveServices_; }
     const std::vector<std::shared_ptr<HotelServiceModel>>& serviceMArr() const { return serviceMArr_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<HotelMainNoDataView>& noDataView() const { return noDataView_; }
     std::shared_ptr<HotelDetailTopTableViewCell> hotelDetailTopTableViewCell() const { return topCell_.lock(); }
-    std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return roomDetailView_.lock(); }
     std::shared_ptr<pf::View> cover() const { return cover_.lock(); }
     std::shared_ptr<pf::View> coverView() const { return coverView_.lock(); }
     std::shared_ptr<pf::Label> titleCounter() const { return titleLabel_.lock(); }

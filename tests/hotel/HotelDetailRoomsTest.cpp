@@ -88,7 +88,7 @@ TEST_F(HotelDetailRoomsTest, AFilterNoPlanPassesLeavesSectionZeroAndNoScrolling)
     EXPECT_EQ(detail->arrayNum(), 6);
     EXPECT_EQ(sections(), 1);
     EXPECT_FALSE(detail->tableView()->scrollEnabled);
-    EXPECT_EQ(detail->tableView()->tableFooterView(), detail->noDataView());
+    EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
     tapFilter("无早");
     EXPECT_EQ(sections(), 3);
     EXPECT_TRUE(detail->tableView()->scrollEnabled);
@@ -139,7 +139,7 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
             service.reply(kRooms, c.reply);
         }
         openWithHotel();
-        EXPECT_EQ(detail->tableView()->tableFooterView(), detail->noDataView());
+        EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
         EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
         EXPECT_EQ(sections(), 1);
     }
