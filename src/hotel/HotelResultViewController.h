@@ -133,7 +133,6 @@ public:
     const std::vector<Tip>& tips() const { return tips_; }
     bool isSearch() const { return isSearch_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<HotelMainPriceOrStarView> priceOrStarView() const { return priceOrStarView_.lock(); }
     std::shared_ptr<PagedList> pagedList() const { return paged_; }
 
     // ---- Lifecycle ----

@@ -157,7 +157,7 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
         open(c.located);
         // The member opens the picker, sets it and confirms.
         ASSERT_TRUE(pickPriceAndStars(c.lowest, c.highest, c.stars, c.distance));
-        EXPECT_FALSE(list->priceOrStarView());
+        EXPECT_FALSE(d->sees("hotelPickerDim"));
         EXPECT_EQ(lastEntries(), json(c.entries));
         EXPECT_EQ(barLabel(1), c.label);
         EXPECT_EQ(defaults().stringForKey("selectPrice"), c.label);
@@ -180,13 +180,14 @@ TEST_F(HotelResultFiltersTest, PickerOpensWithThePreviousChoiceAndConfirmsThroug
     EXPECT_EQ(lastEntries()["hqc.radius"].asString(), "1000");
     ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d->lastError();
     d->pump(1);
-    auto picker = list->priceOrStarView();
-    ASSERT_TRUE(picker);
-    EXPECT_TRUE(picker->starRank()[2]->isSelected());
-    EXPECT_TRUE(picker->distanceArray()[1]->isSelected());
+    ASSERT_TRUE(d->sees(HotelMainPriceOrStarView::kStarRowId)) << d->describe();
+    const auto stars = selectedIn(HotelMainPriceOrStarView::kStarRowId);
+    EXPECT_NE(std::find(stars.begin(), stars.end(), 2u), stars.end());
+    const auto distances = selectedIn(HotelMainPriceOrStarView::kDistanceRowId);
+    EXPECT_NE(std::find(distances.begin(), distances.end(), 1u), distances.end());
     ASSERT_TRUE(d->tapAt(pf::Point{100, 40}));  // the dim background above the picker: no result
     d->pump(1);
-    EXPECT_FALSE(list->priceOrStarView());
+    EXPECT_FALSE(d->sees("hotelPickerDim"));
     EXPECT_EQ(service.requestCount(kList), 2u);
 }
 
