@@ -27,7 +27,15 @@ protected:
         // The header's photos: only their addresses are checked.
         service.notFound({"//pic/1.jpg", "//pic/2.jpg", "//pic/3.jpg", "//pic/4.jpg", "//pic/5.jpg"});
     }
-    std::shared_ptr<HotelDetailTopTableViewCell> header() { return detail->hotelDetailTopTableViewCell(); }
+    std::shared_ptr<HotelDetailTopTableViewCell> header() {
+        return std::dynamic_pointer_cast<HotelDetailTopTableViewCell>(cell(0, 0));
+    }
+    // The text of the header's label `id` as shown.
+    std::string shownText(const char* id) {
+        auto label = d->findAs<pf::Label>(id);
+        if (!label) ADD_FAILURE() << "no " << id << "\n" << d->describe();
+        return label ? label->text() : "<none>";
+    }
     std::string barPicture() {
         auto image = detail->navigationController()->navigationBar()->backgroundImage();
         return image ? image->name() : "";
@@ -52,34 +60,39 @@ TEST_F(HotelDetailHeaderTest, StarScoreAndPhotos) {
     } stars[] = {{"准四星级", "四星级酒店"}, {"豪华型", "经济型酒店"}, {"五", ""}, {"", ""}};
     for (const auto& s : stars) {
         openWithHotel(hotelRecord({{"starCode", s.code}}));
-        EXPECT_EQ(header()->hotelStar()->text(), s.text) << s.code;
+        EXPECT_EQ(shownText(HotelDetailTopTableViewCell::kStarId), s.text) << s.code;
     }
 
     openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"10","commentGood":"8",
                                                                   "commentMid":"1","commentBad":"1"})")},
                                {"hotelInfoImageUrlbase", service.rootUrl()},
                                {"hotelImageList", photos(5)}}));
-    const auto& score = header()->hotelPrice()->attributedText();
+    ASSERT_TRUE(header());
+    auto scoreLabel = d->findAs<pf::Label>(HotelDetailTopTableViewCell::kScoreId);
+    ASSERT_TRUE(scoreLabel) << d->describe();
+    const auto& score = scoreLabel->attributedText();
     EXPECT_EQ(score.string(), "4.7分");
     EXPECT_TRUE(score.attributesAt(0).font->bold);
     EXPECT_FALSE(score.attributesAt(3).font->bold);
-    EXPECT_EQ(header()->photoCounts()->text(), "5张");
+    EXPECT_TRUE(d->sees("5张")) << d->describe();
     ASSERT_EQ(header()->photoList().size(), 5u);
     EXPECT_EQ(header()->photoList()[0], service.rootUrl() + "/pic/1.jpg");
 
     openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"0","commentGood":"8"})")},
                                {"hotelImageList", harness::json(R"([{"imageUrl":"http://127.0.0.1:1/a.jpg"},
                                                                     {"filePath":"http://127.0.0.1:1/b.jpg"}])")}}));
-    EXPECT_EQ(header()->hotelPrice()->text(), "");
+    ASSERT_TRUE(header());
+    EXPECT_EQ(shownText(HotelDetailTopTableViewCell::kScoreId), "");
     EXPECT_EQ(header()->photoList(),
               (std::vector<std::string>{"http://127.0.0.1:1/a.jpg", "http://127.0.0.1:1/b.jpg"}));
 }
 
 TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
     openWithHotel(hotelRecord({{"hotelInfoImageUrlbase", service.rootUrl()}, {"hotelImageList", photos(5)}}));
-    ASSERT_TRUE(d->tapView(header()->imageView0())) << d->lastError();
+    ASSERT_TRUE(header());
+    ASSERT_TRUE(d->tap("酒店图片")) << d->lastError();
     d->pump(0);
-    ASSERT_TRUE(detail->coverView());
+    ASSERT_TRUE(d->sees(HotelDetailViewController::kPhotoViewerId));
     EXPECT_TRUE(d->sees("1/5"));
     EXPECT_TRUE(d->sees("照片1"));
     ASSERT_TRUE(d->dragList(-375, 0)) << d->lastError();
@@ -90,7 +103,7 @@ TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
     EXPECT_TRUE(d->sees("照片3"));
     ASSERT_TRUE(d->tap("3/5")) << d->lastError();
     d->pump(1);
-    EXPECT_FALSE(detail->coverView());
+    EXPECT_FALSE(d->sees(HotelDetailViewController::kPhotoViewerId));
     EXPECT_FALSE(d->sees("3/5"));
 }
 
