@@ -26,6 +26,15 @@ protected:
     std::shared_ptr<SelectionHotelDetialTableViewCell> filterRow() {
         return std::dynamic_pointer_cast<SelectionHotelDetialTableViewCell>(cell(0, 1));
     }
+    // A new stay through the calendar the check-in line `checkIn` opens (the dates row unfolded).
+    void chooseStay(const std::string& checkIn, const char* in, const char* out) {
+        ASSERT_TRUE(d->tap(checkIn)) << d->lastError();
+        d->pump(1);
+        ASSERT_TRUE(d->tap(in)) << d->lastError();
+        d->pump(0);
+        ASSERT_TRUE(d->tap(out)) << d->lastError();
+        d->pump(2);
+    }
     void tapFilter(const char* title) {
         ASSERT_TRUE(d->tap(title)) << d->lastError();
         d->pump(0);
@@ -122,7 +131,9 @@ TEST_F(HotelDetailRoomsTest, FoldingAndShowingAllPlans) {
     EXPECT_EQ(rows(3), 3);  // three plans: no show-all row
     auto header = std::dynamic_pointer_cast<HotelRoomListSectionView>(detail->tableView()->headerViewForSection(2));
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->lowPrice()->text(), "¥ 300 起");
+    auto lowest = d->find("¥ 300 起");
+    ASSERT_TRUE(lowest) << d->describe();
+    EXPECT_TRUE(lowest->isDescendantOf(header.get()));
 }
 
 TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
@@ -145,13 +156,16 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
     }
     // A later stay with rooms takes the footer away; a failure after it keeps the rooms, without it.
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
-    detail->refreshUI();
-    d->pump(1);
+    ASSERT_TRUE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d->lastError();
+    d->pump(0);
+    chooseStay("01月15日入住(今天)", "2026-01-20", "2026-01-23");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     service.drop(kRooms);
-    detail->refreshUI();
-    d->pump(1);
+    chooseStay("01月20日入住", "2026-01-21", "2026-01-24");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(service.requestCount(kRooms), 5u) << "each stay asks for its rooms";
     EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     EXPECT_FALSE(d->sees(HotelDetailViewController::kNoRooms));
