@@ -112,10 +112,6 @@ public:
     const std::vector<RoomList>& selectionArray() const { return selectionArray_; }
     long arrayNum() const { return arrayNum_; }
     const RoomList& shownList() const;
-    bool selectPreOrder() const { return selectPreOrder_; }
-    bool selectPrePay() const { return selectPrePay_; }
-    bool havebreakfast() const { return havebreakfast_; }
-    bool nobreakfast() const { return nobreakfast_; }
     bool isShowDate() const { return isShowDate_; }
     // The facility table (11 dictionaries "selected", "name", "photo") and its marked rows.
     const pf::Value& equmentSelected() const { return equmentSelected_; }
