@@ -113,9 +113,8 @@ public:
     long arrayNum() const { return arrayNum_; }
     const RoomList& shownList() const;
     bool isShowDate() const { return isShowDate_; }
-    // The facility table (11 dictionaries "selected", "name", "photo") and its marked rows.
+    // The facility table (11 dictionaries "selected", "name", "photo").
     const pf::Value& equmentSelected() const { return equmentSelected_; }
-    const pf::Value& haveServices() const { return haveServices_; }
     const std::vector<std::shared_ptr<HotelServiceModel>>& serviceMArr() const { return serviceMArr_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
     std::shared_ptr<pf::View> cover() const { return cover_.lock(); }

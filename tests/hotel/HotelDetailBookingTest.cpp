@@ -24,7 +24,9 @@ protected:
     std::shared_ptr<HotelRoomTypeCell> planRow(long section, long row) {
         return std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(section, row));
     }
-    std::shared_ptr<HotelRoomDetailView> roomCard() { return d->findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId); }
+    std::shared_ptr<HotelRoomDetailView> roomCard() {
+        return d->findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId);
+    }
     std::shared_ptr<HotelDetailWriteViewController> form() {
         return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen());
     }

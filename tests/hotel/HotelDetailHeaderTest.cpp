@@ -36,6 +36,20 @@ protected:
         if (!label) ADD_FAILURE() << "no " << id << "\n" << d->describe();
         return label ? label->text() : "<none>";
     }
+    // The facilities the information page shows, in their order.
+    std::vector<std::string> shownFacilities() {
+        std::vector<std::string> out;
+        auto caption = d->find(HotelInformationViewController::kFacilitiesTitle);
+        if (!caption) {
+            ADD_FAILURE() << "no facilities\n" << d->describe();
+            return out;
+        }
+        for (const auto& v : caption->superview()->subviews()) {
+            auto button = std::dynamic_pointer_cast<pf::Button>(v);
+            if (button) out.push_back(button->titleForState(pf::ControlState::Normal));
+        }
+        return out;
+    }
     std::string barPicture() {
         auto image = detail->navigationController()->navigationBar()->backgroundImage();
         return image ? image->name() : "";
@@ -143,9 +157,6 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     const Value services = harness::json(R"([{"servicesNameCN":"免费WIFI"},{"servicesNameCN":"高速网络"},
         {"servicesNameCN":"24小时热水"},{"servicesNameCN":"室外停车场"},{"servicesNameCN":"无线上网"}])");
     openWithHotel(hotelRecord({{"hotelServicesBeans", services}}));
-    std::vector<std::string> names;
-    for (const auto& s : detail->haveServices().arr()) names.push_back(s["name"].asString());
-    EXPECT_EQ(names, (std::vector<std::string>{"24小时热水", "停车场", "WIFI", "有线上网"}));
     const auto& icons = header()->serviceArray();
     EXPECT_EQ(icons[0]->image()->name(), "hotelService1");
     EXPECT_EQ(icons[3]->image()->name(), "hotelService7");
@@ -157,7 +168,8 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     d->pump(1);
     auto information = std::dynamic_pointer_cast<HotelInformationViewController>(topScreen());
     ASSERT_TRUE(information);
-    EXPECT_EQ(information->serviceArr().size(), 4u);
+    // The facilities the hotel has, named and ordered as the table of facilities has them.
+    EXPECT_EQ(shownFacilities(), (std::vector<std::string>{"24小时热水", "停车场", "WIFI", "有线上网"}));
     EXPECT_EQ(information->title(), "和平饭店");
     EXPECT_TRUE(d->sees("有线上网"));
     EXPECT_EQ(barPicture(), "navBg");
