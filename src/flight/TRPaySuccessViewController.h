@@ -116,10 +116,6 @@ public:
     void disRedPaperTap();
     void shareToTarget(long index);
     void backListPage();
-    bool haveShareData() const { return haveShareData_; }
-    // The content the share targets get (title, text, link, picture).
-    const pf::ShareContent& shareContent() const { return shareContent_; }
-    const std::shared_ptr<CustomAlertView>& sharePanel() const { return sharePanel_; }
     std::string typeName() const override { return "TRPaySuccessViewController"; }
 
     // pf::TableViewDataSource / pf::TableViewDelegate: the one row under the header.

@@ -27,7 +27,9 @@ BaseDoubleSlider::BaseDoubleSlider(const pf::Rect& frame, double minValue, doubl
         return handle;
     };
     minHandle_ = makeHandle();
+    minHandle_->accessibilityIdentifier = kLowHandleId;
     maxHandle_ = makeHandle();
+    maxHandle_->accessibilityIdentifier = kHighHandleId;
     const double h = imageSize_.width;
     setHandleCentre(minHandle_, h / 2);
     setHandleCentre(maxHandle_, frame.width() - h / 2);

@@ -20,6 +20,8 @@ class ImageView;
 class BaseDoubleSlider : public pf::Control {
 public:
     static constexpr const char* kHandleImage = "handle";
+    static constexpr const char* kLowHandleId = "sliderLowHandle";
+    static constexpr const char* kHighHandleId = "sliderHighHandle";
 
     BaseDoubleSlider(const pf::Rect& frame, double minValue, double maxValue, double barHeight);
     // (0, 0, 300, 40), values 0 to 100, track 1 point.
@@ -35,8 +37,6 @@ public:
     double maxSelectedValue() const { return maxSelectedValue_; }
     bool latchMin() const { return latchMin_; }
     bool latchMax() const { return latchMax_; }
-    const std::shared_ptr<pf::ImageView>& minHandle() const { return minHandle_; }
-    const std::shared_ptr<pf::ImageView>& maxHandle() const { return maxHandle_; }
     // The stops: x of a handle centre in the control's coordinates, as decimal text.
     std::vector<std::string> pointArray;
 

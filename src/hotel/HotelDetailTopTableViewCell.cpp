@@ -39,7 +39,9 @@ HotelDetailTopTableViewCell::HotelDetailTopTableViewCell(std::string reuseIdenti
     imageView0_->accessibilityLabel = "酒店图片";
     hotelName_ = headerLabel(pf::Font::boldSystem(16 + k), pf::Color::black());
     hotelStar_ = headerLabel(pf::Font::system(14 + k), kHeaderGrey);
+    hotelStar_->accessibilityIdentifier = kStarId;
     hotelPrice_ = headerLabel(pf::Font::system(14 + k), kHeaderScoreRed);
+    hotelPrice_->accessibilityIdentifier = kScoreId;
     photoCounts_ = headerLabel(pf::Font::system(10 + k), pf::Color::white());
     photoCounts_->backgroundColor = pf::Color::rgb255(0, 0, 0, 0.5);
     photoCounts_->setTextAlignment(pf::TextAlignment::Center);

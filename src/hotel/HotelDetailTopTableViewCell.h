@@ -41,6 +41,9 @@ public:
     static constexpr double kHeight = 214.5;
     static constexpr const char* kPlaceholderImage = "default_img_loading";
     static constexpr const char* kDetailText = "设施详情";
+    // Ids of the star text and of the review score.
+    static constexpr const char* kStarId = "hotelDetailStar";
+    static constexpr const char* kScoreId = "hotelDetailScore";
     static constexpr const char* kMapText = "查看地图";
     static constexpr size_t kServiceSlots = 11;
 
@@ -64,11 +67,7 @@ public:
     const std::vector<std::string>& photoList() const { return photoList_; }
     // The facility icon views, in their order (hidden until the screen fills them).
     const std::vector<std::shared_ptr<pf::ImageView>>& serviceArray() const { return serviceArray_; }
-    const std::shared_ptr<pf::ImageView>& imageView0() const { return imageView0_; }
     const std::shared_ptr<pf::Label>& hotelName() const { return hotelName_; }
-    const std::shared_ptr<pf::Label>& hotelStar() const { return hotelStar_; }
-    const std::shared_ptr<pf::Label>& hotelPrice() const { return hotelPrice_; }
-    const std::shared_ptr<pf::Label>& photoCounts() const { return photoCounts_; }
     const std::shared_ptr<pf::Label>& adressLabel() const { return adressLabel_; }
     const std::shared_ptr<pf::View>& detailView() const { return detailView_; }
     const std::shared_ptr<pf::View>& adressView() const { return adressView_; }

@@ -351,6 +351,7 @@ void HotelDetailViewController::createPhotoList(const std::vector<std::string>& 
     std::weak_ptr<HotelDetailViewController> weak = sharedSelf(this);
 
     auto cover = std::make_shared<pf::View>(pf::Rect(0, 0, w, h));
+    cover->accessibilityIdentifier = kPhotoViewerId;
     cover->backgroundColor = pf::Color::black();
     cover->accessibilityIdentifier = "hotelPhotoViewer";
     cover->accessibilityLabel = "关闭";  // a tap anywhere closes the photos

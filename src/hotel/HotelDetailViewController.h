@@ -70,6 +70,8 @@ public:
     static constexpr const char* kHotelByIdPath = "hotelOfHte/getHotelDetialInfo";
     static constexpr const char* kRoomsPath = "hotelOfHte/getRoomInfo";
     static constexpr const char* kNoRooms = "暂无房型...";
+    // The id of the photo viewer over the screen.
+    static constexpr const char* kPhotoViewerId = "hotelPhotoViewer";
     static constexpr const char* kNoRoomsImage = "noRoomsData_hotel";
     static constexpr const char* kShowAll = "展开全部报价";
     static constexpr const char* kWelfareNights = "员工福利房最多可入住%li晚";
@@ -110,21 +112,12 @@ public:
     const std::vector<RoomList>& selectionArray() const { return selectionArray_; }
     long arrayNum() const { return arrayNum_; }
     const RoomList& shownList() const;
-    bool selectPreOrder() const { return selectPreOrder_; }
-    bool selectPrePay() const { return selectPrePay_; }
-    bool havebreakfast() const { return havebreakfast_; }
-    bool nobreakfast() const { return nobreakfast_; }
     bool isShowDate() const { return isShowDate_; }
-    // The facility table (11 dictionaries "selected", "name", "photo") and its marked rows.
+    // The facility table (11 dictionaries "selected", "name", "photo").
     const pf::Value& equmentSelected() const { return equmentSelected_; }
-    const pf::Value& haveServices() const { return haveServices_; }
     const std::vector<std::shared_ptr<HotelServiceModel>>& serviceMArr() const { return serviceMArr_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<HotelMainNoDataView>& noDataView() const { return noDataView_; }
-    std::shared_ptr<HotelDetailTopTableViewCell> hotelDetailTopTableViewCell() const { return topCell_.lock(); }
-    std::shared_ptr<HotelRoomDetailView> hotelRoomDetailView() const { return roomDetailView_.lock(); }
     std::shared_ptr<pf::View> cover() const { return cover_.lock(); }
-    std::shared_ptr<pf::View> coverView() const { return coverView_.lock(); }
     std::shared_ptr<pf::Label> titleCounter() const { return titleLabel_.lock(); }
     std::shared_ptr<pf::Label> roomTypeCaption() const { return roomType_.lock(); }
     RequestScope& requests() { return requests_; }

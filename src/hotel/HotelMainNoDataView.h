@@ -28,7 +28,6 @@ public:
     void setPromptString(const std::string& prompt);
 
     const std::shared_ptr<pf::ImageView>& imageView() const { return imageView_; }
-    const std::shared_ptr<pf::Label>& promptLabel() const { return label_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelMainNoDataView"; }

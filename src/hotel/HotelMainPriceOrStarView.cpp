@@ -75,6 +75,7 @@ void HotelMainPriceOrStarView::initSubViews() {
         pf::Rect(E / 2 + 20 - h / 2, priceRow->frame().maxY() + 10, h + rowWidth - (E + I) / 2, 30), 0, 100, 1);
     slider->pointArray = stops;
     slider->addTarget(self, &HotelMainPriceOrStarView::valueChangedForDoubleSlider, pf::ControlEvents::ValueChanged);
+    slider->accessibilityIdentifier = kSliderId;
     addSubview(slider);
     doubleSlider_ = slider;
 
@@ -105,10 +106,12 @@ void HotelMainPriceOrStarView::initSubViews() {
     addSubview(starTitle);
     auto starRow = makeRow(kStarTitles, starRank_, starTitle->frame().maxY() + 10,
                            &HotelMainPriceOrStarView::selectStarLevel);
+    starRow->accessibilityIdentifier = kStarRowId;
     addSubview(starRow);
     auto distanceTitle = pickerLabel("距离", pf::Rect(20, starRow->frame().maxY() + 10, rowWidth, 30), font);
     auto distanceRow = makeRow(kDistanceTitles, distanceArray_, distanceTitle->frame().maxY() + 10,
                                &HotelMainPriceOrStarView::selectDistanceLevel);
+    distanceRow->accessibilityIdentifier = kDistanceRowId;
     double last = starRow->frame().maxY();
     if (haveDistance) {
         addSubview(distanceTitle);

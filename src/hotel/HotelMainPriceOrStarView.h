@@ -34,6 +34,10 @@ class HotelMainPriceOrStarView : public pf::View {
 public:
     static constexpr const char* kConfirmTitle = "确定";
     static constexpr const char* kNoStarLimit = "不限星级";
+    // Ids of the price slider and of the star and distance rows of buttons.
+    static constexpr const char* kSliderId = "hotelPriceSlider";
+    static constexpr const char* kStarRowId = "hotelStarRow";
+    static constexpr const char* kDistanceRowId = "hotelDistanceRow";
     // The price of each stop (slider values 0, 20, … 100); −1 is no limit.
     static constexpr int kStopPrices[] = {0, 150, 300, 500, 800, -1};
 
@@ -48,8 +52,6 @@ public:
     void initSubViews();
 
     const std::vector<std::shared_ptr<pf::Button>>& starRank() const { return starRank_; }
-    const std::vector<std::shared_ptr<pf::Button>>& distanceArray() const { return distanceArray_; }
-    std::shared_ptr<BaseDoubleSlider> doubleSlider() const { return doubleSlider_.lock(); }
 
     // Actions.
     void selectStarLevel(pf::Button& button);

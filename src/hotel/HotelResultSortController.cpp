@@ -116,8 +116,8 @@ void HotelResultSortController::initSubViews() {
         auto dot = std::make_shared<pf::ImageView>(dotImage);
         dot->setFrame(pf::Rect(tab->frame().maxX() - 15, kSortRowHeight * double(i) + 10, 5, 5));
         dot->hidden = seleZoneIndex_ != long(i) + kBusinessZone;
+        dot->accessibilityIdentifier = kDotId + std::to_string(i);
         tabs->addSubview(dot);
-        dots_.push_back(dot);
     }
 
     container_ = std::make_shared<pf::View>(pf::Rect(kTabWidth, 0, w - kTabWidth, h));

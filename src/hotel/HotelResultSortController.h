@@ -42,6 +42,8 @@ public:
     static constexpr const char* kZoneIndexKey = "seleZoneIndex";
     static constexpr const char* kCheckImage = "hotelSortBlueCheck";
     static constexpr const char* kDotImage = "priceCircle";
+    // The id of a tab's red dot, followed by the tab's place (0 business areas, 1 lines, 2 districts).
+    static constexpr const char* kDotId = "zoneTabDot";
     static constexpr const char* kCellIdentifier = "HotelResultSortCell";
     static constexpr long kBusinessTab = 1000;
     static constexpr long kSubwayTab = 1001;
@@ -75,7 +77,6 @@ public:
     long secondScrollSelected() const { return secondScrollSelected_; }
     const std::vector<std::shared_ptr<pf::Button>>& firstScrollItemsArray() const { return tabs_; }
     const std::vector<std::shared_ptr<pf::Button>>& secondScrollItemsArray() const { return lines_; }
-    const std::vector<std::shared_ptr<pf::ImageView>>& tabDots() const { return dots_; }
     std::shared_ptr<pf::TableView> tableView() const { return myTableView_.lock(); }
 
     // pf::TableViewDataSource / pf::TableViewDelegate
@@ -105,7 +106,6 @@ private:
     std::vector<std::shared_ptr<HotelSubWayModel>> subways_;
     std::vector<std::shared_ptr<HotelAdministrativeModel>> districts_;
     std::vector<std::shared_ptr<pf::Button>> tabs_;
-    std::vector<std::shared_ptr<pf::ImageView>> dots_;
     std::vector<std::shared_ptr<pf::Button>> lines_;
     long firstScrollSelected_ = kBusinessTab;
     long secondScrollSelected_ = kFirstLine;

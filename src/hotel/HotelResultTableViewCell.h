@@ -53,15 +53,10 @@ public:
     // The score text of `commentCount`; "" without reviews.
     static std::string scoreText(const pf::Value& commentCount);
 
-    const std::shared_ptr<pf::ImageView>& iocnImage() const { return iocnImage_; }
     const std::shared_ptr<pf::Label>& title() const { return title_; }
     const std::shared_ptr<pf::Label>& address() const { return address_; }
     const std::shared_ptr<pf::Label>& price() const { return price_; }
-    const std::shared_ptr<pf::Label>& starLevel() const { return starLevel_; }
-    const std::shared_ptr<pf::ImageView>& hoteiTypeImage() const { return hoteiTypeImage_; }
-    const std::vector<std::shared_ptr<pf::ImageView>>& equmentsImage() const { return equmentsImage_; }
     const std::shared_ptr<pf::Label>& scoreLabel() const { return scoreLabel_; }
-    const std::shared_ptr<pf::Label>& fenLabel() const { return fenLabel_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelResultTableViewCell"; }

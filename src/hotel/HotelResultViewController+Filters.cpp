@@ -72,6 +72,7 @@ void HotelResultViewController::buildBottomBar() {
         const double x = double(i) * w / 3;
         auto button = std::make_shared<pf::Button>(pf::Rect(x, 0, w / 3, kBottomBarHeight));
         button->tag = 10 + long(i);
+        button->accessibilityIdentifier = kBarButtonId + std::to_string(i);
         button->addTarget(self, &HotelResultViewController::bottomBtnClick, pf::ControlEvents::TouchUpInside);
         auto image = pf::Image::named(bottomBtnImageArr_[i]);
         const pf::Size size = image ? image->size() : pf::Size{20, 20};
@@ -223,6 +224,7 @@ void HotelResultViewController::createSortTableView() {
         auto check = std::make_shared<pf::ImageView>(checkImage);
         check->setFrame(pf::Rect(w - 20 - size.width, y + (kSortRowHeight - size.height) / 2, size.width, size.height));
         check->hidden = long(i) != sectionViewSelected_;
+        check->accessibilityIdentifier = kSortCheckId;
         check->userInteractionEnabled = false;
         sheet->addSubview(check);
         auto line = std::make_shared<pf::View>(pf::Rect(20, y + 59, w - 40, 1));

@@ -236,6 +236,7 @@ void HotelResultViewController::buildTables() {
     searchTableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     searchTableView_->rowHeight = kSuggestionRowHeight;
     searchTableView_->hidden = true;
+    searchTableView_->accessibilityIdentifier = kSuggestionsId;
     searchTableView_->setDataSource(self);
     searchTableView_->setDelegate(self);
     view()->addSubview(searchTableView_);

@@ -63,6 +63,12 @@ public:
     static constexpr const char* kNamesPath = "hotelOfHte/getHotelName";
     static constexpr const char* kAnalyticsEvent = "hotel_list";
     static constexpr const char* kEmptyPrompt = "暂无符合条件的酒店信息";
+    // Ids of the suggestion table and of the bar's three buttons (followed by 0 place, 1 price and
+    // stars, 2 order).
+    static constexpr const char* kSuggestionsId = "hotelSuggestions";
+    static constexpr const char* kBarButtonId = "hotelBarButton";
+    // The check mark of the chosen row of the sort menu.
+    static constexpr const char* kSortCheckId = "hotelSortCheck";
     static constexpr const char* kEmptyImage = "noRoomsData_hotel";
     static constexpr const char* kCountTip = "%ld家酒店";
     static constexpr double kCountTipSeconds = 2.5;
@@ -125,15 +131,8 @@ public:
     long hotelsTotal() const { return hotelsTotal_; }
     bool noLimit() const { return noLimit_; }
     const std::vector<Tip>& tips() const { return tips_; }
-    const std::vector<std::shared_ptr<HotelNameModel>>& tipHotels() const { return tipHotels_; }
     bool isSearch() const { return isSearch_; }
-    const std::vector<std::string>& bottomSortTypeArr() const { return bottomSortTypeArr_; }
-    long sectionViewSelected() const { return sectionViewSelected_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<pf::TableView>& searchTableView() const { return searchTableView_; }
-    const std::shared_ptr<HotelMainNoDataView>& noDataView() const { return noDataView_; }
-    const std::shared_ptr<pf::View>& bottomView() const { return bottomView_; }
-    std::shared_ptr<HotelMainPriceOrStarView> priceOrStarView() const { return priceOrStarView_.lock(); }
     std::shared_ptr<PagedList> pagedList() const { return paged_; }
 
     // ---- Lifecycle ----

@@ -57,7 +57,6 @@ public:
     const std::shared_ptr<HotelDetailRoomModel>& roomModel() const { return roomModel_; }
     // Stores the plan and fills the row.
     void setHotelPolicyModel(const std::shared_ptr<HotelPolicyModel>& policy);
-    const std::shared_ptr<HotelPolicyModel>& hotelPolicyModel() const { return hotelPolicyModel_; }
     // "¥ %@" of the price text, everything after the currency sign bold 18 + k.
     pf::AttributedString retunLowPrice(const std::string& price) const;
     void orderBtn();

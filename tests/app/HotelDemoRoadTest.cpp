@@ -39,7 +39,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     EXPECT_EQ(list->hotelList().size(), 13u);
     EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list->tableView())->hasNoMoreData());
 
-    ASSERT_TRUE(d.tapView(list->bottomView()->viewWithTag(12)));
+    ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.tap("价格从低到高"));
     d.pump(1);
@@ -61,7 +61,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     EXPECT_TRUE(d.sees("北京前门宾馆"));
     EXPECT_TRUE(d.sees("北京王府井饭店"));
 
-    ASSERT_TRUE(d.tapView(list->bottomView()->viewWithTag(10)));
+    ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "0")) << d.lastError();
     d.pump(1);
     EXPECT_TRUE(d.sees("国贸"));
     ASSERT_TRUE(d.tap("地铁线路"));

@@ -130,7 +130,10 @@ TEST_F(ListViews, RulesWithValuesShowTheFeesAndTheRemark) {
     EXPECT_TRUE(has(texts, "起飞前24小时外（含）,退票费为5%。起飞前24小时内（含起飞后），退票费为10%。"));
     EXPECT_TRUE(has(texts, "如有任何疑问，请拨打客服电话：400-000-0000"));
     EXPECT_FALSE(has(texts, "无"));
-    EXPECT_EQ(popup->message()->text(), "起飞前24小时外（含）,退票费为5%。起飞前24小时内（含起飞后），退票费为10%。");
+    // The remark is the popup's own label, on screen.
+    auto remark = d.findAs<pf::Label>("起飞前24小时外（含）,退票费为5%。起飞前24小时内（含起飞后），退票费为10%。");
+    ASSERT_TRUE(remark) << d.lastError();
+    EXPECT_TRUE(remark->isDescendantOf(popup.get()));
 }
 
 TEST_F(ListViews, RulesFromAnEmptyOrUnknownReplyWriteNothingInTheirPlace) {
@@ -156,14 +159,25 @@ TEST_F(ListViews, ATapAnywhereOnTheRulesClosesThatPopup) {
 TEST_F(ListViews, AnEmptyTextBlockHasNoLabelsAndNoHeight) {
     auto block = std::make_shared<ShowTextView>();
     block->setFrame({5, 7, 300, 400});
+    d.window()->addSubview(block);
+    // The block's labels, top to bottom, after a layout pass.
+    auto labels = [&] {
+        d.pump(0);
+        std::vector<std::shared_ptr<pf::View>> found;
+        for (const auto& v : block->subviews())
+            if (std::dynamic_pointer_cast<pf::Label>(v)) found.push_back(v);
+        return found;
+    };
     block->setDictDataSource({});
-    EXPECT_TRUE(block->arrayLabelView().empty());
+    EXPECT_TRUE(labels().empty());
     EXPECT_EQ(block->frame(), (pf::Rect{5, 7, 300, 0}));
 
     block->setDictDataSource({{"须知", {"一", "二"}}});
-    ASSERT_EQ(block->arrayLabelView().size(), 3u);
-    EXPECT_EQ(block->arrayLabelViewFrame()[1].y(), block->arrayLabelViewFrame()[0].maxY() + 10);
-    EXPECT_EQ(block->frame().height(), block->arrayLabelViewFrame()[2].maxY());
+    const auto shown = labels();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(d.sees("须知"));
+    EXPECT_EQ(shown[1]->frame().y(), shown[0]->frame().maxY() + 10);
+    EXPECT_EQ(block->frame().height(), shown[2]->frame().maxY());
 }
 
 }  // namespace

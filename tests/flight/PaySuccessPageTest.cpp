@@ -125,9 +125,11 @@ TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
     EXPECT_TRUE(d.sees("您的奖励积分108将于1月1日充值到你的账户"));
     EXPECT_FALSE(d.sees("分享红包")) << "a refused answer offers no envelope";
 
-    auto nothing = page(R"({"orderSourceType":1,"orderNum":"F1,F2","cashbackPoints":"","totalPrice":"0","payAmount":"0"})");
-    EXPECT_EQ(nothing->rewardLine(), "");
-    EXPECT_EQ(nothing->orderLine(), "订单号:F1,F2\n已付金额:0元");
+    // Several orders on two lines, and no reward line without points.
+    open(R"({"orderSourceType":1,"orderNum":"F1,F2","cashbackPoints":"","totalPrice":"0","payAmount":"0"})");
+    d.pump(5);
+    EXPECT_TRUE(d.sees("订单号:F1,F2\n已付金额:0元")) << d.describe();
+    EXPECT_FALSE(d.seesContaining("您的奖励积分"));
 }
 
 TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
@@ -153,17 +155,13 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
 TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
     service.reply("share/searchShareContent", harness::reply("1000", R"([{"shareTitle":"旧"},{"shareTitle":"红包来了"}])"));
     open(R"({"orderSourceType":1,"orderNum":"F001","payAmount":"1080"})");
-    ASSERT_TRUE(shown->haveShareData());
-    EXPECT_EQ(shown->shareContent().title, "红包来了");
-    EXPECT_EQ(shown->shareContent().url, service.baseUrl() + "redpacket/queryRedPacket?orderNum=F001");
-    ASSERT_TRUE(d.sees("分享红包"));
+    ASSERT_TRUE(d.sees("分享红包")) << "an accepted answer offers the envelope";
     ASSERT_TRUE(d.tap("分享红包")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(service.requestCount("share/searchShareContent"), 2u);
 
     NotificationDataManager::sharedDataManager()->setIsQQInstalled(false);
-    shown->sharePanel()->setSelectCollectionItemIndexBack([this](long index) { shown->shareToTarget(index); });
-    shown->shareToTarget(2);
+    ASSERT_TRUE(d.tap("QQ")) << d.lastError();
     d.pump(0.5);
     auto alert = pf::ShownAlert::front();
     ASSERT_TRUE(alert);
@@ -174,19 +172,27 @@ TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
     d.pump(0.5);
     EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
 
-    shown->shareToTarget(0);
-    d.pump(1);
+    // The envelope opens the panel again; a choice closes it and shares.
+    auto share = [&](const char* target) {
+        ASSERT_TRUE(d.tap("分享红包")) << d.lastError();
+        d.pump(1);
+        ASSERT_TRUE(d.tap(target)) << d.lastError();
+        d.pump(1);
+    };
+    share("微信");
     ASSERT_EQ(pf::SocialShare::shared().shares().size(), 1u);
-    const auto& share = pf::SocialShare::shared().shares()[0];
-    EXPECT_EQ(share.platform, pf::SharePlatform::WechatSession);
-    EXPECT_EQ(share.content.url, service.baseUrl() + "redpacket/queryRedPacket?orderNum=F001");
-    EXPECT_EQ(share.content.title, "红包来了");
+    const auto first = pf::SocialShare::shared().shares()[0];
+    EXPECT_EQ(first.platform, pf::SharePlatform::WechatSession);
+    EXPECT_EQ(first.content.url, service.baseUrl() + "redpacket/queryRedPacket?orderNum=F001");
+    EXPECT_EQ(first.content.title, "红包来了");
 
-    // A link of the service is followed by the order number.
+    // A link of the service is followed by the order number: the envelope asks again, and the
+    // share after that answer carries the new link.
     service.reply("share/searchShareContent", harness::reply("1000", R"([{"shareLink":"https://s.example/r?n="}])"));
-    shown->requestShareInfo();
-    d.pump(1);
-    EXPECT_EQ(shown->shareContent().url, "https://s.example/r?n=F001");
+    share("取消");
+    share("微信");
+    ASSERT_EQ(pf::SocialShare::shared().shares().size(), 2u);
+    EXPECT_EQ(pf::SocialShare::shared().shares()[1].content.url, "https://s.example/r?n=F001");
 }
 
 TEST_F(FlightPaySuccess, HotelShareKindAndBookedHeadline) {

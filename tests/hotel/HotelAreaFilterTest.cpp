@@ -61,9 +61,10 @@ protected:
         ADD_FAILURE() << "no row " << name;
         return false;
     }
+    // Which of the three tabs shows its red dot.
     std::vector<bool> dots() const {
         std::vector<bool> out;
-        for (const auto& dot : filter->tabDots()) out.push_back(!dot->hidden);
+        for (int i = 0; i < 3; ++i) out.push_back(d->sees(HotelResultSortController::kDotId + std::to_string(i)));
         return out;
     }
 

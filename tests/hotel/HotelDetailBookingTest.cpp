@@ -24,6 +24,9 @@ protected:
     std::shared_ptr<HotelRoomTypeCell> planRow(long section, long row) {
         return std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(section, row));
     }
+    std::shared_ptr<HotelRoomDetailView> roomCard() {
+        return d->findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId);
+    }
     std::shared_ptr<HotelDetailWriteViewController> form() {
         return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen());
     }
@@ -44,7 +47,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     openWithHotel();
     ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
     d->pump(0);
-    auto first = detail->hotelRoomDetailView();
+    auto first = roomCard();
     ASSERT_TRUE(first);
     auto firstCover = detail->cover();
     ASSERT_TRUE(firstCover);
@@ -58,7 +61,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     d->pump(0);
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(firstCover->superview(), nullptr);
-    auto second = detail->hotelRoomDetailView();
+    auto second = roomCard();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label()->text(), "豪华双床房");
     EXPECT_EQ(second->orderBtn()->titleForState(pf::ControlState::Normal), "担保");
@@ -66,13 +69,13 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     // The cover closes both; the close button tells the screen to take the cover away.
     ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
     d->pump(0);
-    EXPECT_FALSE(detail->hotelRoomDetailView());
+    EXPECT_FALSE(roomCard());
     EXPECT_FALSE(detail->cover());
     ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
     d->pump(0);
     ASSERT_TRUE(d->back()) << d->lastError();  // the card's "关闭"
     d->pump(0);
-    EXPECT_FALSE(detail->hotelRoomDetailView());
+    EXPECT_FALSE(roomCard());
     EXPECT_FALSE(detail->cover());
     EXPECT_FALSE(d->sees("￥388"));
 }
@@ -114,7 +117,7 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
         } else {
             ASSERT_TRUE(form());
             EXPECT_EQ(form()->title(), "订单填写");
-            EXPECT_FALSE(detail->hotelRoomDetailView());
+            EXPECT_FALSE(roomCard());
             EXPECT_FALSE(detail->cover());
         }
     }
@@ -128,7 +131,7 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     auto shownRoom = detail->shownList().at(0);
     auto row = planRow(2, 1);
     ASSERT_TRUE(row);
-    auto chosen = row->hotelPolicyModel();
+    auto chosen = shownRoom->pricePolicyList.at(1);  // the row's plan
     ASSERT_TRUE(d->tapView(row->orderButton())) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginSheets, 1);

@@ -108,6 +108,12 @@ protected:
     }
 
     std::shared_ptr<pf::TableView> table() { return detail->tableView(); }
+    // Whether the table ends in the no-rooms picture and text.
+    bool footerShowsNoRooms() const {
+        const auto footer = detail->tableView()->tableFooterView();
+        const auto text = d->find(HotelDetailViewController::kNoRooms);
+        return footer && text && text->isDescendantOf(footer.get());
+    }
     long sections() { return table()->numberOfSections(); }
     long rows(long section) { return table()->numberOfRowsInSection(section); }
     std::shared_ptr<pf::TableViewCell> cell(long section, long row) {

@@ -27,7 +27,29 @@ protected:
         // The header's photos: only their addresses are checked.
         service.notFound({"//pic/1.jpg", "//pic/2.jpg", "//pic/3.jpg", "//pic/4.jpg", "//pic/5.jpg"});
     }
-    std::shared_ptr<HotelDetailTopTableViewCell> header() { return detail->hotelDetailTopTableViewCell(); }
+    std::shared_ptr<HotelDetailTopTableViewCell> header() {
+        return std::dynamic_pointer_cast<HotelDetailTopTableViewCell>(cell(0, 0));
+    }
+    // The text of the header's label `id` as shown.
+    std::string shownText(const char* id) {
+        auto label = d->findAs<pf::Label>(id);
+        if (!label) ADD_FAILURE() << "no " << id << "\n" << d->describe();
+        return label ? label->text() : "<none>";
+    }
+    // The facilities the information page shows, in their order.
+    std::vector<std::string> shownFacilities() {
+        std::vector<std::string> out;
+        auto caption = d->find(HotelInformationViewController::kFacilitiesTitle);
+        if (!caption) {
+            ADD_FAILURE() << "no facilities\n" << d->describe();
+            return out;
+        }
+        for (const auto& v : caption->superview()->subviews()) {
+            auto button = std::dynamic_pointer_cast<pf::Button>(v);
+            if (button) out.push_back(button->titleForState(pf::ControlState::Normal));
+        }
+        return out;
+    }
     std::string barPicture() {
         auto image = detail->navigationController()->navigationBar()->backgroundImage();
         return image ? image->name() : "";
@@ -52,34 +74,39 @@ TEST_F(HotelDetailHeaderTest, StarScoreAndPhotos) {
     } stars[] = {{"准四星级", "四星级酒店"}, {"豪华型", "经济型酒店"}, {"五", ""}, {"", ""}};
     for (const auto& s : stars) {
         openWithHotel(hotelRecord({{"starCode", s.code}}));
-        EXPECT_EQ(header()->hotelStar()->text(), s.text) << s.code;
+        EXPECT_EQ(shownText(HotelDetailTopTableViewCell::kStarId), s.text) << s.code;
     }
 
     openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"10","commentGood":"8",
                                                                   "commentMid":"1","commentBad":"1"})")},
                                {"hotelInfoImageUrlbase", service.rootUrl()},
                                {"hotelImageList", photos(5)}}));
-    const auto& score = header()->hotelPrice()->attributedText();
+    ASSERT_TRUE(header());
+    auto scoreLabel = d->findAs<pf::Label>(HotelDetailTopTableViewCell::kScoreId);
+    ASSERT_TRUE(scoreLabel) << d->describe();
+    const auto& score = scoreLabel->attributedText();
     EXPECT_EQ(score.string(), "4.7分");
     EXPECT_TRUE(score.attributesAt(0).font->bold);
     EXPECT_FALSE(score.attributesAt(3).font->bold);
-    EXPECT_EQ(header()->photoCounts()->text(), "5张");
+    EXPECT_TRUE(d->sees("5张")) << d->describe();
     ASSERT_EQ(header()->photoList().size(), 5u);
     EXPECT_EQ(header()->photoList()[0], service.rootUrl() + "/pic/1.jpg");
 
     openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"0","commentGood":"8"})")},
                                {"hotelImageList", harness::json(R"([{"imageUrl":"http://127.0.0.1:1/a.jpg"},
                                                                     {"filePath":"http://127.0.0.1:1/b.jpg"}])")}}));
-    EXPECT_EQ(header()->hotelPrice()->text(), "");
+    ASSERT_TRUE(header());
+    EXPECT_EQ(shownText(HotelDetailTopTableViewCell::kScoreId), "");
     EXPECT_EQ(header()->photoList(),
               (std::vector<std::string>{"http://127.0.0.1:1/a.jpg", "http://127.0.0.1:1/b.jpg"}));
 }
 
 TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
     openWithHotel(hotelRecord({{"hotelInfoImageUrlbase", service.rootUrl()}, {"hotelImageList", photos(5)}}));
-    ASSERT_TRUE(d->tapView(header()->imageView0())) << d->lastError();
+    ASSERT_TRUE(header());
+    ASSERT_TRUE(d->tap("酒店图片")) << d->lastError();
     d->pump(0);
-    ASSERT_TRUE(detail->coverView());
+    ASSERT_TRUE(d->sees(HotelDetailViewController::kPhotoViewerId));
     EXPECT_TRUE(d->sees("1/5"));
     EXPECT_TRUE(d->sees("照片1"));
     ASSERT_TRUE(d->dragList(-375, 0)) << d->lastError();
@@ -90,7 +117,7 @@ TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
     EXPECT_TRUE(d->sees("照片3"));
     ASSERT_TRUE(d->tap("3/5")) << d->lastError();
     d->pump(1);
-    EXPECT_FALSE(detail->coverView());
+    EXPECT_FALSE(d->sees(HotelDetailViewController::kPhotoViewerId));
     EXPECT_FALSE(d->sees("3/5"));
 }
 
@@ -130,9 +157,6 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     const Value services = harness::json(R"([{"servicesNameCN":"免费WIFI"},{"servicesNameCN":"高速网络"},
         {"servicesNameCN":"24小时热水"},{"servicesNameCN":"室外停车场"},{"servicesNameCN":"无线上网"}])");
     openWithHotel(hotelRecord({{"hotelServicesBeans", services}}));
-    std::vector<std::string> names;
-    for (const auto& s : detail->haveServices().arr()) names.push_back(s["name"].asString());
-    EXPECT_EQ(names, (std::vector<std::string>{"24小时热水", "停车场", "WIFI", "有线上网"}));
     const auto& icons = header()->serviceArray();
     EXPECT_EQ(icons[0]->image()->name(), "hotelService1");
     EXPECT_EQ(icons[3]->image()->name(), "hotelService7");
@@ -144,7 +168,8 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     d->pump(1);
     auto information = std::dynamic_pointer_cast<HotelInformationViewController>(topScreen());
     ASSERT_TRUE(information);
-    EXPECT_EQ(information->serviceArr().size(), 4u);
+    // The facilities the hotel has, named and ordered as the table of facilities has them.
+    EXPECT_EQ(shownFacilities(), (std::vector<std::string>{"24小时热水", "停车场", "WIFI", "有线上网"}));
     EXPECT_EQ(information->title(), "和平饭店");
     EXPECT_TRUE(d->sees("有线上网"));
     EXPECT_EQ(barPicture(), "navBg");

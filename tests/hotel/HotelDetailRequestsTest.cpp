@@ -117,6 +117,6 @@ TEST_F(HotelDetailRequestsTest, NothingToAskForShowsNoRooms) {
     open([](HotelDetailViewController&) {});
     EXPECT_EQ(service.requestCount(), 0u);
     EXPECT_FALSE(detail->tableView()->hidden);
-    EXPECT_EQ(detail->tableView()->tableFooterView(), detail->noDataView());
+    EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
     EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
 }

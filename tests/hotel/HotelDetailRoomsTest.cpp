@@ -23,8 +23,24 @@ protected:
         for (const auto& r : detail->selectionArray()[index]) out.push_back(r->pricePolicyList.size());
         return out;
     }
-    std::shared_ptr<SelectionHotelDetialTableViewCell> filterRow() {
-        return std::dynamic_pointer_cast<SelectionHotelDetialTableViewCell>(cell(0, 1));
+    // A new stay through the calendar the check-in line `checkIn` opens (the dates row unfolded).
+    void chooseStay(const std::string& checkIn, const char* in, const char* out) {
+        ASSERT_TRUE(d->tap(checkIn)) << d->lastError();
+        d->pump(1);
+        ASSERT_TRUE(d->tap(in)) << d->lastError();
+        d->pump(0);
+        ASSERT_TRUE(d->tap(out)) << d->lastError();
+        d->pump(2);
+    }
+    // The filter buttons shown pressed.
+    std::vector<std::string> pressedFilters() {
+        std::vector<std::string> out;
+        for (const char* title : SelectionHotelDetialTableViewCell::kFilterTitles) {
+            auto button = d->findAs<pf::Button>(title);
+            if (!button) ADD_FAILURE() << "no filter " << title;
+            if (button && button->isSelected()) out.push_back(title);
+        }
+        return out;
     }
     void tapFilter(const char* title) {
         ASSERT_TRUE(d->tap(title)) << d->lastError();
@@ -56,26 +72,22 @@ TEST_F(HotelDetailRoomsTest, FiltersChooseTheListShown) {
         const char* tap;
         long list;
         size_t sections;
+        std::vector<std::string> pressed;
     } steps[] = {
-        {"到店付", 1, 3},  // pay at the hotel
-        {"在线付", 2, 4},  // the other of the pair: only this one stays on
-        {"含早", 7, 3},    // online with breakfast: the prepay room only
-        {"无早", 8, 3},
-        {"在线付", 4, 3},
-        {"无早", 0, 4},
+        {"到店付", 1, 3, {"到店付"}},  // pay at the hotel
+        {"在线付", 2, 4, {"在线付"}},  // the other of the pair: only this one stays on
+        {"含早", 7, 3, {"在线付", "含早"}},  // online with breakfast: the prepay room only
+        {"无早", 8, 3, {"在线付", "无早"}},
+        {"在线付", 4, 3, {"无早"}},
+        {"无早", 0, 4, {}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.tap);
         tapFilter(s.tap);
         EXPECT_EQ(detail->arrayNum(), s.list);
         EXPECT_EQ(size_t(sections()), s.sections);
-        auto row = filterRow();
-        ASSERT_TRUE(row);
-        const bool flags[4] = {detail->selectPreOrder(), detail->selectPrePay(), detail->havebreakfast(),
-                               detail->nobreakfast()};
-        for (const auto& button : row->selectButtons()) EXPECT_EQ(button->isSelected(), flags[button->tag]);
+        EXPECT_EQ(pressedFilters(), s.pressed);
     }
-    EXPECT_FALSE(detail->selectPreOrder() || detail->selectPrePay() || detail->havebreakfast() || detail->nobreakfast());
 }
 
 TEST_F(HotelDetailRoomsTest, AFilterNoPlanPassesLeavesSectionZeroAndNoScrolling) {
@@ -88,7 +100,7 @@ TEST_F(HotelDetailRoomsTest, AFilterNoPlanPassesLeavesSectionZeroAndNoScrolling)
     EXPECT_EQ(detail->arrayNum(), 6);
     EXPECT_EQ(sections(), 1);
     EXPECT_FALSE(detail->tableView()->scrollEnabled);
-    EXPECT_EQ(detail->tableView()->tableFooterView(), detail->noDataView());
+    EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
     tapFilter("无早");
     EXPECT_EQ(sections(), 3);
     EXPECT_TRUE(detail->tableView()->scrollEnabled);
@@ -122,7 +134,9 @@ TEST_F(HotelDetailRoomsTest, FoldingAndShowingAllPlans) {
     EXPECT_EQ(rows(3), 3);  // three plans: no show-all row
     auto header = std::dynamic_pointer_cast<HotelRoomListSectionView>(detail->tableView()->headerViewForSection(2));
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->lowPrice()->text(), "¥ 300 起");
+    auto lowest = d->find("¥ 300 起");
+    ASSERT_TRUE(lowest) << d->describe();
+    EXPECT_TRUE(lowest->isDescendantOf(header.get()));
 }
 
 TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
@@ -139,19 +153,22 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
             service.reply(kRooms, c.reply);
         }
         openWithHotel();
-        EXPECT_EQ(detail->tableView()->tableFooterView(), detail->noDataView());
+        EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
         EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
         EXPECT_EQ(sections(), 1);
     }
     // A later stay with rooms takes the footer away; a failure after it keeps the rooms, without it.
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
-    detail->refreshUI();
-    d->pump(1);
+    ASSERT_TRUE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d->lastError();
+    d->pump(0);
+    chooseStay("01月15日入住(今天)", "2026-01-20", "2026-01-23");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     service.drop(kRooms);
-    detail->refreshUI();
-    d->pump(1);
+    chooseStay("01月20日入住", "2026-01-21", "2026-01-24");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(service.requestCount(kRooms), 5u) << "each stay asks for its rooms";
     EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     EXPECT_FALSE(d->sees(HotelDetailViewController::kNoRooms));
@@ -175,7 +192,7 @@ TEST_F(HotelDetailRoomsTest, ANewStayFromTheCalendarKeepsTheFilters) {
     EXPECT_EQ(fields["endDate"].asString(), "2026-01-23");
     EXPECT_EQ(service.requestCount(kList), 0u);  // the header stays
     EXPECT_EQ(detail->arrayNum(), 2);
-    EXPECT_TRUE(detail->selectPrePay());
+    EXPECT_EQ(pressedFilters(), std::vector<std::string>{"在线付"});
     EXPECT_TRUE(d->sees("01月20日入住"));
     EXPECT_TRUE(d->sees("01月23日离店(3晚)"));
 }

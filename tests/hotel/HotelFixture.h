@@ -98,6 +98,17 @@ protected:
     // a member sets it, then confirmed: the price handles dragged onto the stops named under the
     // track ("¥150" … "¥800"; "" leaves a handle where it is), the classes tapped ("三星/舒适" …),
     // the distance tapped ("1公里内" … ; "不限" is the distance row's own).
+    // The places of the selected buttons in the price picker's row `rowId` (its star or distance row).
+    std::vector<size_t> selectedIn(const char* rowId) const {
+        std::vector<size_t> out;
+        auto row = d->find(rowId);
+        if (!row) ADD_FAILURE() << "no row " << rowId << "\n" << d->describe();
+        for (size_t i = 0; row && i < row->subviews().size(); ++i) {
+            auto button = std::dynamic_pointer_cast<pf::Button>(row->subviews()[i]);
+            if (button && button->isSelected()) out.push_back(i);
+        }
+        return out;
+    }
     ::testing::AssertionResult pickPriceAndStars(const std::string& lowest, const std::string& highest,
                                                  const std::vector<std::string>& stars,
                                                  const std::string& distance = "") {

@@ -38,7 +38,8 @@ protected:
             pf::PlaceTip{"西单", "西城区", "", "", "", "", {39.907, 116.374}},
         });
         list = std::make_shared<HotelResultViewController>();
-        list->setQueryModel(HotelQueryModel::create());
+        query = HotelQueryModel::create();
+        list->setQueryModel(query);
         d->showScreen(list);
         d->pump(1);
     }
@@ -57,7 +58,15 @@ protected:
     }
     std::shared_ptr<pf::TextField> field() { return d->findAs<pf::TextField>("关键字/酒店名"); }
 
+    std::vector<std::string> hotelSuggestions() {
+        std::vector<std::string> out;
+        for (const auto& tip : list->tips())
+            if (tip.isHotel()) out.push_back(tip.hotel->NAME);
+        return out;
+    }
+
     std::shared_ptr<HotelResultViewController> list;
+    std::shared_ptr<HotelQueryModel> query;
 };
 
 }  // namespace
@@ -70,7 +79,7 @@ TEST_F(HotelKeywordSearchTest, NewStayDatesFromTheCalendarAskForPageOne) {
     auto calendar = std::dynamic_pointer_cast<HotelCalendarViewController>(nav->topViewController());
     ASSERT_TRUE(calendar);
     EXPECT_EQ(calendar->title(), "选择日期");
-    EXPECT_EQ(calendar->inDate, list->queryModel()->enterTime);
+    EXPECT_EQ(calendar->inDate, query->enterTime);
     EXPECT_EQ(HotelHelpers::dayText(calendar->outDate), "2026-01-16");
     EXPECT_EQ(calendar->outDate, *GlobalUtils::dateWithFormatString("2026-01-16"));
     ASSERT_TRUE(d->tap("2026-01-20"));
@@ -87,7 +96,6 @@ TEST_F(HotelKeywordSearchTest, NewStayDatesFromTheCalendarAskForPageOne) {
 
 TEST_F(HotelKeywordSearchTest, TypingListsMatchingHotelNamesThenPlacesWithADistrict) {
     EXPECT_EQ(callerFields(*service.lastRequest(kNames)), json(R"({"cityId":"53"})"));
-    ASSERT_EQ(list->tipHotels().size(), 4u);  // names with 宾馆, 酒店 or 饭店
     EXPECT_EQ(pf::PlaceSearch::shared().apiKey(), "STOREKEY");
 
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "酒店"));
@@ -100,7 +108,7 @@ TEST_F(HotelKeywordSearchTest, TypingListsMatchingHotelNamesThenPlacesWithADistr
     EXPECT_EQ(queries[0].types.size(), 9u);
     EXPECT_EQ(queries[0].types.front(), "190700");
     EXPECT_EQ(suggestions(), (std::vector<std::string>{"戊酒店分店", "丙酒店", "天安门", "西单"}));
-    EXPECT_FALSE(list->searchTableView()->hidden);
+    EXPECT_TRUE(d->sees(HotelResultViewController::kSuggestionsId));
     EXPECT_TRUE(list->tableView()->hidden);
     EXPECT_TRUE(d->sees("地标"));
     EXPECT_TRUE(d->sees("东城区"));
@@ -115,6 +123,18 @@ TEST_F(HotelKeywordSearchTest, TypingListsMatchingHotelNamesThenPlacesWithADistr
     ASSERT_TRUE(d->deleteBackward(1));
     EXPECT_TRUE(list->tips().empty());
     EXPECT_TRUE(list->tableView()->hidden);
+
+    // The names offered are those with 宾馆, 酒店 or 饭店: a flat (公寓) is never offered.
+    const std::pair<const char*, std::vector<std::string>> offered[] = {
+        {"宾馆", {"甲宾馆"}}, {"饭店", {"丁饭店"}}, {"公寓", {}}};
+    for (const auto& [text, names] : offered) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(d->clear("关键字/酒店名"));
+        d->pump(0);
+        ASSERT_TRUE(d->typeInto("关键字/酒店名", text));
+        d->pump(0);
+        EXPECT_EQ(hotelSuggestions(), names);
+    }
 }
 
 TEST_F(HotelKeywordSearchTest, SearchKeyReplacesTheEntriesByTheKeyword) {
@@ -126,7 +146,7 @@ TEST_F(HotelKeywordSearchTest, SearchKeyReplacesTheEntriesByTheKeyword) {
     EXPECT_FALSE(field()->isFirstResponder());
     EXPECT_EQ(lastEntries(), json(R"({"hqc.keyword":"湖景","hqc.searchFields":"hotelName,address,nearby,chainName,starRatedName"})"));
     EXPECT_FALSE(list->tableView()->hidden);  // the list reply brings the list back
-    EXPECT_TRUE(list->searchTableView()->hidden);
+    EXPECT_FALSE(d->sees(HotelResultViewController::kSuggestionsId));
 
     // An empty field only closes the keyboard.
     const size_t before = service.requestCount(kList);

@@ -40,33 +40,30 @@ protected:
         d->pump(0);
         return listener->results.empty() ? Value() : listener->results.back();
     }
-    std::vector<size_t> selected(const std::vector<std::shared_ptr<pf::Button>>& buttons) const {
-        std::vector<size_t> out;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i]->isSelected()) out.push_back(i);
-        }
-        return out;
+    std::shared_ptr<BaseDoubleSlider> slider() const {
+        return d->findAs<BaseDoubleSlider>(HotelMainPriceOrStarView::kSliderId);
+    }
+    std::shared_ptr<pf::View> handle(bool lower) const {
+        return d->find(lower ? BaseDoubleSlider::kLowHandleId : BaseDoubleSlider::kHighHandleId);
     }
     // The stop index each handle rests on; -1 when between stops.
     std::pair<int, int> handleStops() const {
-        auto slider = picker->doubleSlider();
+        auto stops = slider();
         auto stopOf = [&](double x) {
-            for (size_t i = 0; i < slider->pointArray.size(); ++i) {
-                if (std::abs(std::strtod(slider->pointArray[i].c_str(), nullptr) - x) < 1e-6) return int(i);
+            for (size_t i = 0; i < stops->pointArray.size(); ++i) {
+                if (std::abs(std::strtod(stops->pointArray[i].c_str(), nullptr) - x) < 1e-6) return int(i);
             }
             return -1;
         };
-        return {stopOf(slider->minHandle()->center().x), stopOf(slider->maxHandle()->center().x)};
+        return {stopOf(handle(true)->center().x), stopOf(handle(false)->center().x)};
     }
     pf::Point handlePoint(bool lower) const {
-        auto slider = picker->doubleSlider();
-        auto handle = lower ? slider->minHandle() : slider->maxHandle();
-        return slider->convertPointTo(handle->center(), nullptr);
+        return slider()->convertPointTo(handle(lower)->center(), nullptr);
     }
     pf::Point stopPoint(int stop) const {
-        auto slider = picker->doubleSlider();
-        return slider->convertPointTo(
-            pf::Point{std::strtod(slider->pointArray[size_t(stop)].c_str(), nullptr), slider->bounds().height() / 2},
+        auto stops = slider();
+        return stops->convertPointTo(
+            pf::Point{std::strtod(stops->pointArray[size_t(stop)].c_str(), nullptr), stops->bounds().height() / 2},
             nullptr);
     }
 
@@ -88,20 +85,20 @@ TEST_F(HotelPickerTest, StarAndDistanceButtons) {
     open();
     ASSERT_TRUE(d->tap("三星/舒适"));
     ASSERT_TRUE(d->tap("五星/豪华"));
-    EXPECT_EQ(selected(picker->starRank()), (std::vector<size_t>{1, 3}));
+    EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), (std::vector<size_t>{1, 3}));
     EXPECT_EQ(confirm()["starRank"], json(R"(["三星","五星"])"));
-    ASSERT_TRUE(d->tapView(picker->starRank()[0]));  // the star row's "不限"
-    EXPECT_EQ(selected(picker->starRank()), (std::vector<size_t>{0}));
+    ASSERT_TRUE(d->tapView(d->find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // the star row's "不限"
+    EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), (std::vector<size_t>{0}));
     EXPECT_EQ(confirm()["starRank"], json(R"(["不限星级"])"));
-    ASSERT_TRUE(d->tapView(picker->starRank()[0]));  // nothing chosen
-    EXPECT_TRUE(selected(picker->starRank()).empty());
+    ASSERT_TRUE(d->tapView(d->find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // nothing chosen
+    EXPECT_TRUE(selectedIn(HotelMainPriceOrStarView::kStarRowId).empty());
     EXPECT_EQ(confirm()["starRank"], json(R"(["不限星级"])"));
 
     ASSERT_TRUE(d->tap("1公里内"));
-    EXPECT_EQ(selected(picker->distanceArray()), (std::vector<size_t>{1}));
+    EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kDistanceRowId), (std::vector<size_t>{1}));
     EXPECT_EQ(confirm()["distance"].asString(), "1000");
     ASSERT_TRUE(d->tap("1公里内"));  // the chosen distance again: none chosen
-    EXPECT_TRUE(selected(picker->distanceArray()).empty());
+    EXPECT_TRUE(selectedIn(HotelMainPriceOrStarView::kDistanceRowId).empty());
     EXPECT_EQ(confirm()["distance"].asString(), "-1");
 }
 
@@ -125,8 +122,8 @@ TEST_F(HotelPickerTest, PreviousChoiceIsShownAgain) {
         SCOPED_TRACE(c.previous);
         open(json(c.previous));
         EXPECT_EQ(handleStops(), c.stops);
-        EXPECT_EQ(selected(picker->starRank()), c.stars);
-        EXPECT_EQ(selected(picker->distanceArray()), c.distances);
+        EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), c.stars);
+        EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kDistanceRowId), c.distances);
         EXPECT_EQ(confirm(), json(c.confirmed));
     }
 }

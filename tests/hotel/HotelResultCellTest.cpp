@@ -16,22 +16,36 @@ std::shared_ptr<HotelModel> hotelFrom(const std::string& jsonText) {
     return HotelModel::fromListElement(json(jsonText));
 }
 
-// The names of the facility icons shown, in slot order.
-std::vector<std::string> shownIcons(const HotelResultTableViewCell& cell) {
-    std::vector<std::string> names;
-    for (const auto& icon : cell.equmentsImage()) {
-        if (!icon->hidden && icon->image()) names.push_back(icon->image()->name());
-    }
-    return names;
-}
-
 Value services(std::initializer_list<const char*> names) {
     Value list = Value::makeArray();
     for (const char* n : names) list.push(Value::makeDict({{"servicesNameCN", n}}));
     return list;
 }
 
-class HotelResultCellTest : public HotelTest {};
+class HotelResultCellTest : public HotelTest {
+protected:
+    // A row on the screen, as the list shows it.
+    std::shared_ptr<HotelResultTableViewCell> shownRow() {
+        auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+        cell->setFrame(pf::Rect(0, 64, d->window()->bounds().width(), HotelResultTableViewCell::kHeight));
+        d->window()->addSubview(cell);
+        return cell;
+    }
+    // The names of the facility icons shown, left to right.
+    std::vector<std::string> shownIcons() {
+        d->pump(0);
+        std::vector<std::pair<double, std::string>> icons;
+        for (const auto& v : d->visibleViews()) {
+            const std::string name = v->displayText();
+            if (std::dynamic_pointer_cast<pf::ImageView>(v) && name.rfind("hotelService_", 0) == 0)
+                icons.emplace_back(v->convertRectTo(v->bounds(), nullptr).x(), name);
+        }
+        std::sort(icons.begin(), icons.end());
+        std::vector<std::string> names;
+        for (const auto& icon : icons) names.push_back(icon.second);
+        return names;
+    }
+};
 
 }  // namespace
 
@@ -41,10 +55,11 @@ TEST_F(HotelResultCellTest, StarTextPriceAndTypeIcon) {
         {"豪华型", "经济型酒店"}};
     for (const auto& [code, text] : stars) EXPECT_EQ(HotelResultTableViewCell::starText(code), text) << code;
 
-    auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+    auto cell = shownRow();
     cell->setCellData(hotelFrom(R"({"name":"湖景酒店","lowestPrice":"268","hotelCode":"H1","starCode":"五星级"})"));
+    d->pump(0);
     EXPECT_EQ(cell->title()->text(), "湖景酒店");
-    EXPECT_EQ(cell->starLevel()->text(), "五星级酒店");
+    EXPECT_TRUE(d->sees("五星级酒店")) << d->describe();
     EXPECT_EQ(cell->price()->text(), "¥ 268 起");
     // " 268 " is emphasised; "¥" and "起" keep the label's style.
     const auto& price = cell->price()->attributedText();
@@ -53,12 +68,15 @@ TEST_F(HotelResultCellTest, StarTextPriceAndTypeIcon) {
     EXPECT_GT(price.attributesAt(3).font->size, cell->price()->font().size);
     EXPECT_EQ(price.attributesAt(5).font->size, price.attributesAt(3).font->size);
     EXPECT_EQ(price.attributesAt(6).font->size, cell->price()->font().size);
-    EXPECT_EQ(cell->hoteiTypeImage()->image()->name(), "lanfan_hotel");
-    EXPECT_EQ(cell->iocnImage()->image()->name(), "default_img_loading");  // no photo address
+    EXPECT_TRUE(d->sees(HotelResultTableViewCell::kOwnHotelImage));
+    EXPECT_FALSE(d->sees(HotelResultTableViewCell::kPartnerHotelImage));
+    EXPECT_TRUE(d->sees(HotelResultTableViewCell::kPlaceholderImage));  // no photo address
 
     cell->setCellData(hotelFrom(R"({"name":"无价酒店","lowestPrice":""})"));
+    d->pump(0);
     EXPECT_EQ(cell->price()->text(), "¥ 0 起");
-    EXPECT_EQ(cell->hoteiTypeImage()->image()->name(), "partner_hotel");
+    EXPECT_TRUE(d->sees(HotelResultTableViewCell::kPartnerHotelImage));
+    EXPECT_FALSE(d->sees(HotelResultTableViewCell::kOwnHotelImage));
 }
 
 TEST_F(HotelResultCellTest, FacilityIconsFollowTheEntriesAndNeverLinger) {
@@ -72,19 +90,19 @@ TEST_F(HotelResultCellTest, FacilityIconsFollowTheEntriesAndNeverLinger) {
         {"wifi in any case, once", services({"wiFi覆盖", "无线", "游泳池"}), {"hotelService_wifi"}},
         {"a pool only", services({"游泳池"}), {}},
     };
-    auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+    auto cell = shownRow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto hotel = hotelFrom(R"({"name":"h","lowestPrice":"1"})");
         hotel->hotelServicesBeans = c.entries;
         cell->setCellData(hotel);  // the same row, reused for each hotel
-        EXPECT_EQ(shownIcons(*cell), c.icons);
+        EXPECT_EQ(shownIcons(), c.icons);
         EXPECT_EQ(cell->deviceArray().size(), c.entries.size());
     }
 }
 
 TEST_F(HotelResultCellTest, ScoreOnlyForHotelsWithReviews) {
-    auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
+    auto cell = shownRow();
     cell->setCellData(hotelFrom(R"({"name":"h","lowestPrice":"1",
         "commentCount":{"commentTotal":"10","commentGood":"8","commentMid":"2"}})"));
     EXPECT_EQ(cell->scoreLabel()->text(), "4.8");
@@ -95,24 +113,32 @@ TEST_F(HotelResultCellTest, ScoreOnlyForHotelsWithReviews) {
         cell->setCellData(hotel);
         EXPECT_EQ(cell->scoreLabel()->text(), "") << none;
         EXPECT_TRUE(cell->scoreLabel()->hidden);
-        EXPECT_TRUE(cell->fenLabel()->hidden);
+        d->pump(0);
+        EXPECT_FALSE(d->sees("分"));
     }
     EXPECT_EQ(HotelResultTableViewCell::scoreText(json(R"({"commentTotal":4,"commentBad":"4"})")), "3.0");
 }
 
 TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
-    HotelMainNoDataView view(pf::Rect(0, 0, 375, 400));
+    auto shown = std::make_shared<HotelMainNoDataView>(pf::Rect(0, 0, 375, 400));
+    auto& view = *shown;
+    d->window()->addSubview(shown);
     view.setImage(pf::Image::named("noRoomsData_hotel"));
     view.setFontSize(13);
     view.setPromptString("暂无符合条件的酒店信息");
-    view.layoutIfNeeded();
-    const double oneLine = view.promptLabel()->frame().height();
+    d->pump(0);
+    auto prompt = d->find("暂无符合条件的酒店信息");
+    ASSERT_TRUE(prompt) << d->describe();
+    const double oneLine = prompt->frame().height();
     EXPECT_EQ(view.imageView()->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
-    EXPECT_EQ(view.promptLabel()->frame().y(), view.imageView()->frame().maxY() + 10);
+    EXPECT_EQ(prompt->frame().y(), view.imageView()->frame().maxY() + 10);
     // A prompt of several lines grows the label and lifts the picture by half of the growth.
-    view.setPromptString(std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z'));
-    view.layoutIfNeeded();
-    const double taller = view.promptLabel()->frame().height();
+    const std::string longPrompt = std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z');
+    view.setPromptString(longPrompt);
+    d->pump(0);
+    prompt = d->find(longPrompt);
+    ASSERT_TRUE(prompt) << d->describe();
+    const double taller = prompt->frame().height();
     EXPECT_GT(taller, oneLine);
     EXPECT_DOUBLE_EQ(view.imageView()->frame().y(), (400 - 100 - taller + 10) / 2);
 }

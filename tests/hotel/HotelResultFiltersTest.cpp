@@ -48,11 +48,40 @@ protected:
         return f;
     }
     std::string barLabel(long index) {
-        auto label = std::dynamic_pointer_cast<pf::Label>(list->bottomView()->viewWithTag(20 + index));
+        auto button = d->find(HotelResultViewController::kBarButtonId + std::to_string(index));
+        auto label = button ? std::dynamic_pointer_cast<pf::Label>(button->viewWithTag(20 + index)) : nullptr;
         return label ? label->text() : "";
     }
+    // The sort menu as the bar's order button shows it: its rows top to bottom and the row with the
+    // check mark (-1: none); the cover closes it again.
+    struct SortMenu {
+        std::vector<std::string> rows;
+        long checked = -1;
+    };
+    SortMenu sortMenu() {
+        SortMenu menu;
+        EXPECT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d->lastError();
+        d->pump(1);
+        auto first = d->find(HotelResultViewController::kRecommended);
+        auto sheet = first ? first->superview() : nullptr;
+        if (!sheet) {
+            ADD_FAILURE() << "no sort menu\n" << d->describe();
+            return menu;
+        }
+        auto check = d->find(HotelResultViewController::kSortCheckId);
+        for (const auto& v : sheet->subviews()) {
+            auto label = std::dynamic_pointer_cast<pf::Label>(v);
+            if (!label) continue;
+            if (check && check->frame().midY() >= label->frame().minY() && check->frame().midY() < label->frame().maxY())
+                menu.checked = long(menu.rows.size());
+            menu.rows.push_back(label->text());
+        }
+        EXPECT_TRUE(d->tap("hotelSortCover")) << d->lastError();
+        d->pump(1);
+        return menu;
+    }
     void chooseSort(const std::string& title) {
-        ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(12)));
+        ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d->lastError();
         d->pump(1);
         ASSERT_TRUE(d->tap(title)) << d->describe();
         d->pump(1);
@@ -71,14 +100,14 @@ protected:
 
 TEST_F(HotelResultFiltersTest, SortChoiceIsSentAndShownAgainAfterLeaving) {
     open(true);
-    EXPECT_EQ(list->bottomSortTypeArr().size(), 4u);
+    EXPECT_EQ(sortMenu().rows, (std::vector<std::string>{"推荐排序", "价格从低到高", "价格从高到低", "距离从近到远"}));
     chooseSort("价格从高到低");
     EXPECT_EQ(lastFields()["hqc.sortType"].asString(), "2");
     EXPECT_EQ(lastFields()["hqc.page"].asString(), "1");
     EXPECT_EQ(barLabel(2), "价格从高到低");
     EXPECT_EQ(defaults().stringForKey("selectSortType"), "价格从高到低");
     EXPECT_EQ(defaults().stringForKey("selectSortIndex"), "2");
-    EXPECT_EQ(list->sectionViewSelected(), 2);
+    EXPECT_EQ(sortMenu().checked, 2);
 
     chooseSort("距离从近到远");
     EXPECT_EQ(lastEntries(), json(R"({"hqc.sortType":"5","latitude":"39.915","longitude":"116.404","radius":"6000",
@@ -88,8 +117,10 @@ TEST_F(HotelResultFiltersTest, SortChoiceIsSentAndShownAgainAfterLeaving) {
     // Another list shows the stored sort.
     open(false);
     EXPECT_EQ(barLabel(2), "距离从近到远");
-    EXPECT_EQ(list->sectionViewSelected(), 3);
-    EXPECT_EQ(list->bottomSortTypeArr().size(), 3u);
+    // The stored fourth row is chosen, and a list without a position has no fourth row to check.
+    const auto menu = sortMenu();
+    EXPECT_EQ(menu.rows.size(), 3u);
+    EXPECT_EQ(menu.checked, -1);
 }
 
 TEST_F(HotelResultFiltersTest, PickerResults) {
@@ -126,12 +157,12 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
         open(c.located);
         // The member opens the picker, sets it and confirms.
         ASSERT_TRUE(pickPriceAndStars(c.lowest, c.highest, c.stars, c.distance));
-        EXPECT_FALSE(list->priceOrStarView());
+        EXPECT_FALSE(d->sees("hotelPickerDim"));
         EXPECT_EQ(lastEntries(), json(c.entries));
         EXPECT_EQ(barLabel(1), c.label);
         EXPECT_EQ(defaults().stringForKey("selectPrice"), c.label);
         EXPECT_TRUE(defaults().objectForKey("selectPriceIndex").isDict());
-        EXPECT_EQ(list->bottomSortTypeArr().size(), c.sortRows);
+        EXPECT_EQ(sortMenu().rows.size(), c.sortRows);
         EXPECT_EQ(*list->dictionary(), json(c.result));
         EXPECT_FALSE(list->noLimit());
     }
@@ -139,7 +170,7 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
 
 TEST_F(HotelResultFiltersTest, PickerOpensWithThePreviousChoiceAndConfirmsThroughTheList) {
     open(true);
-    ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(11)));
+    ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d->lastError();
     d->pump(1);
     ASSERT_TRUE(d->tap("四星/高档"));
     ASSERT_TRUE(d->tap("1公里内"));
@@ -147,15 +178,16 @@ TEST_F(HotelResultFiltersTest, PickerOpensWithThePreviousChoiceAndConfirmsThroug
     d->pump(1);
     EXPECT_EQ(barLabel(1), "四星,1公里以内");
     EXPECT_EQ(lastEntries()["hqc.radius"].asString(), "1000");
-    ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(11)));
+    ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d->lastError();
     d->pump(1);
-    auto picker = list->priceOrStarView();
-    ASSERT_TRUE(picker);
-    EXPECT_TRUE(picker->starRank()[2]->isSelected());
-    EXPECT_TRUE(picker->distanceArray()[1]->isSelected());
+    ASSERT_TRUE(d->sees(HotelMainPriceOrStarView::kStarRowId)) << d->describe();
+    const auto stars = selectedIn(HotelMainPriceOrStarView::kStarRowId);
+    EXPECT_NE(std::find(stars.begin(), stars.end(), 2u), stars.end());
+    const auto distances = selectedIn(HotelMainPriceOrStarView::kDistanceRowId);
+    EXPECT_NE(std::find(distances.begin(), distances.end(), 1u), distances.end());
     ASSERT_TRUE(d->tapAt(pf::Point{100, 40}));  // the dim background above the picker: no result
     d->pump(1);
-    EXPECT_FALSE(list->priceOrStarView());
+    EXPECT_FALSE(d->sees("hotelPickerDim"));
     EXPECT_EQ(service.requestCount(kList), 2u);
 }
 
@@ -197,7 +229,7 @@ TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
 TEST_F(HotelResultFiltersTest, AreaButtonOpensTheFilterForTheSearchCity) {
     service.reply("hotelOfHte/getBizSection", harness::reply("1000", R"([{"id":"B1","name":"国贸"}])", "m"));
     open(false);
-    ASSERT_TRUE(d->tapView(list->bottomView()->viewWithTag(10)));
+    ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "0")) << d->lastError();
     d->pump(1);
     ASSERT_TRUE(d->tap("国贸"));
     d->pump(1);

@@ -122,7 +122,7 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     EXPECT_EQ(rowsShown(), 9);
     EXPECT_FALSE(d->sees("零价酒店"));
     EXPECT_TRUE(d->sees("24家酒店"));
-    EXPECT_FALSE(list->noDataView()->isVisibleOnScreen());
+    EXPECT_FALSE(d->sees(HotelResultViewController::kEmptyPrompt));
     EXPECT_FALSE(footer()->hidden);
     EXPECT_FALSE(footer()->hasNoMoreData());
     d->pump(2.5);
@@ -261,13 +261,13 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
                                      "EndDate":"2026-01-16"})"));
     EXPECT_EQ(service.requestCount("hotelOfHte/getHotelName"), 0u);
     EXPECT_EQ(rowsShown(), 2);
-    EXPECT_EQ(list->bottomView(), nullptr);
+    EXPECT_FALSE(d->sees(std::string(HotelResultViewController::kBarButtonId) + "0"));
     EXPECT_FALSE(d->sees("hotelListLocation"));
     EXPECT_FALSE(d->seesContaining("家酒店"));
     EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*list->tableView()), nullptr);
 
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
-    EXPECT_TRUE(list->searchTableView()->hidden);  // typing offers no suggestions
+    EXPECT_FALSE(d->sees(HotelResultViewController::kSuggestionsId));  // typing offers no suggestions
     ASSERT_TRUE(d->pressReturn());
     d->pump(1);
     EXPECT_EQ(service.requestCount(kList), 2u);

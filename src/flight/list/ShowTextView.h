@@ -35,8 +35,6 @@ public:
     const std::vector<pf::Size>& arrayTitleSize() const { return arrayTitleSize_; }
     const std::vector<pf::Size>& arrayContentSize() const { return arrayContentSize_; }
     const std::vector<pf::AttributedString>& arrayContent() const { return arrayContent_; }
-    const std::vector<std::shared_ptr<pf::Label>>& arrayLabelView() const { return arrayLabelView_; }
-    const std::vector<pf::Rect>& arrayLabelViewFrame() const { return arrayLabelViewFrame_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "ShowTextView"; }

@@ -107,7 +107,6 @@ void TipOneView::setTuiGaiQianDict(const pf::Value& reply) {
                          noRules ? pf::TextAlignment::Center : pf::TextAlignment::Left, remarkText);
     text->numberOfLines = 0;
     remark->addSubview(text);
-    message_ = text;
     addSubview(remark);
     tableView_ = remark;
 

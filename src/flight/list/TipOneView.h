@@ -60,7 +60,6 @@ public:
 
     std::shared_ptr<ShowTextView> showView() const { return showView_.lock(); }
     std::shared_ptr<pf::View> tableView() const { return tableView_.lock(); }
-    std::shared_ptr<pf::Label> message() const { return message_.lock(); }
 
     std::string typeName() const override { return "TipOneView"; }
 
@@ -68,5 +67,4 @@ private:
     pf::Value tuiGaiQianDict_;
     std::weak_ptr<ShowTextView> showView_;
     std::weak_ptr<pf::View> tableView_;
-    std::weak_ptr<pf::Label> message_;
 };

@@ -39,7 +39,6 @@ public:
     const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
     // Dictionaries with "name" (the facility) and "photo" (its picture), in the detail's order.
     void setServiceArr(pf::Value facilities) { serviceArr_ = std::move(facilities); }
-    const pf::Value& serviceArr() const { return serviceArr_; }
 
     void viewDidLoad() override;
     void initSubView();

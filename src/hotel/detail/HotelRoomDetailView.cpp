@@ -44,6 +44,7 @@ HotelRoomDetailView::~HotelRoomDetailView() { pf::NotificationCenter::defaultCen
 
 std::shared_ptr<HotelRoomDetailView> HotelRoomDetailView::create(const pf::Rect& frame) {
     auto card = std::make_shared<HotelRoomDetailView>(frame);
+    card->accessibilityIdentifier = kCardId;
     std::weak_ptr<HotelRoomDetailView> weak = card;
     pf::NotificationCenter::defaultCenter().addObserver(
         card.get(), HotelRoomInfoTableViewCell::kChangeRow,

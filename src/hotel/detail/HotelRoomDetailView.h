@@ -47,6 +47,7 @@ public:
     static constexpr const char* kCaption = "服务设施：";
     static constexpr const char* kSoldOut = "已售罄";
     static constexpr const char* kCloseLabel = "关闭";
+    static constexpr const char* kCardId = "hotelRoomCard";
     static constexpr const char* kShortRefundNote =
         "根据您的支付渠道（现金支付或积分支付），退款将在1-5个工作日内返还至您的原支付账户。如有任何疑问，请拨打客服电话：";
     static constexpr const char* kRefundNote =
