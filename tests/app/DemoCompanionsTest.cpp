@@ -57,15 +57,15 @@ TEST_F(DemoCompanions, SquarePagesSearchesAndHeadsWithANewPost) {
     const Ids last = ids("tripmate/searchMate", {{"toPage", "2"}, {"pageSize", "10"}});
     EXPECT_EQ(last.size(), 3u) << "23 posts over three pages";
     const Ids first = ids("tripmate/searchMate", {{"toPage", "0"}, {"pageSize", "10"}});
-    for (const char* post : {"1001", "1002", "1003", "1004"}) EXPECT_NE(std::find(first.begin(), first.end(), post), first.end()) << post;
-    EXPECT_EQ(ids("tripmate/searchMate", {{"keyword", "三亚"}, {"toPage", "0"}, {"pageSize", "10"}}), Ids{"1002"});
+    for (const char* post : {"101", "102", "105", "106"}) EXPECT_NE(std::find(first.begin(), first.end(), post), first.end()) << post;
+    EXPECT_EQ(ids("tripmate/searchMate", {{"keyword", "三亚"}, {"toPage", "0"}, {"pageSize", "10"}}), (Ids{"101", "123"}));
     EXPECT_EQ(ids("tripmate/searchMate", {{"keyword", "爬山"}, {"toPage", "0"}, {"pageSize", "10"}}).size(), 3u);
 
     // The list shape: a creator without a name sends none, the pictures whole on the service's host.
     const Value row = ask("tripmate/searchMate", {{"keyword", "西湖"}})["data"]["root"][0];
     EXPECT_FALSE(row.has("memberName"));
     EXPECT_EQ(row["memberMobile"].toString(), "13698765432");
-    const Value sea = ask("tripmate/searchMate", {{"keyword", "三亚"}})["data"]["root"][0];
+    const Value sea = ask("tripmate/searchMate", {{"keyword", "鼓浪屿"}})["data"]["root"][0];
     EXPECT_EQ(sea["pictures"].size(), 4u);
     EXPECT_TRUE(sea["pictures"][0].toString().starts_with("http://127.0.0.1:")) << sea["pictures"][0].toString();
     EXPECT_EQ(sea["commentAmount"].toInt(), 5);
@@ -94,7 +94,7 @@ TEST_F(DemoCompanions, SquarePagesSearchesAndHeadsWithANewPost) {
 // What a member does to another member's post shows in the next detail and in the member's lists;
 // what is not the member's own is refused and changes nothing.
 TEST_F(DemoCompanions, LikesApplicationsAndCommentsChangeTheNextLoad) {
-    Value post = detail("1002");
+    Value post = detail("106");
     EXPECT_EQ(post["favStatus"].toInt(), 0);
     EXPECT_EQ(post["applyStatus"].toInt(), -1);
     EXPECT_EQ(post["commentAmount"].toInt(), 5);
@@ -102,78 +102,78 @@ TEST_F(DemoCompanions, LikesApplicationsAndCommentsChangeTheNextLoad) {
     EXPECT_EQ(post["comments"][0]["name"].toString(), "体验会员") << "the newest comment first";
     EXPECT_EQ(post["togethers"].size(), 1u);
 
-    EXPECT_EQ(code("tripmate/cancelFavMate", {{"mateId", "1002"}}), "2003") << "no like to take back";
-    EXPECT_EQ(code("tripmate/favMate", {{"mateId", "1002"}}), "1000");
-    post = detail("1002");
+    EXPECT_EQ(code("tripmate/cancelFavMate", {{"mateId", "106"}}), "2003") << "no like to take back";
+    EXPECT_EQ(code("tripmate/favMate", {{"mateId", "106"}}), "1000");
+    post = detail("106");
     EXPECT_EQ(post["favStatus"].toInt(), 1);
     EXPECT_EQ(post["favAmount"].toInt(), 3);
     EXPECT_EQ(post["favMembers"][2]["memberId"].toString(), kMe);
-    EXPECT_EQ(detail("1002", "")["favStatus"].toInt(), 0) << "a logged-out viewer";
-    EXPECT_EQ(ids("tripmate/listFavMate", {{"memberId", kMe}}), (Ids{"1002", "1006", "1014"}));
-    EXPECT_EQ(code("tripmate/cancelFavMate", {{"mateId", "1002"}}), "1000");
-    EXPECT_EQ(detail("1002")["favAmount"].toInt(), 2);
+    EXPECT_EQ(detail("106", "")["favStatus"].toInt(), 0) << "a logged-out viewer";
+    EXPECT_EQ(ids("tripmate/listFavMate", {{"memberId", kMe}}), (Ids{"106", "108", "115"}));
+    EXPECT_EQ(code("tripmate/cancelFavMate", {{"mateId", "106"}}), "1000");
+    EXPECT_EQ(detail("106")["favAmount"].toInt(), 2);
 
-    const MateFields application{{"mateId", "1002"}, {"name", "体验会员"}, {"mobile", "13800138000"}, {"content", "带上我"}};
+    const MateFields application{{"mateId", "106"}, {"name", "体验会员"}, {"mobile", "13800138000"}, {"content", "带上我"}};
     MateFields other = application;
     other["memberId"] = "20003";
     EXPECT_EQ(code("tripmate/applyMate", other), demo::kOtherMemberCode);
-    EXPECT_EQ(code("tripmate/cancelApplyMate", {{"mateId", "1002"}}), "2003") << "no application to withdraw";
+    EXPECT_EQ(code("tripmate/cancelApplyMate", {{"mateId", "106"}}), "2003") << "no application to withdraw";
     MateFields mine = application;
     mine["memberId"] = kMe;
     EXPECT_EQ(code("tripmate/applyMate", mine), "1000");
-    post = detail("1002");
+    post = detail("106");
     EXPECT_EQ(post["applyStatus"].toInt(), 0);
     EXPECT_EQ(post["applyAmount"].toInt(), 2);
-    EXPECT_EQ(ids("tripmate/listApplyMate", {{"memberId", kMe}}), (Ids{"1002", "1004", "1016"}));
-    EXPECT_EQ(code("tripmate/cancelApplyMate", {{"mateId", "1002"}}), "1000");
-    EXPECT_EQ(detail("1002")["applyStatus"].toInt(), -1);
+    EXPECT_EQ(ids("tripmate/listApplyMate", {{"memberId", kMe}}), (Ids{"106", "103", "104", "105"}));
+    EXPECT_EQ(code("tripmate/cancelApplyMate", {{"mateId", "106"}}), "1000");
+    EXPECT_EQ(detail("106")["applyStatus"].toInt(), -1);
 
     // Comments, ten a page, newest first; only the author deletes one.
-    EXPECT_EQ(code("tripmate/createComment", {{"mateId", "1002"}, {"memberId", "20001"}, {"content", "冒名"}}),
+    EXPECT_EQ(code("tripmate/createComment", {{"mateId", "106"}, {"memberId", "20001"}, {"content", "冒名"}}),
               demo::kOtherMemberCode);
-    EXPECT_EQ(code("tripmate/createComment", {{"mateId", "1002"}, {"memberId", kMe}, {"content", "几点集合？"}}), "1000");
-    Value page = ask("tripmate/listComments", {{"mateId", "1002"}, {"pageSize", "10"}, {"toPage", "0"}})["data"]["root"];
+    EXPECT_EQ(code("tripmate/createComment", {{"mateId", "106"}, {"memberId", kMe}, {"content", "几点集合？"}}), "1000");
+    Value page = ask("tripmate/listComments", {{"mateId", "106"}, {"pageSize", "10"}, {"toPage", "0"}})["data"]["root"];
     ASSERT_EQ(page.size(), 6u);
     EXPECT_EQ(page[0]["content"].toString(), "几点集合？");
     EXPECT_EQ(page[0]["mobile"].toString(), "13800138000");
-    EXPECT_EQ(detail("1002")["commentAmount"].toInt(), 6);
-    EXPECT_EQ(code("tripmate/deleteComment", {{"commentId", "7004"}}), "2003") << "another member's comment";
+    EXPECT_EQ(detail("106")["commentAmount"].toInt(), 6);
+    EXPECT_EQ(code("tripmate/deleteComment", {{"commentId", "7005"}}), "2003") << "another member's comment";
     EXPECT_EQ(code("tripmate/deleteComment", {{"commentId", page[0]["commentId"].toString()}}), "1000");
-    EXPECT_EQ(code("tripmate/deleteComment", {{"commentId", "7005"}}), "1000");
-    EXPECT_EQ(detail("1002")["commentAmount"].toInt(), 4);
+    EXPECT_EQ(code("tripmate/deleteComment", {{"commentId", "7006"}}), "1000");
+    EXPECT_EQ(detail("106")["commentAmount"].toInt(), 4);
 }
 
 // Only the creator decides on applications and closes the post; the decisions show to the
 // applicants, in the applicants list and in the companions tab.
 TEST_F(DemoCompanions, OnlyTheCreatorDecidesAndCloses) {
-    const Value list = ask("tripmate/listApplicants", {{"mateId", "1001"}})["data"];
-    EXPECT_EQ(list["fromCity"].toString(), "北京");
+    const Value list = ask("tripmate/listApplicants", {{"mateId", "101"}})["data"];
+    EXPECT_EQ(list["fromCity"].toString(), "三亚");
     ASSERT_EQ(list["applicants"].size(), 2u);
     EXPECT_EQ(list["applicants"][0]["status"].toInt(), 0);
     EXPECT_EQ(list["applicants"][0]["headUrl"].toString().find("http://"), 0u);
 
     for (const auto& [path, fields, as] : std::vector<std::tuple<const char*, MateFields, const char*>>{
-             {"tripmate/agreeApplicant", {{"applyId", "5001"}}, "20001"},
-             {"tripmate/refuseApplicant", {{"applyId", "5005"}}, kMe},
-             {"tripmate/cancelMate", {{"mateId", "1001"}}, "20004"},
-             {"tripmate/cancelMate", {{"mateId", "1002"}}, kMe},
+             {"tripmate/agreeApplicant", {{"applyId", "5001"}}, "30001"},
+             {"tripmate/refuseApplicant", {{"applyId", "5006"}}, kMe},
+             {"tripmate/cancelMate", {{"mateId", "101"}}, "20004"},
+             {"tripmate/cancelMate", {{"mateId", "106"}}, kMe},
          }) {
         SCOPED_TRACE(std::string(path) + " by " + as);
         EXPECT_EQ(code(path, fields, as), "2003");
     }
-    EXPECT_EQ(detail("1002")["togethers"].size(), 1u) << "nothing refused was done";
+    EXPECT_EQ(detail("106")["togethers"].size(), 1u) << "nothing refused was done";
 
     EXPECT_EQ(code("tripmate/agreeApplicant", {{"applyId", "5001"}}), "1000");
     EXPECT_EQ(code("tripmate/refuseApplicant", {{"applyId", "5002"}}), "1000");
-    const Value decided = ask("tripmate/listApplicants", {{"mateId", "1001"}})["data"]["applicants"];
+    const Value decided = ask("tripmate/listApplicants", {{"mateId", "101"}})["data"]["applicants"];
     EXPECT_EQ(decided[0]["status"].toInt(), 1);
     EXPECT_EQ(decided[1]["status"].toInt(), 2);
-    EXPECT_EQ(detail("1001", "20001")["applyStatus"].toInt(), 1);
-    EXPECT_EQ(detail("1001")["togethers"].size(), 1u);
+    EXPECT_EQ(detail("101", "30001")["applyStatus"].toInt(), 1);
+    EXPECT_EQ(detail("101")["togethers"].size(), 1u);
 
-    EXPECT_EQ(ids("tripmate/listHisProcessingMate", {{"memberId", kMe}}), Ids{"1001"});
-    EXPECT_EQ(code("tripmate/cancelMate", {{"mateId", "1001"}}), "1000");
-    EXPECT_EQ(detail("1001")["isCancel"].toInt(), 1);
+    EXPECT_EQ(ids("tripmate/listHisProcessingMate", {{"memberId", kMe}}), Ids{"101"});
+    EXPECT_EQ(code("tripmate/cancelMate", {{"mateId", "101"}}), "1000");
+    EXPECT_EQ(detail("101")["isCancel"].toInt(), 1);
     EXPECT_TRUE(ids("tripmate/listHisProcessingMate", {{"memberId", kMe}}).empty());
 }
 
@@ -181,17 +181,17 @@ TEST_F(DemoCompanions, OnlyTheCreatorDecidesAndCloses) {
 // whatever `isCreater` says.
 TEST_F(DemoCompanions, TravellersAppraiseEachOtherOnce) {
     auto toAppraise = [&](const char* isCreater) {
-        return ask("tripmate/myAppliantsAppraises", {{"memberId", kMe}, {"mateId", "1004"}, {"isCreater", isCreater}})["data"];
+        return ask("tripmate/myAppliantsAppraises", {{"memberId", kMe}, {"mateId", "102"}, {"isCreater", isCreater}})["data"];
     };
     Value open = toAppraise("1");
     ASSERT_EQ(open.size(), 2u);
-    EXPECT_EQ(open[0]["memberId"].toString(), "20003");
-    EXPECT_EQ(open[1]["applyContent"].toString(), "想去看山水。");
+    EXPECT_EQ(open[0]["name"].toString(), "Mia");
+    EXPECT_EQ(open[1]["applyContent"].toString(), "会做攻略。");
     EXPECT_EQ(open[0]["isAppraised"].toInt(), 0);
     EXPECT_EQ(toAppraise("0"), open);
-    EXPECT_EQ(code("tripmate/myAppliantsAppraises", {{"memberId", "20003"}, {"mateId", "1004"}}), demo::kOtherMemberCode);
+    EXPECT_EQ(code("tripmate/myAppliantsAppraises", {{"memberId", "20004"}, {"mateId", "102"}}), demo::kOtherMemberCode);
 
-    const MateFields appraisal{{"mateId", "1004"}, {"bMemberId", "20003"}, {"score", "-1"}, {"content", "迟到了"}};
+    const MateFields appraisal{{"mateId", "102"}, {"bMemberId", "30004"}, {"score", "-1"}, {"content", "迟到了"}};
     MateFields other = appraisal;
     other["memberId"] = "20004";
     EXPECT_EQ(code("tripmate/createAppraise", other), demo::kOtherMemberCode);
@@ -206,18 +206,24 @@ TEST_F(DemoCompanions, TravellersAppraiseEachOtherOnce) {
     EXPECT_EQ(open[0]["appraiseScore"].toInt(), 1) << "the later appraisal replaces the earlier";
     EXPECT_EQ(open[0]["appraiseContent"].toString(), "系统默认好评");
 
-    const Value got = ask("tripmate/listAppraises", {{"bMemberId", kMe}, {"mateId", "1004"}})["data"];
+    const Value got = ask("tripmate/listAppraises", {{"bMemberId", kMe}, {"mateId", "102"}})["data"];
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0]["name"].toString(), "山里人");
+    EXPECT_EQ(got[0]["name"].toString(), "Mia");
 
-    // The creator's completed trips: the partners and the appraisals received.
-    const Value trips = ask("tripmate/listHisCompleteMate", {{"memberId", "20003"}, {"toPage", "0"}, {"pageSize", "10"}})["data"]["root"];
-    ASSERT_EQ(trips.size(), 2u);
-    EXPECT_EQ(trips[0]["creater"].toString(), "山里人");
-    EXPECT_EQ(trips[0]["partners"], Value::makeArray({"体验会员", "小鹿"}));
-    EXPECT_EQ(trips[0]["appraises"].size(), 2u);
-    EXPECT_EQ(trips[1]["creater"].toString(), "旅行家老王");
-    EXPECT_TRUE(trips[1]["appraises"].empty());
+    // A member's completed trips, created or joined: the partners and the appraisals received.
+    auto trips = [&](const char* member) {
+        return ask("tripmate/listHisCompleteMate", {{"memberId", member}, {"toPage", "0"}, {"pageSize", "10"}})["data"]["root"];
+    };
+    const Value joined = trips("30004");
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0]["creater"].toString(), "体验会员");
+    EXPECT_EQ(joined[0]["partners"], Value::makeArray({"Mia", "小鹿"}));
+    EXPECT_EQ(joined[0]["appraises"][0]["content"].toString(), "系统默认好评");
+    const Value two = trips("20004");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_TRUE(two[0]["appraises"].empty());
+    EXPECT_EQ(two[1]["creater"].toString(), "山里人");
+    EXPECT_EQ(trips("20003")[0]["appraises"].size(), 1u);
 }
 
 // The member's own lists answer only the member; a post's news is seen by opening it, and what
@@ -230,19 +236,20 @@ TEST_F(DemoCompanions, OwnListsAnswerOnlyTheMemberAndKeepWhatWasDone) {
     const Value own = ask("tripmate/listMyMate", {{"memberId", kMe}, {"toPage", "0"}, {"pageSize", "10"}})["data"]["root"];
     ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(own[0]["isRead"].toInt(), 1);
-    EXPECT_EQ(own[1]["isCancel"].toInt(), 1);
+    EXPECT_EQ(own[1]["isComplete"].toInt(), 1);
     const Value liked = ask("tripmate/listFavMate", {{"memberId", kMe}})["data"]["root"];
     EXPECT_EQ(liked[0]["isRead"].toInt(), 1);
+    EXPECT_EQ(ask("tripmate/listApplyMate", {{"memberId", kMe}})["data"]["root"][2]["isCancel"].toInt(), 1);
 
     const std::string file = pf::Sandbox::home() + "/demo-service.json";
     service.keepStateIn(file);
-    detail("1001");
-    EXPECT_EQ(code("tripmate/favMate", {{"mateId", "1005"}}), "1000");
+    detail("101");
+    EXPECT_EQ(code("tripmate/favMate", {{"mateId", "107"}}), "1000");
     DemoService again{std::string(BuildPaths::resourcesDir()) + "/demo"};
     again.keepStateIn(file);
     const Value kept = Value::parseJson(again.answer("tripmate/listMyMate", {{"memberId", kMe}, {"bi.mi", kMe}}).body).value_or(Value());
     EXPECT_EQ(kept["data"]["root"][0]["isRead"].toInt(), 0) << "the news was seen";
-    EXPECT_EQ(Value::parseJson(again.answer("tripmate/getMateDetail", {{"mateId", "1005"}, {"memberId", kMe}, {"bi.mi", kMe}}).body)
+    EXPECT_EQ(Value::parseJson(again.answer("tripmate/getMateDetail", {{"mateId", "107"}, {"memberId", kMe}, {"bi.mi", kMe}}).body)
                   .value_or(Value())["data"]["favStatus"]
                   .toInt(),
               1);
