@@ -100,6 +100,15 @@ std::optional<Value> mateById(const Request& r, const Value& w, const std::strin
     return std::nullopt;
 }
 
+// The answer `answer(world, post)` for the post `mateId` names; a post not there is refused.
+template <class Answer>
+std::optional<Reply> onMate(const Request& r, Answer answer) {
+    const Value w = mateWorld(r);
+    auto post = mateById(r, w, r.field("mateId"));
+    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
+    return answer(w, *post);
+}
+
 bool mateCancelled(const Request& r, const Value& post) {
     return post["isCancel"].toInt() != 0 || mateListHolds(mates(r)["cancelled"], post["mateId"].toString());
 }
@@ -229,49 +238,47 @@ Value mateFaces(const Value& rows) {
 // The detail for the viewer (`memberId`, when it is the envelope's member); opening it sees the
 // post's news.
 std::optional<Reply> mateDetail(const Request& r) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    const std::string viewer = r.field("memberId") == r.field("bi.mi") ? r.field("memberId") : "";
-    Value data = mateListed(r, w, *post, viewer);
-    for (const char* key : {"meetAddress", "mateConditions"}) data.set(key, (*post)[key]);
-    const Value applications = mateApplicationsOf(r, w, *post);
-    Value agreed = Value::makeArray();
-    int applyStatus = -1;
-    for (const auto& a : applications.arr()) {
-        if (a["status"].toInt() == kApplyAgreed) agreed.push(a);
-        if (!viewer.empty() && a["memberId"].toString() == viewer) applyStatus = int(a["status"].toInt());
-    }
-    data.set("applicants", mateFaces(applications));
-    data.set("togethers", mateFaces(agreed));
-    Value likers = Value::makeArray();
-    const auto likerIds = mateLikersOf(r, *post);
-    for (const auto& id : likerIds) likers.push(Value::makeDict({{"memberId", id}, {"headUrl", mateMemberOf(r, w["members"], id).card["headUrl"]}}));
-    data.set("favMembers", likers);
-    data.set("favStatus", !viewer.empty() && std::find(likerIds.begin(), likerIds.end(), viewer) != likerIds.end() ? 1 : 0);
-    data.set("applyStatus", applyStatus);
-    const Value all = mateCommentsOf(r, w, *post);
-    Value first = Value::makeArray();
-    for (size_t i = 0; i < all.size() && i < kDetailComments; ++i) first.push(all[i]);
-    data.set("comments", first);
-    if (!viewer.empty() && mateListHolds((*post)["unread"], viewer)) {
-        Value& seen = mates(r).dict()["seen"].dict()[r.field("mateId")];
-        if (!mateListHolds(seen, viewer)) seen.push(viewer);
-    }
-    return mateReply(data);
+    return onMate(r, [&](const Value& w, const Value& post) {
+        const std::string viewer = r.field("memberId") == r.field("bi.mi") ? r.field("memberId") : "";
+        Value data = mateListed(r, w, post, viewer);
+        for (const char* key : {"meetAddress", "mateConditions"}) data.set(key, post[key]);
+        const Value applications = mateApplicationsOf(r, w, post);
+        Value agreed = Value::makeArray();
+        int applyStatus = -1;
+        for (const auto& a : applications.arr()) {
+            if (a["status"].toInt() == kApplyAgreed) agreed.push(a);
+            if (!viewer.empty() && a["memberId"].toString() == viewer) applyStatus = int(a["status"].toInt());
+        }
+        data.set("applicants", mateFaces(applications));
+        data.set("togethers", mateFaces(agreed));
+        Value likers = Value::makeArray();
+        const auto likerIds = mateLikersOf(r, post);
+        for (const auto& id : likerIds) likers.push(Value::makeDict({{"memberId", id}, {"headUrl", mateMemberOf(r, w["members"], id).card["headUrl"]}}));
+        data.set("favMembers", likers);
+        data.set("favStatus", !viewer.empty() && std::find(likerIds.begin(), likerIds.end(), viewer) != likerIds.end() ? 1 : 0);
+        data.set("applyStatus", applyStatus);
+        const Value all = mateCommentsOf(r, w, post);
+        Value first = Value::makeArray();
+        for (size_t i = 0; i < all.size() && i < kDetailComments; ++i) first.push(all[i]);
+        data.set("comments", first);
+        if (!viewer.empty() && mateListHolds(post["unread"], viewer)) {
+            Value& seen = mates(r).dict()["seen"].dict()[r.field("mateId")];
+            if (!mateListHolds(seen, viewer)) seen.push(viewer);
+        }
+        return mateReply(data);
+    });
 }
 
 std::optional<Reply> likeMate(const Request& r, bool on) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    const std::string member = r.field("bi.mi");
-    const auto likers = mateLikersOf(r, *post);
-    if (!on && std::find(likers.begin(), likers.end(), member) == likers.end()) {
-        return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
-    }
-    mates(r).dict()["likes"].dict()[r.field("mateId")].set(member, on);
-    return mateReply();
+    return onMate(r, [&](const Value&, const Value& post) {
+        const std::string member = r.field("bi.mi");
+        const auto likers = mateLikersOf(r, post);
+        if (!on && std::find(likers.begin(), likers.end(), member) == likers.end()) {
+            return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
+        }
+        mates(r).dict()["likes"].dict()[r.field("mateId")].set(member, on);
+        return mateReply();
+    });
 }
 
 // The envelope's member's application to the post that stands, if any.
@@ -285,136 +292,129 @@ std::optional<Value> ownMateApplication(const Request& r, const Value& w, const 
 
 std::optional<Reply> applyToMate(const Request& r) {
     if (r.field("memberId") != r.field("bi.mi")) return mateRefusal(kOtherMemberCode, kOtherMemberText);
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    Value& kept = mates(r);
-    if (auto earlier = ownMateApplication(r, w, *post)) kept.dict()["withdrawn"].push((*earlier)["applyId"].toString());
-    const long applyId = nextMateId(r, kApplyBase);
-    kept.dict()["applications"].push(Value::makeDict({{"applyId", applyId},
-                                                      {"mateId", (*post)["mateId"]},
-                                                      {"memberId", r.field("memberId")},
-                                                      {"name", r.field("name")},
-                                                      {"mobile", r.field("mobile")},
-                                                      {"content", r.field("content")},
-                                                      {"status", kApplyWaiting},
-                                                      {"createTime", nowText()}}));
-    return mateReply();
+    return onMate(r, [&](const Value& w, const Value& post) {
+        Value& kept = mates(r);
+        if (auto earlier = ownMateApplication(r, w, post)) kept.dict()["withdrawn"].push((*earlier)["applyId"].toString());
+        const long applyId = nextMateId(r, kApplyBase);
+        kept.dict()["applications"].push(Value::makeDict({{"applyId", applyId},
+                                                          {"mateId", post["mateId"]},
+                                                          {"memberId", r.field("memberId")},
+                                                          {"name", r.field("name")},
+                                                          {"mobile", r.field("mobile")},
+                                                          {"content", r.field("content")},
+                                                          {"status", kApplyWaiting},
+                                                          {"createTime", nowText()}}));
+        return mateReply();
+    });
 }
 
 std::optional<Reply> withdrawApplication(const Request& r) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    auto own = ownMateApplication(r, w, *post);
-    if (!own) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
-    mates(r).dict()["withdrawn"].push((*own)["applyId"].toString());
-    return mateReply();
+    return onMate(r, [&](const Value& w, const Value& post) {
+        auto own = ownMateApplication(r, w, post);
+        if (!own) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
+        mates(r).dict()["withdrawn"].push((*own)["applyId"].toString());
+        return mateReply();
+    });
 }
 
 std::optional<Reply> closeMate(const Request& r) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    if ((*post)["memberId"].toString() != r.field("bi.mi")) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
-    if (!mateCancelled(r, *post)) mates(r).dict()["cancelled"].push(r.field("mateId"));
-    return mateReply();
+    return onMate(r, [&](const Value&, const Value& post) {
+        if (post["memberId"].toString() != r.field("bi.mi")) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
+        if (!mateCancelled(r, post)) mates(r).dict()["cancelled"].push(r.field("mateId"));
+        return mateReply();
+    });
 }
 
 std::optional<Reply> mateApplicants(const Request& r) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    Value data = Value::makeDict({{"applicants", mateApplicationsOf(r, w, *post)}});
-    for (const char* key : {"startTime", "fromCity", "tripExplain"}) data.set(key, (*post)[key]);
-    return mateReply(data);
+    return onMate(r, [&](const Value& w, const Value& post) {
+        Value data = Value::makeDict({{"applicants", mateApplicationsOf(r, w, post)}});
+        for (const char* key : {"startTime", "fromCity", "tripExplain"}) data.set(key, post[key]);
+        return mateReply(data);
+    });
+}
+
+// The post and the row whose `key` is `id` among every post's rows (`rowsOf`), if any.
+template <class RowsOf>
+std::optional<std::pair<Value, Value>> rowAmongMates(const Request& r, const Value& w, RowsOf rowsOf, const char* key,
+                                                     const std::string& id) {
+    const Value all = allMates(r, w);
+    for (const auto& p : all.arr()) {
+        const Value rows = rowsOf(r, w, p);
+        for (const auto& row : rows.arr()) {
+            if (row[key].toString() == id) return std::pair{p, row};
+        }
+    }
+    return std::nullopt;
 }
 
 // A decision on an application, by the creator of its post.
 std::optional<Reply> decideApplication(const Request& r, int status) {
-    const Value w = mateWorld(r);
     const std::string applyId = r.field("applyId");
-    const Value all = allMates(r, w);
-    for (const auto& p : all.arr()) {
-        const Value applications = mateApplicationsOf(r, w, p);
-        for (const auto& a : applications.arr()) {
-            if (a["applyId"].toString() != applyId) continue;
-            if (p["memberId"].toString() != r.field("bi.mi")) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
-            mates(r).dict()["decisions"].set(applyId, status);
-            return mateReply();
-        }
-    }
-    return mateRefusal(kMateMissingCode, "报名不存在");
+    auto found = rowAmongMates(r, mateWorld(r), mateApplicationsOf, "applyId", applyId);
+    if (!found) return mateRefusal(kMateMissingCode, "报名不存在");
+    if (found->first["memberId"].toString() != r.field("bi.mi")) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
+    mates(r).dict()["decisions"].set(applyId, status);
+    return mateReply();
 }
 
 std::optional<Reply> mateComments(const Request& r) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    return mateRows(r, mateCommentsOf(r, w, *post));
+    return onMate(r, [&](const Value& w, const Value& post) {
+        return mateRows(r, mateCommentsOf(r, w, post));
+    });
 }
 
 std::optional<Reply> writeMateComment(const Request& r) {
     if (r.field("memberId") != r.field("bi.mi")) return mateRefusal(kOtherMemberCode, kOtherMemberText);
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    const long commentId = nextMateId(r, kCommentBase);
-    Value::Array& list = mates(r).dict()["comments"].arr();
-    list.insert(list.begin(), Value::makeDict({{"commentId", commentId},
-                                               {"mateId", (*post)["mateId"]},
-                                               {"memberId", r.field("memberId")},
-                                               {"content", r.field("content")},
-                                               {"createTime", nowText()}}));
-    return mateReply();
+    return onMate(r, [&](const Value& w, const Value& post) {
+        const long commentId = nextMateId(r, kCommentBase);
+        Value::Array& list = mates(r).dict()["comments"].arr();
+        list.insert(list.begin(), Value::makeDict({{"commentId", commentId},
+                                                   {"mateId", post["mateId"]},
+                                                   {"memberId", r.field("memberId")},
+                                                   {"content", r.field("content")},
+                                                   {"createTime", nowText()}}));
+        return mateReply();
+    });
 }
 
 std::optional<Reply> deleteMateComment(const Request& r) {
-    const Value w = mateWorld(r);
     const std::string commentId = r.field("commentId");
-    const Value all = allMates(r, w);
-    for (const auto& p : all.arr()) {
-        const Value list = mateCommentsOf(r, w, p);
-        for (const auto& c : list.arr()) {
-            if (c["commentId"].toString() != commentId) continue;
-            if (c["memberId"].toString() != r.field("bi.mi")) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
-            mates(r).dict()["deletedComments"].push(commentId);
-            return mateReply();
-        }
-    }
-    return mateRefusal(kMateMissingCode, "评论不存在");
+    auto found = rowAmongMates(r, mateWorld(r), mateCommentsOf, "commentId", commentId);
+    if (!found) return mateRefusal(kMateMissingCode, "评论不存在");
+    if (found->second["memberId"].toString() != r.field("bi.mi")) return mateRefusal(kMateNotOwnCode, kMateNotOwnText);
+    mates(r).dict()["deletedComments"].push(commentId);
+    return mateReply();
 }
 
 // The fellow travellers the member may appraise, each with the member's appraisal once given.
 std::optional<Reply> travellersToAppraise(const Request& r) {
     const std::string member = r.field("memberId");
     if (member != r.field("bi.mi")) return mateRefusal(kOtherMemberCode, kOtherMemberText);
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    const auto travellers = mateTravellersOf(r, w, *post);
-    Value rows = Value::makeArray();
-    if (std::find(travellers.begin(), travellers.end(), member) == travellers.end()) return mateReply(rows);
-    const Value applications = mateApplicationsOf(r, w, *post);
-    const Value appraisals = mateAppraisalsOf(r, *post);
-    for (const auto& id : travellers) {
-        if (id == member) continue;
-        Value row = Value::makeDict({{"mateId", (*post)["mateId"]}, {"memberId", id}, {"isAppraised", 0}, {"applyContent", ""},
-                                     {"createTime", (*post)["startTime"].toString() + ":00"}});
-        describeMember(row, mateMemberOf(r, w["members"], id));
-        for (const auto& a : applications.arr()) {
-            if (a["memberId"].toString() == id) row.set("applyContent", a["content"]);
+    return onMate(r, [&](const Value& w, const Value& post) {
+        const auto travellers = mateTravellersOf(r, w, post);
+        Value rows = Value::makeArray();
+        if (std::find(travellers.begin(), travellers.end(), member) == travellers.end()) return mateReply(rows);
+        const Value applications = mateApplicationsOf(r, w, post);
+        const Value appraisals = mateAppraisalsOf(r, post);
+        for (const auto& id : travellers) {
+            if (id == member) continue;
+            Value row = Value::makeDict({{"mateId", post["mateId"]}, {"memberId", id}, {"isAppraised", 0}, {"applyContent", ""},
+                                         {"createTime", post["startTime"].toString() + ":00"}});
+            describeMember(row, mateMemberOf(r, w["members"], id));
+            for (const auto& a : applications.arr()) {
+                if (a["memberId"].toString() == id) row.set("applyContent", a["content"]);
+            }
+            for (const auto& a : appraisals.arr()) {
+                if (a["memberId"].toString() != member || a["bMemberId"].toString() != id) continue;
+                row.set("isAppraised", 1);
+                row.set("appraiseScore", a["score"]);
+                row.set("appraiseContent", a["content"]);
+                row.set("createTime", a["createTime"]);
+            }
+            rows.push(std::move(row));
         }
-        for (const auto& a : appraisals.arr()) {
-            if (a["memberId"].toString() != member || a["bMemberId"].toString() != id) continue;
-            row.set("isAppraised", 1);
-            row.set("appraiseScore", a["score"]);
-            row.set("appraiseContent", a["content"]);
-            row.set("createTime", a["createTime"]);
-        }
-        rows.push(std::move(row));
-    }
-    return mateReply(rows);
+        return mateReply(rows);
+    });
 }
 
 // The appraisals `bMemberId` received for the post, with their givers' details.
@@ -432,34 +432,32 @@ Value appraisalsReceivedBy(const Request& r, const Value& w, const Value& post, 
 }
 
 std::optional<Reply> appraisalsReceived(const Request& r) {
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    return mateReply(appraisalsReceivedBy(r, w, *post, r.field("bMemberId")));
+    return onMate(r, [&](const Value& w, const Value& post) {
+        return mateReply(appraisalsReceivedBy(r, w, post, r.field("bMemberId")));
+    });
 }
 
 // An appraisal replaces the one the member gave the same traveller for the same post.
 std::optional<Reply> appraiseTraveller(const Request& r) {
     const std::string member = r.field("memberId");
     if (member != r.field("bi.mi")) return mateRefusal(kOtherMemberCode, kOtherMemberText);
-    const Value w = mateWorld(r);
-    auto post = mateById(r, w, r.field("mateId"));
-    if (!post) return mateRefusal(kMateMissingCode, kMateMissingText);
-    const std::string mateId = (*post)["mateId"].toString(), bMemberId = r.field("bMemberId");
-    const long appraiseId = nextMateId(r, kAppraiseBase);
-    Value::Array& list = mates(r).dict()["appraisals"].arr();
-    std::erase_if(list, [&](const Value& a) {
-        return a["mateId"].toString() == mateId && a["memberId"].toString() == member && a["bMemberId"].toString() == bMemberId;
+    return onMate(r, [&](const Value&, const Value& post) {
+        const std::string mateId = post["mateId"].toString(), bMemberId = r.field("bMemberId");
+        const long appraiseId = nextMateId(r, kAppraiseBase);
+        Value::Array& list = mates(r).dict()["appraisals"].arr();
+        std::erase_if(list, [&](const Value& a) {
+            return a["mateId"].toString() == mateId && a["memberId"].toString() == member && a["bMemberId"].toString() == bMemberId;
+        });
+        const int score = std::clamp(int(Value(r.field("score")).toInt()), -1, 1);
+        list.push_back(Value::makeDict({{"appraiseId", appraiseId},
+                                        {"mateId", post["mateId"]},
+                                        {"memberId", member},
+                                        {"bMemberId", bMemberId},
+                                        {"score", score},
+                                        {"content", r.field("content")},
+                                        {"createTime", nowText()}}));
+        return mateReply();
     });
-    const int score = std::clamp(int(Value(r.field("score")).toInt()), -1, 1);
-    list.push_back(Value::makeDict({{"appraiseId", appraiseId},
-                                    {"mateId", (*post)["mateId"]},
-                                    {"memberId", member},
-                                    {"bMemberId", bMemberId},
-                                    {"score", score},
-                                    {"content", r.field("content")},
-                                    {"createTime", nowText()}}));
-    return mateReply();
 }
 
 // One address on the service's host for each picture sent.
