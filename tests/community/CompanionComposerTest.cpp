@@ -165,9 +165,15 @@ TEST_F(CompanionComposer, PhotosAreUploadedAsPickedAndSentInOrder) {
     d->pump(0.5);
     EXPECT_FALSE(d->sees("约伴照片3"));
 
-    // Four photos leave room for two: the album picker marks no third.
-    service.reply(kMateUpload, uploaded({"http://p/4.jpg", "http://p/5.jpg"}));
+    // An upload answering fewer addresses than photos: only the photos with one are added.
+    service.reply(kMateUpload, uploaded({"http://p/4.jpg"}));
     pick(2);
+    showRow("约伴照片3");
+    EXPECT_FALSE(d->sees("约伴照片4"));
+    service.reply(kMateUpload, uploaded({"http://p/5.jpg"}));
+    pick(1);
+
+    // Four photos leave room for two: the album picker marks no third.
     ASSERT_TRUE(tapInForm("添加照片"));
     ASSERT_TRUE(d->pressAlertButton("从相册里选择照片"));
     d->pump(1);
@@ -211,6 +217,8 @@ TEST_F(CompanionComposer, ARefusedUploadKeepsTheOldPhotoAndLeavesPublishingPossi
     EXPECT_TRUE(d->sees("图片太大"));
     EXPECT_EQ(noticeIcon("图片太大"), ProgressOverlayPCM::kErrorIcon);
     d->pump(3);
+    showRow("约伴项目");  // the row drawn again from the form
+    showRow("约伴照片1");
     EXPECT_EQ(picture(), oldPicture);
 
     // A failed upload of a new photo adds nothing.

@@ -81,6 +81,7 @@ TEST_F(MateComposerCells, TheFeeChipsHoldOneChoice) {
     open();
     fillValid();  // 线下AA chosen
     ASSERT_TRUE(tapInForm("线下AA"));
+    EXPECT_EQ(chip("线下AA")->backgroundColor, pf::Color::white());
     publish();
     EXPECT_EQ(takeAlert(), "提示/请选择费用说明！");
 

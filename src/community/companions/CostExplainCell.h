@@ -24,7 +24,6 @@ public:
     // setCollectionViewDataSourceNSArray:
     void setCollectionViewDataSource(const std::vector<std::string>& options);
     void setNumberWith(long index);
-    long selectNumber() const { return selectNumber_; }
     std::function<void(long index)> selectCollectionItemIndexBack;
     const std::shared_ptr<pf::CollectionView>& collectionView() const { return collectionView_; }
 

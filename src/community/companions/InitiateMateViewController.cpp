@@ -331,11 +331,6 @@ std::shared_ptr<pf::TableViewCell> InitiateMateViewController::cellForRowAtIndex
             auto cell = std::static_pointer_cast<CostExplainCell>(
                 tableView.dequeueReusableCell(CostExplainCell::kReuseIdentifier, indexPath));
             cell->setCollectionViewDataSource(kFees);
-            // The row shows the composer's choice, whatever cell it is.
-            const long shown = costDescription_ ? selectedIndex_ : CostExplainCell::kNone;
-            if (cell->selectNumber() != shown) {
-                cell->setNumberWith(shown == CostExplainCell::kNone ? cell->selectNumber() : shown);
-            }
             cell->selectCollectionItemIndexBack = [weak](long i) {
                 auto s = weak.lock();
                 if (!s) return;
