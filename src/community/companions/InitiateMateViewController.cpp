@@ -4,6 +4,8 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/ComposerPhotos.h"
+#include "community/ScreenSearch.h"
 #include "community/ZQComPartnerViewController.h"
 #include "community/companions/AddPhotoCell.h"
 #include "community/companions/CostExplainCell.h"
@@ -19,7 +21,6 @@
 #include "core/GlobalUtils+Member.h"
 #include "core/ImageCommon.h"
 #include "core/SharedSelf.h"
-#include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Clock.h"
@@ -82,15 +83,6 @@ long leadingNumber(const std::string& text) {
         if (value > 1000000) break;
     }
     return negative ? -value : value;
-}
-
-// The companions square under a screen of the stack, depth first.
-std::shared_ptr<ZQComPartnerViewController> findSquare(const std::shared_ptr<pf::ViewController>& vc) {
-    if (auto square = std::dynamic_pointer_cast<ZQComPartnerViewController>(vc)) return square;
-    for (const auto& child : vc->childViewControllers()) {
-        if (auto square = findSquare(child)) return square;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -435,22 +427,15 @@ void InitiateMateViewController::photoTapped(long index) {
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
     const bool adding = size_t(index) >= imagesArray_.size();
     selectImageIndex_ = adding ? kAppendPhotos : index;
-    auto sheet = adding ? pf::ActionSheet::create("", {}, "取消", "", {"从相册里选择照片", "现在就拍一张"})
-                        : pf::ActionSheet::create("", {}, "取消", "", {"重新选择", "删除"});
-    sheet->tag = adding ? 1992 : 1993;
-    sheet->onClick = [weak, adding](pf::ActionSheet& s, long i) {
+    ComposerPhotos::showPhotoSheet(view(), adding, [weak, adding](long choice) {
         auto self = weak.lock();
-        if (!self || i == s.cancelButtonIndex) return;
-        const long first = s.firstOtherButtonIndex();
+        if (!self) return;
         if (adding) {
-            if (i == first) self->openAlbum();
-            if (i == first + 1) self->openCamera();
+            choice == 0 ? self->openAlbum() : self->openCamera();
         } else {
-            if (i == first) self->openLibrary();
-            if (i == first + 1) self->deletePhoto();
+            choice == 0 ? self->openLibrary() : self->deletePhoto();
         }
-    };
-    sheet->showInView(view());
+    });
 }
 
 namespace {
@@ -482,21 +467,11 @@ void InitiateMateViewController::openCamera() {
         showAlertViewWithTitle("", "模拟器中无法打开照相机,请在真机中使用", "确认", {}, nullptr);
         return;
     }
-    auto picker = std::make_shared<pf::ImagePickerController>();
-    picker->sourceType = pf::ImagePickerSourceType::Camera;
-    picker->allowsEditing = false;
-    picker->pickerDelegate = sharedSelf(this);
-    picker->navigationBar()->tintColor = pf::Color::rgb255(240, 60, 70);
-    presentViewController(picker, true);
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::Camera, sharedSelf(this));
 }
 
 void InitiateMateViewController::openLibrary() {
-    auto picker = std::make_shared<pf::ImagePickerController>();
-    picker->sourceType = pf::ImagePickerSourceType::PhotoLibrary;
-    picker->allowsEditing = false;
-    picker->pickerDelegate = sharedSelf(this);
-    picker->navigationBar()->tintColor = pf::Color::rgb255(240, 60, 70);
-    presentViewController(picker, true);
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::PhotoLibrary, sharedSelf(this));
 }
 
 void InitiateMateViewController::didFinishPickingMediaWithInfo(pf::ImagePickerController& picker,
@@ -638,7 +613,7 @@ void InitiateMateViewController::returnToSquare() {
     auto nav = navigationController();
     if (!nav) return;
     for (const auto& vc : nav->viewControllers()) {
-        if (auto square = findSquare(vc)) {
+        if (auto square = findScreenOfType<ZQComPartnerViewController>(vc)) {
             square->requestMateListDataWithPage(-1);
             break;
         }
