@@ -329,8 +329,11 @@ TEST_F(CompanionComposer, TheTimePanelsChoiceStaysOnCancel) {
     auto picker = openTimePanel();
     ASSERT_TRUE(picker);
     EXPECT_TRUE(d->sees("取消"));
-    ASSERT_TRUE(picker->pickRow(2, 0));
+    // The time is what both columns show: the minutes turned alone keep the hour offered.
     ASSERT_TRUE(picker->pickRow(3, 1));
+    d->pump(0.1);
+    EXPECT_EQ(shown("mateTime"), "16:45");
+    ASSERT_TRUE(picker->pickRow(2, 0));
     d->pump(0.1);
     ASSERT_TRUE(d->tap("取消"));
     d->pump(1);

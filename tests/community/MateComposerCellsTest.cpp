@@ -103,6 +103,11 @@ TEST_F(MateComposerCells, FieldsKeepTheirLimits) {
     const std::string address = "一二三四五六七八九十一二三四五六七八九十一二三四五六";
     ASSERT_TRUE(typeInForm("meetAddress", address));
     EXPECT_EQ(fieldText("meetAddress"), "一二三四五六七八九十一二三四五六七八九十一二三四五");
+    // Both place rows keep their own text when the form has scrolled them away and back.
+    showRow("添加照片(最多6张)");
+    showRow("约伴项目");
+    EXPECT_EQ(fieldText("meetAddress"), "一二三四五六七八九十一二三四五六七八九十一二三四五");
+    EXPECT_EQ(fieldText("fromCity"), "北京");
     clearAmount();
     ASSERT_TRUE(typeInForm("mateAmount", "123"));
     EXPECT_EQ(fieldText("mateAmount"), "12");

@@ -57,15 +57,12 @@ enum Section : long { kType, kFrom, kMeet, kTime, kAmount, kConditionsRow, kExpl
 constexpr long kNoType = MateTripTypeCell::kNone;
 constexpr long kNoFee = 999;
 constexpr long kAppendPhotos = -1;
-constexpr const char* kMeetReuseIdentifier = "FillOutAdressCell.meet";
 
 pf::Size mateScreen() { return pf::Screen::main().bounds().size; }
 double scaled(double n) { return mateScreen().width / 320 * n; }
 
 // A 3.5-inch screen: 320 points wide and not the 640 × 1136 mode.
 bool mateOnSmallScreen() { return mateScreen().width == 320 && mateScreen().height < 568; }
-
-bool isBlank(const std::string& text) { return text.empty(); }
 
 std::vector<std::string> hoursFrom(int first) {
     std::vector<std::string> hours;
@@ -114,7 +111,6 @@ void InitiateMateViewController::viewDidLoad() {
     tableview_->registerClass(TitleDescribeCell::kReuseIdentifier,
                               [] { return std::make_shared<TitleDescribeCell>(); });
     tableview_->registerClass(FillOutAdressCell::kReuseIdentifier, [] { return FillOutAdressCell::create(); });
-    tableview_->registerClass(kMeetReuseIdentifier, [] { return FillOutAdressCell::create(); });
     tableview_->registerClass(SelectTimeCell::kReuseIdentifier, [] { return SelectTimeCell::create(); });
     tableview_->registerClass(InputMateNumTableViewCell::kReuseIdentifier,
                               [] { return InputMateNumTableViewCell::create(); });
@@ -242,6 +238,7 @@ std::shared_ptr<pf::TableViewCell> InitiateMateViewController::cellForRowAtIndex
             cell->infor_Image()->setImage(pf::Image::named("chufa_image_sq"));
             cell->text_body()->setPlaceholder("出发城市");
             cell->text_body()->setText(orginCityStr_);
+            cell->text_body()->accessibilityIdentifier = "fromCity";
             cell->text_left_width = 35;
             cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
             cell->orginBtn()->hidden = false;
@@ -250,9 +247,10 @@ std::shared_ptr<pf::TableViewCell> InitiateMateViewController::cellForRowAtIndex
             return cell;
         }
         case kMeet: {
-            // Its own reuse identifier: the departure row never takes this row's cell and its
-            // typed text.
-            auto cell = std::static_pointer_cast<FillOutAdressCell>(tableView.dequeueReusableCell(kMeetReuseIdentifier, indexPath));
+            auto cell = std::static_pointer_cast<FillOutAdressCell>(
+                tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
+            cell->infor_Image()->setImage(nullptr);
+            cell->orginBtn()->hidden = true;
             cell->text_body()->setPlaceholder("集合地址(选填)");
             cell->text_body()->inputAccessoryView = kbToolbar_;
             cell->text_body()->accessibilityIdentifier = "meetAddress";
@@ -538,19 +536,19 @@ std::optional<std::string> InitiateMateViewController::firstFault() {
     if (selectTypeIndex_ < 0 || selectTypeIndex_ >= long(kTypes.size())) return "请选择约伴项目！";
     if (selectTypeIndex_ == long(kTypes.size()) - 1 && tripTypeCell_) {
         const auto& field = tripTypeCell_->textFieldW();
-        if (isBlank(field->text())) return "请输入约伴项目！";
+        if (field->text().empty()) return "请输入约伴项目！";
         if (pf::utf16Length(field->text()) > kOwnTypeLimit) {
             field->setText(pf::substringTo(field->text(), kOwnTypeLimit));
             return "约伴项目超过6个字！";
         }
     }
-    if (isBlank(orginCityStr_)) return "请填写出发城市！";
-    if (isBlank(dateStartTime_)) return "请填写约伴时间！";
+    if (orginCityStr_.empty()) return "请填写出发城市！";
+    if (dateStartTime_.empty()) return "请填写约伴时间！";
     if (!matePersonTfd_ || leadingNumber(matePersonTfd_->text()) <= 0) {
         if (matePersonTfd_) matePersonTfd_->setText("1");
         return "约伴人数必须大于0！";
     }
-    if (!travelExplainCell_ || isBlank(travelExplainCell_->travelTipTextView()->text())) return "请填写详细说明！";
+    if (!travelExplainCell_ || travelExplainCell_->travelTipTextView()->text().empty()) return "请填写详细说明！";
     if (!costDescription_) return "请选择费用说明！";
     return std::nullopt;
 }
@@ -791,9 +789,9 @@ std::string InitiateMateViewController::titleForRow(pf::PickerView&, long row, l
 
 void InitiateMateViewController::didSelectRow(pf::PickerView& pickerView, long, long) {
     // The time is what both columns show, whichever column turned.
-    selectHour_ = titleForRow(pickerView, pickerView.selectedRowInComponent(0), 0);
-    selectMinute_ = titleForRow(pickerView, pickerView.selectedRowInComponent(1), 1);
-    selectTime_ = pf::format("%s:%s", selectHour_.c_str(), selectMinute_.c_str());
+    const std::string hour = titleForRow(pickerView, pickerView.selectedRowInComponent(0), 0);
+    const std::string minute = titleForRow(pickerView, pickerView.selectedRowInComponent(1), 1);
+    selectTime_ = pf::format("%s:%s", hour.c_str(), minute.c_str());
     reloadTime();
 }
 

@@ -152,8 +152,6 @@ private:
     std::string dateStartTime_;
     std::optional<std::string> defaultStartTime_;
     bool isRest_ = false;
-    std::string selectHour_ = "00";
-    std::string selectMinute_ = "00";
     std::string selectTime_ = "00:00";
     std::vector<std::string> hourArray_;
     std::vector<std::string> minuteArray_;
