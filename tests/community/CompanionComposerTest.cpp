@@ -270,6 +270,7 @@ TEST_F(CompanionComposer, TheReferenceTimeNarrowsTheHoursOfToday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.toJson());
         open(c.reply);
+        EXPECT_TRUE(ownFields(*service.lastRequest(kCurTime)).empty());
         EXPECT_EQ(shown("mateDate"), c.date);
         EXPECT_EQ(shown("mateTime"), c.time);
         const auto hours = offered(0);
