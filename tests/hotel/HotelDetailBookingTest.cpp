@@ -49,18 +49,22 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     d->pump(0);
     auto first = roomCard();
     ASSERT_TRUE(first);
-    auto firstCover = detail->cover();
+    auto firstCover = d->find(HotelDetailViewController::kRoomCoverId);
     ASSERT_TRUE(firstCover);
     EXPECT_EQ(first->label()->text(), "大床房");
     EXPECT_TRUE(d->sees("￥388"));
     EXPECT_EQ(first->orderBtn()->titleForState(pf::ControlState::Normal), "预订");
     EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d->window()->bounds().size));
 
-    // A second pop-up takes the first and its cover away.
-    detail->showRoomDetail(detail->shownList()[1], detail->shownList()[1]->pricePolicyList[0]);
+    // The cover closes the pop-up; the next plan's pop-up comes alone, without the first or its cover.
+    ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
+    d->pump(0);
+    ASSERT_TRUE(d->tapView(planRow(3, 0))) << d->lastError();
     d->pump(0);
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(firstCover->superview(), nullptr);
+    EXPECT_EQ(d->findAll(HotelRoomDetailView::kCardId).size(), 1u);
+    EXPECT_EQ(d->findAll(HotelDetailViewController::kRoomCoverId).size(), 1u);
     auto second = roomCard();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label()->text(), "豪华双床房");
@@ -70,13 +74,13 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
     d->pump(0);
     EXPECT_FALSE(roomCard());
-    EXPECT_FALSE(detail->cover());
+    EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
     ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
     d->pump(0);
     ASSERT_TRUE(d->back()) << d->lastError();  // the card's "关闭"
     d->pump(0);
     EXPECT_FALSE(roomCard());
-    EXPECT_FALSE(detail->cover());
+    EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
     EXPECT_FALSE(d->sees("￥388"));
 }
 
@@ -118,7 +122,7 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
             ASSERT_TRUE(form());
             EXPECT_EQ(form()->title(), "订单填写");
             EXPECT_FALSE(roomCard());
-            EXPECT_FALSE(detail->cover());
+            EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
         }
     }
 }
