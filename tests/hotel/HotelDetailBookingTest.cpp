@@ -27,6 +27,11 @@ protected:
     std::shared_ptr<HotelRoomDetailView> roomCard() {
         return d->findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId);
     }
+    // The card's book button when it shows `title`.
+    std::shared_ptr<pf::Button> bookButtonOf(const std::shared_ptr<HotelRoomDetailView>& card, const std::string& title) {
+        auto button = d->findAs<pf::Button>(title);
+        return button && button->isDescendantOf(card.get()) ? button : nullptr;
+    }
     std::shared_ptr<HotelDetailWriteViewController> form() {
         return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen());
     }
@@ -53,7 +58,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     ASSERT_TRUE(firstCover);
     EXPECT_EQ(first->label()->text(), "大床房");
     EXPECT_TRUE(d->sees("￥388"));
-    EXPECT_EQ(first->orderBtn()->titleForState(pf::ControlState::Normal), "预订");
+    EXPECT_TRUE(bookButtonOf(first, "预订")) << d->describe();
     EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d->window()->bounds().size));
 
     // The cover closes the pop-up; the next plan's pop-up comes alone, without the first or its cover.
@@ -68,7 +73,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     auto second = roomCard();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label()->text(), "豪华双床房");
-    EXPECT_EQ(second->orderBtn()->titleForState(pf::ControlState::Normal), "担保");
+    EXPECT_TRUE(bookButtonOf(second, "担保")) << d->describe();
 
     // The cover closes both; the close button tells the screen to take the cover away.
     ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
@@ -110,7 +115,7 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
             d->pump(0);
             ASSERT_TRUE(d->tap("预订")) << d->lastError();
         } else {
-            ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();
+            ASSERT_TRUE(d->tapView(partOf<pf::Button>(planRow(2, 0)))) << d->lastError();
         }
         d->pump(1);
         if (c.alert) {
@@ -136,7 +141,7 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     auto row = planRow(2, 1);
     ASSERT_TRUE(row);
     auto chosen = shownRoom->pricePolicyList.at(1);  // the row's plan
-    ASSERT_TRUE(d->tapView(row->orderButton())) << d->lastError();
+    ASSERT_TRUE(d->tapView(partOf<pf::Button>(row))) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginSheets, 1);
     EXPECT_FALSE(form());
@@ -163,7 +168,7 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     ASSERT_TRUE(d->pressAlertButton("残忍退出"));  // the form asks before it is left
     d->pump(1);
     pf::UserDefaults::standard().removeObjectForKey(GlobalUtils::kMemberIdKey);
-    ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();
+    ASSERT_TRUE(d->tapView(partOf<pf::Button>(planRow(2, 0)))) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginSheets, 2);
     EXPECT_EQ(topScreen(), detail);
