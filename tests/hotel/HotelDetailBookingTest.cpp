@@ -27,11 +27,6 @@ protected:
     std::shared_ptr<HotelRoomDetailView> roomCard() {
         return d->findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId);
     }
-    // The card's book button when it shows `title`.
-    std::shared_ptr<pf::Button> bookButtonOf(const std::shared_ptr<HotelRoomDetailView>& card, const std::string& title) {
-        auto button = d->findAs<pf::Button>(title);
-        return button && button->isDescendantOf(card.get()) ? button : nullptr;
-    }
     std::shared_ptr<HotelDetailWriteViewController> form() {
         return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen());
     }
@@ -58,7 +53,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     ASSERT_TRUE(firstCover);
     EXPECT_EQ(first->label()->text(), "大床房");
     EXPECT_TRUE(d->sees("￥388"));
-    EXPECT_TRUE(bookButtonOf(first, "预订")) << d->describe();
+    EXPECT_TRUE(shownIn<pf::Button>(*d, first, "预订")) << d->describe();
     EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d->window()->bounds().size));
 
     // The cover closes the pop-up; the next plan's pop-up comes alone, without the first or its cover.
@@ -73,7 +68,7 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     auto second = roomCard();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label()->text(), "豪华双床房");
-    EXPECT_TRUE(bookButtonOf(second, "担保")) << d->describe();
+    EXPECT_TRUE(shownIn<pf::Button>(*d, second, "担保")) << d->describe();
 
     // The cover closes both; the close button tells the screen to take the cover away.
     ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));

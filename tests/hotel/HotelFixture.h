@@ -46,6 +46,15 @@ std::shared_ptr<T> partOf(const std::shared_ptr<pf::View>& view, const std::stri
     return nullptr;
 }
 
+// The front-most view of type T that shows or is labelled `text` (laid out first), when it lies
+// inside `view`.
+template <class T>
+std::shared_ptr<T> shownIn(pf::ScreenDriver& d, const std::shared_ptr<pf::View>& view, const std::string& text) {
+    d.pump(0);
+    auto found = d.findAs<T>(text);
+    return found && found->isDescendantOf(view.get()) ? found : nullptr;
+}
+
 // A hotel of a list reply.
 inline Value hotel(const std::string& name, const std::string& price, const std::string& code = "",
                    const std::string& id = "") {

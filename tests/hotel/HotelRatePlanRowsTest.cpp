@@ -1,6 +1,6 @@
 // The rate-plan row, the room type header and the room pop-up, filled from records as the hotel
 // detail fills them: pictures, badges, breakfast, prices, booking flags, the facts of the pop-up,
-// its notes, its more-facilities row and its welfare limits.
+// its notes, its more-facilities row and its welfare limits, each read on the screen.
 #include "HotelDetailFixture.h"
 
 #include "core/AppSettings.h"
@@ -8,10 +8,10 @@
 #include "hotel/HotelRoomTypeCell.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/detail/HotelRoomInfoTableViewCell.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/lists/TableView.h"
 #include "platform/ui/Window.h"
 
 using namespace hoteltest;
@@ -80,18 +80,6 @@ protected:
         }
         return out;
     }
-    // The front-most button that shows or is labelled `text`, when it lies inside `view`.
-    std::shared_ptr<pf::Button> buttonIn(const std::shared_ptr<pf::View>& view, const std::string& text) {
-        d->pump(0);
-        auto button = d->findAs<pf::Button>(text);
-        return button && button->isDescendantOf(view.get()) ? button : nullptr;
-    }
-    // The label showing `text`, when it lies inside `view`.
-    std::shared_ptr<pf::Label> labelIn(const std::shared_ptr<pf::View>& view, const std::string& text) {
-        d->pump(0);
-        auto label = d->findAs<pf::Label>(text);
-        return label && label->isDescendantOf(view.get()) ? label : nullptr;
-    }
     std::shared_ptr<CardListener> listener = std::make_shared<CardListener>();
 };
 
@@ -116,11 +104,11 @@ TEST_F(RatePlanRowsTest, GuaranteeTypeDecidesPictureBadgeAndPopupTitle) {
         EXPECT_EQ(seen({"preOrder", "danbao", "yufu"}), std::vector<std::string>{c.picture});
         EXPECT_EQ(d->sees(HotelRoomTypeCell::kPointsBadge), c.pointsBadge);
         // With the badge the button takes the upper half of the right-hand column.
-        auto book = buttonIn(row, c.popupTitle);
+        auto book = shownIn<pf::Button>(*d, row, c.popupTitle);
         ASSERT_TRUE(book) << d->describe();
         EXPECT_EQ(book->frame().maxY() < row->bounds().height() / 2 + 5, c.pointsBadge);
         auto view = card(room("大床房", {plan(c.guarantee, "双早", "100")}), {}, true);
-        auto popupBook = buttonIn(view, c.popupTitle);
+        auto popupBook = shownIn<pf::Button>(*d, view, c.popupTitle);
         ASSERT_TRUE(popupBook) << d->describe();
         EXPECT_EQ(popupBook->titleForState(pf::ControlState::Normal), c.popupTitle);
         view->removeFromSuperview();
@@ -138,13 +126,13 @@ TEST_F(RatePlanRowsTest, BookingFlagIsReadTwoWays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
         row->setHotelPolicyModel(policyOf(plan("2", "双早", "100", c.flag)));
-        auto rowBook = buttonIn(row, "预付");
+        auto rowBook = shownIn<pf::Button>(*d, row, "预付");
         ASSERT_TRUE(rowBook) << d->describe();
         EXPECT_EQ(rowBook->isEnabled(), c.rowEnabled);
         // A prepay plan that cannot be booked keeps the whole column for its button.
         EXPECT_EQ(d->sees(HotelRoomTypeCell::kPointsBadge), c.rowEnabled);
         auto view = card(room("大床房", {plan("2", "双早", "100", c.flag)}), {}, true);
-        auto book = buttonIn(view, c.popupTitle);
+        auto book = shownIn<pf::Button>(*d, view, c.popupTitle);
         ASSERT_TRUE(book) << d->describe();
         EXPECT_EQ(book->isEnabled(), c.popupEnabled);
         EXPECT_EQ(book->titleForState(pf::ControlState::Normal), c.popupTitle);
@@ -162,18 +150,18 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     } breakfasts[] = {{"双早;含早餐", "双早早餐"}, {"含早餐", "含早餐"}, {"无早", "无早餐"}, {"2份;x", "2份早餐"}, {"", "早餐"}};
     for (const auto& b : breakfasts) {
         row->setHotelPolicyModel(policyOf(plan("0", b.text, "100")));
-        EXPECT_TRUE(labelIn(row, b.shown)) << b.text;
+        EXPECT_TRUE(shownIn<pf::Label>(*d, row, b.shown)) << b.text;
     }
     row->setHotelPolicyModel(policyOf(plan("0", "无早", "100")));
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
-    EXPECT_TRUE(labelIn(row, "早餐"));  // absent: the row as laid out, not the last plan's
+    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "早餐"));  // absent: the row as laid out, not the last plan's
     EXPECT_FALSE(d->sees("无早餐"));
-    EXPECT_TRUE(labelIn(row, "¥ 388"));
+    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 388"));
     EXPECT_FALSE(d->find(HotelRoomTypeCell::kPlanNameId));  // no plan name
     // A price that is no finite number reads as absent ("1e400" is no price of 1).
     for (const char* price : {"1e400", "NaN", "-Infinity", "1e30"}) {
         row->setHotelPolicyModel(policyOf(plan("0", "双早", price)));
-        EXPECT_TRUE(labelIn(row, "¥ 0")) << price;
+        EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 0")) << price;
     }
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
     d->pump(0);
@@ -181,7 +169,7 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     ASSERT_TRUE(name);
     EXPECT_TRUE(name->hidden);
     EXPECT_EQ(name->frame().height(), 0);  // and it takes no height
-    auto price = labelIn(row, "¥ 388");
+    auto price = shownIn<pf::Label>(*d, row, "¥ 388");
     ASSERT_TRUE(price) << d->describe();
     const auto figure = price->attributedText().attributesAt(2);
     ASSERT_TRUE(figure.font);
@@ -202,7 +190,7 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     EXPECT_EQ(planName->text(), "标准价");
 
     auto view = card(room("大床房", {plan("0", "", "388.50")}), {}, true);
-    EXPECT_TRUE(labelIn(view, "￥388")) << d->describe();
+    EXPECT_TRUE(shownIn<pf::Label>(*d, view, "￥388")) << d->describe();
 }
 
 TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
@@ -210,13 +198,13 @@ TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
     header->setFrame(pf::Rect(0, 100, d->window()->bounds().width(), HotelRoomListSectionView::kHeight));
     d->window()->addSubview(header);
     header->setRoomModel(roomOf(room("大床房", {plan("0", "", "358"), plan("0", "", "299.5"), plan("0", "", "420")})));
-    auto low = labelIn(header, "¥ 299 起");
+    auto low = shownIn<pf::Label>(*d, header, "¥ 299 起");
     ASSERT_TRUE(low) << d->describe();
     const auto& price = low->attributedText();
     EXPECT_EQ(price.attributesAt(3).foregroundColor, pf::Color::rgb255(255, 55, 96));
     EXPECT_FALSE(price.attributesAt(0).foregroundColor == pf::Color::rgb255(255, 55, 96));
     header->setRoomModel(roomOf(room("大床房", {})));
-    EXPECT_TRUE(labelIn(header, "¥ 0 起"));
+    EXPECT_TRUE(shownIn<pf::Label>(*d, header, "¥ 0 起"));
 
     struct Case {
         const char* area;
@@ -225,7 +213,7 @@ TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
     } cases[] = {{"30平方米", "大床", "30㎡大床"}, {"25", "", "25㎡"}, {"", "双床", "双床"}};
     for (const auto& c : cases) {
         header->setRoomModel(roomOf(room("大床房", {}, {{"area", c.area}, {"bed", c.bed}})));
-        EXPECT_TRUE(labelIn(header, c.shown)) << c.area << c.bed;
+        EXPECT_TRUE(shownIn<pf::Label>(*d, header, c.shown)) << c.area << c.bed;
     }
 
     using Header = HotelRoomListSectionView;
@@ -261,7 +249,7 @@ TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
         row->setRoomModel(r);
         row->setHotelPolicyModel(r->pricePolicyList.front());
         d->pump(0);
-        ASSERT_TRUE(d->tapView(buttonIn(row, "预订"))) << d->lastError();
+        ASSERT_TRUE(d->tapView(shownIn<pf::Button>(*d, row, "预订"))) << d->lastError();
         d->pump(0);
         EXPECT_EQ(listenerRow->booked.size(), c.booked ? 1u : 0u);
         EXPECT_EQ(d->sees(HotelRoomTypeCell::kUsedUp), !c.booked);
@@ -283,12 +271,12 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
 
     auto view = card(room("大床房", {plan("0", "", "100")}, {{"allowAddBed", ""}, {"adsl", "7"}}), {}, false);
     for (const char* fact : {"不可加床", "30平方米㎡", "2人", "免费无线宽带", HotelRoomInfoTableViewCell::kLaidOutBreakfast}) {
-        EXPECT_TRUE(labelIn(view, fact)) << fact << "\n" << d->describe();
+        EXPECT_TRUE(shownIn<pf::Label>(*d, view, fact)) << fact << "\n" << d->describe();
     }
     // Without the bar (no price, no book button) the list reaches the card's foot, and
     // pay-at-hotel plans have no notes.
-    EXPECT_FALSE(labelIn(view, "￥100"));
-    EXPECT_FALSE(buttonIn(view, "预订"));
+    EXPECT_FALSE(shownIn<pf::Label>(*d, view, "￥100"));
+    EXPECT_FALSE(shownIn<pf::Button>(*d, view, "预订"));
     auto table = partOf<pf::TableView>(view);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->frame().maxY(), view->bounds().height());
@@ -313,13 +301,13 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
         if (n.text.empty()) {
             EXPECT_FALSE(d->seesContaining("退款将在1-5个工作日内"));
         } else {
-            EXPECT_TRUE(labelIn(c, n.text)) << d->describe();
+            EXPECT_TRUE(shownIn<pf::Label>(*d, c, n.text)) << d->describe();
         }
         auto cardTable = partOf<pf::TableView>(c);
         ASSERT_TRUE(cardTable);
         EXPECT_EQ(cardTable->tableFooterView() != nullptr, !n.text.empty());
-        EXPECT_TRUE(labelIn(c, "可加床"));
-        EXPECT_TRUE(labelIn(c, "双早早餐"));
+        EXPECT_TRUE(shownIn<pf::Label>(*d, c, "可加床"));
+        EXPECT_TRUE(shownIn<pf::Label>(*d, c, "双早早餐"));
         EXPECT_EQ(c->label()->text(), "豪华大床房");
         c->removeFromSuperview();
     }
@@ -337,7 +325,7 @@ TEST_F(RatePlanRowsTest, MoreFacilitiesBelongToEachCard) {
         ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
         d->pump(0);
         EXPECT_EQ(table->numberOfRowsInSection(0), 3);
-        EXPECT_TRUE(labelIn(view, "吹风机,拖鞋")) << d->describe();
+        EXPECT_TRUE(shownIn<pf::Label>(*d, view, "吹风机,拖鞋")) << d->describe();
         ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
         d->pump(0);
         EXPECT_EQ(table->numberOfRowsInSection(0), 2);
