@@ -16,6 +16,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/lists/ScrollView.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
