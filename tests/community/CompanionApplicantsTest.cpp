@@ -148,7 +148,9 @@ TEST_F(CompanionApplicants, TheCallSheetDialsTheDigitsOnAPhoneOnly) {
         EXPECT_EQ(pf::Application::shared().openedURLs(), c.opened);
         EXPECT_EQ(harness::frontAlert().message, c.alert);
         EXPECT_FALSE(d->sees("拨打"));
-        if (harness::frontAlert().shown) ASSERT_TRUE(d->pressAlertButton("确定"));
+        if (harness::frontAlert().shown) {
+            ASSERT_TRUE(d->pressAlertButton("确定"));
+        }
         d->pump(0.5);
         pf::Application::shared().reset();
     }

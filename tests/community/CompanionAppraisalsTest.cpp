@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kMine = "tripmate/myAppliantsAppraises";
 constexpr const char* kReceived = "tripmate/listAppraises";
-constexpr const char* kCreate = "tripmate/createAppraise";
+constexpr const char* kCreateAppraise = "tripmate/createAppraise";
 
 Value fellow(const std::string& memberId, const std::string& name, int appraised, const std::string& content = "") {
     return Value::makeDict({{"mateId", 31},
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         CompanionApplyTest::SetUp();
         harness::logIn("M100");
-        for (const char* path : {kMine, kCreate}) service.refuseOtherMember(path, "memberId");
+        for (const char* path : {kMine, kCreateAppraise}) service.refuseOtherMember(path, "memberId");
         service.refuseOtherMember(kReceived, "bMemberId");
     }
     void open(const std::string& creator) {
@@ -61,14 +61,14 @@ TEST_F(CompanionAppraisals, TheMemberSaysWhetherHeCreatedThePost) {
 
 TEST_F(CompanionAppraisals, TheDefaultAppraisalIsSentAtOnceAndTheRowShowsIt) {
     service.replySequence(kMine, {rowsReply({fellow("M7", "", 0)}), rowsReply({fellow("M7", "", 1, "系统默认好评")})});
-    service.reply(kCreate, harness::okReply());
+    service.reply(kCreateAppraise, harness::okReply());
     open("M9");
     EXPECT_TRUE(d->sees("138****5678")) << "no name: the masked mobile";
     EXPECT_TRUE(d->sees("01-07 11:10"));
     EXPECT_TRUE(d->sees("26岁"));
     ASSERT_TRUE(d->tap("一键好评")) << d->lastError();
     d->pump(1);
-    EXPECT_EQ(sent(kCreate),
+    EXPECT_EQ(sent(kCreateAppraise),
               json(R"({"memberId":"M100","mateId":"31","bMemberId":"M7","score":"1","content":"系统默认好评"})"));
     EXPECT_EQ(service.requestCount(kMine), 2u);
     EXPECT_TRUE(d->sees("好评")) << d->describe();
@@ -125,7 +125,7 @@ TEST_F(CompanionAppraisals, TheFormSendsTheChosenScoreAndTheListReloadsOnReturn)
     EXPECT_EQ(harness::frontAlert().buttons, std::vector<std::string>{"确定"});
     ASSERT_TRUE(d->pressAlertButton("确定"));
     d->pump(0.5);
-    EXPECT_EQ(service.requestCount(kCreate), 0u);
+    EXPECT_EQ(service.requestCount(kCreateAppraise), 0u);
 
     auto text = d->findAs<PlaceholderTextView>("请输入评价内容");
     ASSERT_TRUE(text);
@@ -133,20 +133,20 @@ TEST_F(CompanionAppraisals, TheFormSendsTheChosenScoreAndTheListReloadsOnReturn)
     EXPECT_EQ(text->text(), std::string(80, 'a'));
     EXPECT_TRUE(d->sees("80/80"));
 
-    service.drop(kCreate);
+    service.drop(kCreateAppraise);
     ASSERT_TRUE(d->tap("差评"));
     ASSERT_TRUE(d->tap("提交"));
     d->pump(1);
     EXPECT_EQ(noticeIcon("提交失败"), ProgressOverlayPCM::kErrorIcon) << d->describe();
-    EXPECT_EQ(callerFields(*service.lastRequest(kCreate))["score"], Value("-1"));
+    EXPECT_EQ(callerFields(*service.lastRequest(kCreateAppraise))["score"], Value("-1"));
     d->pump(2);
 
-    service.reply(kCreate, harness::okReply());
+    service.reply(kCreateAppraise, harness::okReply());
     service.reply(kMine, rowsReply({fellow("M7", "王五", 1, std::string(80, 'a'))}));
     ASSERT_TRUE(d->tap("好评"));
     ASSERT_TRUE(d->tap("提交"));
     d->pump(0.3);
-    EXPECT_EQ(sent(kCreate), json(R"({"memberId":"M100","mateId":"31","bMemberId":"M7","score":"1","content":")" +
+    EXPECT_EQ(sent(kCreateAppraise), json(R"({"memberId":"M100","mateId":"31","bMemberId":"M7","score":"1","content":")" +
                                   std::string(80, 'a') + "\"}"));
     EXPECT_EQ(noticeIcon("提交成功"), ProgressOverlayPCM::kSuccessIcon);
     d->pump(1);
@@ -160,11 +160,11 @@ TEST_F(CompanionAppraisals, TheFormOpensOnTheGoodScore) {
     form->setMateid("31");
     form->setBMemberId("M7");
     pushOverHost(form);
-    service.reply(kCreate, harness::refusedReply("已评价"));
+    service.reply(kCreateAppraise, harness::refusedReply("已评价"));
     ASSERT_TRUE(d->typeInto("请输入评价内容", "\n")) << d->lastError();
     ASSERT_TRUE(d->tap("提交"));
     d->pump(1);
-    EXPECT_EQ(sent(kCreate), json(R"({"memberId":"M100","mateId":"31","bMemberId":"M7","score":"1","content":"\n"})"))
+    EXPECT_EQ(sent(kCreateAppraise), json(R"({"memberId":"M100","mateId":"31","bMemberId":"M7","score":"1","content":"\n"})"))
         << "a line break alone is a text";
     EXPECT_FALSE(backOnHost()) << "a refusal keeps the form";
 }
