@@ -15,13 +15,14 @@
 #include "base/BaseViewController.h"
 #include "community/companions/ZQAssessGetModel.h"
 #include "community/companions/ZQAssessModel.h"
+#include "core/ServiceReply.h"
+#include "core/ServiceRequest.h"
 #include "platform/lists/TableView.h"
 
 namespace pf {
 class Button;
 class ImageView;
 }  // namespace pf
-class ServiceRequest;
 
 class AssessPageViewController : public BaseViewController,
                                  public pf::TableViewDataSource,

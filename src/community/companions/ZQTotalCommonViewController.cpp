@@ -5,19 +5,17 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/CommentInputBar.h"
 #include "community/CommunityRoutes.h"
 #include "community/companions/PCMNWE+MateApply.h"
 #include "community/companions/ZQCommentTableViewCell.h"
-#include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "widgets/NoticeCommon.h"
 #include "widgets/PagedList.h"
@@ -27,11 +25,8 @@
 
 namespace {
 
-constexpr double kCommentBarHeight = 50;
 constexpr long kNoComments = 22;
 constexpr size_t kCommentPage = 10;
-
-pf::Font totalCommentFont() { return pf::Font::system(14 + DisplayHelpers::fontStepForScreen()); }
 
 }  // namespace
 
@@ -50,21 +45,18 @@ void ZQTotalCommonViewController::viewDidLoad() {
 
 void ZQTotalCommonViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    auto self = sharedSelf(this);
-    auto& center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ZQTotalCommonViewController::keyboardWillShow);
-    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ZQTotalCommonViewController::keyboardWillHide);
+    if (commitContainView_) commitContainView_->observeKeyboard();
 }
 
 void ZQTotalCommonViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
-    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (commitContainView_) commitContainView_->stopObservingKeyboard();
 }
 
 void ZQTotalCommonViewController::setupTableView() {
     const pf::Size screen = pf::Screen::main().bounds().size;
     tableView_ = std::make_shared<pf::TableView>(
-        pf::Rect(0, 0, screen.width, screen.height - 64 - kCommentBarHeight), pf::TableViewStyle::Plain);
+        pf::Rect(0, 0, screen.width, screen.height - 64 - CommentInputBar::kHeight), pf::TableViewStyle::Plain);
     tableView_->backgroundColor = pf::Color::rgb255(241, 242, 243);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->accessibilityIdentifier = "comments";
@@ -122,40 +114,17 @@ bool ZQTotalCommonViewController::takePage(long page, const ServiceReply& reply)
 
 void ZQTotalCommonViewController::setupCommitContainView() {
     if (commitContainView_) return;
-    const double w = DisplayHelpers::screenWidth();
-    commitContainView_ = std::make_shared<pf::View>(pf::Rect(0, tableView_->frame().maxY(), w, kCommentBarHeight));
-    commitContainView_->backgroundColor = pf::Color::white();
+    commitContainView_ = CommentInputBar::create(tableView_->frame().maxY());
     view()->addSubview(commitContainView_);
-
-    commitButton_ = pf::Button::create();
-    commitButton_->setFrame({w - 64, 10, 54, 30});
-    commitButton_->setTitle("发送", pf::ControlState::Normal);
-    commitButton_->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
-    commitButton_->titleLabel()->setFont(totalCommentFont());
-    commitButton_->backgroundColor = pf::Color::rgb255(253, 55, 96);
-    commitButton_->layer().cornerRadius = 5;
-    const double buttonHeight = commitButton_->sizeThatFits({54, DBL_MAX}).height;
-    commitButton_->setFrame({w - 64, 10, 54, buttonHeight});
+    commitButton_ = commitContainView_->sendButton();
+    // The send button as high as its title needs.
+    const pf::Rect b = commitButton_->frame();
+    commitButton_->setFrame({b.minX(), b.minY(), b.width(), commitButton_->sizeThatFits({b.width(), DBL_MAX}).height});
     commitButton_->addTarget(sharedSelf(this), &ZQTotalCommonViewController::commitButtonDidClicked,
                              pf::ControlEvents::TouchUpInside);
-    commitContainView_->addSubview(commitButton_);
-
-    commitTextView_ = PlaceholderTextView::create(pf::Rect(10, 10, commitButton_->frame().minX() - 17, 30));
-    commitTextView_->setFont(totalCommentFont());
-    commitTextView_->setTextColor(pf::Color::rgb255(115, 115, 115));
-    commitTextView_->backgroundColor = pf::Color::clear();
-    commitTextView_->setPlaceholderColor(pf::Color::rgb255(153, 153, 153));
-    commitTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
-    commitTextView_->returnKeyType = pf::ReturnKeyType::Done;
-    commitTextView_->layer().borderWidth = 1;
-    commitTextView_->layer().borderColor = pf::Color::lightGray();
-    commitTextView_->layer().cornerRadius = 5;
-    commitTextView_->accessibilityIdentifier = "commentInput";
-    textViewHeight_ = commitTextView_->sizeThatFits({commitTextView_->frame().width(), DBL_MAX}).height;
-    const pf::Rect f = commitTextView_->frame();
-    commitTextView_->setFrame({f.minX(), f.minY(), f.width(), textViewHeight_});
+    commitTextView_ = commitContainView_->textView();
     commitTextView_->setDelegate(std::static_pointer_cast<pf::TextViewDelegate>(sharedSelf(this)));
-    commitContainView_->addSubview(commitTextView_);
+    if (view()->window()) commitContainView_->observeKeyboard();
 }
 
 bool ZQTotalCommonViewController::shouldChangeTextInRange(pf::TextView& view, pf::Range, const std::string& replacement) {
@@ -250,28 +219,4 @@ void ZQTotalCommonViewController::didSelectRowAtIndexPath(pf::TableView&, const 
                            [weak, commentId](long button) {
                                if (auto s = weak.lock(); s && button == 0) s->deleteComment(commentId);
                            });
-}
-
-void ZQTotalCommonViewController::keyboardWillShow(const pf::Notification& note) {
-    const double height = pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]).height();
-    if (!bgMaskView_) {
-        bgMaskView_ = pf::Button::create();
-        bgMaskView_->setFrame(pf::Screen::main().bounds());
-        bgMaskView_->backgroundColor = pf::Color::black().withAlpha(0.2);
-        bgMaskView_->addTarget(sharedSelf(this), &ZQTotalCommonViewController::removeMask, pf::ControlEvents::TouchUpInside);
-    }
-    if (commitContainView_) {
-        if (!bgMaskView_->superview()) view()->insertSubviewBelow(bgMaskView_, commitContainView_);
-        commitContainView_->setTransform(pf::AffineTransform::translation(0, -height));
-    }
-}
-
-void ZQTotalCommonViewController::keyboardWillHide(const pf::Notification&) {
-    removeMask();
-    if (commitContainView_) commitContainView_->setTransform(pf::AffineTransform::identity());
-}
-
-void ZQTotalCommonViewController::removeMask() {
-    view()->endEditing(true);
-    if (bgMaskView_) bgMaskView_->removeFromSuperview();
 }

@@ -19,8 +19,8 @@
 
 namespace pf {
 class Button;
-struct Notification;
 }  // namespace pf
+class CommentInputBar;
 class PagedList;
 class PlaceholderTextView;
 class ZQMateDetailMessageModel;
@@ -57,9 +57,6 @@ private:
     void commitButtonDidClicked();
     void publishComment(const std::string& text);
     void deleteComment(long commentId);
-    void keyboardWillShow(const pf::Notification& note);
-    void keyboardWillHide(const pf::Notification& note);
-    void removeMask();
 
     std::string mateId_;
     std::shared_ptr<ZQMateDetailMessageModel> questionModel_;
@@ -68,9 +65,7 @@ private:
     bool firstPageShort_ = false;
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<PagedList> paged_;
-    std::shared_ptr<pf::View> commitContainView_;
+    std::shared_ptr<CommentInputBar> commitContainView_;
     std::shared_ptr<pf::Button> commitButton_;
     std::shared_ptr<PlaceholderTextView> commitTextView_;
-    double textViewHeight_ = 0;
-    std::shared_ptr<pf::Button> bgMaskView_;
 };
