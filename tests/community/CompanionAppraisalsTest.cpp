@@ -168,3 +168,14 @@ TEST_F(CompanionAppraisals, TheFormOpensOnTheGoodScore) {
         << "a line break alone is a text";
     EXPECT_FALSE(backOnHost()) << "a refusal keeps the form";
 }
+
+TEST_F(CompanionAppraisals, AReplyForTheTabLeftMeanwhileIsDropped) {
+    service.reply(kMine, rowsReply({fellow("M7", "王五", 0)}));
+    service.delay(kMine, 3);
+    open("M9");
+    service.reply(kReceived, rowsReply({}));
+    ASSERT_TRUE(d->tap("获得评价"));
+    d->pump(4);
+    EXPECT_TRUE(d->sees("暂无评价")) << d->describe();
+    EXPECT_FALSE(d->sees("王五")) << "the first tab's late reply is not shown under the second";
+}
