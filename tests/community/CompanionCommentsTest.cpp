@@ -5,6 +5,7 @@
 #include "CompanionApplyFixture.h"
 #include "account/LoginView.h"
 #include "community/companions/ZQTotalCommonViewController.h"
+#include "personal/ZQPersonCenterViewController.h"
 #include "support/FrontAlert.h"
 
 using namespace communitytest;
@@ -163,4 +164,28 @@ TEST_F(CompanionComments, OnlyOnesOwnCommentIsDeletedAndARefusalShowsItsCode) {
     EXPECT_TRUE(d->sees("删除评论成功！")) << d->describe();
     EXPECT_FALSE(d->sees("  评论5"));
     EXPECT_TRUE(d->sees("  评论6"));
+}
+
+TEST_F(CompanionComments, AnAvatarOpensTheCommentersHomePage) {
+    harness::logIn("M100");
+    Value root = Value::makeArray();
+    root.push(commentOfMate(5, "M100", "我"));
+    root.push(commentOfMate(6, "M9", "他"));
+    service.reply(kMateComments, reply("1000", Value::makeDict({{"root", root}})));
+    open();
+    auto avatars = d->findAll("头像");
+    ASSERT_EQ(avatars.size(), 2u);
+    ASSERT_TRUE(d->tapView(avatars[1]));
+    d->pump(1);
+    auto other = topAs<ZQPersonCenterViewController>();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->isSelfHomePage);
+    EXPECT_TRUE(other->isFromPCM);
+    EXPECT_EQ(other->memberId, "M9");
+    ASSERT_TRUE(d->back());
+    d->pump(1);
+    ASSERT_TRUE(d->tapView(d->findAll("头像")[0]));
+    d->pump(1);
+    ASSERT_TRUE(topAs<ZQPersonCenterViewController>());
+    EXPECT_TRUE(topAs<ZQPersonCenterViewController>()->isSelfHomePage);
 }
