@@ -189,3 +189,22 @@ TEST_F(CompanionComments, AnAvatarOpensTheCommentersHomePage) {
     ASSERT_TRUE(topAs<ZQPersonCenterViewController>());
     EXPECT_TRUE(topAs<ZQPersonCenterViewController>()->isSelfHomePage);
 }
+
+TEST_F(CompanionComments, TheKeyboardLiftsTheBarOverADimmingLayerThatClosesIt) {
+    harness::logIn("M100");
+    service.reply(kMateComments, commentsPage(1, 2, "M100"));
+    open();
+    auto send = d->find("发送");
+    ASSERT_TRUE(send);
+    auto windowY = [&] { return send->convertRectTo(send->bounds(), nullptr).minY(); };
+    const double resting = windowY();
+    ASSERT_TRUE(d->typeInto("commentInput", "好")) << d->lastError();
+    d->pump(0.5);
+    EXPECT_DOUBLE_EQ(windowY(), resting - 216) << "lifted by the keyboard's height";
+    EXPECT_TRUE(d->coverOf(d->find("  评论1"))) << "the dimming layer lies over the list";
+    ASSERT_TRUE(d->tapAt({100, 200}));
+    d->pump(0.5);
+    EXPECT_DOUBLE_EQ(windowY(), resting);
+    EXPECT_FALSE(d->coverOf(d->find("  评论1")));
+    EXPECT_FALSE(harness::frontAlert().shown) << "the tap closed the keyboard and selected no row";
+}
