@@ -179,3 +179,35 @@ TEST_F(CompanionAppraisals, AReplyForTheTabLeftMeanwhileIsDropped) {
     EXPECT_TRUE(d->sees("暂无评价")) << d->describe();
     EXPECT_FALSE(d->sees("王五")) << "the first tab's late reply is not shown under the second";
 }
+
+namespace {
+
+class CompanionAppraisalFormOnANarrowScreen : public CompanionApplyTest {
+protected:
+    CompanionAppraisalFormOnANarrowScreen() { options.device = pf::DeviceProfile::Screen320x568; }
+};
+
+// Where the appraisal form's text starts below the navigation bar.
+double appraisalTextTop(pf::ScreenDriver& d) {
+    auto text = d.findAs<PlaceholderTextView>("请输入评价内容");
+    return text ? text->convertRectTo(text->bounds(), nullptr).minY() - 64 : -1;
+}
+
+std::shared_ptr<PostAssessViewController> appraisalForm() {
+    auto form = PostAssessViewController::create();
+    form->setMateid("31");
+    form->setBMemberId("M7");
+    return form;
+}
+
+}  // namespace
+
+TEST_F(CompanionAppraisalFormOnANarrowScreen, TheTextBoxStartsBelowAHeaderOf90Points) {
+    pushOverHost(appraisalForm());
+    EXPECT_DOUBLE_EQ(appraisalTextTop(*d), 90);
+}
+
+TEST_F(CompanionAppraisals, OnAWiderScreenTheHeaderGrowsWithTheWidth) {
+    pushOverHost(appraisalForm());
+    EXPECT_NEAR(appraisalTextTop(*d), 375.0 / 320 * 85 + 20, 1e-9);
+}
