@@ -9,6 +9,7 @@
 #include "CommunityFixture.h"
 #include "base/BaseViewController.h"
 #include "platform/controllers/NavigationController.h"
+#include "widgets/ProgressOverlayPCM.h"
 
 namespace communitytest {
 

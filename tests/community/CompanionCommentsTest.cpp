@@ -31,6 +31,14 @@ Value commentsPage(long first, long count, const std::string& memberId = "M9") {
     return reply("1000", Value::makeDict({{"root", root}}));
 }
 
+// Comment 5 of the logged-in member M100, comment 6 of another member.
+Value ownAndOtherComment() {
+    Value root = Value::makeArray();
+    root.push(commentOfMate(5, "M100", "我"));
+    root.push(commentOfMate(6, "M9", "他"));
+    return reply("1000", Value::makeDict({{"root", root}}));
+}
+
 class CompanionComments : public CompanionApplyTest {
 protected:
     void open() {
@@ -132,10 +140,7 @@ TEST_F(CompanionComments, ALoggedOutSendLogsInFirstAndNamesTheMember) {
 
 TEST_F(CompanionComments, OnlyOnesOwnCommentIsDeletedAndARefusalShowsItsCode) {
     harness::logIn("M100");
-    Value root = Value::makeArray();
-    root.push(commentOfMate(5, "M100", "我"));
-    root.push(commentOfMate(6, "M9", "他"));
-    service.reply(kMateComments, reply("1000", Value::makeDict({{"root", root}})));
+    service.reply(kMateComments, ownAndOtherComment());
     open();
     ASSERT_TRUE(d->tap("  评论6"));
     d->pump(0.5);
@@ -168,10 +173,7 @@ TEST_F(CompanionComments, OnlyOnesOwnCommentIsDeletedAndARefusalShowsItsCode) {
 
 TEST_F(CompanionComments, AnAvatarOpensTheCommentersHomePage) {
     harness::logIn("M100");
-    Value root = Value::makeArray();
-    root.push(commentOfMate(5, "M100", "我"));
-    root.push(commentOfMate(6, "M9", "他"));
-    service.reply(kMateComments, reply("1000", Value::makeDict({{"root", root}})));
+    service.reply(kMateComments, ownAndOtherComment());
     open();
     auto avatars = d->findAll("头像");
     ASSERT_EQ(avatars.size(), 2u);

@@ -14,6 +14,7 @@
 
 #include "base/BaseViewController.h"
 #include "community/companions/ZQCommentMessageModel.h"
+#include "core/ServiceReply.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextView.h"
 
