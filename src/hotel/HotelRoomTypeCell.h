@@ -64,8 +64,6 @@ public:
 
     // The leading of the row's bottom line (the screen sets it; the screen width hides it).
     void setSeparatedLineLeading(double leading);
-    double separatedLineLeading() const { return separatedLineLeading_; }
-    double topViewHeight() const { return topViewHeight_; }
 
     void prepareForReuse() override;
     void layoutSubviews() override;

@@ -50,7 +50,6 @@ public:
 
     // Keeps the reply and builds the content. Called once, right after create().
     void setTuiGaiQianDict(const pf::Value& reply);
-    const pf::Value& tuiGaiQianDict() const { return tuiGaiQianDict_; }
 
     // Closes the popup: fades to 0.1 over 1 s, then removes it.
     void tapGesture();
