@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "base/PaymentFlow.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
