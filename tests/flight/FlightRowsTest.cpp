@@ -240,11 +240,15 @@ TEST_F(FlightRows, CabinRowTapsBookByLoginAndLeg) {
     d.window()->addSubview(table);
     d.pump(0);
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 375.0 / 320 * 70);
-    ASSERT_TRUE(table->tapRow({0, 0}));
+    auto tapCabin = [&] {
+        d.pump(0);
+        return d.tapView(table->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
+    };
+    ASSERT_TRUE(tapCabin()) << d.lastError();
     harness::logIn("M7");
-    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(tapCabin()) << d.lastError();
     table->setIsRoundTrip(true);
-    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(tapCabin()) << d.lastError();
     EXPECT_EQ(names(), (std::vector<std::string>{"noLogin", "TicketProductTableClickCell",
                                                  "RoundTicketProductTableClickCell"}));
     EXPECT_EQ(posted[1].record->hangBan->flightNo, "AB202");
