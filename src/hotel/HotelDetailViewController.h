@@ -118,6 +118,7 @@ public:
     // The facility table (11 dictionaries "selected", "name", "photo").
     const pf::Value& equmentSelected() const { return equmentSelected_; }
     const std::vector<std::shared_ptr<HotelServiceModel>>& serviceMArr() const { return serviceMArr_; }
+    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
     std::shared_ptr<pf::Label> titleCounter() const { return titleLabel_.lock(); }
     std::shared_ptr<pf::Label> roomTypeCaption() const { return roomType_.lock(); }
     RequestScope& requests() { return requests_; }

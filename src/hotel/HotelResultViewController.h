@@ -125,6 +125,7 @@ public:
     void setHotelList(std::vector<std::shared_ptr<HotelModel>> hotels) { hotelList_ = std::move(hotels); }
 
     // ---- State ----
+    const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
     // The page last asked for.
     long pageNo() const;
     long hotelsTotalCount() const { return hotelsTotalCount_; }
