@@ -81,7 +81,6 @@ private:
     std::shared_ptr<pf::Button> orderButton_;
     std::shared_ptr<pf::View> redPacketView_, separator_;
     double limitTimeHeight_ = kNameHeight;
-    double topViewHeight_ = kButtonHeight;
     double bottomViewHeight_ = 0;
     double separatedLineLeading_ = kSeparatorLeading;
 };
