@@ -204,9 +204,13 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     EXPECT_EQ(shareReloads, 1);
     ASSERT_TRUE(d.tap("我的"));
     EXPECT_EQ(ownReloads, 1);
+    const size_t squarePages = service.requestCount("tripmate/searchMate");
     ASSERT_TRUE(d.tap("约伴"));
+    d.pump(1);
     ASSERT_TRUE(d.tap("约伴"));
-    EXPECT_EQ(partner->requestedPages(), (std::vector<long>{-1, -1}));
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("tripmate/searchMate"), squarePages + 2) << "each selection asks for the first page";
+    EXPECT_EQ(service.lastRequest("tripmate/searchMate")->fields["toPage"].asString(), "0");
     // Selecting by code shows the tab without the reloads of a tap.
     tabs->setSelectedIndex(1);
     d.pump(1);
