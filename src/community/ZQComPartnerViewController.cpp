@@ -89,6 +89,12 @@ void ZQComPartnerViewController::viewDidLoad() {
     requestMateListDataWithPage(-1);
 }
 
+void ZQComPartnerViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    // The square has its own top bar where the navigation bar would be.
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
+}
+
 void ZQComPartnerViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (publishButton_) view()->bringSubviewToFront(publishButton_);

@@ -50,6 +50,7 @@ public:
     static constexpr long kBlankPageKind = 20;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     // Loads one page; -1 is a first load (page 0 with the loading view), 0 the first page again,
     // any other number the page after the last one shown.
