@@ -276,7 +276,7 @@ std::shared_ptr<pf::TableViewCell> ZQPartersListViewController::cellForRowAtInde
         cell->bookingStateLabel()->setText("进行中");
         cell->lookBookingButton()->setTitle(PartnerTableViewCell::kApplicantsTitle, pf::ControlState::Normal);
         cell->lookBookingButton()->hidden = false;
-        cell->cancelButton()->hidden = tabNum_ != kLaunched;
+        cell->cancelButton()->hidden = false;
         cell->signupButtonList()->hidden = false;
         cell->signuoButtonClick = [weak, post] {
             if (auto s = weak.lock()) s->openApplicants(*post);
