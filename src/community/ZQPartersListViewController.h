@@ -57,7 +57,6 @@ public:
     void viewWillAppear(bool animated) override;
 
     void setIsMyPartner(bool value) { isMyPartner_ = value; }
-    bool isMyPartner() const { return isMyPartner_; }
     void setMemberId(const std::string& value) { memberId_ = value; }
     void setHeaderModel(std::shared_ptr<PersonalCenterHeadModel> model) { headerModel_ = std::move(model); }
 
