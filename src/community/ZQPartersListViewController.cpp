@@ -5,6 +5,7 @@
 #include "community/companions/MyJoinTableViewCell.h"
 #include "community/companions/PCMNWE+MateDetail.h"
 #include "community/companions/PCMNWE+MateList.h"
+#include "community/companions/PartnerListFooter.h"
 #include "community/companions/PartnerRowHeights.h"
 #include "community/companions/PartnerTableViewCell.h"
 #include "community/companions/SignUpListViewController.h"
@@ -22,14 +23,12 @@
 #include "platform/vendor/Analytics.h"
 #include "widgets/NoticeCommon.h"
 #include "widgets/PagedList.h"
-#include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/ViewLoading.h"
 
 namespace {
 
 constexpr const char* kMineTitle = "我的约伴";
 constexpr const char* kNamelessTitle = "Ta的约伴";
-constexpr const char* kEndOfPosts = "已显示全部约伴";
 constexpr long kInProgressTag = 1001;
 constexpr long kParticipatedTag = 1002;
 // A first page of more posts than this shows the load-more footer.
@@ -93,13 +92,7 @@ void ZQPartersListViewController::viewDidLoad() {
          .showsFooter = [weak] { return weak.lock() && weak.lock()->footerShown_; },
          .blankPages = false,
          .footer = PagedList::Footer::InfiniteScrolling});
-    if (auto footer = paged_->infiniteFooter()) {
-        footer->setFirtstSOrN(false);
-        footer->setShowSepLine(false);
-        footer->setTipMessage("加载中...");
-        footer->setEndTipString(kEndOfPosts);
-        footer->setTipcolor(pf::Color::rgb255(139, 139, 139));
-    }
+    if (auto footer = paged_->infiniteFooter()) PartnerListFooter::style(*footer);
     showTab(kLaunched, nullptr);
     pf::NotificationCenter::defaultCenter().addObserver(self, kCellIndexNotification,
                                                         &ZQPartersListViewController::changeCireCleHidden);

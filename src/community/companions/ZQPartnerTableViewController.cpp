@@ -1,6 +1,7 @@
 #include "community/companions/ZQPartnerTableViewController.h"
 
 #include "community/companions/PCMNWE+MateList.h"
+#include "community/companions/PartnerListFooter.h"
 #include "community/companions/PartnerRowHeights.h"
 #include "community/companions/PartnerTableViewCell.h"
 #include "community/companions/ZQPartnerListCell.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "widgets/PagedList.h"
-#include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/ViewLoading.h"
 
 namespace {
@@ -52,13 +52,7 @@ void ZQPartnerTableViewController::viewDidLoad() {
          .showsFooter = [weak] { return weak.lock() && weak.lock()->dataList_.size() > kHostedMoreAfter; },
          .blankPages = false,
          .footer = PagedList::Footer::InfiniteScrolling});
-    if (auto footer = paged_->infiniteFooter()) {
-        footer->setFirtstSOrN(false);
-        footer->setShowSepLine(false);
-        footer->setTipMessage("加载中...");
-        footer->setEndTipString("已显示全部约伴");
-        footer->setTipcolor(pf::Color::rgb255(139, 139, 139));
-    }
+    if (auto footer = paged_->infiniteFooter()) PartnerListFooter::style(*footer);
 }
 
 void ZQPartnerTableViewController::setDataList(Mates list) {
