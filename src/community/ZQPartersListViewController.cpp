@@ -2,6 +2,7 @@
 
 #include "community/MateDetailViewController.h"
 #include "community/companions/AssessPageViewController.h"
+#include "community/companions/AssessTableViewCell.h"
 #include "community/companions/MyJoinTableViewCell.h"
 #include "community/companions/PCMNWE+MateDetail.h"
 #include "community/companions/PCMNWE+MateList.h"
@@ -243,6 +244,18 @@ std::shared_ptr<pf::TableViewCell> ZQPartersListViewController::cellForRowAtInde
         return cell;
     }
     const auto post = myInitiateArray_[r];
+    using State = ZQPartenerListModel::State;
+    const State state = post->state();
+    if (state == State::Cancelled) {
+        auto cell = AssessTableViewCell::cellWithTableView(tableView);
+        cell->titleLabel->setText(post->headingText());
+        cell->circleView->hidden = post->isRead == 0;
+        cell->timeLabel->setText(pf::substringTo(post->createTime(), 10));
+        cell->alreadyBtn->setTitle("已取消", pf::ControlState::Normal);
+        cell->likeNumLabel->setText(idText(post->favAmount));
+        cell->bookNumLabel->setText(idText(post->applyAmount));
+        return cell;
+    }
     auto cell = std::static_pointer_cast<PartnerTableViewCell>(
         tableView.dequeueReusableCell(PartnerTableViewCell::kReuseIdentifier, indexPath));
     cell->title_label()->setText(post->headingText());
@@ -255,16 +268,6 @@ std::shared_ptr<pf::TableViewCell> ZQPartersListViewController::cellForRowAtInde
     cell->signuoButtonClick = nullptr;
 
     std::weak_ptr<ZQPartersListViewController> weak = sharedSelf(this);
-    using State = ZQPartenerListModel::State;
-    const State state = post->state();
-    if (state == State::Cancelled) {
-        // The cancelled post's row: its state and counts, no buttons.
-        cell->bookingStateLabel()->setText("已取消");
-        cell->cancelButton()->hidden = true;
-        cell->lookBookingButton()->hidden = true;
-        cell->signupButtonList()->hidden = true;
-        return cell;
-    }
     if (state == State::Ongoing) {
         cell->bookingStateLabel()->setText("进行中");
         cell->lookBookingButton()->setTitle(PartnerTableViewCell::kApplicantsTitle, pf::ControlState::Normal);

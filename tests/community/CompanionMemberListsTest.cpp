@@ -125,7 +125,8 @@ TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
 TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped) {
     lists->setMemberId("M7");
     service.reply(kParticipated, rootReply({json(R"({"mateId":5,"creater":"张三丰","partners":["李四","13812345678"],
-        "startTime":"2016-05-01 08:00","appraises":[]})")}));
+        "startTime":"2016-05-01 08:00","appraises":[]})"), json(R"({"mateId":6,"creater":"李","startTime":"2016-05-02 08:00",
+        "appraises":[{"score":1,"content":"好人","createTime":"01-07 11:10"},{"score":0,"content":"一般"},{"score":-1,"content":"迟到"}]})")}));
     open(kInProgress, postsReply(1, 2, json(R"({"memberId":"M7"})")));
     EXPECT_TRUE(d->sees("Ta的约伴"));
     EXPECT_EQ(lastFields(kInProgress), json(R"({"toPage":"0","pageSize":"10","memberId":"M7"})"));
@@ -136,8 +137,27 @@ TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped)
     EXPECT_TRUE(d->sees("发起者：张**"));
     EXPECT_TRUE(d->sees("参与者：李* 138****5678"));
     EXPECT_TRUE(d->sees("约伴时间：2016-05-01 08:00"));
-    EXPECT_TRUE(d->sees("暂无评价"));
+    auto none = d->find("暂无评价");
+    ASSERT_TRUE(none);
+    for (auto v = none; v; v = v->superview()) {
+        if (auto row = std::dynamic_pointer_cast<pf::TableViewCell>(v)) {
+            EXPECT_EQ(row->frame().height(), 50) << "the empty appraisal row";
+            break;
+        }
+    }
     EXPECT_EQ(table()->rectForRowAtIndexPath({0, 0}).height(), 130);
+    EXPECT_TRUE(d->sees("发起者：李"));
+    const struct {
+        const char* word;
+        pf::Color colour;
+    } scores[] = {{"好评", pf::Color::rgb255(255, 55, 96)}, {"中评", pf::Color::rgb255(56, 180, 229)},
+                  {"差评", pf::Color::rgb255(254, 196, 49)}};
+    for (const auto& score : scores) {
+        auto label = d->findAs<pf::Label>(score.word);
+        ASSERT_TRUE(label) << score.word << "\n" << d->describe();
+        EXPECT_EQ(label->textColor(), score.colour) << score.word;
+    }
+    EXPECT_TRUE(d->sees("01-07 11:10"));
     ASSERT_TRUE(d->tap("发起者：张**"));
     d->pump(1);
     EXPECT_EQ(topAs<ZQPartersListViewController>(), lists) << "a participated row opens nothing";
@@ -152,7 +172,7 @@ TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped)
     EXPECT_EQ(lastFields(kInProgress)["toPage"].asString(), "1");
     ASSERT_TRUE(d->tap("已参与的")) << d->lastError();
     d->pump(3);
-    EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_TRUE(d->sees("发起者：张**")) << "the late reply for the tab left is dropped";
     ASSERT_TRUE(d->tap("进行中的"));
     d->pump(1);

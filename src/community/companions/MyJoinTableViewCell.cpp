@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "community/companions/HisAssessTableViewCell.h"
 #include "community/companions/ZQAssessGetModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kJoinedAppraisalRow = "JoinedAppraisalRow";
 constexpr double kJoinedMargin = 10;
 
 pf::Font joinedFont() { return pf::Font::system(14 + DisplayHelpers::fontStepForScreen()); }
@@ -33,53 +33,19 @@ bool scoreLook(int64_t score, std::string& word, pf::Color& colour) {
     }
 }
 
-// One appraisal of the inner list: its score, time and text, or, for a post without any, the
-// centred "暂无评价" panel (tag 9999).
-class JoinedAppraisalRow : public pf::TableViewCell {
-public:
-    JoinedAppraisalRow() : pf::TableViewCell(pf::TableViewCellStyle::Default, kJoinedAppraisalRow) {
-        selectionStyle = pf::TableViewCellSelectionStyle::None;
-        score = joinedLabel(pf::Color::rgb255(26, 26, 26));
-        time = joinedLabel(pf::Color::rgb255(153, 153, 153));
-        time->setTextAlignment(pf::TextAlignment::Right);
-        text = joinedLabel(pf::Color::rgb255(76, 76, 76));
-        text->numberOfLines = 0;
-        for (const auto& v : {score, time, text}) contentView()->addSubview(v);
-    }
-    void show(const ZQAssessGetModel* appraisal) {
-        if (auto none = contentView()->viewWithTag(MyJoinTableViewCell::kNoneTag)) none->removeFromSuperview();
-        for (const auto& v : {score, time, text}) v->hidden = appraisal == nullptr;
-        if (!appraisal) {
-            const double w = DisplayHelpers::screenWidth();
-            auto panel = std::make_shared<pf::View>(pf::Rect(0, 0, w, 40));
-            panel->backgroundColor = pf::Color::white();
-            panel->tag = MyJoinTableViewCell::kNoneTag;
-            auto tip = joinedLabel(pf::Color::rgb255(26, 26, 26));
-            tip->setFrame({10, 5, w - 20, 30});
-            tip->setTextAlignment(pf::TextAlignment::Center);
-            tip->setText(MyJoinTableViewCell::kNoAppraisal);
-            panel->addSubview(tip);
-            contentView()->addSubview(panel);
-            return;
-        }
-        std::string word;
-        pf::Color colour;
-        if (scoreLook(appraisal->score, word, colour)) {
-            score->setText(word);
-            score->setTextColor(colour);
-        }
-        time->setText(appraisal->createTime);
-        text->setText(appraisal->content);
-    }
-    void layoutSubviews() override {
-        pf::TableViewCell::layoutSubviews();
-        const double w = contentView()->bounds().width();
-        score->setFrame({kJoinedMargin, 5, 60, joinedLine()});
-        time->setFrame({w - kJoinedMargin - 160, 5, 160, joinedLine()});
-        text->setFrame({kJoinedMargin, 10 + joinedLine(), w - 30, contentView()->bounds().height() - 15 - joinedLine()});
-    }
-    std::shared_ptr<pf::Label> score, time, text;
-};
+// The panel standing in for an empty appraisal list: "暂无评价" centred on a white W × 40 view.
+std::shared_ptr<pf::View> addNoneViewWtihTipString(const std::string& tip) {
+    const double w = DisplayHelpers::screenWidth();
+    auto panel = std::make_shared<pf::View>(pf::Rect(0, 0, w, 40));
+    panel->backgroundColor = pf::Color::white();
+    panel->tag = MyJoinTableViewCell::kNoneTag;
+    auto label = joinedLabel(pf::Color::rgb255(26, 26, 26));
+    label->setFrame({10, 5, w - 20, 30});
+    label->setTextAlignment(pf::TextAlignment::Center);
+    label->setText(tip);
+    panel->addSubview(label);
+    return panel;
+}
 
 }  // namespace
 
@@ -105,7 +71,6 @@ MyJoinTableViewCell::MyJoinTableViewCell() : pf::TableViewCell(pf::TableViewCell
     hisTableview_->backgroundColor = pf::Color::white();
     hisTableview_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     hisTableview_->userInteractionEnabled = false;
-    hisTableview_->registerClass(kJoinedAppraisalRow, [] { return std::make_shared<JoinedAppraisalRow>(); });
     for (const auto& v : std::vector<std::shared_ptr<pf::View>>{faqirenLabel_, bookingLabel_, startLabel_, hisTableview_}) {
         contentView()->addSubview(v);
     }
@@ -135,14 +100,27 @@ long MyJoinTableViewCell::numberOfRowsInSection(pf::TableView&, long) {
 
 std::shared_ptr<pf::TableViewCell> MyJoinTableViewCell::cellForRowAtIndexPath(pf::TableView& tableView,
                                                                             const pf::IndexPath& indexPath) {
-    auto row = std::static_pointer_cast<JoinedAppraisalRow>(tableView.dequeueReusableCell(kJoinedAppraisalRow, indexPath));
+    auto row = HisAssessTableViewCell::cellWithTableView(tableView);
+    row->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    // A reused row may carry the empty panel.
+    if (auto none = row->contentView()->viewWithTag(kNoneTag)) none->removeFromSuperview();
     const bool none = !appraises_.isArray() || appraises_.arr().empty();
-    if (none) {
-        row->show(nullptr);
-    } else {
-        auto appraisal = ZQAssessGetModel::fromDictionary(appraises_[size_t(indexPath.row)]);
-        row->show(appraisal.get());
+    for (const auto& label : {row->goodAssessLabel, row->assessTimeLabel, row->assessContentLabel, row->yuezuLabel}) {
+        label->hidden = none;
     }
+    if (none) {
+        row->contentView()->addSubview(addNoneViewWtihTipString(kNoAppraisal));
+        return row;
+    }
+    auto appraisal = ZQAssessGetModel::fromDictionary(appraises_[size_t(indexPath.row)]);
+    std::string word;
+    pf::Color colour;
+    if (scoreLook(appraisal->score, word, colour)) {
+        row->goodAssessLabel->setText(word);
+        row->goodAssessLabel->setTextColor(colour);
+    }
+    row->assessTimeLabel->setText(appraisal->createTime);
+    row->assessContentLabel->setText(appraisal->content);
     return row;
 }
 
