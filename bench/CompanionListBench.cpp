@@ -124,7 +124,7 @@ struct MemberListFirstPage {
         bench::idleAsBetweenActions();
         timing.resume();
         screens.driver.window()->setRootViewController(lists);
-        screens.driver.pump(0);
+        lists->loadViewIfNeeded();
         return screens.shown(ZQPartersListViewController::kListId, timing);
     }
 };

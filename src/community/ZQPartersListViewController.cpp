@@ -32,6 +32,7 @@ constexpr const char* kMineTitle = "我的约伴";
 constexpr const char* kNamelessTitle = "Ta的约伴";
 constexpr long kInProgressTag = 1001;
 constexpr long kParticipatedTag = 1002;
+constexpr double kEstimatedPartnerRow = 130;
 // A first page of more posts than this shows the load-more footer.
 constexpr size_t kPartnersMoreAfter = 9;
 
@@ -67,6 +68,8 @@ void ZQPartersListViewController::viewDidLoad() {
                                                  pf::TableViewStyle::Plain);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->accessibilityIdentifier = kListId;
+    // Heights are worked out for the rows coming into view, not for every row of a long list.
+    tableView_->estimatedRowHeight = kEstimatedPartnerRow;
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
     PartnerTableViewCell::registerIn(*tableView_);
