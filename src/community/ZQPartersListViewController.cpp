@@ -357,6 +357,7 @@ void ZQPartersListViewController::postSignUpRequest(const std::shared_ptr<ZQPart
 
 void ZQPartersListViewController::openApplicants(const ZQPartenerListModel& post) {
     auto applicants = SignUpListViewController::create();
+    applicants->setDataArrayNumber(long(post.applyAmount));
     applicants->setMateId(idText(post.mateId));
     push(applicants);
 }

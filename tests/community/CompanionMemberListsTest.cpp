@@ -16,11 +16,11 @@ using namespace communitytest;
 
 namespace {
 
-constexpr const char* kMine = "tripmate/listMyMate";
-constexpr const char* kApplied = "tripmate/listApplyMate";
-constexpr const char* kLiked = "tripmate/listFavMate";
-constexpr const char* kInProgress = "tripmate/listHisProcessingMate";
-constexpr const char* kParticipated = "tripmate/listHisCompleteMate";
+constexpr const char* kLaunchedPath = "tripmate/listMyMate";
+constexpr const char* kAppliedPath = "tripmate/listApplyMate";
+constexpr const char* kLikedPath = "tripmate/listFavMate";
+constexpr const char* kInProgressPath = "tripmate/listHisProcessingMate";
+constexpr const char* kParticipatedPath = "tripmate/listHisCompleteMate";
 
 Value listPost(long id, const Value& fields = Value::makeDict()) {
     Value p = Value::makeDict({{"mateId", id},
@@ -57,7 +57,7 @@ protected:
         CommunityTest::SetUp();
         harness::logIn("M1");
         // The service answers a member's own lists only for the envelope's member.
-        for (const char* path : {kMine, kApplied, kLiked}) service.refuseOtherMember(path, "memberId");
+        for (const char* path : {kLaunchedPath, kAppliedPath, kLikedPath}) service.refuseOtherMember(path, "memberId");
         // What the screens these lists open ask for on their own.
         service.notFound({companiontest::kMateDetail, "tripmate/listApplicants", "tripmate/myAppliantsAppraises",
                           "tripmate/listAppraises"});
@@ -93,15 +93,15 @@ protected:
 
 TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
     lists->setIsMyPartner(true);
-    open(kMine, postsReply(1, 10));
+    open(kLaunchedPath, postsReply(1, 10));
     EXPECT_TRUE(d->sees("我的约伴"));
-    EXPECT_EQ(lastFields(kMine), json(R"({"toPage":"0","pageSize":"10","memberId":"M1"})"));
+    EXPECT_EQ(lastFields(kLaunchedPath), json(R"({"toPage":"0","pageSize":"10","memberId":"M1"})"));
     EXPECT_TRUE(d->sees(title(1))) << d->describe();
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "ten posts: the footer";
 
-    service.reply(kMine, rootReply({}));
+    service.reply(kLaunchedPath, rootReply({}));
     pullUp();
-    EXPECT_EQ(lastFields(kMine), json(R"({"toPage":"1","pageSize":"10","memberId":"M1"})"));
+    EXPECT_EQ(lastFields(kLaunchedPath), json(R"({"toPage":"1","pageSize":"10","memberId":"M1"})"));
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10) << "an empty page leaves the list";
     EXPECT_EQ(footer()->rightLabel()->text(), "已显示全部约伴");
 
@@ -109,7 +109,7 @@ TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
         const char* tab;
         const char* path;
         int posts;
-    } tabs[] = {{"我报名的", kApplied, 9}, {"我喜欢的", kLiked, 0}, {"我发起的", kMine, 10}};
+    } tabs[] = {{"我报名的", kAppliedPath, 9}, {"我喜欢的", kLikedPath, 0}, {"我发起的", kLaunchedPath, 10}};
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab);
         service.reply(t.path, postsReply(20, t.posts));
@@ -124,16 +124,16 @@ TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
 
 TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped) {
     lists->setMemberId("M7");
-    service.reply(kParticipated, rootReply({json(R"({"mateId":5,"creater":"张三丰","partners":["李四","13812345678"],
+    service.reply(kParticipatedPath, rootReply({json(R"({"mateId":5,"creater":"张三丰","partners":["李四","13812345678"],
         "startTime":"2016-05-01 08:00","appraises":[]})"), json(R"({"mateId":6,"creater":"李","startTime":"2016-05-02 08:00",
         "appraises":[{"score":1,"content":"好人","createTime":"01-07 11:10"},{"score":0,"content":"一般"},{"score":-1,"content":"迟到"}]})")}));
-    open(kInProgress, postsReply(1, 2, json(R"({"memberId":"M7"})")));
+    open(kInProgressPath, postsReply(1, 2, json(R"({"memberId":"M7"})")));
     EXPECT_TRUE(d->sees("Ta的约伴"));
-    EXPECT_EQ(lastFields(kInProgress), json(R"({"toPage":"0","pageSize":"10","memberId":"M7"})"));
+    EXPECT_EQ(lastFields(kInProgressPath), json(R"({"toPage":"0","pageSize":"10","memberId":"M7"})"));
 
     ASSERT_TRUE(d->tap("已参与的")) << d->lastError();
     d->pump(1);
-    EXPECT_EQ(lastFields(kParticipated), json(R"({"toPage":"0","pageSize":"10","memberId":"M7"})"));
+    EXPECT_EQ(lastFields(kParticipatedPath), json(R"({"toPage":"0","pageSize":"10","memberId":"M7"})"));
     EXPECT_TRUE(d->sees("发起者：张**"));
     EXPECT_TRUE(d->sees("参与者：李* 138****5678"));
     EXPECT_TRUE(d->sees("约伴时间：2016-05-01 08:00"));
@@ -163,20 +163,20 @@ TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped)
     EXPECT_EQ(topAs<ZQPartersListViewController>(), lists) << "a participated row opens nothing";
 
     // A later in-progress page comes late; the member has switched to the participated posts.
-    service.reply(kInProgress, postsReply(1, 10, json(R"({"memberId":"M7"})")));
+    service.reply(kInProgressPath, postsReply(1, 10, json(R"({"memberId":"M7"})")));
     ASSERT_TRUE(d->tap("进行中的"));
     d->pump(1);
-    service.delay(kInProgress, 2);
-    service.reply(kInProgress, postsReply(11, 10, json(R"({"memberId":"M7"})")));
+    service.delay(kInProgressPath, 2);
+    service.reply(kInProgressPath, postsReply(11, 10, json(R"({"memberId":"M7"})")));
     pullUp();
-    EXPECT_EQ(lastFields(kInProgress)["toPage"].asString(), "1");
+    EXPECT_EQ(lastFields(kInProgressPath)["toPage"].asString(), "1");
     ASSERT_TRUE(d->tap("已参与的")) << d->lastError();
     d->pump(3);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_TRUE(d->sees("发起者：张**")) << "the late reply for the tab left is dropped";
     ASSERT_TRUE(d->tap("进行中的"));
     d->pump(1);
-    EXPECT_EQ(lastFields(kInProgress)["toPage"].asString(), "0");
+    EXPECT_EQ(lastFields(kInProgressPath)["toPage"].asString(), "0");
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
 }
 
@@ -199,8 +199,8 @@ TEST_F(CompanionMemberLists, EachRowShowsTheButtonsOfItsStateAndList) {
         lists = std::make_shared<ZQPartersListViewController>();
         lists->setIsMyPartner(c.own);
         if (!c.own) lists->setMemberId("M7");
-        service.reply(kApplied, posts);
-        open(c.own ? kMine : kInProgress, posts);
+        service.reply(kAppliedPath, posts);
+        open(c.own ? kLaunchedPath : kInProgressPath, posts);
         if (std::string(c.tab) == "我报名的") {
             ASSERT_TRUE(d->tap(c.tab));
             d->pump(1);
@@ -214,7 +214,7 @@ TEST_F(CompanionMemberLists, EachRowShowsTheButtonsOfItsStateAndList) {
 
 TEST_F(CompanionMemberLists, TheLaunchedTabsButtonsOpenApplicantsAppraisalsAndTheDetail) {
     lists->setIsMyPartner(true);
-    open(kMine, rootReply({listPost(1), listPost(2, json(R"({"isComplete":1,"memberId":"M1"})"))}));
+    open(kLaunchedPath, rootReply({listPost(1), listPost(2, json(R"({"isComplete":1,"memberId":"M1"})"))}));
     ASSERT_TRUE(d->tap("查看报名"));
     d->pump(1);
     ASSERT_TRUE(topAs<SignUpListViewController>());
@@ -233,7 +233,7 @@ TEST_F(CompanionMemberLists, TheLaunchedTabsButtonsOpenApplicantsAppraisalsAndTh
 
 TEST_F(CompanionMemberLists, CancellingAPostTurnsItsRowCancelledOnlyWhenTheServiceAgrees) {
     lists->setIsMyPartner(true);
-    open(kMine, rootReply({listPost(1), listPost(2)}));
+    open(kLaunchedPath, rootReply({listPost(1), listPost(2)}));
     // The service refuses a post the member does not own; then it agrees.
     for (const char* code : {"2002", "1000"}) {
         SCOPED_TRACE(code);
@@ -252,7 +252,7 @@ TEST_F(CompanionMemberLists, CancellingAPostTurnsItsRowCancelledOnlyWhenTheServi
         EXPECT_EQ(rowShows(1, "已取消"), agreed);
         EXPECT_EQ(rowShows(1, "进行中"), !agreed);
     }
-    EXPECT_EQ(service.requestCount(kMine), 1u) << "the list is not reloaded";
+    EXPECT_EQ(service.requestCount(kLaunchedPath), 1u) << "the list is not reloaded";
     ASSERT_TRUE(d->tap("取消行程"));
     d->pump(1);
     ASSERT_TRUE(d->pressAlertButton("取消"));
@@ -262,9 +262,9 @@ TEST_F(CompanionMemberLists, CancellingAPostTurnsItsRowCancelledOnlyWhenTheServi
 
 TEST_F(CompanionMemberLists, ALikeIsTakenBackFromTheLikedTabOnceTheServiceConfirms) {
     lists->setIsMyPartner(true);
-    open(kMine, rootReply({listPost(1)}));
+    open(kLaunchedPath, rootReply({listPost(1)}));
     EXPECT_FALSE(table()->swipeToDelete({0, 0})) << "only the liked tab";
-    service.reply(kLiked, rootReply({listPost(1), listPost(2)}));
+    service.reply(kLikedPath, rootReply({listPost(1), listPost(2)}));
     ASSERT_TRUE(d->tap("我喜欢的"));
     d->pump(1);
     for (const char* code : {"2002", "1000"}) {
@@ -286,9 +286,9 @@ TEST_F(CompanionMemberLists, ALikeIsTakenBackFromTheLikedTabOnceTheServiceConfir
 TEST_F(CompanionMemberLists, TheUnreadDotGoesForItsRowAndARefusedFirstPageEmptiesTheList) {
     lists->setIsMyPartner(true);
     lists->setMemberId("M2");  // not the member logged in: the service refuses the launched tab
-    service.reply(kApplied, rootReply({listPost(1, json(R"({"isRead":1})")), listPost(2, json(R"({"isRead":1})")),
+    service.reply(kAppliedPath, rootReply({listPost(1, json(R"({"isRead":1})")), listPost(2, json(R"({"isRead":1})")),
                                        listPost(3, json(R"({"isRead":1})"))}));
-    open(kMine, rootReply({}));
+    open(kLaunchedPath, rootReply({}));
     EXPECT_FALSE(alert()) << "an empty list shows no message";
     ASSERT_TRUE(d->tap("我报名的"));
     d->pump(1);
@@ -306,7 +306,7 @@ TEST_F(CompanionMemberLists, TheUnreadDotGoesForItsRowAndARefusedFirstPageEmptie
 
     ASSERT_TRUE(d->tap("我发起的"));
     d->pump(1);
-    EXPECT_EQ(lastFields(kMine)["memberId"].asString(), "M2");
+    EXPECT_EQ(lastFields(kLaunchedPath)["memberId"].asString(), "M2");
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0) << "the refused page empties the list";
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->alertTitle(), "提示");
