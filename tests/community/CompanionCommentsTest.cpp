@@ -84,6 +84,14 @@ TEST_F(CompanionComments, AShortFirstPageHidesTheFooterAndNoCommentsStillGetTheI
     EXPECT_TRUE(d->sees("暂无评论")) << d->describe();
     EXPECT_TRUE(d->sees("发送"));
 
+    // A refused first page is an empty list too: the blank page and the input bar, no error page.
+    service.reply(kMateComments, harness::refusedReply("繁忙"));
+    ASSERT_TRUE(d->back());
+    open();
+    EXPECT_TRUE(d->sees("暂无评论")) << d->describe();
+    EXPECT_FALSE(d->sees("重新加载"));
+    EXPECT_TRUE(d->sees("发送"));
+
     service.drop(kMateComments);
     ASSERT_TRUE(d->back());
     open();

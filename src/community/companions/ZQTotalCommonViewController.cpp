@@ -21,6 +21,7 @@
 #include "widgets/PagedList.h"
 #include "widgets/PlaceholderTextView.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "widgets/ViewLoading.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 namespace {
@@ -79,16 +80,24 @@ void ZQTotalCommonViewController::setupTableView() {
          .reload = [weak] {
              if (auto s = weak.lock()) s->tableView_->reloadData();
          },
-         // The input bar comes with the first answer of the service, whatever it said.
+         // The input bar comes with the first answer of the service, whatever it said; an empty
+         // list shows "暂无评论" unless the request failed (then the error page, which reloads).
          .onRefusal = [weak](const ServiceReply& reply) {
-             if (auto s = weak.lock(); s && !reply.failed()) s->setupCommitContainView();
+             auto s = weak.lock();
+             if (!s) return;
+             if (!reply.failed()) s->setupCommitContainView();
+             s->configBlankPage(reply.failed());
          },
          .onAccepted = [weak](long, const ServiceReply&) {
-             if (auto s = weak.lock()) s->setupCommitContainView();
+             auto s = weak.lock();
+             if (!s) return;
+             s->setupCommitContainView();
+             s->configBlankPage(false);
          },
          .blankPageKind = kNoComments,
          .pullToRefresh = false,
          .showsFooter = [weak] { return weak.lock() && !weak.lock()->firstPageShort_; },
+         .blankPages = false,
          .footer = PagedList::Footer::InfiniteScrolling,
          .loadingFrame = pf::Rect(0, 0, screen.width, screen.height - 64)});
     if (auto footer = paged_->infiniteFooter()) {
@@ -110,6 +119,13 @@ bool ZQTotalCommonViewController::takePage(long page, const ServiceReply& reply)
     const bool more = page == 0 ? !firstPageShort_ : !comments.empty();
     dataList_.insert(dataList_.end(), comments.begin(), comments.end());
     return more;
+}
+
+void ZQTotalCommonViewController::configBlankPage(bool failed) {
+    std::weak_ptr<ZQTotalCommonViewController> weak = sharedSelf(this);
+    ViewLoading::configBlankPage(view(), kNoComments, !dataList_.empty(), failed, [weak] {
+        if (auto s = weak.lock()) s->paged_->loadFirstPage();
+    });
 }
 
 void ZQTotalCommonViewController::setupCommitContainView() {

@@ -55,6 +55,8 @@ private:
     void setupTableView();
     bool takePage(long page, const ServiceReply& reply);
     void setupCommitContainView();
+    // The blank page over an empty list: "暂无评论", or the error page after a failure.
+    void configBlankPage(bool failed);
     void commitButtonDidClicked();
     void publishComment(const std::string& text);
     void deleteComment(long commentId);
