@@ -1,0 +1,10 @@
+#include "community/companions/AssessPageViewController.h"
+
+std::shared_ptr<AssessPageViewController> AssessPageViewController::create() {
+    return std::make_shared<AssessPageViewController>();
+}
+
+void AssessPageViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}
