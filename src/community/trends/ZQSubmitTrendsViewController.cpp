@@ -7,6 +7,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/ImageCommon.h"
 #include "core/SharedSelf.h"
+#include "platform/ui/Animation.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
