@@ -1,0 +1,366 @@
+// The companion post detail through the driver, against the fake service: what it asks for,
+// what it shows by viewer and state, and what each action sends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CompanionsFixture.h"
+#include "community/MateDetailViewController.h"
+#include "community/companions/DescribeCell.h"
+#include "community/companions/MateDetailAnswerCell.h"
+#include "core/DisplayHelpers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "support/FrontAlert.h"
+#include "widgets/NoticeCommon.h"
+
+using namespace companiontest;
+
+namespace {
+
+class MateDetail : public communitytest::CommunityTest {
+protected:
+    Router::Completion loginDone;
+    int loginsAsked = 0;
+    std::shared_ptr<BaseViewController> root = std::make_shared<BaseViewController>();
+
+    void SetUp() override {
+        CommunityTest::SetUp();
+        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+            ++loginsAsked;
+            loginDone = std::move(done);
+        });
+    }
+    // Opens post 7 over a root screen, `detailReply` answering its load.
+    void open(const Value& detailReply) {
+        if (!detailReply.isNil()) service.reply(kMateDetail, detailReply);
+        d->showScreen(root);
+        auto detail = std::make_shared<MateDetailViewController>();
+        detail->setMateId("7");
+        root->navigationController()->pushViewController(detail, false);
+        d->pump(1);
+    }
+    void openPost(const Value& fields = Value::makeDict()) { open(postReply(7, fields)); }
+    // A fresh screen, driver and member for the next case of a table.
+    void fresh() {
+        TearDown();
+        SetUp();
+        harness::logOut();
+        root = std::make_shared<BaseViewController>();
+    }
+    std::shared_ptr<pf::ViewController> top() const { return root->navigationController()->topViewController(); }
+    // The text of the front-most alert as "title / message"; "" without one.
+    std::string alertText() const {
+        const auto a = harness::frontAlert();
+        return a.shown ? a.title + " / " + a.message : std::string();
+    }
+    // The value shown against a description title.
+    std::string describedAs(const std::string& title) const {
+        for (auto v = d->find(title); v; v = v->superview()) {
+            if (auto cell = std::dynamic_pointer_cast<DescribeCell>(v)) return cell->body_label()->text();
+        }
+        return "(no row)";
+    }
+    // Scrolls the list to its end, where the comments are.
+    void scrollToComments() {
+        ASSERT_TRUE(d->dragList(0, -3000, MateDetailViewController::kListId)) << d->lastError();
+        d->pump(1);
+    }
+    // The comment rows on the screen, top to bottom, by their commenter.
+    std::vector<std::shared_ptr<MateDetailAnswerCell>> commentRows() const {
+        std::vector<std::shared_ptr<MateDetailAnswerCell>> rows;
+        for (const auto& v : d->visibleViews()) {
+            if (auto row = std::dynamic_pointer_cast<MateDetailAnswerCell>(v)) rows.push_back(row);
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a->convertRectTo(a->bounds(), nullptr).y() < b->convertRectTo(b->bounds(), nullptr).y();
+        });
+        return rows;
+    }
+    // The comment footer "评论" (not the comment button's title).
+    std::shared_ptr<pf::View> commentFooter() const {
+        for (const auto& v : d->findAll("评论")) {
+            if (std::dynamic_pointer_cast<pf::Label>(v) && !std::dynamic_pointer_cast<pf::Button>(v->superview())) return v;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> commenters() const {
+        std::vector<std::string> ids;
+        for (const auto& row : commentRows()) ids.push_back(row->memberId);
+        return ids;
+    }
+    bool tapComment(size_t index) {
+        auto rows = commentRows();
+        return index < rows.size() && d->tapView(rows[index]);
+    }
+    std::shared_ptr<pf::Button> button(const std::string& id) const { return d->findAs<pf::Button>(id); }
+    bool shows(const std::string& id) const { return d->find(id) != nullptr; }
+};
+
+}  // namespace
+
+TEST_F(MateDetail, AsksForThePostWithTheViewer) {
+    harness::logIn("M100");
+    openPost();
+    EXPECT_EQ(callerFields(*service.lastRequest(kMateDetail)), json(R"({"mateId":"7","memberId":"M100"})"));
+    EXPECT_TRUE(d->sees("小林的约伴"));
+    EXPECT_TRUE(d->sees("#三亚 05月01日求约伴# 一起看海")) << d->describe();
+}
+
+TEST_F(MateDetail, ALoggedOutViewerIsSentEmpty) {
+    openPost();
+    EXPECT_EQ(callerFields(*service.lastRequest(kMateDetail)), json(R"({"mateId":"7","memberId":""})"));
+    EXPECT_TRUE(d->sees("报名")) << "a logged-out viewer counts as another member";
+}
+
+TEST_F(MateDetail, TheBottomBarFollowsTheViewerAndTheState) {
+    struct Case {
+        const char* viewer;
+        const char* fields;
+        std::vector<const char*> shown, hidden;
+    };
+    const Case cases[] = {
+        {kAuthor, "{}", {"likeButton", "commentButton", "查看报名", "取消行程"}, {"baoMingBtn", "assessBtn"}},
+        {"M100", "{}", {"likeButton", "commentButton", "报名"}, {"查看报名", "取消行程", "assessBtn"}},
+        {kAuthor, R"({"isCancel":1})", {}, {"likeButton", "commentButton", "baoMingBtn", "查看报名", "取消行程", "assessBtn"}},
+        {"M100", R"({"isCancel":1})", {}, {"likeButton", "commentButton", "baoMingBtn", "assessBtn"}},
+        {kAuthor, R"({"isComplete":1,"isCancel":1})", {"评  价"}, {"likeButton", "查看报名", "取消行程"}},
+        {"M100", R"({"isComplete":1})", {"评  价"}, {"likeButton", "commentButton", "baoMingBtn"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.viewer) + " " + c.fields);
+        fresh();
+        harness::logIn(c.viewer);
+        openPost(json(c.fields));
+        for (const char* id : c.shown) EXPECT_TRUE(shows(id)) << id << "\n" << d->describe();
+        for (const char* id : c.hidden) EXPECT_FALSE(shows(id)) << id;
+        const double listHeight = d->find(MateDetailViewController::kListId)->frame().height();
+        const double screenHeight = top()->view()->bounds().height();
+        if (std::string(c.fields).find("isCancel\":1") != std::string::npos && std::string(c.fields).find("isComplete") == std::string::npos) {
+            EXPECT_EQ(listHeight, screenHeight) << "a cancelled post has no bar";
+        } else {
+            EXPECT_LT(listHeight, screenHeight);
+        }
+    }
+}
+
+TEST_F(MateDetail, TheApplyButtonReadsTheViewersApplication) {
+    const std::pair<int, const char*> cases[] = {
+        {-1, "报名"}, {0, "取消报名"}, {1, "取消报名\n(约主已同意)"}, {2, "取消报名\n(约主已拒绝)"}};
+    for (const auto& [status, title] : cases) {
+        SCOPED_TRACE(title);
+        fresh();
+        harness::logIn("M100");
+        openPost(Value::makeDict({{"applyStatus", status}}));
+        auto apply = button("baoMingBtn");
+        ASSERT_TRUE(apply);
+        EXPECT_EQ(apply->currentTitle(), title);
+        const double step = DisplayHelpers::fontStepForScreen();
+        EXPECT_EQ(apply->titleLabel()->font().size, (status >= 1 ? 14 : 16) + step);
+    }
+}
+
+TEST_F(MateDetail, TitleAndDescriptionsFillWhatIsMissing) {
+    harness::logIn("M100");
+    openPost(json(R"({"memberName":null,"meetAddress":"","mateConditions":null,"mateType":"","mateAmount":-1})"));
+    EXPECT_TRUE(d->sees("TA的约伴")) << "the masked mobile number 137****5678 titles the screen as TA";
+    EXPECT_EQ(describedAs("集合地点："), "暂无");
+    EXPECT_EQ(describedAs("约伴要求："), "暂无");
+    EXPECT_EQ(describedAs("约伴项目："), "旅游");
+    EXPECT_EQ(describedAs("人数："), "-1");
+    EXPECT_EQ(describedAs("所在城市："), "三亚");
+    EXPECT_EQ(describedAs("约伴时间："), "2016-05-01 08:00");
+    EXPECT_TRUE(d->sees("暂无人员喜欢"));
+    EXPECT_TRUE(d->sees(" 喜欢 0"));
+    EXPECT_TRUE(d->sees(" 报名 0"));
+}
+
+TEST_F(MateDetail, FirstThreeCommentsBetweenTheCountAndTheFooter) {
+    harness::logIn("M100");
+    Value list = comments(5);
+    for (int i = 0; i < 5; ++i) list.arr()[size_t(i)].set("memberId", "C" + std::to_string(i + 1));
+    openPost(Value::makeDict({{"comments", list}, {"commentAmount", 5}}));
+    scrollToComments();
+    EXPECT_TRUE(d->sees("全部评论(5)"));
+    EXPECT_EQ(commenters(), (std::vector<std::string>{"C1", "C2", "C3"}));
+    EXPECT_TRUE(commentFooter());
+}
+
+TEST_F(MateDetail, NoCommentsReadsNone) {
+    harness::logIn("M100");
+    openPost();
+    scrollToComments();
+    EXPECT_TRUE(d->sees("暂无评论"));
+    EXPECT_TRUE(commentRows().empty());
+    EXPECT_TRUE(commentFooter());
+}
+
+TEST_F(MateDetail, ARefusedOrFailedLoadIsShown) {
+    open(harness::reply("9999", "{}", "出错"));
+    EXPECT_EQ(alertText(), "提示 / 9999");
+    ASSERT_TRUE(d->pressAlertButton("确定"));
+    fresh();
+    service.drop(kMateDetail);
+    open(Value());
+    EXPECT_EQ(alertText(), "提示 / 网络连接异常,请检查网络设置");
+}
+
+TEST_F(MateDetail, LikingAndUnlikingReloadThePost) {
+    harness::logIn("M100");
+    openPost();
+    service.reply(kFavMate, harness::okReply());
+    service.delay(kFavMate, 0.5);
+    service.reply(kMateDetail, postReply(7, json(R"({"favStatus":1,"favMembers":[{"memberId":"M100"}]})")));
+    ASSERT_TRUE(d->tap("喜欢"));
+    d->pump(0.1);
+    EXPECT_TRUE(d->sees("加载中..."));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest(kFavMate)), json(R"({"mateId":"7"})"));
+    EXPECT_EQ(service.requestCount(kMateDetail), 2u);
+    EXPECT_TRUE(d->sees("取消喜欢"));
+    EXPECT_TRUE(d->sees(" 喜欢 1"));
+
+    service.reply(kCancelFavMate, harness::refusedReply("不行"));
+    ASSERT_TRUE(d->tap("取消喜欢"));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest(kCancelFavMate)), json(R"({"mateId":"7"})"));
+    EXPECT_EQ(service.requestCount(kMateDetail), 2u) << "a refused unlike changes nothing";
+    EXPECT_FALSE(d->sees("加载中..."));
+    EXPECT_FALSE(alert());
+}
+
+TEST_F(MateDetail, ALoggedOutLikeAsksForTheLoginAndReturnsToTheRoot) {
+    openPost();
+    ASSERT_TRUE(d->tap("喜欢"));
+    d->pump(1);
+    EXPECT_EQ(loginsAsked, 1);
+    EXPECT_EQ(service.requestCount(kFavMate), 0u);
+    harness::logIn("M100");
+    loginDone(Value::makeDict());
+    d->pump(1);
+    EXPECT_EQ(top(), root);
+}
+
+TEST_F(MateDetail, WithdrawingTheApplicationAsksFirst) {
+    harness::logIn("M100");
+    openPost(json(R"({"applyStatus":1})"));
+    service.reply(kCancelApplyMate, harness::okReply());
+    service.reply(kMateDetail, postReply(7));
+    ASSERT_TRUE(d->tap("baoMingBtn"));
+    d->pump(0.5);
+    EXPECT_EQ(alertText(), "提示 / 您确定取消报名吗？");
+    ASSERT_TRUE(d->pressAlertButton("确定"));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest(kCancelApplyMate)), json(R"({"mateId":"7"})"));
+    EXPECT_EQ(service.requestCount(kMateDetail), 2u);
+    EXPECT_EQ(button("baoMingBtn")->currentTitle(), "报名");
+}
+
+TEST_F(MateDetail, ApplyingOpensTheForm) {
+    harness::logIn("M100");
+    openPost();
+    ASSERT_TRUE(d->tap("报名"));
+    d->pump(1);
+    EXPECT_EQ(top()->title(), "报名参加");
+    EXPECT_EQ(service.requestCount(kMateDetail), 1u);
+}
+
+TEST_F(MateDetail, TheAuthorClosesThePost) {
+    harness::logIn(kAuthor);
+    openPost();
+    service.reply(kCancelMate, harness::okReply());
+    ASSERT_TRUE(d->tap("取消行程"));
+    d->pump(0.5);
+    EXPECT_EQ(alertText(), "信息提示 / 您确定要取消行程吗？");
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    d->pump(0.5);
+    EXPECT_EQ(callerFields(*service.lastRequest(kCancelMate)), json(R"({"mateId":"7"})"));
+    EXPECT_EQ(NoticeCommon::statusBarText(), "取消约伴成功！");
+    d->pump(1);
+    EXPECT_EQ(top(), root);
+}
+
+TEST_F(MateDetail, ClosingAPostOfAnotherMemberIsRefusedAndShown) {
+    // The reply says the viewer wrote the post; the service knows better.
+    harness::logIn("M100");
+    openPost(json(R"({"memberId":"M100"})"));
+    service.reply(kCancelMate, harness::okReply());
+    service.refuseUnlessOwner(kCancelMate, "mateId", {{"7", kAuthor}});
+    ASSERT_TRUE(d->tap("取消行程"));
+    d->pump(0.5);
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    d->pump(1);
+    EXPECT_EQ(alertText(), "提示 / 2002");
+    EXPECT_NE(top(), root);
+    EXPECT_EQ(NoticeCommon::statusBarText(), "");
+}
+
+TEST_F(MateDetail, DeletingAnOwnCommentKeepsTheCount) {
+    harness::logIn("M100");
+    Value list = comments(3);
+    list.arr()[1].set("memberId", "M100");
+    openPost(Value::makeDict({{"comments", list}, {"commentAmount", 3}}));
+    service.reply("tripmate/deleteComment", harness::okReply());
+    scrollToComments();
+    ASSERT_TRUE(tapComment(1));
+    d->pump(0.5);
+    EXPECT_EQ(alertText(), "提示 / 您确定删除该条评论吗？");
+    ASSERT_TRUE(d->pressAlertButton("确定"));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest("tripmate/deleteComment")), json(R"({"commentId":"2"})"));
+    EXPECT_EQ(NoticeCommon::statusBarText(), "删除评论成功！");
+    EXPECT_EQ(commenters(), (std::vector<std::string>{"M8", "M8"}));
+    EXPECT_TRUE(d->sees("全部评论(3)"));
+}
+
+TEST_F(MateDetail, ARefusedDeletionKeepsTheCommentAndShowsTheCode) {
+    harness::logIn("M100");
+    Value list = comments(1);
+    list.arr()[0].set("memberId", "M100");
+    openPost(Value::makeDict({{"comments", list}, {"commentAmount", 1}}));
+    service.reply("tripmate/deleteComment", harness::okReply());
+    service.refuseUnlessOwner("tripmate/deleteComment", "commentId", {{"1", "M8"}});
+    scrollToComments();
+    ASSERT_TRUE(tapComment(0));
+    d->pump(0.5);
+    ASSERT_TRUE(d->pressAlertButton("确定"));
+    d->pump(1);
+    EXPECT_EQ(alertText(), "提示 / 2002");
+    EXPECT_EQ(commentRows().size(), 1u);
+}
+
+TEST_F(MateDetail, AnotherMembersCommentAndTheFooterOpenTheComments) {
+    harness::logIn("M100");
+    openPost(Value::makeDict({{"comments", comments(1)}, {"commentAmount", 1}}));
+    service.notFound({"tripmate/listComments"});
+    scrollToComments();
+    ASSERT_TRUE(tapComment(0));
+    d->pump(1);
+    EXPECT_EQ(top()->typeName(), "ZQTotalCommonViewController");
+    ASSERT_TRUE(d->back());
+    d->pump(1);
+    ASSERT_TRUE(d->tapView(commentFooter()));
+    d->pump(1);
+    EXPECT_EQ(top()->typeName(), "ZQTotalCommonViewController");
+}
+
+TEST_F(MateDetail, CommentTapsDoNothingOnAClosedPost) {
+    harness::logIn("M100");
+    openPost(Value::makeDict({{"comments", comments(1)}, {"commentAmount", 1}, {"isCancel", 1}}));
+    scrollToComments();
+    ASSERT_TRUE(tapComment(0));
+    d->pump(1);
+    EXPECT_EQ(top()->typeName(), "MateDetailViewController");
+}
+
+TEST_F(MateDetail, TheMenuReportsThePost) {
+    harness::logIn("M100");
+    openPost();
+    ASSERT_TRUE(d->tap("更多"));
+    d->pump(0.5);
+    ASSERT_TRUE(d->tap("举报"));
+    d->pump(0.5);
+    ASSERT_TRUE(d->pressAlertButton("举报")) << d->describe();
+    d->pump(1);
+    EXPECT_EQ(top()->typeName(), "ZQTrendReportViewController");
+}
