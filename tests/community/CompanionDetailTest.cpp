@@ -8,8 +8,12 @@
 #include "community/MateDetailViewController.h"
 #include "community/companions/DescribeCell.h"
 #include "community/companions/MateDetailAnswerCell.h"
+#include "community/companions/MateHeadView.h"
+#include "platform/foundation/Strings.h"
 #include "core/DisplayHelpers.h"
 #include "platform/ui/Button.h"
+#include "platform/vendor/SocialShare.h"
+#include "platform/vendor/WeChatClient.h"
 #include "platform/ui/Label.h"
 #include "support/FrontAlert.h"
 #include "widgets/NoticeCommon.h"
@@ -363,4 +367,101 @@ TEST_F(MateDetail, TheMenuReportsThePost) {
     ASSERT_TRUE(d->pressAlertButton("举报")) << d->describe();
     d->pump(1);
     EXPECT_EQ(top()->typeName(), "ZQTrendReportViewController");
+}
+
+TEST_F(MateDetail, SharingSpreadsThePostsShareContentOverTheTargets) {
+    harness::logIn("M100");
+    openPost();
+    service.reply(kCommunityShare, harness::okReply(R"({"shareContent":"一起看海吧","shareLink":"https://s.example/约伴?id=7"})"));
+    service.delay(kCommunityShare, 0.5);
+    ASSERT_TRUE(d->tap("分享"));
+    d->pump(0.1);
+    EXPECT_TRUE(d->sees("数据加载中..."));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest(kCommunityShare)), json(R"({"shareType":"13","targetId":"7"})"));
+    EXPECT_FALSE(d->sees("数据加载中..."));
+    ASSERT_TRUE(d->sees("新浪微博")) << d->describe();
+
+    auto& share = pf::SocialShare::shared();
+    const std::string link = "https://s.example/约伴?id=7";
+    const auto session = share.contentFor(pf::SharePlatform::WechatSession);
+    EXPECT_EQ(session.title, "下载澜享汇，积分赚不停");
+    EXPECT_EQ(session.text, "一起看海吧");
+    EXPECT_EQ(session.imageName, "shareImage");
+    EXPECT_EQ(session.name, "澜享汇");
+    EXPECT_EQ(share.contentFor(pf::SharePlatform::WechatTimeline).title, "一起看海吧");
+    EXPECT_EQ(share.contentFor(pf::SharePlatform::QQ).url, "https://s.example/%E7%BA%A6%E4%BC%B4?id=7");
+    EXPECT_EQ(share.contentFor(pf::SharePlatform::Sina).text, "一起看海吧" + link);
+    EXPECT_EQ(share.contentFor(pf::SharePlatform::Sms).image, nullptr);
+    EXPECT_EQ(share.contentFor(pf::SharePlatform::Sms).imageName, "");
+
+    ASSERT_TRUE(d->tap("新浪微博"));
+    d->pump(1);
+    ASSERT_EQ(share.shares().size(), 1u);
+    EXPECT_EQ(share.shares()[0].platform, pf::SharePlatform::Sina);
+}
+
+TEST_F(MateDetail, WithoutWeChatMomentsOnlyTellsSo) {
+    harness::logIn("M100");
+    pf::WeChatClient::shared().setInstalled(false);
+    openPost();
+    service.reply(kCommunityShare, harness::okReply(R"({"shareTitle":"T"})"));
+    ASSERT_TRUE(d->tap("分享"));
+    d->pump(1);
+    ASSERT_TRUE(d->tap("朋友圈")) << d->lastError();
+    d->pump(1);
+    EXPECT_EQ(alertText(), "信息提示 / 您还没有安装微信客户端,暂不能使用该分享");
+    EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
+}
+
+TEST_F(MateDetail, ARefusedShareOnlyHidesTheOverlay) {
+    harness::logIn("M100");
+    openPost();
+    service.reply(kCommunityShare, harness::refusedReply("没有"));
+    ASSERT_TRUE(d->tap("分享"));
+    d->pump(1);
+    EXPECT_FALSE(d->sees("数据加载中..."));
+    EXPECT_FALSE(d->sees("新浪微博"));
+    EXPECT_FALSE(alert());
+}
+
+TEST_F(MateDetail, HeaderHeadingAndPictureGrid) {
+    const double w = 375;
+    const double row = (w - 40) / 3 + 10;
+    const std::pair<int, double> cases[] = {{0, 0}, {1, row}, {2, row}, {3, 2 * row}, {5, 2 * row}};
+    for (const auto& [count, height] : cases) {
+        SCOPED_TRACE(count);
+        fresh();
+        harness::logIn("M100");
+        Value pictures = Value::makeArray();
+        for (int i = 0; i < count; ++i) pictures.push(service.url("/p/" + std::to_string(i) + ".jpg"));
+        std::vector<std::string> paths;
+        for (int i = 0; i < count; ++i) paths.push_back("/p/" + std::to_string(i) + "_small.jpg");
+        service.notFound(paths);
+        openPost(Value::makeDict({{"pictures", pictures}}));
+        std::shared_ptr<MateHeadView> header;
+        for (const auto& v : d->visibleViews()) {
+            if (auto h = std::dynamic_pointer_cast<MateHeadView>(v)) header = h;
+        }
+        ASSERT_TRUE(header);
+        EXPECT_DOUBLE_EQ(header->collection_view()->frame().height(), height);
+        EXPECT_EQ(header->collection_view()->numberOfItemsInSection(0), count);
+    }
+    auto title = d->findAs<pf::Label>("#三亚 05月01日求约伴# 一起看海");
+    ASSERT_TRUE(title);
+    const std::string heading = "#三亚 05月01日求约伴#";
+    const size_t headingLength = pf::utf16Length(heading);
+    const auto& text = title->attributedText();
+    EXPECT_EQ(text.attributesAt(0).foregroundColor, std::optional<pf::Color>(pf::Color::rgb255(253, 55, 96)));
+    EXPECT_EQ(text.attributesAt(headingLength - 1).foregroundColor, std::optional<pf::Color>(pf::Color::rgb255(253, 55, 96)));
+    EXPECT_NE(text.attributesAt(headingLength).foregroundColor, std::optional<pf::Color>(pf::Color::rgb255(253, 55, 96)));
+}
+
+TEST_F(MateDetail, TheAuthorsAvatarOpensTheHomePage) {
+    harness::logIn("M100");
+    openPost();
+    service.notFound({"snsindex/getIndexDetail"});
+    ASSERT_TRUE(d->tap("小林"));
+    d->pump(1);
+    EXPECT_NE(top()->typeName(), "MateDetailViewController");
 }
