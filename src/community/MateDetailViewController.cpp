@@ -270,7 +270,7 @@ void MateDetailViewController::takeDetail(const pf::Value& data) {
         looksignUp_Btn_->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
     }
     if (!baoMingBtn_->hidden) baoMingBtn_->setTitle(kApplyTitle, pf::ControlState::Normal);
-    if (state == PostState::Cancelled) bottom_view_height_ = 0;
+    bottom_view_height_ = state == PostState::Cancelled ? 0 : DisplayHelpers::widthScale(50);
     if (state == PostState::Completed) assessBtn_->setTitle("评  价", pf::ControlState::Normal);
 
     setLikeSelected(post.favStatus != 0);

@@ -9,6 +9,7 @@
 #include "community/companions/DescribeCell.h"
 #include "community/companions/MateDetailAnswerCell.h"
 #include "community/companions/MateHeadView.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "core/DisplayHelpers.h"
 #include "platform/ui/Button.h"
@@ -464,4 +465,29 @@ TEST_F(MateDetail, TheAuthorsAvatarOpensTheHomePage) {
     ASSERT_TRUE(d->tap("小林"));
     d->pump(1);
     EXPECT_NE(top()->typeName(), "MateDetailViewController");
+}
+
+TEST_F(MateDetail, OpenedFromTheMembersListReportsTheRowAfterTheLoad) {
+    harness::logIn("M100");
+    std::vector<Value> reported;
+    int token = 0;
+    pf::NotificationCenter::defaultCenter().addObserver(
+        &token, MateDetailViewController::kPartnerListViewCellIndex,
+        [&](const pf::Notification& note) { reported.push_back(*std::static_pointer_cast<Value>(note.object)); });
+    service.reply(kMateDetail, postReply(7));
+    service.delay(kMateDetail, 1);
+    d->showScreen(root);
+    auto detail = std::make_shared<MateDetailViewController>();
+    detail->setMateId("7");
+    detail->setIsComePartnerListView(true);
+    detail->setRowIndex(4);
+    detail->setPushType(2);
+    root->navigationController()->pushViewController(detail, false);
+    d->pump(0.5);
+    EXPECT_FALSE(d->sees("取消喜欢")) << "the bar waits for the reply";
+    EXPECT_TRUE(reported.empty());
+    d->pump(1);
+    EXPECT_EQ(button("likeButton")->currentTitle(), "喜欢") << "the reply's favStatus 0";
+    EXPECT_EQ(reported, std::vector<Value>{json(R"({"index":4})")});
+    pf::NotificationCenter::defaultCenter().removeObserver(&token);
 }
