@@ -60,12 +60,7 @@ constexpr double kCommentHeaderHeight = 40;
 constexpr double kCommentFooterHeight = 50;
 constexpr const char* kApplyTitle = "报名";
 constexpr const char* kCancelApplyTitle = "取消报名";
-constexpr const char* kDefaultShareTitle = "下载澜享汇，积分赚不停";
 constexpr const char* kDefaultShareText = "澜享汇，澜帆旅游集团旗下全新旅游生活方式平台。清新、便捷、好玩、还能无成本挣钱。";
-// The application's download page (a deployment setting).
-constexpr const char* kDownloadPageUrl = "https://www.qorvane.example/download.html";
-constexpr const char* kShareImage = "shareImage";
-constexpr const char* kShareName = "澜享汇";
 
 const pf::Color kMateAccent = pf::Color::rgb255(253, 55, 96);
 const pf::Color kMateGreyTitle = pf::Color::rgb255(102, 102, 102);
@@ -708,15 +703,15 @@ void MateDetailViewController::requestShareInfo() {
 
 void MateDetailViewController::setupShareTargets(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture) {
     pf::ShareContent content;
-    content.title = orText(item.shareTitle, kDefaultShareTitle);
+    content.title = orText(item.shareTitle, ShareTargets::kDefaultTitle);
     content.text = orText(item.shareContent, kDefaultShareText);
-    content.url = orText(item.shareLink, kDownloadPageUrl);
+    content.url = orText(item.shareLink, ShareTargets::kDownloadPageUrl);
     if (item.shareIcon.empty()) {
-        content.imageName = kShareImage;
+        content.imageName = ShareTargets::kDefaultImage;
     } else {
         content.image = picture;
     }
-    content.name = kShareName;
+    content.name = ShareTargets::kName;
     ProgressOverlayPCM::hideHUDPCM();
     ShareTargets::setContents(content);
     view()->bringSubviewToFront(sharePanel_);

@@ -18,6 +18,12 @@
 namespace ShareTargets {
 
 inline constexpr int kWechatWebPageMessage = 4;
+// What a share without its own title, link or picture falls back to, and the name every target
+// shows. The download page is a deployment setting.
+inline constexpr const char* kDefaultTitle = "下载澜享汇，积分赚不停";
+inline constexpr const char* kDownloadPageUrl = "https://www.qorvane.example/download.html";
+inline constexpr const char* kDefaultImage = "shareImage";
+inline constexpr const char* kName = "澜享汇";
 inline constexpr const char* kAlertTitle = "信息提示";
 inline constexpr const char* kNoWeChatMessage = "您还没有安装微信客户端,暂不能使用该分享";
 inline constexpr const char* kNoQQMessage = "您还没有安装QQ客户端,暂不能使用该分享";
