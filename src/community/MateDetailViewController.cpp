@@ -225,8 +225,10 @@ void MateDetailViewController::setApplyTitle(long applyStatus) {
 
 void MateDetailViewController::getDataWithMateId() {
     if (ishowAnimation_ && !totalDataModel_) ViewLoading::beginLoading(view());
+    // A newer load supersedes one still in flight: its reply is not applied over the newer one.
+    if (load_) load_->cancel();
     std::weak_ptr<MateDetailViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::mateDetail(mateId_, GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+    load_ = requests().add(PCMNWE::mateDetail(mateId_, GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());

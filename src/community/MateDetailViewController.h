@@ -129,6 +129,7 @@ private:
     std::vector<std::shared_ptr<ZQCommentMessageModel>> comments_;
     std::vector<std::string> sectionValues_;
     bool ishowAnimation_ = true;
+    std::shared_ptr<ServiceRequest> load_;
 
     std::shared_ptr<pf::TableView> tableview_;
     std::shared_ptr<pf::View> headerContainer_;
