@@ -52,15 +52,18 @@
 
 namespace {
 
-constexpr const char* kSectionTitles[] = {"约伴项目：", "约伴要求：", "所在城市：", "集合地点：", "费用：", "人数：", "约伴时间："};
+constexpr const char* kSectionTitles[] = {"约伴项目：", "约伴要求：", "所在城市：", "集合地点：",
+                                          "费用：",     "人数：",     "约伴时间："};
 constexpr size_t kDescribeRows = std::size(kSectionTitles);
 constexpr size_t kFirstComments = 3;
 constexpr long kCommentLabelTag = 87687;
+constexpr long kCommentLineTag = 87688;
 constexpr double kCommentHeaderHeight = 40;
 constexpr double kCommentFooterHeight = 50;
 constexpr const char* kApplyTitle = "报名";
 constexpr const char* kCancelApplyTitle = "取消报名";
-constexpr const char* kDefaultShareText = "澜享汇，澜帆旅游集团旗下全新旅游生活方式平台。清新、便捷、好玩、还能无成本挣钱。";
+constexpr const char* kDefaultShareText =
+    "澜享汇，澜帆旅游集团旗下全新旅游生活方式平台。清新、便捷、好玩、还能无成本挣钱。";
 
 const pf::Color kMateAccent = pf::Color::rgb255(253, 55, 96);
 const pf::Color kMateGreyTitle = pf::Color::rgb255(102, 102, 102);
@@ -244,7 +247,6 @@ void MateDetailViewController::getDataWithMateId() {
 void MateDetailViewController::takeDetail(const pf::Value& data) {
     totalDataModel_ = ZQMateDetailMessageModel::fromDictionary(data);
     mateModel_ = ZQPartenerListModel::fromDictionary(data);
-    setupTableView();
 
     ZQMateDetailMessageModel& post = *totalDataModel_;
     if (post.fromCity.empty()) post.fromCity = " ";
@@ -255,6 +257,7 @@ void MateDetailViewController::takeDetail(const pf::Value& data) {
     sectionValues_ = {post.mateType,   orText(post.mateConditions, "暂无"), post.fromCity, post.meetAddress,
                       post.feeExplain, pf::format("%lld", (long long)post.mateAmount), post.startTime};
     comments_ = post.comments;
+    setupTableView();
 
     const PostState state = postState();
     const bool author = viewerIsAuthor();
@@ -288,6 +291,10 @@ MateDetailViewController::PostState MateDetailViewController::postState() const 
         case ZQPartenerListModel::State::Cancelled: return PostState::Cancelled;
         default: return PostState::Ongoing;
     }
+}
+
+std::string MateDetailViewController::mateIdText() const {
+    return pf::format("%lld", (long long)mateModel_->mateId);
 }
 
 bool MateDetailViewController::viewerIsAuthor() const {
@@ -409,10 +416,7 @@ std::shared_ptr<pf::TableViewCell> MateDetailViewController::cellForRowAtIndexPa
         label->setFont(mateFont(14));
         cell->contentView()->addSubview(label);
     }
-    std::shared_ptr<pf::View> line;
-    for (const auto& v : cell->contentView()->subviews()) {
-        if (v != label) line = v;
-    }
+    auto line = cell->contentView()->viewWithTag(kCommentLineTag);
     if (indexPath.row == 0) {
         label->setFrame({0, 0, w, 50});
         label->setTextColor(pf::Color::rgb255(153, 153, 153));
@@ -420,6 +424,7 @@ std::shared_ptr<pf::TableViewCell> MateDetailViewController::cellForRowAtIndexPa
                                          : pf::format("全部评论(%ld)", long(totalDataModel_->commentAmount)));
         if (!line) {
             line = std::make_shared<pf::View>(pf::Rect(0, 0, w, 1));
+            line->tag = kCommentLineTag;
             line->backgroundColor = pf::Color::rgb255(202, 202, 201);
             cell->contentView()->addSubview(line);
         }
@@ -500,7 +505,7 @@ void MateDetailViewController::interestedBtnClick() {
 void MateDetailViewController::postLikeRequestWithType(bool like) {
     ProgressOverlayPCM::showMessagePCM("加载中...");
     if (like) pf::Analytics::shared().event("like_meet");
-    const std::string id = pf::format("%lld", (long long)mateModel_->mateId);
+    const std::string id = mateIdText();
     std::weak_ptr<MateDetailViewController> weak = sharedSelf(this);
     auto done = [weak](const ServiceReply& reply) {
         ProgressOverlayPCM::hideHUDPCM();
@@ -523,7 +528,7 @@ void MateDetailViewController::registrationActivitiesClick() {
     }
     auto form = AddJoinerMessageController::create();
     form->setTitle("报名参加");
-    form->setMateId(pf::format("%lld", (long long)mateModel_->mateId));
+    form->setMateId(mateIdText());
     form->setChangeTitleAndSaveBlack([] { pf::NotificationCenter::defaultCenter().post(kChangeSignUpTitle); });
     if (auto nav = navigationController()) nav->pushViewController(form, true);
 }
@@ -542,7 +547,7 @@ void MateDetailViewController::changeSignUpTitle(const pf::Notification&) {
 void MateDetailViewController::postSignUpRequest() {
     ProgressOverlayPCM::showMessagePCM("加载中...");
     std::weak_ptr<MateDetailViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::cancelApplyMate(pf::format("%lld", (long long)mateModel_->mateId), [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::cancelApplyMate(mateIdText(), [weak](const ServiceReply& reply) {
         ProgressOverlayPCM::hideHUDPCM();
         auto s = weak.lock();
         if (!s || reply.failed() || reply.handled()) return;
@@ -556,7 +561,7 @@ void MateDetailViewController::commentBtnClick() {
     pf::Analytics::shared().event("comment_meet");
     if (!requireLogin() || !mateModel_) return;
     auto comments = ZQTotalCommonViewController::create();
-    comments->setMateId(pf::format("%lld", (long long)mateModel_->mateId));
+    comments->setMateId(mateIdText());
     if (auto nav = navigationController()) nav->pushViewController(comments, true);
 }
 
@@ -564,14 +569,14 @@ void MateDetailViewController::openComments() {
     if (!mateModel_) return;
     auto comments = ZQTotalCommonViewController::create();
     comments->setQuestionModel(totalDataModel_);
-    comments->setMateId(pf::format("%lld", (long long)mateModel_->mateId));
+    comments->setMateId(mateIdText());
     if (auto nav = navigationController()) nav->pushViewController(comments, true);
 }
 
 void MateDetailViewController::lookWhoSignUpMate() {
     if (!totalDataModel_) return;
     auto applicants = SignUpListViewController::create();
-    applicants->setMateId(pf::format("%lld", (long long)totalDataModel_->mateId));
+    applicants->setMateId(mateIdText());
     if (auto nav = navigationController()) nav->pushViewController(applicants, true);
 }
 
@@ -579,7 +584,7 @@ void MateDetailViewController::bottomComplateBtnClick() {
     if (!mateModel_) return;
     auto appraisals = AssessPageViewController::create();
     appraisals->setMembId(mateModel_->memberId);
-    appraisals->setMateid(pf::format("%lld", (long long)mateModel_->mateId));
+    appraisals->setMateid(mateIdText());
     if (auto nav = navigationController()) nav->pushViewController(appraisals, true);
 }
 
@@ -594,7 +599,8 @@ void MateDetailViewController::deleteCommentRequest(size_t index) {
     const auto comment = comments_[index];
     std::weak_ptr<MateDetailViewController> weak = sharedSelf(this);
     std::weak_ptr<ZQCommentMessageModel> weakComment = comment;
-    requests().add(PCMNWE::deleteComment(pf::format("%lld", (long long)comment->commentId), [weak, weakComment](const ServiceReply& reply) {
+    const std::string commentId = pf::format("%lld", (long long)comment->commentId);
+    requests().add(PCMNWE::deleteComment(commentId, [weak, weakComment](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s || reply.failed()) return;
         if (!reply.accepted()) return s->showErrorMessageAlert(reply.code);
@@ -658,7 +664,7 @@ void MateDetailViewController::menuPopoverDidSelectMenuItemAtIndex(pf::PopoverMe
         pf::Analytics::shared().event("report_meet");
         auto report = std::make_shared<ZQTrendReportViewController>();
         report->setType(2);
-        report->setMatId(pf::format("%lld", (long long)s->totalDataModel_->mateId));
+        report->setMatId(s->mateIdText());
         if (auto nav = s->navigationController()) nav->pushViewController(report, true);
     };
     sheet->showInView(view());
@@ -684,7 +690,7 @@ void MateDetailViewController::requestShareInfo() {
     if (!mateModel_) return;
     ProgressOverlayPCM::showMessagePCM("数据加载中...");
     std::weak_ptr<MateDetailViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::communityShare(pf::format("%lld", (long long)mateModel_->mateId), [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::communityShare(mateIdText(), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         auto item = reply.accepted() ? reply.record<ShareDataModel>() : nullptr;
         if (!s || !item) {

@@ -95,6 +95,8 @@ private:
     double commentRowHeight(const ZQCommentMessageModel& comment) const;
     PostState postState() const;
     bool viewerIsAuthor() const;
+    // The post's id as the requests send it (after a load).
+    std::string mateIdText() const;
     size_t shownComments() const;
     void showErrorMessageAlert(const std::string& text);
     // Runs `action` when a member is logged in; otherwise raises the login sheet, after which
