@@ -368,6 +368,12 @@ TEST_F(MateDetail, TheMenuReportsThePost) {
     ASSERT_TRUE(d->pressAlertButton("举报")) << d->describe();
     d->pump(1);
     EXPECT_EQ(top()->typeName(), "ZQTrendReportViewController");
+    service.reply("report/createReport", harness::okReply());
+    ASSERT_TRUE(d->tap("虚假诈骗"));
+    ASSERT_TRUE(d->tap("提交"));
+    d->pump(1);
+    EXPECT_EQ(callerFields(*service.lastRequest("report/createReport")),
+              json(R"({"memberId":"M100","content":"虚假诈骗","type":"约伴","targetId":"7"})"));
 }
 
 TEST_F(MateDetail, SharingSpreadsThePostsShareContentOverTheTargets) {
