@@ -497,3 +497,19 @@ TEST_F(MateDetail, OpenedFromTheMembersListReportsTheRowAfterTheLoad) {
     EXPECT_EQ(reported, std::vector<Value>{json(R"({"index":4})")});
     pf::NotificationCenter::defaultCenter().removeObserver(&token);
 }
+
+TEST_F(MateDetail, APictureOfTheHeaderOpensThePhotoBrowser) {
+    harness::logIn("M100");
+    Value pictures = Value::makeArray();
+    for (int i = 0; i < 2; ++i) pictures.push(service.url("/p/" + std::to_string(i) + ".jpg"));
+    service.notFound({"/p/0_small.jpg", "/p/1_small.jpg", "/p/0.jpg", "/p/1.jpg"});
+    openPost(Value::makeDict({{"pictures", pictures}}));
+    std::vector<std::shared_ptr<pf::View>> cells;
+    for (const auto& v : d->visibleViews()) {
+        if (v->typeName() == "PhotoImageCell") cells.push_back(v);
+    }
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_TRUE(d->tapView(cells[1]));
+    d->pump(1);
+    EXPECT_TRUE(d->sees("2/2")) << d->describe();
+}
