@@ -48,6 +48,7 @@ void HotelCalendarViewController::viewDidLoad() {
     tableView_->backgroundColor = pf::Color::rgb255(233, 236, 241);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->bounces = false;
+    tableView_->accessibilityIdentifier = kMonthsId;
     tableView_->allowsSelection = false;
     auto self = sharedSelf(this);
     tableView_->setDataSource(self);

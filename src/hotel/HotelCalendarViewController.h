@@ -48,6 +48,7 @@ public:
     static constexpr const char* kChooseIn = "请选择入住日期";
     static constexpr const char* kChooseOut = "请选择离店日期";
     static constexpr const char* kCardTip = "*注:该日期为目的地日期";
+    static constexpr const char* kMonthsId = "hotelCalendarMonths";  // the month table
     static constexpr int kWindowDays = 61;         // a day this many whole days ahead is refused
     static constexpr double kCardDelay = 0.5;      // the card comes back after a refusal or a check-in
     static constexpr double kResultDelay = 0.8;    // the double-pick result after the check-out
@@ -68,8 +69,6 @@ public:
     double outDate = 0;
     std::weak_ptr<HotelCalendarViewControllerDelegate> delegate;
 
-    const std::vector<Month>& monthArray() const { return monthArray_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
     std::shared_ptr<pf::View> cover() const { return cover_.lock(); }
     bool isAnimation() const { return isAnimation_; }
 

@@ -280,7 +280,7 @@ void HotelDetailViewController::showRoomDetail(const std::shared_ptr<HotelDetail
     auto cover = std::make_shared<pf::View>(window->bounds());
     cover->alpha = 0.8;
     cover->backgroundColor = pf::Color::rgb255(76, 76, 76);
-    cover->accessibilityIdentifier = "hotelRoomCover";
+    cover->accessibilityIdentifier = kRoomCoverId;
     cover->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
         if (auto s = weak.lock()) s->reomveCoverFromSuperView();
     }));

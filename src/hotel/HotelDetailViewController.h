@@ -72,6 +72,8 @@ public:
     static constexpr const char* kNoRooms = "暂无房型...";
     // The id of the photo viewer over the screen.
     static constexpr const char* kPhotoViewerId = "hotelPhotoViewer";
+    // The dimmed cover under a room pop-up (a tap on it closes both).
+    static constexpr const char* kRoomCoverId = "hotelRoomCover";
     static constexpr const char* kNoRoomsImage = "noRoomsData_hotel";
     static constexpr const char* kShowAll = "展开全部报价";
     static constexpr const char* kWelfareNights = "员工福利房最多可入住%li晚";
@@ -117,7 +119,6 @@ public:
     const pf::Value& equmentSelected() const { return equmentSelected_; }
     const std::vector<std::shared_ptr<HotelServiceModel>>& serviceMArr() const { return serviceMArr_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<pf::View> cover() const { return cover_.lock(); }
     std::shared_ptr<pf::Label> titleCounter() const { return titleLabel_.lock(); }
     std::shared_ptr<pf::Label> roomTypeCaption() const { return roomType_.lock(); }
     RequestScope& requests() { return requests_; }

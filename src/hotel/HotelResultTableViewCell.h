@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/BaseTableViewCell.h"
+#include "platform/foundation/Value.h"
 
 namespace pf {
 class ImageView;

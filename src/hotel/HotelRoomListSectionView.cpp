@@ -31,6 +31,7 @@ HotelRoomListSectionView::HotelRoomListSectionView(std::string reuseIdentifier)
     redPacketView_->backgroundColor = pf::Color::clear();
     lineView_ = std::make_shared<pf::View>();
     lineView_->backgroundColor = pf::Color::rgb255(217, 217, 217);
+    lineView_->accessibilityIdentifier = kLineId;
     clickButton_ = std::make_shared<pf::Button>();
     clickButton_->backgroundColor = pf::Color::clear();
     for (const auto& v : std::vector<std::shared_ptr<pf::View>>{roomImg_, roomName_, roomAreaBed_, lowPrice_, arrowImg_,

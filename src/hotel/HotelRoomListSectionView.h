@@ -32,6 +32,7 @@ public:
     static constexpr const char* kPlaceholderImage = "defaultHotelRoomImg";
     static constexpr const char* kOpenArrow = "shanglaCircle";
     static constexpr const char* kClosedArrow = "xialaCircle";
+    static constexpr const char* kLineId = "roomTypeBottomLine";
 
     explicit HotelRoomListSectionView(std::string reuseIdentifier = kReuseIdentifier);
     static std::shared_ptr<HotelRoomListSectionView> hotelRoomListSectionView(std::string reuseIdentifier = kReuseIdentifier);
@@ -51,11 +52,7 @@ public:
 
     const std::shared_ptr<pf::ImageView>& roomImg() const { return roomImg_; }
     const std::shared_ptr<pf::Label>& roomName() const { return roomName_; }
-    const std::shared_ptr<pf::Label>& roomAreaBed() const { return roomAreaBed_; }
-    const std::shared_ptr<pf::Label>& lowPrice() const { return lowPrice_; }
-    const std::shared_ptr<pf::ImageView>& arrowImg() const { return arrowImg_; }
     const std::shared_ptr<pf::Button>& clickButton() const { return clickButton_; }
-    const std::shared_ptr<pf::View>& lineView() const { return lineView_; }
     double lineViewLeading() const { return lineViewLeading_; }
 
     void layoutSubviews() override;

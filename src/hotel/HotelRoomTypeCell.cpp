@@ -33,6 +33,7 @@ HotelRoomTypeCell::HotelRoomTypeCell(std::string reuseIdentifier)
     limitTimeLabel_->setFont(pf::Font::system(13 + k));
     limitTimeLabel_->setTextColor(pf::Color::rgb255(102, 102, 102));
     limitTimeLabel_->numberOfLines = 0;
+    limitTimeLabel_->accessibilityIdentifier = kPlanNameId;
     price_ = std::make_shared<pf::Label>();
     price_->setFont(pf::Font::boldSystem(14 + k));
     price_->setTextAlignment(pf::TextAlignment::Right);

@@ -41,6 +41,7 @@ public:
     static constexpr const char* kLaidOutBreakfast = "早餐";
     static constexpr const char* kLaidOutButtonImage = "preOrder";
     static constexpr const char* kPointsBadge = "积分抵扣";
+    static constexpr const char* kPlanNameId = "hotelPlanName";  // the plan's name label
     static constexpr double kButtonWidth = 56;
     static constexpr double kButtonHeight = 30;
     static constexpr double kNameHeight = 32;
@@ -64,16 +65,7 @@ public:
     // The leading of the row's bottom line (the screen sets it; the screen width hides it).
     void setSeparatedLineLeading(double leading);
     double separatedLineLeading() const { return separatedLineLeading_; }
-    double limitTimeHeight() const { return limitTimeHeight_; }
     double topViewHeight() const { return topViewHeight_; }
-    double bottomViewHeight() const { return bottomViewHeight_; }
-
-    const std::shared_ptr<pf::ImageView>& welfareRoomImg() const { return welfareRoomImg_; }
-    const std::shared_ptr<pf::Label>& breakfast() const { return breakfast_; }
-    const std::shared_ptr<pf::Label>& limitTimeLabel() const { return limitTimeLabel_; }
-    const std::shared_ptr<pf::Label>& price() const { return price_; }
-    const std::shared_ptr<pf::Button>& orderButton() const { return orderButton_; }
-    const std::shared_ptr<pf::Label>& jifendikou() const { return jifendikou_; }
 
     void prepareForReuse() override;
     void layoutSubviews() override;

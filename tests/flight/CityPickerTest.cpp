@@ -7,13 +7,26 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "flight/FlightRoutes.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "widgets/EaseBlankPageView.h"
 
 using namespace flightsearch_test;
 
 namespace {
 
+// The buttons inside `view` that show, in drawing order.
+std::vector<std::shared_ptr<pf::Button>> buttonsIn(const pf::View& view) {
+    std::vector<std::shared_ptr<pf::Button>> out;
+    for (const auto& v : view.subviews()) {
+        if (v->hidden) continue;
+        if (auto b = std::dynamic_pointer_cast<pf::Button>(v)) out.push_back(b);
+        for (auto& inner : buttonsIn(*v)) out.push_back(std::move(inner));
+    }
+    return out;
+}
 
 struct Picks : CityListTableViewConDelegate {
     std::vector<std::pair<std::string, bool>> picked;  // code (or hotel city name), isDepart
@@ -35,44 +48,71 @@ class CityPicker : public FlightSearchTest {
 protected:
     std::shared_ptr<Picks> picks = std::make_shared<Picks>();
 
-    std::shared_ptr<Picker> open(bool isDepart = true, std::function<void(Picker&)> configure = {}) {
+    void open(bool isDepart = true, std::function<void(Picker&)> configure = {}) {
         auto picker = std::make_shared<Picker>();
         picker->delegate = picks;
         picker->isDepart = isDepart;
         picker->isInland = true;
         if (configure) configure(*picker);
         push(picker);
-        return picker;
     }
-    std::shared_ptr<Picker> openHotel(bool showMyLocation = false) {
-        return open(true, [showMyLocation](Picker& p) {
+    void openHotel(bool showMyLocation = false) {
+        open(true, [showMyLocation](Picker& p) {
             p.isFromHotel = true;
             p.isShowMyLocation = showMyLocation;
         });
     }
-    static std::vector<std::string> titlesOf(const Picker::Groups& groups) {
+    std::shared_ptr<pf::TableView> list() {
+        auto table = d.findAs<pf::TableView>(Picker::kListId);
+        if (!table) ADD_FAILURE() << "no city list\n" << d.describe();
+        return table;
+    }
+    // The row `row` of `section`, scrolled into view as drawn (nullptr when the section has no such row).
+    std::shared_ptr<pf::TableViewCell> rowOf(long section, long row) {
+        auto table = list();
+        if (!table || section >= table->numberOfSections() || row >= table->numberOfRowsInSection(section)) {
+            return nullptr;
+        }
+        table->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
+        d.pump(0);
+        return table->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section));
+    }
+    // The buttons of the grid row of a fixed group (0 located, 1 recent, 2 hot), as drawn.
+    std::vector<std::shared_ptr<pf::Button>> gridButtons(long section) {
+        auto row = rowOf(section, 0);
+        return row ? buttonsIn(*row) : std::vector<std::shared_ptr<pf::Button>>{};
+    }
+    // The cities a grid row shows, in order (none when the group has no row).
+    std::vector<std::string> grid(long section) {
         std::vector<std::string> titles;
-        for (const auto& g : groups) titles.push_back(g->titleString);
+        for (const auto& b : gridButtons(section)) titles.push_back(b->titleForState(pf::ControlState::Normal));
         return titles;
     }
-    // The grid row of a fixed group (0 located, 1 recent, 2 hot).
-    std::shared_ptr<CityViewTableViewCell> grid(const std::shared_ptr<Picker>& picker, long section) {
-        return std::dynamic_pointer_cast<CityViewTableViewCell>(
-            picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, section)));
+    // The letters of the groups under an initial, as the section index shows them.
+    std::vector<std::string> letters() {
+        auto table = list();
+        if (!table) return {};
+        auto titles = table->sectionIndexTitles();
+        return titles.size() > 3 ? std::vector<std::string>(titles.begin() + 3, titles.end()) : std::vector<std::string>{};
     }
-    void tapGrid(const std::shared_ptr<Picker>& picker, long section, size_t index) {
-        auto row = grid(picker, section);
-        ASSERT_TRUE(row && index < row->buttons().size()) << d.describe();
-        ASSERT_TRUE(d.tapView(row->buttons()[index])) << d.lastError();
+    // The cities listed under the initial of `section` (3 on).
+    std::vector<std::string> letterRows(long section) {
+        std::vector<std::string> rows;
+        auto table = list();
+        for (long r = 0; table && r < table->numberOfRowsInSection(section); ++r) {
+            auto cell = rowOf(section, r);
+            rows.push_back(cell ? cell->textLabel()->text() : "(not shown)");
+        }
+        return rows;
+    }
+    void tapGrid(long section, size_t index) {
+        const auto buttons = gridButtons(section);
+        ASSERT_LT(index, buttons.size()) << d.describe();
+        ASSERT_TRUE(d.tapView(buttons[index])) << d.lastError();
         d.pump(1);
     }
-    void tapLetterRow(const std::shared_ptr<Picker>& picker, long section, long row) {
-        auto cell = picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section));
-        if (!cell) {
-            picker->tableView()->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section),
-                                                        pf::TableViewScrollPosition::Top, false);
-            cell = picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section));
-        }
+    void tapLetterRow(long section, long row) {
+        auto cell = rowOf(section, row);
         ASSERT_TRUE(cell && d.tapView(cell)) << d.lastError();
         d.pump(1);
     }
@@ -83,7 +123,7 @@ TEST_F(CityPicker, FlightModeGroupsTheDomesticAirports) {
     archiveAirports();
     setCurrentCity("上海");
     service.reply(Picker::kAirportsPath, okReply(kAirports));
-    auto picker = open();
+    open();
     auto request = service.lastRequest(Picker::kAirportsPath);
     ASSERT_TRUE(request);
     EXPECT_EQ(ownFields(*request), std::set<std::string>{"countryType"});
@@ -92,21 +132,38 @@ TEST_F(CityPicker, FlightModeGroupsTheDomesticAirports) {
 
     // PVG only as the located airport, NAY nowhere, AMV hot but under no letter, the hot cities
     // by cityType as text, the international airport and the "#" pinyin in no group.
-    EXPECT_EQ(codesOf(picker->locationCitys()->flightsArray), (std::vector<std::string>{"PVG"}));
-    EXPECT_TRUE(picker->inLandHistoryCitys()->flightsArray.empty());
-    EXPECT_EQ(codesOf(picker->inLandHotCitys()->flightsArray), (std::vector<std::string>{"PEK", "CAN", "SHA", "AMV"}));
-    EXPECT_EQ(titlesOf(picker->inLandCommonCitys()), (std::vector<std::string>{"B", "C", "D", "G", "S"}));
-    EXPECT_EQ(codesOf(picker->inLandCommonCitys()[0]->flightsArray), (std::vector<std::string>{"PEK", "BAV", "BHY"}));
-    EXPECT_EQ(codesOf(picker->inLandCommonCitys()[4]->flightsArray), (std::vector<std::string>{"SHA"}));
+    EXPECT_EQ(grid(0), (std::vector<std::string>{"上海"}));
+    EXPECT_TRUE(grid(1).empty());
+    EXPECT_EQ(grid(2), (std::vector<std::string>{"北京", "广州", "上海", "澳门"}));
+    EXPECT_EQ(letters(), (std::vector<std::string>{"B", "C", "D", "G", "S"}));
+    EXPECT_EQ(letterRows(3), (std::vector<std::string>{"北京", "包头", "北海"}));
+    EXPECT_EQ(letterRows(7), (std::vector<std::string>{"上海"}));
 
     // An empty group has no row and an empty index title; the others keep their places.
-    EXPECT_EQ(picker->tableView()->numberOfRowsInSection(1), 0);
-    EXPECT_EQ(picker->tableView()->sectionIndexTitles(),
-              (std::vector<std::string>{"当前", "", "热门", "B", "C", "D", "G", "S"}));
+    EXPECT_EQ(list()->numberOfRowsInSection(1), 0);
+    EXPECT_EQ(list()->sectionIndexTitles(), (std::vector<std::string>{"当前", "", "热门", "B", "C", "D", "G", "S"}));
+    rowOf(0, 0);
     EXPECT_TRUE(d.sees("当前城市"));
     EXPECT_TRUE(d.sees("热门城市"));
     EXPECT_FALSE(d.sees("历史选择"));
-    EXPECT_EQ(grid(picker, 2)->buttons().size(), 4u);
+
+    // The 上海 located is PVG, the 北京 under B is PEK, the 上海 under S is SHA.
+    struct Pick {
+        bool grid;
+        long section;
+        long index;
+        const char* code;
+    } picks_[] = {{true, 0, 0, "PVG"}, {false, 3, 0, "PEK"}, {false, 7, 0, "SHA"}};
+    for (const auto& p : picks_) {
+        open();
+        if (p.grid) {
+            tapGrid(p.section, size_t(p.index));
+        } else {
+            tapLetterRow(p.section, p.index);
+        }
+        ASSERT_FALSE(picks->picked.empty());
+        EXPECT_EQ(picks->picked.back().first, p.code);
+    }
 }
 
 TEST_F(CityPicker, APickReachesTheDelegateJoinsTheRecentPicksAndCloses) {
@@ -114,8 +171,8 @@ TEST_F(CityPicker, APickReachesTheDelegateJoinsTheRecentPicksAndCloses) {
     service.reply(Picker::kAirportsPath, okReply(kAirports));
     // Departure picks PEK, SHA, CAN, PEK (from the hot row: PEK 0, CAN 1, SHA 2).
     for (size_t hot : {0u, 2u, 1u, 0u}) {
-        auto picker = open(true);
-        tapGrid(picker, 2, hot);
+        open(true);
+        tapGrid(2, hot);
         EXPECT_EQ(top(), opener);
     }
     EXPECT_EQ(picks->picked, (std::vector<std::pair<std::string, bool>>{
@@ -124,19 +181,19 @@ TEST_F(CityPicker, APickReachesTheDelegateJoinsTheRecentPicksAndCloses) {
     EXPECT_TRUE(history(Picker::kInlandArriveHistory).isNil());
 
     // The arrival side keeps its own list; AMV may be a recent pick.
-    auto arrival = open(false);
-    EXPECT_TRUE(arrival->inLandHistoryCitys()->flightsArray.empty());
-    tapGrid(arrival, 2, 3);
+    open(false);
+    EXPECT_TRUE(grid(1).empty());
+    tapGrid(2, 3);
     EXPECT_EQ(picks->picked.back(), (std::pair<std::string, bool>{"AMV", false}));
-    arrival = open(false);
-    EXPECT_EQ(codesOf(arrival->inLandHistoryCitys()->flightsArray), (std::vector<std::string>{"AMV"}));
+    open(false);
+    EXPECT_EQ(grid(1), (std::vector<std::string>{"澳门"}));
     EXPECT_TRUE(d.sees("历史选择"));
     nav->popToViewController(opener, false);
-    auto departure = open(true);
-    EXPECT_EQ(codesOf(departure->inLandHistoryCitys()->flightsArray), (std::vector<std::string>{"PEK", "CAN", "SHA"}));
+    open(true);
+    EXPECT_EQ(grid(1), (std::vector<std::string>{"北京", "广州", "上海"}));
 
     // A letter row picks its airport; the back button picks nothing.
-    tapLetterRow(departure, 4, 0);  // C: 成都
+    tapLetterRow(4, 0);  // C: 成都
     EXPECT_EQ(picks->picked.back().first, "CTU");
     EXPECT_EQ(history(Picker::kInlandDepartHistory), json(R"(["CTU","PEK","CAN"])"));
     const size_t count = picks->picked.size();
@@ -151,23 +208,30 @@ TEST_F(CityPicker, TheLocatedCityIsTheFirstAirportOfItsNameOrPinyin) {
     struct Row {
         const char* archive;
         pf::Value currentCity;
-        std::vector<std::string> located;
+        std::vector<std::string> shown;
+        const char* code;  // the located airport a tap picks
     } rows[] = {
-        {kAirports, pf::Value("shanghai"), {"PVG"}},
-        {kAirports, pf::Value("BeiJing"), {"PEK"}},
+        {kAirports, pf::Value("shanghai"), {"上海"}, "PVG"},
+        {kAirports, pf::Value("BeiJing"), {"北京"}, "PEK"},
         {R"([{"cityName":"北京","airportName":"南苑机场","airportCode":"NAY","countryType":"D"},
              {"cityName":"北京","airportName":"首都机场","airportCode":"PEK","countryType":"D"}])",
-         pf::Value("北京"), {"PEK"}},
-        {R"([{"cityName":"北京","airportCode":"PEK","countryType":"D"}])", pf::Value("北京"), {}},  // no name
-        {kAirports, pf::Value(""), {}},
-        {kAirports, pf::Value(), {}},
+         pf::Value("北京"), {"北京"}, "PEK"},
+        {R"([{"cityName":"北京","airportCode":"PEK","countryType":"D"}])", pf::Value("北京"), {}, nullptr},  // no name
+        {kAirports, pf::Value(""), {}, nullptr},
+        {kAirports, pf::Value(), {}, nullptr},
     };
     service.reply(Picker::kAirportsPath, refusedReply());
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.currentCity.toJson());
         archiveAirports(row.archive);
         setCurrentCity(row.currentCity);
-        auto picker = open();
-        EXPECT_EQ(codesOf(picker->locationCitys()->flightsArray), row.located) << row.currentCity.toJson();
+        open();
+        EXPECT_EQ(grid(0), row.shown);
+        if (row.code) {
+            tapGrid(0, 0);
+            ASSERT_FALSE(picks->picked.empty());
+            EXPECT_EQ(picks->picked.back().first, row.code);
+        }
         nav->popToViewController(opener, false);
         d.pump(0);
     }
@@ -177,25 +241,25 @@ TEST_F(CityPicker, AReplyReplacesTheCachedListAndAFailureShowsTheFailedPage) {
     archiveAirports(R"([{"cityName":"大连","airportName":"周水子机场","airportCode":"DLC","pinYinQ":"DALIAN","cityType":"0","countryType":"D"}])");
     service.delay(Picker::kAirportsPath, 2);
     service.reply(Picker::kAirportsPath, okReply(kAirports));
-    auto picker = open();
+    open();
     // The cached list shows until the reply is in.
-    EXPECT_EQ(titlesOf(picker->inLandCommonCitys()), (std::vector<std::string>{"D"}));
+    EXPECT_EQ(letters(), (std::vector<std::string>{"D"}));
     d.pump(3);
-    EXPECT_EQ(titlesOf(picker->inLandCommonCitys()), (std::vector<std::string>{"B", "C", "D", "G", "S"}));
+    EXPECT_EQ(letters(), (std::vector<std::string>{"B", "C", "D", "G", "S"}));
     EXPECT_EQ(CityListTableViewController::keyedUnarchiverWithString(Picker::kAirportArchive), json(kAirports));
     service.delay(Picker::kAirportsPath, 0);
 
     // Another code: the screen keeps what it shows.
     service.reply(Picker::kAirportsPath, refusedReply());
-    picker = open();
-    EXPECT_EQ(titlesOf(picker->inLandCommonCitys()).size(), 5u);
+    open();
+    EXPECT_EQ(letters().size(), 5u);
     EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
 
     // An empty list or a failure: the failed page over the cached lists; its button asks again.
     for (bool empty : {true, false}) {
         if (empty) service.reply(Picker::kAirportsPath, okReply("[]"));
         else service.drop(Picker::kAirportsPath);
-        picker = open();
+        open();
         EXPECT_TRUE(d.sees(EaseBlankPageView::kErrorText)) << empty;
         const size_t asked = service.requestCount(Picker::kAirportsPath);
         service.reply(Picker::kAirportsPath, okReply(kAirports));
@@ -209,57 +273,60 @@ TEST_F(CityPicker, AReplyReplacesTheCachedListAndAFailureShowsTheFailedPage) {
 
 TEST_F(CityPicker, TheInternationalListIsStoredButNotListed) {
     service.reply(Picker::kAirportsPath, okReply(kAirports));
-    auto picker = open(true, [](Picker& p) { p.isInland = false; });
+    open(true, [](Picker& p) { p.isInland = false; });
     EXPECT_EQ(service.lastRequest(Picker::kAirportsPath)->fields["countryType"].asString(), "I");
     EXPECT_EQ(CityListTableViewController::keyedUnarchiverWithString(Picker::kAirportArchive), json(kAirports));
-    EXPECT_TRUE(picker->inLandHotCitys()->flightsArray.empty());
-    EXPECT_TRUE(picker->inLandCommonCitys().empty());
-    EXPECT_TRUE(picker->inLandHistoryCitys()->flightsArray.empty());
+    EXPECT_TRUE(grid(2).empty());
+    EXPECT_TRUE(letters().empty());
+    EXPECT_TRUE(grid(1).empty());
 }
 
 TEST_F(CityPicker, HotelModeStoresTheCitiesAndListsThemByInitial) {
     setCurrentCity("上海");
     service.reply(HotelCityModel::kProvinceInfoPath, okReply(kHotelCities));
-    auto picker = openHotel(true);
+    openHotel(true);
     auto request = service.lastRequest(HotelCityModel::kProvinceInfoPath);
     ASSERT_TRUE(request);
     EXPECT_TRUE(ownFields(*request).empty());
     for (const char* file : {Picker::kHotelCityFile, Picker::kHotelAllCityFile, Picker::kHotelHotCityFile}) {
         EXPECT_TRUE(Picker::isExistFileWithString(file)) << file;
     }
-    EXPECT_EQ(titlesOf(picker->inLandCommonCitys()), (std::vector<std::string>{"A", "B", "G", "S"}));
-    EXPECT_EQ(codesOf(picker->inLandCommonCitys()[3]->flightsArray), (std::vector<std::string>{"三沙市", "上海"}));
-    EXPECT_EQ(codesOf(picker->inLandHotCitys()->flightsArray), (std::vector<std::string>{"北京", "上海"}));
-    EXPECT_EQ(codesOf(picker->locationCitys()->flightsArray), (std::vector<std::string>{"我的位置", "上海"}));
+    EXPECT_EQ(letters(), (std::vector<std::string>{"A", "B", "G", "S"}));
+    EXPECT_EQ(letterRows(6), (std::vector<std::string>{"三沙市", "上海"}));
+    EXPECT_EQ(grid(2), (std::vector<std::string>{"北京", "上海"}));
+    EXPECT_EQ(grid(0), (std::vector<std::string>{"我的位置", "上海"}));
     EXPECT_TRUE(d.sees("当前"));
     EXPECT_FALSE(d.sees("当前城市"));
 
     // "我的位置" is reported, never stored.
-    tapGrid(picker, 0, 0);
+    tapGrid(0, 0);
     ASSERT_EQ(picks->picked.size(), 1u);
     EXPECT_EQ(picks->picked[0].first, "我的位置");
     EXPECT_FALSE(Picker::isExistFileWithString(Picker::kHotelHistoryFile));
 
     // The recent picks know a city by its id: 北京 from the hot row and from its letter row is one.
-    tapGrid(openHotel(), 2, 0);
-    tapLetterRow(openHotel(), 4, 0);
-    tapLetterRow(openHotel(), 6, 1);  // S: 上海
-    picker = openHotel();
-    EXPECT_EQ(codesOf(picker->inLandHistoryCitys()->flightsArray), (std::vector<std::string>{"上海", "北京"}));
+    openHotel();
+    tapGrid(2, 0);
+    openHotel();
+    tapLetterRow(4, 0);
+    openHotel();
+    tapLetterRow(6, 1);  // S: 上海
+    openHotel();
+    EXPECT_EQ(grid(1), (std::vector<std::string>{"上海", "北京"}));
     EXPECT_EQ(picks->picked.back().first, "上海");
 }
 
 TEST_F(CityPicker, HotelModeAsksOnceMoreAfterAnEmptyList) {
     service.reply(HotelCityModel::kProvinceInfoPath, okReply("[]"));
-    auto picker = openHotel();
+    openHotel();
     d.pump(5);
     EXPECT_EQ(service.requestCount(HotelCityModel::kProvinceInfoPath), 2u);
     EXPECT_FALSE(Picker::isExistFileWithString(Picker::kHotelCityFile));
     // A failure changes nothing and shows nothing.
     service.drop(HotelCityModel::kProvinceInfoPath);
-    picker = openHotel();
+    openHotel();
     EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
-    EXPECT_TRUE(picker->inLandCommonCitys().empty());
+    EXPECT_TRUE(letters().empty());
 }
 
 TEST(CityGridRow, HeightFollowsTheButtonRowsOfTheScreen) {
@@ -292,9 +359,10 @@ TEST(CityGridRow, HeightFollowsTheButtonRowsOfTheScreen) {
     cell->setCityArray(entries(7));
     cell->setCityArray(entries(2));
     cell->layoutIfNeeded();
-    ASSERT_EQ(cell->buttons().size(), 2u);
-    EXPECT_EQ(cell->buttons()[1]->titleForState(pf::ControlState::Normal), "城1");
-    EXPECT_EQ(cell->buttons()[1]->frame(), pf::Rect(15 + (375 - 45 - 20) / 3.0 + 10, 31, (375 - 45 - 20) / 3.0, 38));
+    const auto buttons = buttonsIn(*cell);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[1]->titleForState(pf::ControlState::Normal), "城1");
+    EXPECT_EQ(buttons[1]->frame(), pf::Rect(15 + (375 - 45 - 20) / 3.0 + 10, 31, (375 - 45 - 20) / 3.0, 38));
 }
 
 }  // namespace
@@ -307,10 +375,11 @@ TEST_F(CityPicker, ThePickRouteHandsTheCityBackAndCloses) {
                                 pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
                                 opener, [&](const pf::Value& pick) { picked.push_back(pick); }));
     d.pump(1);
-    auto picker = std::dynamic_pointer_cast<Picker>(top());
-    ASSERT_TRUE(picker);
-    EXPECT_TRUE(picker->isFromHotel);
-    tapGrid(picker, 2, 1);  // the hot cities: 上海
+    ASSERT_TRUE(std::dynamic_pointer_cast<Picker>(top()));
+    // Opened for the hotel cities: their list is asked for and their hot cities show.
+    EXPECT_EQ(service.requestCount(HotelCityModel::kProvinceInfoPath), 1u);
+    EXPECT_EQ(grid(2), (std::vector<std::string>{"北京", "上海"}));
+    tapGrid(2, 1);  // the hot cities: 上海
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0], json(R"({"name":"上海","isDepart":true})"));
     EXPECT_EQ(top(), opener) << "the picker closed";

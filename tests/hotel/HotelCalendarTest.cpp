@@ -3,12 +3,15 @@
 #include "HotelFixture.h"
 
 #include "base/BaseNavigationController.h"
+#include "core/DateCalendar.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "hotel/HCDateView.h"
 #include "hotel/HCModel.h"
 #include "hotel/HotelCalendarViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/TimeZone.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "platform/ui/Label.h"
 
 using namespace hoteltest;
@@ -48,30 +51,76 @@ protected:
         d->pump(1);
     }
 
-    std::shared_ptr<HCModel> day(const std::string& text) const {
-        for (const auto& month : calendar->monthArray()) {
-            for (const auto& m : month.days) {
-                if (!m->filler && GlobalUtils::stringWithDate(m->date) == text) return m;
+    std::shared_ptr<pf::TableView> months() const {
+        return d->findAs<pf::TableView>(HotelCalendarViewController::kMonthsId);
+    }
+    // Scrolls the month grid (row 1) or heading (row 0) of `section`, one a month from the current
+    // one, to the top.
+    void showGrid(long section, long row = 1) {
+        auto table = months();
+        ASSERT_TRUE(table) << d->describe();
+        table->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
+        d->pump(0);
+    }
+    // The day of `text` as drawn in its own month's grid (scrolled into view), or in the grid of
+    // `section` when it is a filler there.
+    std::shared_ptr<HCDateView> dayView(const std::string& text, bool filler = false, long section = -1) {
+        if (section < 0) {
+            const auto date = *GlobalUtils::dateWithFormatString(text);
+            section = (DateCalendar::year(date) - 2016) * 12 + DateCalendar::month(date) - 3;
+        }
+        showGrid(section);
+        auto view = d->findAs<HCDateView>((filler ? "filler:" : "") + text);
+        if (!view) ADD_FAILURE() << "no day " << text << "\n" << d->describe();
+        return view;
+    }
+    // The days of the grid that shows `view`, in order.
+    static std::vector<std::shared_ptr<HCDateView>> gridOf(const std::shared_ptr<HCDateView>& view) {
+        std::vector<std::shared_ptr<HCDateView>> days;
+        if (auto grid = view ? view->superview() : nullptr) {
+            for (const auto& v : grid->subviews()) {
+                if (auto day = std::dynamic_pointer_cast<HCDateView>(v)) days.push_back(day);
             }
         }
-        return nullptr;
+        return days;
     }
-    long state(const std::string& text) const { return day(text)->hcDateType; }
+    // The visible texts inside `view`, in drawing order (a day: its number, then its caption).
+    static std::vector<std::string> textsIn(const pf::View& view) {
+        std::vector<std::string> texts;
+        for (const auto& v : view.subviews()) {
+            if (v->hidden) continue;
+            auto label = std::dynamic_pointer_cast<pf::Label>(v);
+            if (label && !label->text().empty()) texts.push_back(label->text());
+            for (auto& inner : textsIn(*v)) texts.push_back(std::move(inner));
+        }
+        return texts;
+    }
+    // The caption under a day ("" when none shows).
+    std::string caption(const std::string& text) {
+        auto view = dayView(text);
+        const auto texts = view ? textsIn(*view) : std::vector<std::string>{};
+        return texts.size() > 1 ? texts[1] : "";
+    }
+    // The state a day is drawn in: its colour and, for the ends of the stay, its caption.
+    static long drawnState(const HCDateView& view) {
+        const auto texts = textsIn(view);
+        const bool captioned = texts.size() > 1;
+        const pf::Color c = view.backgroundColor;
+        if (c == pf::Color::white() && !captioned) return HCModel::kSelectable;
+        if (c == pf::Color::rgb255(242, 242, 242) && !captioned) return HCModel::kUnavailable;
+        if (c == pf::Color::rgb255(208, 208, 208) && !captioned) return HCModel::kInStay;
+        if (c == pf::Color::rgb255(253, 55, 96) && captioned) return HCModel::kCheckIn;
+        if (c == pf::Color::rgb255(139, 55, 253) && captioned) return HCModel::kCheckOut;
+        return -1;
+    }
+    long state(const std::string& text) {
+        auto view = dayView(text);
+        return view ? drawnState(*view) : -1;
+    }
 
     // Scrolls the month of `text` into view and taps the day (`filler`: the grid's filler of that date).
     void tapDay(const std::string& text, bool filler = false, long section = -1) {
-        if (section < 0) {
-            const auto& months = calendar->monthArray();
-            for (size_t s = 0; s < months.size(); ++s) {
-                for (const auto& m : months[s].days) {
-                    if (m->filler == filler && GlobalUtils::stringWithDate(m->date) == text) section = long(s);
-                }
-            }
-        }
-        ASSERT_GE(section, 0) << text;
-        calendar->tableView()->scrollToRowAtIndexPath(pf::IndexPath::forRow(1, section), pf::TableViewScrollPosition::Top,
-                                                      false);
-        d->pump(0);
+        ASSERT_TRUE(dayView(text, filler, section));
         ASSERT_TRUE(d->tap((filler ? "filler:" : "") + text)) << d->lastError();
         d->pump(0);
     }
@@ -84,21 +133,36 @@ protected:
 
 TEST_F(HotelCalendarTest, SixMonthsFromTheCurrentOneWithTheStayMarked) {
     EXPECT_EQ(calendar->title(), "选择日期");
-    ASSERT_EQ(calendar->monthArray().size(), 6u);
-    EXPECT_EQ(calendar->monthArray().front().title, "2016年03月");
-    EXPECT_EQ(calendar->monthArray().back().title, "2016年08月");
-    const auto& march = calendar->monthArray().front().days;
+    // One section a month, each a heading then its grid, headed from the current month on.
+    auto table = months();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->numberOfSections(), 6);
+    std::vector<std::string> headings;
+    for (long section = 0; section < 6; ++section) {
+        showGrid(section, 0);
+        auto heading = table->cellForRowAtIndexPath(pf::IndexPath::forRow(0, section));
+        ASSERT_TRUE(heading);
+        const auto texts = textsIn(*heading);
+        ASSERT_FALSE(texts.empty());
+        headings.push_back(texts.front());
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"2016年03月", "2016年04月", "2016年05月", "2016年06月",
+                                                  "2016年07月", "2016年08月"}));
+    const auto march = gridOf(dayView("2016-03-01"));
     ASSERT_EQ(march.size(), 35u);  // Tuesday the 1st: two leading and two trailing fillers
-    EXPECT_EQ(GlobalUtils::stringWithDate(march[0]->date), "2016-02-28");
-    EXPECT_EQ(march[0]->hcDateType, HCModel::kUnavailable);
-    EXPECT_EQ(GlobalUtils::stringWithDate(march[34]->date), "2016-04-02");
-    for (const auto& month : calendar->monthArray()) EXPECT_EQ(month.days.size() % 7, 0u);
+    EXPECT_EQ(march[0]->accessibilityIdentifier, "filler:2016-02-28");
+    EXPECT_EQ(drawnState(*march[0]), HCModel::kUnavailable);
+    EXPECT_EQ(march[34]->accessibilityIdentifier, "filler:2016-04-02");
+    for (const char* first : {"2016-03-01", "2016-04-01", "2016-05-01", "2016-06-01", "2016-07-01", "2016-08-01"}) {
+        EXPECT_EQ(gridOf(dayView(first)).size() % 7, 0u) << first;
+    }
 
     EXPECT_EQ(state("2016-03-01"), HCModel::kCheckIn);
-    EXPECT_EQ(day("2016-03-01")->flagStr, "入住");
+    EXPECT_EQ(caption("2016-03-01"), "入住");
     EXPECT_EQ(state("2016-03-02"), HCModel::kCheckOut);
     EXPECT_EQ(state("2016-03-03"), HCModel::kSelectable);
     EXPECT_EQ(state("2016-08-31"), HCModel::kSelectable);  // beyond the window, refused only when tapped
+    showGrid(0, 0);
     EXPECT_TRUE(d->sees("今天"));
     EXPECT_TRUE(d->sees("明天"));
     EXPECT_TRUE(d->sees("2016年03月"));
@@ -145,7 +209,7 @@ TEST_F(HotelCalendarTest, CheckInThenCheckOutTellsTheDelegateOnceAfterADelay) {
     EXPECT_EQ(state("2016-03-05"), HCModel::kCheckIn);
     EXPECT_EQ(state("2016-03-06"), HCModel::kInStay);
     EXPECT_EQ(state("2016-03-07"), HCModel::kCheckOut);
-    EXPECT_EQ(day("2016-03-07")->flagStr, "离店");
+    EXPECT_EQ(caption("2016-03-07"), "离店");
     d->pump(0.7);
     EXPECT_TRUE(listener->stays.empty());
     d->pump(0.2);

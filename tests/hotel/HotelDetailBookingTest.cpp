@@ -49,34 +49,38 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
     d->pump(0);
     auto first = roomCard();
     ASSERT_TRUE(first);
-    auto firstCover = detail->cover();
+    auto firstCover = d->find(HotelDetailViewController::kRoomCoverId);
     ASSERT_TRUE(firstCover);
     EXPECT_EQ(first->label()->text(), "大床房");
     EXPECT_TRUE(d->sees("￥388"));
-    EXPECT_EQ(first->orderBtn()->titleForState(pf::ControlState::Normal), "预订");
+    EXPECT_TRUE(shownIn<pf::Button>(*d, first, "预订")) << d->describe();
     EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d->window()->bounds().size));
 
-    // A second pop-up takes the first and its cover away.
-    detail->showRoomDetail(detail->shownList()[1], detail->shownList()[1]->pricePolicyList[0]);
+    // The cover closes the pop-up; the next plan's pop-up comes alone, without the first or its cover.
+    ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
+    d->pump(0);
+    ASSERT_TRUE(d->tapView(planRow(3, 0))) << d->lastError();
     d->pump(0);
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(firstCover->superview(), nullptr);
+    EXPECT_EQ(d->findAll(HotelRoomDetailView::kCardId).size(), 1u);
+    EXPECT_EQ(d->findAll(HotelDetailViewController::kRoomCoverId).size(), 1u);
     auto second = roomCard();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label()->text(), "豪华双床房");
-    EXPECT_EQ(second->orderBtn()->titleForState(pf::ControlState::Normal), "担保");
+    EXPECT_TRUE(shownIn<pf::Button>(*d, second, "担保")) << d->describe();
 
     // The cover closes both; the close button tells the screen to take the cover away.
     ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
     d->pump(0);
     EXPECT_FALSE(roomCard());
-    EXPECT_FALSE(detail->cover());
+    EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
     ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
     d->pump(0);
     ASSERT_TRUE(d->back()) << d->lastError();  // the card's "关闭"
     d->pump(0);
     EXPECT_FALSE(roomCard());
-    EXPECT_FALSE(detail->cover());
+    EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
     EXPECT_FALSE(d->sees("￥388"));
 }
 
@@ -106,7 +110,7 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
             d->pump(0);
             ASSERT_TRUE(d->tap("预订")) << d->lastError();
         } else {
-            ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();
+            ASSERT_TRUE(d->tapView(partOf<pf::Button>(planRow(2, 0)))) << d->lastError();
         }
         d->pump(1);
         if (c.alert) {
@@ -118,7 +122,7 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
             ASSERT_TRUE(form());
             EXPECT_EQ(form()->title(), "订单填写");
             EXPECT_FALSE(roomCard());
-            EXPECT_FALSE(detail->cover());
+            EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
         }
     }
 }
@@ -132,7 +136,7 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     auto row = planRow(2, 1);
     ASSERT_TRUE(row);
     auto chosen = shownRoom->pricePolicyList.at(1);  // the row's plan
-    ASSERT_TRUE(d->tapView(row->orderButton())) << d->lastError();
+    ASSERT_TRUE(d->tapView(partOf<pf::Button>(row))) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginSheets, 1);
     EXPECT_FALSE(form());
@@ -159,7 +163,7 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     ASSERT_TRUE(d->pressAlertButton("残忍退出"));  // the form asks before it is left
     d->pump(1);
     pf::UserDefaults::standard().removeObjectForKey(GlobalUtils::kMemberIdKey);
-    ASSERT_TRUE(d->tapView(planRow(2, 0)->orderButton())) << d->lastError();
+    ASSERT_TRUE(d->tapView(partOf<pf::Button>(planRow(2, 0)))) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginSheets, 2);
     EXPECT_EQ(topScreen(), detail);

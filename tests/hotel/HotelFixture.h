@@ -34,6 +34,27 @@ using pf::Value;
 
 inline constexpr const char* kList = "hotelOfHte/getHotelInfo";
 
+// The first view of type T inside `view` (itself included) with this accessibility id, or of that
+// type at all when `id` is empty, whether it shows or not.
+template <class T = pf::View>
+std::shared_ptr<T> partOf(const std::shared_ptr<pf::View>& view, const std::string& id = "") {
+    if (!view) return nullptr;
+    if (auto t = std::dynamic_pointer_cast<T>(view); t && (id.empty() || view->accessibilityIdentifier == id)) return t;
+    for (const auto& v : view->subviews()) {
+        if (auto found = partOf<T>(v, id)) return found;
+    }
+    return nullptr;
+}
+
+// The front-most view of type T that shows or is labelled `text` (laid out first), when it lies
+// inside `view`.
+template <class T>
+std::shared_ptr<T> shownIn(pf::ScreenDriver& d, const std::shared_ptr<pf::View>& view, const std::string& text) {
+    d.pump(0);
+    auto found = d.findAs<T>(text);
+    return found && found->isDescendantOf(view.get()) ? found : nullptr;
+}
+
 // A hotel of a list reply.
 inline Value hotel(const std::string& name, const std::string& price, const std::string& code = "",
                    const std::string& id = "") {

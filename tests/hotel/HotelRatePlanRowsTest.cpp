@@ -1,6 +1,6 @@
 // The rate-plan row, the room type header and the room pop-up, filled from records as the hotel
 // detail fills them: pictures, badges, breakfast, prices, booking flags, the facts of the pop-up,
-// its notes, its more-facilities row and its welfare limits.
+// its notes, its more-facilities row and its welfare limits, each read on the screen.
 #include "HotelDetailFixture.h"
 
 #include "core/AppSettings.h"
@@ -8,6 +8,7 @@
 #include "hotel/HotelRoomTypeCell.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/detail/HotelRoomInfoTableViewCell.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -19,8 +20,6 @@ namespace {
 
 std::shared_ptr<HotelPolicyModel> policyOf(const Value& v) { return HotelPolicyModel::fromDictionary(v); }
 std::shared_ptr<HotelDetailRoomModel> roomOf(const Value& v) { return HotelDetailRoomModel::fromDictionary(v); }
-
-std::string imageName(const std::shared_ptr<pf::Image>& image) { return image ? image->name() : ""; }
 
 // What the card's delegate heard.
 class CardListener : public HotelRoomDetailViewDelegate {
@@ -65,6 +64,22 @@ protected:
         d->pump(0);
         return view;
     }
+    // A plan row on the screen, as the detail shows it.
+    std::shared_ptr<HotelRoomTypeCell> shownRow() {
+        auto row = HotelRoomTypeCell::hotelRoomTypeCell();
+        row->setFrame(pf::Rect(0, 100, d->window()->bounds().width(), HotelRoomTypeCell::rowHeight()));
+        d->window()->addSubview(row);
+        return row;
+    }
+    // Which of `names` (pictures or texts) the screen shows, in the order given.
+    std::vector<std::string> seen(std::initializer_list<const char*> names) {
+        d->pump(0);
+        std::vector<std::string> out;
+        for (const char* name : names) {
+            if (d->sees(name)) out.push_back(name);
+        }
+        return out;
+    }
     std::shared_ptr<CardListener> listener = std::make_shared<CardListener>();
 };
 
@@ -75,22 +90,27 @@ TEST_F(RatePlanRowsTest, GuaranteeTypeDecidesPictureBadgeAndPopupTitle) {
         const char* guarantee;
         const char* picture;
         bool pointsBadge;
-        const char* popupTitle;
+        const char* popupTitle;  // also what the row's picture says
     } cases[] = {
         {"0", "preOrder", false, "预订"}, {"1", "danbao", false, "担保"}, {"2", "yufu", true, "预付"},
         {"3", "yufu", true, "预付"},      {"", "preOrder", false, "预订"}, {"9", "preOrder", false, "预订"},
     };
-    auto row = HotelRoomTypeCell::hotelRoomTypeCell();
+    auto row = shownRow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guarantee);
         // The row showed a guaranteed prepay-looking plan before: nothing of it may stay.
         row->setHotelPolicyModel(policyOf(plan("2", "双早", "100")));
         row->setHotelPolicyModel(policyOf(plan(c.guarantee, "双早", "100")));
-        EXPECT_EQ(imageName(row->orderButton()->imageForState(pf::ControlState::Normal)), c.picture);
-        EXPECT_EQ(!row->jifendikou()->hidden, c.pointsBadge);
-        EXPECT_EQ(row->bottomViewHeight() > 0, c.pointsBadge);
+        EXPECT_EQ(seen({"preOrder", "danbao", "yufu"}), std::vector<std::string>{c.picture});
+        EXPECT_EQ(d->sees(HotelRoomTypeCell::kPointsBadge), c.pointsBadge);
+        // With the badge the button takes the upper half of the right-hand column.
+        auto book = shownIn<pf::Button>(*d, row, c.popupTitle);
+        ASSERT_TRUE(book) << d->describe();
+        EXPECT_EQ(book->frame().maxY() < row->bounds().height() / 2 + 5, c.pointsBadge);
         auto view = card(room("大床房", {plan(c.guarantee, "双早", "100")}), {}, true);
-        EXPECT_EQ(view->orderBtn()->titleForState(pf::ControlState::Normal), c.popupTitle);
+        auto popupBook = shownIn<pf::Button>(*d, view, c.popupTitle);
+        ASSERT_TRUE(popupBook) << d->describe();
+        EXPECT_EQ(popupBook->titleForState(pf::ControlState::Normal), c.popupTitle);
         view->removeFromSuperview();
     }
 }
@@ -102,15 +122,18 @@ TEST_F(RatePlanRowsTest, BookingFlagIsReadTwoWays) {
         bool popupEnabled;
         const char* popupTitle;
     } cases[] = {{"0", true, true, "预付"}, {"", false, true, "预付"}, {"1", false, false, "已售罄"}};
-    auto row = HotelRoomTypeCell::hotelRoomTypeCell();
+    auto row = shownRow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
         row->setHotelPolicyModel(policyOf(plan("2", "双早", "100", c.flag)));
-        EXPECT_EQ(row->orderButton()->isEnabled(), c.rowEnabled);
+        auto rowBook = shownIn<pf::Button>(*d, row, "预付");
+        ASSERT_TRUE(rowBook) << d->describe();
+        EXPECT_EQ(rowBook->isEnabled(), c.rowEnabled);
         // A prepay plan that cannot be booked keeps the whole column for its button.
-        EXPECT_EQ(!row->jifendikou()->hidden, c.rowEnabled);
+        EXPECT_EQ(d->sees(HotelRoomTypeCell::kPointsBadge), c.rowEnabled);
         auto view = card(room("大床房", {plan("2", "双早", "100", c.flag)}), {}, true);
-        auto book = view->orderBtn();
+        auto book = shownIn<pf::Button>(*d, view, c.popupTitle);
+        ASSERT_TRUE(book) << d->describe();
         EXPECT_EQ(book->isEnabled(), c.popupEnabled);
         EXPECT_EQ(book->titleForState(pf::ControlState::Normal), c.popupTitle);
         EXPECT_EQ(book->backgroundColor,
@@ -120,57 +143,68 @@ TEST_F(RatePlanRowsTest, BookingFlagIsReadTwoWays) {
 }
 
 TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
-    auto row = HotelRoomTypeCell::hotelRoomTypeCell();
+    auto row = shownRow();
     struct Breakfast {
         const char* text;
         const char* shown;
     } breakfasts[] = {{"双早;含早餐", "双早早餐"}, {"含早餐", "含早餐"}, {"无早", "无早餐"}, {"2份;x", "2份早餐"}, {"", "早餐"}};
     for (const auto& b : breakfasts) {
         row->setHotelPolicyModel(policyOf(plan("0", b.text, "100")));
-        EXPECT_EQ(row->breakfast()->text(), b.shown) << b.text;
+        EXPECT_TRUE(shownIn<pf::Label>(*d, row, b.shown)) << b.text;
     }
     row->setHotelPolicyModel(policyOf(plan("0", "无早", "100")));
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
-    EXPECT_EQ(row->breakfast()->text(), "早餐");  // absent: the row as laid out, not the last plan's
-    EXPECT_EQ(row->price()->text(), "¥ 388");
-    EXPECT_TRUE(row->limitTimeLabel()->hidden);  // no plan name
+    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "早餐"));  // absent: the row as laid out, not the last plan's
+    EXPECT_FALSE(d->sees("无早餐"));
+    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 388"));
+    EXPECT_FALSE(d->find(HotelRoomTypeCell::kPlanNameId));  // no plan name
     // A price that is no finite number reads as absent ("1e400" is no price of 1).
     for (const char* price : {"1e400", "NaN", "-Infinity", "1e30"}) {
         row->setHotelPolicyModel(policyOf(plan("0", "双早", price)));
-        EXPECT_EQ(row->price()->text(), "¥ 0") << price;
+        EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 0")) << price;
     }
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
-    EXPECT_EQ(row->limitTimeHeight(), 0);
-    const auto figure = row->price()->attributedText().attributesAt(2);
+    d->pump(0);
+    auto name = partOf<pf::Label>(row, HotelRoomTypeCell::kPlanNameId);
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->hidden);
+    EXPECT_EQ(name->frame().height(), 0);  // and it takes no height
+    auto price = shownIn<pf::Label>(*d, row, "¥ 388");
+    ASSERT_TRUE(price) << d->describe();
+    const auto figure = price->attributedText().attributesAt(2);
     ASSERT_TRUE(figure.font);
     EXPECT_TRUE(figure.font->bold);
 
     struct Badge {
         const char* welfare;
         const char* preferential;
-        const char* picture;
-    } badges[] = {{"Y", "Y", "welfareRoom_hotel"}, {"N", "Y", "preferentialRoomYN_hotel"}, {"N", "N", ""}};
+        std::vector<std::string> pictures;
+    } badges[] = {{"Y", "Y", {"welfareRoom_hotel"}}, {"N", "Y", {"preferentialRoomYN_hotel"}}, {"N", "N", {}}};
     for (const auto& b : badges) {
         row->setHotelPolicyModel(policyOf(plan("0", "双早", "100", "0", {{"welfareRoomYN", b.welfare},
                                                                           {"preferentialRoomYN", b.preferential}})));
-        EXPECT_EQ(imageName(row->welfareRoomImg()->image()), b.picture) << b.welfare << b.preferential;
+        EXPECT_EQ(seen({"welfareRoom_hotel", "preferentialRoomYN_hotel"}), b.pictures) << b.welfare << b.preferential;
     }
-    EXPECT_FALSE(row->limitTimeLabel()->hidden);
-    EXPECT_EQ(row->limitTimeLabel()->text(), "标准价");
+    auto planName = d->findAs<pf::Label>(HotelRoomTypeCell::kPlanNameId);
+    ASSERT_TRUE(planName) << d->describe();
+    EXPECT_EQ(planName->text(), "标准价");
 
     auto view = card(room("大床房", {plan("0", "", "388.50")}), {}, true);
-    EXPECT_EQ(view->priceLabel()->text(), "￥388");
+    EXPECT_TRUE(shownIn<pf::Label>(*d, view, "￥388")) << d->describe();
 }
 
 TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
     auto header = HotelRoomListSectionView::hotelRoomListSectionView();
+    header->setFrame(pf::Rect(0, 100, d->window()->bounds().width(), HotelRoomListSectionView::kHeight));
+    d->window()->addSubview(header);
     header->setRoomModel(roomOf(room("大床房", {plan("0", "", "358"), plan("0", "", "299.5"), plan("0", "", "420")})));
-    EXPECT_EQ(header->lowPrice()->text(), "¥ 299 起");
-    const auto& price = header->lowPrice()->attributedText();
+    auto low = shownIn<pf::Label>(*d, header, "¥ 299 起");
+    ASSERT_TRUE(low) << d->describe();
+    const auto& price = low->attributedText();
     EXPECT_EQ(price.attributesAt(3).foregroundColor, pf::Color::rgb255(255, 55, 96));
     EXPECT_FALSE(price.attributesAt(0).foregroundColor == pf::Color::rgb255(255, 55, 96));
     header->setRoomModel(roomOf(room("大床房", {})));
-    EXPECT_EQ(header->lowPrice()->text(), "¥ 0 起");
+    EXPECT_TRUE(shownIn<pf::Label>(*d, header, "¥ 0 起"));
 
     struct Case {
         const char* area;
@@ -179,16 +213,21 @@ TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
     } cases[] = {{"30平方米", "大床", "30㎡大床"}, {"25", "", "25㎡"}, {"", "双床", "双床"}};
     for (const auto& c : cases) {
         header->setRoomModel(roomOf(room("大床房", {}, {{"area", c.area}, {"bed", c.bed}})));
-        EXPECT_EQ(header->roomAreaBed()->text(), c.shown) << c.area << c.bed;
+        EXPECT_TRUE(shownIn<pf::Label>(*d, header, c.shown)) << c.area << c.bed;
     }
 
+    using Header = HotelRoomListSectionView;
     header->setRoomModel(roomOf(room("大床房", {}, {{"isOpen", true}})));
-    EXPECT_EQ(imageName(header->arrowImg()->image()), "shanglaCircle");
-    EXPECT_TRUE(header->lineView()->hidden);
+    EXPECT_EQ(seen({Header::kOpenArrow, Header::kClosedArrow}), std::vector<std::string>{Header::kOpenArrow});
+    EXPECT_FALSE(d->find(Header::kLineId));  // the bottom line hidden
     header->setRoomModel(roomOf(room("大床房", {})));
-    EXPECT_EQ(imageName(header->arrowImg()->image()), "xialaCircle");
-    EXPECT_FALSE(header->lineView()->hidden);
-    header->btnClick();  // no delegate: nothing happens
+    EXPECT_EQ(seen({Header::kOpenArrow, Header::kClosedArrow}), std::vector<std::string>{Header::kClosedArrow});
+    EXPECT_TRUE(d->find(Header::kLineId));
+    // A tap on the header (its button, labelled with the room's name) with no screen listening:
+    // nothing happens.
+    ASSERT_TRUE(d->tap("大床房")) << d->lastError();
+    d->pump(0);
+    EXPECT_EQ(seen({Header::kOpenArrow, Header::kClosedArrow}), std::vector<std::string>{Header::kClosedArrow});
 }
 
 TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
@@ -210,7 +249,7 @@ TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
         row->setRoomModel(r);
         row->setHotelPolicyModel(r->pricePolicyList.front());
         d->pump(0);
-        ASSERT_TRUE(d->tapView(row->orderButton())) << d->lastError();
+        ASSERT_TRUE(d->tapView(shownIn<pf::Button>(*d, row, "预订"))) << d->lastError();
         d->pump(0);
         EXPECT_EQ(listenerRow->booked.size(), c.booked ? 1u : 0u);
         EXPECT_EQ(d->sees(HotelRoomTypeCell::kUsedUp), !c.booked);
@@ -231,16 +270,17 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
     for (const auto& a : adsl) EXPECT_EQ(HotelRoomInfoTableViewCell::returnAdslWith(a.code), a.text) << a.code;
 
     auto view = card(room("大床房", {plan("0", "", "100")}, {{"allowAddBed", ""}, {"adsl", "7"}}), {}, false);
-    const auto& facts = view->hotelRoomInfoTableViewCell();
-    EXPECT_EQ(facts->addBed()->text(), "不可加床");
-    EXPECT_EQ(facts->roomAreaLab()->text(), "30平方米㎡");
-    EXPECT_EQ(facts->maxPeoplesLab()->text(), "2人");
-    EXPECT_EQ(facts->roomInfo2Lab()->text(), "免费无线宽带");
-    EXPECT_EQ(facts->breakfast()->text(), HotelRoomInfoTableViewCell::kLaidOutBreakfast);
-    // Without the bar the list reaches the card's foot, and pay-at-hotel plans have no notes.
-    EXPECT_EQ(view->bottomBar(), nullptr);
-    EXPECT_EQ(view->tableView()->frame().maxY(), view->bounds().height());
-    EXPECT_EQ(view->tableView()->tableFooterView(), nullptr);
+    for (const char* fact : {"不可加床", "30平方米㎡", "2人", "免费无线宽带", HotelRoomInfoTableViewCell::kLaidOutBreakfast}) {
+        EXPECT_TRUE(shownIn<pf::Label>(*d, view, fact)) << fact << "\n" << d->describe();
+    }
+    // Without the bar (no price, no book button) the list reaches the card's foot, and
+    // pay-at-hotel plans have no notes.
+    EXPECT_FALSE(shownIn<pf::Label>(*d, view, "￥100"));
+    EXPECT_FALSE(shownIn<pf::Button>(*d, view, "预订"));
+    auto table = partOf<pf::TableView>(view);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->frame().maxY(), view->bounds().height());
+    EXPECT_EQ(table->tableFooterView(), nullptr);
     EXPECT_EQ(view->label()->text(), "大床房");  // no description: the name
     view->removeFromSuperview();
 
@@ -254,13 +294,20 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
                  {"1", "H7", ""},
                  {"0", "", ""}};
     for (const auto& n : notes) {
+        SCOPED_TRACE(n.guarantee);
         auto c = card(room("大床房", {plan(n.guarantee, "双早", "100")},
                            {{"roomTypeCodeDescription", "豪华大床房"}, {"allowAddBed", "1"}}),
                       {}, true, hotelRecord({{"hotelCode", n.hotelCode}}));
-        EXPECT_EQ(c->notesText(), n.text) << n.guarantee;
-        EXPECT_EQ(c->tableView()->tableFooterView() != nullptr, !n.text.empty());
-        EXPECT_EQ(c->hotelRoomInfoTableViewCell()->addBed()->text(), "可加床");
-        EXPECT_EQ(c->hotelRoomInfoTableViewCell()->breakfast()->text(), "双早早餐");
+        if (n.text.empty()) {
+            EXPECT_FALSE(d->seesContaining("退款将在1-5个工作日内"));
+        } else {
+            EXPECT_TRUE(shownIn<pf::Label>(*d, c, n.text)) << d->describe();
+        }
+        auto cardTable = partOf<pf::TableView>(c);
+        ASSERT_TRUE(cardTable);
+        EXPECT_EQ(cardTable->tableFooterView() != nullptr, !n.text.empty());
+        EXPECT_TRUE(shownIn<pf::Label>(*d, c, "可加床"));
+        EXPECT_TRUE(shownIn<pf::Label>(*d, c, "双早早餐"));
         EXPECT_EQ(c->label()->text(), "豪华大床房");
         c->removeFromSuperview();
     }
@@ -271,17 +318,19 @@ TEST_F(RatePlanRowsTest, MoreFacilitiesBelongToEachCard) {
     for (int cardNumber = 0; cardNumber < 2; ++cardNumber) {
         SCOPED_TRACE(cardNumber);
         auto view = card(room("大床房", {plan("0", "双早", "100")}), {}, true, hotel);
-        EXPECT_EQ(view->facilities(), std::vector<std::string>{"吹风机,拖鞋"});
-        EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 2);
-        ASSERT_TRUE(d->tapView(view->hotelRoomInfoTableViewCell()->moreServiceBtn())) << d->lastError();
+        auto table = partOf<pf::TableView>(view);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+        EXPECT_FALSE(d->sees("吹风机,拖鞋"));
+        ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
         d->pump(0);
-        EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 3);
-        EXPECT_TRUE(d->sees("吹风机,拖鞋"));
-        ASSERT_TRUE(d->tapView(view->hotelRoomInfoTableViewCell()->moreServiceBtn())) << d->lastError();
+        EXPECT_EQ(table->numberOfRowsInSection(0), 3);
+        EXPECT_TRUE(shownIn<pf::Label>(*d, view, "吹风机,拖鞋")) << d->describe();
+        ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
         d->pump(0);
-        EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 2);
+        EXPECT_EQ(table->numberOfRowsInSection(0), 2);
         // The first tap of the next card opens its own row again.
-        ASSERT_TRUE(d->tapView(view->hotelRoomInfoTableViewCell()->moreServiceBtn())) << d->lastError();
+        ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
         d->pump(0);
         view->removeFromSuperview();
     }

@@ -207,6 +207,7 @@ void CityListTableViewController::viewDidLoad() {
     tableView_ = std::make_shared<pf::TableView>(pf::Rect{0, kHeaderHeight, w, h - kHeaderHeight},
                                                  pf::TableViewStyle::Plain);
     tableView_->backgroundColor = kPickerTableGrey;
+    tableView_->accessibilityIdentifier = kListId;
     tableView_->registerClass(CityViewTableViewCell::kReuseIdentifier,
                               [] { return CityViewTableViewCell::create(CityViewTableViewCell::kReuseIdentifier); });
     tableView_->registerClass<pf::TableViewCell>(kLetterRowIdentifier);

@@ -80,6 +80,9 @@ public:
     static constexpr const char* kMyLocation = "我的位置";
     static constexpr const char* kSearchPlaceholder = "请输入城市名称或首字母";
     static constexpr const char* kBackImage = "fanhui";
+    // The list of groups: section 0 the located city, 1 the recent picks, 2 the hot cities, then
+    // one section per letter group.
+    static constexpr const char* kListId = "cityPickerList";
     static constexpr double kHeaderHeight = 64;
     static constexpr double kLetterRowHeight = 43;
     static constexpr double kLetterHeaderHeight = 28;
@@ -96,18 +99,6 @@ public:
     bool isFromHotel = false;
     bool isShowMyLocation = false;
     std::string currentCity;
-
-    // The groups shown: section 0 the located city, 1 the recent picks, 2 the hot cities, then
-    // one section per letter group.
-    const std::shared_ptr<AirportModel>& locationCitys() const { return locationCitys_; }
-    const std::shared_ptr<AirportModel>& inLandHistoryCitys() const { return inLandHistoryCitys_; }
-    const std::shared_ptr<AirportModel>& inLandHotCitys() const { return inLandHotCitys_; }
-    const Groups& inLandCommonCitys() const { return inLandCommonCitys_; }
-    // Flight mode: the domestic airports listed (the letter groups', history's and search's source).
-    const Entries& inLandCommonList() const { return inLandCommonList_; }
-    // Hotel mode: the hotel cities handed to the search.
-    const Entries& flightTotalCity() const { return flightTotalCity_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
 
     // ---- The files of the picker, by name, in the Documents folder: a typed archive holding one
     // root value. A missing or damaged file reads as nothing (nil).

@@ -55,8 +55,6 @@ public:
     std::string currentCity;
     std::weak_ptr<CityViewCellDelegate> delegate;
 
-    const std::vector<std::shared_ptr<pf::Button>>& buttons() const { return buttons_; }
-
     void layoutSubviews() override;
     void draw(pf::DrawContext& ctx) const override;
     std::string typeName() const override { return "CityViewTableViewCell"; }

@@ -93,14 +93,8 @@ public:
     void orderwjd();
 
     // ---- What the card shows ----
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<HotelRoomInfoTableViewCell>& hotelRoomInfoTableViewCell() const { return infoCell_; }
     double threeCellHeight() const { return threeCellHeight_; }
-    std::shared_ptr<pf::Button> orderBtn() const { return orderBtn_.lock(); }
-    const std::shared_ptr<pf::Label>& priceLabel() const { return priceLabel_; }
-    const std::shared_ptr<pf::View>& bottomBar() const { return bottomBar_; }
-    // The facility text (at most one entry) and the notes under the table ("" without notes).
-    const std::vector<std::string>& facilities() const { return facilities_; }
+    // The notes under the table ("" without notes).
     std::string notesText() const;
     // The heights: the caption's and the facility text's, as measured.
     double calculatorHeight(const std::vector<std::string>& facilities);

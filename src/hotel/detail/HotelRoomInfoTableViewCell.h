@@ -41,13 +41,7 @@ public:
     // The broadband text of a code: 1 "有（全免）" … 8 "收费无线宽带"; "无宽带" for 0 and anything else.
     static std::string returnAdslWith(const std::string& adsl);
 
-    const std::shared_ptr<pf::Label>& roomAreaLab() const { return roomAreaLab_; }
-    const std::shared_ptr<pf::Label>& maxPeoplesLab() const { return maxPeoplesLab_; }
-    const std::shared_ptr<pf::Label>& roomInfo2Lab() const { return roomInfo2Lab_; }
     const std::shared_ptr<pf::Label>& bedWidth() const { return bedWidth_; }
-    const std::shared_ptr<pf::Label>& breakfast() const { return breakfast_; }
-    const std::shared_ptr<pf::Label>& addBed() const { return addBed_; }
-    const std::shared_ptr<pf::Button>& moreServiceBtn() const { return moreServiceBtn_; }
     const std::shared_ptr<pf::ImageView>& moreHomeTypeArrow() const { return moreHomeTypeArrow_; }
     const std::vector<std::shared_ptr<pf::Label>>& titleNameArray() const { return titleNameArray_; }
 
