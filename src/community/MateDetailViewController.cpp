@@ -259,19 +259,20 @@ void MateDetailViewController::takeDetail(const pf::Value& data) {
     comments_ = post.comments;
     setupTableView();
 
-    const PostState state = postState();
+    using State = ZQPartenerListModel::State;
+    const State state = mateModel_->state();
     const bool author = viewerIsAuthor();
-    bottomView_->hidden = state != PostState::Ongoing;
-    bottomCompleteView_->hidden = state != PostState::Completed;
-    baoMingBtn_->hidden = !(state == PostState::Ongoing && !author);
-    looksignUp_Btn_->hidden = !(state == PostState::Ongoing && author);
+    bottomView_->hidden = state != State::Ongoing;
+    bottomCompleteView_->hidden = state != State::Completed;
+    baoMingBtn_->hidden = !(state == State::Ongoing && !author);
+    looksignUp_Btn_->hidden = !(state == State::Ongoing && author);
     if (!looksignUp_Btn_->hidden) {
         looksignUp_Btn_->backgroundColor = pf::Color::rgb255(255, 55, 96);
         looksignUp_Btn_->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
     }
     if (!baoMingBtn_->hidden) baoMingBtn_->setTitle(kApplyTitle, pf::ControlState::Normal);
-    bottom_view_height_ = state == PostState::Cancelled ? 0 : DisplayHelpers::widthScale(50);
-    if (state == PostState::Completed) assessBtn_->setTitle("评  价", pf::ControlState::Normal);
+    bottom_view_height_ = state == State::Cancelled ? 0 : DisplayHelpers::widthScale(50);
+    if (state == State::Completed) assessBtn_->setTitle("评  价", pf::ControlState::Normal);
 
     setLikeSelected(post.favStatus != 0);
     setApplyTitle(long(post.applyStatus));
@@ -284,13 +285,8 @@ void MateDetailViewController::takeDetail(const pf::Value& data) {
     tableview_->reloadData();
 }
 
-MateDetailViewController::PostState MateDetailViewController::postState() const {
-    if (!mateModel_) return PostState::Ongoing;
-    switch (mateModel_->state()) {
-        case ZQPartenerListModel::State::Completed: return PostState::Completed;
-        case ZQPartenerListModel::State::Cancelled: return PostState::Cancelled;
-        default: return PostState::Ongoing;
-    }
+bool MateDetailViewController::isOngoing() const {
+    return mateModel_ && mateModel_->state() == ZQPartenerListModel::State::Ongoing;
 }
 
 std::string MateDetailViewController::mateIdText() const {
@@ -466,7 +462,7 @@ std::shared_ptr<pf::View> MateDetailViewController::viewForHeaderInSection(pf::T
 double MateDetailViewController::heightForFooterInSection(pf::TableView&, long) { return 0.00001; }
 
 void MateDetailViewController::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
-    if (indexPath.section != 2 || indexPath.row == 0 || postState() != PostState::Ongoing) return;
+    if (indexPath.section != 2 || indexPath.row == 0 || !isOngoing()) return;
     const long row = indexPath.row;
     if (row <= long(shownComments()) && comments_[size_t(row - 1)]->memberId == GlobalUtils::getMemberId() &&
         GlobalUtils::isUserLogin()) {

@@ -81,8 +81,6 @@ public:
     std::string typeName() const override { return "MateDetailViewController"; }
 
 private:
-    enum class PostState { Ongoing, Cancelled, Completed };
-
     void setupBottomButton();
     void setupSharePanel();
     void getDataWithMateId();
@@ -93,7 +91,7 @@ private:
     void setApplyTitle(long applyStatus);
     double returnHeadViewheight() const;
     double commentRowHeight(const ZQCommentMessageModel& comment) const;
-    PostState postState() const;
+    bool isOngoing() const;
     bool viewerIsAuthor() const;
     // The post's id as the requests send it (after a load).
     std::string mateIdText() const;
