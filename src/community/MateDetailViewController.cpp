@@ -278,8 +278,8 @@ void MateDetailViewController::takeDetail(const pf::Value& data) {
     setApplyTitle(long(post.applyStatus));
 
     if (IsComePartnerListView_) {
-        pf::NotificationCenter::defaultCenter().post(
-            kPartnerListViewCellIndex, std::make_shared<pf::Value>(pf::Value::makeDict({{"index", rowIndex_}})));
+        pf::NotificationCenter::defaultCenter().post(kPartnerListViewCellIndex, nullptr,
+                                                     pf::Value::makeDict({{"index", rowIndex_}}));
     }
     view()->setNeedsLayout();
     tableview_->reloadData();

@@ -52,8 +52,8 @@ class MateDetailViewController : public BaseViewController,
                                  public pf::TableViewDelegate,
                                  public pf::PopoverMenuDelegate {
 public:
-    // Posted after every successful load when opened from the member's lists; the object is a
-    // pf::Value dictionary {"index": the row}.
+    // Posted after every successful load when opened from the member's lists, with the user
+    // info {"index": the row} (the lists clear the row's unread dot).
     static constexpr const char* kPartnerListViewCellIndex = "PartnerListViewCellIndex";
     // Posted (no object) once the application form's application was accepted.
     static constexpr const char* kChangeSignUpTitle = "changeSignUpTitle";

@@ -479,7 +479,7 @@ TEST_F(MateDetail, OpenedFromTheMembersListReportsTheRowAfterTheLoad) {
     int token = 0;
     pf::NotificationCenter::defaultCenter().addObserver(
         &token, MateDetailViewController::kPartnerListViewCellIndex,
-        [&](const pf::Notification& note) { reported.push_back(*std::static_pointer_cast<Value>(note.object)); });
+        [&](const pf::Notification& note) { reported.push_back(note.userInfo); });
     service.reply(kMateDetail, postReply(7));
     service.delay(kMateDetail, 1);
     d->showScreen(root);
