@@ -101,6 +101,10 @@ inline constexpr const char* kFlightSearch = "flight/search";
 // {"isDepart", "isInland", "isFromHotel" (flags)}. The completion runs with the pick, {"name": the
 // city's name (in flight mode the airport's city), "isDepart"}, before the picker pops itself.
 inline constexpr const char* kPickCity = "flight/pickCity";
+// The date calendar of a travel-companion post (CalendarController, isFromYueBan) pushed on the
+// asking screen's stack: {"departDate" (seconds since 1970: the day shown chosen)}. The
+// completion runs with the pick, {"date": 00:00 of the day}, then the calendar pops itself.
+inline constexpr const char* kPickTripDate = "flight/pickTripDate";
 // NewTicketFlightListController, one way, opened from a pick ("jingXuan"). The route first
 // writes the search state (TRFlightSingleton): {"deparCityCode", "arriveCityCode", "departCity",
 // "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since

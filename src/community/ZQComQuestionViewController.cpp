@@ -6,6 +6,7 @@
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionTableViewCell.h"
 #include "community/QuestionRowHeights.h"
+#include "community/ScreenSearch.h"
 #include "community/ZQPublishQuesetionViewController.h"
 #include "community/ZQQuestionDetailMyViewController.h"
 #include "community/ZQQuestionDetailViewController.h"
@@ -35,14 +36,6 @@ constexpr double kEstimatedRowHeight = 200;
 
 pf::Size tabScreenSize() { return pf::Screen::main().bounds().size; }
 
-// The tabs under a view controller, depth first.
-std::shared_ptr<ZQComQuestionViewController> findQuestionsTab(const std::shared_ptr<pf::ViewController>& vc) {
-    if (auto tab = std::dynamic_pointer_cast<ZQComQuestionViewController>(vc)) return tab;
-    for (const auto& child : vc->childViewControllers()) {
-        if (auto tab = findQuestionsTab(child)) return tab;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -50,7 +43,7 @@ std::shared_ptr<ZQComQuestionViewController> ZQComQuestionViewController::rootQu
     auto nav = from.navigationController();
     if (!nav) return nullptr;
     for (const auto& vc : nav->viewControllers()) {
-        if (auto tab = findQuestionsTab(vc)) return tab;
+        if (auto tab = findScreenOfType<ZQComQuestionViewController>(vc)) return tab;
     }
     return nullptr;
 }

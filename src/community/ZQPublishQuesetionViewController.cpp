@@ -8,6 +8,7 @@
 #include "base/Routes.h"
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionText.h"
+#include "community/ComposerPhotos.h"
 #include "community/ZQComQuestionViewController.h"
 #include "community/ZQQuestionImageCell.h"
 #include "core/DisplayHelpers.h"
@@ -486,13 +487,7 @@ void ZQPublishQuesetionViewController::takePhoto() {
         showAlertViewWithTitle("", "是不是傻>_<?", {}, "确认", nullptr);
         return;
     }
-    auto picker = std::make_shared<pf::ImagePickerController>();
-    picker->sourceType = pf::ImagePickerSourceType::Camera;
-    picker->allowsEditing = false;
-    picker->pickerDelegate = sharedSelf(this);
-    picker->delegate = std::shared_ptr<pf::NavigationControllerDelegate>(sharedSelf(this));
-    picker->navigationBar()->tintColor = pf::Color::rgb255(240, 60, 70);
-    presentViewController(picker, true);
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::Camera, sharedSelf(this), sharedSelf(this));
 }
 
 void ZQPublishQuesetionViewController::didFinishPickingMediaWithInfo(pf::ImagePickerController& picker,

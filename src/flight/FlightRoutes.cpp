@@ -3,6 +3,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/search/CalendarController.h"
 #include "flight/search/CityListTableViewController.h"
 #include "flight/search/TRFlightSearchViewController.h"
 #include "flight/search/TRFlightSingleton.h"
@@ -52,6 +53,22 @@ void registerRoutes() {
             done(pf::Value::makeDict({{"name", name}, {"isDepart", isDepart}}));
         };
         nav->pushViewController(picker, true);
+    });
+    Router::registerAction(Routes::kPickTripDate, [](const pf::Value& params, const auto& from, Router::Completion done) {
+        auto nav = from ? from->navigationController() : nullptr;
+        if (!nav) return;
+        auto calendar = std::make_shared<CalendarController>();
+        calendar->departDate = params["departDate"].toDouble();
+        calendar->isRoundTrip = false;
+        calendar->isFromYueBan = true;
+        std::weak_ptr<CalendarController> weak = calendar;
+        calendar->onPick = [weak, done = std::move(done)](double date) {
+            if (done) done(pf::Value::makeDict({{"date", date}}));
+            if (auto c = weak.lock()) {
+                if (auto n = c->navigationController()) n->popViewController(true);
+            }
+        };
+        nav->pushViewController(calendar, true);
     });
     Router::registerScreen(Routes::kPaySuccess,
                            [](const pf::Value& params) { return TRPaySuccessViewController::fromParameters(params); });

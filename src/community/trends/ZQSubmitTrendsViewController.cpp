@@ -1,5 +1,7 @@
 #include "community/trends/ZQSubmitTrendsViewController.h"
 
+#include "community/ComposerPhotos.h"
+#include "community/ScreenSearch.h"
 #include "community/ZQComShareViewController.h"
 #include "community/ZQQuestionImageCell.h"
 #include "community/PCMNWE+Community.h"
@@ -7,8 +9,6 @@
 #include "core/DisplayHelpers.h"
 #include "core/ImageCommon.h"
 #include "core/SharedSelf.h"
-#include "platform/ui/Animation.h"
-#include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -17,6 +17,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/lists/CollectionViewFlowLayout.h"
 #include "platform/lists/ScrollView.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -37,15 +38,6 @@ constexpr const char* kTrendPlaceholder = "写下你想说的吧";
 pf::Font submitFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
 
 pf::Size submitScreen() { return pf::Screen::main().bounds().size; }
-
-// The photo feed under a screen of the stack, depth first.
-std::shared_ptr<ZQComShareViewController> findFeed(const std::shared_ptr<pf::ViewController>& vc) {
-    if (auto feed = std::dynamic_pointer_cast<ZQComShareViewController>(vc)) return feed;
-    for (const auto& child : vc->childViewControllers()) {
-        if (auto feed = findFeed(child)) return feed;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -243,21 +235,15 @@ void ZQSubmitTrendsViewController::didSelectItemAtIndexPath(pf::CollectionView&,
     std::weak_ptr<ZQSubmitTrendsViewController> weak = sharedSelf(this);
     const bool adding = i == photos_.size();
     selectImageIndex_ = adding ? kAppendPhoto : long(i);
-    auto sheet = adding ? pf::ActionSheet::create("", {}, "取消", "", {"从相册里选择照片", "现在就拍一张"})
-                        : pf::ActionSheet::create("", {}, "取消", "", {"重新选择", "删除"});
-    sheet->onClick = [weak, adding](pf::ActionSheet& s, long index) {
+    ComposerPhotos::showPhotoSheet(view(), adding, [weak, adding](long choice) {
         auto self = weak.lock();
-        if (!self || index == s.cancelButtonIndex) return;
-        const long first = s.firstOtherButtonIndex();
+        if (!self) return;
         if (adding) {
-            if (index == first) self->openAlbum();
-            if (index == first + 1) self->openCamera();
+            choice == 0 ? self->openAlbum() : self->openCamera();
         } else {
-            if (index == first) self->openLibrary();
-            if (index == first + 1) self->deletePhoto();
+            choice == 0 ? self->openLibrary() : self->deletePhoto();
         }
-    };
-    sheet->showInView(view());
+    });
 }
 
 void ZQSubmitTrendsViewController::openAlbum() {
@@ -282,23 +268,12 @@ void ZQSubmitTrendsViewController::openCamera() {
         showAlertViewWithTitle("", "模拟器中无法打开照相机,请在真机中使用", "确认", {}, nullptr);
         return;
     }
-    auto picker = std::make_shared<pf::ImagePickerController>();
-    picker->sourceType = pf::ImagePickerSourceType::Camera;
-    picker->allowsEditing = false;
-    picker->pickerDelegate = sharedSelf(this);
-    picker->delegate = std::shared_ptr<pf::NavigationControllerDelegate>(sharedSelf(this));
-    picker->navigationBar()->tintColor = pf::Color::rgb255(240, 60, 70);
-    presentViewController(picker, true);
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::Camera, sharedSelf(this), sharedSelf(this));
 }
 
 void ZQSubmitTrendsViewController::openLibrary() {
-    auto picker = std::make_shared<pf::ImagePickerController>();
-    picker->sourceType = pf::ImagePickerSourceType::PhotoLibrary;
-    picker->allowsEditing = false;
-    picker->pickerDelegate = sharedSelf(this);
-    picker->delegate = std::shared_ptr<pf::NavigationControllerDelegate>(sharedSelf(this));
-    picker->navigationBar()->tintColor = pf::Color::rgb255(240, 60, 70);
-    presentViewController(picker, true);
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::PhotoLibrary, sharedSelf(this),
+                                       sharedSelf(this));
 }
 
 void ZQSubmitTrendsViewController::didFinishPickingMediaWithInfo(pf::ImagePickerController& picker,
@@ -392,7 +367,7 @@ void ZQSubmitTrendsViewController::returnToFeed() {
     auto nav = navigationController();
     if (!nav) return;
     for (const auto& vc : nav->viewControllers()) {
-        if (auto feed = findFeed(vc)) {
+        if (auto feed = findScreenOfType<ZQComShareViewController>(vc)) {
             feed->showLatestFromTop();
             nav->popToViewController(vc, true);
             return;

@@ -253,6 +253,7 @@ void CalendarController::calendarViewDidSelectDate(VXCalendarView& view, double 
     view.setSelectedDate(date);
     view.reloadData();
     if (auto d = delegate.lock()) d->calendarOnewayDateSelected(*this, date);
+    if (onPick) onPick(date);
 }
 
 // ---- The floating prompt

@@ -10,7 +10,8 @@
 // the departure step chosen on every call); the flight lists present a new one (isPresentView,
 // with its own 64-point header "日期选择" whose back control dismisses it; isPresentAndRound for
 // the return leg, which asks for the reverse direction and marks the return day); the
-// travel-companion form pushes a new one (isFromYueBan: no prices, short prompts).
+// travel-companion form pushes a new one by route (isFromYueBan: no prices, short prompts; the
+// pick goes to onPick).
 //
 // One way: a tap hands the day to calendarOnewayDateSelected (a presented return-leg calendar
 // first refuses days before the search state's departure day with "返程时间不能早于去程时间").
@@ -21,6 +22,7 @@
 // accepted), stores both days in the search state and, 0.2 s later, removes the prompt and hands
 // both days to calendarDepartDateReturnDate. The prompt never outlives the screen. The delegate
 // (held weakly) decides what else to store; it closes the screen.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,8 @@ public:
     CalendarController();
 
     std::weak_ptr<CalendarControllerDelegate> delegate;
+    // Also told of a one-way pick (00:00 of the day), for an opener that is no delegate.
+    std::function<void(double date)> onPick;
     unsigned long buttonType = 0;  // 0 departure, 1 return
     bool isRoundTrip = false;
     std::optional<double> departDate;

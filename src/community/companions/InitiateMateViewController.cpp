@@ -1,0 +1,825 @@
+#include "community/companions/InitiateMateViewController.h"
+
+#include <algorithm>
+
+#include "base/Router.h"
+#include "base/Routes.h"
+#include "community/ComposerPhotos.h"
+#include "community/ScreenSearch.h"
+#include "community/ZQComPartnerViewController.h"
+#include "community/companions/AddPhotoCell.h"
+#include "community/companions/CostExplainCell.h"
+#include "community/companions/InputMateNumTableViewCell.h"
+#include "community/companions/MateChoiceButtons.h"
+#include "community/companions/MateTripTypeCell.h"
+#include "community/companions/PCMNWE+MateCompose.h"
+#include "community/companions/SelectTimeCell.h"
+#include "community/companions/TitleDescribeCell.h"
+#include "community/companions/TravelExplainCell.h"
+#include "community/companions/ZqMateRequestTableViewCell.h"
+#include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/ImageCommon.h"
+#include "core/SharedSelf.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Screen.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
+#include "platform/vendor/Analytics.h"
+#include "platform/vendor/MultiPhotoPicker.h"
+#include "widgets/KeyboardDoneBar.h"
+#include "widgets/NoticeCommon.h"
+#include "widgets/ProgressOverlayPCM.h"
+#include "widgets/ZQCommitNotiMaskView.h"
+
+namespace {
+
+const std::vector<std::string> kRegions = {"约伴项目", "出发城市",         "集合地点", "约伴时间",        "约伴人数",
+                                           "约伴要求(选填)", "详细说明", "费用说明", "添加照片(最多6张)"};
+const std::vector<std::string> kTypes = {"吃饭", "唱歌", "爬山", "电影", "逛街", "跑步", "旅行", "娱乐", "桌游", "其它"};
+const std::vector<std::string> kConditions = {"帅哥", "美女", "小清新", "逗比", "会拍照",
+                                              "80后", "90后", "小鲜肉", "吃货", "有爱心"};
+const std::vector<std::string> kFees = {"免费", "线下AA", "我来买单"};
+const std::vector<std::string> kQuarters = {"00", "15", "30", "45"};
+
+enum Section : long { kType, kFrom, kMeet, kTime, kAmount, kConditionsRow, kExplain, kFee, kPhotos };
+
+constexpr long kNoType = MateTripTypeCell::kNone;
+constexpr long kNoFee = 999;
+constexpr long kAppendPhotos = -1;
+
+pf::Size mateScreen() { return pf::Screen::main().bounds().size; }
+double scaled(double n) { return mateScreen().width / 320 * n; }
+
+// A 3.5-inch screen: 320 points wide and not the 640 × 1136 mode.
+bool mateOnSmallScreen() { return mateScreen().width == 320 && mateScreen().height < 568; }
+
+std::vector<std::string> hoursFrom(int first) {
+    std::vector<std::string> hours;
+    for (int h = first; h <= 23; ++h) hours.push_back(pf::format("%02d", h));
+    return hours;
+}
+
+long leadingNumber(const std::string& text) {
+    long value = 0;
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+')) i = 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 1000000) break;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+void InitiateMateViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+    edgesForExtendedLayout = pf::RectEdge::None;
+    setTitle(kTitle);
+    auto self = sharedSelf(this);
+    std::weak_ptr<InitiateMateViewController> weak = self;
+    const pf::Size screen = mateScreen();
+    const double bottom = scaled(60);
+
+    selectTypeIndex_ = kNoType;
+    selectedIndex_ = kNoFee;
+    orginCityStr_ = pf::UserDefaults::standard().stringForKey("currentCity").value_or("");
+    dateStartTime_ = pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd");
+    hourArray_ = hoursFrom(0);
+    minuteArray_ = kQuarters;
+
+    tableview_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, screen.width, screen.height - 64 - bottom));
+    tableview_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    tableview_->accessibilityIdentifier = "mateForm";
+    tableview_->setDataSource(self);
+    tableview_->setDelegate(self);
+    tableview_->registerClass(TitleDescribeCell::kReuseIdentifier,
+                              [] { return std::make_shared<TitleDescribeCell>(); });
+    tableview_->registerClass(FillOutAdressCell::kReuseIdentifier, [] { return FillOutAdressCell::create(); });
+    tableview_->registerClass(SelectTimeCell::kReuseIdentifier, [] { return SelectTimeCell::create(); });
+    tableview_->registerClass(InputMateNumTableViewCell::kReuseIdentifier,
+                              [] { return InputMateNumTableViewCell::create(); });
+    tableview_->registerClass(TravelExplainCell::kReuseIdentifier, [] { return std::make_shared<TravelExplainCell>(); });
+    tableview_->registerClass(CostExplainCell::kReuseIdentifier, [] { return CostExplainCell::create(); });
+    tableview_->registerClass(AddPhotoCell::kReuseIdentifier, [] { return AddPhotoCell::create(); });
+    view()->addSubview(tableview_);
+
+    submit_Button_ = pf::Button::create();
+    const pf::Size buttonSize{screen.width - 20, bottom - 20};
+    submit_Button_->setBackgroundImage(MateChoiceButtons::filledImage(pf::Color::rgb255(253, 55, 96), buttonSize),
+                                       pf::ControlState::Normal);
+    submit_Button_->setBackgroundImage(MateChoiceButtons::filledImage(pf::Color::rgb255(253, 175, 191), buttonSize),
+                                       pf::ControlState::Disabled);
+    submit_Button_->setTitle(kTitle, pf::ControlState::Normal);
+    submit_Button_->titleLabel()->setFont(pf::Font::boldSystem(18 + DisplayHelpers::fontStepForScreen()));
+    submit_Button_->clipsToBounds = true;
+    submit_Button_->layer().cornerRadius = 3;
+    submit_Button_->accessibilityIdentifier = "submitMate";
+    submit_Button_->addTarget(self, &InitiateMateViewController::submitButtonClick, pf::ControlEvents::TouchUpInside);
+    view()->addSubview(submit_Button_);
+
+    kbToolbar_ = KeyboardDoneBar::make(screen.width, [weak] {
+        if (auto s = weak.lock()) s->closeKeyboard();
+    });
+    setupSelectedPeopleCountView();
+    requestSysDate();
+}
+
+// The table above the publish button, whose bar takes W / 320 × 60 at the bottom.
+void InitiateMateViewController::viewWillLayoutSubviews() {
+    const pf::Rect b = view()->bounds();
+    const double bottom = scaled(60);
+    tableview_->setFrame({0, tableview_->frame().y(), b.width(), b.height() - bottom});
+    submit_Button_->setFrame({10, b.height() - bottom + 10, b.width() - 20, bottom - 20});
+}
+
+void InitiateMateViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
+    if (observingKeyboard_) return;
+    observingKeyboard_ = true;
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, pf::Keyboard::kWillShowNotification, &InitiateMateViewController::keyBoardWillShow);
+    center.addObserver(self, pf::Keyboard::kWillHideNotification, &InitiateMateViewController::keyBoardWillHide);
+}
+
+void InitiateMateViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, pf::Keyboard::kWillShowNotification);
+    center.removeObserver(this, pf::Keyboard::kWillHideNotification);
+    observingKeyboard_ = false;
+}
+
+// ---- The form --------------------------------------------------------------------------------
+
+long InitiateMateViewController::numberOfSectionsInTableView(pf::TableView&) { return long(kRegions.size()); }
+
+long InitiateMateViewController::numberOfRowsInSection(pf::TableView&, long) { return 2; }
+
+double InitiateMateViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
+    const double w = mateScreen().width;
+    if (indexPath.row == 0) return scaled(30);
+    switch (indexPath.section) {
+        case kType: {
+            const double e = scaled(30) + 10;
+            return selectTypeIndex_ == long(kTypes.size()) - 1 ? 2 * e + 55 : 2 * e + 10;
+        }
+        case kConditionsRow:
+            return (scaled(30) + 10) * 2 + 10;
+        case kExplain:
+            return 100;
+        case kFee:
+            return scaled(40) + 10;
+        case kPhotos:
+            return imagesArray_.size() < 3 ? (w - 50) / 4 + 20 : ((w - 50) / 4 + 10) * 2 + 10;
+        default:
+            return scaled(40);
+    }
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::cellForRowAtIndexPath(pf::TableView& tableView,
+                                                                                    const pf::IndexPath& indexPath) {
+    const long section = indexPath.section;
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    if (indexPath.row == 0) {
+        auto cell = std::static_pointer_cast<TitleDescribeCell>(
+            tableView.dequeueReusableCell(TitleDescribeCell::kReuseIdentifier, indexPath));
+        cell->backgroundColor = pf::Color::rgb255(243, 243, 243);
+        cell->contentView()->backgroundColor = pf::Color::rgb255(243, 243, 243);
+        cell->title_label_left_width = 10;
+        cell->title_label()->setTextColor(pf::Color::black());
+        cell->title_label()->setFont(pf::Font::system(15));
+        cell->title_label()->setText(kRegions[size_t(section)]);
+        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+        return cell;
+    }
+    const bool small = mateOnSmallScreen();
+    switch (section) {
+        case kType: {
+            auto cell = std::static_pointer_cast<MateTripTypeCell>(tableView.dequeueReusableCell(MateTripTypeCell::kReuseIdentifier));
+            if (!cell) cell = MateTripTypeCell::create(pf::TableViewCellStyle::Default, MateTripTypeCell::kReuseIdentifier);
+            cell->setDataArray(kTypes, selectTypeIndex_);
+            cell->selectCollectionItemIndexBack = [weak](long i) {
+                auto s = weak.lock();
+                if (!s) return;
+                s->selectTypeIndex_ = i == s->selectTypeIndex_ ? kNoType : i;
+                s->tableview_->reloadSections({kType}, pf::TableViewRowAnimation::None);
+            };
+            cell->textFieldW()->inputAccessoryView = kbToolbar_;
+            cell->textFieldW()->accessibilityIdentifier = "mateOwnType";
+            if (small) {
+                cell->textFieldW()->tag = 1001;
+                cell->textFieldW()->setDelegate(sharedSelf(this));
+            }
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            tripTypeCell_ = cell;
+            return cell;
+        }
+        case kFrom: {
+            auto cell = std::static_pointer_cast<FillOutAdressCell>(
+                tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
+            cell->infor_Image()->setImage(pf::Image::named("chufa_image_sq"));
+            cell->text_body()->setPlaceholder("出发城市");
+            cell->text_body()->setText(orginCityStr_);
+            cell->text_body()->accessibilityIdentifier = "fromCity";
+            cell->text_left_width = 35;
+            cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
+            cell->orginBtn()->hidden = false;
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            cell->setNeedsLayout();
+            return cell;
+        }
+        case kMeet: {
+            auto cell = std::static_pointer_cast<FillOutAdressCell>(
+                tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
+            cell->infor_Image()->setImage(nullptr);
+            cell->orginBtn()->hidden = true;
+            cell->text_body()->setPlaceholder("集合地址(选填)");
+            cell->text_body()->inputAccessoryView = kbToolbar_;
+            cell->text_body()->accessibilityIdentifier = "meetAddress";
+            cell->text_left_width = 15;
+            cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
+            if (small) {
+                cell->text_body()->tag = 1002;
+                cell->text_body()->setDelegate(sharedSelf(this));
+            }
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            cell->setNeedsLayout();
+            togetherCell_ = cell;
+            return cell;
+        }
+        case kTime: {
+            auto cell = std::static_pointer_cast<SelectTimeCell>(
+                tableView.dequeueReusableCell(SelectTimeCell::kReuseIdentifier, indexPath));
+            cell->start_time_label()->setText(dateStartTime_);
+            cell->start_hour_abel()->setText(selectTime_);
+            cell->selectTimeWithStartAndReturn = [weak](long which) {
+                auto s = weak.lock();
+                if (!s) return;
+                if (which == SelectTimeCell::kDate) s->openCalendar();
+                if (which == SelectTimeCell::kTime) s->openTimePanel();
+            };
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            myTimeCell_ = cell;
+            return cell;
+        }
+        case kAmount: {
+            auto cell = std::static_pointer_cast<InputMateNumTableViewCell>(
+                tableView.dequeueReusableCell(InputMateNumTableViewCell::kReuseIdentifier, indexPath));
+            cell->textField()->inputAccessoryView = kbToolbar_;
+            if (small) {
+                cell->textField()->tag = 1003;
+                cell->textField()->setDelegate(sharedSelf(this));
+            }
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            matePersonTfd_ = cell->textField();
+            return cell;
+        }
+        case kConditionsRow: {
+            auto cell = std::static_pointer_cast<ZqMateRequestTableViewCell>(
+                tableView.dequeueReusableCell(ZqMateRequestTableViewCell::kReuseIdentifier));
+            if (!cell) {
+                cell = ZqMateRequestTableViewCell::create(pf::TableViewCellStyle::Default,
+                                                          ZqMateRequestTableViewCell::kReuseIdentifier);
+            }
+            cell->setDataArray(kConditions);
+            cell->selectItemIndexBack = [weak](const std::vector<long>& chosen) {
+                if (auto s = weak.lock()) s->indexArray_ = chosen;
+            };
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            return cell;
+        }
+        case kExplain: {
+            auto cell = std::static_pointer_cast<TravelExplainCell>(
+                tableView.dequeueReusableCell(TravelExplainCell::kReuseIdentifier, indexPath));
+            cell->travelTipTextView()->tag = small ? 1004 : 17;
+            cell->travelTipTextView()->inputAccessoryView = kbToolbar_;
+            cell->travelTipTextView()->setDelegate(std::static_pointer_cast<pf::TextViewDelegate>(sharedSelf(this)));
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            travelExplainCell_ = cell;
+            showCount(pf::utf16Length(cell->travelTipTextView()->text()));
+            return cell;
+        }
+        case kFee: {
+            auto cell = std::static_pointer_cast<CostExplainCell>(
+                tableView.dequeueReusableCell(CostExplainCell::kReuseIdentifier, indexPath));
+            cell->setCollectionViewDataSource(kFees);
+            cell->selectCollectionItemIndexBack = [weak](long i) {
+                auto s = weak.lock();
+                if (!s) return;
+                if (s->costDescription_ && s->selectedIndex_ == i) {
+                    s->costDescription_.reset();
+                    s->selectedIndex_ = kNoFee;
+                } else {
+                    s->costDescription_ = kFees[size_t(i)];
+                    s->selectedIndex_ = i;
+                }
+            };
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            return cell;
+        }
+        default: {
+            auto cell = std::static_pointer_cast<AddPhotoCell>(
+                tableView.dequeueReusableCell(AddPhotoCell::kReuseIdentifier, indexPath));
+            cell->setCollectionViewDataSource(imagesArray_);
+            cell->selectCollectionItemIndexBack = [weak](long i) {
+                if (auto s = weak.lock()) s->photoTapped(i);
+            };
+            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+            return cell;
+        }
+    }
+}
+
+void InitiateMateViewController::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) {
+    tableView.deselectRow(indexPath, false);
+    if (!hiddenKeyBoard_) closeKeyboard();
+}
+
+void InitiateMateViewController::scrollViewWillBeginDragging(pf::ScrollView&) { closeKeyboard(); }
+
+void InitiateMateViewController::closeKeyboard() { view()->endEditing(true); }
+
+void InitiateMateViewController::didBeginEditing(pf::TextField& field) {
+    // Only a 3.5-inch screen makes the composer these fields' delegate.
+    const double y = field.tag == 1001 ? 40 : field.tag == 1002 ? 180 : field.tag == 1003 ? 300 : -1;
+    if (y < 0) return;
+    tableview_->setContentOffset({0, y});
+    field.becomeFirstResponder();
+}
+
+// ---- The description -------------------------------------------------------------------------
+
+void InitiateMateViewController::showCount(size_t length) {
+    if (travelExplainCell_) {
+        travelExplainCell_->wordCountLabel()->setText(pf::format("%zu/%zu", length, kExplainLimit));
+    }
+}
+
+bool InitiateMateViewController::shouldChangeTextInRange(pf::TextView& view, pf::Range range,
+                                                         const std::string& replacement) {
+    const std::string& text = view.text();
+    const size_t length = pf::utf16Length(text);
+    const size_t replaced = std::min(range.length, length - std::min(range.location, length));
+    const size_t result = length - replaced + pf::utf16Length(replacement);
+    if (result < kExplainLimit) {
+        showCount(result);
+        return true;
+    }
+    showCount(kExplainLimit);
+    const long keep = long(pf::utf16Length(replacement)) - long(result - kExplainLimit);
+    if (keep > 0) {
+        view.setText(pf::replaceRange(text, range, pf::substringTo(replacement, size_t(keep))));
+    }
+    NoticeCommon::showHudTipStr(pf::format("不能超过%zu字", kExplainLimit));
+    return false;
+}
+
+void InitiateMateViewController::didChange(pf::TextView& view) {
+    const size_t length = pf::utf16Length(view.text());
+    if (length >= kExplainLimit) {
+        showCount(kExplainLimit);
+        view.setText(pf::substringTo(view.text(), kExplainLimit));
+        NoticeCommon::showHudTipStr(pf::format("不能超过%zu字", kExplainLimit));
+    } else {
+        showCount(length);
+    }
+}
+
+// ---- The departure city ----------------------------------------------------------------------
+
+void InitiateMateViewController::orginCityBtnClick() {
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    Router::perform(Routes::kPickCity, pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
+                    sharedSelf(this), [weak](const pf::Value& picked) {
+                        auto s = weak.lock();
+                        if (!s) return;
+                        s->orginCityStr_ = picked["name"].toString();
+                        s->tableview_->reloadData();
+                    });
+}
+
+// ---- Photos ----------------------------------------------------------------------------------
+
+void InitiateMateViewController::reloadPhotos() { tableview_->reloadSections({kPhotos}, pf::TableViewRowAnimation::None); }
+
+void InitiateMateViewController::photoTapped(long index) {
+    closeKeyboard();
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    const bool adding = size_t(index) >= imagesArray_.size();
+    selectImageIndex_ = adding ? kAppendPhotos : index;
+    ComposerPhotos::showPhotoSheet(view(), adding, [weak, adding](long choice) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (adding) {
+            choice == 0 ? self->openAlbum() : self->openCamera();
+        } else {
+            choice == 0 ? self->openLibrary() : self->deletePhoto();
+        }
+    });
+}
+
+namespace {
+// A photo 0.6 screen widths wide, its proportions kept.
+std::shared_ptr<pf::Image> matePhoto(const std::shared_ptr<pf::Image>& image) {
+    const double w = mateScreen().width * 0.6;
+    const pf::Size size = image->size();
+    return ImageCommon::thumbnailImage({w, size.width > 0 ? w * size.height / size.width : w}, image);
+}
+}  // namespace
+
+void InitiateMateViewController::openAlbum() {
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    auto picker = pf::MultiPhotoPicker::create(long(kMostPhotos) - long(imagesArray_.size()),
+                                               [weak](const std::vector<pf::LibraryPhoto>& assets) {
+                                                   auto s = weak.lock();
+                                                   if (!s) return;
+                                                   std::vector<std::shared_ptr<pf::Image>> batch;
+                                                   for (const auto& asset : assets) {
+                                                       if (asset.image) batch.push_back(matePhoto(asset.image));
+                                                   }
+                                                   s->upLoadImages(batch);
+                                               });
+    presentViewController(picker, true);
+}
+
+void InitiateMateViewController::openCamera() {
+    if (!pf::ImagePickerController::isSourceTypeAvailable(pf::ImagePickerSourceType::Camera)) {
+        showAlertViewWithTitle("", "模拟器中无法打开照相机,请在真机中使用", "确认", {}, nullptr);
+        return;
+    }
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::Camera, sharedSelf(this));
+}
+
+void InitiateMateViewController::openLibrary() {
+    ComposerPhotos::presentImagePicker(*this, pf::ImagePickerSourceType::PhotoLibrary, sharedSelf(this));
+}
+
+void InitiateMateViewController::didFinishPickingMediaWithInfo(pf::ImagePickerController& picker,
+                                                               const pf::PickedMedia& info) {
+    if (info.originalImage) upLoadImages({matePhoto(info.originalImage)});
+    picker.dismissViewController(true);
+}
+
+void InitiateMateViewController::imagePickerControllerDidCancel(pf::ImagePickerController& picker) {
+    picker.dismissViewController(true);
+}
+
+void InitiateMateViewController::deletePhoto() {
+    const size_t i = size_t(selectImageIndex_);
+    if (selectImageIndex_ < 0 || i >= imagesArray_.size()) return;
+    imagesArray_.erase(imagesArray_.begin() + long(i));
+    if (i < commitImages_.size()) commitImages_.erase(commitImages_.begin() + long(i));
+    reloadPhotos();
+}
+
+void InitiateMateViewController::upLoadImages(const std::vector<std::shared_ptr<pf::Image>>& batch) {
+    if (batch.empty()) return;
+    ++uploadsInFlight_;
+    ProgressOverlayPCM::showMessagePCM("图片处理中...");
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    const long index = selectImageIndex_;
+    requests().add(PCMNWE::uploadMatePictures(batch, [weak, batch, index](const ServiceReply& reply) {
+        ProgressOverlayPCM::hideHUDPCM();
+        auto s = weak.lock();
+        if (!s) return;
+        --s->uploadsInFlight_;
+        if (!reply.accepted()) {
+            if (!reply.failed()) ProgressOverlayPCM::showError(reply.message);
+            return;
+        }
+        const pf::Value& data = reply.data;
+        std::vector<std::string> addresses;
+        if (data.isArray()) {
+            for (const auto& address : data.arr()) addresses.push_back(address.toString());
+        }
+        if (index == kAppendPhotos) {
+            // Only the photos that got an address join the row, each with its own.
+            for (size_t i = 0; i < batch.size() && i < addresses.size(); ++i) {
+                if (s->imagesArray_.size() >= kMostPhotos) break;
+                s->imagesArray_.push_back(batch[i]);
+                s->commitImages_.push_back(addresses[i]);
+            }
+        } else if (size_t(index) < s->imagesArray_.size() && !addresses.empty()) {
+            s->imagesArray_[size_t(index)] = batch.front();
+            if (size_t(index) < s->commitImages_.size()) s->commitImages_[size_t(index)] = addresses.front();
+        }
+        s->reloadPhotos();
+    }));
+}
+
+// ---- Publishing ------------------------------------------------------------------------------
+
+void InitiateMateViewController::showErrorMessageAlert(const std::string& text) {
+    showAlertViewWithTitle("提示", text, "确定", {}, nullptr);
+}
+
+std::optional<std::string> InitiateMateViewController::firstFault() {
+    if (!canSend()) return "资源加载中，请稍后..";
+    if (selectTypeIndex_ < 0 || selectTypeIndex_ >= long(kTypes.size())) return "请选择约伴项目！";
+    if (selectTypeIndex_ == long(kTypes.size()) - 1 && tripTypeCell_) {
+        const auto& field = tripTypeCell_->textFieldW();
+        if (field->text().empty()) return "请输入约伴项目！";
+        if (pf::utf16Length(field->text()) > kOwnTypeLimit) {
+            field->setText(pf::substringTo(field->text(), kOwnTypeLimit));
+            return "约伴项目超过6个字！";
+        }
+    }
+    if (orginCityStr_.empty()) return "请填写出发城市！";
+    if (dateStartTime_.empty()) return "请填写约伴时间！";
+    if (!matePersonTfd_ || leadingNumber(matePersonTfd_->text()) <= 0) {
+        if (matePersonTfd_) matePersonTfd_->setText("1");
+        return "约伴人数必须大于0！";
+    }
+    if (!travelExplainCell_ || travelExplainCell_->travelTipTextView()->text().empty()) return "请填写详细说明！";
+    if (!costDescription_) return "请选择费用说明！";
+    return std::nullopt;
+}
+
+void InitiateMateViewController::submitButtonClick() {
+    pf::Analytics::shared().event("submit_meet");
+    if (auto fault = firstFault()) {
+        showErrorMessageAlert(*fault);
+        return;
+    }
+    PCMNWE::NewMate mate;
+    mate.memberId = GlobalUtils::getMemberId();
+    mate.mateType = selectTypeIndex_ == long(kTypes.size()) - 1 ? tripTypeCell_->textFieldW()->text()
+                                                               : kTypes[size_t(selectTypeIndex_)];
+    mate.meetAddress = togetherCell_ ? togetherCell_->text_body()->text() : std::string();
+    mate.fromCity = orginCityStr_;
+    mate.startTime = pf::format("%s %s", dateStartTime_.c_str(), selectTime_.c_str());
+    mate.feeExplain = *costDescription_;
+    mate.tripExplain = travelExplainCell_->travelTipTextView()->text();
+    for (long i : indexArray_) {
+        if (i < 0 || size_t(i) >= kConditions.size()) continue;
+        if (!mate.mateConditions.empty()) mate.mateConditions += ",";
+        mate.mateConditions += kConditions[size_t(i)];
+    }
+    mate.mateAmount = leadingNumber(matePersonTfd_->text());
+    mate.pictures = commitImages_;
+
+    ProgressOverlayPCM::showMessagePCM("正在发布...");
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    requests().add(PCMNWE::createMate(mate, [weak](const ServiceReply& reply) {
+        ProgressOverlayPCM::hideHUDPCM();
+        auto s = weak.lock();
+        if (!s || reply.handled()) return;
+        if (reply.accepted()) {
+            s->published();
+        } else if (reply.failed()) {
+            s->showErrorMessageAlert("发送数据失败，请稍后再试");
+        } else {
+            s->showErrorMessageAlert(reply.message);
+        }
+    }));
+}
+
+void InitiateMateViewController::published() {
+    const pf::Size screen = mateScreen();
+    notiMaskView_ = ZQCommitNotiMaskView::commitNotiMaskViewWithFrame({0, 0, screen.width, screen.height},
+                                                                     "小伙伴们一起帮你解决问题哦!", "发布成功");
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    notiMaskView_->didClickedMaskView([weak] {
+        if (auto s = weak.lock()) s->returnToSquare();
+    });
+    view()->addSubview(notiMaskView_);
+    std::weak_ptr<ZQCommitNotiMaskView> notice = notiMaskView_;
+    pf::dispatchAfter(kNoticeSeconds, [notice] {
+        if (auto n = notice.lock()) n->dismissMaskView();
+    });
+}
+
+void InitiateMateViewController::returnToSquare() {
+    auto nav = navigationController();
+    if (!nav) return;
+    for (const auto& vc : nav->viewControllers()) {
+        if (auto square = findScreenOfType<ZQComPartnerViewController>(vc)) {
+            square->requestMateListDataWithPage(-1);
+            break;
+        }
+    }
+    nav->popViewController(true);
+}
+
+// ---- Date and time ---------------------------------------------------------------------------
+
+void InitiateMateViewController::requestSysDate() {
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    requests().add(PCMNWE::currentServiceTime([weak](const ServiceReply& reply) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (reply.accepted()) {
+            s->takeReferenceTime(reply.data.toString());
+        } else if (reply.failed()) {
+            s->takeReferenceTime(pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd HH:mm:ss"));
+        }
+    }));
+}
+
+void InitiateMateViewController::takeReferenceTime(const std::string& serviceTime) {
+    pf::DateFormatter reader("yyyy-MM-dd HH:mm:ss");
+    reader.setLocale("en_US");
+    const auto date = reader.dateFromString(serviceTime);
+    // A time that cannot be read is no reference: the form keeps every hour.
+    if (!date) return;
+    const std::string minuteText = pf::DateFormatter::format(*date, "yyyy-MM-dd HH:mm");
+    const size_t blank = minuteText.find(' ');
+    sysTimeArray_ = std::make_pair(minuteText.substr(0, blank), minuteText.substr(blank + 1));
+    selectTime_ = dealMintureWithMin(selectTime_, sysTimeArray_->second);
+    reloadTime();
+}
+
+std::string InitiateMateViewController::dealMintureWithMin(const std::string& selected, const std::string& reference) {
+    const long h1 = leadingNumber(selected);
+    const long m1 = leadingNumber(selected.substr(std::min(selected.find(':') + 1, selected.size())));
+    const long h2 = leadingNumber(reference);
+    const long m2 = leadingNumber(reference.substr(std::min(reference.find(':') + 1, reference.size())));
+    if (h1 < h2) {
+        dealHour(m2 >= 45 ? h2 + 1 : h2);
+    } else if (h1 == h2) {
+        dealMinute(m1 >= m2 ? m1 : m2 < 15 ? 15 : m2 < 30 ? 30 : m2 < 45 ? 45 : 0);
+    } else {
+        minuteArray_ = kQuarters;
+    }
+    return pf::format("%s:%s", hourArray_.empty() ? "00" : hourArray_.front().c_str(),
+                      minuteArray_.empty() ? "00" : minuteArray_.front().c_str());
+}
+
+void InitiateMateViewController::dealHour(long hour) {
+    std::vector<std::string> kept;
+    for (const auto& entry : hourArray_) {
+        if (leadingNumber(entry) >= hour + 6) kept.push_back(entry);
+    }
+    if (hour + 6 > 23) {
+        hourArray_ = hoursFrom(0);
+        if (!isRest_) {
+            const auto day = pf::DateFormatter::parse(dateStartTime_, "yyyy-MM-dd");
+            if (day) dateStartTime_ = pf::DateFormatter::format(*day + 86400, "yyyy-MM-dd");
+            defaultStartTime_ = dateStartTime_;
+            isRest_ = true;
+        }
+        return;
+    }
+    hourArray_ = kept;
+}
+
+void InitiateMateViewController::dealMinute(long minute) {
+    std::vector<std::string> kept;
+    for (const auto& entry : minuteArray_) {
+        if (leadingNumber(entry) >= minute) kept.push_back(entry);
+    }
+    minuteArray_ = kept;
+}
+
+void InitiateMateViewController::reloadTime() {
+    timePicker_->reloadAllComponents();
+    if (myTimeCell_) {
+        myTimeCell_->start_time_label()->setText(dateStartTime_);
+        myTimeCell_->start_hour_abel()->setText(selectTime_);
+    }
+}
+
+void InitiateMateViewController::openCalendar() {
+    timePicker_->hidden = true;
+    const auto day = pf::DateFormatter::parse(dateStartTime_, "yyyy-MM-dd");
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    Router::perform(Routes::kPickTripDate, pf::Value::makeDict({{"departDate", day.value_or(pf::Clock::now())}}),
+                    sharedSelf(this), [weak](const pf::Value& picked) {
+                        if (auto s = weak.lock()) s->dateChosen(picked["date"].toDouble());
+                    });
+}
+
+void InitiateMateViewController::dateChosen(double date) {
+    const std::string chosen = pf::DateFormatter::format(date, "yyyy-MM-dd");
+    dateStartTime_ = defaultStartTime_ && chosen < *defaultStartTime_ ? *defaultStartTime_ : chosen;
+    if (sysTimeArray_) {
+        if (chosen == pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd")) {
+            selectTime_ = dealMintureWithMin("00:00", sysTimeArray_->second);
+        } else {
+            hourArray_ = hoursFrom(6);
+            minuteArray_ = kQuarters;
+            selectTime_ = "06:00";
+        }
+    }
+    reloadTime();
+}
+
+void InitiateMateViewController::setupSelectedPeopleCountView() {
+    const double w = mateScreen().width;
+    const pf::Color grey = pf::Color::rgb255(235, 235, 235);
+    numberView_ = std::make_shared<pf::View>(pf::Rect(0, 0, w, kPanelHeight));
+    numberView_->backgroundColor = grey;
+    numberView_->accessibilityIdentifier = "mateTimePanel";
+    auto self = sharedSelf(this);
+    for (const auto& [title, frame] : {std::pair<std::string, pf::Rect>{"取消", {0, 10, 80, 30}},
+                                       std::pair<std::string, pf::Rect>{"确认", {w - 90, 10, 80, 30}}}) {
+        auto button = pf::Button::create();
+        button->setFrame(frame);
+        button->setTitle(title, pf::ControlState::Normal);
+        button->setTitleColor(pf::Color::red(), pf::ControlState::Normal);
+        button->addTarget(self, &InitiateMateViewController::numberButtonClick, pf::ControlEvents::TouchUpInside);
+        numberView_->addSubview(button);
+    }
+    timePicker_ = std::make_shared<pf::PickerView>(pf::Rect(0, 50, w, 200));
+    timePicker_->backgroundColor = grey;
+    timePicker_->accessibilityIdentifier = "mateTimePicker";
+    timePicker_->setDataSource(self);
+    timePicker_->setDelegate(self);
+    timePicker_->hidden = true;
+    numberView_->addSubview(timePicker_);
+}
+
+void InitiateMateViewController::openTimePanel() {
+    timePicker_->hidden = false;
+    closeKeyboard();
+    if (tableview_->frame().y() != 0) return;
+    // The panel rises from the bottom of the screen's view.
+    const double w = mateScreen().width;
+    const double h = view()->bounds().height();
+    numberView_->setFrame({0, h, w, kPanelHeight});
+    personOffsetY_ = tableview_->contentOffset().y;
+    const pf::Rect row = tableview_->rectForRowAtIndexPath(pf::IndexPath::forRow(1, kTime));
+    const bool covered = h + personOffsetY_ - row.maxY() < kPanelHeight;
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    pf::animate(kPanelSeconds, [weak, w, h, covered] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->numberView_->setFrame({0, h - kPanelHeight, w, kPanelHeight});
+        s->view()->addSubview(s->numberView_);
+        if (covered) s->tableview_->setContentOffset({0, kPanelHeight});
+    });
+}
+
+void InitiateMateViewController::numberButtonClick() {
+    numberView_->removeFromSuperview();
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    pf::animate(kPanelSeconds, [weak] {
+        if (auto s = weak.lock()) s->tableview_->setContentOffset({0, s->personOffsetY_});
+    });
+}
+
+long InitiateMateViewController::numberOfComponentsInPickerView(pf::PickerView&) { return 2; }
+
+long InitiateMateViewController::numberOfRowsInComponent(pf::PickerView&, long component) {
+    return long(component == 0 ? hourArray_.size() : minuteArray_.size());
+}
+
+std::string InitiateMateViewController::titleForRow(pf::PickerView&, long row, long component) {
+    const auto& list = component == 0 ? hourArray_ : minuteArray_;
+    return row >= 0 && size_t(row) < list.size() ? list[size_t(row)] : std::string();
+}
+
+void InitiateMateViewController::didSelectRow(pf::PickerView& pickerView, long, long) {
+    // The time is what both columns show, whichever column turned.
+    const std::string hour = titleForRow(pickerView, pickerView.selectedRowInComponent(0), 0);
+    const std::string minute = titleForRow(pickerView, pickerView.selectedRowInComponent(1), 1);
+    selectTime_ = pf::format("%s:%s", hour.c_str(), minute.c_str());
+    reloadTime();
+}
+
+// ---- The keyboard ----------------------------------------------------------------------------
+
+void InitiateMateViewController::keyBoardWillShow(const pf::Notification& note) {
+    auto* field = dynamic_cast<pf::View*>(pf::Keyboard::shared().input());
+    const double keyboard = pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]).height();
+    if (field && field->superview() && field->superview()->superview()) {
+        const auto row = field->superview()->superview();
+        const double rowTop = row->convertRectTo(row->bounds(), tableview_.get()).y();
+        const double room = mateScreen().height - 64 - (rowTop - tableview_->contentOffset().y) - field->frame().height();
+        temKeyChange_ = room;
+        if (hiddenKeyBoard_ && room < keyboard) {
+            pf::Rect frame = tableview_->frame();
+            frame.origin.y -= keyboard - room + 30;
+            tableview_->setFrame(frame);
+        }
+    }
+    hiddenKeyBoard_ = false;
+}
+
+void InitiateMateViewController::keyBoardWillHide(const pf::Notification& note) {
+    const double keyboard = pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]).height();
+    if (!hiddenKeyBoard_ && keyboard > temKeyChange_) {
+        pf::Rect frame = tableview_->frame();
+        frame.origin.y = 0;
+        tableview_->setFrame(frame);
+    }
+    hiddenKeyBoard_ = true;
+}
