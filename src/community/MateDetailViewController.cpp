@@ -6,6 +6,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityRoutes.h"
+#include "community/ScreenSearch.h"
 #include "community/ZQComPartnerViewController.h"
 #include "community/ZQPartenerListModel.h"
 #include "community/ZQTrendReportViewController.h"
@@ -71,15 +72,6 @@ const pf::Color kMateGreyTitle = pf::Color::rgb255(102, 102, 102);
 pf::Font mateFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
 
 std::string orText(const std::string& value, const char* fallback) { return value.empty() ? std::string(fallback) : value; }
-
-// The companions square among the screens under a view controller, depth first.
-std::shared_ptr<ZQComPartnerViewController> findPartnerSquare(const std::shared_ptr<pf::ViewController>& vc) {
-    if (auto square = std::dynamic_pointer_cast<ZQComPartnerViewController>(vc)) return square;
-    for (const auto& child : vc->childViewControllers()) {
-        if (auto square = findPartnerSquare(child)) return square;
-    }
-    return nullptr;
-}
 
 std::shared_ptr<pf::Button> barButton(const std::string& id) {
     auto button = pf::Button::create();
@@ -627,8 +619,12 @@ void MateDetailViewController::postCancleRequest() {
         NoticeCommon::showStatusBarSuccessStr("取消约伴成功！");
         auto nav = s->navigationController();
         if (!nav) return;
-        if (!nav->viewControllers().empty()) {
-            if (auto square = findPartnerSquare(nav->viewControllers().front())) square->requestMateListDataWithPage(-1);
+        // The square (the community tab bar's first tab, under the root menu) loads its first page.
+        for (const auto& vc : nav->viewControllers()) {
+            if (auto square = findScreenOfType<ZQComPartnerViewController>(vc)) {
+                square->requestMateListDataWithPage(-1);
+                break;
+            }
         }
         nav->popViewController(true);
     }));
