@@ -6,8 +6,6 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityRoutes.h"
-#include "community/ScreenSearch.h"
-#include "community/ZQComPartnerViewController.h"
 #include "community/ZQPartenerListModel.h"
 #include "community/ZQTrendReportViewController.h"
 #include "community/companions/AddJoinerMessageController.h"
@@ -19,6 +17,7 @@
 #include "community/companions/PCMNWE+MateDetail.h"
 #include "community/companions/SelectDetailCell.h"
 #include "community/companions/SignUpListViewController.h"
+#include "community/companions/SquareRefresh.h"
 #include "community/companions/ZQMateDetailMessageModel.h"
 #include "community/companions/ZQTotalCommonViewController.h"
 #include "core/DisplayHelpers.h"
@@ -619,13 +618,7 @@ void MateDetailViewController::postCancleRequest() {
         NoticeCommon::showStatusBarSuccessStr("取消约伴成功！");
         auto nav = s->navigationController();
         if (!nav) return;
-        // The square (the community tab bar's first tab, under the root menu) loads its first page.
-        for (const auto& vc : nav->viewControllers()) {
-            if (auto square = findScreenOfType<ZQComPartnerViewController>(vc)) {
-                square->requestMateListDataWithPage(-1);
-                break;
-            }
-        }
+        askSquareForFirstPage(*nav);
         nav->popViewController(true);
     }));
 }
