@@ -97,8 +97,8 @@ private:
     std::string mateIdText() const;
     size_t shownComments() const;
     void showErrorMessageAlert(const std::string& text);
-    // Runs `action` when a member is logged in; otherwise raises the login sheet, after which
-    // the stack returns to its root.
+    // True when a member is logged in; otherwise false, and the login sheet is raised, after
+    // whose login the stack returns to its root.
     bool requireLogin();
 
     void interestedBtnClick();
