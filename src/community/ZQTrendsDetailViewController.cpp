@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/CommentInputBar.h"
 #include "community/CommunityRoutes.h"
 #include "community/ZQTrendReportViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
@@ -20,12 +21,10 @@
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
@@ -113,18 +112,12 @@ void ZQTrendsDetailViewController::viewDidLoad() {
 void ZQTrendsDetailViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-    if (observingKeyboard_) return;
-    observingKeyboard_ = true;
-    auto self = sharedSelf(this);
-    auto& center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ZQTrendsDetailViewController::keyboardWillShow);
-    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ZQTrendsDetailViewController::keyboardWillHide);
+    if (commitContainView_) commitContainView_->observeKeyboard();
 }
 
 void ZQTrendsDetailViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
-    pf::NotificationCenter::defaultCenter().removeObserver(this);
-    observingKeyboard_ = false;
+    if (commitContainView_) commitContainView_->stopObservingKeyboard();
 }
 
 void ZQTrendsDetailViewController::requestTrendData() {
@@ -195,40 +188,15 @@ void ZQTrendsDetailViewController::settleCommentRefusal() {
 }
 
 void ZQTrendsDetailViewController::setupCommitContainView() {
-    const double w = DisplayHelpers::screenWidth();
-    commitContainView_ = std::make_shared<pf::View>(pf::Rect(0, tableView_->frame().maxY(), w, kInputBarHeight));
-    commitContainView_->backgroundColor = pf::Color::white();
+    commitContainView_ = CommentInputBar::create(tableView_->frame().maxY());
     view()->addSubview(commitContainView_);
-
-    commitButton_ = pf::Button::create();
-    commitButton_->setTitle("发送", pf::ControlState::Normal);
-    commitButton_->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
-    commitButton_->titleLabel()->setFont(trendDetailFont(14));
-    commitButton_->backgroundColor = pf::Color::rgb255(253, 55, 96);
-    commitButton_->layer().cornerRadius = 5;
-    commitButton_->clipsToBounds = true;
-    commitButton_->setFrame({w - 54 - 10, 10, 54, 30});
+    commitButton_ = commitContainView_->sendButton();
     commitButton_->addTarget(sharedSelf(this), &ZQTrendsDetailViewController::commitButtonDidClicked,
                              pf::ControlEvents::TouchUpInside);
-    commitContainView_->addSubview(commitButton_);
-
-    commitTextView_ = PlaceholderTextView::create(pf::Rect(10, 10, commitButton_->frame().minX() - 17, 30));
-    commitTextView_->setFont(trendDetailFont(14));
-    commitTextView_->setTextColor(pf::Color::white(115.0 / 255));
-    commitTextView_->backgroundColor = pf::Color::clear();
-    commitTextView_->setPlaceholderColor(pf::Color::white(153.0 / 255));
-    commitTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
-    commitTextView_->returnKeyType = pf::ReturnKeyType::Done;
-    commitTextView_->layer().borderWidth = 1;
-    commitTextView_->layer().borderColor = pf::Color::lightGray();
-    commitTextView_->layer().cornerRadius = 5;
-    commitTextView_->accessibilityIdentifier = "commentInput";
-    const double fitting = commitTextView_->sizeThatFits({commitTextView_->frame().width(), DBL_MAX}).height;
-    pf::Rect f = commitTextView_->frame();
-    commitTextView_->setFrame({f.minX(), f.minY(), f.width(), fitting});
-    textViewHeight_ = fitting;
+    commitTextView_ = commitContainView_->textView();
+    textViewHeight_ = commitContainView_->textViewHeight();
     commitTextView_->setDelegate(std::static_pointer_cast<pf::TextViewDelegate>(sharedSelf(this)));
-    commitContainView_->addSubview(commitTextView_);
+    if (isViewLoaded() && view()->window()) commitContainView_->observeKeyboard();
 }
 
 bool ZQTrendsDetailViewController::shouldChangeTextInRange(pf::TextView& view, pf::Range, const std::string& replacement) {
@@ -426,29 +394,6 @@ void ZQTrendsDetailViewController::backHome() {
         }
     }
     BaseViewController::backHome();
-}
-
-void ZQTrendsDetailViewController::keyboardWillShow(const pf::Notification& note) {
-    const double height = pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]).height();
-    if (!bgMaskView_) {
-        bgMaskView_ = pf::Button::create();
-        bgMaskView_->setFrame(pf::Screen::main().bounds());
-        bgMaskView_->backgroundColor = pf::Color::black().withAlpha(0.2);
-        bgMaskView_->addTarget(sharedSelf(this), &ZQTrendsDetailViewController::removeMask, pf::ControlEvents::TouchUpInside);
-        if (commitContainView_) view()->insertSubviewBelow(bgMaskView_, commitContainView_);
-    }
-    if (commitContainView_) commitContainView_->setTransform(pf::AffineTransform::translation(0, -height));
-}
-
-void ZQTrendsDetailViewController::keyboardWillHide(const pf::Notification&) {
-    removeMask();
-    if (commitContainView_) commitContainView_->setTransform(pf::AffineTransform::identity());
-}
-
-void ZQTrendsDetailViewController::removeMask() {
-    view()->endEditing(true);
-    if (bgMaskView_) bgMaskView_->removeFromSuperview();
-    bgMaskView_ = nullptr;
 }
 
 long ZQTrendsDetailViewController::numberOfSectionsInTableView(pf::TableView&) { return 2; }

@@ -29,9 +29,9 @@
 
 namespace pf {
 class Button;
-struct Notification;
 }  // namespace pf
 
+class CommentInputBar;
 class PagedList;
 class PlaceholderTextView;
 
@@ -96,9 +96,6 @@ private:
     void menuPush();
     void showMenu();
     void openHomePage(const std::string& memberId);
-    void keyboardWillShow(const pf::Notification& note);
-    void keyboardWillHide(const pf::Notification& note);
-    void removeMask();
     bool hasLikerRow() const { return !likeHeaderImageArray_.arr().empty(); }
 
     std::string ctId_;
@@ -112,11 +109,9 @@ private:
     double baseLikeCellHeight_ = 0;
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<PagedList> paged_;
-    std::shared_ptr<pf::View> commitContainView_;
+    std::shared_ptr<CommentInputBar> commitContainView_;
     std::shared_ptr<PlaceholderTextView> commitTextView_;
     std::shared_ptr<pf::Button> commitButton_;
-    std::shared_ptr<pf::Button> bgMaskView_;
     double textViewHeight_ = 0;
-    bool observingKeyboard_ = false;
     std::shared_ptr<pf::PopoverMenu> menuPopover_;
 };

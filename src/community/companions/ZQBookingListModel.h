@@ -20,3 +20,12 @@ class ZQBookingListModel : public ZqvBaseModel {
               (Int, status),
               (Text, createTime))
 };
+
+// The reply of "tripmate/listApplicants": the post's heading facts and its applications.
+class ZQApplicantListModel : public ZqvBaseModel {
+    QV_FIELDS(ZQApplicantListModel,
+              (Text, startTime),  // "yyyy-MM-dd HH:mm"
+              (Text, fromCity),
+              (Text, tripExplain),
+              (RecordList<ZQBookingListModel>, applicants))
+};
