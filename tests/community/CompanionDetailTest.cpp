@@ -94,9 +94,10 @@ protected:
         for (const auto& row : commentRows()) ids.push_back(row->memberId);
         return ids;
     }
+    // Taps a comment's text (its avatar and name open the commenter's home page).
     bool tapComment(size_t index) {
         auto rows = commentRows();
-        return index < rows.size() && d->tapView(rows[index]);
+        return index < rows.size() && d->tapView(rows[index]->body_label);
     }
     std::shared_ptr<pf::Button> button(const std::string& id) const { return d->findAs<pf::Button>(id); }
     bool shows(const std::string& id) const { return d->find(id) != nullptr; }
@@ -261,13 +262,28 @@ TEST_F(MateDetail, WithdrawingTheApplicationAsksFirst) {
     EXPECT_EQ(button("baoMingBtn")->currentTitle(), "报名");
 }
 
-TEST_F(MateDetail, ApplyingOpensTheForm) {
+TEST_F(MateDetail, AnAcceptedApplicationTurnsTheButtonAtOnceAndReloadsASecondLater) {
     harness::logIn("M100");
     openPost();
     ASSERT_TRUE(d->tap("报名"));
     d->pump(1);
     EXPECT_EQ(top()->title(), "报名参加");
+    service.reply("tripmate/applyMate", harness::okReply());
+    service.reply(kMateDetail, postReply(7, json(R"({"applyStatus":0,"applicants":[{"memberId":"M100"}]})")));
+    ASSERT_TRUE(d->typeInto("请输入参与者姓名", "张三")) << d->lastError();
+    ASSERT_TRUE(d->tap("确定报名")) << d->lastError();
+    d->pump(0.5);
+    EXPECT_EQ(callerFields(*service.lastRequest("tripmate/applyMate")),
+              json(R"({"memberId":"M100","mateId":"7","name":"张三","mobile":"13800138000","content":""})"));
+    EXPECT_EQ(top(), root->navigationController()->viewControllers().back());
+    EXPECT_EQ(top()->typeName(), "MateDetailViewController");
+    EXPECT_EQ(button("baoMingBtn")->currentTitle(), "取消报名") << "at once";
     EXPECT_EQ(service.requestCount(kMateDetail), 1u);
+    d->pump(0.4);
+    EXPECT_EQ(service.requestCount(kMateDetail), 1u) << "not before a second has passed";
+    d->pump(0.3);
+    EXPECT_EQ(service.requestCount(kMateDetail), 2u);
+    EXPECT_TRUE(d->sees(" 报名 1"));
 }
 
 TEST_F(MateDetail, TheAuthorClosesThePost) {
