@@ -70,13 +70,10 @@ public:
     static std::shared_ptr<TRPaySuccessViewController> fromParameters(const pf::Value& params);
 
     void setOrderNum(const std::string& value);
-    const std::string& orderNum() const { return orderNum_; }
     void setCashbackPoints(const std::string& value) { cashbackPoints_ = value; }
-    const std::string& cashbackPoints() const { return cashbackPoints_; }
     void setProductName(const std::string& value) { productName_ = value; }
     const std::string& productName() const { return productName_; }
     void setOrderSourceType(unsigned long value) { orderSourceType_ = value; }
-    unsigned long orderSourceType() const { return orderSourceType_; }
     void setReserveType(unsigned long value) { reserveType_ = value; }
     unsigned long reserveType() const { return reserveType_; }
     void setCityName(const std::string& value) { cityName_ = value; }
@@ -86,7 +83,6 @@ public:
     void setTotalPrice(const std::string& value) { totalPrice_ = value; }
     const std::string& totalPrice() const { return totalPrice_; }
     void setPayAmount(const std::string& value) { payAmount_ = value; }
-    const std::string& payAmount() const { return payAmount_; }
     void setOutDate(const std::string& value) { outDate_ = value; }
     const std::string& outDate() const { return outDate_; }
     void setRoomTypeId(const std::string& value) { roomTypeId_ = value; }
@@ -95,7 +91,6 @@ public:
     void setHotelModel(const pf::Value& hotel) { hotelModel_ = hotel; }
     const pf::Value& hotelModel() const { return hotelModel_; }
     void setOrderPush(bool value) { orderPush_ = value; }
-    bool orderPush() const { return orderPush_; }
 
     // The texts the page shows (empty when a line is not shown).
     std::string headline() const;

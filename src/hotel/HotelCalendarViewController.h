@@ -70,7 +70,6 @@ public:
     std::weak_ptr<HotelCalendarViewControllerDelegate> delegate;
 
     std::shared_ptr<pf::View> cover() const { return cover_.lock(); }
-    bool isAnimation() const { return isAnimation_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

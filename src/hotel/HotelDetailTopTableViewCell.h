@@ -6,9 +6,10 @@
 //   star text   as the hotel list's row (HotelResultTableViewCell::starText)
 //   score       calculatorPrice() of `commentCount`: (3 × bad + 4 × mid + 5 × good) ÷ total as
 //               "%0.1f分", nothing when there are no reviews; the number bold 16 + k, "分" 14 + k
-//   photos      "%li张" of the elements of `hotelImageList`; photoList() holds one address per
+//   photos      "%li张" of the elements of `hotelImageList`; the photo list holds one address per
 //               element: `hotelInfoImageUrlbase` + "imageUrl" ("imageUrl" alone without a base),
-//               else "filePath" (an element with neither gives an empty address)
+//               else "filePath" (an element with neither gives an empty address); the first is
+//               shown, and a tap on the photo hands the list to the delegate
 //
 // Taps on the photo, the information link and the address report to the delegate. The screen
 // fills the address (setAddress) and the facility icons (serviceArray()).
@@ -64,7 +65,6 @@ public:
     void enterDetailInfo();
     void enterMap();
 
-    const std::vector<std::string>& photoList() const { return photoList_; }
     // The facility icon views, in their order (hidden until the screen fills them).
     const std::vector<std::shared_ptr<pf::ImageView>>& serviceArray() const { return serviceArray_; }
     const std::shared_ptr<pf::Label>& hotelName() const { return hotelName_; }

@@ -118,6 +118,7 @@ void HotelDetailViewController::buildTable() {
     const pf::Size screen = detailScreen();
     auto self = sharedSelf(this);
     tableView_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, screen.width, screen.height - 60));
+    tableView_->accessibilityIdentifier = kTableId;
     tableView_->backgroundColor = pf::Color::white();
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->setDataSource(std::static_pointer_cast<pf::TableViewDataSource>(self));

@@ -72,6 +72,8 @@ public:
     static constexpr const char* kNoRooms = "暂无房型...";
     // The id of the photo viewer over the screen.
     static constexpr const char* kPhotoViewerId = "hotelPhotoViewer";
+    // The list of the hotel's header, dates, filters and rooms.
+    static constexpr const char* kTableId = "hotelDetailList";
     // The dimmed cover under a room pop-up (a tap on it closes both).
     static constexpr const char* kRoomCoverId = "hotelRoomCover";
     static constexpr const char* kNoRoomsImage = "noRoomsData_hotel";
@@ -110,9 +112,7 @@ public:
 
     // ---- State ----
     const RoomList& roomList() const { return roomList_; }
-    // The nine lists (empty before the first room reply) and the one shown.
-    const std::vector<RoomList>& selectionArray() const { return selectionArray_; }
-    long arrayNum() const { return arrayNum_; }
+    // The list shown, one of the nine the rooms make (empty before the first room reply).
     const RoomList& shownList() const;
     bool isShowDate() const { return isShowDate_; }
     // The facility table (11 dictionaries "selected", "name", "photo").
@@ -130,7 +130,6 @@ public:
     // ---- Data ----
     // The data start: the rooms for a hotel record, else the hotel.
     void initData();
-    void refreshUI() { initData(); }
     void requestHotelDetail();
     void requestRooms();
     // Marks the facility table from the hotel's facilities and fills the header's icons.

@@ -77,7 +77,6 @@ public:
     long secondScrollSelected() const { return secondScrollSelected_; }
     const std::vector<std::shared_ptr<pf::Button>>& firstScrollItemsArray() const { return tabs_; }
     const std::vector<std::shared_ptr<pf::Button>>& secondScrollItemsArray() const { return lines_; }
-    std::shared_ptr<pf::TableView> tableView() const { return myTableView_.lock(); }
 
     // pf::TableViewDataSource / pf::TableViewDelegate
     long numberOfRowsInSection(pf::TableView& tableView, long section) override;

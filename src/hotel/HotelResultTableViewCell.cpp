@@ -41,6 +41,7 @@ HotelResultTableViewCell::HotelResultTableViewCell(pf::TableViewCellStyle style,
     price_->setTextAlignment(pf::TextAlignment::Right);
     scoreLabel_ = rowLabel(pf::Font::boldSystem(15 + k), kPriceRed);
     scoreLabel_->setTextAlignment(pf::TextAlignment::Right);
+    scoreLabel_->accessibilityIdentifier = kScoreId;
     fenLabel_ = rowLabel(pf::Font::boldSystem(11 + k), kPriceRed);
     fenLabel_->setText("分");
     for (size_t i = 0; i < kFacilitySlots; ++i) {

@@ -36,6 +36,8 @@ public:
     static constexpr const char* kParkingImage = "hotelService_p";
     static constexpr const char* kWirelessImage = "hotelService_wifi";
     static constexpr size_t kFacilitySlots = 2;
+    // The id of the review score's label.
+    static constexpr const char* kScoreId = "hotelRowScore";
 
     explicit HotelResultTableViewCell(pf::TableViewCellStyle style = pf::TableViewCellStyle::Default,
                                       std::string reuseIdentifier = kReuseIdentifier);
@@ -57,7 +59,6 @@ public:
     const std::shared_ptr<pf::Label>& title() const { return title_; }
     const std::shared_ptr<pf::Label>& address() const { return address_; }
     const std::shared_ptr<pf::Label>& price() const { return price_; }
-    const std::shared_ptr<pf::Label>& scoreLabel() const { return scoreLabel_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelResultTableViewCell"; }

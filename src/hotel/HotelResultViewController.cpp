@@ -225,6 +225,7 @@ void HotelResultViewController::buildTables() {
     const pf::Rect frame(0, 0, screen.width, screen.height - 64);
     tableView_ = std::make_shared<pf::TableView>(frame);
     tableView_->tag = kListTag;
+    tableView_->accessibilityIdentifier = kListId;
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->rowHeight = HotelResultTableViewCell::kHeight;
     tableView_->registerClass<HotelResultTableViewCell>(HotelResultTableViewCell::kReuseIdentifier);

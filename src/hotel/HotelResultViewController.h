@@ -63,6 +63,8 @@ public:
     static constexpr const char* kNamesPath = "hotelOfHte/getHotelName";
     static constexpr const char* kAnalyticsEvent = "hotel_list";
     static constexpr const char* kEmptyPrompt = "暂无符合条件的酒店信息";
+    // The id of the hotels' list.
+    static constexpr const char* kListId = "hotelResultList";
     // Ids of the suggestion table and of the bar's three buttons (followed by 0 place, 1 price and
     // stars, 2 order).
     static constexpr const char* kSuggestionsId = "hotelSuggestions";
@@ -115,7 +117,6 @@ public:
     const std::shared_ptr<HotelQueryModel>& queryModel() const { return queryModel_; }
     // The picker's last result and the filter entries: objects shared with the map.
     void setDictionary(std::shared_ptr<pf::Value> dictionary);
-    const std::shared_ptr<pf::Value>& dictionary() const { return dictionary_; }
     void setDiction(std::shared_ptr<pf::Value> diction);
     const std::shared_ptr<pf::Value>& diction() const { return diction_; }
     void setEmployeeWelfare(bool welfare) { employeeWelfare_ = welfare; }
@@ -129,9 +130,6 @@ public:
     long pageNo() const;
     long hotelsTotalCount() const { return hotelsTotalCount_; }
     long hotelsTotal() const { return hotelsTotal_; }
-    bool noLimit() const { return noLimit_; }
-    const std::vector<Tip>& tips() const { return tips_; }
-    bool isSearch() const { return isSearch_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
     std::shared_ptr<PagedList> pagedList() const { return paged_; }
 

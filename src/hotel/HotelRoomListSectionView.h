@@ -50,11 +50,6 @@ public:
     static std::string areaAndBed(const std::string& area, const std::string& bed);
     void btnClick();
 
-    const std::shared_ptr<pf::ImageView>& roomImg() const { return roomImg_; }
-    const std::shared_ptr<pf::Label>& roomName() const { return roomName_; }
-    const std::shared_ptr<pf::Button>& clickButton() const { return clickButton_; }
-    double lineViewLeading() const { return lineViewLeading_; }
-
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelRoomListSectionView"; }
 

@@ -78,7 +78,6 @@ void HotelRoomTypeCell::resetToLayout() {
     price_->setText("");
     setButtonImage(kLaidOutButtonImage);
     orderButton_->setEnabled(true);
-    topViewHeight_ = kButtonHeight;
     bottomViewHeight_ = 0;
     jifendikou_->hidden = true;
     setNeedsLayout();
@@ -155,7 +154,6 @@ void HotelRoomTypeCell::setHotelPolicyModel(const std::shared_ptr<HotelPolicyMod
     } else if (kind == "2" || kind == "3") {
         setButtonImage("yufu");
         if (bookable) {
-            topViewHeight_ = kButtonHeight / 2;
             bottomViewHeight_ = kButtonHeight / 2;
             jifendikou_->hidden = false;
         }

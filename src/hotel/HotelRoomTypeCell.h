@@ -64,8 +64,6 @@ public:
 
     // The leading of the row's bottom line (the screen sets it; the screen width hides it).
     void setSeparatedLineLeading(double leading);
-    double separatedLineLeading() const { return separatedLineLeading_; }
-    double topViewHeight() const { return topViewHeight_; }
 
     void prepareForReuse() override;
     void layoutSubviews() override;
@@ -83,7 +81,6 @@ private:
     std::shared_ptr<pf::Button> orderButton_;
     std::shared_ptr<pf::View> redPacketView_, separator_;
     double limitTimeHeight_ = kNameHeight;
-    double topViewHeight_ = kButtonHeight;
     double bottomViewHeight_ = 0;
     double separatedLineLeading_ = kSeparatorLeading;
 };

@@ -87,8 +87,7 @@ TEST(MonthView, ThirteenMonthsAheadInWholeWeeks) {
     for (const auto& row : rows) {
         pf::ScreenDriver d(at(row.made));
         auto view = showMonthView(d);
-        EXPECT_EQ(view->monthDates().size(), row.months);
-        EXPECT_EQ(view->collectionView()->numberOfSections(), long(row.months));
+        EXPECT_EQ(view->collectionView()->numberOfSections(), long(row.months));  // one section per month shown
     }
     pf::ScreenDriver d(at(shanghai(2015, 1, 10, 10)));
     auto view = showMonthView(d);

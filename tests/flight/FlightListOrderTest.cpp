@@ -197,7 +197,8 @@ TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
 }
 
 // The loading view covers the list while a day is on its way, so no tap reaches the panel then:
-// the list's own calls stand in for what a tap cannot reach.
+// the list's own request and the panel's confirmation stand in for what a tap cannot reach (the
+// panel is found on the screen, and the test checks that its button is covered).
 TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) {
     auto list = openList();
     tapOrFail(Screen::kFilterTitle, 0);
@@ -208,7 +209,13 @@ TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) 
     d.pump(0);
     ASSERT_TRUE(shownFlights().empty());
     // The panel still has the day before: its flights are those shown, with their lowest prices.
-    list->selectView()->sureBtnClick();
+    auto sure = d.find(NewSelectTicketView::kSureTitle);
+    ASSERT_TRUE(sure) << d.describe();
+    EXPECT_TRUE(d.coverOf(sure)) << "a tap reaches the panel while the day loads";
+    std::shared_ptr<NewSelectTicketView> panel;
+    for (auto v = sure; v && !panel; v = v->superview()) panel = std::dynamic_pointer_cast<NewSelectTicketView>(v);
+    ASSERT_TRUE(panel);
+    panel->sureBtnClick();
     d.pump(0);
     expected = Screen::sorted(panelChoice(), Screen::Sort::HighToLow);
     ASSERT_FALSE(expected.empty());

@@ -55,6 +55,16 @@ protected:
         d.pump(0);
         return cell;
     }
+    // The first cabin row of a cabin table, shown in the window (the table is taken away after).
+    std::shared_ptr<NewTicketProductCell> firstCabinRow(const std::shared_ptr<TicketProductTableview>& table) {
+        table->setFrame({0, 100, 375, 300});
+        d.window()->addSubview(table);
+        d.pump(0);
+        auto shown = std::dynamic_pointer_cast<NewTicketProductCell>(
+            table->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
+        table->removeFromSuperview();
+        return shown;
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& p : posted) out.push_back(p.name);
@@ -137,7 +147,7 @@ TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
         table->setCangWeiArrayM({NewCabinModel::fromDictionary(json(cabin))});
         table->setResource("WQ");
         table->setTowFlight(flight("[]"));
-        auto cabinRow = std::dynamic_pointer_cast<NewTicketProductCell>(table->cellForRowAtIndexPath(*table, {0, 0}));
+        auto cabinRow = firstCabinRow(table);
         ASSERT_TRUE(cabinRow);
         EXPECT_EQ(cabinRow->ticketPriceLabel->text(), "¥0");
         EXPECT_EQ(cabinRow->daZheLabel->text(), "0折");
@@ -212,7 +222,7 @@ TEST_F(FlightRows, CabinRowsShowTheirClassPriceAndDiscount) {
         table->setCangWeiArrayM({cabin(c.cabin)});
         table->setResource(c.resource);
         table->setTowFlight(flight("[]"));
-        auto row = std::dynamic_pointer_cast<NewTicketProductCell>(table->cellForRowAtIndexPath(*table, {0, 0}));
+        auto row = firstCabinRow(table);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->cangWeiLabel->text(), c.cls);
         EXPECT_EQ(row->ticketPriceLabel->text(), c.price);
@@ -230,11 +240,15 @@ TEST_F(FlightRows, CabinRowTapsBookByLoginAndLeg) {
     d.window()->addSubview(table);
     d.pump(0);
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 375.0 / 320 * 70);
-    ASSERT_TRUE(table->tapRow({0, 0}));
+    auto tapCabin = [&] {
+        d.pump(0);
+        return d.tapView(table->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
+    };
+    ASSERT_TRUE(tapCabin()) << d.lastError();
     harness::logIn("M7");
-    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(tapCabin()) << d.lastError();
     table->setIsRoundTrip(true);
-    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(tapCabin()) << d.lastError();
     EXPECT_EQ(names(), (std::vector<std::string>{"noLogin", "TicketProductTableClickCell",
                                                  "RoundTicketProductTableClickCell"}));
     EXPECT_EQ(posted[1].record->hangBan->flightNo, "AB202");

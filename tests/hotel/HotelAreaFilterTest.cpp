@@ -55,8 +55,12 @@ protected:
     bool filterShown() const { return d->window()->rootViewController()->presentedViewController() != nullptr; }
     // Whether the row showing `name` carries the check mark.
     bool checked(const std::string& name) {
-        for (const auto& cell : filter->tableView()->visibleCells()) {
-            if (cell->textLabel()->text() == name) return cell->accessoryView() && !cell->accessoryView()->hidden;
+        for (const auto& shown : d->findAll(name)) {
+            for (auto v = shown; v; v = v->superview()) {
+                if (auto cell = std::dynamic_pointer_cast<pf::TableViewCell>(v)) {
+                    return cell->accessoryView() && !cell->accessoryView()->hidden;
+                }
+            }
         }
         ADD_FAILURE() << "no row " << name;
         return false;

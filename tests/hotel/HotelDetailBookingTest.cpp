@@ -132,10 +132,9 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     openWithHotel();
     ASSERT_TRUE(d->tap("在线付")) << d->lastError();
     d->pump(0);
-    auto shownRoom = detail->shownList().at(0);
-    auto row = planRow(2, 1);
+    auto row = planRow(2, 1);  // the second online plan of 高级大床房: 310 a night
     ASSERT_TRUE(row);
-    auto chosen = shownRoom->pricePolicyList.at(1);  // the row's plan
+    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 310"));
     ASSERT_TRUE(d->tapView(partOf<pf::Button>(row))) << d->lastError();
     d->pump(1);
     EXPECT_EQ(loginSheets, 1);
@@ -148,15 +147,19 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     ASSERT_TRUE(opened);
     // The form shows what it was handed: the hotel, the room, the chosen plan's price and the stay.
     EXPECT_TRUE(d->sees("和平饭店")) << d->describe();
-    EXPECT_TRUE(d->seesContaining(shownRoom->roomName));
+    EXPECT_TRUE(d->seesContaining("高级大床房"));
     EXPECT_TRUE(d->sees("2026-01-15入住"));
     EXPECT_TRUE(d->sees("2026-01-16离店"));
     auto price = d->findAs<pf::Button>("hotelWritePrice");
     ASSERT_TRUE(price && price->currentAttributedTitle());
-    EXPECT_EQ(price->currentAttributedTitle()->string(), "￥" + chosen->avgAmount);
-    // The room as shown is the filtered copy; the form shows nothing of its plans.
-    EXPECT_EQ(opened->roomModel(), shownRoom);
-    EXPECT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);
+    EXPECT_EQ(price->currentAttributedTitle()->string(), "￥310");
+    // The room as shown is the filtered copy (the two online plans of the four); the form shows
+    // nothing of its plans.
+    ASSERT_TRUE(opened->roomModel());
+    EXPECT_EQ(opened->roomModel()->roomName, "高级大床房");
+    ASSERT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);
+    EXPECT_EQ(opened->roomModel()->pricePolicyList[0]->avgAmount, "300");
+    EXPECT_EQ(opened->roomModel()->pricePolicyList[1]->avgAmount, "310");
 
     // A member who closes the sheet stays on the detail.
     ASSERT_TRUE(d->back()) << d->lastError();

@@ -107,10 +107,13 @@ protected:
         d->pump(1);
     }
 
-    std::shared_ptr<pf::TableView> table() { return detail->tableView(); }
+    // The detail's list, found by its id whether it shows or not.
+    std::shared_ptr<pf::TableView> table() const {
+        return partOf<pf::TableView>(detail->view(), HotelDetailViewController::kTableId);
+    }
     // Whether the table ends in the no-rooms picture and text.
     bool footerShowsNoRooms() const {
-        const auto footer = detail->tableView()->tableFooterView();
+        const auto footer = table()->tableFooterView();
         const auto text = d->find(HotelDetailViewController::kNoRooms);
         return footer && text && text->isDescendantOf(footer.get());
     }

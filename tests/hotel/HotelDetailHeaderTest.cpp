@@ -30,6 +30,31 @@ protected:
     std::shared_ptr<HotelDetailTopTableViewCell> header() {
         return std::dynamic_pointer_cast<HotelDetailTopTableViewCell>(cell(0, 0));
     }
+    // The photo paths the fake service was asked for, each once, sorted.
+    std::vector<std::string> photosAsked() {
+        d->pump(1);
+        std::vector<std::string> out;
+        for (const auto& r : service.requests()) {
+            if (r.path.size() > 4 && r.path.compare(r.path.size() - 4, 4, ".jpg") == 0 &&
+                std::find(out.begin(), out.end(), r.path) == out.end()) {
+                out.push_back(r.path);
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Opens the photo viewer from the header, reads its page counter and closes it.
+    std::string photosInViewer() {
+        if (!d->tap("酒店图片")) return "no viewer: " + d->lastError();
+        d->pump(0);
+        std::string counter = "<none>";
+        for (const char* shown : {"1/5", "1/2"}) {
+            if (d->sees(shown)) counter = shown;
+        }
+        EXPECT_TRUE(d->tap(counter)) << d->lastError();
+        d->pump(1);
+        return counter;
+    }
     // The text of the header's label `id` as shown.
     std::string shownText(const char* id) {
         auto label = d->findAs<pf::Label>(id);
@@ -89,16 +114,23 @@ TEST_F(HotelDetailHeaderTest, StarScoreAndPhotos) {
     EXPECT_TRUE(score.attributesAt(0).font->bold);
     EXPECT_FALSE(score.attributesAt(3).font->bold);
     EXPECT_TRUE(d->sees("5张")) << d->describe();
-    ASSERT_EQ(header()->photoList().size(), 5u);
-    EXPECT_EQ(header()->photoList()[0], service.rootUrl() + "/pic/1.jpg");
+    // The header loads the first address; the viewer has one page per address and loads each.
+    EXPECT_EQ(photosAsked(), (std::vector<std::string>{"//pic/1.jpg"}));
+    EXPECT_EQ(photosInViewer(), "1/5");
+    EXPECT_EQ(photosAsked(), (std::vector<std::string>{"//pic/1.jpg", "//pic/2.jpg", "//pic/3.jpg", "//pic/4.jpg", "//pic/5.jpg"}));
 
+    // Whole addresses, from "imageUrl" or else "filePath", without the base.
+    service.notFound({"/a.jpg", "/b.jpg"});
+    service.clearRequests();
+    const Value list = Value::makeArray({Value::makeDict({{"imageUrl", service.rootUrl() + "a.jpg"}}),
+                                         Value::makeDict({{"filePath", service.rootUrl() + "b.jpg"}})});
     openWithHotel(hotelRecord({{"commentCount", harness::json(R"({"commentTotal":"0","commentGood":"8"})")},
-                               {"hotelImageList", harness::json(R"([{"imageUrl":"http://127.0.0.1:1/a.jpg"},
-                                                                    {"filePath":"http://127.0.0.1:1/b.jpg"}])")}}));
+                               {"hotelImageList", list}}));
     ASSERT_TRUE(header());
     EXPECT_EQ(shownText(HotelDetailTopTableViewCell::kScoreId), "");
-    EXPECT_EQ(header()->photoList(),
-              (std::vector<std::string>{"http://127.0.0.1:1/a.jpg", "http://127.0.0.1:1/b.jpg"}));
+    EXPECT_EQ(photosAsked(), (std::vector<std::string>{"/a.jpg"}));
+    EXPECT_EQ(photosInViewer(), "1/2");
+    EXPECT_EQ(photosAsked(), (std::vector<std::string>{"/a.jpg", "/b.jpg"}));
 }
 
 TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
@@ -183,6 +215,6 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->isFromHotelDetailViewController());
     ASSERT_EQ(map->hotelList().size(), 1u);
-    EXPECT_EQ(map->hotelList()[0], detail->hotelModel());
+    EXPECT_EQ(map->hotelList()[0]->name, "和平饭店");
     EXPECT_EQ(barPicture(), "navBg");
 }

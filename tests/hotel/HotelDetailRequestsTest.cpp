@@ -3,6 +3,7 @@
 // with nothing to ask for.
 #include "HotelDetailFixture.h"
 
+#include "hotel/HotelDetailTopTableViewCell.h"
 #include "hotel/HotelMainNoDataView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
@@ -69,12 +70,16 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
                   harness::json(R"({"chainCode":"ZQV","hotelCode":"H7","StartDate":"2026-01-15","EndDate":"2026-01-16"})"));
         ASSERT_EQ(service.requestCount(kRooms), 1u);
         EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelId"), false);
-        EXPECT_EQ(detail->hotelModel() != nullptr, c.shown);
         EXPECT_EQ(detail->titleLabel() != nullptr && detail->titleLabel()->text() == "和平饭店", c.shown);
+        EXPECT_EQ(sections(), 3);  // the one room type comes either way
+        // The hotel's own description is the information page's.
         if (c.shown) {
-            EXPECT_EQ(detail->hotelModel()->descriptionCn, "外滩的老饭店。");
+            ASSERT_TRUE(d->tap(HotelDetailTopTableViewCell::kDetailText)) << d->lastError();
+            d->pump(1);
+            EXPECT_TRUE(d->sees("外滩的老饭店。")) << d->describe();
+            ASSERT_TRUE(d->back()) << d->lastError();
+            d->pump(1);
         }
-        EXPECT_EQ(detail->roomList().size(), 1u);  // the rooms come either way
     }
 }
 
@@ -110,13 +115,13 @@ TEST_F(HotelDetailRequestsTest, ACityGoesWithTheCodeAndAFailedHotelRequestAsksNo
     d->pump(1);
     auto loading = ViewLoading::loadingView(detail->view());
     EXPECT_TRUE(!loading || !loading->superview());
-    EXPECT_TRUE(detail->tableView()->hidden);
+    EXPECT_TRUE(table()->hidden);
 }
 
 TEST_F(HotelDetailRequestsTest, NothingToAskForShowsNoRooms) {
     open([](HotelDetailViewController&) {});
     EXPECT_EQ(service.requestCount(), 0u);
-    EXPECT_FALSE(detail->tableView()->hidden);
+    EXPECT_FALSE(table()->hidden);
     EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
     EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
 }

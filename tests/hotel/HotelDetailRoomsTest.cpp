@@ -2,6 +2,8 @@
 // the show-all row, the no-rooms footer, and a new stay chosen through the calendar.
 #include "HotelDetailFixture.h"
 
+#include <functional>
+
 #include "hotel/HotelCalendarViewController.h"
 #include "hotel/HotelMainNoDataView.h"
 #include "hotel/HotelRoomListSectionView.h"
@@ -17,11 +19,54 @@ namespace {
 
 class HotelDetailRoomsTest : public HotelDetailTest {
 protected:
-    // Plan counts of the room types of list `index`.
-    std::vector<size_t> planCounts(size_t index) const {
-        std::vector<size_t> out;
-        for (const auto& r : detail->selectionArray()[index]) out.push_back(r->pricePolicyList.size());
+    // The plans shown under the first room type (every one: the show-all row is tapped), each as
+    // "<price> <breakfast> <picture>", e.g. "¥ 300 无早餐 danbao".
+    std::vector<std::string> plansShown() {
+        if (d->sees(HotelDetailViewController::kShowAll)) {
+            EXPECT_TRUE(d->tap(HotelDetailViewController::kShowAll)) << d->lastError();
+            d->pump(0);
+        }
+        std::vector<std::string> out;
+        if (sections() < 3) return out;
+        for (long r = 0; r < rows(2); ++r) {
+            auto row = std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(2, r));
+            if (!row) continue;
+            std::string price;
+            std::function<void(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
+                auto label = std::dynamic_pointer_cast<pf::Label>(v);
+                if (label && !label->hidden && label->text().rfind("¥ ", 0) == 0) price = label->text();
+                for (const auto& sub : v->subviews()) walk(sub);
+            };
+            walk(row);
+            std::string shown = price;
+            for (const char* part : {"无早餐", "双早早餐", "preOrder", "danbao", "yufu"}) {
+                if (showsIn(row, part)) shown += std::string(" ") + part;
+            }
+            out.push_back(shown);
+        }
         return out;
+    }
+    // Whether a view inside `view` shows `text`.
+    bool showsIn(const std::shared_ptr<pf::View>& view, const std::string& text) {
+        d->pump(0);
+        for (const auto& v : d->findAll(text)) {
+            if (v->isDescendantOf(view.get())) return true;
+        }
+        return false;
+    }
+    // The name of the first room type shown ("" when none is).
+    std::string firstRoom() {
+        if (sections() < 3) return "";
+        auto header = table()->headerViewForSection(2);
+        for (const char* name : {"高级大床房", "双床房"}) {
+            if (header && showsIn(header, name)) return name;
+        }
+        return "<another>";
+    }
+    // Presses exactly the filters `filters` (the pressed ones released first).
+    void pressOnly(const std::vector<const char*>& filters) {
+        for (const auto& title : pressedFilters()) tapFilter(title.c_str());
+        for (const char* title : filters) tapFilter(title);
     }
     // A new stay through the calendar the check-in line `checkIn` opens (the dates row unfolded).
     void chooseStay(const std::string& checkIn, const char* in, const char* out) {
@@ -53,58 +98,86 @@ protected:
 TEST_F(HotelDetailRoomsTest, FourPlansMakeTheNineLists) {
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     openWithHotel();
-    ASSERT_EQ(detail->selectionArray().size(), 9u);
-    const std::vector<std::vector<size_t>> expected = {{4}, {2}, {2}, {2}, {2}, {2}, {}, {}, {2}};
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(planCounts(i), expected[i]) << "list " << i;
-    EXPECT_EQ(detail->selectionArray()[1][0]->pricePolicyList[0]->guaranteeType, "0");
-    EXPECT_EQ(detail->selectionArray()[2][0]->pricePolicyList[0]->guaranteeType, "1");
-    EXPECT_EQ(detail->selectionArray()[4][0]->pricePolicyList[1]->roomBreakfast, "无早");
-    // Copies: folding one list leaves the others alone.
-    EXPECT_NE(detail->selectionArray()[1][0], detail->selectionArray()[0][0]);
-    EXPECT_TRUE(detail->selectionArray()[1][0]->isOpen);
+    const std::vector<std::string> online = {"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao"};
+    const std::vector<std::string> atHotel = {"¥ 400 双早早餐 preOrder", "¥ 410 双早早餐 preOrder"};
+    std::vector<std::string> all = online;
+    all.insert(all.end(), atHotel.begin(), atHotel.end());
+    // The nine lists, each chosen by its filters.
+    const struct {
+        std::vector<const char*> filters;
+        std::vector<std::string> plans;
+    } lists[] = {{{}, all},
+                 {{"到店付"}, atHotel},
+                 {{"在线付"}, online},
+                 {{"含早"}, atHotel},
+                 {{"无早"}, online},
+                 {{"到店付", "含早"}, atHotel},
+                 {{"到店付", "无早"}, {}},
+                 {{"在线付", "含早"}, {}},
+                 {{"在线付", "无早"}, online}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(list.filters.begin(), list.filters.end())));
+        pressOnly(list.filters);
+        EXPECT_EQ(plansShown(), list.plans);
+    }
+    // Copies: folding the room type in one list leaves it unfolded in the others.
+    pressOnly({});
+    ASSERT_TRUE(d->tap("高级大床房")) << d->lastError();
+    d->pump(0);
+    EXPECT_EQ(rows(2), 0);
+    pressOnly({"到店付"});
+    EXPECT_EQ(plansShown(), atHotel);
+    pressOnly({});
+    EXPECT_EQ(rows(2), 0);
 }
 
 TEST_F(HotelDetailRoomsTest, FiltersChooseTheListShown) {
     service.reply(kRooms, roomsReply({fourPlanRoom(), room("双床房", {plan("2", "双早", "500")})}));
     openWithHotel();
-    EXPECT_EQ(detail->arrayNum(), 0);
+    EXPECT_TRUE(pressedFilters().empty());  // every plan shown
+    EXPECT_EQ(sections(), 4);
     struct Step {
         const char* tap;
-        long list;
+        const char* room;                // the first room type shown
+        std::vector<std::string> plans;  // its plans, when it shows them unfolded
         size_t sections;
         std::vector<std::string> pressed;
     } steps[] = {
-        {"到店付", 1, 3, {"到店付"}},  // pay at the hotel
-        {"在线付", 2, 4, {"在线付"}},  // the other of the pair: only this one stays on
-        {"含早", 7, 3, {"在线付", "含早"}},  // online with breakfast: the prepay room only
-        {"无早", 8, 3, {"在线付", "无早"}},
-        {"在线付", 4, 3, {"无早"}},
-        {"无早", 0, 4, {}},
+        // pay at the hotel
+        {"到店付", "高级大床房", {"¥ 400 双早早餐 preOrder", "¥ 410 双早早餐 preOrder"}, 3, {"到店付"}},
+        // the other of the pair: only this one stays on
+        {"在线付", "高级大床房", {"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao"}, 4, {"在线付"}},
+        {"含早", "双床房", {}, 3, {"在线付", "含早"}},  // online with breakfast: the prepay room only
+        {"无早", "高级大床房", {"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao"}, 3, {"在线付", "无早"}},
+        {"在线付", "高级大床房", {"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao"}, 3, {"无早"}},
+        {"无早", "高级大床房",
+         {"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao", "¥ 400 双早早餐 preOrder", "¥ 410 双早早餐 preOrder"}, 4, {}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.tap);
         tapFilter(s.tap);
-        EXPECT_EQ(detail->arrayNum(), s.list);
         EXPECT_EQ(size_t(sections()), s.sections);
         EXPECT_EQ(pressedFilters(), s.pressed);
+        EXPECT_EQ(firstRoom(), s.room);
+        EXPECT_EQ(plansShown(), s.plans);
     }
 }
 
 TEST_F(HotelDetailRoomsTest, AFilterNoPlanPassesLeavesSectionZeroAndNoScrolling) {
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     openWithHotel();
-    EXPECT_TRUE(detail->tableView()->scrollEnabled);
-    EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
+    EXPECT_TRUE(table()->scrollEnabled);
+    EXPECT_EQ(table()->tableFooterView(), nullptr);
     tapFilter("到店付");
-    tapFilter("无早");  // list 6 is empty
-    EXPECT_EQ(detail->arrayNum(), 6);
+    tapFilter("无早");  // no plan is paid at the hotel without breakfast
+    EXPECT_EQ(pressedFilters(), (std::vector<std::string>{"到店付", "无早"}));
     EXPECT_EQ(sections(), 1);
-    EXPECT_FALSE(detail->tableView()->scrollEnabled);
+    EXPECT_FALSE(table()->scrollEnabled);
     EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
     tapFilter("无早");
     EXPECT_EQ(sections(), 3);
-    EXPECT_TRUE(detail->tableView()->scrollEnabled);
-    EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
+    EXPECT_TRUE(table()->scrollEnabled);
+    EXPECT_EQ(table()->tableFooterView(), nullptr);
 }
 
 TEST_F(HotelDetailRoomsTest, FoldingAndShowingAllPlans) {
@@ -132,7 +205,7 @@ TEST_F(HotelDetailRoomsTest, FoldingAndShowingAllPlans) {
     ASSERT_TRUE(d->tap("双床房")) << d->lastError();
     d->pump(0);
     EXPECT_EQ(rows(3), 3);  // three plans: no show-all row
-    auto header = std::dynamic_pointer_cast<HotelRoomListSectionView>(detail->tableView()->headerViewForSection(2));
+    auto header = std::dynamic_pointer_cast<HotelRoomListSectionView>(table()->headerViewForSection(2));
     ASSERT_TRUE(header);
     auto lowest = d->find("¥ 300 起");
     ASSERT_TRUE(lowest) << d->describe();
@@ -163,13 +236,13 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
     d->pump(0);
     chooseStay("01月15日入住(今天)", "2026-01-20", "2026-01-23");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
+    EXPECT_EQ(table()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     service.drop(kRooms);
     chooseStay("01月20日入住", "2026-01-21", "2026-01-24");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(service.requestCount(kRooms), 5u) << "each stay asks for its rooms";
-    EXPECT_EQ(detail->tableView()->tableFooterView(), nullptr);
+    EXPECT_EQ(table()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     EXPECT_FALSE(d->sees(HotelDetailViewController::kNoRooms));
 }
@@ -191,8 +264,8 @@ TEST_F(HotelDetailRoomsTest, ANewStayFromTheCalendarKeepsTheFilters) {
     EXPECT_EQ(fields["startDate"].asString(), "2026-01-20");
     EXPECT_EQ(fields["endDate"].asString(), "2026-01-23");
     EXPECT_EQ(service.requestCount(kList), 0u);  // the header stays
-    EXPECT_EQ(detail->arrayNum(), 2);
     EXPECT_EQ(pressedFilters(), std::vector<std::string>{"在线付"});
+    EXPECT_EQ(plansShown(), (std::vector<std::string>{"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao"}));
     EXPECT_TRUE(d->sees("01月20日入住"));
     EXPECT_TRUE(d->sees("01月23日离店(3晚)"));
 }
@@ -209,13 +282,19 @@ TEST_F(HotelDetailRoomsTest, TheRoomsOfAnEarlierStayNeverReplaceNewerOnes) {
     d->pump(0);
     ASSERT_TRUE(service.waitForRequest(kRooms, 1));
     service.delay(kRooms, 0);
+    // A new stay while the first stay's rooms are on their way: the loading view covers the
+    // screen then, so no tap reaches the dates; the screen's own data start stands in for them.
+    EXPECT_FALSE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel));
     detail->setIdate("2026-01-20");
     detail->setOdate("2026-01-21");
-    detail->refreshUI();
+    detail->initData();
     d->pump(1);
-    ASSERT_EQ(detail->roomList().size(), 1u);
-    EXPECT_EQ(detail->roomList()[0]->roomName, "新房型");
-    d->pump(6);
-    EXPECT_EQ(detail->roomList()[0]->roomName, "新房型");
+    ASSERT_EQ(service.requestCount(kRooms), 2u);
+    EXPECT_EQ(callerFields(*service.lastRequest(kRooms))["startDate"].asString(), "2026-01-20");
+    EXPECT_EQ(sections(), 3);  // one room type
     EXPECT_TRUE(d->sees("新房型"));
+    d->pump(6);
+    EXPECT_EQ(sections(), 3);
+    EXPECT_TRUE(d->sees("新房型"));
+    EXPECT_FALSE(d->sees("旧房型"));
 }

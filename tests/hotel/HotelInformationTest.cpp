@@ -35,7 +35,10 @@ protected:
         d->pump(1);
         return page;
     }
-    double facilitiesRowHeight() { return page->tableView()->rectForRowAtIndexPath(pf::IndexPath::forRow(0, 0)).height(); }
+    double facilitiesRowHeight() {
+        auto table = d->findAs<pf::TableView>(HotelInformationViewController::kTableId);
+        return table ? table->rectForRowAtIndexPath(pf::IndexPath::forRow(0, 0)).height() : -1;
+    }
     std::shared_ptr<HotelInformationViewController> page;
 };
 

@@ -51,18 +51,32 @@ protected:
         }
         return f;
     }
-    std::vector<std::string> suggestions() {
+    // The names the suggestion table shows, top to bottom (only hotels with `hotelsOnly`: the rows
+    // labelled "酒店").
+    std::vector<std::string> suggestions(bool hotelsOnly = false) {
+        d->pump(0);
         std::vector<std::string> out;
-        for (const auto& tip : list->tips()) out.push_back(tip.isHotel() ? tip.hotel->NAME : tip.place.name);
+        auto table = partOf<pf::TableView>(list->view(), HotelResultViewController::kSuggestionsId);
+        if (!table) return {"<no suggestion table>"};
+        for (long row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            const pf::IndexPath at = pf::IndexPath::forRow(row, 0);
+            table->scrollToRowAtIndexPath(at, pf::TableViewScrollPosition::Middle, false);
+            d->pump(0);
+            auto cell = table->cellForRowAtIndexPath(at);
+            if (!cell) {
+                out.push_back("<row not shown>");
+                continue;
+            }
+            const bool hotel = shownIn<pf::Label>(*d, cell, HotelResultViewController::kHotelTipLabel) != nullptr;
+            if (!hotelsOnly || hotel) out.push_back(cell->textLabel()->text());
+        }
         return out;
     }
+    std::vector<std::string> hotelSuggestions() { return suggestions(true); }
     std::shared_ptr<pf::TextField> field() { return d->findAs<pf::TextField>("关键字/酒店名"); }
-
-    std::vector<std::string> hotelSuggestions() {
-        std::vector<std::string> out;
-        for (const auto& tip : list->tips())
-            if (tip.isHotel()) out.push_back(tip.hotel->NAME);
-        return out;
+    // The hotels' list, found by its id whether it shows or not.
+    std::shared_ptr<pf::TableView> hotelsList() const {
+        return partOf<pf::TableView>(list->view(), HotelResultViewController::kListId);
     }
 
     std::shared_ptr<HotelResultViewController> list;
@@ -109,20 +123,16 @@ TEST_F(HotelKeywordSearchTest, TypingListsMatchingHotelNamesThenPlacesWithADistr
     EXPECT_EQ(queries[0].types.front(), "190700");
     EXPECT_EQ(suggestions(), (std::vector<std::string>{"戊酒店分店", "丙酒店", "天安门", "西单"}));
     EXPECT_TRUE(d->sees(HotelResultViewController::kSuggestionsId));
-    EXPECT_TRUE(list->tableView()->hidden);
+    EXPECT_TRUE(hotelsList()->hidden);
     EXPECT_TRUE(d->sees("地标"));
     EXPECT_TRUE(d->sees("东城区"));
-
-    // The place's position in BD-09, five decimals.
-    EXPECT_DOUBLE_EQ(list->tips()[2].place.location.latitude, 39.91504);
-    EXPECT_DOUBLE_EQ(list->tips()[2].place.location.longitude, 116.40385);
 
     // Emptying the field hides the list behind an empty suggestion table.
     ASSERT_TRUE(d->deleteBackward(1));
     d->pump(0);
     ASSERT_TRUE(d->deleteBackward(1));
-    EXPECT_TRUE(list->tips().empty());
-    EXPECT_TRUE(list->tableView()->hidden);
+    EXPECT_TRUE(suggestions().empty());
+    EXPECT_TRUE(hotelsList()->hidden);
 
     // The names offered are those with 宾馆, 酒店 or 饭店: a flat (公寓) is never offered.
     const std::pair<const char*, std::vector<std::string>> offered[] = {
@@ -145,7 +155,7 @@ TEST_F(HotelKeywordSearchTest, SearchKeyReplacesTheEntriesByTheKeyword) {
     d->pump(1);
     EXPECT_FALSE(field()->isFirstResponder());
     EXPECT_EQ(lastEntries(), json(R"({"hqc.keyword":"湖景","hqc.searchFields":"hotelName,address,nearby,chainName,starRatedName"})"));
-    EXPECT_FALSE(list->tableView()->hidden);  // the list reply brings the list back
+    EXPECT_FALSE(hotelsList()->hidden);  // the list reply brings the list back
     EXPECT_FALSE(d->sees(HotelResultViewController::kSuggestionsId));
 
     // An empty field only closes the keyboard.
@@ -177,11 +187,12 @@ TEST_F(HotelKeywordSearchTest, PlaceSuggestionSearchesTwoKilometresAroundIt) {
     d->pump(0);
     ASSERT_TRUE(d->tap("天安门"));
     d->pump(1);
+    // The place's position in BD-09, five decimals (39.915035 before rounding).
     EXPECT_EQ(lastEntries(), json(R"({"hqc.latitude":"39.915040","hqc.longitude":"116.403850","hqc.radius":"2000",
                                       "hqc.cs":"2"})"));
     EXPECT_EQ(field()->text(), "天安门");
     EXPECT_FALSE(field()->isFirstResponder());
-    EXPECT_FALSE(list->tableView()->hidden);
+    EXPECT_FALSE(hotelsList()->hidden);
 }
 
 TEST_F(HotelKeywordSearchTest, HotelNameSuggestionOpensTheDetailWithoutTouchingTheHistory) {
@@ -212,7 +223,6 @@ TEST_F(HotelKeywordSearchTest, AFailedPlaceSearchLetsTheNextTextSearchAgain) {
     pf::PlaceSearch::shared().failNext("network");
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "天"));
     d->pump(0);
-    EXPECT_FALSE(list->isSearch());
     ASSERT_TRUE(d->type("安"));
     d->pump(0);
     EXPECT_EQ(pf::PlaceSearch::shared().tipQueries().size(), 2u);

@@ -105,15 +105,17 @@ TEST_F(HotelResultCellTest, ScoreOnlyForHotelsWithReviews) {
     auto cell = shownRow();
     cell->setCellData(hotelFrom(R"({"name":"h","lowestPrice":"1",
         "commentCount":{"commentTotal":"10","commentGood":"8","commentMid":"2"}})"));
-    EXPECT_EQ(cell->scoreLabel()->text(), "4.8");
-    EXPECT_FALSE(cell->scoreLabel()->hidden);
+    d->pump(0);
+    auto score = d->findAs<pf::Label>(HotelResultTableViewCell::kScoreId);
+    ASSERT_TRUE(score && score->isDescendantOf(cell.get())) << d->describe();
+    EXPECT_EQ(score->text(), "4.8");
     for (const char* none : {R"({"commentTotal":"0","commentGood":"3"})", R"({})", R"("")"}) {
         auto hotel = hotelFrom(R"({"name":"h","lowestPrice":"1"})");
         hotel->commentCount = json(none);
         cell->setCellData(hotel);
-        EXPECT_EQ(cell->scoreLabel()->text(), "") << none;
-        EXPECT_TRUE(cell->scoreLabel()->hidden);
         d->pump(0);
+        EXPECT_FALSE(d->find(HotelResultTableViewCell::kScoreId)) << none;  // no score label shows
+        EXPECT_FALSE(d->sees("4.8")) << none;
         EXPECT_FALSE(d->sees("分"));
     }
     EXPECT_EQ(HotelResultTableViewCell::scoreText(json(R"({"commentTotal":4,"commentBad":"4"})")), "3.0");

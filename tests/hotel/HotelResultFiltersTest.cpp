@@ -34,9 +34,13 @@ protected:
         }
         list = std::make_shared<HotelResultViewController>();
         list->setQueryModel(query);
+        // The picker's result is an object the opener shares with the list (as the map does).
+        picked = std::make_shared<Value>(Value::makeDict());
+        list->setDictionary(picked);
         d->showScreen(list);
         d->pump(1);
     }
+    std::shared_ptr<Value> picked;
     Value lastFields() { return callerFields(*service.lastRequest(kList)); }
     // The entries of the last request beyond the fixed ones.
     Value lastEntries() {
@@ -163,8 +167,7 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
         EXPECT_EQ(defaults().stringForKey("selectPrice"), c.label);
         EXPECT_TRUE(defaults().objectForKey("selectPriceIndex").isDict());
         EXPECT_EQ(sortMenu().rows.size(), c.sortRows);
-        EXPECT_EQ(*list->dictionary(), json(c.result));
-        EXPECT_FALSE(list->noLimit());
+        EXPECT_EQ(*picked, json(c.result));
     }
 }
 

@@ -51,10 +51,21 @@ protected:
         for (const auto& r : service.requests(kList)) out.push_back(r.fields["hqc.page"].asString());
         return out;
     }
-    long rowsShown() { return list->tableView()->numberOfRowsInSection(0); }
-    std::shared_ptr<QRVRefreshFooter> footer() { return QRVRefresh::qrvRefreshFooter(*list->tableView()); }
+    std::shared_ptr<pf::TableView> table() const {
+        return partOf<pf::TableView>(list->view(), HotelResultViewController::kListId);
+    }
+    long rowsShown() { return table()->numberOfRowsInSection(0); }
+    // Whether row `row` of the list, scrolled into sight, shows the hotel `name`.
+    bool rowShows(long row, const std::string& name) {
+        const pf::IndexPath at = pf::IndexPath::forRow(row, 0);
+        table()->scrollToRowAtIndexPath(at, pf::TableViewScrollPosition::Middle, false);
+        d->pump(0);
+        auto cell = table()->cellForRowAtIndexPath(at);
+        return cell && shownIn<pf::Label>(*d, cell, name);
+    }
+    std::shared_ptr<QRVRefreshFooter> footer() { return QRVRefresh::qrvRefreshFooter(*table()); }
     void pullUpPastTheEnd() {
-        list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
+        table()->setContentOffset(table()->minimumContentOffset());
         ASSERT_TRUE(d->dragList(0, -3000)) << d->lastError();
         d->pump(1);
     }
@@ -132,9 +143,9 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     pullUpPastTheEnd();
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"}));
     ASSERT_EQ(rowsShown(), 18);
-    EXPECT_EQ(list->hotelList()[9]->name, "b1");
+    EXPECT_TRUE(rowShows(9, "b1"));
     EXPECT_TRUE(footer()->hasNoMoreData());
-    list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
+    table()->setContentOffset(table()->maximumContentOffset());
     d->pump(0);
     EXPECT_TRUE(d->sees("已显示全部内容")) << d->describe();
     EXPECT_FALSE(d->seesContaining("家酒店"));  // only page 1 shows the tip
@@ -168,26 +179,26 @@ TEST_F(HotelResultListTest, FailedPagesAreAskedForAgainByReload) {
     service.drop(kList);
     pullUpPastTheEnd();
     EXPECT_EQ(pagesAsked().back(), "2");
-    EXPECT_EQ(list->hotelList().size(), 9u);
+    EXPECT_EQ(rowsShown(), 9);
     EXPECT_TRUE(d->sees("网络连接异常,请检查网络设置"));
     service.reply(kList, listReply(hotels("b", 10), 30));
     ASSERT_TRUE(d->tap("重新加载"));
     d->pump(1);
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1", "2", "2"}));
-    ASSERT_EQ(list->hotelList().size(), 19u);
-    EXPECT_EQ(list->hotelList()[8]->name, "a10");
-    EXPECT_EQ(list->hotelList()[9]->name, "b1");
+    ASSERT_EQ(rowsShown(), 19);
+    EXPECT_TRUE(rowShows(8, "a10"));
+    EXPECT_TRUE(rowShows(9, "b1"));
 
     // A later page refused adds nothing and leaves paging possible: the same page next time.
     service.reply(kList, listReply({}, 30, "2001"));
     pullUpPastTheEnd();
-    EXPECT_EQ(list->hotelList().size(), 19u);
+    EXPECT_EQ(rowsShown(), 19);
     EXPECT_FALSE(footer()->hidden);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::Idle);
     service.reply(kList, listReply(hotels("c", 3), 30));
     pullUpPastTheEnd();
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
-    EXPECT_EQ(list->hotelList().size(), 22u);
+    EXPECT_EQ(rowsShown(), 22);
 }
 
 TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
@@ -203,8 +214,8 @@ TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
     EXPECT_TRUE(d->sees("2家酒店"));
     d->pump(6);  // the slow answer would have come by now
     EXPECT_EQ(service.requestCount(kList), 2u);
-    ASSERT_EQ(list->hotelList().size(), 2u);
-    EXPECT_EQ(list->hotelList()[0]->name, "new1");
+    ASSERT_EQ(rowsShown(), 2);
+    EXPECT_TRUE(rowShows(0, "new1"));
     EXPECT_FALSE(d->seesContaining("40家酒店"));
 }
 
@@ -264,7 +275,7 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
     EXPECT_FALSE(d->sees(std::string(HotelResultViewController::kBarButtonId) + "0"));
     EXPECT_FALSE(d->sees("hotelListLocation"));
     EXPECT_FALSE(d->seesContaining("家酒店"));
-    EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*list->tableView()), nullptr);
+    EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*table()), nullptr);
 
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
     EXPECT_FALSE(d->sees(HotelResultViewController::kSuggestionsId));  // typing offers no suggestions
@@ -272,15 +283,22 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
     d->pump(1);
     EXPECT_EQ(service.requestCount(kList), 2u);
     EXPECT_EQ(lastFields().size(), 4u);
-    ASSERT_EQ(list->hotelList().size(), 1u);
-    EXPECT_EQ(list->hotelList()[0]->name, "湖畔酒店");
-    EXPECT_TRUE(list->hotelList()[0]->employeeWelfareHotel);
+    ASSERT_EQ(rowsShown(), 1);
+    EXPECT_TRUE(rowShows(0, "湖畔酒店"));
 
     // A failure keeps the rows shown.
     service.drop(kList);
     ASSERT_TRUE(d->findAs<pf::TextField>("关键字/酒店名")->tapClearButton());
     d->pump(1);
-    EXPECT_EQ(list->hotelList().size(), 1u);
+    EXPECT_EQ(rowsShown(), 1);
+    // The row's hotel goes to the detail marked as a welfare hotel.
+    ASSERT_TRUE(d->tap("湖畔酒店")) << d->lastError();
+    d->pump(1);
+    ASSERT_EQ(detailsOpened.size(), 1u);
+    auto opened = HotelModel::fromDictionary(detailsOpened[0]["hotelModel"]);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->name, "湖畔酒店");
+    EXPECT_TRUE(opened->employeeWelfareHotel);
 }
 
 TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
@@ -293,11 +311,12 @@ TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
     ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
     ASSERT_TRUE(d->pressReturn());
     d->pump(1);
-    ASSERT_EQ(list->hotelList().size(), 1u);
+    ASSERT_EQ(rowsShown(), 1);
     d->pump(6);  // the slow answer would have come by now
     EXPECT_EQ(service.requestCount(kList), 2u);
-    ASSERT_EQ(list->hotelList().size(), 1u);
-    EXPECT_EQ(list->hotelList()[0]->name, "湖畔酒店");
+    ASSERT_EQ(rowsShown(), 1);
+    EXPECT_TRUE(rowShows(0, "湖畔酒店"));
+    EXPECT_FALSE(d->sees("旧酒店"));
 }
 
 TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {

@@ -135,8 +135,6 @@ public:
     // The shown flights, in order (made from the shown places): the benchmark waits on them.
     Flights listArray() const { return shown_.flights(); }
     const std::shared_ptr<MyNavView>& myNavView() const { return myNavView_; }
-    // The filter panel, once made (kept until the cabin popup closes).
-    const std::shared_ptr<NewSelectTicketView>& selectView() const { return selectView_; }
 
 protected:
     // The subclass's hand-over of a booked cabin (the record of the row notification).

@@ -49,7 +49,6 @@ TipOneView::TipOneView() : pf::View(pf::Screen::main().bounds()) {
 }
 
 void TipOneView::setTuiGaiQianDict(const pf::Value& reply) {
-    tuiGaiQianDict_ = reply;
     const int step = DisplayHelpers::fontStepForScreen();
     const double W = bounds().width();
     const bool noRules = reply["result"]["code"].isString() && reply["result"]["code"].asString() == kNoRulesCode;

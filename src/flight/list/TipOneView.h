@@ -48,9 +48,8 @@ public:
     static std::shared_ptr<TipOneView> create();
     TipOneView();
 
-    // Keeps the reply and builds the content. Called once, right after create().
+    // Builds the content from the reply. Called once, right after create().
     void setTuiGaiQianDict(const pf::Value& reply);
-    const pf::Value& tuiGaiQianDict() const { return tuiGaiQianDict_; }
 
     // Closes the popup: fades to 0.1 over 1 s, then removes it.
     void tapGesture();
@@ -64,7 +63,6 @@ public:
     std::string typeName() const override { return "TipOneView"; }
 
 private:
-    pf::Value tuiGaiQianDict_;
     std::weak_ptr<ShowTextView> showView_;
     std::weak_ptr<pf::View> tableView_;
 };

@@ -47,7 +47,6 @@ public:
     const std::shared_ptr<pf::Label>& title() const { return title_; }
     const std::shared_ptr<pf::Label>& endTime() const { return endTime_; }
     const std::shared_ptr<pf::Button>& useBtn() const { return useBtn_; }
-    const std::shared_ptr<pf::Button>& ruleBtn() const { return ruleBtn_; }
 
     // The title and expiry texts of a coupon.
     static std::string titleText(const FlightCouponModel& coupon);

@@ -57,7 +57,6 @@ public:
     const std::shared_ptr<pf::Label>& leftOrReturn() const { return leftOrReturn_; }
     const std::shared_ptr<pf::ImageView>& goOrBackImage() const { return goOrBackImage_; }
     const std::shared_ptr<pf::ImageView>& companyIcon() const { return companyIcon_; }
-    const std::shared_ptr<pf::Button>& button_rule() const { return buttonRule_; }
 
     void ruleBtnClick();
 

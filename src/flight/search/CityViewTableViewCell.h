@@ -49,7 +49,6 @@ public:
 
     const std::string& title() const { return title_; }
     void setTitle(const std::string& title);
-    const Entries& cityArray() const { return cityArray_; }
     void setCityArray(const Entries& entries);
     // Handed over by the picker; the row shows nothing different for it.
     std::string currentCity;

@@ -74,7 +74,6 @@ public:
     pf::Value lowPriceDict = pf::Value::makeDict();
     pf::Color separatorColor = pf::Color::rgb255(208, 209, 211);
 
-    const std::vector<double>& monthDates() const { return monthDates_; }
     const std::vector<std::string>& weekdaySymbols() const { return weekdaySymbols_; }
     const std::shared_ptr<pf::CollectionView>& collectionView() const { return collectionView_; }
 

@@ -57,6 +57,7 @@ void HotelInformationViewController::initSubView() {
     const double measured = pf::TextMetrics::current().measure(descriptionCn_, descriptionFont(), screen.width - 40).height;
     descriptionHeight_ = std::min(std::ceil(measured), kMaxDescriptionHeight);
     auto table = std::make_shared<pf::TableView>(pf::Rect(0, 0, screen.width, screen.height - 64));
+    table->accessibilityIdentifier = kTableId;
     table->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     table->backgroundColor = kInfoBackground;
     auto self = sharedSelf(this);

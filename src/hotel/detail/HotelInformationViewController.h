@@ -24,6 +24,8 @@ class HotelInformationViewController : public BaseViewController,
                                        public pf::TableViewDataSource,
                                        public pf::TableViewDelegate {
 public:
+    // The id of the page's list.
+    static constexpr const char* kTableId = "hotelInformationList";
     static constexpr const char* kFacilitiesTitle = "酒店设施";
     static constexpr const char* kIntroTitle = "酒店介绍";
     static constexpr const char* kContactTitle = "联系酒店";
@@ -48,7 +50,6 @@ public:
     // How many facility cells show.
     long shownFacilities() const;
     bool firstSix() const { return firstSix_; }
-    std::shared_ptr<pf::TableView> tableView() const { return tableView_.lock(); }
 
     void hotelPhone_click();
     void addCoverView();

@@ -93,7 +93,6 @@ public:
     void orderwjd();
 
     // ---- What the card shows ----
-    double threeCellHeight() const { return threeCellHeight_; }
     // The notes under the table ("" without notes).
     std::string notesText() const;
     // The heights: the caption's and the facility text's, as measured.

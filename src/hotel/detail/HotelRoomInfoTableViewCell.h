@@ -34,16 +34,11 @@ public:
     void setRoomModel(const std::shared_ptr<HotelDetailRoomModel>& room);
     void setPolicyModel(const std::shared_ptr<HotelPolicyModel>& policy);
     const std::shared_ptr<HotelDetailRoomModel>& roomModel() const { return roomModel_; }
-    const std::shared_ptr<HotelPolicyModel>& policyModel() const { return policyModel_; }
     // The more-facilities button's action.
     void lookMoreBtn(pf::Button& button);
     bool isOpen() const { return open_; }
     // The broadband text of a code: 1 "有（全免）" … 8 "收费无线宽带"; "无宽带" for 0 and anything else.
     static std::string returnAdslWith(const std::string& adsl);
-
-    const std::shared_ptr<pf::Label>& bedWidth() const { return bedWidth_; }
-    const std::shared_ptr<pf::ImageView>& moreHomeTypeArrow() const { return moreHomeTypeArrow_; }
-    const std::vector<std::shared_ptr<pf::Label>>& titleNameArray() const { return titleNameArray_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelRoomInfoTableViewCell"; }

@@ -42,7 +42,6 @@ public:
     void setOrderStatus(std::optional<std::string> status) { orderStatus_ = std::move(status); }
     const std::optional<std::string>& orderStatus() const { return orderStatus_; }
     void setIsRefresh(bool value) { isRefresh_ = value; }
-    bool isRefresh() const { return isRefresh_; }
 
     size_t orderCount() const;
 

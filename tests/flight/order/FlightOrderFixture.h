@@ -232,6 +232,13 @@ protected:
         }
         return nullptr;
     }
+    // The view showing `text` inside `row` (a row's own button found by its title).
+    std::shared_ptr<pf::View> shownInRow(const std::shared_ptr<pf::View>& row, const std::string& text) const {
+        for (const auto& v : d.findAll(text)) {
+            if (row && v->isDescendantOf(row.get())) return v;
+        }
+        return nullptr;
+    }
     // Taps a view of a row, scrolling the form's list up a little while the view is covered.
     ::testing::AssertionResult tapInRow(const std::shared_ptr<pf::View>& view) {
         for (int i = 0; i < 6; ++i) {

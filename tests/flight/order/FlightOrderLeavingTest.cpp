@@ -158,7 +158,7 @@ TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
     open();
     auto seg = holderOf<NewWriteOrderCell>("海岛航空 CA1501 机型738 05月03日");
     ASSERT_TRUE(seg);
-    ASSERT_TRUE(d.tapView(seg->button_rule()));
+    ASSERT_TRUE(d.tapView(shownInRow(seg, NewWriteOrderCell::kRuleTitle))) << d.lastError();
     d.pump(1);
     auto sent = service.lastRequest("flightEngine/getModifyRefundStip");
     ASSERT_TRUE(sent);
@@ -175,14 +175,18 @@ TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {
     EXPECT_FALSE(d.findAs<TipOneView>("TipOneView"));
 
     // Any reply, a refusal too, opens the popup with what it holds.
-    service.reply("flightEngine/getModifyRefundStip", refusedReply());
-    ASSERT_TRUE(d.tapView(seg->button_rule()));
+    service.reply("flightEngine/getModifyRefundStip",
+                  harness::merged(refusedReply(), R"({"airLineName":"海岛航空","h1":"50"})"));
+    ASSERT_TRUE(d.tapView(shownInRow(seg, NewWriteOrderCell::kRuleTitle))) << d.lastError();
     d.pump(1.5);
-    auto popups = d.visibleViews();
-    auto popup = std::find_if(popups.begin(), popups.end(),
-                              [](const auto& v) { return std::dynamic_pointer_cast<TipOneView>(v) != nullptr; });
-    ASSERT_NE(popup, popups.end());
-    EXPECT_EQ(std::dynamic_pointer_cast<TipOneView>(*popup)->tuiGaiQianDict()["result"]["code"].toString(), "2001");
+    // The refusal's own values are shown, read at the top level as for any code but "1001".
+    auto supplier = d.findContaining("产品供应商：海岛航空");
+    ASSERT_TRUE(supplier) << d.describe();
+    bool inPopup = false;
+    for (auto v = supplier; v; v = v->superview()) inPopup = inPopup || std::dynamic_pointer_cast<TipOneView>(v);
+    EXPECT_TRUE(inPopup);
+    EXPECT_TRUE(d.sees("起飞前24小时外 ¥50/每人"));
+    EXPECT_FALSE(d.sees("无备注信息"));
 }
 
 TEST_F(FlightOrderLeaving, TheFormIsTheReturnPointOfThePagesAfterIt) {

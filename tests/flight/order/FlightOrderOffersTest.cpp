@@ -104,7 +104,7 @@ TEST_F(FlightOrderOffers, RulesSheetOpensOnceAndClosesWithIKnow) {
     couponSwitch();
     auto row = coupon(0);
     ASSERT_TRUE(row);
-    ASSERT_TRUE(d.tapView(row->ruleBtn()));
+    ASSERT_TRUE(d.tapView(shownInRow(row, FligtRedPacketCell::kRulesTitle))) << d.lastError();
     d.pump(0);
     EXPECT_TRUE(d.sees("红包使用规则"));
     EXPECT_FALSE(d.tap("offersFold")) << "the form takes no touches";
@@ -112,7 +112,7 @@ TEST_F(FlightOrderOffers, RulesSheetOpensOnceAndClosesWithIKnow) {
     tapAndWait("我知道了", 0);
     EXPECT_FALSE(d.sees("红包使用规则"));
     EXPECT_FALSE(d.sees("我知道了"));
-    ASSERT_TRUE(d.tapView(coupon(0)->ruleBtn())) << "the form takes touches again";
+    ASSERT_TRUE(d.tapView(shownInRow(coupon(0), FligtRedPacketCell::kRulesTitle))) << "the form takes touches again";
     d.pump(0);
     EXPECT_TRUE(d.sees("红包使用规则"));
 }

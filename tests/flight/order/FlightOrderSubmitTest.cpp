@@ -194,12 +194,16 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     submit(okReply(R"({"orderNum":"F002","orderTime":"2016-05-01 10:45:00","totalAmount":"0.00","waitPayAmount":"0"})"));
     auto success = std::dynamic_pointer_cast<TRPaySuccessViewController>(nav->topViewController());
     ASSERT_TRUE(success);
-    EXPECT_EQ(success->orderNum(), "F002");
-    EXPECT_EQ(success->payAmount(), "0");
+    // A flight order's page: its headline and order line, no reward line for 0 points (the form
+    // hands no points of its own), and the back arrow returns to the form.
+    EXPECT_TRUE(d.sees("预订成功，准备开始愉快的旅程吧!"));
+    EXPECT_TRUE(d.sees("查看订单详情"));
+    EXPECT_TRUE(d.sees("订单号:F002    已付金额:0元")) << d.describe();
     EXPECT_EQ(success->totalPrice(), "0");
-    EXPECT_EQ(success->cashbackPoints(), "");
-    EXPECT_TRUE(success->orderPush());
-    EXPECT_EQ(success->orderSourceType(), 1u);
+    EXPECT_FALSE(d.seesContaining("您的奖励积分"));
+    ASSERT_TRUE(d.tap("返回")) << d.lastError();
+    d.pump(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Form>(nav->topViewController()));
     nav->popToViewController(list, false);
     d.pump(1);
 

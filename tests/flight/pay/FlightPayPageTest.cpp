@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "base/PaymentFlow.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
@@ -290,10 +292,8 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     d.pump(1);
     auto success = successPage();
     ASSERT_TRUE(success);
-    EXPECT_EQ(success->orderNum(), "F001");
-    EXPECT_EQ(success->cashbackPoints(), "108");
-    EXPECT_EQ(success->payAmount(), "1080");
-    EXPECT_TRUE(success->orderPush());
+    EXPECT_TRUE(d.sees("订单号:F001    已付金额:1080元")) << d.describe();
+    EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
     // After a payment the back arrow pops without asking (the success page hid the system bar).
     nav->popViewController(false);
     nav->setNavigationBarHidden(false);
@@ -353,8 +353,13 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     press("确定");
     d.pump(1);
     ASSERT_TRUE(successPage());
-    EXPECT_EQ(successPage()->cashbackPoints(), "108");
+    EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
     EXPECT_FALSE(frontAlert().shown) << "a second result is not counted";
+    // A page reached from the payment returns to the order form (here the screen below stands in).
+    Router::markReturnPoint(*list, Routes::kReturnFlightOrderForm);
+    ASSERT_TRUE(d.tap("返回")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(nav->topViewController(), list);
 }
 
 // A payment app's "paid" is a claim: the page shows success only when the service reports the
@@ -438,7 +443,7 @@ TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     press("确定");
     d.pump(1);
     ASSERT_TRUE(successPage());
-    EXPECT_EQ(successPage()->cashbackPoints(), "108");
+    EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
 }
 
 TEST_F(FlightWalletPay, AForgottenPasswordOpensTheResetScreenAndDebitsNothing) {
@@ -537,17 +542,20 @@ TEST(FlightPayViews, PriceDetailDarkensTheLastLineOnThePaymentPage) {
         detail->setTitleArray({"费用明细", ""});
         detail->setContentArray({"", "还需支付 ￥88"});
         detail->setIsConfirmOrderVc(confirm);
-        detail->reloadData();
-        for (long row : {0L, 1L}) {
-            auto cell = detail->cellForRowAtIndexPath(*detail, {0, row});
-            const auto& text = cell->detailTextLabel()->attributedText();
-            if (row == 0) continue;
-            const pf::Color red = pf::Color::rgb255(255, 55, 96);
-            for (size_t i = 0; i < text.length(); ++i) {
-                const pf::Color expected = confirm && i < 4 ? pf::Color::black() : red;
-                EXPECT_EQ(text.attributesAt(i).foregroundColor, expected) << confirm << " " << i;
-            }
+        d.window()->addSubview(detail);
+        d.pump(0);
+        // The last line's amount as drawn.
+        auto amount = d.findAs<pf::Label>("还需支付 ￥88");
+        ASSERT_TRUE(amount && amount->isDescendantOf(detail.get())) << d.describe();
+        EXPECT_TRUE(d.sees("费用明细"));
+        const auto& text = amount->attributedText();
+        ASSERT_GT(text.length(), 4u);
+        const pf::Color red = pf::Color::rgb255(255, 55, 96);
+        for (size_t i = 0; i < text.length(); ++i) {
+            const pf::Color expected = confirm && i < 4 ? pf::Color::black() : red;
+            EXPECT_EQ(text.attributesAt(i).foregroundColor, expected) << confirm << " " << i;
         }
+        detail->removeFromSuperview();
     }
 }
 
@@ -563,8 +571,11 @@ TEST(FlightPayViews, PointsSheetTableCaptionsAndLines) {
     EXPECT_EQ(inner->frame().height(), 180);
     EXPECT_EQ(inner->numberOfRowsInSection(0), 0);
     EXPECT_EQ(inner->numberOfRowsInSection(2), 2);
-    auto first = table->cellForRowAtIndexPath(*inner, {2, 0});
-    auto second = table->cellForRowAtIndexPath(*inner, {2, 1});
+    d.window()->addSubview(table);
+    d.pump(0);
+    auto first = inner->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 2));
+    auto second = inner->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2));
+    ASSERT_TRUE(first && second) << d.describe();
     auto texts = [](const std::shared_ptr<pf::TableViewCell>& cell) {
         std::vector<std::string> out;
         for (const auto& v : cell->contentView()->subviews()) {
@@ -577,7 +588,9 @@ TEST(FlightPayViews, PointsSheetTableCaptionsAndLines) {
     // The first row has a top line and a separator; the last neither.
     EXPECT_EQ(first->contentView()->subviews().size(), 5u);
     EXPECT_EQ(second->contentView()->subviews().size(), 3u);
-    EXPECT_EQ(texts(table->cellForRowAtIndexPath(*inner, {1, 0})), (std::vector<std::string>{"报销凭证", "暂不提供，柜台索取"}));
+    auto voucher = inner->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 1));
+    ASSERT_TRUE(voucher);
+    EXPECT_EQ(texts(voucher), (std::vector<std::string>{"报销凭证", "暂不提供，柜台索取"}));
 }
 
 }  // namespace

@@ -200,8 +200,15 @@ TEST_F(HotelOrderDetail, ACancellationReturnsToTheRefreshedList) {
         "booking.payAmount":"950","booking.points":"0","booking.pointsDeduction":"0","rfo.mobile":"13800138000"})"));
     EXPECT_EQ(NoticeCommon::statusBarText(), "订单取消成功");
     EXPECT_EQ(top(), below);
-    EXPECT_TRUE(below->isRefresh());
-    EXPECT_GT(service.requestCount("commonOrder/orderList"), loads);
+    const size_t reloaded = service.requestCount("commonOrder/orderList");
+    EXPECT_GT(reloaded, loads);
+    // From now on the list asks again each time it shows.
+    below->navigationController()->pushViewController(std::make_shared<pf::ViewController>(), false);
+    d->pump(1);
+    ASSERT_TRUE(d->back()) << d->lastError();
+    d->pump(1);
+    EXPECT_EQ(top(), below);
+    EXPECT_GT(service.requestCount("commonOrder/orderList"), reloaded);
 
     // "1010" returns too, without the notice.
     service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1010","msg":"x"}})"));

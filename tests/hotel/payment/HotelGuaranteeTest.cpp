@@ -396,7 +396,8 @@ TEST(CSTimerPickViewList, ThreeChoicesRepeatAHundredTimes) {
     d.showScreen(std::make_shared<pf::ViewController>());
     sheet->showInView();
     d.pump(0);
-    auto wheel = sheet->datePicker();
+    auto wheel = hoteltest::partOf<pf::PickerView>(sheet);  // the sheet's wheel
+    ASSERT_TRUE(wheel);
     EXPECT_EQ(wheel->numberOfRowsInComponent(0), 300);
     EXPECT_EQ(wheel->titleForRow(299, 0), "20:00");
     ASSERT_TRUE(wheel->pickRow(299, 0));
