@@ -252,7 +252,10 @@ TEST_F(CompanionSquare, BannersOpenTheirTargetsBehindALoginWhereTheyMust) {
 }
 
 TEST_F(CompanionSquare, RowsAndThePublishButtonAskForALoginFirstAndTheSearchOpensInCompanionMode) {
-    service.notFound({companiontest::kMateDetail, "snsindex/getCurTime"});  // the detail's and composer's own
+    // The detail's and the composer's own requests: the detail loads (a failed load's alert would
+    // stand over its way back).
+    service.reply(companiontest::kMateDetail, harness::replyWithData("1000", Value::makeDict()));
+    service.notFound({"snsindex/getCurTime"});
     open(page(1, 3));
     ASSERT_TRUE(d->tap(heading(2))) << d->lastError();
     d->pump(1);
