@@ -36,10 +36,18 @@ PCMNWE::Request PCMNWE::searchQuestions(const std::string& keyword, long page, H
                          std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::searchMates(const std::string& keyword, long page, Handler handler) {
-    return postCommunity("tripmate/searchMate",
-                         pf::Value::makeDict({{"keyword", keyword}, {"toPage", pageText(page)}, {"pageSize", "10"}}),
-                         std::move(handler));
+PCMNWE::Request PCMNWE::searchMates(const std::optional<std::string>& keyword, long page, Handler handler) {
+    return searchMates(keyword, page, nullptr, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchMates(const std::optional<std::string>& keyword, long page, ZqvNetAPIClient::Mapper mapper,
+                                    Handler handler) {
+    pf::Value fields = pf::Value::makeDict();
+    if (keyword) fields.set("keyword", *keyword);
+    fields.set("toPage", pageText(page));
+    fields.set("pageSize", "10");
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "tripmate/searchMate", fields,
+                                               std::move(mapper), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::memberQuestions(const std::string& memberId, std::optional<long> page, Handler handler) {

@@ -23,8 +23,11 @@ Request questionList(long page, Handler handler);
 // "qa/questionList" with `questions.questionTitle`, `type` "2" and `toPage`: questions found by
 // their title.
 Request searchQuestions(const std::string& keyword, long page, Handler handler);
-// "tripmate/searchMate" with `keyword`, `toPage` and `pageSize` "10": companion posts found.
-Request searchMates(const std::string& keyword, long page, Handler handler);
+// "tripmate/searchMate" with `keyword` (when one is given), `toPage` and `pageSize` "10":
+// companion posts found (the square's page without a keyword); `data`.`root` lists them.
+Request searchMates(const std::optional<std::string>& keyword, long page, Handler handler);
+Request searchMates(const std::optional<std::string>& keyword, long page, ZqvNetAPIClient::Mapper mapper,
+                    Handler handler);
 
 // A member's lists: the first batch without a page, a later batch with `toPage`.
 // "qa/questionList" with `memberId`, `type` "1" (and `toPage`): the questions asked.

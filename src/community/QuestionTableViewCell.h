@@ -18,6 +18,7 @@ namespace pf {
 class Button;
 class ImageView;
 class Label;
+class TableView;
 }  // namespace pf
 
 class QuestionTableViewCell : public pf::TableViewCell,

@@ -10,13 +10,6 @@ PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, 
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::advertListWithScope(const std::string& scope, Handler handler) {
-    return postHomeRequest(
-        "common/ad",
-        pf::Value::makeDict({{"code", ""}, {"useFor", "2"}, {"publishMarket", "guanfang"}, {"scope", scope}}),
-        std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::recommendListWithFortype(const std::string& fortype, Handler handler) {
     return postHomeRequest("recommend/recommendList", pf::Value::makeDict({{"fortype", fortype}}), std::move(handler));
 }

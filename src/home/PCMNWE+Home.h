@@ -4,14 +4,10 @@
 // (the points balance is the core's: core/PCMNWE+Payment.h).
 #include <string>
 
+#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad")
 #include "core/PCMNWE.h"
 
 namespace PCMNWE {
-
-// "common/ad" with `code` "", `useFor` "2", `publishMarket` "guanfang" and `scope` (the banner
-// slot: "1" the handpicked page, "3" the games pane); an accepted reply's `data`.`ads` lists the
-// banners (AdvertModels).
-Request advertListWithScope(const std::string& scope, Handler handler);
 
 // "recommend/recommendList" with `fortype` ("3" the handpicked page); an accepted reply's `data`
 // is the recommendation (SelectionModel).
