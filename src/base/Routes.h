@@ -193,8 +193,9 @@ inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  
 inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
 inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
 inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
-// A member's companion posts (ZQPartersListViewController): {"isMyPartner" (flag)}; the logged-in
-// member's photo posts (ZQTrendMyViewController), no parameters.
+// A member's companion posts (ZQPartersListViewController): {"isMyPartner" (flag), "memberId" (the
+// member listed), "name" (the member's name for the title)}; the logged-in member's photo posts
+// (ZQTrendMyViewController), no parameters.
 inline constexpr const char* kMemberPartners = "community/memberPartners";
 inline constexpr const char* kMyTrends = "community/myTrends";
 // A member's photo posts (ZQTrendMyViewController): {"memberId" (none: the logged-in member's own

@@ -55,6 +55,12 @@ void registerRoutes() {
     Router::registerScreen(Routes::kMemberPartners, [](const pf::Value& params) {
         auto lists = std::make_shared<ZQPartersListViewController>();
         lists->setIsMyPartner(params["isMyPartner"].toBool());
+        lists->setMemberId(params["memberId"].toString());
+        if (params["name"].isString()) {
+            auto profile = std::make_shared<PersonalCenterHeadModel>();
+            profile->name = params["name"].asString();
+            lists->setHeaderModel(profile);
+        }
         return lists;
     });
     Router::registerScreen(Routes::kMyTrends, [](const pf::Value&) { return std::make_shared<ZQTrendMyViewController>(); });

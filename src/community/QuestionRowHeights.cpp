@@ -5,7 +5,6 @@
 #include "community/CommunityQuestionCell.h"
 #include "community/QuestionText.h"
 #include "core/DisplayHelpers.h"
-#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMetrics.h"
@@ -38,14 +37,6 @@ std::string rewardTitle(const ZqvQuestionListModel& question, const std::string&
 }
 float width() { return float(DisplayHelpers::screenWidth()); }
 
-// "MM月dd日" of a "yyyy-MM-dd…" start time ("" when it cannot be read).
-std::string startDay(const std::string& startTime) {
-    pf::DateFormatter reader("yyyy-MM-dd");
-    reader.setLocale("en_US");
-    auto day = reader.dateFromString(pf::substringTo(startTime, 10));
-    return day ? pf::DateFormatter::format(*day, "MM月dd日") : std::string();
-}
-
 }  // namespace
 
 namespace QuestionRowHeights {
@@ -77,8 +68,7 @@ float searchQuestionRow(const ZqvQuestionListModel& question, bool last) {
 float searchMateRow(const ZQPartenerListModel& mate, bool last) {
     const float w = width();
     float height = w * 32 / 320 + 60 + rowLine(12);
-    const std::string text = pf::format("#%s %s#", mate.fromCity.c_str(), (startDay(mate.startTime) + "求约伴").c_str()) +
-                             pf::format(" %s", mate.tripExplain.c_str());
+    const std::string text = mate.headingText();
     pf::TextAttributes spaced;
     pf::ParagraphStyle paragraph;
     paragraph.lineSpacing = 4;

@@ -16,8 +16,8 @@ float questionsTabRow(const ZqvQuestionListModel& question, bool last);
 // at most two lines of L(14), plus the whole question text at 13 within W − 20, plus L(13);
 // 10 less on the last row; with photos (W − 130) / 3 more.
 float searchQuestionRow(const ZqvQuestionListModel& question, bool last);
-// A companion post among the search results: W × 32 / 320 + 60 + L(12), plus the text
-// "#<fromCity> <MM月dd日>求约伴#" and " <tripExplain>" at 14 with a line spacing of 4 within
+// A companion post among the search results and on the square: W × 32 / 320 + 60 + L(12), plus
+// the post's heading line (ZQPartenerListModel::headingText) at 14 with a line spacing of 4 within
 // W − 90, at most six lines of L(14), plus L(14); with pictures (W − 130) / 3 more, without 10
 // less; 10 less on the last row.
 float searchMateRow(const ZQPartenerListModel& mate, bool last);

@@ -3,6 +3,7 @@
 #include "base/KTBTabBarController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/CommunityTabTop.h"
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionTableViewCell.h"
 #include "community/QuestionRowHeights.h"
@@ -18,9 +19,6 @@
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/PagedList.h"
 #include "widgets/PhotoListView.h"
@@ -95,51 +93,23 @@ void ZQComQuestionViewController::viewDidLoad() {
 
 std::shared_ptr<pf::View> ZQComQuestionViewController::returnSearchView(bool hidden) {
     if (searchView_) return searchView_;
-    const double w = tabScreenSize().width;
-    auto bar = std::make_shared<pf::View>(pf::Rect(0, 0, w, kTopBarHeight));
-    bar->backgroundColor = pf::Color::white();
-    bar->hidden = hidden;
-    auto line = std::make_shared<pf::View>(pf::Rect(0, 63, w, 1));
-    line->backgroundColor = pf::Color::rgb255(217, 217, 217);
-    bar->addSubview(line);
-
-    auto box = std::make_shared<pf::Button>(pf::Rect(20, 22, w - 80, 35));
-    box->backgroundColor = pf::Color::white(220 / 255.0);
-    box->layer().cornerRadius = 3;
-    box->clipsToBounds = true;
-    box->addTarget(sharedSelf(this), &ZQComQuestionViewController::searchTapped, pf::ControlEvents::TouchUpInside);
-    auto placeholder = std::make_shared<pf::Label>();
-    placeholder->setText(kSearchPlaceholder);
-    placeholder->setFont(pf::Font::system(12 + DisplayHelpers::fontStepForScreen()));
-    placeholder->setTextColor(pf::Color::white(180 / 255.0));
-    const double textWidth = pf::TextMetrics::current().measure(kSearchPlaceholder, placeholder->font(), w - 80).width;
-    placeholder->setFrame({(box->frame().width() - textWidth) / 2, 0, textWidth, 35});
-    box->addSubview(placeholder);
-    auto icon = std::make_shared<pf::ImageView>(pf::Image::named(kSearchIcon));
-    const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{};
-    icon->setFrame({placeholder->frame().minX() - 5 - iconSize.width, (35 - iconSize.height) / 2, iconSize.width,
-                    iconSize.height});
-    box->addSubview(icon);
-    bar->addSubview(box);
-
-    auto home = std::make_shared<pf::Button>(pf::Rect(w - 50, 19, 40, 40));
-    home->setImage(pf::Image::named(kHomeImage), pf::ControlState::Normal);
-    home->showsTouchWhenHighlighted = true;
-    home->addTarget(sharedSelf(this), &ZQComQuestionViewController::backHome, pf::ControlEvents::TouchUpInside);
-    bar->addSubview(home);
-    return bar;
+    std::weak_ptr<ZQComQuestionViewController> weak = sharedSelf(this);
+    return CommunityTabTop::searchBar(
+        kSearchPlaceholder,
+        [weak] {
+            if (auto s = weak.lock()) s->searchTapped();
+        },
+        [weak] {
+            if (auto s = weak.lock()) s->backHome();
+        },
+        hidden);
 }
 
 void ZQComQuestionViewController::buildPublishButton() {
-    const pf::Size screen = tabScreenSize();
-    const double side = screen.width * 36 / 320;
-    publishButton_ = std::make_shared<pf::Button>(
-        pf::Rect(screen.width - side - 20, screen.height - side - screen.width * 44 / 320 - 20, side, side));
-    publishButton_->layer().cornerRadius = side / 2;
-    publishButton_->clipsToBounds = true;
-    publishButton_->setImage(pf::Image::named(kAskImage), pf::ControlState::Normal);
-    publishButton_->addTarget(sharedSelf(this), &ZQComQuestionViewController::publishTapped,
-                              pf::ControlEvents::TouchUpInside);
+    std::weak_ptr<ZQComQuestionViewController> weak = sharedSelf(this);
+    publishButton_ = CommunityTabTop::publishButton([weak] {
+        if (auto s = weak.lock()) s->publishTapped();
+    });
     view()->addSubview(publishButton_);
 }
 

@@ -66,7 +66,8 @@ TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
             EXPECT_EQ(shown, other == s) << kPaneNames[other - 1] << "\n" << d.describe();
         }
     }
-    EXPECT_EQ(events(), (std::vector<std::string>{"menu_purse", "menu_entertainment", "menu_community",
+    // The companions square reports its loading as the container builds the community pane.
+    EXPECT_EQ(events(), (std::vector<std::string>{"meet_list", "menu_purse", "menu_entertainment", "menu_community",
                                                   "menu_discover", "menu_home"}));
     c->setState(7, false);  // not a pane: nothing changes
     EXPECT_EQ(c->state(), 1);
@@ -106,7 +107,7 @@ TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
         {pf::SwipeDirection::Up, 5, "menu_discover"},        {pf::SwipeDirection::Down, 1, "menu_home"},
         {pf::SwipeDirection::Right, 2, "menu_community"},    {pf::SwipeDirection::Left, 1, "menu_home"},
     };
-    std::vector<std::string> expectedEvents;
+    std::vector<std::string> expectedEvents{"meet_list"};  // the companions square loaded with the container
     for (const auto& step : steps) {
         ASSERT_TRUE(d.swipe(step.direction));
         d.pump(KLCircleViewController::kAnimationDuration);
@@ -204,9 +205,13 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     EXPECT_EQ(shareReloads, 1);
     ASSERT_TRUE(d.tap("我的"));
     EXPECT_EQ(ownReloads, 1);
+    const size_t squarePages = service.requestCount("tripmate/searchMate");
     ASSERT_TRUE(d.tap("约伴"));
+    d.pump(1);
     ASSERT_TRUE(d.tap("约伴"));
-    EXPECT_EQ(partner->requestedPages(), (std::vector<long>{-1, -1}));
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("tripmate/searchMate"), squarePages + 2) << "each selection asks for the first page";
+    EXPECT_EQ(service.lastRequest("tripmate/searchMate")->fields["toPage"].asString(), "0");
     // Selecting by code shows the tab without the reloads of a tap.
     tabs->setSelectedIndex(1);
     d.pump(1);

@@ -150,7 +150,7 @@ TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
     EXPECT_EQ(callerFields(*service.lastRequest(kMatePath)), json(R"({"keyword":"三亚","toPage":"0","pageSize":"10"})"));
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table()));
-    ASSERT_TRUE(d->tap("#三亚# 同游1")) << d->describe();
+    ASSERT_TRUE(d->tap("#三亚 03月01日求约伴# 同游1")) << d->describe();
     d->pump(1);
     auto detail = topAs<MateDetailViewController>();
     ASSERT_TRUE(detail);

@@ -158,11 +158,11 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
         long row;
         std::string opens;
     } cases[] = {{0, "ZQCommunityListViewController 我的问答"},
-                 {1, "ZQPartersListViewController own=1"},
+                 {1, "ZQPartersListViewController 我的约伴"},
                  {2, "ZQTrendMyViewController"},
                  {3, "NotificationNewTableViewController 我的聊天 notices=0"},
                  {4, "NotificationNewTableViewController 我的通知 notices=1"}};
-    service.notFound({"dt/findMyAllList"});
+    service.notFound({"dt/findMyAllList", "tripmate/listMyMate"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(table->tapRow({0, c.row}));
@@ -170,7 +170,7 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
         auto top = nav->topViewController();
         std::string opened = top->typeName();
         if (auto s = std::dynamic_pointer_cast<ZQCommunityListViewController>(top)) opened += " " + s->title();  // the own lists' title
-        if (auto s = std::dynamic_pointer_cast<ZQPartersListViewController>(top)) opened += pf::format(" own=%d", s->isMyPartner());
+        if (auto s = std::dynamic_pointer_cast<ZQPartersListViewController>(top)) opened += " " + s->title();  // own: 我的约伴
         if (auto s = std::dynamic_pointer_cast<NotificationNewTableViewController>(top)) {
             opened += pf::format(" %s notices=%d", s->titleName().c_str(), s->isNotification());
         }

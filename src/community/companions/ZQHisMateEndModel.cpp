@@ -7,7 +7,6 @@ std::string ZQHisMateEndModel::maskedName(const std::string& text) {
     if (text.empty()) return {};
     if (CheckUtils::isValidatePhone(text)) return pf::substringTo(text, 3) + "****" + pf::substringFrom(text, 7);
     const size_t length = pf::utf16Length(text);
-    if (length == 1) return text;
     std::string masked = pf::substringTo(text, 1);
     for (size_t i = 1; i < length; ++i) masked += "*";
     return masked;
