@@ -68,14 +68,14 @@ constexpr const char* kDefaultShareText =
 const pf::Color kMateAccent = pf::Color::rgb255(253, 55, 96);
 const pf::Color kMateGreyTitle = pf::Color::rgb255(102, 102, 102);
 
-pf::Font mateFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
+pf::Font mateDetailFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
 
 std::string orText(const std::string& value, const char* fallback) { return value.empty() ? std::string(fallback) : value; }
 
 std::shared_ptr<pf::Button> barButton(const std::string& id) {
     auto button = pf::Button::create();
     button->accessibilityIdentifier = id;
-    button->titleLabel()->setFont(mateFont(16));
+    button->titleLabel()->setFont(mateDetailFont(16));
     return button;
 }
 
@@ -210,7 +210,7 @@ void MateDetailViewController::setApplyTitle(long applyStatus) {
         default: return;
     }
     const bool twoLines = applyStatus == 1 || applyStatus == 2;
-    baoMingBtn_->titleLabel()->setFont(mateFont(twoLines ? 14 : 16));
+    baoMingBtn_->titleLabel()->setFont(mateDetailFont(twoLines ? 14 : 16));
     baoMingBtn_->titleLabel()->numberOfLines = twoLines ? 0 : 1;
     baoMingBtn_->setTitle(title, pf::ControlState::Normal);
 }
@@ -324,7 +324,7 @@ double MateDetailViewController::returnHeadViewheight() const {
     const double w = DisplayHelpers::screenWidth();
     const ZQPartenerListModel& post = *mateModel_;
     const pf::Size text = pf::TextMetrics::current().measure(
-        ZQPartenerListModel::attributedHeading(post.headingTitle(), " " + post.tripExplain), mateFont(15), w - 30);
+        ZQPartenerListModel::attributedHeading(post.headingTitle(), " " + post.tripExplain), mateDetailFont(15), w - 30);
     double height = w / 320 * 32 + 35 + text.height;
     const size_t pictures = post.pictureCount();
     if (pictures > 0) height += ((w - 50) / 4 + 10) * (pictures <= 4 ? 1 : 2);
@@ -400,7 +400,7 @@ std::shared_ptr<pf::TableViewCell> MateDetailViewController::cellForRowAtIndexPa
         label = std::make_shared<pf::Label>();
         label->tag = kCommentLabelTag;
         label->setTextAlignment(pf::TextAlignment::Center);
-        label->setFont(mateFont(14));
+        label->setFont(mateDetailFont(14));
         cell->contentView()->addSubview(label);
     }
     auto line = cell->contentView()->viewWithTag(kCommentLineTag);
@@ -427,7 +427,7 @@ std::shared_ptr<pf::TableViewCell> MateDetailViewController::cellForRowAtIndexPa
 
 double MateDetailViewController::commentRowHeight(const ZQCommentMessageModel& comment) const {
     const double w = DisplayHelpers::screenWidth();
-    const double text = pf::TextMetrics::current().measure(QRVEmotion::qrvEmotionString(comment.content), mateFont(14),
+    const double text = pf::TextMetrics::current().measure(QRVEmotion::qrvEmotionString(comment.content), mateDetailFont(14),
                                                            w - 30 - w / 320 * 30).height;
     return w / 320 * 30 + 24 + text;
 }
