@@ -1,7 +1,5 @@
 #include "home/BannerDetialWebViewController.h"
 
-#include <cstdio>
-
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/AppSettings.h"
@@ -10,8 +8,6 @@
 #include "core/SharedSelf.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/WebLinkBridge.h"
-#include "platform/controllers/AlertView.h"
-#include "platform/controllers/Application.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -21,41 +17,9 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/vendor/ImageLoader.h"
 #include "platform/vendor/SocialShare.h"
-#include "platform/vendor/WeChatClient.h"
 #include "widgets/CustomAlertView.h"
 #include "widgets/ProgressOverlayPCM.h"
-
-namespace {
-
-struct ShareTarget {
-    const char* icon;
-    const char* title;
-    const char* service;  // the sharing service's name of the target
-};
-constexpr ShareTarget kShareTargets[] = {
-    {"weixin", "微信", "wxsession"}, {"pyouquan", "朋友圈", "wxtimeline"}, {"qq", "QQ", "qq"},
-    {"kongjian", "QQ空间", "qzone"}, {"weibo", "新浪微博", "sina"},
-};
-constexpr const char* kQQScheme = "mqq://";
-
-// A link escaped as UTF-8 for the QQ targets: bytes outside printable ASCII, and the characters
-// an address may not hold as they are, become %XX; the address's own punctuation stays.
-std::string qqEscapedLink(const std::string& link) {
-    static const std::string unsafe = " \"%<>[\\]^`{|}";
-    std::string out;
-    for (unsigned char c : link) {
-        if (c <= 0x20 || c >= 0x7F || unsafe.find(char(c)) != std::string::npos) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
-
-}  // namespace
+#include "widgets/ShareTargets.h"
 
 void BannerDetialWebViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -88,12 +52,7 @@ void BannerDetialWebViewController::viewDidLoad() {
 
     sharePanel_ = CustomAlertView::create(page);
     sharePanel_->setCancelButtonTitle("取消");
-    std::vector<std::string> icons, titles;
-    for (const auto& target : kShareTargets) {
-        icons.emplace_back(target.icon);
-        titles.emplace_back(target.title);
-    }
-    sharePanel_->setTopViewDataArrayWithArray(icons, titles);
+    sharePanel_->setTopViewDataArrayWithArray(ShareTargets::panelIcons(), ShareTargets::panelTitles());
     sharePanel_->setSelectCollectionItemIndexBack([weak](long index) {
         if (auto s = weak.lock()) s->chooseTarget(index);
     });
@@ -187,41 +146,11 @@ void BannerDetialWebViewController::shareReady(const ShareDataModel& item, const
     content.name = kShareName;
     ProgressOverlayPCM::hideHUDPCM();
 
+    ShareTargets::setContents(content);
     auto& share = pf::SocialShare::shared();
-    share.setDefaultContent(content);
-    share.setWechatMessageType(kWechatWebPageMessage);
-    share.setContent(pf::SharePlatform::WechatSession, content);
-    pf::ShareContent moments = content;
-    moments.title = content.text;
-    moments.text.clear();
-    share.setContent(pf::SharePlatform::WechatTimeline, moments);
-    pf::ShareContent qq = content;
-    qq.url = qqEscapedLink(content.url);
-    share.setContent(pf::SharePlatform::QQ, qq);
-    share.setContent(pf::SharePlatform::QZone, qq);
-    pf::ShareContent weibo = content;
-    weibo.title.clear();
-    weibo.text = content.text + content.url;
-    weibo.urlResourceType = 0;
-    share.setContent(pf::SharePlatform::Sina, weibo);
     share.followWeiboAccount(kOfficialWeiboUid);
 
     sharePanel_->show();
 }
 
-void BannerDetialWebViewController::chooseTarget(long index) {
-    if (index < 0 || index >= long(std::size(kShareTargets))) return;
-    const bool wechat = index == 0 || index == 1, qq = index == 2 || index == 3;
-    if (wechat && !pf::WeChatClient::shared().isInstalled()) {
-        pf::AlertView::create(kAlertTitle, kNoWeChatMessage, {}, "确定")->show();
-        return;
-    }
-    if (qq && !pf::Application::shared().canOpenURL(kQQScheme)) {
-        pf::AlertView::create(kAlertTitle, kNoQQMessage, {}, "确定")->show();
-        return;
-    }
-    if (auto platform = pf::SocialShare::platformNamed(kShareTargets[index].service)) {
-        // The outcome of the post is not shown.
-        pf::SocialShare::shared().post(*platform, [](int) {});
-    }
-}
+void BannerDetialWebViewController::chooseTarget(long index) { ShareTargets::shareToPanelTarget(index); }

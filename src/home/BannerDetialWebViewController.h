@@ -29,6 +29,7 @@
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "widgets/ShareTargets.h"
 #include "platform/ui/WebView.h"
 
 namespace pf {
@@ -44,17 +45,13 @@ public:
     static constexpr const char* kSharePath = "share/searchShareContent";
     static constexpr const char* kShareBusyText = "数据加载中...";
     static constexpr const char* kShareButtonImage = "shareicon";
-    static constexpr const char* kDefaultShareTitle = "下载澜享汇，积分赚不停";
-    static constexpr const char* kShareImage = "shareImage";
-    static constexpr const char* kShareName = "澜享汇";
-    static constexpr int kWechatWebPageMessage = 4;
+    static constexpr const char* kDefaultShareTitle = ShareTargets::kDefaultTitle;
+    static constexpr const char* kShareImage = ShareTargets::kDefaultImage;
+    static constexpr const char* kShareName = ShareTargets::kName;
     // Deployment texts: the default share text, the download page and the official Weibo account.
     static constexpr const char* kDefaultShareText = "澜享汇是澜海旅游集团旗下的会员服务平台，出行消费赚积分，积分兑换好礼。";
-    static constexpr const char* kDownloadPageUrl = "https://www.qorvane.example/download.html";
+    static constexpr const char* kDownloadPageUrl = ShareTargets::kDownloadPageUrl;
     static constexpr const char* kOfficialWeiboUid = "5839204716";
-    static constexpr const char* kAlertTitle = "信息提示";
-    static constexpr const char* kNoWeChatMessage = "您还没有安装微信客户端,暂不能使用该分享";
-    static constexpr const char* kNoQQMessage = "您还没有安装QQ客户端,暂不能使用该分享";
 
     void setBannerDetialUrl(const std::string& url) { bannerDetialUrl_ = url; }
     const std::string& bannerDetialUrl() const { return bannerDetialUrl_; }

@@ -252,7 +252,8 @@ TEST_F(CompanionSquare, BannersOpenTheirTargetsBehindALoginWhereTheyMust) {
 }
 
 TEST_F(CompanionSquare, RowsAndThePublishButtonAskForALoginFirstAndTheSearchOpensInCompanionMode) {
-    service.notFound({companiontest::kMateDetail, "snsindex/getCurTime"});  // the detail's and composer's own
+    service.notFound({"snsindex/getCurTime"});  // the composer's own
+    service.reply(companiontest::kMateDetail, companiontest::postReply(2));  // the detail's own
     open(page(1, 3));
     ASSERT_TRUE(d->tap(heading(2))) << d->lastError();
     d->pump(1);

@@ -10,7 +10,8 @@ TEST(MateDetailRecord, KeepsTheReplyAsSentWithItsMembersAsRecords) {
     auto record = ZQMateDetailMessageModel::fromDictionary(post(
         12, json(R"({"memberName":"","pictures":["http://h/a.jpg","http://h/p"],"applyStatus":2,"favStatus":1,
                     "mateAmount":-1,"favMembers":[{"memberId":"M1","headUrl":"http://h/1.png"},{"memberId":"M2"}],
-                    "applicants":[{"memberId":"M3","headUrl":"http://h/3.png"}],"commentAmount":"5"})")));
+                    "applicants":[{"memberId":"M3","headUrl":"http://h/3.png"}],"commentAmount":"5",
+                    "comments":[{"commentId":31,"memberId":"M8","content":"好"}]})")));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->mateId, 12);
     EXPECT_EQ(record->memberName, "");  // no masking in the detail record
@@ -26,6 +27,9 @@ TEST(MateDetailRecord, KeepsTheReplyAsSentWithItsMembersAsRecords) {
     ASSERT_EQ(record->applicants.size(), 1u);
     EXPECT_EQ(record->applicants[0]->memberId, "M3");
     EXPECT_TRUE(record->togethers.empty());
+    ASSERT_EQ(record->comments.size(), 1u);
+    EXPECT_EQ(record->comments[0]->commentId, 31);
+    EXPECT_EQ(record->comments[0]->content, "好");
 }
 
 TEST(MateDetailRecord, AMissingFieldLeavesItsDefault) {
@@ -35,5 +39,5 @@ TEST(MateDetailRecord, AMissingFieldLeavesItsDefault) {
     EXPECT_EQ(record->meetAddress, "");
     EXPECT_EQ(record->applyStatus, 0);
     EXPECT_TRUE(record->favMembers.empty());
-    EXPECT_TRUE(record->comments.isNil());
+    EXPECT_TRUE(record->comments.empty());
 }

@@ -145,6 +145,7 @@ TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
     open(true);
     EXPECT_TRUE(d->sees("输入关键词搜索约伴"));
     service.reply(kMatePath, matesReply(10));
+    service.reply("tripmate/getMateDetail", harness::okReply(R"({"mateId":1,"fromCity":"三亚"})"));  // the post opened
     searchFor("三亚");
     EXPECT_EQ(callerFields(*service.lastRequest(kMatePath)), json(R"({"keyword":"三亚","toPage":"0","pageSize":"10"})"));
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10);

@@ -48,7 +48,7 @@ std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
-    service.notFound({"dt/getContentsById"});
+    service.notFound({"dt/getContentsById", "tripmate/getMateDetail"});
     const std::string L = "NotificationNewTableViewController";
     struct Case {
         const char* type;

@@ -171,6 +171,8 @@ struct FakeService::Impl {
     bool checkSignature = false;
     std::map<std::string, std::vector<std::string>> memberKeys;  // path → fields naming the member
     std::map<std::string, std::string> claimKeys;               // path → field naming the claim
+    // path → the field naming the thing and who owns each id of it
+    std::map<std::string, std::pair<std::string, std::map<std::string, std::string>>> ownerKeys;
     std::map<std::string, std::set<std::string>> claimsMade;    // path → "member\nclaim"
     std::vector<RecordedRequest> log;
     std::vector<RecordedRequest> strays;
@@ -231,11 +233,20 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
         const std::string member = r.fields["bi.mi"].asString();
         auto memberKey = memberKeys.find(r.path);
         auto claimKey = claimKeys.find(r.path);
+        auto ownerKey = ownerKeys.find(r.path);
+        auto ownedByAnother = [&] {
+            if (ownerKey == ownerKeys.end()) return false;
+            const auto& owners = ownerKey->second.second;
+            auto owner = owners.find(r.fields[ownerKey->second.first].asString());
+            return owner != owners.end() && owner->second != member;
+        };
         if (checkSignature && !r.signatureValid) {
             reply = jsonReply(200, Value::makeDict({{"result", Value::makeDict({{"code", "9999"}, {"msg", "sign error"}})}}));
         } else if (memberKey != memberKeys.end() &&
                    std::any_of(memberKey->second.begin(), memberKey->second.end(),
                                [&](const std::string& key) { return r.fields[key].asString() != member; })) {
+            reply = jsonReply(200, *Value::parseJson(kOtherMemberReply));
+        } else if (ownedByAnother()) {
             reply = jsonReply(200, *Value::parseJson(kOtherMemberReply));
         } else if (claimKey != claimKeys.end() &&
                    !claimsMade[r.path].insert(member + "\n" + r.fields[claimKey->second].asString()).second) {
@@ -418,6 +429,12 @@ void FakeService::refuseOtherMember(const std::string& path, const std::string& 
 void FakeService::creditOncePerMember(const std::string& path, const std::string& key) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->claimKeys[path] = key;
+}
+
+void FakeService::refuseUnlessOwner(const std::string& path, const std::string& key,
+                                    std::map<std::string, std::string> owners) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->ownerKeys[path] = {key, std::move(owners)};
 }
 
 void FakeService::expectSignature(bool on) {

@@ -107,6 +107,10 @@ public:
     // A claim credited once per member: a request repeating the `key` value an earlier request of
     // the same `bi.mi` made gets kClaimedReply.
     void creditOncePerMember(const std::string& path, const std::string& key);
+    // Things a member owns, named by id (a post, a comment): a request whose field `key` holds an
+    // id of `owners` (id → member) that another member than its envelope's `bi.mi` owns gets
+    // kOtherMemberReply. Ids the map does not name pass.
+    void refuseUnlessOwner(const std::string& path, const std::string& key, std::map<std::string, std::string> owners);
     static constexpr const char* kOtherMemberReply = R"({"result":{"code":"2002","msg":"会员信息不符"}})";
     static constexpr const char* kClaimedReply = R"({"result":{"code":"2003","msg":"任务已完成"}})";
 

@@ -5,8 +5,6 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/ComposerPhotos.h"
-#include "community/ScreenSearch.h"
-#include "community/ZQComPartnerViewController.h"
 #include "community/companions/AddPhotoCell.h"
 #include "community/companions/CostExplainCell.h"
 #include "community/companions/InputMateNumTableViewCell.h"
@@ -14,6 +12,7 @@
 #include "community/companions/MateTripTypeCell.h"
 #include "community/companions/PCMNWE+MateCompose.h"
 #include "community/companions/SelectTimeCell.h"
+#include "community/companions/SquareRefresh.h"
 #include "community/companions/TitleDescribeCell.h"
 #include "community/companions/TravelExplainCell.h"
 #include "community/companions/ZqMateRequestTableViewCell.h"
@@ -610,12 +609,7 @@ void InitiateMateViewController::published() {
 void InitiateMateViewController::returnToSquare() {
     auto nav = navigationController();
     if (!nav) return;
-    for (const auto& vc : nav->viewControllers()) {
-        if (auto square = findScreenOfType<ZQComPartnerViewController>(vc)) {
-            square->requestMateListDataWithPage(-1);
-            break;
-        }
-    }
+    askSquareForFirstPage(*nav);
     nav->popViewController(true);
 }
 

@@ -3,9 +3,10 @@
 // the viewer's like and application state, the post's likers, applicants and partners and the
 // first comments. Every field is stored as sent: no masking, full-size picture addresses.
 //   - `favMembers`, `applicants`, `togethers`: the members, one ZQlikeAndBookingModel each;
-//   - `comments`: the comment dictionaries as sent (the comment record reads them);
+//   - `comments`: the comments sent with the detail, one ZQCommentMessageModel each;
 //   - `favStatus` non-zero: the viewer likes the post; `applyStatus` −1 none, 0 waiting, 1 agreed
 //     by the author, 2 refused by the author.
+#include "community/companions/ZQCommentMessageModel.h"
 #include "community/companions/ZQlikeAndBookingModel.h"
 #include "core/ZqvBaseModel.h"
 
@@ -33,7 +34,7 @@ class ZQMateDetailMessageModel : public ZqvBaseModel {
               (Text, createTime),
               (Int, favStatus),
               (Int, applyStatus),
-              (Raw, comments),
+              (RecordList<ZQCommentMessageModel>, comments),
               (Text, memberMobile),
               (Int, commentAmount))
 };
