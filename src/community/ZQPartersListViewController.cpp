@@ -330,6 +330,11 @@ void ZQPartersListViewController::didSelectRowAtIndexPath(pf::TableView&, const 
     if (tabNum_ == kParticipated) return;
     auto detail = std::make_shared<MateDetailViewController>();
     detail->setMateId(idText(myInitiateArray_[size_t(indexPath.row)]->mateId));
+    // The detail tells this list when it has loaded, so the row's unread dot goes; it presets its
+    // buttons by the tab (0 launched, 1 applied, 2 liked; 0 on another member's lists).
+    detail->setRowIndex(indexPath.row);
+    detail->setIsComePartnerListView(true);
+    detail->setPushType((unsigned long)(tabNum_ - kLaunched));
     push(detail);
 }
 

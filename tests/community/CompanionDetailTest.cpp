@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "CompanionsFixture.h"
+#include "base/KTBTabBarController.h"
 #include "community/MateDetailViewController.h"
+#include "community/ZQComPartnerViewController.h"
 #include "community/companions/DescribeCell.h"
 #include "community/companions/MateDetailAnswerCell.h"
 #include "community/companions/MateHeadView.h"
@@ -528,4 +530,31 @@ TEST_F(MateDetail, APictureOfTheHeaderOpensThePhotoBrowser) {
     ASSERT_TRUE(d->tapView(cells[1]));
     d->pump(1);
     EXPECT_TRUE(d->sees("2/2")) << d->describe();
+}
+
+TEST_F(MateDetail, ClosingAPostAsksTheSquareForItsFirstPage) {
+    harness::logIn(kAuthor);
+    auto tabs = std::make_shared<KTBTabBarController>();
+    auto square = std::make_shared<ZQComPartnerViewController>();
+    square->weakLastVC = tabs;
+    tabs->setViewControllers({square});
+    const Value emptyPage = harness::replyWithData("1000", json(R"({"root":[]})"));
+    service.reply("tripmate/searchMate", emptyPage);
+    service.reply("common/ad", harness::replyWithData("1000", Value::makeArray()));
+    service.reply(kMateDetail, postReply(7));
+    service.reply(kCancelMate, harness::okReply());
+    d->showScreen(tabs);
+    d->pump(1);
+    const size_t squareLoads = service.requestCount("tripmate/searchMate");
+    auto detail = std::make_shared<MateDetailViewController>();
+    detail->setMateId("7");
+    tabs->navigationController()->pushViewController(detail, false);
+    d->pump(1);
+    ASSERT_TRUE(d->tap("取消行程"));
+    d->pump(0.5);
+    ASSERT_TRUE(d->pressAlertButton("确认"));
+    d->pump(1.5);
+    EXPECT_EQ(service.requestCount("tripmate/searchMate"), squareLoads + 1);
+    EXPECT_EQ(service.lastRequest("tripmate/searchMate")->fields["toPage"].asString(), "0");
+    EXPECT_EQ(tabs->navigationController()->topViewController(), tabs);
 }

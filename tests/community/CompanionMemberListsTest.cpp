@@ -303,6 +303,15 @@ TEST_F(CompanionMemberLists, TheUnreadDotGoesForItsRowAndARefusedFirstPageEmptie
                                                  Value::makeDict({{"index", 7}}));
     d->pump(0);
     EXPECT_TRUE(dotShown(0) && dotShown(1));
+    // Opening row 1's post: once the detail has loaded, the row's dot is gone on the way back.
+    service.reply(companiontest::kMateDetail, harness::replyWithData("1000", companiontest::post(2)));
+    ASSERT_TRUE(d->tap(title(2)));
+    d->pump(1);
+    EXPECT_EQ(lastFields(companiontest::kMateDetail)["mateId"].asString(), "2");
+    ASSERT_TRUE(d->back());
+    d->pump(1);
+    EXPECT_FALSE(dotShown(1)) << d->describe();
+    EXPECT_TRUE(dotShown(0));
 
     ASSERT_TRUE(d->tap("我发起的"));
     d->pump(1);

@@ -252,10 +252,8 @@ TEST_F(CompanionSquare, BannersOpenTheirTargetsBehindALoginWhereTheyMust) {
 }
 
 TEST_F(CompanionSquare, RowsAndThePublishButtonAskForALoginFirstAndTheSearchOpensInCompanionMode) {
-    // The detail's and the composer's own requests: the detail loads (a failed load's alert would
-    // stand over its way back).
-    service.reply(companiontest::kMateDetail, harness::replyWithData("1000", Value::makeDict()));
-    service.notFound({"snsindex/getCurTime"});
+    service.notFound({"snsindex/getCurTime"});  // the composer's own
+    service.reply(companiontest::kMateDetail, companiontest::postReply(2));  // the detail's own
     open(page(1, 3));
     ASSERT_TRUE(d->tap(heading(2))) << d->lastError();
     d->pump(1);
