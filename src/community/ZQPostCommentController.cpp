@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "community/KeyboardObserving.h"
 #include "community/PCMNWE+Community.h"
 #include "community/ZQQuestionSubCommentController.h"
 #include "core/DisplayHelpers.h"
@@ -101,12 +102,8 @@ void ZQPostCommentController::viewDidLoad() {
 void ZQPostCommentController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-    if (observingKeyboard_) return;
-    observingKeyboard_ = true;
-    auto self = sharedSelf(this);
-    auto& center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ZQPostCommentController::keyboardWillShow);
-    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ZQPostCommentController::keyboardWillHide);
+    observeKeyboardOnce(this, observingKeyboard_, &ZQPostCommentController::keyboardWillShow,
+                        &ZQPostCommentController::keyboardWillHide);
 }
 
 void ZQPostCommentController::viewDidDisappear(bool animated) {

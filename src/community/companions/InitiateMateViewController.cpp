@@ -5,6 +5,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/ComposerPhotos.h"
+#include "community/KeyboardObserving.h"
 #include "community/companions/AddPhotoCell.h"
 #include "community/companions/CostExplainCell.h"
 #include "community/companions/InputMateNumTableViewCell.h"
@@ -150,12 +151,8 @@ void InitiateMateViewController::viewWillLayoutSubviews() {
 void InitiateMateViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-    if (observingKeyboard_) return;
-    observingKeyboard_ = true;
-    auto self = sharedSelf(this);
-    auto& center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(self, pf::Keyboard::kWillShowNotification, &InitiateMateViewController::keyBoardWillShow);
-    center.addObserver(self, pf::Keyboard::kWillHideNotification, &InitiateMateViewController::keyBoardWillHide);
+    observeKeyboardOnce(this, observingKeyboard_, &InitiateMateViewController::keyBoardWillShow,
+                        &InitiateMateViewController::keyBoardWillHide);
 }
 
 void InitiateMateViewController::viewWillDisappear(bool animated) {

@@ -1,6 +1,7 @@
 #include "community/trends/ZQSubmitTrendsViewController.h"
 
 #include "community/ComposerPhotos.h"
+#include "community/KeyboardObserving.h"
 #include "community/ScreenSearch.h"
 #include "community/ZQComShareViewController.h"
 #include "community/ZQQuestionImageCell.h"
@@ -117,12 +118,8 @@ void ZQSubmitTrendsViewController::viewDidLoad() {
 void ZQSubmitTrendsViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-    if (observingKeyboard_) return;
-    observingKeyboard_ = true;
-    auto self = sharedSelf(this);
-    auto& center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ZQSubmitTrendsViewController::keyboardWillShow);
-    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ZQSubmitTrendsViewController::keyboardWillHide);
+    observeKeyboardOnce(this, observingKeyboard_, &ZQSubmitTrendsViewController::keyboardWillShow,
+                        &ZQSubmitTrendsViewController::keyboardWillHide);
 }
 
 void ZQSubmitTrendsViewController::viewDidDisappear(bool animated) {
