@@ -106,13 +106,7 @@ void ZQComPartnerViewController::backHome() {
 
 void ZQComPartnerViewController::requestMateListDataWithPage(long page) {
     loadViewIfNeeded();
-    if (page < 0) {
-        paged_->loadFirstPage();
-    } else if (page == 0) {
-        paged_->refresh();
-    } else {
-        paged_->loadMore();
-    }
+    paged_->requestPage(page);
 }
 
 bool ZQComPartnerViewController::takePage(long page, const ServiceReply& reply) {

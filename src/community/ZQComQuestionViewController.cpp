@@ -134,13 +134,7 @@ void ZQComQuestionViewController::backHome() {
 
 void ZQComQuestionViewController::requestQustionListDataWithPage(long page) {
     loadViewIfNeeded();
-    if (page < 0) {
-        paged_->loadFirstPage();
-    } else if (page == 0) {
-        paged_->refresh();
-    } else {
-        paged_->loadMore();
-    }
+    paged_->requestPage(page);
 }
 
 bool ZQComQuestionViewController::takePage(long page, const ServiceReply& reply) {

@@ -167,13 +167,7 @@ void ZQComShareViewController::requestTrendListDataWithPage(long page) {
     loadViewIfNeeded();
     // One list request at a time: a request made while one is in flight is dropped.
     if (paged_->isLoading()) return;
-    if (page < 0) {
-        paged_->loadFirstPage();
-    } else if (page == 0) {
-        paged_->refresh();
-    } else {
-        paged_->loadMore();
-    }
+    paged_->requestPage(page);
 }
 
 bool ZQComShareViewController::takePage(long page, const ServiceReply& reply) {

@@ -52,6 +52,16 @@ void PagedList::loadFirstPage() { request(config_.firstPage, true); }
 
 void PagedList::refresh() { request(config_.firstPage, false); }
 
+void PagedList::requestPage(long page) {
+    if (page < 0) {
+        loadFirstPage();
+    } else if (page == 0) {
+        refresh();
+    } else {
+        loadMore();
+    }
+}
+
 void PagedList::loadMore() {
     if (page_ < config_.firstPage) {
         // No page yet that another could follow.

@@ -100,6 +100,9 @@ public:
     void refresh();
     // The page after the last accepted one (the footer's action).
     void loadMore();
+    // The tabs' page convention: -1 the first load (loadFirstPage), 0 the first page again
+    // (refresh), any other page the next one (loadMore).
+    void requestPage(long page);
     // Cancels the request in flight; the header and footer stop.
     void cancel();
     // The rows of `page` were taken in elsewhere: cancels the request in flight, and the next
