@@ -74,6 +74,9 @@
 //     handpicked page) answers "recommend/recommendListHandpicked" with its flights leaving
 //     tomorrow; "backgroundImg/searchBackgroundImgs" names its pictures on the service's host,
 //     which serves "/pictures/<name>.png" (a picture made from the name) to any GET.
+//   - Travel companions: see DemoCompanionAnswers.cpp (the world of "tripmate/mates" and what
+//     members did on it); "common/ad" with `scope` "5" answers the square's banners
+//     ("common/adCompanions").
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //

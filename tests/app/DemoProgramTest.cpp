@@ -300,6 +300,13 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
                             "\"收到，到时见！\"", "id=NotificationNewTableViewController", "\"收到，到时见！\""}},
         {"hotel-list",
          {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"北京国贸大酒店\"", "\"1家酒店\""}},
+        // The search, the liked and applied post, and the reloaded detail with the new comment.
+        {"companions", {"\"#三亚 01月16日求约伴# 一起去三亚看海\"", "\"海边的风的约伴\"", "\"取消喜欢\"", "\"取消报名\"",
+                        "\"  船几点开？\"", "\"全部评论(6)\"", "\"取消报名\""}},
+        // The new post heading the square and the launched list, the agreed applicant, the
+        // appraisals given and received, the closed post applied to.
+        {"companion-mine", {"求约伴# 周末香山看红叶，下山吃涮肉\"", "求约伴# 周末香山看红叶，下山吃涮肉\"", "\"我的约伴\"",
+                            "\"已同意\"", "\"系统默认好评\"", "\"约主很贴心，行程安排得好。\"", "\"已取消\""}},
     };
     return sights;
 }

@@ -24,6 +24,7 @@ void AnswerTable::registerAll() {
     addChannelAnswers(*this);
     addTrendAnswers(*this);
     addQuestionDetailAnswers(*this);
+    addCompanionAnswers(*this);
 }
 
 }  // namespace demo

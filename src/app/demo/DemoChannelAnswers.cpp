@@ -16,12 +16,13 @@ std::optional<Reply> fixtureReply(const Request& r, const std::string& name) {
     return std::nullopt;
 }
 
-// The games pane's banners ("3") and the discover pages' ("2") come from their own fixtures; the
-// handpicked page's ("1") are the path's fixture.
+// The games pane's banners ("3"), the discover pages' ("2") and the companions square's ("5") come
+// from their own fixtures; the handpicked page's ("1") are the path's fixture.
 std::optional<Reply> bannersOfScope(const Request& r) {
     const std::string scope = r.field("scope");
     if (scope == "3") return fixtureReply(r, "common/adGames");
     if (scope == "2") return fixtureReply(r, "common/adDiscover");
+    if (scope == "5") return fixtureReply(r, "common/adCompanions");
     return std::nullopt;
 }
 

@@ -22,13 +22,24 @@ Fields formFields(std::string_view body) {
     for (const auto& item : pf::components(body, "&")) {
         if (item.empty()) continue;
         auto eq = item.find('=');
-        if (eq == std::string::npos) {
-            fields[formDecode(item)] = "";
+        const std::string key = formDecode(std::string_view(item).substr(0, eq));
+        const std::string value = eq == std::string::npos ? "" : formDecode(std::string_view(item).substr(eq + 1));
+        if (pf::hasSuffix(key, "[]")) {
+            (fields[key] += value) += kListEnd;
         } else {
-            fields[formDecode(std::string_view(item).substr(0, eq))] = formDecode(std::string_view(item).substr(eq + 1));
+            fields[key] = value;
         }
     }
     return fields;
+}
+
+std::vector<std::string> fieldList(const Fields& fields, const std::string& key) {
+    std::vector<std::string> list;
+    const std::string sent = field(fields, key + "[]");
+    for (size_t start = 0, end; (end = sent.find(kListEnd, start)) != std::string::npos; start = end + 1) {
+        list.push_back(sent.substr(start, end - start));
+    }
+    return list;
 }
 
 std::string envelope(const std::string& code, const std::string& msg, Value data) {

@@ -6,13 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 
 namespace demo {
 
-// A request's form fields (the last of repeated keys wins).
+// A request's form fields (the last of repeated keys wins, but for an array's elements, sent one
+// by one under "<key>[]": those are kept in order, each ending in kListEnd).
 using Fields = std::map<std::string, std::string>;
+inline constexpr char kListEnd = '\n';
 // The field that tells an answer how many files a multipart request carried.
 inline constexpr const char* kFileCountField = "#files";
 
@@ -29,6 +32,8 @@ std::string accepted(pf::Value reply);
 // The field `key`, or "".
 std::string field(const Fields& fields, const char* key);
 inline std::string field(const Fields& fields, const std::string& key) { return field(fields, key.c_str()); }
+// The elements of the array field `key` (sent as "<key>[]"), in order; none when it was not sent.
+std::vector<std::string> fieldList(const Fields& fields, const std::string& key);
 // The first of `keys` that was sent non-empty, or "".
 std::string firstField(const Fields& fields, std::initializer_list<const char*> keys);
 // A whole number of 0 or more: digits only (absent or empty counts as 0); nullopt otherwise.
