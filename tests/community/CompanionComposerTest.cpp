@@ -126,12 +126,17 @@ TEST_F(CompanionComposerOnItsDay, PublishesTheFormAndReturnsToTheSquare) {
 
     EXPECT_TRUE(d->sees("发布成功"));
     EXPECT_TRUE(d->sees("小伙伴们一起帮你解决问题哦!"));
+    const size_t squareLoads = service.requestCount("tripmate/searchMate");
     d->pump(0.9);
     EXPECT_TRUE(topAs<InitiateMateViewController>());
+    EXPECT_EQ(service.requestCount("tripmate/searchMate"), squareLoads) << "the square waits for the notice";
     d->pump(0.3);  // dismissed at 1.0 s, faded in 0.25 s
     EXPECT_FALSE(d->sees("发布成功"));
     d->pump(1);
     EXPECT_EQ(top(), tabs);
+    // The square asks for its first page again, the new post at its head.
+    ASSERT_EQ(service.requestCount("tripmate/searchMate"), squareLoads + 1);
+    EXPECT_EQ(callerFields(*service.lastRequest("tripmate/searchMate")), json(R"({"toPage":"0","pageSize":"10"})"));
 }
 
 TEST_F(CompanionComposer, TheDescriptionKeepsTwoHundredCharacters) {
