@@ -302,9 +302,121 @@ std::vector<std::shared_ptr<View>> ScreenDriver::findAll(const std::string& text
     return out;
 }
 
-std::shared_ptr<View> ScreenDriver::find(const std::string& text) const {
-    auto all = findAll(text);
-    return all.empty() ? nullptr : all.front();
+namespace {
+
+std::function<void(const std::string&)>& ambiguityReporter() {
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
+bool isTextInput(const View& v) {
+    return dynamic_cast<const pf::TextField*>(&v) || dynamic_cast<const pf::TextView*>(&v);
+}
+
+// Top to bottom, then left to right, in window coordinates.
+void sortByReadingOrder(std::vector<std::shared_ptr<View>>& views) {
+    std::stable_sort(views.begin(), views.end(), [](const auto& a, const auto& b) {
+        const pf::Rect ra = a->convertRectTo(a->bounds(), nullptr), rb = b->convertRectTo(b->bounds(), nullptr);
+        return std::pair{ra.minY(), ra.minX()} < std::pair{rb.minY(), rb.minX()};
+    });
+}
+
+}  // namespace
+
+void ScreenDriver::setAmbiguityReporter(std::function<void(const std::string& message)> reporter) {
+    ambiguityReporter() = std::move(reporter);
+}
+
+// The matches a finder may mean, in reading order: those in the front-most window that holds
+// any, a match inside another counted once (the inner one), and when several remain, those a
+// touch would reach.
+static std::vector<std::shared_ptr<View>> candidatesFor(const ScreenDriver& driver, const std::string& text,
+                                                        const View* container, bool inputsOnly) {
+    std::vector<std::shared_ptr<View>> all;
+    for (auto& v : driver.findAll(text)) {
+        if (container && v.get() != container && !v->isDescendantOf(container)) continue;
+        if (inputsOnly && !isTextInput(*v)) continue;
+        all.push_back(v);
+    }
+    if (all.size() <= 1) return all;
+    const auto* front = all.front()->window();
+    std::vector<std::shared_ptr<View>> inFront;
+    for (auto& v : all) {
+        if (v->window() == front) inFront.push_back(v);
+    }
+    std::vector<std::shared_ptr<View>> inner;
+    for (auto& v : inFront) {
+        const bool holdsAnother = std::any_of(inFront.begin(), inFront.end(), [&](const auto& other) {
+            return other != v && other->isDescendantOf(v.get());
+        });
+        if (!holdsAnother) inner.push_back(v);
+    }
+    if (inner.size() > 1) {
+        std::vector<std::shared_ptr<View>> reached;
+        for (auto& v : inner) {
+            if (!driver.coverOf(v)) reached.push_back(v);
+        }
+        if (!reached.empty()) inner = std::move(reached);
+    }
+    sortByReadingOrder(inner);
+    return inner;
+}
+
+std::shared_ptr<View> ScreenDriver::findOne(const std::string& text, const View* container, bool inputsOnly) const {
+    auto found = candidatesFor(*this, text, container, inputsOnly);
+    if (found.empty()) return nullptr;
+    if (found.size() == 1) return found.front();
+    std::string message = "\"" + pf::visibleText(text) + "\" matches " + std::to_string(found.size()) +
+                          (inputsOnly ? " text inputs" : " views") + "; say which (nth, or within a container):";
+    for (size_t i = 0; i < found.size(); ++i) message += "\n  " + std::to_string(i) + ": " + name(*found[i]);
+    fail(message);
+    if (auto& reporter = ambiguityReporter()) reporter(message);
+    return nullptr;
+}
+
+std::shared_ptr<View> ScreenDriver::findNthIn(const std::string& text, size_t nth, const View* container) const {
+    auto found = candidatesFor(*this, text, container, false);
+    if (nth < found.size()) return found[nth];
+    fail("\"" + pf::visibleText(text) + "\" matches " + std::to_string(found.size()) + " view(s), no match " +
+         std::to_string(nth));
+    return nullptr;
+}
+
+std::shared_ptr<View> ScreenDriver::find(const std::string& text) const { return findOne(text, nullptr, false); }
+
+std::shared_ptr<View> ScreenDriver::findNth(const std::string& text, size_t nth) const {
+    return findNthIn(text, nth, nullptr);
+}
+
+ScreenDriver::Within ScreenDriver::within(const std::shared_ptr<View>& container) { return Within(*this, container); }
+
+ScreenDriver::Within ScreenDriver::within(const std::string& containerText) {
+    pf::Window::layoutAll();
+    return Within(*this, find(containerText));
+}
+
+std::shared_ptr<View> ScreenDriver::Within::find(const std::string& text) const {
+    if (!container_) return nullptr;
+    return driver_.findOne(text, container_.get(), false);
+}
+
+std::shared_ptr<View> ScreenDriver::Within::findNth(const std::string& text, size_t nth) const {
+    if (!container_) return nullptr;
+    return driver_.findNthIn(text, nth, container_.get());
+}
+
+bool ScreenDriver::Within::sees(const std::string& text) const {
+    return container_ && !candidatesFor(driver_, text, container_.get(), false).empty();
+}
+
+bool ScreenDriver::Within::tap(const std::string& text) {
+    if (!container_) return driver_.fail("no container to find \"" + text + "\" in");
+    return driver_.tapIn(text, container_.get());
+}
+
+bool ScreenDriver::Within::typeInto(const std::string& field, const std::string& text) {
+    if (!container_) return driver_.fail("no container to find \"" + field + "\" in");
+    return driver_.typeIntoIn(field, text, container_.get());
 }
 
 std::shared_ptr<View> ScreenDriver::findContaining(const std::string& part) const {
@@ -325,7 +437,7 @@ std::vector<std::string> ScreenDriver::visibleTexts() const {
 
 std::vector<std::shared_ptr<View>> ScreenDriver::visibleViews() const { return frontToBack(); }
 
-bool ScreenDriver::fail(const std::string& message) {
+bool ScreenDriver::fail(const std::string& message) const {
     lastError_ = message;
     return false;
 }
@@ -429,21 +541,23 @@ bool ScreenDriver::tapView(const std::shared_ptr<View>& view) {
     return tapAt({r.midX(), r.midY()});
 }
 
-bool ScreenDriver::tap(const std::string& text) {
+bool ScreenDriver::tap(const std::string& text) { return tapIn(text, nullptr); }
+
+bool ScreenDriver::tapIn(const std::string& text, const View* container) {
     pf::Window::layoutAll();
-    auto v = find(text);
-    if (!v) return fail("no visible view shows \"" + text + "\"");
+    lastError_.clear();
+    auto v = findOne(text, container, false);
+    if (!v) return lastError_.empty() ? fail("no visible view shows \"" + text + "\"") : false;
     return tapView(v);
 }
 
-namespace {
-
-std::shared_ptr<View> fieldShowing(const ScreenDriver& driver, const std::string& field) {
-    for (auto& v : driver.findAll(field)) {
-        if (std::dynamic_pointer_cast<pf::TextField>(v) || std::dynamic_pointer_cast<pf::TextView>(v)) return v;
-    }
-    return nullptr;
+bool ScreenDriver::tapNth(const std::string& text, size_t nth) {
+    pf::Window::layoutAll();
+    auto v = findNth(text, nth);
+    return v ? tapView(v) : false;
 }
+
+namespace {
 
 std::string textOf(const View& v) {
     if (auto* tf = dynamic_cast<const pf::TextField*>(&v)) return tf->text();
@@ -459,18 +573,20 @@ View* focusedInput() {
 
 }  // namespace
 
-bool ScreenDriver::focusField(const std::string& field) {
+bool ScreenDriver::focusField(const std::string& field, const View* container) {
     pf::Window::layoutAll();
-    auto target = fieldShowing(*this, field);
-    if (!target) return fail("no text field shows \"" + field + "\"");
+    lastError_.clear();
+    auto fieldShowing = [&] { return findOne(field, container, /*inputsOnly=*/true); };
+    auto target = fieldShowing();
+    if (!target) return lastError_.empty() ? fail("no text field shows \"" + field + "\"") : false;
     if (target->isFirstResponder()) return true;
     // While a field has the keyboard a screen may lay a cover over itself that takes the next tap
     // to put the keyboard away: a person's first tap lands there, the second on the field.
     if (focusedInput() && coverOf(target)) {
         pf::Rect r = touchableRect(*target);
         tapAt({r.midX(), r.midY()});
-        target = fieldShowing(*this, field);
-        if (!target) return fail("no text field shows \"" + field + "\"");
+        target = fieldShowing();
+        if (!target) return lastError_.empty() ? fail("no text field shows \"" + field + "\"") : false;
     }
     if (!tapView(target)) return false;
     // The tap may open a screen whose own field of that name takes the keyboard.
@@ -484,7 +600,11 @@ bool ScreenDriver::focusField(const std::string& field) {
 }
 
 bool ScreenDriver::typeInto(const std::string& field, const std::string& text) {
-    return focusField(field) && type(text);
+    return typeIntoIn(field, text, nullptr);
+}
+
+bool ScreenDriver::typeIntoIn(const std::string& field, const std::string& text, const View* container) {
+    return focusField(field, container) && type(text);
 }
 
 bool ScreenDriver::clear(const std::string& field) {

@@ -55,9 +55,18 @@ public:
     void showScreen(const std::shared_ptr<pf::ViewController>& vc, bool inNavigation = true);
 
     // Finding. A view matches when its visible text, its placeholder, its accessibility id or
-    // accessibility label equals `text`. Only views visible on screen count; the front-most
-    // match wins (top window first, later subviews before earlier ones).
+    // accessibility label equals `text`. Only views visible on screen count. A finder that could
+    // mean more than one view refuses: of the matches, those in the front-most window holding any
+    // count, a match inside another match counts once (the inner one), and when several remain,
+    // those not under a cover (what a touch at their centre would reach) count. When more than
+    // one still remains, find(), tap() and typeInto() find nothing: lastError() names every match
+    // in reading order (top to bottom, then left to right) with its frame, and the ambiguity
+    // reporter hears the same (the tests install one that fails the test). A caller says which
+    // with findNth()/tapNth() (0: the first in reading order) or finds inside a container
+    // (within()). findAll() and sees() take every match as it is.
     std::shared_ptr<pf::View> find(const std::string& text) const;
+    std::shared_ptr<pf::View> findNth(const std::string& text, size_t nth) const;
+    // Every visible match, front-most first.
     std::vector<std::shared_ptr<pf::View>> findAll(const std::string& text) const;
     // The front-most visible view whose text contains `part`.
     std::shared_ptr<pf::View> findContaining(const std::string& part) const;
@@ -68,7 +77,31 @@ public:
         }
         return nullptr;
     }
-    bool sees(const std::string& text) const { return find(text) != nullptr; }
+    // Whoever hears an ambiguous finder (process-wide, kept across resets; none: only lastError()).
+    static void setAmbiguityReporter(std::function<void(const std::string& message)> reporter);
+
+    // The same finders inside one view (a row, a card, a sheet): only views it holds match.
+    class Within {
+    public:
+        std::shared_ptr<pf::View> find(const std::string& text) const;
+        std::shared_ptr<pf::View> findNth(const std::string& text, size_t nth) const;
+        bool sees(const std::string& text) const;
+        bool tap(const std::string& text);
+        bool typeInto(const std::string& field, const std::string& text);
+        // The container, or nullptr when it was not found.
+        std::shared_ptr<pf::View> container() const { return container_; }
+
+    private:
+        friend class ScreenDriver;
+        Within(ScreenDriver& driver, std::shared_ptr<pf::View> container)
+            : driver_(driver), container_(std::move(container)) {}
+        ScreenDriver& driver_;
+        std::shared_ptr<pf::View> container_;
+    };
+    Within within(const std::shared_ptr<pf::View>& container);
+    // Inside the one view that `containerText` finds (an id, say).
+    Within within(const std::string& containerText);
+    bool sees(const std::string& text) const { return !findAll(text).empty(); }
     bool seesContaining(const std::string& part) const { return findContaining(part) != nullptr; }
     // Every visible text, front to back.
     std::vector<std::string> visibleTexts() const;
@@ -89,6 +122,7 @@ public:
 
     // Acting. Each returns false (and sets lastError()) when it cannot be done.
     bool tap(const std::string& text);
+    bool tapNth(const std::string& text, size_t nth);
     bool tapView(const std::shared_ptr<pf::View>& view);
     bool tapAt(pf::Point windowPoint);
     // The view the last tap landed on (nullptr when it is gone or nothing took the touch), and
@@ -133,9 +167,15 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
-    bool fail(const std::string& message);
+    bool fail(const std::string& message) const;
+    // The one view `text` names under `container` (the whole screen when nullptr) among text
+    // inputs only when asked; nullptr and lastError() (and the reporter) when none or several.
+    std::shared_ptr<pf::View> findOne(const std::string& text, const pf::View* container, bool inputsOnly) const;
+    std::shared_ptr<pf::View> findNthIn(const std::string& text, size_t nth, const pf::View* container) const;
+    bool tapIn(const std::string& text, const pf::View* container);
+    bool typeIntoIn(const std::string& field, const std::string& text, const pf::View* container);
     // Gives the field found by `field` the keyboard, as typeInto() describes.
-    bool focusField(const std::string& field);
+    bool focusField(const std::string& field, const pf::View* container = nullptr);
     // A point of `view`'s visible part where a touch goes to the view itself, not to a control
     // inside it (its centre first).
     std::optional<pf::Point> reachablePoint(const std::shared_ptr<pf::View>& view) const;
@@ -144,7 +184,7 @@ private:
     std::shared_ptr<pf::Window> window_;
     std::weak_ptr<pf::View> lastTapped_;
     std::string lastTappedName_;
-    std::string lastError_;
+    mutable std::string lastError_;
 };
 
 }  // namespace pf

@@ -191,9 +191,10 @@ bool DemoShell::failWith(const std::string& message) {
 void DemoShell::printHelp() {
     out_ << "commands:\n"
             "  screen                   print the visible screen (tappable views, covered ones)\n"
-            "  tap TEXT                 tap the front-most view showing TEXT (text, placeholder, id\n"
-            "                           or picture name; a calendar day by its number), when a\n"
-            "                           touch at its centre reaches it\n"
+            "  tap TEXT                 tap the view showing TEXT (text, placeholder, id or picture\n"
+            "                           name; a calendar day by its number), when a touch at its\n"
+            "                           centre reaches it; a TEXT of several views taps none\n"
+            "  tap TEXT #N              tap the Nth (from 1) of the views TEXT names, top to bottom\n"
             "  tap @X,Y                 tap the point X,Y of the screen (in points)\n"
             "  type FIELD TEXT          tap the field found by placeholder, text or id as a person\n"
             "                           does and type TEXT (quote a FIELD with blanks: type \"a b\" x)\n"
@@ -290,11 +291,18 @@ bool DemoShell::execute(const std::string& line) {
     }
     if (cmd == "tap") {
         std::string text = restArg(rest);
-        if (text.empty()) return failWith("usage: tap TEXT | tap @X,Y");
+        if (text.empty()) return failWith("usage: tap TEXT | tap TEXT #N | tap @X,Y");
         if (text.front() == '@') {
             auto point = pointArgument(text);
             if (!point) return failWith("usage: tap @X,Y (a point of the screen, in points)");
             return tapped(driver_.tapAt(*point));
+        }
+        // "TEXT #N": the Nth of the views TEXT names, in reading order.
+        if (auto hash = text.rfind(" #"); hash != std::string::npos && hash + 2 < text.size() &&
+                                          text.find_first_not_of("0123456789", hash + 2) == std::string::npos) {
+            const long nth = std::stol(text.substr(hash + 2));
+            if (nth < 1) return failWith("usage: tap TEXT #N (N from 1: the Nth match in reading order)");
+            return tapped(driver_.tapNth(text.substr(0, hash), size_t(nth - 1)));
         }
         return tapped(driver_.tap(text));
     }

@@ -134,7 +134,7 @@ std::optional<RouteTarget> targetForModel(const AdvertModels& model) {
 std::shared_ptr<pf::ViewController> screenForTarget(const std::optional<RouteTarget>& target) {
     if (!target) return nullptr;
     if (!target->event.empty()) pf::Analytics::shared().event(target->event);
-    return Router::screen(target->route, target->params);
+    return target->make ? target->make() : nullptr;
 }
 
 std::shared_ptr<pf::ViewController> createBannerPushControllerWithModel(const std::shared_ptr<AdvertModels>& model) {

@@ -25,10 +25,13 @@
 // `bannerName`, keeping the banner's share fields. A share-bonus page (the address holds
 // "share/BonusContent") gets "dvType=IOS" added to its query and the share type "11" or "12"
 // when the address ends in "0" or "1".
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "base/Router.h"
 
 #include "platform/foundation/Value.h"
 
@@ -37,14 +40,25 @@ class ViewController;
 }
 class AdvertModels;
 
-// A screen to open: a route with its parameters, and the analytics event reported when it is
-// made ("" for none).
+// A screen to open: a route with its parameters (as a value: a typed route's struct described by
+// its QV_ROUTE_PARAMS), the analytics event reported when it is made ("" for none), and how the
+// screen is made.
 struct RouteTarget {
+    // A route whose parameters are a dictionary.
     explicit RouteTarget(std::string route, pf::Value params = pf::Value::makeDict({}), std::string event = "")
-        : route(std::move(route)), params(std::move(params)), event(std::move(event)) {}
+        : route(std::move(route)), params(std::move(params)), event(std::move(event)) {
+        make = [name = this->route, values = this->params] { return Router::screen(name, values); };
+    }
+    // A typed screen route with its parameter struct.
+    template <class Params>
+    RouteTarget(const ScreenRoute<Params>& typed, const Params& values, std::string event = "")
+        : route(typed.name), params(describe(values)), event(std::move(event)) {
+        make = [typed, values] { return Router::screen(typed, values); };
+    }
     std::string route;
     pf::Value params;
     std::string event;
+    std::function<std::shared_ptr<pf::ViewController>()> make;
 };
 
 namespace BannerPushManager {

@@ -19,6 +19,7 @@ struct Table {
     std::map<std::string, Router::ResultScreenFactory> screens;
     std::map<std::string, Router::Action> actions;
     std::map<std::string, std::any> typedActions;
+    std::map<std::string, std::any> typedScreens;
     std::vector<ReturnPoint> returnPoints;
 };
 
@@ -72,9 +73,28 @@ const std::any* Router::typedAction(const std::string& route) {
     return it == table().typedActions.end() ? nullptr : &it->second;
 }
 
+void Router::registerTypedScreen(const std::string& route, std::any factory) {
+    table().typedScreens[route] = std::move(factory);
+}
+
+const std::any* Router::typedScreen(const std::string& route) {
+    auto it = table().typedScreens.find(route);
+    return it == table().typedScreens.end() ? nullptr : &it->second;
+}
+
+bool Router::pushMade(const pf::ViewController& from, const std::function<std::shared_ptr<pf::ViewController>()>& make,
+                      bool animated) {
+    auto nav = from.navigationController();
+    if (!nav) return false;
+    auto vc = make();
+    if (!vc) return false;
+    nav->pushViewController(vc, animated);
+    return true;
+}
+
 bool Router::hasRoute(const std::string& route) {
     return table().screens.count(route) > 0 || table().actions.count(route) > 0 ||
-           table().typedActions.count(route) > 0;
+           table().typedActions.count(route) > 0 || table().typedScreens.count(route) > 0;
 }
 
 std::shared_ptr<pf::ViewController> Router::screen(const std::string& route, const pf::Value& params) {

@@ -2,12 +2,16 @@
 // Router: how screens open each other. A route is a name ("messages/notificationCenter") with its
 // parameters.
 //
-// - Screen routes make a screen from a pf::Value of parameters: each feature registers the screens
-//   it owns, and a feature that opens another feature's screen asks for it by name, so features
-//   never include each other. push() makes the screen and pushes it on the caller's navigation
-//   stack. A screen that hands a value back to the screen that opened it is registered with
-//   registerScreenWithResult and opened with pushForResult: its factory gets the opener's
-//   completion, which the screen calls with its result (never by casting the screen below it).
+// - Screen routes make a screen from its parameters: each feature registers the screens it owns,
+//   and a feature that opens another feature's screen asks for it by route, so features never
+//   include each other. A screen route is named by a ScreenRoute<Params>, declared with its
+//   parameter struct where every side can include it (base/routes/): the factory receives the
+//   struct and callers fill its named fields, so a wrong field or type does not compile. push()
+//   makes the screen and pushes it on the caller's navigation stack. A screen that hands a value
+//   back to the screen that opened it is named by a ResultRoute<Params, Result> and opened with
+//   pushForResult: its factory gets the opener's typed completion, which the screen calls with
+//   its result (never by casting the screen below it). The untyped form (a pf::Value of
+//   parameters) stays for routes whose parameters really are a dictionary.
 // - Action routes act: on the application's root (the menu and its panes, the login sheet, the
 //   forced logout; untyped, a pf::Value each way), or on behalf of a caller (the payment keypad,
 //   the traveller and contact pickers and forms; typed). An action gets the parameters, the screen
@@ -40,6 +44,21 @@ struct ActionRoute {
     const char* name;
 };
 
+// A route whose screen takes no parameters.
+struct NoParams {};
+
+// The name of a typed screen route: the screen is made from a Params.
+template <class Params>
+struct ScreenRoute {
+    const char* name;
+};
+
+// The name of a typed screen route whose screen hands a Result back to the screen that opened it.
+template <class Params, class Result>
+struct ResultRoute {
+    const char* name;
+};
+
 class Router {
 public:
     using ScreenFactory = std::function<std::shared_ptr<pf::ViewController>(const pf::Value& params)>;
@@ -63,6 +82,22 @@ public:
                                std::type_identity_t<TypedAction<Params, Outcome>> action) {
         registerTypedAction(route.name, std::any(std::move(action)));
     }
+    // Typed screen routes: the factory gets the parameter struct (and, for a ResultRoute, the
+    // opener's completion, empty when the screen was opened without one).
+    template <class Params>
+    static void registerScreen(const ScreenRoute<Params>& route,
+                               std::type_identity_t<std::function<std::shared_ptr<pf::ViewController>(const Params&)>>
+                                   factory) {
+        registerTypedScreen(route.name, std::any(std::move(factory)));
+    }
+    template <class Params, class Result>
+    static void registerScreen(
+        const ResultRoute<Params, Result>& route,
+        std::type_identity_t<std::function<std::shared_ptr<pf::ViewController>(
+            const Params&, std::function<void(const Result&)>)>>
+            factory) {
+        registerTypedScreen(route.name, std::any(std::move(factory)));
+    }
     static bool hasRoute(const std::string& route);
 
     // The screen of a screen route; nullptr for an unknown route or when the factory made none.
@@ -75,6 +110,43 @@ public:
     // (a screen registered without a result never calls it).
     static bool pushForResult(const pf::ViewController& from, const std::string& route, const pf::Value& params,
                               Completion result, bool animated = true);
+    // The typed forms: the screen of a typed route made from its parameters (nullptr when none is
+    // registered under its name with these types, or the factory made none), pushed on `from`'s
+    // stack, or pushed with the completion that hears its result.
+    template <class Params>
+    static std::shared_ptr<pf::ViewController> screen(const ScreenRoute<Params>& route,
+                                                      const std::type_identity_t<Params>& params = {}) {
+        using Factory = std::function<std::shared_ptr<pf::ViewController>(const Params&)>;
+        const std::any* held = typedScreen(route.name);
+        const auto* factory = held ? std::any_cast<Factory>(held) : nullptr;
+        if (!factory || !*factory) return nullptr;
+        Factory copy = *factory;  // the factory may register routes itself
+        return copy(params);
+    }
+    template <class Params, class Result>
+    static std::shared_ptr<pf::ViewController> screen(const ResultRoute<Params, Result>& route,
+                                                      const std::type_identity_t<Params>& params,
+                                                      std::type_identity_t<std::function<void(const Result&)>> result = {}) {
+        using Factory =
+            std::function<std::shared_ptr<pf::ViewController>(const Params&, std::function<void(const Result&)>)>;
+        const std::any* held = typedScreen(route.name);
+        const auto* factory = held ? std::any_cast<Factory>(held) : nullptr;
+        if (!factory || !*factory) return nullptr;
+        Factory copy = *factory;
+        return copy(params, std::move(result));
+    }
+    template <class Params>
+    static bool push(const pf::ViewController& from, const ScreenRoute<Params>& route,
+                     const std::type_identity_t<Params>& params = {}, bool animated = true) {
+        return pushMade(from, [&] { return screen(route, params); }, animated);
+    }
+    template <class Params, class Result>
+    static bool pushForResult(const pf::ViewController& from, const ResultRoute<Params, Result>& route,
+                              const std::type_identity_t<Params>& params,
+                              std::type_identity_t<std::function<void(const Result&)>> result, bool animated = true) {
+        return pushMade(from, [&] { return screen(route, params, std::move(result)); }, animated);
+    }
+
     // Runs an action route; false when no action is registered under that name.
     static bool perform(const std::string& route, const pf::Value& params = {},
                         const std::shared_ptr<pf::ViewController>& from = nullptr, Completion done = {});
@@ -101,4 +173,10 @@ public:
 private:
     static void registerTypedAction(const std::string& route, std::any action);
     static const std::any* typedAction(const std::string& route);
+    static void registerTypedScreen(const std::string& route, std::any factory);
+    static const std::any* typedScreen(const std::string& route);
+    // Pushes what `make` makes on `from`'s stack; false when `from` is in no stack (nothing is
+    // made then) or nothing was made.
+    static bool pushMade(const pf::ViewController& from,
+                         const std::function<std::shared_ptr<pf::ViewController>()>& make, bool animated);
 };

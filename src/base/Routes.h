@@ -110,12 +110,6 @@ inline constexpr const char* kPickTripDate = "flight/pickTripDate";
 // "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
 // 1970)}.
 inline constexpr const char* kFlightList = "flight/list";
-// The payment-success page shared by flight and hotel orders (TRPaySuccessViewController):
-// "orderSourceType" (1 flight, 2 hotel), "reserveType" (hotel: 0 pay at the hotel, 1 guarantee,
-// 2 prepaid), "orderNum", "cashbackPoints", "productName", "cityName", "cityCode", "totalPrice",
-// "payAmount", "outDate" ("yyyy-MM-dd"), "roomTypeId" (texts), "hotelModel" (the hotel's
-// dictionary form), "orderPush" (flag). Keys left out stay empty.
-inline constexpr const char* kPaySuccess = "flight/paySuccess";
 
 // Hotels.
 inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewController

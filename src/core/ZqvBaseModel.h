@@ -48,6 +48,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/ForEach.h"
 #include "platform/foundation/Value.h"
 
 class ZqvBaseModel;
@@ -352,16 +353,6 @@ ZqvField field(const char* name) {
 
 // ---- The declaration macros -------------------------------------------------------------------
 
-#define QV_DETAIL_PARENS ()
-#define QV_DETAIL_EXPAND(...) QV_DETAIL_EXPAND4(QV_DETAIL_EXPAND4(QV_DETAIL_EXPAND4(QV_DETAIL_EXPAND4(__VA_ARGS__))))
-#define QV_DETAIL_EXPAND4(...) QV_DETAIL_EXPAND3(QV_DETAIL_EXPAND3(QV_DETAIL_EXPAND3(QV_DETAIL_EXPAND3(__VA_ARGS__))))
-#define QV_DETAIL_EXPAND3(...) QV_DETAIL_EXPAND2(QV_DETAIL_EXPAND2(QV_DETAIL_EXPAND2(QV_DETAIL_EXPAND2(__VA_ARGS__))))
-#define QV_DETAIL_EXPAND2(...) QV_DETAIL_EXPAND1(QV_DETAIL_EXPAND1(QV_DETAIL_EXPAND1(QV_DETAIL_EXPAND1(__VA_ARGS__))))
-#define QV_DETAIL_EXPAND1(...) __VA_ARGS__
-#define QV_DETAIL_FOR_EACH(macro, ...) __VA_OPT__(QV_DETAIL_EXPAND(QV_DETAIL_FOR_EACH_I(macro, __VA_ARGS__)))
-#define QV_DETAIL_FOR_EACH_I(macro, first, ...) \
-    macro(first) __VA_OPT__(QV_DETAIL_FOR_EACH_AGAIN QV_DETAIL_PARENS(macro, __VA_ARGS__))
-#define QV_DETAIL_FOR_EACH_AGAIN() QV_DETAIL_FOR_EACH_I
 
 #define QV_DETAIL_DECLARE(f) QV_DETAIL_DECLARE_I f
 #define QV_DETAIL_DECLARE_I(type, name, ...) type name __VA_OPT__(= __VA_ARGS__);

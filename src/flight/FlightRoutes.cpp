@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/search/CalendarController.h"
 #include "flight/search/CityListTableViewController.h"
@@ -70,8 +71,9 @@ void registerRoutes() {
         };
         nav->pushViewController(calendar, true);
     });
-    Router::registerScreen(Routes::kPaySuccess,
-                           [](const pf::Value& params) { return TRPaySuccessViewController::fromParameters(params); });
+    Router::registerScreen(Routes::kPaySuccess, [](const Routes::PaySuccess& params) {
+        return TRPaySuccessViewController::fromParameters(params);
+    });
 }
 
 }  // namespace FlightRoutes

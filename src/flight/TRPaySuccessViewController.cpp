@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
@@ -51,21 +52,21 @@ std::string monthDayOf(double date) {
 
 }  // namespace
 
-std::shared_ptr<TRPaySuccessViewController> TRPaySuccessViewController::fromParameters(const pf::Value& params) {
+std::shared_ptr<TRPaySuccessViewController> TRPaySuccessViewController::fromParameters(const Routes::PaySuccess& params) {
     auto page = std::make_shared<TRPaySuccessViewController>();
-    page->setOrderSourceType(static_cast<unsigned long>(params["orderSourceType"].toInt()));
-    page->setReserveType(static_cast<unsigned long>(params["reserveType"].toInt()));
-    page->setOrderNum(params["orderNum"].toString());
-    page->setCashbackPoints(params["cashbackPoints"].toString());
-    page->setProductName(params["productName"].toString());
-    page->setCityName(params["cityName"].toString());
-    page->setCityCode(params["cityCode"].toString());
-    page->setTotalPrice(params["totalPrice"].toString());
-    page->setPayAmount(params["payAmount"].toString());
-    page->setOutDate(params["outDate"].toString());
-    page->setRoomTypeId(params["roomTypeId"].toString());
-    if (params["hotelModel"].isDict()) page->setHotelModel(params["hotelModel"]);
-    page->setOrderPush(params["orderPush"].toBool());
+    page->setOrderSourceType(params.orderSourceType);
+    page->setReserveType(params.reserveType);
+    page->setOrderNum(params.orderNum);
+    page->setCashbackPoints(params.cashbackPoints);
+    page->setProductName(params.productName);
+    page->setCityName(params.cityName);
+    page->setCityCode(params.cityCode);
+    page->setTotalPrice(params.totalPrice);
+    page->setPayAmount(params.payAmount);
+    page->setOutDate(params.outDate);
+    page->setRoomTypeId(params.roomTypeId);
+    if (params.hotelModel.isDict()) page->setHotelModel(params.hotelModel);
+    page->setOrderPush(params.orderPush);
     return page;
 }
 

@@ -45,6 +45,9 @@
 #include "platform/vendor/SocialShare.h"
 
 class CustomAlertView;
+namespace Routes {
+struct PaySuccess;
+}
 class ShareDataModel;
 
 namespace pf {
@@ -66,8 +69,8 @@ public:
 
     TRPaySuccessViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
 
-    // Fills a page from the route's parameters (see Routes::kPaySuccess).
-    static std::shared_ptr<TRPaySuccessViewController> fromParameters(const pf::Value& params);
+    // Fills a page from the route's parameters.
+    static std::shared_ptr<TRPaySuccessViewController> fromParameters(const Routes::PaySuccess& params);
 
     void setOrderNum(const std::string& value);
     void setCashbackPoints(const std::string& value) { cashbackPoints_ = value; }

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
@@ -234,17 +235,20 @@ void HotelDetailWriteViewController::pushPaymentScreen(const std::string& serial
 void HotelDetailWriteViewController::pushSuccessPage(const std::string& serialId, const std::string& score, long cash) {
     char payAmount[48];
     std::snprintf(payAmount, sizeof payAmount, "%.1f", double(cash));
-    pf::Value params = pf::Value::makeDict({{"orderNum", "TH" + serialId},
-                                            {"cashbackPoints", score},
-                                            {"productName", hotelModel_ ? hotelModel_->name : ""},
-                                            {"orderSourceType", 2},
-                                            {"reserveType", long(reserveType_)},
-                                            {"cityName", hotelModel_ ? hotelModel_->cityName : ""},
-                                            {"cityCode", hotelModel_ ? hotelModel_->city : ""},
-                                            {"totalPrice", std::to_string(price_.totalPrice())},
-                                            {"payAmount", payAmount},
-                                            {"outDate", odate_},
-                                            {"roomTypeId", roomModel_ ? roomModel_->roomTypeId : ""}});
-    if (hotelModel_) params.set("hotelModel", hotelModel_->toDictionary());
+    Routes::PaySuccess params;
+    params.orderNum = "TH" + serialId;
+    params.cashbackPoints = score;
+    params.orderSourceType = 2;
+    params.reserveType = static_cast<unsigned long>(reserveType_);
+    params.totalPrice = std::to_string(price_.totalPrice());
+    params.payAmount = payAmount;
+    params.outDate = odate_;
+    if (hotelModel_) {
+        params.productName = hotelModel_->name;
+        params.cityName = hotelModel_->cityName;
+        params.cityCode = hotelModel_->city;
+        params.hotelModel = hotelModel_->toDictionary();
+    }
+    if (roomModel_) params.roomTypeId = roomModel_->roomTypeId;
     Router::push(*this, Routes::kPaySuccess, params);
 }

@@ -223,6 +223,8 @@ TEST_F(RegisterSheet, WrongCodeIsClearedAndTransportFailuresShowTheConnectionErr
     d.pump(0.5);
     EXPECT_TRUE(d.sees(LoginRecord::kConnectionError));
     EXPECT_EQ(sheet->index(), 1);
+    d.pump(3);
+    ASSERT_FALSE(d.sees(LoginRecord::kConnectionError)) << "the notice has gone, so the next one is the step's own";
 
     auto other = raise("0");
     service.drop("member/sendMobile");

@@ -1,13 +1,15 @@
 // The screen map (docs/SCREENS.md) against the routes the application registers: every route
-// named in Routes.h and Contracts.h that is registered at launch is in the map, and every route
-// the map names is registered.
+// named in Routes.h, Contracts.h and the screens headers (base/screens/) that is registered at
+// launch is in the map, and every route the map names is registered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppRoutes.h"
 #include "base/Router.h"
@@ -62,7 +64,11 @@ TEST(ScreenMap, NamesEveryRegisteredRouteAndNoOther) {
     pf::ScreenDriver d;
     AppRoutes::registerAll();
     std::set<std::string> registered;
-    for (const char* header : {"src/base/Routes.h", "src/base/Contracts.h"}) {
+    std::vector<std::string> headers = {"src/base/Routes.h", "src/base/Contracts.h"};
+    for (const auto& entry : std::filesystem::directory_iterator(TestPaths::sourceDir() + "/src/base/screens")) {
+        headers.push_back("src/base/screens/" + entry.path().filename().string());
+    }
+    for (const auto& header : headers) {
         for (const auto& name : routeNames(header)) {
             if (Router::hasRoute(name)) registered.insert(name);
         }

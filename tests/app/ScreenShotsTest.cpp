@@ -9,6 +9,7 @@
 #include "app/PanesFixture.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/Screen.h"
 #include "platform/draw/Contrast.h"
@@ -118,9 +119,11 @@ TEST_F(ScreenShots, HotelOrderPaidOnThePaymentSuccessPage) {
     service.reply("share/searchShareContent", harness::reply("1000", "[{}]", "m"));
     auto below = std::make_shared<NamedScreen>("booking");
     d.showScreen(below);
-    ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess, json(R"({"orderSourceType":2,"reserveType":2,
-        "orderNum":"TH20260115001","productName":"和平饭店","totalPrice":"716","payAmount":"576.0",
-        "cashbackPoints":"72","outDate":"2026-01-17"})"), false));
+    ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess,
+                             {.orderSourceType = 2, .reserveType = 2, .orderNum = "TH20260115001",
+                              .cashbackPoints = "72", .productName = "和平饭店", .totalPrice = "716",
+                              .payAmount = "576.0", .outDate = "2026-01-17"},
+                             false));
     d.pump(1);
     ASSERT_TRUE(d.sees("订单号:TH20260115001    已付金额:576元")) << d.describe();
     ASSERT_TRUE(d.sees("申请返现/修改取消/路线导航"));

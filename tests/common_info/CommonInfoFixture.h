@@ -1,8 +1,6 @@
 #pragma once
-// The traveller and contact screens against the fake service: a fresh sandbox with the bundle's
-// resources (pictures, the initial-letter table), the main base pointed at the fake service, a
-// logged-in member "M100" and a navigation stack whose root is a plain screen standing for the
-// booking form.
+// The traveller and contact screens against the fake service: the screen fixture of the harness
+// with a logged-in member "M100"; the plain screen at the root stands for the booking form.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +24,7 @@
 #include "support/Json.h"
 #include "support/Member.h"
 #include "support/Reply.h"
+#include "support/ScreenFixture.h"
 
 namespace commoninfo_test {
 
@@ -49,45 +48,18 @@ inline std::string identityNumber(const std::string& yyyymmdd, const std::string
     return first17 + "10X98765432"[sum % 11];
 }
 
-class CommonInfoTest : public ::testing::Test {
+class CommonInfoTest : public harness::ScreenTest {
 protected:
     static constexpr const char* kMemberId = "M100";
 
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> booking = std::make_shared<BaseViewController>();
-    std::shared_ptr<BaseNavigationController> nav;
+    // The plain screen at the root stands for the booking form.
+    std::shared_ptr<BaseViewController>& booking = opener;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
-        // The application's opaque bars: screens start below them.
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        harness::logIn(kMemberId);
-        nav = std::make_shared<BaseNavigationController>(booking);
-        d.showScreen(nav, false);
-        d.pump(0);
+        ScreenTest::SetUp();
+        logIn(kMemberId);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
-    // Pushes a screen over the booking screen and lets it load and appear.
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
-        d.pump(1);
-    }
-    std::shared_ptr<pf::ViewController> top() const { return nav->topViewController(); }
-
-    // Presses a button of the front alert or sheet, then lets its action run.
-    void press(const std::string& button) {
-        ASSERT_TRUE(d.pressAlertButton(button)) << d.lastError();
-        d.pump(0.5);
-    }
-    // Taps, then lets the result arrive.
-    void tapAndWait(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
     // Puts a whole text into the field found by its placeholder in one change (as a paste), then
     // ends editing.
     bool paste(const std::string& placeholder, const std::string& text) {
@@ -106,9 +78,6 @@ protected:
         d.pump(0);
         return ok;
     }
-
-private:
-    std::string savedBundle_;
 };
 
 }  // namespace commoninfo_test

@@ -28,7 +28,7 @@ protected:
     // Shows a category of the open panel and taps one of its options.
     void tick(const char* category, const std::string& option) {
         tapOrFail(category, 0);
-        tapOrFail(option, 0);
+        tapOption(option);
     }
     // The option rows of the category shown, top to bottom, and those ticked.
     std::vector<std::string> options(bool tickedOnly = false) {
@@ -111,7 +111,7 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
     tapOrFail(ListScreen::kFilterTitle, 0);
     tapOrFail(Panel::kCompanyTitle, 0);
     EXPECT_EQ(options(), (std::vector<std::string>{"不限", "AB航空", "东方快线"}));
-    tapOrFail("东方快线", 0);
+    tapOption("东方快线");
     tapOrFail(Panel::kSureTitle);
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
 
@@ -170,12 +170,12 @@ TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
             d.dragList(0, 400, Panel::kOptionsId);
             d.pump(1);
             for (int i = 0; i < 4; ++i) {
-                auto shown = d.find(option);
+                auto shown = optionCaption(option);
                 if (shown && !d.coverOf(shown)) break;
                 d.dragList(0, -60, Panel::kOptionsId);
                 d.pump(1);
             }
-            tapOrFail(option, 0);
+            tapOption(option);
         }
         tapOrFail(Panel::kSureTitle);
         EXPECT_EQ(shownFlights(), c.kept);
@@ -200,7 +200,7 @@ TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
     tapOrFail(ListScreen::kFilterTitle, 0);
     tapOrFail(Panel::kAirportTitle, 0);
     EXPECT_EQ(options(), (std::vector<std::string>{"不限", "首都机场", "南苑机场", "不限", "浦东机场", "虹桥机场"}));
-    tapOrFail("首都机场", 0);
+    tapOption("首都机场");
     EXPECT_EQ(ticked(), (std::vector<std::string>{"首都机场", "不限"}));
     EXPECT_TRUE(d.sees("北京起飞"));
     tapOrFail(Panel::kSureTitle);
@@ -243,7 +243,8 @@ TEST_F(FilterPanel, CabinChoiceIsStoredAtOnceAndClearBringsEverythingBack) {
     EXPECT_EQ(ticked(), std::vector<std::string>{"06:00--12:00"});
     tapOrFail("取消");
     tapOrFail("AB航空 AB202");
-    tapOrFail(FlightScrollView::kMoreTitle);
+    ASSERT_TRUE(d.tapNth(FlightScrollView::kMoreTitle, 0)) << d.lastError();  // the first cabin card's
+    d.pump(1);
     ASSERT_TRUE(d.tapAt({10, 100}));
     d.pump(0);
     tapOrFail(ListScreen::kFilterTitle, 0);

@@ -115,6 +115,17 @@ protected:
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
         d.pump(seconds);
     }
+    // The caption of a filter option (an airline's row also shows its logo, named after it).
+    std::shared_ptr<pf::View> optionCaption(const std::string& option) {
+        for (auto& v : d.findAll(option)) {
+            if (std::dynamic_pointer_cast<pf::Label>(v)) return v;
+        }
+        return nullptr;
+    }
+    void tapOption(const std::string& option, double seconds = 0) {
+        ASSERT_TRUE(d.tapView(optionCaption(option))) << option << ": " << d.lastError() << "\n" << d.describe();
+        d.pump(seconds);
+    }
     // A row of the list as the member reads it: the flight number (after "<airline> "), the price
     // ("¥ 880") and whether its cabin cards are open under it.
     struct ShownRow {

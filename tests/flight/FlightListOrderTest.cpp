@@ -112,7 +112,7 @@ protected:
         tapOrFail(Screen::kFilterTitle, 0);
         if (!options.empty()) tapOrFail(category, 0);
         for (const auto& option : options) {
-            tapOrFail(option, 0);
+            tapOption(option);
             if (category != std::string(NewSelectTicketView::kTimeTitle)) continue;
             auto at = std::find(slots.begin(), slots.end(), option);
             if (at != slots.end()) slots.erase(at);

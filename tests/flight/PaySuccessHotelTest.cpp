@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "flight/FlightRoutes.h"
@@ -50,10 +51,10 @@ protected:
                                    : R"({"result":{"code":"2001","msg":""},"data":[]})"));
     }
     // The page opened by route over a screen, as the booking form and the payment screen do.
-    void open(const std::string& params) {
+    void open(const Routes::PaySuccess& params) {
         nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
         d.showScreen(nav, false);
-        ASSERT_TRUE(Router::push(*nav->topViewController(), Routes::kPaySuccess, json(params), false));
+        ASSERT_TRUE(Router::push(*nav->topViewController(), Routes::kPaySuccess, params, false));
         d.pump(1);
     }
     pf::Rect frameOf(const std::string& text) {
@@ -65,26 +66,26 @@ protected:
 TEST_F(PaySuccessHotel, EachKindShowsItsLinesAndLeavesNoRoomForTheOthers) {
     struct Case {
         const char* name;
-        const char* params;
+        Routes::PaySuccess params;
         const char* headline;
         const char* orderLine;   // nullptr: none
         const char* rewardLine;  // nullptr: none
     } cases[] = {
-        {"paid at the hotel", R"({"reserveType":0,"payAmount":"358.0","cashbackPoints":"35","outDate":"2016-12-30"})",
+        {"paid at the hotel", {.reserveType = 0, .cashbackPoints = "35", .payAmount = "358.0", .outDate = "2016-12-30"},
          "恭喜您，您的订单已预订成功!", nullptr, nullptr},
-        {"guaranteed", R"({"reserveType":1,"payAmount":"358.0","cashbackPoints":"35","outDate":"2016-12-30"})",
+        {"guaranteed", {.reserveType = 1, .cashbackPoints = "35", .payAmount = "358.0", .outDate = "2016-12-30"},
          "恭喜您，您的订单已支付成功!", nullptr, nullptr},
-        {"prepaid", R"({"reserveType":2,"payAmount":"1650","totalPrice":"1800","outDate":"2016-12-30"})",
+        {"prepaid", {.reserveType = 2, .totalPrice = "1800", .payAmount = "1650", .outDate = "2016-12-30"},
          "恭喜您，您的订单已支付成功!", "订单号:TH123    已付金额:1650元", "您的奖励积分1800将于1月1日充值到你的账户"},
-        {"prepaid wholly by points", R"({"reserveType":2,"payAmount":"0.0","cashbackPoints":"35","outDate":"2016-12-30"})",
+        {"prepaid wholly by points", {.reserveType = 2, .cashbackPoints = "35", .payAmount = "0.0", .outDate = "2016-12-30"},
          "恭喜您，您的订单已支付成功!", "订单号:TH123    已付金额:0元", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        pf::Value params = json(c.params);
-        params.set("orderSourceType", 2);
-        params.set("orderNum", "TH123");
-        open(params.toJson());
+        Routes::PaySuccess params = c.params;
+        params.orderSourceType = 2;
+        params.orderNum = "TH123";
+        open(params);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(d.sees("订单成功"));
         ASSERT_TRUE(d.sees(c.headline)) << d.describe();
@@ -109,8 +110,8 @@ TEST_F(PaySuccessHotel, EachKindShowsItsLinesAndLeavesNoRoomForTheOthers) {
 }
 
 TEST_F(PaySuccessHotel, TheDetailRowOpensTheOrderWithTheBarShownAndNavBgBack) {
-    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH123","productName":"和平饭店","totalPrice":"716",
-             "payAmount":"576.0","roomTypeId":"RT01","hotelModel":{"hotelId":"70"}})");
+    open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH123", .productName = "和平饭店", .totalPrice = "716",
+          .payAmount = "576.0", .roomTypeId = "RT01", .hotelModel = json(R"({"hotelId":"70"})")});
     ASSERT_FALSE(HasFatalFailure());
     nav->navigationBar()->setBackgroundImage(pf::Image::named("navBgRed"));
     EXPECT_TRUE(nav->isNavigationBarHidden()) << "the page's own red bar stands in";
@@ -143,8 +144,8 @@ TEST_F(PaySuccessHotel, TheRedEnvelopeLiesInTheListsFooter) {
                                                  {2, "亲，您的订单已支付成功，送你幸运红包，打开看看吧!"}};
     for (const auto& [reserveType, text] : cases) {
         SCOPED_TRACE(reserveType);
-        open(R"({"orderSourceType":2,"reserveType":)" + std::to_string(reserveType) +
-             R"(,"orderNum":"TH9","payAmount":"100"})");
+        open({.orderSourceType = 2, .reserveType = static_cast<unsigned long>(reserveType), .orderNum = "TH9",
+              .payAmount = "100"});
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(d.sees(text)) << d.describe();
         EXPECT_GE(frameOf(text).minY(), frameOf("申请返现/修改取消/路线导航").maxY()) << "below the detail row";

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "platform/automation/ScreenDriver.h"
@@ -23,8 +24,8 @@ public:
     pf::Value params;
 };
 
-std::shared_ptr<TRPaySuccessViewController> page(const std::string& params) {
-    return std::dynamic_pointer_cast<TRPaySuccessViewController>(Router::screen(Routes::kPaySuccess, json(params)));
+std::shared_ptr<TRPaySuccessViewController> page(const Routes::PaySuccess& params) {
+    return std::dynamic_pointer_cast<TRPaySuccessViewController>(Router::screen(Routes::kPaySuccess, params));
 }
 
 }  // namespace
@@ -32,16 +33,15 @@ std::shared_ptr<TRPaySuccessViewController> page(const std::string& params) {
 TEST(PaySuccessPage, HotelLinesByReserveType) {
     pf::ScreenDriver d;
     FlightRoutes::registerRoutes();
-    auto paid = page(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH123","totalPrice":"1800",
-                         "payAmount":"1650","cashbackPoints":"","outDate":"2016-12-30"})");
+    auto paid = page({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH123", .cashbackPoints = "", .totalPrice = "1800", .payAmount = "1650", .outDate = "2016-12-30"});
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->headline(), "恭喜您，您的订单已支付成功!");
     EXPECT_EQ(paid->orderLine(), "订单号:TH123    已付金额:1650元");
     EXPECT_EQ(paid->rewardLine(), "您的奖励积分1800将于1月1日充值到你的账户");
-    auto nothingPaid = page(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1","payAmount":"0"})");
+    auto nothingPaid = page({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1", .payAmount = "0"});
     EXPECT_EQ(nothingPaid->orderLine(), "订单号:TH1    已付金额:0元");
     EXPECT_EQ(nothingPaid->rewardLine(), "");
-    auto booked = page(R"({"orderSourceType":2,"reserveType":0,"orderNum":"TH9","payAmount":"1650"})");
+    auto booked = page({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .payAmount = "1650"});
     EXPECT_EQ(booked->headline(), "恭喜您，您的订单已预订成功!");
     EXPECT_EQ(booked->orderLine(), "");
     EXPECT_EQ(booked->rewardLine(), "");
@@ -56,8 +56,7 @@ TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
         opened.push_back(params);
         return std::make_shared<NotedScreen>(params);
     });
-    auto booked = page(R"({"orderSourceType":2,"reserveType":0,"orderNum":"TH9","productName":"澜庭酒店",
-                           "totalPrice":"1800","payAmount":"1650","roomTypeId":"SK","hotelModel":{"hotelId":"H9"}})");
+    auto booked = page({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .productName = "澜庭酒店", .totalPrice = "1800", .payAmount = "1650", .roomTypeId = "SK", .hotelModel = json(R"({"hotelId":"H9"})")});
     d.showScreen(booked);
     d.pump(1);
     EXPECT_FALSE(d.sees("查看订单详情")) << "a hotel order has its row instead";
@@ -99,7 +98,7 @@ protected:
         harness::logIn("M1");
         TRFlightSingleton::shareInstance()->setDepartDate(pf::DateFormatter::parse("2016-12-31", "yyyy-MM-dd"));
     }
-    void open(const std::string& params) {
+    void open(const Routes::PaySuccess& params) {
         shown = page(params);
         nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
         d.showScreen(nav, false);
@@ -111,8 +110,7 @@ protected:
 TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
     service.delay("share/searchShareContent", 5);
     service.reply("share/searchShareContent", harness::reply("2001", "[]"));
-    open(R"({"orderSourceType":1,"orderNum":"F001","cashbackPoints":"108","totalPrice":"1080","payAmount":"1080",
-             "orderPush":true})");
+    open({.orderSourceType = 1, .orderNum = "F001", .cashbackPoints = "108", .totalPrice = "1080", .payAmount = "1080", .orderPush = true});
     auto sent = service.lastRequest("share/searchShareContent");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->fields["shareType"].toString(), "5");
@@ -126,7 +124,7 @@ TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
     EXPECT_FALSE(d.sees("分享红包")) << "a refused answer offers no envelope";
 
     // Several orders on two lines, and no reward line without points.
-    open(R"({"orderSourceType":1,"orderNum":"F1,F2","cashbackPoints":"","totalPrice":"0","payAmount":"0"})");
+    open({.orderSourceType = 1, .orderNum = "F1,F2", .cashbackPoints = "", .totalPrice = "0", .payAmount = "0"});
     d.pump(5);
     EXPECT_TRUE(d.sees("订单号:F1,F2\n已付金额:0元")) << d.describe();
     EXPECT_FALSE(d.seesContaining("您的奖励积分"));
@@ -140,10 +138,10 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
             return std::make_shared<NotedScreen>(params);
         });
     }
-    open(R"({"orderSourceType":1,"orderNum":"F1,F2","payAmount":"10"})");
+    open({.orderSourceType = 1, .orderNum = "F1,F2", .payAmount = "10"});
     ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
     d.pump(1);
-    open(R"({"orderSourceType":1,"orderNum":"F3","payAmount":"10"})");
+    open({.orderSourceType = 1, .orderNum = "F3", .payAmount = "10"});
     ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
     d.pump(1);
     ASSERT_EQ(opened.size(), 2u);
@@ -154,7 +152,7 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
 
 TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
     service.reply("share/searchShareContent", harness::reply("1000", R"([{"shareTitle":"旧"},{"shareTitle":"红包来了"}])"));
-    open(R"({"orderSourceType":1,"orderNum":"F001","payAmount":"1080"})");
+    open({.orderSourceType = 1, .orderNum = "F001", .payAmount = "1080"});
     ASSERT_TRUE(d.sees("分享红包")) << "an accepted answer offers the envelope";
     ASSERT_TRUE(d.tap("分享红包")) << d.lastError();
     d.pump(1);
@@ -197,7 +195,7 @@ TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
 
 TEST_F(FlightPaySuccess, HotelShareKindAndBookedHeadline) {
     service.reply("share/searchShareContent", harness::reply("1000", "[{}]"));
-    open(R"({"orderSourceType":2,"reserveType":0,"orderNum":"TH9","payAmount":"100"})");
+    open({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .payAmount = "100"});
     EXPECT_EQ(service.lastRequest("share/searchShareContent")->fields["shareType"].toString(), "6");
     EXPECT_TRUE(d.sees("恭喜您，您的订单已预订成功!"));
     EXPECT_FALSE(d.seesContaining("订单号:"));
@@ -219,7 +217,7 @@ private:
 
 TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
     // Paid straight after the form: back to the form.
-    open(R"({"orderSourceType":1,"orderNum":"F1","orderPush":true})");
+    open({.orderSourceType = 1, .orderNum = "F1", .orderPush = true});
     auto form = std::make_shared<NamedScreen>("InlandFlightsDetailViewController");
     Router::markReturnPoint(*form, Routes::kReturnFlightOrderForm);
     auto root = nav->viewControllers().front();
@@ -231,7 +229,7 @@ TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
     EXPECT_EQ(nav->topViewController(), form);
 
     // Otherwise the lowest order list or booking form in the stack.
-    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
+    open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1"});
     auto lower = std::make_shared<NamedScreen>("PCMOrderListWaitPayViewController");
     auto upper = std::make_shared<NamedScreen>("HotelOrderListViewController");
     for (const auto& screen : {lower, upper}) Router::markReturnPoint(*screen, Routes::kReturnBookingOrOrders);
@@ -247,7 +245,7 @@ TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
         opened.push_back(params);
         return std::make_shared<NotedScreen>(params);
     });
-    open(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})");
+    open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1"});
     ASSERT_TRUE(d.tap("返回"));
     d.pump(1);
     ASSERT_EQ(opened.size(), 1u);

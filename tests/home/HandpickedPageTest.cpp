@@ -165,7 +165,7 @@ TEST_F(HandpickedTest, WeeklyPicksShowTheirPlaceholderAndThreeStandInsWithoutPic
     picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(picks);
     EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
-    ASSERT_TRUE(d.tap(WeekSubSelectionCell::kPlaceholder)) << d.lastError();
+    ASSERT_TRUE(d.tapNth(WeekSubSelectionCell::kPlaceholder, 0)) << d.lastError();  // the first of the three
     d.pump(1);
     EXPECT_EQ(events().back(), "handpicked_weekPopularity");
     EXPECT_EQ(top(), "SelectionViewController");

@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -314,19 +315,20 @@ void CreditPayViewController::guaranteeAnswered(const ServiceReply& reply) {
         if (DisplayHelpers::isEmptyValue(reply.data)) return customAlert(kNoRecord);
         if (DisplayHelpers::isEmptyValue(record)) return;
         pf::Analytics::shared().event("hotel_guarantee_success");
-        pf::Value page = pf::Value::makeDict({{"orderNum", "TH" + record["serialId"].toString()},
-                                              {"orderSourceType", 2},
-                                              {"reserveType", 0},
-                                              {"totalPrice", orderDict_["booking.totalAmount"].toString()},
-                                              {"payAmount", orderDict_["booking.payAmount"].toString()},
-                                              {"outDate", odate_}});
+        Routes::PaySuccess page;
+        page.orderNum = "TH" + record["serialId"].toString();
+        page.orderSourceType = 2;
+        page.reserveType = 0;
+        page.totalPrice = orderDict_["booking.totalAmount"].toString();
+        page.payAmount = orderDict_["booking.payAmount"].toString();
+        page.outDate = odate_;
         if (hotelModel_) {
-            page.set("productName", hotelModel_->name);
-            page.set("cityName", hotelModel_->cityName);
-            page.set("cityCode", hotelModel_->city);
-            page.set("hotelModel", hotelModel_->toDictionary());
+            page.productName = hotelModel_->name;
+            page.cityName = hotelModel_->cityName;
+            page.cityCode = hotelModel_->city;
+            page.hotelModel = hotelModel_->toDictionary();
         }
-        if (roomModel_) page.set("roomTypeId", roomModel_->roomTypeId);
+        if (roomModel_) page.roomTypeId = roomModel_->roomTypeId;
         Router::push(*this, Routes::kPaySuccess, page);
         return;
     }

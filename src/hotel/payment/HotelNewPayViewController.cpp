@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "hotel/HotelDetailRoomModel.h"
@@ -379,15 +380,16 @@ void HotelNewPayViewController::recharge_pay() {
 
 void HotelNewPayViewController::openSuccessPage() {
     const long total = roomPrice_ * roomNum_ * nights_;
-    pf::Value page = pf::Value::makeDict({{"orderNum", "TH" + orderNum_},
-                                          {"cashbackPoints", getScore_},
-                                          {"productName", hotelModel_ ? hotelModel_->name : std::string()},
-                                          {"orderSourceType", 2},
-                                          {"reserveType", 2},
-                                          {"cityName", "北京"},
-                                          {"totalPrice", std::to_string(total)},
-                                          {"payAmount", std::to_string(total - travellCardPrice_ - redPacketPrice_)},
-                                          {"outDate", outDate_}});
+    Routes::PaySuccess page;
+    page.orderNum = "TH" + orderNum_;
+    page.cashbackPoints = getScore_;
+    page.productName = hotelModel_ ? hotelModel_->name : std::string();
+    page.orderSourceType = 2;
+    page.reserveType = 2;
+    page.cityName = "北京";
+    page.totalPrice = std::to_string(total);
+    page.payAmount = std::to_string(total - travellCardPrice_ - redPacketPrice_);
+    page.outDate = outDate_;
     Router::push(*this, Routes::kPaySuccess, page);
 }
 

@@ -198,7 +198,7 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsGoesThroughTheSheetAndT
     EXPECT_EQ(f["booking.pointsDeduction"].asString(), "358");
     EXPECT_EQ(f["booking.payAmount"].asString(), "0.0");
     EXPECT_EQ(f["booking.prepayYN"].asString(), "Y");
-    auto page = lastOpened(Routes::kPaySuccess);
+    auto page = lastOpened(Routes::kPaySuccess.name);
     ASSERT_TRUE(page) << "nothing left to pay: the success page";
     EXPECT_EQ(page->params["payAmount"].asString(), "0.0");
     EXPECT_EQ(page->params["totalPrice"].asString(), "358");
@@ -228,7 +228,7 @@ TEST_F(HotelBookingOrderTest, PayAtHotelGoesToTheSuccessPage) {
     service.reply(kSaveOrder, reply("1000", Value::makeDict({{"serialId", "123"}, {"getScore", "35"}})));
     book("预订");
     d->pump(1);
-    auto page = lastOpened(Routes::kPaySuccess);
+    auto page = lastOpened(Routes::kPaySuccess.name);
     ASSERT_TRUE(page) << d->describe();
     EXPECT_EQ(page->params["orderNum"].asString(), "TH123");
     EXPECT_EQ(page->params["cashbackPoints"].asString(), "35");
@@ -273,7 +273,7 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     EXPECT_EQ(f["booking.payAmount"].asString(), "366.0");
     EXPECT_EQ(f["booking.totalAmount"].asString(), "716");
     EXPECT_EQ(f["booking.prepayYN"].asString(), "Y");
-    EXPECT_FALSE(lastOpened(Routes::kPaySuccess));
+    EXPECT_FALSE(lastOpened(Routes::kPaySuccess.name));
 
     // The payment screen: the cash part, the breakdown of the rooms, nights, points and coupon.
     ASSERT_TRUE(payScreen()) << d->describe();
@@ -299,7 +299,7 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     EXPECT_EQ(asked->fields["booking.hotelCode"].asString(), "H7");
     ASSERT_TRUE(d->pressAlertButton("确定"));
     d->pump(1);
-    auto page = lastOpened(Routes::kPaySuccess);
+    auto page = lastOpened(Routes::kPaySuccess.name);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->params["orderNum"].asString(), "TH456");
     EXPECT_EQ(page->params["cashbackPoints"].asString(), "8");
@@ -414,7 +414,7 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
         EXPECT_TRUE(d->sees(c.text)) << d->describe();
         EXPECT_TRUE(d->pressAlertButton("确认"));
         d->pump(0.5);
-        EXPECT_FALSE(lastOpened(Routes::kPaySuccess));
+        EXPECT_FALSE(lastOpened(Routes::kPaySuccess.name));
         EXPECT_TRUE(formOnTop());
         EXPECT_TRUE(backAsksBeforeLeaving()) << "no order was made";
     }

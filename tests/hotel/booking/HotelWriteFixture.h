@@ -11,6 +11,7 @@
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
+#include "base/screens/FlightScreens.h"
 #include "common_info/CommonInfoRoutes.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
@@ -83,14 +84,16 @@ protected:
         service.reply(kContacts, reply("1000", json(kContactList)));
         AccountRoutes::registerRoutes();
         CommonInfoRoutes::registerRoutes();
-        for (const char* route : {Routes::kPaySuccess, Routes::kSetPayPassword}) {
-            const std::string name = route;
-            Router::registerScreen(route, [this, name](const Value& params) {
-                auto screen = std::make_shared<RouteStandIn>(name, params);
-                opened.push_back(screen);
-                return screen;
-            });
-        }
+        Router::registerScreen(Routes::kPaySuccess, [this](const Routes::PaySuccess& params) {
+            auto screen = std::make_shared<RouteStandIn>(Routes::kPaySuccess.name, describe(params));
+            opened.push_back(screen);
+            return screen;
+        });
+        Router::registerScreen(Routes::kSetPayPassword, [this](const Value& params) {
+            auto screen = std::make_shared<RouteStandIn>(Routes::kSetPayPassword, params);
+            opened.push_back(screen);
+            return screen;
+        });
     }
 
     void setPoints(long usable) {

@@ -304,7 +304,7 @@ TEST_F(HotelOrderDetail, AFailedBookingShowsItsReasonOnce) {
 
 TEST_F(HotelOrderDetail, GoingBackToTheSuccessPageHandsItTheNumber) {
     service.reply(kSearch, stayReply());
-    auto page = TRPaySuccessViewController::fromParameters(json(R"({"orderSourceType":2,"reserveType":2,"orderNum":"TH1"})"));
+    auto page = TRPaySuccessViewController::fromParameters({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1"});
     d->showScreen(page);
     d->pump(1);
     ASSERT_TRUE(d->tap("订单详情"));

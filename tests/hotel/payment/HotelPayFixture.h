@@ -8,6 +8,7 @@
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
+#include "base/screens/FlightScreens.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "hotel/HotelRoutes.h"
@@ -33,8 +34,8 @@ protected:
         AccountRoutes::registerRoutes();
         HotelRoutes::registerRoutes();
         defaults().setString("usermemberid", "M1");
-        Router::registerScreen(Routes::kPaySuccess, [this](const Value& params) {
-            successPages.push_back(params);
+        Router::registerScreen(Routes::kPaySuccess, [this](const Routes::PaySuccess& params) {
+            successPages.push_back(describe(params));
             return std::make_shared<pf::ViewController>();
         });
     }

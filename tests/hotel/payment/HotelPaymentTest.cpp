@@ -88,8 +88,8 @@ TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     ASSERT_TRUE(press("确定"));
     ASSERT_EQ(successPages.size(), 1u) << "the success page follows";
     EXPECT_EQ(successPages[0], json(R"({"orderNum":"TH123","cashbackPoints":"180","productName":"",
-        "orderSourceType":2,"reserveType":2,"cityName":"北京","totalPrice":"1800","payAmount":"1650",
-        "outDate":"2026-02-13"})"));
+        "orderSourceType":2,"reserveType":2,"cityName":"北京","cityCode":"","totalPrice":"1800","payAmount":"1650",
+        "outDate":"2026-02-13","roomTypeId":"","hotelModel":null,"orderPush":false})"));
 }
 
 TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {

@@ -347,3 +347,81 @@ TEST(Driver, ASwipeAgainstTheEdgeOfAListThatDoesNotBounceIsDeliveredAsTouches) {
 }
 
 }  // namespace
+
+// Two rows of one list, each with a "预订" button and a caption: a finder that could mean either
+// refuses and names both; nth and a container say which; a match inside another counts once; the
+// alert in front is what a person means.
+namespace {
+
+class TwoRowsScreen : public pf::ViewController {
+public:
+    std::vector<std::string> booked;
+
+    void viewDidLoad() override {
+        view()->backgroundColor = pf::Color::white();
+        for (int row = 0; row < 2; ++row) {
+            auto box = std::make_shared<pf::View>(pf::Rect(0, 100 + row * 60, 375, 50));
+            box->accessibilityIdentifier = "row" + std::to_string(row + 1);
+            auto caption = std::make_shared<pf::Label>(pf::Rect(10, 10, 200, 30));
+            caption->setText(row == 0 ? "大床房" : "双床房");
+            box->addSubview(caption);
+            auto book = std::make_shared<pf::Button>(pf::Rect(300, 10, 60, 30));
+            book->setTitle("预订", pf::ControlState::Normal);
+            std::weak_ptr<TwoRowsScreen> weak = std::static_pointer_cast<TwoRowsScreen>(shared_from_this());
+            const std::string room = caption->text();
+            book->addAction([weak, room](pf::Control&) { if (auto s = weak.lock()) s->booked.push_back(room); },
+                            pf::ControlEvents::TouchUpInside);
+            box->addSubview(book);
+            view()->addSubview(box);
+        }
+        auto field = std::make_shared<pf::TextField>(pf::Rect(20, 300, 335, 40));
+        field->setPlaceholder("备注");
+        view()->addSubview(field);
+        auto note = std::make_shared<pf::Label>(pf::Rect(20, 360, 335, 30));
+        note->setText("备注");
+        view()->addSubview(note);
+    }
+};
+
+}  // namespace
+
+TEST(Driver, AFinderThatCouldMeanTwoViewsRefusesAndNamesThem) {
+    std::vector<std::string> heard;
+    pf::ScreenDriver::setAmbiguityReporter([&heard](const std::string& message) { heard.push_back(message); });
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<TwoRowsScreen>();
+    d.showScreen(screen);
+
+    EXPECT_TRUE(d.sees("预订"));
+    EXPECT_EQ(d.findAll("预订").size(), 4u) << "each button and the title inside it";
+    EXPECT_FALSE(d.find("预订"));
+    EXPECT_FALSE(d.tap("预订"));
+    EXPECT_TRUE(screen->booked.empty()) << "nothing is tapped on a guess";
+    const std::string& error = d.lastError();
+    EXPECT_NE(error.find("\"预订\" matches 2 views"), std::string::npos) << error;
+    EXPECT_NE(error.find("0: Label \"预订\" [315,116 30x18]"), std::string::npos) << error;
+    EXPECT_NE(error.find("1: Label \"预订\" [315,176 30x18]"), std::string::npos) << error;
+    ASSERT_EQ(heard.size(), 2u) << "the find and the tap";
+    EXPECT_EQ(heard.back(), error);
+
+    // Saying which: the second in reading order, or the one inside the first row.
+    ASSERT_TRUE(d.tapNth("预订", 1)) << d.lastError();
+    ASSERT_TRUE(d.within("row1").tap("预订")) << d.lastError();
+    EXPECT_EQ(screen->booked, (std::vector<std::string>{"双床房", "大床房"}));
+    EXPECT_TRUE(d.within("row2").sees("双床房"));
+    EXPECT_FALSE(d.within("row2").sees("大床房"));
+    EXPECT_FALSE(d.findNth("预订", 2));
+
+    // A field and a caption of one text: typing looks among the text inputs only.
+    EXPECT_TRUE(d.typeInto("备注", "靠窗")) << d.lastError();
+
+    // A button's title inside it counts once; an alert in front is what a person means.
+    auto alert = pf::AlertView::create("提示", "预订", {}, "取消", {"预订"});
+    alert->show();
+    d.pump(0.3);
+    EXPECT_TRUE(d.pressAlertButton("预订"));
+    heard.clear();
+    ASSERT_TRUE(d.tap("大床房")) << d.lastError();
+    EXPECT_TRUE(heard.empty());
+    pf::ScreenDriver::setAmbiguityReporter(nullptr);
+}
