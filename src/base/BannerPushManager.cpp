@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -39,27 +40,27 @@ RouteTarget bannerFlightList(const AdvertModels& m) {
 
 RouteTarget bannerHotelList(const AdvertModels& m) {
     const double now = pf::Clock::now();
-    return bannerRoute(Routes::kHotelResult, pf::Value::makeDict({{"cityName", m.cityName},
-                                                                  {"cityCode", m.remark},
-                                                                  {"otherString", ""},
-                                                                  {"enterTime", now},
-                                                                  {"quitTime", DateEx::laterFromDaysNumber(now, 1)}}));
+    return RouteTarget(Routes::kHotelResult, Routes::HotelResult{.cityName = m.cityName,
+                                                                 .cityCode = m.remark,
+                                                                 .otherString = "",
+                                                                 .enterTime = now,
+                                                                 .quitTime = DateEx::laterFromDaysNumber(now, 1)});
 }
 
 RouteTarget bannerHotelDetail(const AdvertModels& m) {
-    if (m.title.empty()) return bannerRoute(Routes::kHotelSearch);
+    if (m.title.empty()) return RouteTarget(Routes::kHotelSearch, NoParams{});
     const double now = pf::Clock::now();
-    return bannerRoute(Routes::kHotelDetail,
-                       pf::Value::makeDict({{"hotelCode", m.remark},
-                                            {"idate", GlobalUtils::stringWithDate(now)},
-                                            {"odate", GlobalUtils::stringWithDate(DateEx::laterFromDaysNumber(now, 1))}}));
+    return RouteTarget(Routes::kHotelDetail,
+                       Routes::HotelDetail{.hotelCode = m.remark,
+                                           .idate = GlobalUtils::stringWithDate(now),
+                                           .odate = GlobalUtils::stringWithDate(DateEx::laterFromDaysNumber(now, 1))});
 }
 
 std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     const std::string& type = m.bannerType;
     const auto flag = [](bool on) { return pf::Value::makeDict({{"isPushView", on}}); };
     const auto game = [&](const char* route) { return bannerRoute(route, pf::Value::makeDict({{"gameId", m.productCode}})); };
-    if (type == "A" || type == "120") return bannerRoute(Routes::kHotelSearch);
+    if (type == "A" || type == "120") return RouteTarget(Routes::kHotelSearch, NoParams{});
     if (type == "F" || type == "110") return bannerRoute(Routes::kFlightSearch);
     if (type == "111") return bannerFlightList(m);
     if (type == "121") return bannerHotelList(m);

@@ -1,6 +1,7 @@
 #include "base/RecommendPushManager.h"
 
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/AdvertModels.h"
 #include "core/ComProductModel.h"
 #include "core/DateEx.h"
@@ -41,7 +42,7 @@ std::optional<double> productDay(const std::string& text) {
 }
 
 RouteTarget productHotelDetail(const ComProductModel& p) {
-    if (p.title.empty()) return RouteTarget(Routes::kHotelSearch);
+    if (p.title.empty()) return RouteTarget(Routes::kHotelSearch, NoParams{});
     const double now = pf::Clock::now();
     std::string idate = GlobalUtils::stringWithDate(now);
     std::string odate = GlobalUtils::stringWithDate(DateEx::laterFromDaysNumber(now, 1));
@@ -52,10 +53,8 @@ RouteTarget productHotelDetail(const ComProductModel& p) {
         idate = GlobalUtils::stringWithDate(*start);
         odate = GlobalUtils::stringWithDate(*end);
     }
-    return RouteTarget(Routes::kHotelDetail, pf::Value::makeDict({{"hotelCode", p.linkedProduct},
-                                                                  {"city", p.city},
-                                                                  {"idate", idate},
-                                                                  {"odate", odate}}));
+    return RouteTarget(Routes::kHotelDetail,
+                       Routes::HotelDetail{.hotelCode = p.linkedProduct, .idate = idate, .odate = odate, .city = p.city});
 }
 
 std::optional<RouteTarget> withHotSaleEvent(std::optional<RouteTarget> target) {

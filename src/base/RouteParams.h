@@ -1,12 +1,14 @@
 #pragma once
 // How a screen route's parameter struct reads as a value: QV_ROUTE_PARAMS(Struct, field...) after
 // the struct declares `describe(const Struct&)`, a dictionary of the named fields (texts, numbers,
-// flags and values as they are; a record by its dictionary form; a list element by element; an
-// enum by its number; a completion as whether there is one; nothing as null). A route target carries it (the
-// banner and push routers), and a failed comparison of two prints their difference.
+// flags and values as they are; a record by its dictionary form; a struct of its own
+// QV_ROUTE_PARAMS by its dictionary; a list element by element; an enum by its number; a
+// completion as whether there is one; nothing as null). A route target carries it (the banner and
+// push routers), and a failed comparison of two prints their difference.
 //
 //   struct PaySuccess { std::string orderNum; unsigned long reserveType = 0; };
 //   QV_ROUTE_PARAMS(PaySuccess, orderNum, reserveType)
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +18,10 @@
 
 #include "core/ForEach.h"
 #include "platform/foundation/Value.h"
+
+struct NoParams;
+// A route without parameters reads as an empty dictionary.
+inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 namespace route_detail {
 
@@ -33,6 +39,14 @@ template <class T>
     requires std::is_enum_v<T>
 pf::Value toValue(T e) {
     return pf::Value(static_cast<long long>(e));
+}
+// A struct of its own QV_ROUTE_PARAMS: its dictionary.
+template <class T>
+    requires requires(const T& t) {
+        { describe(t) } -> std::same_as<pf::Value>;
+    }
+pf::Value toValue(const T& t) {
+    return describe(t);
 }
 template <class T>
 pf::Value toValue(const std::shared_ptr<T>& p) {

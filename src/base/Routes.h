@@ -111,34 +111,6 @@ inline constexpr const char* kPickTripDate = "flight/pickTripDate";
 // 1970)}.
 inline constexpr const char* kFlightList = "flight/list";
 
-// Hotels.
-inline constexpr const char* kHotelSearch = "hotel/main";  // HotelMainViewController
-// The hotel result list (HotelResultViewController). The search, as HotelQueryModel's dictionary
-// form: "cityName", "cityCode", "cityId", "latitude", "longitude", "otherString" (text),
-// "enterTime", "quitTime" (seconds since 1970, or "yyyy-MM-dd"); keys left out keep a new
-// search's defaults (the location's city or 北京/PEK, today and tomorrow). Optional: "diction"
-// (the filter entries sent with every page, e.g. {"hqc.keyword": …}), "dictionary" (the
-// price/star/distance picker's last result), "employeeWelfare" (true: the employee-welfare list).
-inline constexpr const char* kHotelResult = "hotel/result";
-// The hotel detail (HotelDetailViewController): "hotelCode", "idate" and "odate" ("yyyy-MM-dd"),
-// "city" (the search's city code; optional), and from the result list "title", "hotelId",
-// "descriptionCn" and "hotelModel" (the hotel's dictionary form). A "hotelCode" or "hotelId"
-// that is present counts even when empty; a hotel known by its id alone comes without "hotelCode".
-inline constexpr const char* kHotelDetail = "hotel/detail";
-// The hotel order payment screen (HotelNewPayViewController) for an order that exists:
-// "hotelName", "hotelCode", "orderNum" (without "TH"), "getScore", "prodType" ("2"), "roomType", "roomName",
-// "inDate", "outDate" ("yyyy-MM-dd") as texts; "nights", "roomNum", "roomPrice",
-// "travellCardPrice", "redPacketPrice" as whole numbers.
-inline constexpr const char* kHotelPay = "hotel/pay";
-// The member's hotel orders (HotelOrderListViewController): {"title" (default "酒店订单"),
-// "orderStatus" (a status filter, e.g. "1" for the orders awaiting payment; none: all),
-// "isRefresh" (refresh on every appearance)}.
-inline constexpr const char* kHotelOrderList = "hotel/orderList";
-// One hotel order (HotelOrderDetailViewController): {"code": the order number, "model": the
-// order-list item (PCMOrderListModel's dictionary form, its hotel part in "hotelbean"),
-// "showNavigationRight" (flag)}. Opened for a result (Router::pushForResult), it hands its opener
-// {"orderNum": the order's number} when the member goes back from it.
-inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
 // The member's flight orders (PCMFlightOrderViewController), no parameters; one flight order
 // (PCMOrderDetailViewCon): {"orderNum", "showHome" (flag: its home button shown)}. Registered by
 // the order centre.

@@ -6,12 +6,14 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
+#include "base/screens/HotelScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationDataManager.h"
 #include "core/ShareDataModel.h"
 #include "core/ZqvNetAPIClient.h"
+#include "core/orders/PCMOrderListModel.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/vendor/ImageLoader.h"
@@ -406,7 +408,7 @@ void TRPaySuccessViewController::backListPage() {
     if (orderSourceType_ == 1) {
         Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
     } else if (orderSourceType_ == 2) {
-        Router::push(*this, Routes::kHotelOrderList, pf::Value::makeDict({{"title", "酒店订单"}}));
+        Router::push(*this, Routes::kHotelOrderList, {.title = "酒店订单"});
     }
 }
 
@@ -424,21 +426,23 @@ void TRPaySuccessViewController::orderDetail() {
         }
         return;
     }
-    pf::Value hotelPart = pf::Value::makeDict({{"hotelCode", hotelModel_["hotelId"].toString()},
-                                                {"roomCode", roomTypeId_},
-                                                {"prepayYN", reserveType_ == 2 ? "Y" : "N"}});
-    pf::Value item = pf::Value::makeDict({{"orderNum", orderNum_},
-                                          {"orderType", "2"},
-                                          {"memberId", GlobalUtils::getMemberId()},
-                                          {"productName", productName_},
-                                          {"totalAmount", totalPrice_},
-                                          {"payAmount", payAmount_},
-                                          {"orderStatus", "1"},
-                                          {"hotelbean", hotelPart}});
+    auto hotelPart = std::make_shared<TroubleModel>();
+    hotelPart->hotelCode = hotelModel_["hotelId"].toString();
+    hotelPart->roomCode = roomTypeId_;
+    hotelPart->prepayYN = reserveType_ == 2 ? "Y" : "N";
+    auto item = std::make_shared<PCMOrderListModel>();
+    item->orderNum = orderNum_;
+    item->orderType = "2";
+    item->memberId = GlobalUtils::getMemberId();
+    item->productName = productName_;
+    item->totalAmount = totalPrice_;
+    item->payAmount = payAmount_;
+    item->orderStatus = "1";
+    item->hotelbean = hotelPart;
     std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
     Router::pushForResult(*this, Routes::kHotelOrderDetail,
-                          pf::Value::makeDict({{"code", orderNum_}, {"model", item}, {"showNavigationRight", true}}),
-                          [weak](const pf::Value& result) {
-                              if (auto page = weak.lock()) page->setOrderNum(result["orderNum"].toString());
+                          {.code = orderNum_, .model = item, .showNavigationRight = true},
+                          [weak](const std::string& orderNum) {
+                              if (auto page = weak.lock()) page->setOrderNum(orderNum);
                           });
 }

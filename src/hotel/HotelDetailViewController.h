@@ -66,9 +66,6 @@ class HotelDetailViewController : public HotelBaseRedViewController,
 public:
     using RoomList = std::vector<std::shared_ptr<HotelDetailRoomModel>>;
 
-    static constexpr const char* kHotelPath = "hotelOfHte/getHotelInfo";
-    static constexpr const char* kHotelByIdPath = "hotelOfHte/getHotelDetialInfo";
-    static constexpr const char* kRoomsPath = "hotelOfHte/getRoomInfo";
     static constexpr const char* kNoRooms = "暂无房型...";
     // The id of the photo viewer over the screen.
     static constexpr const char* kPhotoViewerId = "hotelPhotoViewer";

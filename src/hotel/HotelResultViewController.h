@@ -5,12 +5,9 @@
 // filter, price/star/distance picker, sort menu). Every change of the search asks for page 1
 // again, which replaces the rows.
 //
-// Request fields, in order (a later key replaces an earlier one): "chainCode" "ZQV", "hotelCode"
-// "ALL", "city" (the search's code), "cityId" ("53" when empty), while the default area applies
-// ("noLimit": until the first confirmed picker choice) and the search has a position:
-// "hqc.latitude", "hqc.longitude", "hqc.radius" "4000", "hqc.cs" "2"; "clientIp" (the device
-// address), "StartDate"/"EndDate" ("yyyy-MM-dd"), "pageSize" "10", "ChainType" "1,4,5",
-// "hqc.page"; then every filter entry (`diction`); "isTask" when a task is pending.
+// A page (PCMNWE::hotelListPage) asks for the search's city and stay, the default area around
+// the search's position while it applies ("noLimit": until the first confirmed picker choice),
+// the page, and every filter entry (`diction`).
 //
 // Paging (through PagedList, one page request at a time; a newer request drops the reply of the
 // one it replaces): only hotels with a positive lowest price are listed. The page counter advances
@@ -34,6 +31,7 @@
 
 #include "base/BaseViewController.h"
 #include "core/ServiceReply.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "hotel/HotelCalendarViewController.h"
 #include "hotel/HotelMainPriceOrStarView.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -59,8 +57,6 @@ class HotelResultViewController : public BaseViewController,
                                   public HotelMainPriceOrStarViewDelegate,
                                   public pf::PlaceSearchDelegate {
 public:
-    static constexpr const char* kPath = "hotelOfHte/getHotelInfo";
-    static constexpr const char* kNamesPath = "hotelOfHte/getHotelName";
     static constexpr const char* kAnalyticsEvent = "hotel_list";
     static constexpr const char* kEmptyPrompt = "暂无符合条件的酒店信息";
     // The id of the hotels' list.
@@ -76,7 +72,6 @@ public:
     static constexpr double kCountTipSeconds = 2.5;
     static constexpr long kListTag = 1992;
     static constexpr long kBlankPageKind = 12;
-    static constexpr const char* kDefaultCityId = "53";
     static constexpr const char* kKeywordPlaceholder = "关键字/酒店名";
     static constexpr const char* kSearchFields = "hotelName,address,nearby,chainName,starRatedName";
     static constexpr const char* kPlaceTypes = "190700|120200|120201|120202|120203|141200|150100|150200|150500";
@@ -143,8 +138,6 @@ public:
     // ---- The list ----
     // Page 1 (with the loading view) or the page after the last one accepted.
     void requestHotelListWithPage(long page);
-    // The request fields of a page.
-    pf::Value listFields(long page) const;
     void myTableViewReloadData(const std::shared_ptr<pf::TableView>& table);
     void openMap();
 
@@ -208,6 +201,8 @@ private:
         std::vector<std::shared_ptr<HotelModel>> hotels;
     };
     static ListPage listPageOf(ReplyData& data);
+    // The search of a page request.
+    PCMNWE::HotelListPage pageQuery(long page) const;
     bool takePage(long page, const ServiceReply& reply);
     void pageNotTaken(const ServiceReply& reply);
     void takeTotals(const ServiceReply& reply);
@@ -217,7 +212,6 @@ private:
     void requestHotelNames();
     void requestWelfareList(const std::optional<std::string>& nameFilter);
     void welfareArrived(const ServiceReply& reply, const std::optional<std::string>& nameFilter);
-    void openDetail(const pf::Value& params);
 
     // Bottom bar.
     void restoreBottomLabels();

@@ -8,6 +8,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/DateCalendar.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
@@ -34,6 +35,17 @@ MessengerTarget screen(const char* route, Value params = Value::makeDict(),
     return t;
 }
 
+// A screen of a typed route, named and described as its route target gives it.
+MessengerTarget screen(const RouteTarget& target, std::optional<std::string> pendingTask) {
+    MessengerTarget t;
+    t.kind = MessengerTarget::Kind::Screen;
+    t.route = target.route;
+    t.params = target.params;
+    t.make = target.make;
+    t.pendingTask = std::move(pendingTask);
+    return t;
+}
+
 MessengerTarget wizardStep(int step) {
     MessengerTarget t;
     t.kind = MessengerTarget::Kind::WizardStep;
@@ -49,12 +61,11 @@ std::string piece(const std::vector<std::string>& pieces, size_t index) {
 MessengerTarget hotelList(const std::string& paramVal) {
     const auto pieces = pf::components(paramVal, "&");
     const double now = pf::Clock::now();
-    return screen(Routes::kHotelResult,
-                  Value::makeDict({{"cityName", piece(pieces, 2)},
-                                   {"cityCode", piece(pieces, 3)},
-                                   {"enterTime", now},
-                                   {"quitTime", DateCalendar::followingDay(now)},
-                                   {"otherString", ""}}),
+    return screen(RouteTarget(Routes::kHotelResult, Routes::HotelResult{.cityName = piece(pieces, 2),
+                                                                        .cityCode = piece(pieces, 3),
+                                                                        .otherString = "",
+                                                                        .enterTime = now,
+                                                                        .quitTime = DateCalendar::followingDay(now)}),
                   "YDJD");
 }
 
@@ -143,7 +154,11 @@ void follow(const MessengerTarget& target, BaseViewController& host, const HostA
         if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
         if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
         if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
-        Router::push(host, target.route, target.params, true);
+        if (!target.make) {
+            Router::push(host, target.route, target.params, true);
+        } else if (auto nav = host.navigationController()) {
+            if (auto made = target.make()) nav->pushViewController(made, true);
+        }
         return;
     }
 }

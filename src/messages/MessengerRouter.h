@@ -17,11 +17,15 @@
 // `isTask`, which the opened feature's next request sends. A positional `paramVal` with fewer
 // pieces than are read leaves the missing values empty.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
 
+namespace pf {
+class ViewController;
+}
 class BaseViewController;
 class NotificationDataModel;
 
@@ -31,6 +35,7 @@ struct MessengerTarget {
     int step = 0;                            // WizardStep: 1 picture … 4 column name
     std::string route;                       // Screen
     pf::Value params;                        // Screen
+    std::function<std::shared_ptr<pf::ViewController>()> make;  // Screen: a typed route's screen
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

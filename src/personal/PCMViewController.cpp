@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/Screen.h"
@@ -36,8 +37,7 @@ void PCMViewController::unpaidOrders() {
         auto self = weak.lock();
         if (!self) return;
         pf::Analytics::shared().event("login_unpaidRecord");
-        Router::push(*self, Routes::kHotelOrderList,
-                     pf::Value::makeDict({{"orderStatus", "1"}, {"title", kUnpaidOrdersTitle}}));
+        Router::push(*self, Routes::kHotelOrderList, {.title = kUnpaidOrdersTitle, .orderStatus = "1"});
     };
     if (GlobalUtils::isUserLogin()) return open();
     Router::perform(Routes::kLogin, {}, sharedSelf(this), [open](const pf::Value&) { open(); });

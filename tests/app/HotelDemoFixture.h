@@ -11,6 +11,7 @@
 #include "app/DemoService.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "hotel/HotelResultViewController.h"
@@ -34,7 +35,7 @@ protected:
         pf::NetworkInterfaces::setAddresses({});
         AppRoutes::registerAll();
         list = std::dynamic_pointer_cast<HotelResultViewController>(
-            Router::screen(Routes::kHotelResult, pf::Value::makeDict({{"cityName", "北京"}, {"cityCode", "PEK"}})));
+            Router::screen(Routes::kHotelResult, {.cityName = "北京", .cityCode = "PEK"}));
         ASSERT_TRUE(list);
         d.showScreen(list);
         d.pump(1);

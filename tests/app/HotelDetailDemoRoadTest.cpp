@@ -10,6 +10,7 @@
 #include "app/DemoService.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "hotel/HotelDetailViewController.h"
@@ -97,7 +98,7 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
 
 TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {
     auto byId = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
-        Routes::kHotelDetail, pf::Value::makeDict({{"hotelId", "5003"}, {"idate", "2026-01-15"}, {"odate", "2026-01-16"}})));
+        Routes::kHotelDetail, {.hotelId = "5003", .idate = "2026-01-15", .odate = "2026-01-16"}));
     ASSERT_TRUE(byId);
     list->navigationController()->pushViewController(byId, false);
     d.pump(1);
@@ -106,7 +107,7 @@ TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {
     EXPECT_EQ(byId->roomList().size(), 3u);
 
     auto byCode = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
-        Routes::kHotelDetail, pf::Value::makeDict({{"hotelCode", "DH003"}, {"idate", "2026-01-15"}, {"odate", "2026-01-16"}})));
+        Routes::kHotelDetail, {.hotelCode = "DH003", .idate = "2026-01-15", .odate = "2026-01-16"}));
     list->navigationController()->pushViewController(byCode, false);
     d.pump(1);
     ASSERT_TRUE(byCode->hotelModel());

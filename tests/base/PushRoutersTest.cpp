@@ -19,7 +19,6 @@
 #include "home/GameHomeRootViewController.h"
 #include "home/GameWebController.h"
 #include "home/SelectionViewController.h"
-#include "hotel/HotelDetailViewController.h"
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
 #include "lottery/LotteryDrawViewController.h"
@@ -62,9 +61,6 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     }
     if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
     if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
-    if (auto s = std::dynamic_pointer_cast<HotelDetailViewController>(vc)) {
-        return name + " hotel=" + s->hotelCode() + " in=" + s->idate() + " out=" + s->odate() + " city=" + s->city();
-    }
     if (auto s = std::dynamic_pointer_cast<NewTicketFlightListController>(vc)) {
         return name + " round=" + flag(s->isRoundTrip()) + " from=" + s->jingXuanPush();
     }
@@ -132,7 +128,9 @@ TEST_F(PushRoutersTest, BannerTargets) {
     const std::string flightParams =
         R"({"deparCityCode":"PEK","arriveCityCode":"SHA","departCity":"北京","arriveCity":"上海",)"
         R"("departAirPortName":"首都机场","returnAirPortName":"虹桥机场","departDate":)" + flightDate + "}";
-    const std::string hotelList = R"({"cityName":"上海","cityCode":"SHA","otherString":"",)" + stay + "}";
+    const std::string hotelList = R"({"cityName":"上海","cityCode":"SHA","cityId":null,"latitude":null,"longitude":null,)"
+                                  R"("otherString":"","diction":null,"dictionary":null,"employeeWelfare":false,)" +
+                                  stay + "}";
     const Row rows[] = {
         {R"({"clickTo":"APP","bannerType":"A"})", "hotel/main", "{}", "HotelMainViewController"},
         {R"({"clickTo":"APP","bannerType":"120"})", "hotel/main", "{}", "HotelMainViewController"},
@@ -151,8 +149,9 @@ TEST_F(PushRoutersTest, BannerTargets) {
         {R"({"clickTo":"APP","bannerType":"121","remark":"SHA","cityName":"上海"})", "hotel/result", hotelList.c_str(),
          nullptr},
         {R"({"clickTo":"APP","bannerType":"122","remark":"H7","title":"和平饭店"})", "hotel/detail",
-         R"({"hotelCode":"H7","idate":"2026-01-15","odate":"2026-01-16"})",
-         "HotelDetailViewController hotel=H7 in=2026-01-15 out=2026-01-16 city="},
+         R"({"hotelCode":"H7","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":null,"title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController"},
         {R"({"clickTo":"APP","bannerType":"122","remark":"H7"})", "hotel/main", "{}", "HotelMainViewController"},
         {R"({"clickTo":"APP","bannerType":"L","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1"})",
          "LotteryDrawDetailsController game=G1 status=0"},
@@ -251,20 +250,25 @@ TEST_F(PushRoutersTest, RecommendationTargets) {
          "LotteryDrawDetailsController game=G9 status=0"},
         {R"({"productGenre":"100"})", "home/discover", R"({"isPushView":true})", "Discover_RootViewController push=1"},
         {R"({"productGenre":"122","linkedProduct":"H3","title":"外滩酒店","city":"上海"})", "hotel/detail",
-         R"({"hotelCode":"H3","idate":"2026-01-15","odate":"2026-01-16"})",
-         "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-16 city=", "handpicked_hotsale"},
+         R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":null,"title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA","startDate":"2026-02-01 08:30:00"})", "flight/list",
          flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", "{}",
          "TRFlightSearchViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-10",)"
          R"("endDate":"2026-01-12"})",
-         "hotel/detail", R"({"hotelCode":"H3","city":"上海","idate":"2026-01-15","odate":"2026-01-16"})",
-         "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-16 city=上海", "handpicked_hotsale"},
+         "hotel/detail",
+         R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":"上海","title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-15",)"
          R"("endDate":"2026-01-18"})",
-         "hotel/detail", R"({"hotelCode":"H3","city":"上海","idate":"2026-01-15","odate":"2026-01-18"})",
-         "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-18 city=上海", "handpicked_hotsale"},
+         "hotel/detail",
+         R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-18","city":"上海","title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"2","linkedProduct":"H3"})", "hotel/main", "{}", "HotelMainViewController",
          "handpicked_hotsale"},
         {R"({"productType":"3"})", "", "", ""},

@@ -6,8 +6,10 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
+#include "base/screens/HotelScreens.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
+#include "core/orders/PCMOrderListModel.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "platform/automation/ScreenDriver.h"
@@ -38,8 +40,9 @@ protected:
         AppSettings::shared().setMainBase(service.baseUrl());
         FlightRoutes::registerRoutes();
         pf::UserDefaults::standard().setString("usermemberid", "M1");
-        Router::registerScreen(Routes::kHotelOrderDetail, [this](const pf::Value& params) {
-            detailsOpened.push_back(params);
+        Router::registerScreen(Routes::kHotelOrderDetail,
+                               [this](const Routes::HotelOrderDetail& params, std::function<void(const std::string&)>) {
+            detailsOpened.push_back(describe(params));
             return std::make_shared<pf::ViewController>();
         });
         share(false);
@@ -119,9 +122,9 @@ TEST_F(PaySuccessHotel, TheDetailRowOpensTheOrderWithTheBarShownAndNavBgBack) {
     d.pump(1);
     ASSERT_EQ(detailsOpened.size(), 1u);
     EXPECT_EQ(detailsOpened[0]["code"].asString(), "TH123");
-    EXPECT_EQ(detailsOpened[0]["model"], json(R"({"orderNum":"TH123","orderType":"2","memberId":"M1",
-        "productName":"和平饭店","totalAmount":"716","payAmount":"576.0","orderStatus":"1",
-        "hotelbean":{"hotelCode":"70","roomCode":"RT01","prepayYN":"Y"}})"));
+    EXPECT_EQ(detailsOpened[0]["model"], PCMOrderListModel::fromDictionary(json(R"({"orderNum":"TH123","orderType":"2",
+        "memberId":"M1","productName":"和平饭店","totalAmount":"716","payAmount":"576.0","orderStatus":"1",
+        "hotelbean":{"hotelCode":"70","roomCode":"RT01","prepayYN":"Y"}})"))->toDictionary());
     EXPECT_FALSE(nav->isNavigationBarHidden()) << "shown again for the detail";
     ASSERT_TRUE(nav->navigationBar()->backgroundImage());
     EXPECT_EQ(nav->navigationBar()->backgroundImage()->name(), "navBg");
@@ -131,7 +134,8 @@ TEST_F(PaySuccessHotel, TheDetailRowOpensTheOrderWithTheBarShownAndNavBgBack) {
     d.pump(1);
     EXPECT_TRUE(nav->isNavigationBarHidden());
     nav->navigationBar()->setBackgroundImage(pf::Image::named("navBgRed"));
-    Router::registerScreen(Routes::kHotelOrderList, [](const pf::Value&) { return std::make_shared<pf::ViewController>(); });
+    Router::registerScreen(Routes::kHotelOrderList,
+                           [](const Routes::HotelOrderList&) { return std::make_shared<pf::ViewController>(); });
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(1);
     EXPECT_FALSE(nav->isNavigationBarHidden());

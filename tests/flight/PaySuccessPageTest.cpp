@@ -5,6 +5,8 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
+#include "base/screens/HotelScreens.h"
+#include "core/orders/PCMOrderListModel.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "platform/automation/ScreenDriver.h"
@@ -52,10 +54,11 @@ TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
     FlightRoutes::registerRoutes();
     harness::logIn("M1");
     std::vector<pf::Value> opened;
-    Router::registerScreen(Routes::kHotelOrderDetail, [&opened](const pf::Value& params) {
-        opened.push_back(params);
-        return std::make_shared<NotedScreen>(params);
-    });
+    Router::registerScreen(Routes::kHotelOrderDetail,
+                           [&opened](const Routes::HotelOrderDetail& params, std::function<void(const std::string&)>) {
+                               opened.push_back(describe(params));
+                               return std::make_shared<NotedScreen>(describe(params));
+                           });
     auto booked = page({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .productName = "澜庭酒店", .totalPrice = "1800", .payAmount = "1650", .roomTypeId = "SK", .hotelModel = json(R"({"hotelId":"H9"})")});
     d.showScreen(booked);
     d.pump(1);
@@ -64,9 +67,9 @@ TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
     d.pump(1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["code"].asString(), "TH9");
-    EXPECT_EQ(opened[0]["model"], json(R"({"orderNum":"TH9","orderType":"2","memberId":"M1","productName":"澜庭酒店",
-        "totalAmount":"1800","payAmount":"1650","orderStatus":"1",
-        "hotelbean":{"hotelCode":"H9","roomCode":"SK","prepayYN":"N"}})"));
+    EXPECT_EQ(opened[0]["model"], PCMOrderListModel::fromDictionary(json(R"({"orderNum":"TH9","orderType":"2",
+        "memberId":"M1","productName":"澜庭酒店","totalAmount":"1800","payAmount":"1650","orderStatus":"1",
+        "hotelbean":{"hotelCode":"H9","roomCode":"SK","prepayYN":"N"}})"))->toDictionary());
     EXPECT_TRUE(opened[0]["showNavigationRight"].toBool());
 }
 
@@ -241,9 +244,9 @@ TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
 
     // With none of them: the hotel order list.
     std::vector<pf::Value> opened;
-    Router::registerScreen(Routes::kHotelOrderList, [&opened](const pf::Value& params) {
-        opened.push_back(params);
-        return std::make_shared<NotedScreen>(params);
+    Router::registerScreen(Routes::kHotelOrderList, [&opened](const Routes::HotelOrderList& params) {
+        opened.push_back(describe(params));
+        return std::make_shared<NotedScreen>(describe(params));
     });
     open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1"});
     ASSERT_TRUE(d.tap("返回"));
