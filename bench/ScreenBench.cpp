@@ -13,6 +13,7 @@
 #include "flight/search/TRFlightSingleton.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Calendar.h"
@@ -60,7 +61,7 @@ struct HotelLists {
     const HotelPages* replies = nullptr;
 
     HotelLists() {
-        client->answer(HotelResultViewController::kPath, [this](const pf::FormFields& fields) {
+        client->answer(PCMNWE::kHotelListPath, [this](const pf::FormFields& fields) {
             return replies->next.empty() || bench::fieldOf(fields, "hqc.page") == "1" ? replies->first : replies->next;
         });
     }

@@ -63,21 +63,6 @@ HotelDetailViewController::~HotelDetailViewController() {
     if (auto v = cover_.lock()) v->removeFromSuperview();
 }
 
-const std::string& HotelDetailViewController::hotelCode() const {
-    static const std::string none;
-    return hotelCode_ ? *hotelCode_ : none;
-}
-
-const std::string& HotelDetailViewController::hotelId() const {
-    static const std::string none;
-    return hotelId_ ? *hotelId_ : none;
-}
-
-const std::string& HotelDetailViewController::city() const {
-    static const std::string none;
-    return city_ ? *city_ : none;
-}
-
 const HotelDetailViewController::RoomList& HotelDetailViewController::shownList() const {
     static const RoomList none;
     if (arrayNum_ < 0 || size_t(arrayNum_) >= selectionArray_.size()) return none;

@@ -95,7 +95,6 @@ public:
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> room) { roomModel_ = std::move(room); }
     // Read by the hotel detail's test only: the room type handed over is the filtered copy, and
     // nothing the form shows tells it from the whole room.
-    const std::shared_ptr<HotelDetailRoomModel>& roomModel() const { return roomModel_; }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> policy) { hotelPolicyModel_ = std::move(policy); }
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
 

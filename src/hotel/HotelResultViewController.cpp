@@ -15,7 +15,6 @@
 #include "hotel/HotelMapViewController.h"
 #include "hotel/HotelModel.h"
 #include "hotel/HotelNameModel.h"
-#include "hotel/HotelPickerStateHolder.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/HotelResultTableViewCell.h"
@@ -73,7 +72,6 @@ void HotelResultViewController::setDiction(std::shared_ptr<pf::Value> diction) {
     diction_ = diction ? std::move(diction) : std::make_shared<pf::Value>(pf::Value::makeDict());
 }
 
-long HotelResultViewController::pageNo() const { return paged_ ? paged_->requestedPage() : 1; }
 
 // ---- Opening ----
 
@@ -532,12 +530,12 @@ void HotelResultViewController::openMap() {
 void HotelResultViewController::backHome() {
     auto nav = navigationController();
     if (!nav) return;
-    for (const auto& screen : nav->viewControllers()) {
-        if (auto home = std::dynamic_pointer_cast<HotelPickerStateHolder>(screen)) {
-            home->setDicotionary(dictionary_);
-            nav->popToViewController(screen, true);
-            return;
-        }
+    auto handBack = pickerChoiceBack_;
+    std::optional<Routes::HotelPriceChoice> choice;
+    if (!DisplayHelpers::isEmptyValue(*dictionary_)) choice = HotelMainPriceOrStarView::choiceOf(*dictionary_);
+    if (Router::popToReturnPoint(*this, {Routes::kReturnHotelSearch})) {
+        if (handBack) handBack(choice);
+        return;
     }
     nav->popViewController(true);
 }

@@ -24,12 +24,14 @@
 // hotels; no map button, bottom bar, suggestions, paging or tip.
 //
 // A tap on a hotel records it in the recently viewed hotels and opens the hotel detail by route.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "base/screens/HotelScreens.h"
 #include "core/ServiceReply.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/HotelCalendarViewController.h"
@@ -109,30 +111,26 @@ public:
 
     // ---- Configuration (before the screen loads) ----
     void setQueryModel(std::shared_ptr<HotelQueryModel> query) { queryModel_ = std::move(query); }
-    const std::shared_ptr<HotelQueryModel>& queryModel() const { return queryModel_; }
     // The picker's last result and the filter entries: objects shared with the map.
     void setDictionary(std::shared_ptr<pf::Value> dictionary);
     void setDiction(std::shared_ptr<pf::Value> diction);
-    const std::shared_ptr<pf::Value>& diction() const { return diction_; }
     void setEmployeeWelfare(bool welfare) { employeeWelfare_ = welfare; }
-    bool employeeWelfare() const { return employeeWelfare_; }
+    // The search home's completion, which the back button hands the picker's last choice.
+    void setPickerChoiceBack(std::function<void(const std::optional<Routes::HotelPriceChoice>&)> handBack) {
+        pickerChoiceBack_ = std::move(handBack);
+    }
     // The map hands its rows back (shown when the list is shown again, without a request).
     void setHotelList(std::vector<std::shared_ptr<HotelModel>> hotels) { hotelList_ = std::move(hotels); }
 
     // ---- State ----
-    const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
-    // The page last asked for.
-    long pageNo() const;
-    long hotelsTotalCount() const { return hotelsTotalCount_; }
-    long hotelsTotal() const { return hotelsTotal_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<PagedList> pagedList() const { return paged_; }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    // The back button: to the search home when one is on the stack, else one screen back.
+    // The back button: to the search home when one is on the stack (its return point), handing it
+    // the picker's last choice; else one screen back.
     void backHome() override;
 
     // ---- The list ----
@@ -229,6 +227,7 @@ private:
     std::shared_ptr<pf::Value> dictionary_;
     std::shared_ptr<pf::Value> diction_;
     bool employeeWelfare_ = false;
+    std::function<void(const std::optional<Routes::HotelPriceChoice>&)> pickerChoiceBack_;
     std::vector<std::shared_ptr<HotelModel>> hotelList_;
     std::vector<std::shared_ptr<HotelModel>> historyArray_;
     long hotelsTotalCount_ = 0;

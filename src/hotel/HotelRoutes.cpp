@@ -7,6 +7,7 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelHelpers.h"
+#include "hotel/HotelMainPriceOrStarView.h"
 #include "hotel/HotelMainViewController.h"
 #include "hotel/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
@@ -37,8 +38,9 @@ std::shared_ptr<HotelResultViewController> resultList(const Routes::HotelResult&
     auto list = std::make_shared<HotelResultViewController>();
     list->setQueryModel(queryOf(p));
     if (p.diction.isDict()) list->setDiction(std::make_shared<pf::Value>(p.diction));
-    if (p.dictionary) list->setDictionary(std::make_shared<pf::Value>(describe(*p.dictionary)));
+    if (p.dictionary) list->setDictionary(std::make_shared<pf::Value>(HotelMainPriceOrStarView::dictionaryOf(*p.dictionary)));
     list->setEmployeeWelfare(p.employeeWelfare);
+    list->setPickerChoiceBack(p.pickerChoiceBack);
     return list;
 }
 

@@ -654,7 +654,7 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
     const std::string wechat = std::string(AppDelegate::kWeChatAppId) + "://";
 
     payWith("微信支付");
-    ASSERT_TRUE(screen->isWaitingForWeChat());
+    ASSERT_EQ(pf::WeChatClient::shared().payRequests().size(), 1u) << "the screen waits for WeChat's answer";
     // errCode elsewhere than its own parameter, or past the int range (which would wrap to 0).
     for (const std::string& url : {wechat + "pay/?x=errCode=0", wechat + "pay/?errCode=4294967296",
                                    wechat + "pay/?errCode=0x0", wechat + "pay/?errcode=0"}) {

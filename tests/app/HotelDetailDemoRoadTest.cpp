@@ -34,6 +34,8 @@ namespace {
 class HotelDetailDemoRoad : public HotelDemoFixture {
 protected:
     std::shared_ptr<pf::ViewController> top() { return list->navigationController()->topViewController(); }
+    // The detail's list: its header, a spacer, then one section a room type shown.
+    std::shared_ptr<pf::TableView> rooms() const { return d.findAs<pf::TableView>(HotelDetailViewController::kTableId); }
     void tap(const std::string& text, double seconds = 1) {
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
         d.pump(seconds);
@@ -46,16 +48,17 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     tap("北京国贸大酒店");
     auto detail = std::dynamic_pointer_cast<HotelDetailViewController>(top());
     ASSERT_TRUE(detail);
-    ASSERT_EQ(detail->roomList().size(), 3u);
+    ASSERT_TRUE(rooms());
+    ASSERT_EQ(rooms()->numberOfSections(), 2 + 3);
     EXPECT_TRUE(d.sees("高级大床房"));
     EXPECT_TRUE(d.sees("¥ 438 起"));
     EXPECT_TRUE(d.sees("4.8分"));
     EXPECT_TRUE(d.sees("5张"));
 
     tap(HotelDetailViewController::kShowAll, 0);
-    EXPECT_EQ(detail->tableView()->numberOfRowsInSection(2), 4);
+    EXPECT_EQ(rooms()->numberOfRowsInSection(2), 4);
     tap("在线付", 0);
-    EXPECT_EQ(detail->shownList().size(), 3u);
+    EXPECT_EQ(rooms()->numberOfSections(), 2 + 3);
     tap("在线付", 0);
 
     tap("酒店图片", 0);
@@ -75,7 +78,7 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     d.pump(1);
 
     auto row = std::dynamic_pointer_cast<HotelRoomTypeCell>(
-        detail->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2)));
+        rooms()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2)));
     ASSERT_TRUE(row);
     ASSERT_TRUE(d.tapView(row)) << d.lastError();
     d.pump(0);
@@ -102,14 +105,13 @@ TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {
     ASSERT_TRUE(byId);
     list->navigationController()->pushViewController(byId, false);
     d.pump(1);
-    ASSERT_TRUE(byId->hotelModel());
-    EXPECT_EQ(byId->hotelModel()->name, "北京西站商务酒店");
-    EXPECT_EQ(byId->roomList().size(), 3u);
+    EXPECT_TRUE(d.sees("北京西站商务酒店")) << d.describe();
+    ASSERT_TRUE(rooms());
+    EXPECT_EQ(rooms()->numberOfSections(), 2 + 3);
 
     auto byCode = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
         Routes::kHotelDetail, {.hotelCode = "DH003", .idate = "2026-01-15", .odate = "2026-01-16"}));
     list->navigationController()->pushViewController(byCode, false);
     d.pump(1);
-    ASSERT_TRUE(byCode->hotelModel());
-    EXPECT_EQ(byCode->hotelModel()->name, "北京前门宾馆");
+    EXPECT_TRUE(d.sees("北京前门宾馆")) << d.describe();
 }

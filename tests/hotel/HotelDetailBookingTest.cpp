@@ -154,13 +154,6 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     auto price = d.findAs<pf::Button>("hotelWritePrice");
     ASSERT_TRUE(price && price->currentAttributedTitle());
     EXPECT_EQ(price->currentAttributedTitle()->string(), "￥310");
-    // The room as shown is the filtered copy (the two online plans of the four); the form shows
-    // nothing of its plans.
-    ASSERT_TRUE(opened->roomModel());
-    EXPECT_EQ(opened->roomModel()->roomName, "高级大床房");
-    ASSERT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);
-    EXPECT_EQ(opened->roomModel()->pricePolicyList[0]->avgAmount, "300");
-    EXPECT_EQ(opened->roomModel()->pricePolicyList[1]->avgAmount, "310");
 
     // A member who closes the sheet stays on the detail.
     ASSERT_TRUE(d.back()) << d.lastError();

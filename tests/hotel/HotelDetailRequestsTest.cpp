@@ -70,7 +70,7 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
                   harness::json(R"({"chainCode":"ZQV","hotelCode":"H7","StartDate":"2026-01-15","EndDate":"2026-01-16"})"));
         ASSERT_EQ(service.requestCount(kRooms), 1u);
         EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelId"), false);
-        EXPECT_EQ(detail->titleLabel() != nullptr && detail->titleLabel()->text() == "和平饭店", c.shown);
+        EXPECT_EQ(d.sees("和平饭店"), c.shown) << "the hotel's name on the bar and its header";
         EXPECT_EQ(sections(), 3);  // the one room type comes either way
         // The hotel's own description is the information page's.
         if (c.shown) {
@@ -95,8 +95,8 @@ TEST_F(HotelDetailRequestsTest, ByIdTheFirstHotelOfTheList) {
     EXPECT_EQ(callerFields(*service.lastRequest(kHotelById)), harness::json(R"({"hotelId":"88"})"));
     EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelCode"), false);
     EXPECT_EQ(callerFields(*service.lastRequest(kRooms))["hotelId"].asString(), "88");
-    ASSERT_TRUE(detail->titleLabel());
-    EXPECT_EQ(detail->titleLabel()->text(), "锦江饭店");
+    EXPECT_TRUE(d.sees("锦江饭店")) << d.describe();
+    EXPECT_FALSE(d.sees("别的饭店"));
 }
 
 TEST_F(HotelDetailRequestsTest, ACityGoesWithTheCodeAndAFailedHotelRequestAsksNoRooms) {

@@ -278,8 +278,7 @@ TEST_F(HotelDetailRoomsTest, TheRoomsOfAnEarlierStayNeverReplaceNewerOnes) {
     detail->setIdate("2026-01-15");
     detail->setOdate("2026-01-16");
     detail->setHotelModel(HotelModel::fromDictionary(hotelRecord()));
-    d.showScreen(detail);
-    d.pump(0);
+    openAlone(detail, 0);
     ASSERT_TRUE(service.waitForRequest(kRooms, 1));
     service.delay(kRooms, 0);
     // A new stay while the first stay's rooms are on their way: the loading view covers the

@@ -6,7 +6,6 @@
 #include "core/NotificationManager.h"
 #include "hotel/HotelMainNoDataView.h"
 #include "hotel/HotelModel.h"
-#include "hotel/HotelPickerStateHolder.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/HotelRoutes.h"
@@ -21,14 +20,6 @@
 using namespace hoteltest;
 
 namespace {
-
-
-// A search home on the stack under the list.
-class SearchHome : public pf::ViewController, public HotelPickerStateHolder {
-public:
-    void setDicotionary(const std::shared_ptr<Value>& dictionary) override { received = dictionary; }
-    std::shared_ptr<Value> received;
-};
 
 class HotelResultListTest : public HotelTest {
 protected:
@@ -375,31 +366,46 @@ TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
     EXPECT_FALSE(d.sees("旧酒店"));
 }
 
-TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {
+TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerChoice) {
+    HotelRoutes::registerRoutes();
     service.reply(kList, listReply(hotels("a", 2), 2));
-    auto home = std::make_shared<SearchHome>();
+    ASSERT_TRUE(Router::push(*opener, Routes::kHotelSearch, {}, false));
+    d.pump(0);
+    auto home = top();
     auto middle = std::make_shared<pf::ViewController>();
-    d.showScreen(home);
-    list = std::make_shared<HotelResultViewController>();
-    list->setQueryModel(HotelQueryModel::create());
-    auto nav = home->navigationController();
-    nav->pushViewController(middle, false);
-    nav->pushViewController(list, false);
-    d.pump(1);
+    push(middle, 0);
+    std::vector<std::optional<Routes::HotelPriceChoice>> handed;
+    auto openList = [&] {
+        ASSERT_TRUE(Router::push(*top(), Routes::kHotelResult,
+                                 {.pickerChoiceBack = [&handed](const auto& choice) { handed.push_back(choice); }},
+                                 false));
+        d.pump(1);
+    };
+    openList();
     ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}));
+    EXPECT_TRUE(handed.empty());
     ASSERT_TRUE(d.tap("leftNavArrow"));
     d.pump(1);
-    EXPECT_EQ(nav->topViewController(), home);
-    ASSERT_TRUE(home->received);
-    EXPECT_EQ((*home->received)["minSliderValue"].toInt(), 150);
+    EXPECT_EQ(top(), home) << "past the screen between";
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_TRUE(handed[0]);
+    EXPECT_EQ(handed[0]->minSliderValue, 150);
+    EXPECT_EQ(handed[0]->maxSliderValue, 300);
+    EXPECT_EQ(handed[0]->starRank, std::vector<std::string>{"三星"});
+
+    // Before a choice: none is handed.
+    openList();
+    ASSERT_TRUE(d.tap("leftNavArrow"));
+    d.pump(1);
+    EXPECT_EQ(top(), home);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_FALSE(handed[1]);
 
     // Without a search home the list pops itself.
-    auto below = std::make_shared<pf::ViewController>();
-    d.showScreen(below);
-    auto other = std::make_shared<HotelResultViewController>();
-    below->navigationController()->pushViewController(other, false);
-    d.pump(1);
+    nav->setViewControllers({opener}, false);
+    openList();
     ASSERT_TRUE(d.tap("leftNavArrow"));
     d.pump(1);
-    EXPECT_EQ(below->navigationController()->topViewController(), below);
+    EXPECT_EQ(top(), opener);
+    EXPECT_EQ(handed.size(), 2u);
 }

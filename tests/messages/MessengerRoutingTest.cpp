@@ -11,7 +11,6 @@
 #include "home/AlbumContentViewCon.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
-#include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryResultViewController.h"
@@ -25,8 +24,10 @@ namespace {
 
 std::string day(double date) { return pf::DateFormatter::format(date, "yyyy-MM-dd"); }
 
-// The screen on top as the routing's checks need it: its class and what its opener set.
-std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
+// The screen on top as the routing's checks need it: its class and what its opener set (for the
+// hotel list, the search its first page asks for).
+std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc,
+                           const std::optional<harness::RecordedRequest>& hotelPage = std::nullopt) {
     const std::string name = vc->typeName();
     if (auto s = std::dynamic_pointer_cast<PCMInfoViewController>(vc)) return name + " task=" + s->isTask();
     if (auto s = std::dynamic_pointer_cast<AlbumContentViewCon>(vc)) return name + " task=" + s->isTask;
@@ -42,9 +43,10 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
         return name + " title=" + s->bannerTitle() + " share=" + s->shareType() + " " + s->bannerDetialUrl();
     }
-    if (auto s = std::dynamic_pointer_cast<HotelResultViewController>(vc)) {
-        const auto& q = *s->queryModel();
-        return name + " " + q.cityName + " " + q.cityCode + " " + day(q.enterTime) + " " + day(q.quitTime);
+    if (std::dynamic_pointer_cast<HotelResultViewController>(vc)) {
+        const pf::Value search = hotelPage ? harness::callerFields(*hotelPage) : pf::Value();
+        return name + " " + search["city"].toString() + " " + search["StartDate"].toString() + " " +
+               search["EndDate"].toString();
     }
     if (name == "TRFlightSearchViewController") {
         auto st = TRFlightSingleton::shareInstance();
@@ -84,8 +86,8 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
         {"JLXR", "添加联系人", "", "PCMPassengerViewController back=1 contact=1", "JLXR"},
         {"WXJF", "参加积分抽奖", "", "LotteryDrawViewController type=0", "WXJF"},
         {"WLHJ", "去玩一局游戏", "", "GameWebController 时来运转 " + slotGame + "?memberId=M100&isTask=WLHJ", "WLHJ"},
-        {"YDJD", "去查酒店", "a&b&三亚&SYX", "HotelResultViewController 三亚 SYX 2026-01-15 2026-01-16", "YDJD"},
-        {"YDJD", "去查酒店", "a&b", "HotelResultViewController   2026-01-15 2026-01-16", "YDJD"},
+        {"YDJD", "去查酒店", "a&b&三亚&SYX", "HotelResultViewController SYX 2026-01-15 2026-01-16", "YDJD"},
+        {"YDJD", "去查酒店", "a&b", "HotelResultViewController  2026-01-15 2026-01-16", "YDJD"},
         {"YDJP", "去查机票", "PEK&SHA&首都&虹桥&北京&上海",
          "TRFlightSearchViewController PEK SHA 首都 虹桥 北京 上海 2026-01-16", "YDJP"},
         {"FXHY", "去邀请好朋友", "", "PCMInviteFriendViewController task=FXHY", "(none)"},
@@ -94,7 +96,7 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
         SCOPED_TRACE(std::string(c.type) + " " + c.paramVal);
         NotificationManager::shareManager()->setIsTask(std::nullopt);
         tapMessage({std::string("消息") + c.phrase, "2026-01-15 09:00:00", c.type, "1", c.paramVal}, c.phrase);
-        EXPECT_EQ(describeScreen(top()), c.screen);
+        EXPECT_EQ(describeScreen(top(), service.lastRequest("hotelOfHte/getHotelInfo")), c.screen);
         EXPECT_EQ(pendingTask(), c.task);
         EXPECT_FALSE(nav->isNavigationBarHidden());
         nav->popToRootViewController(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The hotel feature's screens that other folders open (see Router.h): each route with the struct
 // of what it takes. The hotel feature registers them (HotelRoutes::registerRoutes).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +14,10 @@
 
 namespace Routes {
 
-// The hotel search home (HotelMainViewController).
+// The hotel search home (HotelMainViewController). It marks itself kReturnHotelSearch: the back
+// button of a result list it opened returns to it.
 inline constexpr ScreenRoute<NoParams> kHotelSearch{"hotel/main"};
+inline constexpr const char* kReturnHotelSearch = "return/hotelSearch";
 
 // A choice of the price, star and distance picker (HotelMainPriceOrStarView), shown again when
 // the picker opens.
@@ -45,9 +48,12 @@ struct HotelResult {
     pf::Value diction{};
     std::optional<HotelPriceChoice> dictionary{};  // the picker's last choice
     bool employeeWelfare = false;                // the employee-welfare list
+    // The search home's: the list's back button returns to the search home and hands it the
+    // picker's last choice (none before one was confirmed).
+    std::function<void(const std::optional<HotelPriceChoice>&)> pickerChoiceBack{};
 };
 QV_ROUTE_PARAMS(HotelResult, cityName, cityCode, cityId, latitude, longitude, otherString, enterTime, quitTime,
-                diction, dictionary, employeeWelfare)
+                diction, dictionary, employeeWelfare, pickerChoiceBack)
 inline constexpr ScreenRoute<HotelResult> kHotelResult{"hotel/result"};
 
 // The hotel detail (HotelDetailViewController): the hotel by its code or its id (a hotel known by

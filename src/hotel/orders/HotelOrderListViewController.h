@@ -41,7 +41,6 @@ public:
     ~HotelOrderListViewController() override;
 
     void setOrderStatus(std::optional<std::string> status) { orderStatus_ = std::move(status); }
-    const std::optional<std::string>& orderStatus() const { return orderStatus_; }
     void setIsRefresh(bool value) { isRefresh_ = value; }
 
     size_t orderCount() const;

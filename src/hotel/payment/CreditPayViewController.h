@@ -61,15 +61,6 @@ public:
     void setOdate(const std::string& date) { odate_ = date; }
     void setOrder(HotelOrderRequest order) { order_ = std::move(order); }
 
-    // ---- State ----
-    bool isIdCard() const { return isIdCard_; }
-    bool isError() const { return isError_; }
-    const CreditPayModel& payModel() const { return payModel_; }
-    // The entry field of a row (0 to 5).
-    std::shared_ptr<pf::TextField> fieldOfRow(long row) const;
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<CSTimerPickView> timerPickView() const { return timerPickView_; }
-
     // ---- Lifecycle ----
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -108,6 +99,8 @@ public:
     std::string typeName() const override { return "CreditPayViewController"; }
 
 private:
+    // The entry field of a row (0 to 5).
+    std::shared_ptr<pf::TextField> fieldOfRow(long row) const;
     bool fail(const std::string& message, long row);
     std::shared_ptr<pf::View> keyboardBar();
     void guaranteeAnswered(const ServiceReply& reply);

@@ -103,8 +103,6 @@ public:
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> v) { roomModel_ = std::move(v); }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> v) { hotelPolicyModel_ = std::move(v); }
 
-    // Whether a WeChat result is heard now (the application's payment-return test reads it).
-    bool isWaitingForWeChat() const { return payment_ && payment_->isWaitingForWeChat(); }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;

@@ -307,7 +307,7 @@ TEST_F(HotelWalletPay, TheDebitAfterTheKeypadRefusedOrFailedIsAProblemToPayAgain
         EXPECT_EQ(top(), screen) << "the member stays";
         EXPECT_TRUE(successPages.empty());
         // And may pay again: the keypad comes up once more.
-        defaults().setString("usermemberid", "M1");
+        logIn("M1");  // the login the service ended comes back
         ASSERT_TRUE(d.tap("支付"));
         d.pump(0.5);
         EXPECT_TRUE(keypad().up());
@@ -338,7 +338,7 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
         EXPECT_EQ(alertMessage(), c.expected);
         ASSERT_TRUE(d.pressAlertButton(alert()->buttonTitles().front()));
         d.pump(1);
-        defaults().setString("usermemberid", "M1");
+        logIn("M1");  // the login the service ended comes back
         defaults().setString("isOnoff", "1");
     }
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 3u);
