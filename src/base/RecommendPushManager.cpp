@@ -53,8 +53,10 @@ RouteTarget productHotelDetail(const ComProductModel& p) {
         idate = GlobalUtils::stringWithDate(*start);
         odate = GlobalUtils::stringWithDate(*end);
     }
-    return RouteTarget(Routes::kHotelDetail,
-                       Routes::HotelDetail{.hotelCode = p.linkedProduct, .idate = idate, .odate = odate, .city = p.city});
+    return RouteTarget(Routes::kHotelDetail, Routes::HotelDetail{.hotelCode = p.linkedProduct,
+                                                                 .idate = idate,
+                                                                 .odate = odate,
+                                                                 .city = p.city});
 }
 
 std::optional<RouteTarget> withHotSaleEvent(std::optional<RouteTarget> target) {

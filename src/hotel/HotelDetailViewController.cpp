@@ -195,9 +195,10 @@ void HotelDetailViewController::requestRooms() {
     ViewLoading::beginLoading(view());
     roomsLoading_ = true;
     std::weak_ptr<HotelDetailViewController> weak = sharedSelf(this);
-    roomRequest_ = requests_.add(PCMNWE::hotelRooms(hotelCode_, hotelId_, idate_, odate_, [weak](const ServiceReply& reply) {
-        if (auto s = weak.lock()) s->roomsArrived(reply);
-    }));
+    roomRequest_ =
+        requests_.add(PCMNWE::hotelRooms(hotelCode_, hotelId_, idate_, odate_, [weak](const ServiceReply& reply) {
+            if (auto s = weak.lock()) s->roomsArrived(reply);
+        }));
 }
 
 void HotelDetailViewController::roomsArrived(const ServiceReply& reply) {

@@ -337,7 +337,8 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::guestsHeaderR
 
 std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::guestRow(pf::TableView& tableView, long row) {
     std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
-    auto cell = HotelDetailWriteSelectPersonTableViewCell::hotelDetailWriteSelectPersonTableViewCellWithTableView(tableView);
+    auto cell =
+        HotelDetailWriteSelectPersonTableViewCell::hotelDetailWriteSelectPersonTableViewCellWithTableView(tableView);
     cell->setIndex(row);
     const size_t i = size_t(row - 1);
     cell->setTravellerModel(i < passengerMutArray_.size() ? passengerMutArray_[i] : nullptr);
@@ -390,18 +391,26 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::discountsRow(
     return cell;
 }
 
-std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::pointsSwitchRow(pf::TableView& tableView) {
+std::shared_ptr<HotelDetailWriteSwitchTableViewCell> HotelDetailWriteViewController::switchRow(
+    pf::TableView& tableView, const std::string& title, bool on, const char* switchId,
+    void (HotelDetailWriteViewController::*flipped)(bool)) {
     std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
     auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
+    cell->setTitleWithString(title);
+    cell->switchBtn()->setOn(on);
+    cell->switchBtn()->accessibilityIdentifier = switchId;
+    cell->setSwitchBtnClick([weak, flipped](bool nowOn) {
+        if (auto s = weak.lock()) ((*s).*flipped)(nowOn);
+    });
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::pointsSwitchRow(pf::TableView& tableView) {
     char title[64];
     std::snprintf(title, sizeof title, "可用积分(%ld)", price_.usablePoints());
-    cell->setTitleWithString(title);
+    auto cell =
+        switchRow(tableView, title, price_.pointsOn(), "pointsSwitch", &HotelDetailWriteViewController::showMyfavorable);
     cell->setDetailTitleWithString(std::to_string(price_.usablePoints() / HotelBookingPrice::kPointsPerYuan));
-    cell->switchBtn()->setOn(price_.pointsOn());
-    cell->switchBtn()->accessibilityIdentifier = "pointsSwitch";
-    cell->setSwitchBtnClick([weak](bool on) {
-        if (auto s = weak.lock()) s->showMyfavorable(on);
-    });
     return cell;
 }
 
@@ -425,17 +434,11 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::pointsRow(pf:
 }
 
 std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::couponSwitchRow(pf::TableView& tableView) {
-    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
-    auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
     char title[64];
     std::snprintf(title, sizeof title, "代金券(%ld张)", price_.couponCount());
-    cell->setTitleWithString(title);
+    auto cell = switchRow(tableView, title, price_.couponsOn(), "couponSwitch",
+                          &HotelDetailWriteViewController::unfoldRedPacketOrderList);
     cell->detailTitle()->hidden = true;  // a reused points switch row leaves its detail
-    cell->switchBtn()->setOn(price_.couponsOn());
-    cell->switchBtn()->accessibilityIdentifier = "couponSwitch";
-    cell->setSwitchBtnClick([weak](bool on) {
-        if (auto s = weak.lock()) s->unfoldRedPacketOrderList(on);
-    });
     return cell;
 }
 

@@ -39,6 +39,7 @@ class Button;
 }
 class ContactModel;
 class HotelDetailRoomModel;
+class HotelDetailWriteSwitchTableViewCell;
 class HotelModel;
 class HotelPayWithPoints;
 class HotelPolicyModel;
@@ -188,6 +189,10 @@ private:
     std::shared_ptr<pf::TableViewCell> guestRow(pf::TableView& tableView, long row);
     std::shared_ptr<pf::TableViewCell> contactRow(pf::TableView& tableView);
     std::shared_ptr<pf::TableViewCell> discountsRow(pf::TableView& tableView);
+    // A switch row of the discount block: its title, the switch's state and id, what a flip does.
+    std::shared_ptr<HotelDetailWriteSwitchTableViewCell> switchRow(
+        pf::TableView& tableView, const std::string& title, bool on, const char* switchId,
+        void (HotelDetailWriteViewController::*flipped)(bool));
     std::shared_ptr<pf::TableViewCell> pointsSwitchRow(pf::TableView& tableView);
     std::shared_ptr<pf::TableViewCell> pointsRow(pf::TableView& tableView);
     std::shared_ptr<pf::TableViewCell> couponSwitchRow(pf::TableView& tableView);

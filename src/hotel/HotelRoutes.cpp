@@ -38,7 +38,9 @@ std::shared_ptr<HotelResultViewController> resultList(const Routes::HotelResult&
     auto list = std::make_shared<HotelResultViewController>();
     list->setQueryModel(queryOf(p));
     if (p.diction.isDict()) list->setDiction(std::make_shared<pf::Value>(p.diction));
-    if (p.dictionary) list->setDictionary(std::make_shared<pf::Value>(HotelMainPriceOrStarView::dictionaryOf(*p.dictionary)));
+    if (p.dictionary) {
+        list->setDictionary(std::make_shared<pf::Value>(HotelMainPriceOrStarView::dictionaryOf(*p.dictionary)));
+    }
     list->setEmployeeWelfare(p.employeeWelfare);
     list->setPickerChoiceBack(p.pickerChoiceBack);
     return list;

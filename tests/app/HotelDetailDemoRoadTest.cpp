@@ -35,7 +35,9 @@ class HotelDetailDemoRoad : public HotelDemoFixture {
 protected:
     std::shared_ptr<pf::ViewController> top() { return list->navigationController()->topViewController(); }
     // The detail's list: its header, a spacer, then one section a room type shown.
-    std::shared_ptr<pf::TableView> rooms() const { return d.findAs<pf::TableView>(HotelDetailViewController::kTableId); }
+    std::shared_ptr<pf::TableView> rooms() const {
+        return d.findAs<pf::TableView>(HotelDetailViewController::kTableId);
+    }
     void tap(const std::string& text, double seconds = 1) {
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
         d.pump(seconds);

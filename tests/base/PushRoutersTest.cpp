@@ -128,9 +128,9 @@ TEST_F(PushRoutersTest, BannerTargets) {
     const std::string flightParams =
         R"({"deparCityCode":"PEK","arriveCityCode":"SHA","departCity":"北京","arriveCity":"上海",)"
         R"("departAirPortName":"首都机场","returnAirPortName":"虹桥机场","departDate":)" + flightDate + "}";
-    const std::string hotelList = R"({"cityName":"上海","cityCode":"SHA","cityId":null,"latitude":null,"longitude":null,)"
-                                  R"("otherString":"","diction":null,"dictionary":null,"employeeWelfare":false,"pickerChoiceBack":false,)" +
-                                  stay + "}";
+    const std::string hotelList =
+        R"({"cityName":"上海","cityCode":"SHA","cityId":null,"latitude":null,"longitude":null,"otherString":"",)"
+        R"("diction":null,"dictionary":null,"employeeWelfare":false,"pickerChoiceBack":false,)" + stay + "}";
     const Row rows[] = {
         {R"({"clickTo":"APP","bannerType":"A"})", "hotel/main", "{}", "HotelMainViewController"},
         {R"({"clickTo":"APP","bannerType":"120"})", "hotel/main", "{}", "HotelMainViewController"},

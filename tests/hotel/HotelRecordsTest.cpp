@@ -1,5 +1,6 @@
-// The hotel search records: a new search's defaults, the recently viewed hotels file, a hotel of a list reply, the location's hotel city, the device address and the
-// position conversion of searches around a place.
+// The hotel search records: a new search's defaults, the recently viewed hotels file, a hotel of
+// a list reply, the location's hotel city, the device address and the position conversion of
+// searches around a place.
 #include "HotelFixture.h"
 
 #include "core/GlobalUtils+Lookups.h"

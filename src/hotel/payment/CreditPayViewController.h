@@ -8,8 +8,9 @@
 // characters at most for 身份证), 3 "有效期" (a year-month picker), 4 "安全码" (3 digits), 5
 // "手机号" (11 digits). "确认支付" checks the rows in a fixed order; the first failure shows an
 // alert "提示" / its text / "确定", after which that row is entered. When everything passes the
-// booking's order goes out with the card (PCMNWE::saveHotelOrder) behind "担保中...". "1000" with the booking record (`data`, or the first element of a `data`
-// list) opens the payment-success page as a booking (reserve type 0, order "TH" + `serialId`);
+// booking's order goes out with the card (PCMNWE::saveHotelOrder) behind "担保中...". "1000"
+// with the booking record (`data`, or the first element of a `data` list) opens the
+// payment-success page as a booking (reserve type 0, order "TH" + `serialId`);
 // "1010" shows the service's message; anything else, and a failed request, "担保失败, 请稍后再试".
 // After a failed check, the return key and the two choosers no longer move on to the next row
 // until "确认支付" is tapped again.
