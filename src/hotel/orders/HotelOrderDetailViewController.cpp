@@ -153,9 +153,7 @@ void HotelOrderDetailViewController::orderAnswered(const ServiceReply& reply) {
     const pf::Value& stay = reply.data["stayInfoEntity"];
     dMode_ = PCMHotelDOrderModel::fromDictionary(stay);
     if (!dMode_) dMode_ = std::make_shared<PCMHotelDOrderModel>();
-    bookModel_ = PCMHotelDOrderBookModel::fromDictionary(stay["bookingEntity"]);
-    if (!bookModel_) bookModel_ = std::make_shared<PCMHotelDOrderBookModel>();
-    for (const auto& guest : stay["guestes"].arr()) guestesArray_.push(guest);
+    bookModel_ = dMode_->bookingEntity ? dMode_->bookingEntity : std::make_shared<PCMHotelDOrderBookModel>();
     if (!DisplayHelpers::isEmptyValue(stay["hotelbean"])) hotelModel_ = HotelModel::fromDictionary(stay["hotelbean"]);
     similarCityModel_ = HotelSimilarCityModel::orderSummary(stay);
     initSubViews();
@@ -213,7 +211,9 @@ std::string HotelOrderDetailViewController::breakfastText() const {
 
 std::string HotelOrderDetailViewController::guestText() const {
     std::vector<std::string> names;
-    for (const auto& guest : guestesArray_.arr()) names.push_back(guest["chinesName"].toString());
+    if (dMode_) {
+        for (const auto& guest : dMode_->guestes) names.push_back(guest ? guest->chinesName : "");
+    }
     std::string joined = pf::join(names, ",");
     if (joined.empty() || joined == "<null>") return similarCityModel_ ? similarCityModel_->guestName : "";
     return joined;

@@ -144,7 +144,6 @@ private:
     std::shared_ptr<PCMHotelDOrderBookModel> bookModel_;
     std::shared_ptr<HotelSimilarCityModel> similarCityModel_;
     std::shared_ptr<HotelModel> hotelModel_;
-    pf::Value guestesArray_ = pf::Value::makeArray();
     std::shared_ptr<pf::TableView> tableView_;
     std::weak_ptr<pf::View> bottomView_;
     std::shared_ptr<pf::Button> priceBtn_;
