@@ -43,8 +43,8 @@ protected:
         defaults().setString("firstLoad", firstLoad);
         auto page = std::make_shared<SelectionViewController>();
         page->isPushView = true;
-        d.showScreen(page);
-        d.pump(1);
+        nav->popToRootViewController(false);
+        push(page);
         page_ = page;
         return page;
     }
@@ -168,7 +168,7 @@ TEST_F(HandpickedTest, WeeklyPicksShowTheirPlaceholderAndThreeStandInsWithoutPic
     ASSERT_TRUE(d.tapNth(WeekSubSelectionCell::kPlaceholder, 0)) << d.lastError();  // the first of the three
     d.pump(1);
     EXPECT_EQ(events().back(), "handpicked_weekPopularity");
-    EXPECT_EQ(top(), "SelectionViewController");
+    EXPECT_EQ(opened(), "SelectionViewController");
 }
 
 // ---- Loading
@@ -210,12 +210,13 @@ TEST_F(HandpickedTest, OfflineTheCachedBannersShowAndATapOpensTheOneTapped) {
     EXPECT_EQ(service.requestCount(), 0u);
     ASSERT_TRUE(carousel());
     EXPECT_EQ(carousel()->images().size(), 3u);
-    ASSERT_TRUE(page_->selectionModel());
-    EXPECT_EQ(page_->selectionModel()->sale->hotels.size(), 2u);
+    ASSERT_TRUE(hotSale());  // the cached recommendation's two hotels
+    EXPECT_TRUE(d.sees("H1") && d.sees("H2")) << d.describe();
+    table()->setContentOffset({0, 0});
     d.pump(EScrollerView::kAutoScrollInterval + 0.5);  // the carousel moves on to the second banner
     ASSERT_TRUE(d.tap("banner_handpicked_2")) << d.lastError();
     d.pump(1);
-    EXPECT_EQ(top(), "RedEnvelopeViewController");
+    EXPECT_EQ(opened(), "RedEnvelopeViewController");
     EXPECT_EQ(events().back(), "handpicked_headView");
 }
 
@@ -250,8 +251,8 @@ TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
 TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShown) {
     service.reply("recommend/recommendList", recommendation({"", "", ""}));
     open();
-    auto shown = page_->selectionModel();
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(hotSale());
+    ASSERT_TRUE(d.sees("H3")) << d.describe();
     for (const auto& answer : {std::optional<pf::Value>(harness::reply("2001", "{}", "m")), std::optional<pf::Value>()}) {
         if (answer) {
             service.reply("recommend/recommendList", *answer);
@@ -263,8 +264,9 @@ TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShow
         auto indicator = PullToRefresh::pullToRefreshView(*table());
         ASSERT_TRUE(indicator);
         EXPECT_EQ(indicator->state(), RivoRadialProgressActivityIndicator::Stopped);
-        EXPECT_EQ(page_->selectionModel(), shown);
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), 380);
+        ASSERT_TRUE(hotSale());
+        EXPECT_TRUE(d.sees("H3")) << "the products shown stay";
     }
 }
 
@@ -292,13 +294,13 @@ TEST_F(HandpickedTest, MemberOnlyBannersAskForALoginFirst) {
         d.pump(1);
         EXPECT_EQ(d.sees(LoginView::kPhonePlaceholder), c.gated);
         if (c.gated) {
-            EXPECT_EQ(top(), "SelectionViewController");
+            EXPECT_EQ(opened(), "SelectionViewController");
             logInOnTheSheet("M1");
         }
         const std::string opens = *c.opens ? c.opens : "时来运转 " + BannerPushManager::slotGameAddress("M1");
-        EXPECT_EQ(top(), opens);
+        EXPECT_EQ(opened(), opens);
     }
-    EXPECT_TRUE(pf::hasSuffix(top(), "/slotGame/index.html?memberId=M1")) << top();
+    EXPECT_TRUE(pf::hasSuffix(opened(), "/slotGame/index.html?memberId=M1")) << opened();
 }
 
 TEST_F(HandpickedTest, ATreasureDrawProductAsksForItsStateFirst) {
@@ -314,7 +316,7 @@ TEST_F(HandpickedTest, ATreasureDrawProductAsksForItsStateFirst) {
     EXPECT_EQ(harness::ownFields(*request), (std::set<std::string>{"id", "memberId"}));
     EXPECT_EQ(request->fields["id"].asString(), "G9");
     EXPECT_EQ(request->fields["memberId"].asString(), "M1");
-    EXPECT_EQ(top(), "draw G9 status 3");
+    EXPECT_EQ(opened(), "draw G9 status 3");
 }
 
 TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
@@ -352,9 +354,9 @@ TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
             d.pressAlertButton("确定");
             d.pump(1);
-            EXPECT_EQ(top(), "SelectionViewController");
+            EXPECT_EQ(opened(), "SelectionViewController");
         } else {
-            EXPECT_EQ(top(), c.opens);
+            EXPECT_EQ(opened(), c.opens);
         }
     }
 }
