@@ -35,7 +35,7 @@ struct MessengerTarget {
     int step = 0;                            // WizardStep: 1 picture … 4 column name
     std::string route;                       // Screen
     pf::Value params;                        // Screen (a typed route's parameters as a value)
-    std::function<std::shared_ptr<pf::ViewController>()> make;  // Screen of a typed route
+    std::function<std::shared_ptr<pf::ViewController>()> make{};  // Screen of a typed route
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

@@ -43,7 +43,7 @@ struct NoticeTarget {
     std::string route;
     pf::Value params;
     bool action = false;
-    std::function<std::shared_ptr<pf::ViewController>()> make;
+    std::function<std::shared_ptr<pf::ViewController>()> make{};
 };
 
 class SysMessageModel : public ZqvBaseModel {

@@ -67,6 +67,12 @@ protected:
     // test builds the root (start), is PanesTest's.
     using harness::ScreenTest::nav;
 
+    void SetUp() override {
+        PanesTest::SetUp();
+        // The flight search a page opens asks the open base for the member's pending order.
+        service.notFound({"api/dflight/order/checkOrderSubtracting"});
+    }
+
     // Logs in on the login sheet that is up, as the member would.
     void logInOnTheSheet(const std::string& memberId = "M1") {
         service.reply("member/login", harness::reply("1000", R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})", "m"));

@@ -54,6 +54,7 @@ protected:
     // A pull on the page's list (by the title of its first section).
     bool pull() {
         table()->setContentOffset({0, 0});
+        d.pump(0.1);  // laid out at the top again
         return d.dragList(0, 150, "每周精选");
     }
 

@@ -43,7 +43,8 @@ class WebPagesTest : public harness::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        service.notFound({"recommend/recommendList"});  // asked by the flight search screen a link opens
+        // asked by the flight search screen a link opens
+        service.notFound({"recommend/recommendList", "api/dflight/order/checkOrderSubtracting"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
     }

@@ -100,6 +100,9 @@ pf::Value page(const std::string& prefix, int count, int totalPages) {
 
 class PagedListScreenTest : public harness::ScreenTest {
 protected:
+    // A plain bar: the list, its footer and its texts in the whole window below it.
+    PagedListScreenTest() : ScreenTest(Options{{}, false}) {}
+
     void SetUp() override {
         ScreenTest::SetUp();
         screen = std::make_shared<PagedListScreen>(fake.baseUrl() + kPath);
