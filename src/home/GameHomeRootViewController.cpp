@@ -228,7 +228,8 @@ void GameHomeRootViewController::requestGameHomeData() {
         auto s = weak.lock();
         if (!s) return;
         if (reply.accepted()) {
-            const pf::Value& ads = reply.data["ads"];
+            const auto list = reply.record<AdvertList>();
+            const pf::Value ads = list ? list->ads : pf::Value();
             ResponseCache::saveResponseData(ads, kAdvertCache);
             s->fillAdverts(ads);
         }
