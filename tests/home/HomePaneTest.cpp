@@ -44,7 +44,10 @@ protected:
         return label ? label->text() : "(hidden)";
     }
     bool badgeShown() const { return d.sees("numberlabel"); }
-    std::string badge() const { return shown<pf::Label>("numberlabel")->text(); }
+    std::string badge() const {
+        auto label = shown<pf::Label>("numberlabel");
+        return label ? label->text() : "(hidden)";
+    }
     bool messagesButtonShown() const { return d.sees(HomeViewController::kImportantMessagesTitle); }
 
     // The pane appears again (a screen pushed over it goes), as when the member comes back to it.
