@@ -65,6 +65,15 @@ protected:
         return std::dynamic_pointer_cast<HotProductionCell>(table()->cellForRowAtIndexPath({3, 0}));
     }
 
+    // The weekly picks in their strip (the strip scrolls sideways: not all of them are in view),
+    // found by the first pick shown.
+    long picksListed() const {
+        for (auto v = d.findNth(WeekSubSelectionCell::kPlaceholder, 0); v; v = v->superview()) {
+            if (auto strip = std::dynamic_pointer_cast<pf::CollectionView>(v)) return strip->numberOfItemsInSection(0);
+        }
+        return 0;
+    }
+
     std::shared_ptr<EScrollerView> carousel() const {
         return std::dynamic_pointer_cast<EScrollerView>(table()->tableHeaderView());
     }
@@ -91,13 +100,20 @@ TEST_F(HandpickedTest, HotSaleProductsShowTheirPricesAndDiscount) {
     ASSERT_TRUE(block);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].product);
-        auto item = std::dynamic_pointer_cast<HotCollectionCell>(
-            block->hotProductionCollection()->cellForItemAtIndexPath({0, long(i)}));
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->titleLabel()->text(), "H" + std::to_string(i + 1));
-        EXPECT_EQ(item->originalPriceLabel()->text(), cases[i].market);
-        EXPECT_EQ(item->priceLabel()->text(), cases[i].selling);
-        EXPECT_EQ(item->sumOfPeopleLabel()->text(), cases[i].discount);
+        // The product's item as shown: its title, the struck-through market price, the price and
+        // the discount.
+        auto title = d.find("H" + std::to_string(i + 1));
+        ASSERT_TRUE(title) << d.describe();
+        auto item = d.within(title->superview());
+        // The struck-through market price lies below the price: the second of two equal texts.
+        const bool same = std::string(cases[i].market) == cases[i].selling;
+        auto market = item.findNth(cases[i].market, same ? 1 : 0);
+        ASSERT_TRUE(market) << d.describe();
+        EXPECT_TRUE(std::dynamic_pointer_cast<ITGCenterLineLabel>(market)) << "the market price is struck through";
+        auto selling = item.findNth(cases[i].selling, 0);
+        ASSERT_TRUE(selling);
+        EXPECT_FALSE(std::dynamic_pointer_cast<ITGCenterLineLabel>(selling));
+        EXPECT_TRUE(item.sees(cases[i].discount));
     }
 }
 
@@ -154,18 +170,12 @@ TEST_F(HandpickedTest, WeeklyPicksShowTheirPlaceholderAndThreeStandInsWithoutPic
     // taps report the event and open nothing.
     service.reply("recommend/recommendList", recommendation({}, {}, {R"("productType":"3")"}));
     open();
-    auto picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_TRUE(picks);
-    ASSERT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 1);
-    auto pick = std::dynamic_pointer_cast<WeekSubSelectionCell>(picks->weekSelectionCollection()->cellForItemAtIndexPath({0, 0}));
-    ASSERT_TRUE(pick && pick->imgView()->image());
-    EXPECT_EQ(pick->imgView()->image()->name(), WeekSubSelectionCell::kPlaceholder);
+    EXPECT_EQ(d.findAll(WeekSubSelectionCell::kPlaceholder).size(), 1u) << d.describe();
+    EXPECT_EQ(picksListed(), 1);
 
     service.reply("recommend/recommendList", harness::reply("1000", "{}", "m"));
     open();
-    picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_TRUE(picks);
-    EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
+    EXPECT_EQ(picksListed(), 3);
     ASSERT_TRUE(d.tapNth(WeekSubSelectionCell::kPlaceholder, 0)) << d.lastError();  // the first of the three
     d.pump(1);
     EXPECT_EQ(events().back(), "handpicked_weekPopularity");
@@ -228,9 +238,7 @@ TEST_F(HandpickedTest, OfflineWithoutCachesTheDefaultsShow) {
     d.pump(1);
     EXPECT_FALSE(carousel());
     EXPECT_TRUE(d.sees(SelectionViewController::kDefaultHeader));
-    auto picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_TRUE(picks);
-    EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
+    EXPECT_EQ(picksListed(), 3) << "the three stand-ins";
 }
 
 TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
@@ -238,13 +246,12 @@ TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
                                        channelBanner("APP", "110", "") /* no picture: left out */));
     open();
     ASSERT_TRUE(carousel());
-    EXPECT_EQ(page_->advertArr().size(), 1u);
-    EXPECT_EQ(page_->adImageArr(), std::vector<std::string>{"banner_handpicked_1"});
+    EXPECT_EQ(carousel()->images(), std::vector<std::string>{"banner_handpicked_1"});
+    EXPECT_TRUE(d.sees("banner_handpicked_1")) << d.describe();
     service.reply("common/ad", channelAds(""));
     ASSERT_TRUE(pull()) << d.lastError();
     d.pump(1);
-    EXPECT_TRUE(page_->advertArr().empty());
-    EXPECT_TRUE(page_->adImageArr().empty());
+    EXPECT_FALSE(d.sees("banner_handpicked_1")) << d.describe();
     ASSERT_TRUE(table()->tableHeaderView());
     EXPECT_EQ(table()->tableHeaderView()->frame().height(), 0);
 }
