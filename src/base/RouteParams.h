@@ -16,12 +16,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Router.h"
 #include "core/ForEach.h"
 #include "platform/foundation/Value.h"
-
-struct NoParams;
-// A route without parameters reads as an empty dictionary.
-inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 namespace route_detail {
 
@@ -70,6 +67,9 @@ pf::Value toValue(const std::function<F>& f) {
 }
 
 }  // namespace route_detail
+
+// A route that takes nothing reads as an empty dictionary.
+inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 #define QV_DETAIL_ROUTE_PARAM(name) qvOut.set(#name, ::route_detail::toValue(qvParams.name));
 #define QV_ROUTE_PARAMS(Struct, ...)                                   \

@@ -2,7 +2,9 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
 #include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
 #include "core/CompanyModel.h"
 #include "core/ComProductModel.h"
 #include "core/DisplayHelpers.h"
@@ -221,7 +223,7 @@ void DiscoverChannelViewController::entertainmentTapped(long index) {
     } else if (index == 2) {
         pushToGameWebController();
     } else {
-        pushCountrollerNeedLogin(Router::screen(Routes::kInviteFriends, pf::Value::makeDict({{"pushFormDiscover", true}})));
+        pushCountrollerNeedLogin(Router::screen(Routes::kInviteFriends, {.pushFormDiscover = true}));
     }
 }
 
