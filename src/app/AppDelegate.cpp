@@ -8,6 +8,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
@@ -357,21 +358,18 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     const std::string questionId = pieces.front();
     std::string route;
     Value params = Value::makeDict();
+    std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
         route = Routes::kFollowsAndFans;
     } else if (type == "bestAnswer" || type == "answerQt" || type == "reportQAQ" || type == "answerAs" ||
                type == "reportQAA") {
         const bool own = type != "answerAs" &&
                          (type != "reportQAA" || (pieces.size() > 1 && pieces[1] == GlobalUtils::getMemberId()));
-        route = own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail;
-        params.set("qtId", questionId);
+        screen = Router::screen(own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail, {.qtId = questionId});
     } else if (type == "matePl" || type == "mateBm" || type == "mateBmNo" || type == "mateBmYes") {
-        route = Routes::kMateDetail;
-        params.set("mateId", contentId);
+        screen = Router::screen(Routes::kMateDetail, {.mateId = contentId});
     } else if (type == "lkDt" || type == "plDt") {
-        route = Routes::kTrendsDetail;
-        params.set("ctId", contentId);
-        params.set("hiddenBottomYes", true);
+        screen = Router::screen(Routes::kTrendsDetail, {.ctId = contentId, .hiddenBottomYes = true});
     } else if (type == "medal") {
         route = Routes::kMedalWall;
     } else if (type == "level") {
@@ -384,7 +382,7 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     } else {
         return nullptr;
     }
-    auto screen = Router::screen(route, params);
+    if (!screen) screen = Router::screen(route, params);
     if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
     return screen;
 }

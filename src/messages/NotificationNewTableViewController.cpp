@@ -273,10 +273,11 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     const SysMessageModel& notice = *notices_[row];
     if (!notice.snsNewsId.empty()) requests_.add(PCMNWE::updateNewsStatus(notice.snsNewsId, [](const ServiceReply&) {}));
     const NoticeTarget target = notice.target();
-    if (target.action) {
-        Router::perform(target.route, target.params, sharedSelf(this));
-    } else if (!target.route.empty()) {
-        Router::push(*this, target.route, target.params, true);
+    if (target.screen) {
+        auto screen = target.screen->make();
+        if (auto nav = navigationController(); nav && screen) nav->pushViewController(screen, true);
+    } else if (!target.action.empty()) {
+        Router::perform(target.action, target.params, sharedSelf(this));
     }
     tableView.deselectRow(indexPath, true);
 }

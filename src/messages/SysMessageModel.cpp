@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
@@ -102,16 +103,18 @@ NoticeTarget SysMessageModel::target() const {
     using pf::Value;
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
-    case Lead::OwnQuestion: return {Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})};
-    case Lead::Question: return {Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})};
-    case Lead::Fans: return {Routes::kFollowsAndFans, Value::makeDict()};
-    case Lead::Mate: return {Routes::kMateDetail, Value::makeDict({{"mateId", id}})};
-    case Lead::Trend: return {Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})};
-    case Lead::OwnPage: return {Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}})};
-    case Lead::Medals: return {Routes::kMedalWall, Value::makeDict()};
+    case Lead::OwnQuestion: return {RouteTarget(Routes::kQuestionDetailMy, Routes::QuestionDetailMy{.qtId = id})};
+    case Lead::Question: return {RouteTarget(Routes::kQuestionDetail, Routes::QuestionDetail{.qtId = id})};
+    case Lead::Fans: return {RouteTarget(Routes::kFollowsAndFans, Value::makeDict())};
+    case Lead::Mate: return {RouteTarget(Routes::kMateDetail, Routes::MateDetail{.mateId = id})};
+    case Lead::Trend:
+        return {RouteTarget(Routes::kTrendsDetail, Routes::TrendsDetail{.ctId = id, .hiddenBottomYes = true})};
+    case Lead::OwnPage:
+        return {RouteTarget(Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}}))};
+    case Lead::Medals: return {RouteTarget(Routes::kMedalWall, Value::makeDict())};
     case Lead::Home:
-        return {Routes::kReturnToContainer,
-                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
+        return {.action = Routes::kReturnToContainer,
+                .params = Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}})};
     }
     return {};
 }

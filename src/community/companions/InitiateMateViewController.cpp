@@ -5,6 +5,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/ComposerPhotos.h"
+#include "community/PCMNWE+Community.h"
 #include "community/KeyboardObserving.h"
 #include "community/companions/AddPhotoCell.h"
 #include "community/companions/CostExplainCell.h"
@@ -13,7 +14,6 @@
 #include "community/companions/MateTripTypeCell.h"
 #include "community/companions/PCMNWE+MateCompose.h"
 #include "community/companions/SelectTimeCell.h"
-#include "community/companions/SquareRefresh.h"
 #include "community/companions/TitleDescribeCell.h"
 #include "community/companions/TravelExplainCell.h"
 #include "community/companions/ZqMateRequestTableViewCell.h"
@@ -501,11 +501,7 @@ void InitiateMateViewController::upLoadImages(const std::vector<std::shared_ptr<
             if (!reply.failed()) ProgressOverlayPCM::showError(reply.message);
             return;
         }
-        const pf::Value& data = reply.data;
-        std::vector<std::string> addresses;
-        if (data.isArray()) {
-            for (const auto& address : data.arr()) addresses.push_back(address.toString());
-        }
+        const std::vector<std::string> addresses = PCMNWE::uploadedAddresses(reply);
         if (index == kAppendPhotos) {
             // Only the photos that got an address join the row, each with its own.
             for (size_t i = 0; i < batch.size() && i < addresses.size(); ++i) {
@@ -604,10 +600,8 @@ void InitiateMateViewController::published() {
 }
 
 void InitiateMateViewController::returnToSquare() {
-    auto nav = navigationController();
-    if (!nav) return;
-    askSquareForFirstPage(*nav);
-    nav->popViewController(true);
+    if (published_) published_();
+    if (auto nav = navigationController()) nav->popViewController(true);
 }
 
 // ---- Date and time ---------------------------------------------------------------------------

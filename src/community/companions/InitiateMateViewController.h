@@ -13,7 +13,8 @@
 //
 // "发布约伴" checks the form in order (each failure an alert "提示" / text / "确定") and posts
 // "tripmate/createMate" under "正在发布..."; on "1000" the notice "发布成功" shows, is dismissed
-// 1.0 s later, and then the companions square reloads its first page and the composer pops.
+// 1.0 s later, and then the composer tells its opener (setPublished: the companions square asks for
+// its first page again) and pops.
 //
 // Date and time: the date starts as the device's today and the time as "00:00"; the reference
 // time ("snsindex/getCurTime", else the device's time when the request fails) narrows the hours
@@ -21,6 +22,7 @@
 // with minute 00; from 18:00 (17:45) the post moves to tomorrow once, with every hour. Another
 // day from the calendar (by route) offers 06–23 and "06:00". The time panel's two columns take
 // effect at once; "取消" and "确认" only close it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,9 @@ public:
     static constexpr double kNoticeSeconds = 1.0;
     static constexpr double kPanelHeight = 300;
     static constexpr double kPanelSeconds = 0.5;
+
+    // Runs once a post was published, before the composer leaves.
+    void setPublished(std::function<void()> published) { published_ = std::move(published); }
 
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
@@ -171,6 +176,7 @@ private:
     std::shared_ptr<TravelExplainCell> travelExplainCell_;
     std::shared_ptr<pf::TextField> matePersonTfd_;
     std::shared_ptr<ZQCommitNotiMaskView> notiMaskView_;
+    std::function<void()> published_;
     bool hiddenKeyBoard_ = true;
     bool observingKeyboard_ = false;
     double temKeyChange_ = 0;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "community/ZQPartenerListModel.h"
+#include "community/companions/ZQPartenerListModel.h"
 #include "platform/lists/CollectionView.h"
 #include "platform/ui/View.h"
 
