@@ -31,6 +31,7 @@
 
 #include "base/BaseViewController.h"
 #include "community/companions/FillOutAdressCell.h"
+#include "community/companions/MateForm.h"
 #include "platform/controllers/ImagePickerController.h"
 #include "platform/lists/PickerView.h"
 #include "platform/lists/TableView.h"
@@ -59,9 +60,6 @@ class InitiateMateViewController : public BaseViewController,
                                    public pf::PickerViewDelegate {
 public:
     static constexpr const char* kTitle = "发布约伴";
-    static constexpr size_t kExplainLimit = 200;
-    static constexpr size_t kOwnTypeLimit = 6;
-    static constexpr size_t kMostPhotos = 6;
     static constexpr double kNoticeSeconds = 1.0;
     static constexpr double kPanelHeight = 300;
     static constexpr double kPanelSeconds = 0.5;
@@ -104,10 +102,23 @@ public:
     std::string typeName() const override { return "InitiateMateViewController"; }
 
 private:
+    // The rows of the form, one function a kind.
+    std::shared_ptr<pf::TableViewCell> titleRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> typeRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> fromCityRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> meetingPlaceRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> timeRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> headCountRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> conditionsRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> descriptionRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> feeRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> photosRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    void moveFormFor(pf::TextField& field, long tag);
+
     // Publishing.
+    void readFields();
     void submitButtonClick();
     void showErrorMessageAlert(const std::string& text);
-    std::optional<std::string> firstFault();
     void published();
     void returnToSquare();
 
@@ -119,16 +130,11 @@ private:
     void deletePhoto();
     void upLoadImages(const std::vector<std::shared_ptr<pf::Image>>& batch);
     void reloadPhotos();
-    bool canSend() const { return uploadsInFlight_ == 0; }
 
     // Date and time.
     void requestSysDate();
-    void takeReferenceTime(const std::string& serviceTime);
     void openCalendar();
     void dateChosen(double date);
-    std::string dealMintureWithMin(const std::string& selected, const std::string& reference);
-    void dealHour(long hour);
-    void dealMinute(long minute);
     void setupSelectedPeopleCountView();
     void openTimePanel();
     void numberButtonClick();
@@ -141,27 +147,14 @@ private:
 
     void showCount(size_t length);
 
-    // The form's state.
-    long selectTypeIndex_;
-    std::string orginCityStr_;
-    std::vector<long> indexArray_;
-    std::optional<std::string> costDescription_;
-    long selectedIndex_;
-    // The photos shown and their addresses, position by position.
+    // The form's state (the texts of the own type, the meeting place, the head count and the
+    // description are read from their fields as "发布约伴" is tapped), and the photos shown,
+    // position by position with the form's addresses.
+    MateForm form_;
     std::vector<std::shared_ptr<pf::Image>> imagesArray_;
-    std::vector<std::string> commitImages_;
     long selectImageIndex_ = -1;
-    int uploadsInFlight_ = 0;
 
-    // Date and time.
-    std::string dateStartTime_;
-    std::optional<std::string> defaultStartTime_;
-    bool isRest_ = false;
-    std::string selectTime_ = "00:00";
-    std::vector<std::string> hourArray_;
-    std::vector<std::string> minuteArray_;
-    // The reference time: the date ("yyyy-MM-dd") and the time ("HH:mm").
-    std::optional<std::pair<std::string, std::string>> sysTimeArray_;
+    // The time panel.
     std::shared_ptr<pf::View> numberView_;
     std::shared_ptr<pf::PickerView> timePicker_;
     double personOffsetY_ = 0;

@@ -36,7 +36,6 @@ public:
     MateTableViewCell();
 
     void setMateModel(std::shared_ptr<ZQPartenerListModel> model);
-    const std::shared_ptr<ZQPartenerListModel>& mateModel() const { return model_; }
     void setSelectButtonClickBack(std::function<void()> block) { avatarTap_ = std::move(block); }
     void setMateTableViewCellCollectionSelected(PhotoTap block) { photoTap_ = std::move(block); }
     // The age-and-sex badge.
@@ -48,7 +47,6 @@ public:
     double line_view_height = 10;
     const std::shared_ptr<pf::CollectionView>& images_collection_view() const { return strip_; }
     // The strip's height: (W − 50) × 0.25 with pictures, else 0.
-    double images_collection_view_height() const { return stripHeight_; }
 
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,

@@ -26,7 +26,6 @@ public:
     AnswerTableViewCell();
 
     void setSubModel(std::shared_ptr<ZQQuestionSubAnswerModel> model);
-    const std::shared_ptr<ZQQuestionSubAnswerModel>& subModel() const { return subModel_; }
     void headIconDidClicked(Block block) { if (block) clickHeadIcon_ = std::move(block); }
 
     void layoutSubviews() override;

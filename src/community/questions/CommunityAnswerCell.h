@@ -21,8 +21,6 @@ public:
     // setContentLabelWithImageAndContent: the row for a question; `answers` picks the answer's
     // text and date.
     void setContentLabelWithImageAndContent(std::shared_ptr<ZqvQuestionListModel> question, bool answers);
-    const std::shared_ptr<ZqvQuestionListModel>& questionModel() const { return question_; }
-    const std::shared_ptr<pf::Label>& unReadMessageLabel() const { return unread_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "CommunityAnswerCell"; }

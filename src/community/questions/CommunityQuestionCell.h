@@ -37,9 +37,6 @@ public:
     // The whole row for a question.
     void show(const ZqvQuestionListModel& question);
 
-    const std::shared_ptr<pf::Label>& content_label() const { return content_; }
-    const std::shared_ptr<pf::Label>& questionState() const { return closed_; }
-    const std::shared_ptr<pf::Label>& questionMessageTip() const { return newAnswers_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "CommunityQuestionCell"; }

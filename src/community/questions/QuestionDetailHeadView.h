@@ -94,7 +94,6 @@ public:
     void setDelegate(std::weak_ptr<QuestionDetailOtherHeadViewDelegate> delegate) { delegate_ = std::move(delegate); }
     void commentButtonDidClicked(HeadBlock block) { if (block) commentHandle_ = std::move(block); }
     void setFacusButtonStatus(const std::string& state);
-    const std::string& focusStatus() const { return focusStatus_; }
     std::string typeName() const override { return "QuestionDetailOtherHeadView"; }
 
 private:

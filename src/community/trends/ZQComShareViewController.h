@@ -56,7 +56,6 @@ public:
     bool isFocus = false;
     std::function<void()> reloadData;
     std::weak_ptr<KTBTabBarController> weakLastVC;
-    const std::shared_ptr<pf::TableView>& tableview() const { return tableview_; }
 
     long numberOfRowsInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,

@@ -105,6 +105,13 @@ protected:
         ASSERT_TRUE(d.dragList(0, -50000, ZQComPartnerViewController::kListId));
         d.pump(1);
     }
+    // The pull-down: the first page again.
+    void pullDown() {
+        auto list = table();
+        list->setContentOffset(list->minimumContentOffset());
+        ASSERT_TRUE(d.dragList(0, 150, ZQComPartnerViewController::kListId)) << d.lastError();
+        d.pump(1);
+    }
     std::string lastPage() const { return service.lastRequest(kSquarePath)->fields["toPage"].asString(); }
 };
 
@@ -133,7 +140,7 @@ TEST_F(CompanionSquare, TheFirstPageComesUnderTheLoadingViewAndThenTheBanners) {
     // Selecting the tab again reloads from page 0 with the loading view, the list filled or not.
     service.delay(kSquarePath, 2);
     service.reply(kSquarePath, page(20, 9));
-    square->requestMateListDataWithPage(-1);
+    square->requestMateListDataWithPage(-1);  // the swipe container, as the tab is selected
     d.pump(0.5);
     EXPECT_TRUE(ViewLoading::loadingView(square->view())->window() != nullptr);
     d.pump(2);
@@ -172,20 +179,17 @@ TEST_F(CompanionSquare, ARefusedFirstPageIsEmptyAFailedOneLosesTheCarouselAndOff
     EXPECT_EQ(carousel()->images(), std::vector<std::string>{ZQComPartnerViewController::kLocalBanner});
 
     service.reply(kSquarePath, reply("2001", Value::makeDict()));
-    square->requestMateListDataWithPage(0);
-    d.pump(1);
+    pullDown();
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
     EXPECT_TRUE(d.sees("暂无约伴")) << d.describe();
     EXPECT_FALSE(d.sees("重新加载"));
 
     service.reply(kSquarePath, page(1, 3));
-    square->requestMateListDataWithPage(0);
-    d.pump(1);
+    pullDown();
     EXPECT_FALSE(d.sees("暂无约伴"));
     service.drop(kSquarePath);
     const size_t bannerRequests = service.requestCount(kBannerPath);
-    square->requestMateListDataWithPage(0);
-    d.pump(1);
+    pullDown();
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
     EXPECT_FALSE(carousel()) << "the carousel goes";
     EXPECT_EQ(service.requestCount(kBannerPath), bannerRequests) << "no banners after a failure";
@@ -305,8 +309,7 @@ TEST_F(CompanionSquare, ARowShowsItsTagsBadgeHeadingAndPictureCount) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fields.toJson());
         service.reply(kSquarePath, reply("1000", Value::makeDict({{"root", Value::makeArray({squarePost(1, row.fields)})}})));
-        square->requestMateListDataWithPage(0);
-        d.pump(1);
+        pullDown();
         for (const auto& text : row.shown) EXPECT_TRUE(d.sees(text)) << text << "\n" << d.describe();
         for (const auto& text : row.hidden) EXPECT_FALSE(d.sees(text)) << text;
     }
@@ -324,8 +327,7 @@ TEST_F(CompanionSquare, ARowShowsItsTagsBadgeHeadingAndPictureCount) {
         for (int i = 0; i < count; ++i) some.push(pictures[size_t(i)]);
         service.reply(kSquarePath,
                       reply("1000", Value::makeDict({{"root", Value::makeArray({squarePost(1, Value::makeDict({{"pictures", some}}))})}})));
-        square->requestMateListDataWithPage(0);
-        d.pump(1);
+        pullDown();
         EXPECT_EQ(d.sees("共4张图片"), count == 4) << count;
     }
     auto badge = d.find("共4张图片");

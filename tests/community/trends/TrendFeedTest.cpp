@@ -44,6 +44,14 @@ protected:
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQComShareViewController::kListId); }
     std::shared_ptr<QRVRefreshFooter> footer() const { return QRVRefresh::qrvRefreshFooter(*table()); }
+    void pull(double dy) {
+        auto list = table();
+        list->setContentOffset(list->minimumContentOffset());
+        ASSERT_TRUE(d.dragList(0, dy, ZQComShareViewController::kListId)) << d.lastError();
+        d.pump(1);
+    }
+    void pullDown() { pull(150); }
+    void pullUp() { pull(-50000); }
     std::shared_ptr<ZQTrendMyTableViewCell> row(long index) const {
         return std::dynamic_pointer_cast<ZQTrendMyTableViewCell>(table()->cellForRowAtIndexPath({0, index}));
     }
@@ -66,8 +74,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
     defaults().setString("latitude", "30.5");
     defaults().setString("longitude", "104.1");
     service.reply(kAllTrends, rowsReply(trends(14, "R")));
-    tab->requestTrendListDataWithPage(0);
-    d.pump(1);
+    pullDown();
     EXPECT_EQ(callerFields(*service.lastRequest(kAllTrends)), json(R"({"toPage":"0","lat":"30.5","lng":"104.1"})"));
     EXPECT_FALSE(d.sees("动态T1")) << "page 0 replaces the rows";
     EXPECT_TRUE(footer()->hidden) << "14 posts on the first page: no footer";
@@ -82,6 +89,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
     ASSERT_TRUE(d.tap("special_navbar_back"));
     d.pump(1);
     EXPECT_EQ(service.requestCount(kAllTrends), before) << "back from the detail: no reload";
+    // The swipe container, as the tab is selected.
     tab->noRefresh = false;
     tab->reloadData();
     d.pump(1);
@@ -100,9 +108,11 @@ TEST_F(TrendFeed, EmptyAndFailedListsShowTheirPages) {
     EXPECT_EQ(callerFields(*service.lastRequest(kFocusTrends)), json(R"({"toPage":"0"})"));
     EXPECT_TRUE(d.sees("暂无关注"));
 
+    // Back to the latest posts and to the followed ones again, which fails.
+    service.reply(kAllTrends, rowsReply({}));
+    tapAndWait("最新");
     service.drop(kFocusTrends);
-    tab->requestTrendListDataWithPage(0);
-    d.pump(1);
+    tapAndWait("关注");
     EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
     service.reply(kFocusTrends, rowsReply(trends(2)));
     ASSERT_TRUE(d.tap("重新加载"));
@@ -114,13 +124,11 @@ TEST_F(TrendFeed, AFailedLoadMoreKeepsTheRowsAndThePage) {
     harness::logIn();
     open(trends(15));
     service.drop(kAllTrends);
-    tab->requestTrendListDataWithPage(1);
-    d.pump(1);
+    pullUp();
     EXPECT_EQ(table()->numberOfRowsInSection(0), 15);
     EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
     service.reply(kAllTrends, rowsReply(trends(3, "S")));
-    tab->requestTrendListDataWithPage(1);
-    d.pump(1);
+    pullUp();
     EXPECT_EQ(service.lastRequest(kAllTrends)->fields["toPage"].asString(), "1") << "the failed page is asked again";
     EXPECT_EQ(table()->numberOfRowsInSection(0), 18);
 }
@@ -162,12 +170,9 @@ TEST_F(TrendFeed, ALikeUpdatesItsOwnRowAndARefusalOnlyEnablesTheButton) {
     EXPECT_EQ(callerFields(*service.lastRequest(kDeleteLike)), json(R"({"ctId":"B"})"));
     EXPECT_EQ(a->likeButton()->currentTitle(), " 8");
     EXPECT_EQ(a->likeButton()->currentTitleColor(), pf::Color::rgb255(253, 55, 96));
-    EXPECT_EQ(a->trendModel()->likeCount, "8");
-    EXPECT_EQ(a->trendModel()->existLike, 1);
     EXPECT_TRUE(a->likeButton()->isEnabled());
     EXPECT_EQ(b->likeButton()->currentTitle(), " 2");
     EXPECT_EQ(b->likeButton()->currentTitleColor(), pf::Color::rgb255(153, 153, 153));
-    EXPECT_EQ(b->trendModel()->existLike, 0);
 
     // A refusal and a failure: the button comes back, nothing else changes.
     service.delay(kAddLike, 0);
@@ -180,7 +185,7 @@ TEST_F(TrendFeed, ALikeUpdatesItsOwnRowAndARefusalOnlyEnablesTheButton) {
         ASSERT_TRUE(d.tapView(a->likeButton()));
         d.pump(3);
         EXPECT_EQ(a->likeButton()->currentTitle(), " 8") << fail;
-        EXPECT_EQ(a->trendModel()->existLike, 1) << fail;
+        EXPECT_EQ(a->likeButton()->currentTitleColor(), pf::Color::rgb255(253, 55, 96)) << fail;
         EXPECT_TRUE(a->likeButton()->isEnabled()) << fail;
     }
 }
