@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(d.pressReturn());
         d.pump(1);
         service.reply(kAnswersList, rowsReply(answers));
-        ASSERT_TRUE(d.tap("问题q1")) << d.lastError();
+        const std::string title = questionFields["questionTitle"].isString() ? questionFields["questionTitle"].asString() : "问题q1";
+        ASSERT_TRUE(d.tap(title)) << d.lastError();
         d.pump(1);
         screen = topAs<ZQQuestionDetailMyViewController>();
         ASSERT_TRUE(screen);
@@ -190,4 +191,26 @@ TEST_F(AskersDetail, EditOpensTheComposerOnTheQuestion) {
     ASSERT_TRUE(d.tap("编辑"));
     d.pump(1);
     EXPECT_TRUE(topAs<ZQPublishQuesetionViewController>());
+}
+
+TEST_F(AskersDetail, AnEditSavedFromTheQuestionsTabHasTheTabAskForItsFirstPageOnItsReturn) {
+    service.notFound({"member/detailsSecurity", "score/queryScore"});  // the composer's own requests
+    // The root menu's way back: the stack down to the community tab bar.
+    Router::registerAction(Routes::kPopToMenu, [this](const Value&, const auto&, auto) {
+        nav->popToViewController(tabs, false);
+    });
+    openFromTheQuestionsTab(answersNamed(1),
+                            json(R"({"memberId":"M9","state":"1","questionTitle":"去三亚玩什么好","questionContent":"想知道"})"));
+    ASSERT_TRUE(d.tap("编辑"));
+    d.pump(1);
+    ASSERT_TRUE(topAs<ZQPublishQuesetionViewController>());
+    service.reply("qa/saveQuestioins", reply("1000"));
+    ASSERT_TRUE(d.tap("发布"));
+    d.pump(0.5);
+    EXPECT_EQ(service.lastRequest("qa/saveQuestioins")->fields["qtId"].asString(), "q1");
+    const size_t listsBefore = service.requestCount(kQuestionList);
+    d.pump(2);
+    EXPECT_EQ(top(), tabs) << "back on the community tab bar";
+    EXPECT_EQ(service.requestCount(kQuestionList), listsBefore + 1) << "the questions tab asks for its first page";
+    EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)), json(R"({"type":"2","toPage":"0"})"));
 }
