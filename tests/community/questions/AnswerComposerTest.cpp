@@ -97,7 +97,7 @@ TEST_F(AnswerComposer, ASavedReplyStandsFirstInTheAnswersComments) {
 }
 
 TEST_F(AnswerComposer, AnAnswerWithDataOneShowsPlusTwoASecondLater) {
-    for (int data : {1, 0}) {
+    for (int data : {1, 0, 2}) {
         SCOPED_TRACE(data);
         service.reply("aw/saveAnswers", reply("1000", Value(data)));
         open(0);
