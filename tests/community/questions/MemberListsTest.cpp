@@ -79,9 +79,11 @@ TEST_F(MemberLists, TheMembersOwnListsFromTheMessageCentre) {
     EXPECT_TRUE(d.sees("暂无问答")) << "an empty batch";
 }
 
-TEST_F(MemberLists, AnotherMembersListsWithoutAName) {
+TEST_F(MemberLists, AnotherMembersListsTitledByTheNameTheOpenerGives) {
     harness::logIn("M1");
     service.reply(kQuestionList, rowsReply({}));
+    open({.memberId = "M7", .name = "小刚"});
+    EXPECT_EQ(top()->title(), "小刚的问答");
     open({.memberId = "M7", .name = ""});
     EXPECT_EQ(top()->title(), "TA的问答");
     EXPECT_TRUE(d.sees("Ta的提问"));
