@@ -121,6 +121,18 @@ TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
     }
 }
 
+TEST_F(CompanionMemberLists, ByRouteTheMembersOwnListsOrAnothersWithTheNameGiven) {
+    service.reply(kLaunchedPath, postsReply(1, 1));
+    push(Router::screen(Routes::kMemberPartners, {.isMyPartner = true}));
+    EXPECT_EQ(top()->title(), "我的约伴");
+    EXPECT_EQ(lastFields(kLaunchedPath), json(R"({"toPage":"0","pageSize":"10","memberId":"M1"})"));
+
+    service.reply(kInProgressPath, postsReply(1, 1, json(R"({"memberId":"M7"})")));
+    push(Router::screen(Routes::kMemberPartners, {.memberId = "M7", .name = "小刚"}));
+    EXPECT_EQ(top()->title(), "小刚的约伴");
+    EXPECT_EQ(lastFields(kInProgressPath), json(R"({"toPage":"0","pageSize":"10","memberId":"M7"})"));
+}
+
 TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped) {
     lists->setMemberId("M7");
     service.reply(kParticipatedPath, rootReply({json(R"({"mateId":5,"creater":"张三丰","partners":["李四","13812345678"],
