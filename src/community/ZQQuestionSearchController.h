@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/BaseViewController.h"
 #include "core/ServiceReply.h"
@@ -69,6 +70,27 @@ protected:
             PhotoListView::create(pf::Screen::main().bounds())->clickCollectionViewCellAction()(((*c).*strip)(), photo, photos);
         });
     }
+};
+
+// The rows of a kind of result whose reply maps into a list of its records (each with the
+// `memberId` of its author).
+template <class Record>
+class SearchResultsOf : public SearchResults {
+public:
+    using Rows = std::vector<std::shared_ptr<Record>>;
+
+    size_t take(const ServiceReply& reply) override {
+        const auto* rows = reply.mappedAs<Rows>();
+        if (!rows) return 0;
+        rows_.insert(rows_.end(), rows->begin(), rows->end());
+        return rows->size();
+    }
+    void clear() override { rows_.clear(); }
+    size_t count() const override { return rows_.size(); }
+    std::string authorOf(size_t row) const override { return rows_[row]->memberId; }
+
+protected:
+    Rows rows_;
 };
 
 class ZQQuestionSearchController : public BaseViewController,

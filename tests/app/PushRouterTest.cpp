@@ -7,6 +7,7 @@
 #include "app/AppRoutes.h"
 #include "base/BaseViewController.h"
 #include "base/screens/CommunityScreens.h"
+#include "support/RouteStandIn.h"
 #include "core/GlobalUtils+Member.h"
 #include "friends/PersonCenterFriendListViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
@@ -19,25 +20,6 @@
 #include "support/Member.h"
 
 namespace {
-
-// A screen of a typed route standing in for the real one: the route and the parameters its opener
-// filled.
-class RouteStandIn : public BaseViewController {
-public:
-    RouteStandIn(std::string route, pf::Value params) : route_(std::move(route)), params_(std::move(params)) {}
-    std::string typeName() const override { return route_ + " " + params_.toJson(); }
-
-private:
-    std::string route_;
-    pf::Value params_;
-};
-
-template <class Params>
-void standIn(const ScreenRoute<Params>& route) {
-    Router::registerScreen(route, [name = std::string(route.name)](const Params& params) {
-        return std::make_shared<RouteStandIn>(name, describe(params));
-    });
-}
 
 // The screen and what its opener set.
 std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
@@ -60,10 +42,10 @@ protected:
         ShellTest::SetUp();
         AppRoutes::registerAll();
         // The community's details by route: what the router asks for.
-        standIn(Routes::kQuestionDetailMy);
-        standIn(Routes::kQuestionDetail);
-        standIn(Routes::kMateDetail);
-        standIn(Routes::kTrendsDetail);
+        harness::standIn(Routes::kQuestionDetailMy);
+        harness::standIn(Routes::kQuestionDetail);
+        harness::standIn(Routes::kMateDetail);
+        harness::standIn(Routes::kTrendsDetail);
         harness::logIn("m1");
         service.notFound({"task/toTask"});  // the message feed a push opens asks for its task
     }

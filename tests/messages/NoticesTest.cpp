@@ -3,6 +3,7 @@
 #include "NoticesFixture.h"
 
 #include "base/screens/CommunityScreens.h"
+#include "support/RouteStandIn.h"
 #include "messages/SysMessageModel.h"
 #include "messages/SystemNewsCell.h"
 #include "personal/ZQPersonCenterViewController.h"
@@ -28,25 +29,6 @@ struct Notices : ListsTest {
     bool seesClear() const { return d.sees("清空"); }
     std::shared_ptr<QRVRefreshFooter> footer() const { return QRVRefresh::qrvRefreshFooter(*table()); }
 };
-
-// A screen of a typed route standing in for the real one: the route and the parameters its opener
-// filled.
-class RouteStandIn : public BaseViewController {
-public:
-    RouteStandIn(std::string route, pf::Value params) : route_(std::move(route)), params_(std::move(params)) {}
-    std::string typeName() const override { return route_ + " " + params_.toJson(); }
-
-private:
-    std::string route_;
-    pf::Value params_;
-};
-
-template <class Params>
-void standIn(const ScreenRoute<Params>& route) {
-    Router::registerScreen(route, [name = std::string(route.name)](const Params& params) {
-        return std::make_shared<RouteStandIn>(name, describe(params));
-    });
-}
 
 // The screen on top and what its opener set.
 std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
@@ -87,10 +69,10 @@ TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
         {"somethingNew", "Q", L},
     };
     // The community's details by route: what the notice asks for.
-    standIn(Routes::kQuestionDetailMy);
-    standIn(Routes::kQuestionDetail);
-    standIn(Routes::kMateDetail);
-    standIn(Routes::kTrendsDetail);
+    harness::standIn(Routes::kQuestionDetailMy);
+    harness::standIn(Routes::kQuestionDetail);
+    harness::standIn(Routes::kMateDetail);
+    harness::standIn(Routes::kTrendsDetail);
     // The home pane is the root's business: the route is asked for.
     pf::Value home;
     Router::registerAction(Routes::kReturnToContainer, [&home](const pf::Value& params, const auto&, auto) { home = params; });

@@ -20,13 +20,6 @@ std::shared_ptr<ServiceRequest> MateSearchResults::fetch(const std::string& keyw
     return PCMNWE::searchMates(keyword, page, std::move(done));
 }
 
-size_t MateSearchResults::take(const ServiceReply& reply) {
-    const auto* rows = reply.mappedAs<PCMNWE::Mates>();
-    if (!rows) return 0;
-    rows_.insert(rows_.end(), rows->begin(), rows->end());
-    return rows->size();
-}
-
 void MateSearchResults::registerIn(pf::TableView& table) const {
     table.registerClass(MateTableViewCell::kReuseIdentifier, [] { return MateTableViewCell::create(); });
 }

@@ -10,7 +10,7 @@
 #include "community/ZQQuestionSearchController.h"
 #include "community/companions/ZQPartenerListModel.h"
 
-class MateSearchResults : public SearchResults {
+class MateSearchResults : public SearchResultsOf<ZQPartenerListModel> {
 public:
     // `closed` runs when a detail opened from the results closes its post.
     explicit MateSearchResults(std::function<void()> closed) : closed_(std::move(closed)) {}
@@ -19,17 +19,12 @@ public:
     long blankPageKind() const override;
     std::shared_ptr<ServiceRequest> fetch(const std::string& keyword, long page,
                                           ZqvNetAPIClient::Handler done) const override;
-    size_t take(const ServiceReply& reply) override;
-    void clear() override { rows_.clear(); }
-    size_t count() const override { return rows_.size(); }
     void registerIn(pf::TableView& table) const override;
     std::shared_ptr<pf::TableViewCell> cell(pf::TableView& table, const pf::IndexPath& indexPath, bool last,
                                             std::function<void()> openHome) const override;
     double height(size_t row, bool last) const override;
-    std::string authorOf(size_t row) const override { return rows_[row]->memberId; }
     std::shared_ptr<pf::ViewController> detailOf(size_t row) const override;
 
 private:
     std::function<void()> closed_;
-    std::vector<std::shared_ptr<ZQPartenerListModel>> rows_;
 };

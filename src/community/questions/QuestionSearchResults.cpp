@@ -21,13 +21,6 @@ std::shared_ptr<ServiceRequest> QuestionSearchResults::fetch(const std::string& 
     return PCMNWE::searchQuestions(keyword, page, std::move(done));
 }
 
-size_t QuestionSearchResults::take(const ServiceReply& reply) {
-    const auto* rows = reply.mappedAs<PCMNWE::Questions>();
-    if (!rows) return 0;
-    rows_.insert(rows_.end(), rows->begin(), rows->end());
-    return rows->size();
-}
-
 void QuestionSearchResults::registerIn(pf::TableView& table) const { QuestionTableViewCell::registerIn(table); }
 
 std::shared_ptr<pf::TableViewCell> QuestionSearchResults::cell(pf::TableView& table, const pf::IndexPath& indexPath,

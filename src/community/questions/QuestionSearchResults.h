@@ -11,7 +11,7 @@
 #include "community/questions/QuestionChange.h"
 #include "core/ZqvQuestionListModel.h"
 
-class QuestionSearchResults : public SearchResults {
+class QuestionSearchResults : public SearchResultsOf<ZqvQuestionListModel> {
 public:
     explicit QuestionSearchResults(QuestionChanged changed) : changed_(std::move(changed)) {}
 
@@ -19,17 +19,12 @@ public:
     long blankPageKind() const override;
     std::shared_ptr<ServiceRequest> fetch(const std::string& keyword, long page,
                                           ZqvNetAPIClient::Handler done) const override;
-    size_t take(const ServiceReply& reply) override;
-    void clear() override { rows_.clear(); }
-    size_t count() const override { return rows_.size(); }
     void registerIn(pf::TableView& table) const override;
     std::shared_ptr<pf::TableViewCell> cell(pf::TableView& table, const pf::IndexPath& indexPath, bool last,
                                             std::function<void()> openHome) const override;
     double height(size_t row, bool last) const override;
-    std::string authorOf(size_t row) const override { return rows_[row]->memberId; }
     std::shared_ptr<pf::ViewController> detailOf(size_t row) const override;
 
 private:
     QuestionChanged changed_;
-    std::vector<std::shared_ptr<ZqvQuestionListModel>> rows_;
 };
