@@ -14,6 +14,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
+#include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE+Payment.h"
 #include "core/SecurityDetails.h"
 #include "core/SharedSelf.h"
@@ -614,12 +615,12 @@ void ZQPublishQuesetionViewController::getTotalScore() {
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
     requests().add(PCMNWE::queryScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
-        if (!s || !reply.accepted()) return;
-        const pf::Value& usable = reply.data["usable_score"];
+        auto account = s && reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
+        if (!account) return;
         auto& defaults = pf::UserDefaults::standard();
-        defaults.setString(GlobalUtils::kTotalScoreKey, usable.toString());
+        defaults.setString(GlobalUtils::kTotalScoreKey, account->usable_score);
         defaults.synchronize();
-        s->form_.usablePoints = DisplayHelpers::zeroIfNullText(usable);
+        s->form_.usablePoints = account->usable_score;
     }));
 }
 
