@@ -9,6 +9,9 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/CommunityScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
@@ -360,7 +363,7 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     Value params = Value::makeDict();
     std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
-        route = Routes::kFollowsAndFans;
+        screen = Router::screen(Routes::kFollowsAndFans);
     } else if (type == "bestAnswer" || type == "answerQt" || type == "reportQAQ" || type == "answerAs" ||
                type == "reportQAA") {
         const bool own = type != "answerAs" &&
@@ -371,18 +374,16 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     } else if (type == "lkDt" || type == "plDt") {
         screen = Router::screen(Routes::kTrendsDetail, {.ctId = contentId, .hiddenBottomYes = true});
     } else if (type == "medal") {
-        route = Routes::kMedalWall;
+        screen = Router::screen(Routes::kMedalWall);
     } else if (type == "level") {
-        route = Routes::kMemberHomePage;
-        params.set("isSelfHomePage", true);
-        params.set("isFromPCM", true);
+        screen = Router::screen(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     } else if (type == "chat") {
         route = Routes::kPrivateChat;
         params.set("otherPersonId", contentId);
     } else {
         return nullptr;
     }
-    if (!screen) screen = Router::screen(route, params);
+    if (!route.empty()) screen = Router::screen(route, params);
     if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
     return screen;
 }

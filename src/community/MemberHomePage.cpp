@@ -1,12 +1,11 @@
 #include "community/MemberHomePage.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/GlobalUtils+Member.h"
 
 std::shared_ptr<pf::ViewController> memberHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", memberId);
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = true};
     return Router::screen(Routes::kMemberHomePage, params);
 }

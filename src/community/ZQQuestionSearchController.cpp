@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -218,12 +219,7 @@ void ZQQuestionSearchController::didSelectRowAtIndexPath(pf::TableView&, const p
 
 void ZQQuestionSearchController::openHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}});
-    if (own) {
-        params.set("isFromPCM", true);
-    } else {
-        params.set("memberId", memberId);
-    }
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = own};
     if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushViewController(page);
 }
 

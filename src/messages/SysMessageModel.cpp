@@ -3,9 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
+#include "base/BannerPushManager.h"
 #include "base/Routes.h"
 #include "base/screens/CommunityScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
@@ -97,24 +102,32 @@ pf::AttributedString SysMessageModel::styledSentence(const pf::Color& base) cons
     return text;
 }
 
+namespace {
+
+template <class Params>
+NoticeTarget typedTarget(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params) {
+    const RouteTarget typed(route, params);
+    return {typed.route, typed.params, false, typed.make};
+}
+
+}  // namespace
+
 NoticeTarget SysMessageModel::target() const {
     const NoticeKind* kind = kindOf(type);
     const std::string id = std::to_string(returnId);
     using pf::Value;
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
-    case Lead::OwnQuestion: return {RouteTarget(Routes::kQuestionDetailMy, Routes::QuestionDetailMy{.qtId = id})};
-    case Lead::Question: return {RouteTarget(Routes::kQuestionDetail, Routes::QuestionDetail{.qtId = id})};
-    case Lead::Fans: return {RouteTarget(Routes::kFollowsAndFans, Value::makeDict())};
-    case Lead::Mate: return {RouteTarget(Routes::kMateDetail, Routes::MateDetail{.mateId = id})};
-    case Lead::Trend:
-        return {RouteTarget(Routes::kTrendsDetail, Routes::TrendsDetail{.ctId = id, .hiddenBottomYes = true})};
-    case Lead::OwnPage:
-        return {RouteTarget(Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}}))};
-    case Lead::Medals: return {RouteTarget(Routes::kMedalWall, Value::makeDict())};
+    case Lead::OwnQuestion: return typedTarget(Routes::kQuestionDetailMy, {.qtId = id});
+    case Lead::Question: return typedTarget(Routes::kQuestionDetail, {.qtId = id});
+    case Lead::Fans: return typedTarget(Routes::kFollowsAndFans, {});
+    case Lead::Mate: return typedTarget(Routes::kMateDetail, {.mateId = id});
+    case Lead::Trend: return typedTarget(Routes::kTrendsDetail, {.ctId = id, .hiddenBottomYes = true});
+    case Lead::OwnPage: return typedTarget(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
+    case Lead::Medals: return typedTarget(Routes::kMedalWall, {});
     case Lead::Home:
-        return {.action = Routes::kReturnToContainer,
-                .params = Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}})};
+        return {Routes::kReturnToContainer,
+                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
     }
     return {};
 }

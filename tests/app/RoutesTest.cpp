@@ -7,6 +7,7 @@
 #include "account/PCMRegisterView.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
 #include "personal/PCMViewController.h"

@@ -6,6 +6,7 @@
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PointsScreens.h"
 #include "community/PCMNWE+Community.h"
 #include "community/questions/PCMNWE+Questions.h"
 #include "community/questions/QuestionText.h"
@@ -66,9 +67,7 @@ double bottomOf(const std::shared_ptr<pf::View>& v) { return v->frame().maxY(); 
 
 // The top-up for the points a reward lacks (the top-up presets them: 500, or the shortfall rounded
 // up to a multiple of 500).
-pf::Value rechargeParams(long shortfall) {
-    return pf::Value::makeDict({{"rechargeType", 0}, {"shortfall", shortfall}});
-}
+Routes::ScoreRecharge rechargeParams(long shortfall) { return {.rechargeType = 0, .shortfall = shortfall}; }
 
 }  // namespace
 
