@@ -8,6 +8,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
@@ -367,15 +368,11 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
                type == "reportQAA") {
         const bool own = type != "answerAs" &&
                          (type != "reportQAA" || (pieces.size() > 1 && pieces[1] == GlobalUtils::getMemberId()));
-        route = own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail;
-        params.set("qtId", questionId);
+        screen = Router::screen(own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail, {.qtId = questionId});
     } else if (type == "matePl" || type == "mateBm" || type == "mateBmNo" || type == "mateBmYes") {
-        route = Routes::kMateDetail;
-        params.set("mateId", contentId);
+        screen = Router::screen(Routes::kMateDetail, {.mateId = contentId});
     } else if (type == "lkDt" || type == "plDt") {
-        route = Routes::kTrendsDetail;
-        params.set("ctId", contentId);
-        params.set("hiddenBottomYes", true);
+        screen = Router::screen(Routes::kTrendsDetail, {.ctId = contentId, .hiddenBottomYes = true});
     } else if (type == "medal") {
         screen = Router::screen(Routes::kMedalWall);
     } else if (type == "level") {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/KLContainerViewController.h"
-#include "community/ZQComPartnerViewController.h"
-#include "community/ZQComQuestionViewController.h"
-#include "community/ZQComShareViewController.h"
+#include "community/companions/ZQComPartnerViewController.h"
+#include "community/questions/ZQComQuestionViewController.h"
+#include "community/trends/ZQComShareViewController.h"
 #include "home/discover/Discover_RootViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"

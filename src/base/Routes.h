@@ -100,27 +100,4 @@ inline constexpr const char* kFlightList = "flight/list";
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
 
-// Community: a member's questions, answers and follows (ZQCommunityListViewController):
-// {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
-// for the title)}.
-inline constexpr const char* kMemberQuestions = "community/memberQuestions";
-// The question details ({"qtId"}, and "questionModel": the question's dictionary as the service
-// sent it, when the opener has it; the asker's own screen and another member's), the companion
-// post detail ({"mateId"}) and the photo-post detail ({"ctId", "hiddenBottomYes"}).
-inline constexpr const char* kQuestionDetailMy = "community/questionDetailMy";  // ZQQuestionDetailMyViewController
-inline constexpr const char* kQuestionDetail = "community/questionDetail";      // ZQQuestionDetailViewController
-inline constexpr const char* kMateDetail = "community/mateDetail";              // MateDetailViewController
-inline constexpr const char* kTrendsDetail = "community/trendsDetail";          // ZQTrendsDetailViewController
-// A member's companion posts (ZQPartersListViewController): {"isMyPartner" (flag), "memberId" (the
-// member listed), "name" (the member's name for the title)}; the logged-in member's photo posts
-// (ZQTrendMyViewController), no parameters.
-inline constexpr const char* kMemberPartners = "community/memberPartners";
-inline constexpr const char* kMyTrends = "community/myTrends";
-// A member's photo posts (ZQTrendMyViewController): {"memberId" (none: the logged-in member's own
-// page), "headerImageURL" (the cover's address), "name", "headImgUrl" (the profile the opener
-// holds; without "name" the page asks for it)}; the member's trend messages
-// (ZQTrendMyMessageListViewController), no parameters.
-inline constexpr const char* kMemberTrends = "community/memberTrends";
-inline constexpr const char* kTrendMessages = "community/trendMessages";
-
 }  // namespace Routes

@@ -12,6 +12,7 @@
 #include "messages/PCMNotificationSetViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -39,16 +40,24 @@ std::shared_ptr<pf::Button> barButton(const char* image, const char* label, std:
     return button;
 }
 
-// The menu rows' screens.
-const struct {
-    const char* route;
-    const char* params;
-} kMenuTargets[5] = {
-    {Routes::kMemberQuestions, R"({"isMyCommunity":true})"},
-    {Routes::kMemberPartners, R"({"isMyPartner":true})"},
-    {Routes::kMyTrends, "{}"},
-    {Routes::kNoticesAndContacts, R"({"titleName":"我的聊天","isNotification":false})"},
-    {Routes::kNoticesAndContacts, R"({"titleName":"我的通知","isNotification":true})"},
+// The menu rows' screens, each pushed from the centre.
+using MenuTarget = bool (*)(pf::ViewController& from);
+const MenuTarget kMenuTargets[5] = {
+    [](pf::ViewController& from) { return Router::push(from, Routes::kMemberQuestions, {.isMyCommunity = true}); },
+    [](pf::ViewController& from) { return Router::push(from, Routes::kMemberPartners, {.isMyPartner = true}); },
+    [](pf::ViewController& from) {
+        // The member's posts page has its own bar over the cover; the stack's bar shows again.
+        if (auto nav = from.navigationController()) nav->setNavigationBarHidden(false, false);
+        return Router::push(from, Routes::kMyTrends);
+    },
+    [](pf::ViewController& from) {
+        return Router::push(from, Routes::kNoticesAndContacts,
+                            *pf::Value::parseJson(R"({"titleName":"我的聊天","isNotification":false})"));
+    },
+    [](pf::ViewController& from) {
+        return Router::push(from, Routes::kNoticesAndContacts,
+                            *pf::Value::parseJson(R"({"titleName":"我的通知","isNotification":true})"));
+    },
 };
 
 }  // namespace
@@ -248,11 +257,7 @@ void Centre::scrollViewDidScroll(pf::ScrollView& scrollView) {
 void Centre::skipToAnotherVCFromModel(const NotificationNewDataModel& model) {
     if (model.state == "1") {
         if (model.index < 0 || model.index >= long(std::size(kMenuTargets))) return;
-        const auto& target = kMenuTargets[model.index];
-        if (std::string_view(target.route) == Routes::kMyTrends) {
-            if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-        }
-        Router::push(*this, target.route, *pf::Value::parseJson(target.params), true);
+        kMenuTargets[model.index](*this);
         return;
     }
     NotificationDataModel record;

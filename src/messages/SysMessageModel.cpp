@@ -7,6 +7,7 @@
 
 #include "base/BannerPushManager.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
@@ -117,11 +118,11 @@ NoticeTarget SysMessageModel::target() const {
     using pf::Value;
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
-    case Lead::OwnQuestion: return {Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})};
-    case Lead::Question: return {Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})};
+    case Lead::OwnQuestion: return typedTarget(Routes::kQuestionDetailMy, {.qtId = id});
+    case Lead::Question: return typedTarget(Routes::kQuestionDetail, {.qtId = id});
     case Lead::Fans: return typedTarget(Routes::kFollowsAndFans, {});
-    case Lead::Mate: return {Routes::kMateDetail, Value::makeDict({{"mateId", id}})};
-    case Lead::Trend: return {Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})};
+    case Lead::Mate: return typedTarget(Routes::kMateDetail, {.mateId = id});
+    case Lead::Trend: return typedTarget(Routes::kTrendsDetail, {.ctId = id, .hiddenBottomYes = true});
     case Lead::OwnPage: return typedTarget(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     case Lead::Medals: return typedTarget(Routes::kMedalWall, {});
     case Lead::Home:

@@ -5,6 +5,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -202,7 +203,7 @@ void MyMessages::requestQuestionDataWithId(const std::string& qtId, const std::s
         if (!question) return;  // no question in the reply: nothing to open
         const bool own = question->memberId == GlobalUtils::getMemberId();
         Router::push(*s, own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail,
-                     pf::Value::makeDict({{"qtId", question->qtId}, {"questionModel", reply.data.value()}}), true);
+                     {.qtId = question->qtId, .questionModel = question});
     }));
 }
 

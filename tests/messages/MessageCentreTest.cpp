@@ -4,8 +4,8 @@
 // and the "我的消息" menu.
 #include "NoticesFixture.h"
 
-#include "community/ZQCommunityListViewController.h"
-#include "community/ZQPartersListViewController.h"
+#include "community/questions/ZQCommunityListViewController.h"
+#include "community/companions/ZQPartersListViewController.h"
 #include "messages/NotificationCollectionViewCell.h"
 #include "messages/NotificationDataCell.h"
 #include "messages/NotificationDataFrameModel.h"

@@ -6,7 +6,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommentInputBar.h"
-#include "community/CommunityRoutes.h"
+#include "community/MemberHomePage.h"
 #include "community/companions/PCMNWE+MateApply.h"
 #include "community/companions/ZQCommentTableViewCell.h"
 #include "core/GlobalUtils+Member.h"
@@ -218,7 +218,7 @@ std::shared_ptr<pf::TableViewCell> ZQTotalCommonViewController::cellForRowAtInde
     cell->headIconDidClicked([weak](ZQCommentTableViewCell&, const std::shared_ptr<ZQCommentMessageModel>& comment) {
         auto s = weak.lock();
         if (!s || !comment) return;
-        if (auto page = CommunityRoutes::memberHomePage(comment->memberId)) {
+        if (auto page = memberHomePage(comment->memberId)) {
             if (auto nav = s->navigationController()) nav->pushViewController(page, true);
         }
     });
