@@ -34,6 +34,7 @@ class ViewController;
 struct Notification;
 }  // namespace pf
 class DKTextField;
+class PCMAccountModel;
 
 struct ServiceReply;
 
@@ -47,7 +48,7 @@ public:
     static constexpr int kCountdownSeconds = 59;
     static constexpr double kRefusalSeconds = 3;
 
-    using SuccessBlock = std::function<void(const pf::Value& data)>;
+    using SuccessBlock = std::function<void(const std::shared_ptr<PCMAccountModel>& member)>;
     using RemoveBlock = std::function<void(CSRegisterView& sheet)>;
 
     // initWithMaskViewWithVc:status: the calling screen is accepted and not kept.
@@ -67,9 +68,10 @@ public:
     void startTime();
     void setRegesterBtnType(unsigned type);
     void textFieldDidChange();
-    void getData(const pf::Value& reply);
+    // Logs the member in with the final reply's `data` (see LoginRecord).
+    void getData(const pf::Value& data);
     void getHeadImage(const std::string& mobile);
-    void setCucceedData(const pf::Value& member);
+    void setCucceedData(const PCMAccountModel& member);
     void dealEyeBtn();
     void keyBoardWillShow(const pf::Notification& n);
 
@@ -96,6 +98,9 @@ public:
 
 private:
     void build();
+    double buildNumberPage(pf::View& page1, double s, int step);
+    void buildPasswordPage(double bottom, double s, int step);
+    void buildButtons(double s, int step);
     void setUp();
     void setMainTitle(const std::string& title);
     void tick(pf::Timer& timer);

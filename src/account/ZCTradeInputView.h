@@ -40,6 +40,9 @@ public:
 class ZCTradeInputView : public pf::View {
 public:
     static constexpr const char* kOkButtonClick = "ZCTradeInputViewOkButtonClick";
+    // Posted by the sheet holding the card (ZCTradeView) as it hides, with the sheet as sender: the
+    // card of that sheet stops its pending check.
+    static constexpr const char* kDisAppear = "disAppear";
     static constexpr const char* kPwdKey = "ZCTradeInputViewPwdKey";
     static constexpr const char* kTimeKey = "time";
     static constexpr const char* kFrequencyKey = "frequency";

@@ -34,7 +34,7 @@ public:
 class ZCTradeView : public pf::View,
                     public ZCTradeInputViewDelegate {
 public:
-    static constexpr const char* kDisAppear = "disAppear";
+    static constexpr const char* kDisAppear = ZCTradeInputView::kDisAppear;
     static constexpr double kAnimationDuration = 0.3;
     static constexpr const char* kCoverId = "ZCTradeView.cover";  // the dimmed cover's accessibility id
 

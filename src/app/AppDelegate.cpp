@@ -8,6 +8,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
@@ -73,6 +74,12 @@ std::string textOf(const pf::Value& v) {
 }
 
 std::string serviceUrl(const char* path) { return AppSettings::shared().mainBase() + path; }
+
+// The screen of a push's detail, marked as opened from a push.
+std::shared_ptr<pf::ViewController> fromNotification(std::shared_ptr<pf::ViewController> screen) {
+    if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
+    return screen;
+}
 
 }  // namespace
 
@@ -379,14 +386,11 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
         params.set("isSelfHomePage", true);
         params.set("isFromPCM", true);
     } else if (type == "chat") {
-        route = Routes::kPrivateChat;
-        params.set("otherPersonId", contentId);
+        return fromNotification(Router::screen(Routes::kPrivateChat, {.otherPersonId = contentId}));
     } else {
         return nullptr;
     }
-    auto screen = Router::screen(route, params);
-    if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
-    return screen;
+    return fromNotification(Router::screen(route, params));
 }
 
 void AppDelegate::willTerminate() {

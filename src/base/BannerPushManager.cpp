@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -82,8 +83,8 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     if (type == "402") return bannerRoute(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}}));
     if (type == "403") return bannerRoute(Routes::kRedEnvelope);
     if (type == "510") return bannerRoute(Routes::kInviteFriends, pf::Value::makeDict({{"pushFormDiscover", true}}));
-    if (type == "531") return bannerRoute(Routes::kNotificationCenter);
-    if (type == "801") return bannerRoute(Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
+    if (type == "531") return RouteTarget(Routes::kNotificationCenter, {});
+    if (type == "801") return RouteTarget(Routes::kNotificationCenterNew, {.isRefresh = true});
     static const std::map<std::string, int> communityTabs = {{"701", 0}, {"702", 1}, {"703", 2}, {"704", 3}};
     if (auto it = communityTabs.find(type); it != communityTabs.end()) {
         return bannerRoute(Routes::kCommunityTabBar, pf::Value::makeDict({{"selectedIndex", it->second}}));

@@ -1,6 +1,7 @@
 #include "community/ZQComQuestionViewController.h"
 
 #include "base/KTBTabBarController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityTabTop.h"
@@ -224,7 +225,7 @@ void ZQComQuestionViewController::publishTapped() {
         return;
     }
     std::weak_ptr<ZQComQuestionViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushViewController(std::make_shared<ZQPublishQuesetionViewController>());
     });
 }

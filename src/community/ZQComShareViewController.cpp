@@ -1,6 +1,7 @@
 #include "community/ZQComShareViewController.h"
 
 #include "base/KTBTabBarController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityRoutes.h"
@@ -126,7 +127,7 @@ void ZQComShareViewController::showLoginPage(bool refreshAfter) {
     ViewLoading::configWithisLogin(view(), false, [weak, refreshAfter] {
         auto s = weak.lock();
         if (!s) return;
-        Router::perform(Routes::kLogin, {}, s, [weak, refreshAfter](const pf::Value&) {
+        Router::perform(Contracts::kLogin, {}, s, [weak, refreshAfter](const Contracts::LoggedIn&) {
             auto s = weak.lock();
             if (!s) return;
             Router::perform(Routes::kHomePaneAppear, {}, s);
@@ -306,7 +307,7 @@ void ZQComShareViewController::publishButtonDidClicked() {
         return;
     }
     std::weak_ptr<ZQComShareViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushViewController(std::make_shared<ZQSubmitTrendsViewController>());
     });
 }

@@ -8,6 +8,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommonInfoScreens.h"
 #include "core/DateCalendar.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
@@ -24,14 +25,18 @@ namespace {
 
 using pf::Value;
 
-MessengerTarget screen(const char* route, Value params = Value::makeDict(),
-                       std::optional<std::string> pendingTask = std::nullopt) {
+MessengerTarget screen(RouteTarget target, std::optional<std::string> pendingTask = std::nullopt) {
     MessengerTarget t;
     t.kind = MessengerTarget::Kind::Screen;
-    t.route = route;
-    t.params = std::move(params);
+    t.screen = std::move(target);
     t.pendingTask = std::move(pendingTask);
     return t;
+}
+
+// A route whose parameters are a dictionary.
+MessengerTarget screen(const char* route, Value params = Value::makeDict(),
+                       std::optional<std::string> pendingTask = std::nullopt) {
+    return screen(RouteTarget(route, std::move(params)), std::move(pendingTask));
 }
 
 MessengerTarget wizardStep(int step) {
@@ -94,8 +99,8 @@ MessengerTarget targetFor(const NotificationDataModel& record) {
     if (type == "LMMC") return wizardStep(4);
     if (type == "QYXX") return screen(Routes::kFindCompany, Value::makeDict(), "QYXX");
     if (type == "GHPF") return screen(Routes::kBackgroundPicker, Value::makeDict({{"isTask", "GHPF"}}));
-    if (type == "WSCJ") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", false}}), "WSCJ");
-    if (type == "JLXR") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", true}}), "JLXR");
+    if (type == "WSCJ") return screen(RouteTarget(Routes::kPassengers, {.isBack = true, .isContact = false}), "WSCJ");
+    if (type == "JLXR") return screen(RouteTarget(Routes::kPassengers, {.isBack = true, .isContact = true}), "JLXR");
     if (type == "WXJF") return screen(Routes::kLotteryHall, Value::makeDict(), "WXJF");
     if (type == "WLHJ") {
         const std::string url = BannerPushManager::slotGameFileAddress() + "?memberId=" + GlobalUtils::getMemberId() +
@@ -142,8 +147,12 @@ void follow(const MessengerTarget& target, BaseViewController& host, const HostA
     case MessengerTarget::Kind::Screen:
         if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
         if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
-        if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
-        Router::push(host, target.route, target.params, true);
+        auto nav = host.navigationController();
+        if (!nav) return;
+        nav->setNavigationBarHidden(false, false);
+        if (auto screen = target.screen ? BannerPushManager::screenForTarget(target.screen) : nullptr) {
+            nav->pushViewController(screen, true);
+        }
         return;
     }
 }

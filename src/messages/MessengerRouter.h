@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Value.h"
+#include "base/BannerPushManager.h"
 
 class BaseViewController;
 class NotificationDataModel;
@@ -29,8 +29,7 @@ struct MessengerTarget {
     enum class Kind { None, WizardStep, Screen, Link, CompleteTask };
     Kind kind = Kind::None;
     int step = 0;                            // WizardStep: 1 picture … 4 column name
-    std::string route;                       // Screen
-    pf::Value params;                        // Screen
+    std::optional<RouteTarget> screen;       // Screen: its route and parameters
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

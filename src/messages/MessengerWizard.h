@@ -32,6 +32,10 @@
 #include "core/ServiceRequest.h"
 #include "platform/ui/TextField.h"
 
+namespace PCMNWE {
+struct PortraitSave;
+}
+
 class BaseViewController;
 class MessageSettingModel;
 class MessengerPicturePicker;
@@ -92,7 +96,9 @@ public:
 private:
     MessengerWizard(std::weak_ptr<BaseViewController> host, std::function<void()> refresh);
     void createInit(int step);
-    void save(const char* field, const std::string& value, const char* task);
+    void addPicture(pf::View& main, double s);
+    void addField(pf::View& main, const char* placeholder, double s);
+    void save(const PCMNWE::PortraitSave& fields);
     void requestPortal(const std::string& base64);
 
     std::weak_ptr<BaseViewController> host_;

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "messages/BackBarItem.h"
@@ -263,8 +264,7 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     if (!isNotification_) {
         if (row < contacts_.size()) {
             const auto& contact = *contacts_[row];
-            Router::push(*this, Routes::kPrivateChat,
-                         pf::Value::makeDict({{"otherPersonId", contact.contactId}, {"otherName", contact.name}}), true);
+            Router::push(*this, Routes::kPrivateChat, {.otherPersonId = contact.contactId, .otherName = contact.name});
         }
         tableView.deselectRow(indexPath, true);
         return;
@@ -273,10 +273,12 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     const SysMessageModel& notice = *notices_[row];
     if (!notice.snsNewsId.empty()) requests_.add(PCMNWE::updateNewsStatus(notice.snsNewsId, [](const ServiceReply&) {}));
     const NoticeTarget target = notice.target();
-    if (target.action) {
-        Router::perform(target.route, target.params, sharedSelf(this));
-    } else if (!target.route.empty()) {
-        Router::push(*this, target.route, target.params, true);
+    if (target.homePane) {
+        Router::perform(Routes::kReturnToContainer,
+                        pf::Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}),
+                        sharedSelf(this));
+    } else if (auto nav = target.screen ? navigationController() : nullptr) {
+        if (auto screen = BannerPushManager::screenForTarget(target.screen)) nav->pushViewController(screen, true);
     }
     tableView.deselectRow(indexPath, true);
 }

@@ -100,18 +100,20 @@ NoticeTarget SysMessageModel::target() const {
     const NoticeKind* kind = kindOf(type);
     const std::string id = std::to_string(returnId);
     using pf::Value;
+    const auto screen = [](RouteTarget target) { return NoticeTarget{std::move(target)}; };
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
-    case Lead::OwnQuestion: return {Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})};
-    case Lead::Question: return {Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})};
-    case Lead::Fans: return {Routes::kFollowsAndFans, Value::makeDict()};
-    case Lead::Mate: return {Routes::kMateDetail, Value::makeDict({{"mateId", id}})};
-    case Lead::Trend: return {Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})};
-    case Lead::OwnPage: return {Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}})};
-    case Lead::Medals: return {Routes::kMedalWall, Value::makeDict()};
-    case Lead::Home:
-        return {Routes::kReturnToContainer,
-                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
+    case Lead::OwnQuestion: return screen(RouteTarget(Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})));
+    case Lead::Question: return screen(RouteTarget(Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})));
+    case Lead::Fans: return screen(RouteTarget(Routes::kFollowsAndFans, Value::makeDict()));
+    case Lead::Mate: return screen(RouteTarget(Routes::kMateDetail, Value::makeDict({{"mateId", id}})));
+    case Lead::Trend:
+        return screen(RouteTarget(Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})));
+    case Lead::OwnPage:
+        return screen(
+            RouteTarget(Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}})));
+    case Lead::Medals: return screen(RouteTarget(Routes::kMedalWall, Value::makeDict()));
+    case Lead::Home: return {.homePane = true};
     }
     return {};
 }

@@ -12,6 +12,7 @@
 #include "core/GlobalUtils+Secrets.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/NotificationManager.h"
+#include "core/PCMAccountModel.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -33,9 +34,9 @@ protected:
     std::shared_ptr<CSMaskView> raise(int* successes = nullptr, pf::Value* data = nullptr) {
         auto sheet = CSMaskView::initWithMaskViewWithVc(screen);
         sheet->showLoginView();
-        sheet->setLoginSuccessBlock([successes, data](const pf::Value& d) {
+        sheet->setLoginSuccessBlock([successes, data](const std::shared_ptr<PCMAccountModel>& member) {
             if (successes) ++*successes;
-            if (data) *data = d;
+            if (data) *data = member->toDictionary();
         });
         d.pump(0);
         return sheet;

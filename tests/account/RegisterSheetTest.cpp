@@ -5,6 +5,7 @@
 #include "account/LoginRecord.h"
 #include "account/PCMRegisterView.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/PCMAccountModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Button.h"
@@ -30,9 +31,9 @@ protected:
         auto sheet = CSRegisterView::initWithMaskViewWithVc(screen, status);
         sheet->setRemoveFromeSuperAndSetNullBlock([this](CSRegisterView&) { ++removals; });
         sheet->showView();
-        sheet->setLoginSuccessBlock([this](const pf::Value& data) {
+        sheet->setLoginSuccessBlock([this](const std::shared_ptr<PCMAccountModel>& member) {
             ++successes;
-            successData = data;
+            successData = member->toDictionary();
         });
         d.pump(0);
         return sheet;

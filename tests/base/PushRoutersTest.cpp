@@ -179,7 +179,7 @@ TEST_F(PushRoutersTest, BannerTargets) {
         {R"({"clickTo":"APP","bannerType":"403"})", "redenvelope/home", "{}", "RedEnvelopeViewController"},
         {R"({"clickTo":"APP","bannerType":"510"})", "friends/invite", R"({"pushFormDiscover":true})",
          "PCMInviteFriendViewController game=0 discover=1"},
-        {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", "{}",
+        {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", R"({"isRefresh":false})",
          "PCMNotificationCenterViewController refresh=0"},
         {R"({"clickTo":"APP","bannerType":"801"})", "messages/notificationCenterNew", R"({"isRefresh":true})",
          "PCMNotificationCenterNewViewController refresh=1"},

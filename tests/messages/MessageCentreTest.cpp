@@ -4,6 +4,7 @@
 // and the "我的消息" menu.
 #include "NoticesFixture.h"
 
+#include "base/screens/MessagesScreens.h"
 #include "community/ZQCommunityListViewController.h"
 #include "community/ZQPartersListViewController.h"
 #include "messages/NotificationCollectionViewCell.h"
@@ -48,7 +49,7 @@ struct MessageCentre : ListsTest {
         service.reply(kCountsPath, okReply(R"({"qaCount":3,"meteCount":1,"dtCount":0,"chatCount":null})"));
     }
     void openCentre() {
-        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}), false));
+        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, {.isRefresh = true}, false));
         d.pump(1);
         centre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(nav->topViewController());
         ASSERT_TRUE(centre);
@@ -205,7 +206,7 @@ TEST_F(MessageCentre, TheRevealCountsTheSystemMessagesApart) {
         SCOPED_TRACE(c.system);
         defaults().setString("arrayCount", "5");
         service.reply(kListPath, reply(c.system));
-        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}), false));
+        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, {.isRefresh = true}, false));
         d.pump(0.2);
         centre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(nav->topViewController());
         EXPECT_EQ(page()->messageArrayFrame().size(), c.rowsAtOnce);
