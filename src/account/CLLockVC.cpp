@@ -136,7 +136,6 @@ void CLLockVC::viewDidLoad() {
         close->accessibilityIdentifier = "CLLockVC.close";
         close->addTarget(self, &CLLockVC::backHome, pf::ControlEvents::TouchUpInside);
         main->addSubview(close);
-        closeBtn_ = close;
     }
     auto titleLabel = std::make_shared<pf::Label>(pf::Rect{0, 0, 50, 30});
     titleLabel->setText("澜享汇");
@@ -144,8 +143,6 @@ void CLLockVC::viewDidLoad() {
 
     label_ = main->label();
     lockView_ = main->lockView();
-    actionView_ = main->actionView();
-    modifyBtn_ = main->modifyBtn();
     bool verify = mode_ == Mode::Verify;
     main->actionView()->hidden = !verify;
     main->actionView()->userInteractionEnabled = verify;
@@ -159,11 +156,6 @@ void CLLockVC::viewDidLoad() {
 void CLLockVC::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true, animated);
-}
-
-std::shared_ptr<pf::Button> CLLockVC::forgetBtn() const {
-    auto main = std::dynamic_pointer_cast<CLLockMainView>(const_cast<CLLockVC*>(this)->view());
-    return main ? main->forgetBtn() : nullptr;
 }
 
 void CLLockVC::installBlocks() {

@@ -63,8 +63,6 @@ public:
     void loginView(LoginView& view) override;
     void returnBtnClick() override;
 
-    std::shared_ptr<LoginView> myLoginView() const { return myLoginView_.lock(); }
-    const std::shared_ptr<pf::Button>& maskButton() const { return mask_; }
 
     std::string typeName() const override { return "CSMaskView"; }
 

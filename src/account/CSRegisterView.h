@@ -79,20 +79,6 @@ public:
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
     bool shouldReturn(pf::TextField& field) override;
 
-    const std::string& status() const { return status_; }
-    int index() const { return index_; }
-    unsigned regesterBtnType() const { return regesterBtnType_; }
-    int runTimerNum() const { return runTimerNum_; }
-    const std::string& toBeString() const { return toBeString_; }
-    bool isUp() const { return isUp_; }
-    const std::shared_ptr<pf::View>& registerView() const { return registerView_; }
-    const std::shared_ptr<pf::ScrollView>& scrollView() const { return scrollView_; }
-    const std::shared_ptr<pf::TextField>& phoneNumberTF() const { return phoneNumberTF_; }
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<pf::TextField>& checkTF() const { return checkTF_; }
-    const std::shared_ptr<DKTextField>& passwordTF() const { return passwordTF_; }
-    const std::shared_ptr<pf::Button>& loginAndCheckBtn() const { return loginAndCheckBtn_; }
-    const std::shared_ptr<pf::Button>& findPwsBtn() const { return findPwsBtn_; }
 
     std::string typeName() const override { return "CSRegisterView"; }
 

@@ -33,7 +33,6 @@ public:
     static constexpr size_t kMaxPasswordLength = 20;
 
     void setTitleName(const std::string& titleName) { titleName_ = titleName; }
-    const std::string& titleName() const { return titleName_; }
 
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;

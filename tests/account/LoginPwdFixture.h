@@ -1,7 +1,8 @@
 #pragma once
-// The login-password screens against the fake service: a fresh sandbox, the main base pointed at
-// the fake service, a logged-in member (id "1001", mobile "13800138000", login password
-// "oldpwd1") and a navigation stack whose root stands for the root menu.
+// The login-password screens against the fake service: the screen fixture of the harness with the
+// application's routes, a logged-in member (id "1001", mobile "13800138000", login password
+// "oldpwd1") and the root menu at the bottom of the stack. The screens are read through what they
+// show: fields by their placeholders, buttons by their titles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,21 +10,14 @@
 #include <vector>
 
 #include "app/AppRoutes.h"
-#include "support/Json.h"
-#include "core/BuildPaths.h"
-#include "base/BaseNavigationController.h"
 #include "app/MenuViewController.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/StringCommon.h"
-#include "platform/controllers/AlertView.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
-#include "support/Member.h"
-#include "support/Reply.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "support/FrontAlert.h"
+#include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -39,32 +33,18 @@ public:
     void viewDidAppear(bool) override {}
 };
 
-class LoginPwdTest : public ::testing::Test {
+class LoginPwdTest : public harness::ScreenTest {
 protected:
     static constexpr const char* kMemberId = "1001";
     static constexpr const char* kMobile = "13800138000";
     static constexpr const char* kOldPassword = "oldpwd1";
 
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseNavigationController> nav;
-
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
-        AppRoutes::registerAll();  // the sheets, and the way back to the menu
+        ScreenTest::SetUp();
+        AppRoutes::registerAll();  // the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        harness::logIn(kMemberId, pf::Value::makeDict({{"pwd", StringCommon::md5(kOldPassword)}}));
-        nav = std::make_shared<BaseNavigationController>(std::make_shared<StubMenu>());
-        d.showScreen(nav, false);
-        d.pump(0);
-    }
-
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
+        logIn(kMemberId, pf::Value::makeDict({{"pwd", StringCommon::md5(kOldPassword)}}));
+        nav->setViewControllers({std::make_shared<StubMenu>()}, false);
         d.pump(0);
     }
 
@@ -74,24 +54,39 @@ protected:
         return names;
     }
 
-    // The message of the front-most alert, "" when none is shown.
-    static std::string alertMessage() {
-        auto alerts = pf::AlertView::visibleAlerts();
-        return alerts.empty() ? std::string() : alerts.back()->message();
+    // The message of the front alert, "" when none is shown.
+    static std::string alertMessage() { return harness::frontAlert().message; }
+
+    // The field shown with `placeholder` (nullptr when none is visible) and its text.
+    std::shared_ptr<pf::TextField> field(const std::string& placeholder) const {
+        return d.findAs<pf::TextField>(placeholder);
+    }
+    std::string fieldText(const std::string& placeholder) const {
+        auto f = field(placeholder);
+        return f ? f->text() : "(no field)";
+    }
+    // The button showing `title` (nullptr when none is visible).
+    std::shared_ptr<pf::Button> button(const std::string& title) const { return d.findAs<pf::Button>(title); }
+    bool enabled(const std::string& title) const {
+        auto b = button(title);
+        return b && b->isEnabled();
+    }
+    // Puts `text` into the field found by its placeholder after emptying it, as a person does.
+    void retype(const std::string& placeholder, const std::string& text) {
+        ASSERT_TRUE(d.clear(placeholder)) << d.lastError();
+        if (!text.empty()) {
+            ASSERT_TRUE(d.typeInto(placeholder, text)) << d.lastError();
+        }
     }
 
-    // The text of the front-most notice shown with the error (true) or success (false) icon.
+    // The text of the notice in front shown with the error (true) or success (false) icon.
     std::shared_ptr<ProgressOverlay> notice(const std::string& text) const {
-        auto overlay = d.findAs<ProgressOverlay>(text);
-        if (!overlay) {
-            for (auto& v : d.findAll(text)) {
-                for (auto p = v->superview(); p && !overlay; p = p->superview()) {
-                    overlay = std::dynamic_pointer_cast<ProgressOverlay>(p);
-                }
-                if (overlay) break;
+        for (auto& v : d.findAll(text)) {
+            for (auto p = v; p; p = p->superview()) {
+                if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(p)) return overlay;
             }
         }
-        return overlay;
+        return nullptr;
     }
     bool seesError(const std::string& text) const {
         auto o = notice(text);
@@ -103,9 +98,6 @@ protected:
     }
 
     size_t requestCount(const std::string& path) const { return service.requests(path).size(); }
-
-private:
-    std::string savedBundle_;
 };
 
 }  // namespace loginpwd_test

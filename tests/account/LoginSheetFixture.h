@@ -1,43 +1,40 @@
 #pragma once
-// The login and registration sheets against the fake service: a fresh sandbox, the main base
-// pointed at the fake service, a plain screen as the window's root (the sheets' host).
+// The login and registration sheets against the fake service: the screen fixture of the harness
+// with the application's routes; the sheets are raised over the screen by their routes, as any
+// screen raises them, and go over the window's root view.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/AppRoutes.h"
-#include "support/Json.h"
-#include "core/BuildPaths.h"
-#include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "core/AppSettings.h"
+#include "core/PCMAccountModel.h"
 #include "platform/controllers/AlertView.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "support/FrontAlert.h"
 #include "support/RootRequests.h"
+#include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 
-class LoginSheetTest : public ::testing::Test {
+class LoginSheetTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> screen = std::make_shared<BaseViewController>();
+    LoginSheetTest() = default;
+    explicit LoginSheetTest(const pf::ScreenDriver::Options& driver) : ScreenTest(driver) {}
+
+    std::shared_ptr<BaseViewController>& screen = opener;
 
     void SetUp() override {
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         service.notFound(harness::kRootRequests);  // a login, and the root menu it returns to
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        d.showScreen(screen);
         d.pump(1);
     }
 
     static pf::Value json(const std::string& text) { return harness::json(text); }
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::string text(const std::string& key) { return defaults().objectForKey(key).toString(); }
 
     // The message of the only alert shown, "" when none or several are shown.
@@ -55,5 +52,27 @@ protected:
             }
         }
         return "";
+    }
+
+    // The field shown with `placeholder` and its text.
+    std::shared_ptr<pf::TextField> field(const std::string& placeholder) const {
+        return d.findAs<pf::TextField>(placeholder);
+    }
+    std::string fieldText(const std::string& placeholder) const {
+        auto f = field(placeholder);
+        return f ? f->text() : "(no field)";
+    }
+    // A screen size of its own.
+    static pf::ScreenDriver::Options device(pf::DeviceProfile profile) {
+        pf::ScreenDriver::Options options;
+        options.device = profile;
+        return options;
+    }
+    // The view of type `typeName` holding the view `text` finds (nullptr when none).
+    std::shared_ptr<pf::View> holder(const std::string& text, const std::string& typeName) const {
+        for (auto v = d.find(text); v; v = v->superview()) {
+            if (v->typeName() == typeName) return v;
+        }
+        return nullptr;
     }
 };

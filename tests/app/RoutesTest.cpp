@@ -81,9 +81,13 @@ TEST_F(PanesTest, AccountRoutesRaiseTheSheetsAndReportTheLogin) {
     Router::perform(Contracts::kRegisterSheet, {.status = "0"}, nullptr);
     Router::perform(Contracts::kRegisterSheet, {.status = "1"}, nullptr);
     d.pump(1);
-    auto sheets = viewsOnScreen<CSRegisterView>();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets.front()->status(), "0");
+    ASSERT_EQ(viewsOnScreen<CSRegisterView>().size(), 1u);
+    // The sheet of the first request: a number asks whether it may register first.
+    service.reply("member/sendMobile", json(R"({"result":{"code":"2001","msg":"稍后再试"}})"));
+    ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.tap("获取验证码")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("member/sendMobile"), 1u);
 
     Router::perform(Contracts::kRegistrationCard, {.number = "1024"}, nullptr);
     d.pump(0);
