@@ -87,7 +87,6 @@ public:
     void keyboardWillHide();
 
     bool isShown() const { return dimLayer_ != nullptr; }
-    int step() const { return step_; }
     const std::shared_ptr<pf::View>& card() const { return card_; }
 
     // pf::TextFieldDelegate: the return key ends editing.

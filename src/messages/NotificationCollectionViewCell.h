@@ -19,7 +19,6 @@ public:
 
     static std::shared_ptr<NotificationCollectionViewCell> create();
 
-    const std::shared_ptr<NotificationTableViewController>& partnerVC() const { return partnerVC_; }
     void setState(const std::string& state);
     void setDataList(const std::optional<NotificationTableViewController::Messages>& messages);
     std::function<void(const NotificationNewDataModel& model)> selectRowPushWithSectionAndRow;

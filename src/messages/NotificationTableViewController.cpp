@@ -60,8 +60,6 @@ void Page::setState(const std::string& state) {
     if (tableView_) tableView_->setContentOffset({0, 0});
 }
 
-const MessengerFeed::Frames& Page::messageArrayFrame() const { return reveal_->rows(); }
-
 void Page::setDataList(const std::optional<Messages>& messages) {
     view();  // the page is made
     if (messages) changeFromDictionary(*messages);

@@ -59,12 +59,6 @@ public:
     // page passes it up.
     std::function<void(const NotificationNewDataModel& model)> onSelect;
 
-    // The rows of states "0" and "2", and the system messages of the last build.
-    const MessengerFeed::Frames& messageArrayFrame() const;
-    const MessengerFeed::Frames& otherArrayFrame() const { return otherArrayFrame_; }
-    // The unread counts of the menu rows, in their order.
-    const int64_t* counts() const { return counts_; }
-
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     std::shared_ptr<pf::TableView> tableView();

@@ -61,12 +61,8 @@ public:
     static std::string returnImageUrlFrom(const pf::Value& entry);
     static std::string returnImageSmallUrlFrom(const pf::Value& entry);
 
-    const std::shared_ptr<pf::View>& markView() const { return markView_; }
-    const std::shared_ptr<pf::ScrollView>& myScrollView() const { return myScrollView_; }
     const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
     long currentIndex() const { return currentIndex_; }
-    long totalIndex() const { return totalIndex_; }
-    const pf::Rect& orginRect() const { return orginRect_; }
 
     // ImgScrollViewDelegate: a single tap on a page closes the viewer.
     void tapImageViewTappedWithObject(ImgScrollView& page) override;
