@@ -12,22 +12,19 @@
 #include "core/AppSettings.h"
 #include "core/PCMAccountModel.h"
 #include "platform/controllers/AlertView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
+#include "AccountScreenTest.h"
 #include "support/FrontAlert.h"
 #include "support/RootRequests.h"
-#include "support/ScreenFixture.h"
-#include "widgets/ProgressOverlay.h"
 
-class LoginSheetTest : public harness::ScreenTest {
+class LoginSheetTest : public account_test::AccountScreenTest {
 protected:
     LoginSheetTest() = default;
-    explicit LoginSheetTest(const pf::ScreenDriver::Options& driver) : ScreenTest(driver) {}
+    explicit LoginSheetTest(const pf::ScreenDriver::Options& driver) : AccountScreenTest(driver) {}
 
     std::shared_ptr<BaseViewController>& screen = opener;
 
     void SetUp() override {
-        ScreenTest::SetUp();
+        AccountScreenTest::SetUp();
         service.notFound(harness::kRootRequests);  // a login, and the root menu it returns to
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
@@ -43,25 +40,6 @@ protected:
         return alerts.size() == 1 ? alerts[0]->message() : std::string();
     }
 
-    // The icon name of the overlay that shows `text`; "" when none shows it.
-    std::string noticeIcon(const std::string& text) const {
-        auto view = d.find(text);
-        for (auto v = view; v; v = v->superview()) {
-            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
-            }
-        }
-        return "";
-    }
-
-    // The field shown with `placeholder` and its text.
-    std::shared_ptr<pf::TextField> field(const std::string& placeholder) const {
-        return d.findAs<pf::TextField>(placeholder);
-    }
-    std::string fieldText(const std::string& placeholder) const {
-        auto f = field(placeholder);
-        return f ? f->text() : "(no field)";
-    }
     // A screen size of its own.
     static pf::ScreenDriver::Options device(pf::DeviceProfile profile) {
         pf::ScreenDriver::Options options;

@@ -31,34 +31,13 @@ protected:
         ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
         d.pump(0.5);
     }
-    // The step whose tab is selected (0 when none is).
-    int step() const {
-        int selected = 0;
-        const char* tabs[] = {Screen::kStepOneTitle, Screen::kStepTwoTitle, Screen::kStepThreeTitle};
-        for (int i = 0; i < 3; ++i) {
-            auto tab = button(tabs[i]);
-            if (tab && tab->isSelected()) selected = i + 1;
-        }
-        return selected;
+    int step() const { return selectedTab({Screen::kStepOneTitle, Screen::kStepTwoTitle, Screen::kStepThreeTitle}); }
+    // The resend button of step 2, whatever its title says now.
+    std::shared_ptr<pf::Button> resendButton() const {
+        return buttonIn(screen->view(), [](const std::string& t) { return pf::contains(t, Screen::kResendTitle); });
     }
-    // The resend button of step 2 in the screen's views, whatever its title says now (also while
-    // another step hides it, or the screen is off the stack).
-    std::shared_ptr<pf::Button> resendButton() const { return buttonIn(screen->view(), Screen::kResendTitle); }
-    static std::shared_ptr<pf::Button> buttonIn(const std::shared_ptr<pf::View>& view, const std::string& part) {
-        if (auto b = std::dynamic_pointer_cast<pf::Button>(view); b && pf::contains(b->currentTitle(), part)) return b;
-        for (const auto& sub : view->subviews()) {
-            if (auto b = buttonIn(sub, part)) return b;
-        }
-        return nullptr;
-    }
-    std::string resendTitle() const {
-        auto b = resendButton();
-        return b ? b->currentTitle() : "(no resend button)";
-    }
-    bool resendEnabled() const {
-        auto b = resendButton();
-        return b && b->isEnabled();
-    }
+    std::string resendTitle() const { return titleOf(resendButton()); }
+    bool resendEnabled() const { return enabled(resendButton()); }
 
     // Step 1 accepted: the code is sent to the member's number.
     void toStepTwo() {

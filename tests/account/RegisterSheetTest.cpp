@@ -45,14 +45,8 @@ protected:
         }
         return nullptr;
     }
-    std::string mainTitle() const {
-        auto b = mainButton();
-        return b ? b->currentTitle() : "(no main button)";
-    }
-    bool mainEnabled() const {
-        auto b = mainButton();
-        return b && b->isEnabled();
-    }
+    std::string mainTitle() const { return titleOf(mainButton()); }
+    bool mainEnabled() const { return enabled(mainButton()); }
     // The resend countdown beside the number ("" when none shows).
     std::string countdown() const {
         auto label = d.findContaining("秒后重新获取");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "AccountScreenTest.h"
 #include "account/PCMSetAccountPSWViewController.h"
 #include "app/AppRoutes.h"
 #include "base/Contracts.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/TextField.h"
 #include "support/FrontAlert.h"
 #include "support/PayKeypad.h"
-#include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -25,14 +25,14 @@ namespace {
 
 using harness::json;
 
-class SetAccountPSW : public harness::ScreenTest {
+class SetAccountPSW : public account_test::AccountScreenTest {
 protected:
     using Screen = PCMSetAccountPSWViewController;
     std::shared_ptr<BaseViewController>& below = opener;
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
 
     void SetUp() override {
-        ScreenTest::SetUp();
+        AccountScreenTest::SetUp();
         AppRoutes::registerAll();  // the keypad, and the way back to the menu
         logIn();
         service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
@@ -44,15 +44,6 @@ protected:
 
     static std::string text(const char* key) { return defaults().objectForKey(key).toString(); }
 
-    // The icon of the notice showing `text` ("" when none).
-    std::string noticeIcon(const std::string& text) const {
-        for (auto v = d.find(text); v; v = v->superview()) {
-            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
-            }
-        }
-        return "";
-    }
     // Whether a notice (of any kind) shows on the window.
     bool anyNotice() const {
         std::function<bool(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
@@ -65,57 +56,15 @@ protected:
         };
         return walk(d.window());
     }
-    // The step whose tab is selected (0 when none is).
-    int step() const {
-        const char* tabs[] = {Screen::kStepOneTitle, Screen::kStepTwoTitle, Screen::kStepThreeTitle};
-        for (int i = 0; i < 3; ++i) {
-            auto tab = d.findAs<pf::Button>(tabs[i]);
-            if (tab && tab->isSelected()) return i + 1;
-        }
-        return 0;
-    }
-    std::shared_ptr<pf::TextField> field(const std::string& placeholder) const {
-        return d.findAs<pf::TextField>(placeholder);
-    }
-    std::string fieldText(const std::string& placeholder) const {
-        auto f = field(placeholder);
-        return f ? f->text() : "(no field)";
-    }
-    bool enabled(const std::string& title) const {
-        auto b = d.findAs<pf::Button>(title);
-        return b && b->isEnabled();
-    }
-    // Puts `text` into the field after emptying it, as a person does.
-    void retype(const std::string& placeholder, const std::string& text) {
-        ASSERT_TRUE(d.clear(placeholder)) << d.lastError();
-        if (!text.empty()) {
-            ASSERT_TRUE(d.typeInto(placeholder, text)) << d.lastError();
-        }
-    }
-    // The resend button in the screen's views, whatever its title says now (also once the screen
-    // has left the stack).
+    int step() const { return selectedTab({Screen::kStepOneTitle, Screen::kStepTwoTitle, Screen::kStepThreeTitle}); }
+    // The resend button, whatever its title says now.
     std::shared_ptr<pf::Button> resendButton() const {
-        std::function<std::shared_ptr<pf::Button>(const std::shared_ptr<pf::View>&)> walk =
-            [&](const std::shared_ptr<pf::View>& v) -> std::shared_ptr<pf::Button> {
-            if (auto b = std::dynamic_pointer_cast<pf::Button>(v)) {
-                const std::string title = b->currentTitle();
-                if (pf::contains(title, Screen::kResendTitle) || title == Screen::kSendCodeTitle) return b;
-            }
-            for (const auto& sub : v->subviews()) {
-                if (auto b = walk(sub)) return b;
-            }
-            return nullptr;
-        };
-        return walk(screen->view());
+        return buttonIn(screen->view(), [](const std::string& t) {
+            return pf::contains(t, Screen::kResendTitle) || t == Screen::kSendCodeTitle;
+        });
     }
-    std::string resendTitle() const {
-        auto b = resendButton();
-        return b ? b->currentTitle() : "(no resend button)";
-    }
-    bool resendEnabled() const {
-        auto b = resendButton();
-        return b && b->isEnabled();
-    }
+    std::string resendTitle() const { return titleOf(resendButton()); }
+    bool resendEnabled() const { return enabled(resendButton()); }
     void next() {
         ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
         d.pump(1);
