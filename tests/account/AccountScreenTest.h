@@ -43,15 +43,20 @@ protected:
     static bool enabled(const std::shared_ptr<pf::Button>& b) { return b && b->isEnabled(); }
     bool enabled(const std::string& title) const { return enabled(button(title)); }
     static std::string titleOf(const std::shared_ptr<pf::Button>& b) { return b ? b->currentTitle() : "(no button)"; }
-    // The first button under `view` whose title `matches`, shown or not (a step hides it, the
-    // screen has left the stack).
-    static std::shared_ptr<pf::Button> buttonIn(const std::shared_ptr<pf::View>& view,
-                                                const std::function<bool(const std::string&)>& matches) {
-        if (auto b = std::dynamic_pointer_cast<pf::Button>(view); b && matches(b->currentTitle())) return b;
+    // The first view of type T under `view` (itself included) that `matches`, shown or not (a step
+    // hides it, the screen has left the stack, the keypad has gone).
+    template <class T>
+    static std::shared_ptr<T> firstIn(const std::shared_ptr<pf::View>& view, const std::function<bool(const T&)>& matches) {
+        if (auto t = std::dynamic_pointer_cast<T>(view); t && matches(*t)) return t;
         for (const auto& sub : view->subviews()) {
-            if (auto b = buttonIn(sub, matches)) return b;
+            if (auto t = firstIn<T>(sub, matches)) return t;
         }
         return nullptr;
+    }
+    // The first button under `view` whose title `matches`.
+    static std::shared_ptr<pf::Button> buttonIn(const std::shared_ptr<pf::View>& view,
+                                                const std::function<bool(const std::string&)>& matches) {
+        return firstIn<pf::Button>(view, [&](const pf::Button& b) { return matches(b.currentTitle()); });
     }
     // The step whose tab shows selected: 1 for the first of `tabs` (0 when none does).
     int selectedTab(std::initializer_list<const char*> tabs) const {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "AccountScreenTest.h"
 #include "account/AccountRoutes.h"
 #include "account/ZCTradeInputView.h"
 #include "account/ZCTradeKeyboard.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Window.h"
 #include "platform/vendor/SystemSound.h"
 #include "support/PayKeypad.h"
-#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -39,31 +39,26 @@ struct KeypadRecorder : ZCTradeViewDelegate {
     }
 };
 
-class TradeKeypad : public harness::ScreenTest {
+class TradeKeypad : public account_test::AccountScreenTest {
 protected:
     std::shared_ptr<KeypadRecorder> recorder = std::make_shared<KeypadRecorder>();
     harness::PayKeypad keypad{d};
 
     void SetUp() override {
-        ScreenTest::SetUp();
+        AccountScreenTest::SetUp();
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
     }
     void TearDown() override {
         EXPECT_EQ(service.requestCount(), 0u) << "the keypad never asks the service";
-        ScreenTest::TearDown();
+        AccountScreenTest::TearDown();
     }
 
     static std::string text(const char* key) { return defaults().objectForKey(key).toString(); }
 
-    // What the card of `sheet` shows, on screen or not: the first label satisfying `match` ("" when
-    // none does).
-    static std::shared_ptr<pf::Label> labelOf(const std::shared_ptr<pf::View>& view,
+    // The first label of the keypad `sheet` (on screen or not) whose text `match`es.
+    static std::shared_ptr<pf::Label> labelOf(const std::shared_ptr<pf::View>& sheet,
                                               const std::function<bool(const std::string&)>& match) {
-        if (auto label = std::dynamic_pointer_cast<pf::Label>(view); label && match(label->text())) return label;
-        for (const auto& sub : view->subviews()) {
-            if (auto found = labelOf(sub, match)) return found;
-        }
-        return nullptr;
+        return firstIn<pf::Label>(sheet, [&](const pf::Label& label) { return match(label.text()); });
     }
     // The tries text ("您还有N次机会"), "" when none shows.
     static std::string advice(const std::shared_ptr<pf::View>& sheet) {
@@ -78,15 +73,11 @@ protected:
         });
         return label ? label->text() : "";
     }
-    // The dots the card shows for the digits typed.
-    static int dots(const std::shared_ptr<pf::View>& view) {
-        if (auto card = std::dynamic_pointer_cast<ZCTradeInputView>(view)) return card->visibleDots();
-        for (const auto& sub : view->subviews()) {
-            if (int n = dots(sub); n >= 0) return n;
-        }
-        return -1;
+    // The dots the card shows for the digits typed (-1: no card).
+    static int dots(const std::shared_ptr<pf::View>& sheet) {
+        auto card = firstIn<ZCTradeInputView>(sheet, [](const ZCTradeInputView&) { return true; });
+        return card ? card->visibleDots() : -1;
     }
-
     std::shared_ptr<ZCTradeView> open(unsigned long titleType = 0) {
         auto sheet = titleType == 0 ? ZCTradeView::create() : ZCTradeView::tradeViewWithTitleType(titleType);
         sheet->setDelegate(recorder);
