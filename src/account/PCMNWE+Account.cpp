@@ -9,6 +9,14 @@ PCMNWE::Request postMember(const std::string& path, const pf::Value& form, PCMNW
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
 }
 
+// "member/saveinformation" with the member's `mobile` and `memberId` and one switch.
+PCMNWE::Request saveSwitch(const char* key, const std::string& value, PCMNWE::Handler handler) {
+    return postMember("member/saveinformation",
+                      pf::Value::makeDict(
+                          {{"mobile", GlobalUtils::getMobile()}, {"memberId", GlobalUtils::getMemberId()}, {key, value}}),
+                      std::move(handler));
+}
+
 }  // namespace
 
 PCMNWE::Request PCMNWE::login(const std::optional<std::string>& mobile, const std::optional<std::string>& pwd,
@@ -82,11 +90,7 @@ PCMNWE::Request PCMNWE::savePaymentCode(const std::string& mobile, const std::st
 }
 
 PCMNWE::Request PCMNWE::savePasswordFreeSwitch(const std::string& isOnoff, Handler handler) {
-    return postMember("member/saveinformation",
-                      pf::Value::makeDict({{"mobile", GlobalUtils::getMobile()},
-                                           {"memberId", GlobalUtils::getMemberId()},
-                                           {"isOnoff", isOnoff}}),
-                      std::move(handler));
+    return saveSwitch("isOnoff", isOnoff, std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::saveGesturesPassword(const std::string& pattern, Handler handler) {
@@ -96,10 +100,6 @@ PCMNWE::Request PCMNWE::saveGesturesPassword(const std::string& pattern, Handler
 }
 
 PCMNWE::Request PCMNWE::saveGestureSwitch(const std::string& isGesture, Handler handler) {
-    return postMember("member/saveinformation",
-                      pf::Value::makeDict({{"mobile", GlobalUtils::getMobile()},
-                                           {"memberId", GlobalUtils::getMemberId()},
-                                           {"isGesture", isGesture}}),
-                      std::move(handler));
+    return saveSwitch("isGesture", isGesture, std::move(handler));
 }
 
