@@ -8,7 +8,10 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
 #include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
@@ -74,12 +77,6 @@ std::string textOf(const pf::Value& v) {
 }
 
 std::string serviceUrl(const char* path) { return AppSettings::shared().mainBase() + path; }
-
-// The screen of a push's detail, marked as opened from a push.
-std::shared_ptr<pf::ViewController> fromNotification(std::shared_ptr<pf::ViewController> screen) {
-    if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
-    return screen;
-}
 
 }  // namespace
 
@@ -364,8 +361,9 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     const std::string questionId = pieces.front();
     std::string route;
     Value params = Value::makeDict();
+    std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
-        route = Routes::kFollowsAndFans;
+        screen = Router::screen(Routes::kFollowsAndFans);
     } else if (type == "bestAnswer" || type == "answerQt" || type == "reportQAQ" || type == "answerAs" ||
                type == "reportQAA") {
         const bool own = type != "answerAs" &&
@@ -380,17 +378,17 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
         params.set("ctId", contentId);
         params.set("hiddenBottomYes", true);
     } else if (type == "medal") {
-        route = Routes::kMedalWall;
+        screen = Router::screen(Routes::kMedalWall);
     } else if (type == "level") {
-        route = Routes::kMemberHomePage;
-        params.set("isSelfHomePage", true);
-        params.set("isFromPCM", true);
+        screen = Router::screen(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     } else if (type == "chat") {
-        return fromNotification(Router::screen(Routes::kPrivateChat, {.otherPersonId = contentId}));
+        screen = Router::screen(Routes::kPrivateChat, {.otherPersonId = contentId});
     } else {
         return nullptr;
     }
-    return fromNotification(Router::screen(route, params));
+    if (!route.empty()) screen = Router::screen(route, params);
+    if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
+    return screen;
 }
 
 void AppDelegate::willTerminate() {

@@ -5,6 +5,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "messages/BackBarItem.h"
@@ -217,9 +218,7 @@ void Lists::openContactPage(long row) {
     if (row < 0 || size_t(row) >= contacts_.size()) return;
     const std::string& contactId = contacts_[size_t(row)]->contactId;
     Router::push(*this, Routes::kMemberHomePage,
-                 pf::Value::makeDict({{"isSelfHomePage", contactId == GlobalUtils::getMemberId()},
-                                      {"isFromPCM", true},
-                                      {"memberId", contactId}}),
+                 {.isSelfHomePage = contactId == GlobalUtils::getMemberId(), .memberId = contactId, .isFromPCM = true},
                  true);
 }
 
@@ -273,12 +272,12 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     const SysMessageModel& notice = *notices_[row];
     if (!notice.snsNewsId.empty()) requests_.add(PCMNWE::updateNewsStatus(notice.snsNewsId, [](const ServiceReply&) {}));
     const NoticeTarget target = notice.target();
-    if (target.homePane) {
-        Router::perform(Routes::kReturnToContainer,
-                        pf::Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}),
-                        sharedSelf(this));
-    } else if (auto nav = target.screen ? navigationController() : nullptr) {
-        if (auto screen = BannerPushManager::screenForTarget(target.screen)) nav->pushViewController(screen, true);
+    if (target.action) {
+        Router::perform(target.route, target.params, sharedSelf(this));
+    } else if (target.make) {
+        Router::pushMade(*this, target.make, true);
+    } else if (!target.route.empty()) {
+        Router::push(*this, target.route, target.params, true);
     }
     tableView.deselectRow(indexPath, true);
 }

@@ -3,8 +3,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
+#include "base/BannerPushManager.h"
 #include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
@@ -96,24 +101,32 @@ pf::AttributedString SysMessageModel::styledSentence(const pf::Color& base) cons
     return text;
 }
 
+namespace {
+
+template <class Params>
+NoticeTarget typedTarget(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params) {
+    const RouteTarget typed(route, params);
+    return {typed.route, typed.params, false, typed.make};
+}
+
+}  // namespace
+
 NoticeTarget SysMessageModel::target() const {
     const NoticeKind* kind = kindOf(type);
     const std::string id = std::to_string(returnId);
     using pf::Value;
-    const auto screen = [](RouteTarget target) { return NoticeTarget{std::move(target)}; };
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
-    case Lead::OwnQuestion: return screen(RouteTarget(Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})));
-    case Lead::Question: return screen(RouteTarget(Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})));
-    case Lead::Fans: return screen(RouteTarget(Routes::kFollowsAndFans, Value::makeDict()));
-    case Lead::Mate: return screen(RouteTarget(Routes::kMateDetail, Value::makeDict({{"mateId", id}})));
-    case Lead::Trend:
-        return screen(RouteTarget(Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})));
-    case Lead::OwnPage:
-        return screen(
-            RouteTarget(Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}})));
-    case Lead::Medals: return screen(RouteTarget(Routes::kMedalWall, Value::makeDict()));
-    case Lead::Home: return {.homePane = true};
+    case Lead::OwnQuestion: return {Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})};
+    case Lead::Question: return {Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})};
+    case Lead::Fans: return typedTarget(Routes::kFollowsAndFans, {});
+    case Lead::Mate: return {Routes::kMateDetail, Value::makeDict({{"mateId", id}})};
+    case Lead::Trend: return {Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})};
+    case Lead::OwnPage: return typedTarget(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
+    case Lead::Medals: return typedTarget(Routes::kMedalWall, {});
+    case Lead::Home:
+        return {Routes::kReturnToContainer,
+                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
     }
     return {};
 }

@@ -25,18 +25,25 @@
 //   reportGag  the title as it is                        —                → the home pane
 //   any other  the title as it is                        —                → nothing
 // A missing field leaves its place empty. The content opened is `returnId` as decimal text.
-#include <optional>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "base/BannerPushManager.h"
 #include "core/ZqvBaseModel.h"
 #include "platform/ui/AttributedString.h"
 
-// Where a tapped notice leads: a screen (its route and parameters), or the home pane of the
-// root, or nowhere (neither).
+namespace pf {
+class ViewController;
+}
+
+// Where a tapped notice leads: a screen route with its parameters, or an action route on the
+// root (the home pane), or nowhere (an empty route). A typed screen route also says how its screen
+// is made (`make`; `params` then describe its parameters).
 struct NoticeTarget {
-    std::optional<RouteTarget> screen{};
-    bool homePane = false;
+    std::string route;
+    pf::Value params;
+    bool action = false;
+    std::function<std::shared_ptr<pf::ViewController>()> make{};
 };
 
 class SysMessageModel : public ZqvBaseModel {

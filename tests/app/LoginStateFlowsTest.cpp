@@ -1,6 +1,8 @@
 // Login-state flows: the logout sweep and the forced logout through the home pane.
 #include "PanesFixture.h"
 
+#include "account/LoginView.h"
+
 #include "base/BaseViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -139,7 +141,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(menu()->homeViewController()->loginViewRequests(), 1);
+    EXPECT_EQ(d.findAll(LoginView::kPhonePlaceholder).size(), 1u) << "the login sheet, raised once";
 
     // The client ends a login once: singalPoint is gone, so another "8000" changes nothing.
     callAnsweredWith("8000");

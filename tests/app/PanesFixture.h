@@ -1,7 +1,8 @@
 #pragma once
-// The root menu, its swipe container and the base screens against the fake service: a fresh
-// sandbox (Driver), the main base pointed at the fake service, and a small application delegate
-// that builds the root as the real one does (a BaseNavigationController over a new menu).
+// The root menu, its swipe container and the base screens against the fake service: the screen
+// fixture of the harness (without the opaque bars: the panes draw their own) and a small
+// application delegate that builds the root as the real one does (a BaseNavigationController over
+// a new menu).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "support/RootRequests.h"
+#include "support/ScreenFixture.h"
 
 // A plain screen known by its name (its type name and view id).
 class NamedScreen : public BaseViewController {
@@ -77,16 +79,16 @@ std::vector<std::shared_ptr<T>> viewsOnScreen() {
     return out;
 }
 
-class PanesTest : public ::testing::Test {
+class PanesTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
+    // The panes draw their own bars: no opaque navigation bars.
+    PanesTest() : PanesTest(pf::ScreenDriver::Options{}) {}
+    explicit PanesTest(const pf::ScreenDriver::Options& driver) : ScreenTest(Options{driver, false}) {}
+
     std::shared_ptr<TestRoot> root;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         service.notFound(harness::kRootRequests);
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
@@ -99,7 +101,7 @@ protected:
     }
     void TearDown() override {
         pf::Application::shared().setDelegate(nullptr);
-        pf::Sandbox::setBundlePath(savedBundle_);
+        ScreenTest::TearDown();
     }
 
     // Builds the root and lets the menu push its container.
@@ -121,10 +123,7 @@ protected:
         return names;
     }
 
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
     static std::vector<std::shared_ptr<pf::AlertView>> alerts() { return pf::AlertView::visibleAlerts(); }
 
-private:
-    std::string savedBundle_;
 };

@@ -9,6 +9,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/PCMAccountModel.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"

@@ -76,7 +76,7 @@ TEST_F(ScreenShots, LoginSheetOverTheLoggedOutHomePane) {
     start();
     d.pump(1);
     ASSERT_TRUE(d.sees(HomeViewController::kInviteText)) << d.describe();
-    ASSERT_TRUE(d.tapView(menu()->homeViewController()->loginButton()));
+    ASSERT_TRUE(d.tap("loginBtn")) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.find("登录")) << d.describe();
     checkScreen("login-sheet");
@@ -88,7 +88,7 @@ TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
     service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})", "m"));
     start();
     d.pump(2);
-    ASSERT_EQ(menu()->homeViewController()->scoreLabel()->text(), "12000");
+    ASSERT_TRUE(d.sees("12000")) << d.describe();
     checkScreen("home-member");
 }
 
