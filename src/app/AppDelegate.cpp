@@ -10,6 +10,7 @@
 #include "base/Routes.h"
 #include "base/screens/CommunityScreens.h"
 #include "base/screens/FriendsScreens.h"
+#include "base/screens/MessagesScreens.h"
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "app/LaunchGuideView.h"
@@ -378,8 +379,7 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     } else if (type == "level") {
         screen = Router::screen(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     } else if (type == "chat") {
-        route = Routes::kPrivateChat;
-        params.set("otherPersonId", contentId);
+        screen = Router::screen(Routes::kPrivateChat, {.otherPersonId = contentId});
     } else {
         return nullptr;
     }

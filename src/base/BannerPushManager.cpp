@@ -8,6 +8,7 @@
 #include "base/screens/HomeScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/LotteryScreens.h"
+#include "base/screens/MessagesScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/RedEnvelopeScreens.h"
 #include "core/AdvertModels.h"
@@ -90,8 +91,8 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     if (type == "402") return RouteTarget(Routes::kScoreRecharge, Routes::ScoreRecharge{.rechargeType = 0});
     if (type == "403") return RouteTarget(Routes::kRedEnvelope, NoParams{});
     if (type == "510") return RouteTarget(Routes::kInviteFriends, Routes::InviteFriends{.pushFormDiscover = true});
-    if (type == "531") return bannerRoute(Routes::kNotificationCenter);
-    if (type == "801") return bannerRoute(Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
+    if (type == "531") return RouteTarget(Routes::kNotificationCenter, Routes::NotificationCenter{});
+    if (type == "801") return RouteTarget(Routes::kNotificationCenterNew, Routes::NotificationCenterNew{.isRefresh = true});
     static const std::map<std::string, int> communityTabs = {{"701", 0}, {"702", 1}, {"703", 2}, {"704", 3}};
     if (auto it = communityTabs.find(type); it != communityTabs.end()) {
         return bannerRoute(Routes::kCommunityTabBar, pf::Value::makeDict({{"selectedIndex", it->second}}));

@@ -4,6 +4,7 @@
 
 #include "base/BaseViewController.h"
 #include "base/Router.h"
+#include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
@@ -238,7 +239,7 @@ void PaymentFlow::walletPayWithBalance(long balance) {
         auto alert = page->showAlertViewWithTitle("提示", kNoPassword, {"去设置"}, "取消", [weakPage](long index) {
             auto p = weakPage.lock();
             if (!p || index != 1) return;
-            Router::push(*p, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
+            Router::push(*p, Routes::kSetPayPassword, {.titleName = "设置支付密码"});
         });
         if (alert) alert->tag = kSetPasswordAlertTag;
         return;
@@ -265,7 +266,7 @@ void PaymentFlow::keypadAnswered(const Contracts::PayPasswordOutcome& outcome) {
         return;
     }
     if (outcome.kind == Kind::Forgotten) {
-        Router::push(*page, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+        Router::push(*page, Routes::kSetPayPassword, {.titleName = "找回密码"});
         return;
     }
     // A wrong password is a failure: the error notice, never the success one.

@@ -23,45 +23,6 @@ inline constexpr const char* kRebuildRoot = "root/rebuild";
 // Registers the device with the service ("telephony/registerMachine") after a login.
 inline constexpr const char* kRegisterMachine = "root/registerMachine";
 
-// ---- Account: actions the account feature registers ----
-// Raises the login sheet over the application's root; the completion runs with the login
-// reply's `data` after a successful login.
-inline constexpr const char* kLogin = "account/login";
-// Raises the registration sheet ({"status": "0" registration, "1" find password}); only one is
-// up at a time, a second request shows the one that is up. The completion runs with the reply's
-// `data` after the login that follows a registration.
-inline constexpr const char* kRegisterSheet = "account/registerSheet";
-// Shows the welcome card of a new member ({"number": the registration number}).
-inline constexpr const char* kRegistrationCard = "account/registrationCard";
-// The payment-password screen (PCMSetAccountPSWViewController): {"titleName": "设置支付密码" to
-// set it, "找回密码" to reset it}.
-inline constexpr const char* kSetPayPassword = "account/setPayPassword";
-// The prompt that no points payment password is set ("积分支付密码", "去设置"), over the asking
-// screen's navigation view; the completion runs (with nil) when "去设置" is tapped, after the prompt
-// has gone.
-inline constexpr const char* kSetPasswordWarn = "account/setPasswordWarn";
-
-// ---- Screens ----
-inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
-inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
-// The private chat with one member (PersonCenterChatViewController): {"otherPersonId", "otherName"}.
-inline constexpr const char* kPrivateChat = "messages/chat";
-// The member's social notices or chat contacts (NotificationNewTableViewController):
-// {"isNotification" (flag: the notices; else the contacts), "titleName" (the title)}.
-inline constexpr const char* kNoticesAndContacts = "messages/noticesAndContacts";
-// The "我的消息" menu of notices and chats with their unread counts (ZqvPersonalNewsViewController).
-inline constexpr const char* kPersonalNews = "messages/personalNews";
-// The traveller form adding a traveller (AddTravellerViewController): {"travelType" 1 flight,
-// 2 hotel; "tentCertType" (default "1"); "isOrder"}. A screen that wants the checked traveller
-// back opens the form through Contracts::kEditTraveller instead.
-inline constexpr const char* kAddTraveller = "common_info/addTraveller";
-// The contact form adding a contact (AddContactViewController): no parameters. A screen that
-// wants the contact back opens the form through Contracts::kEditContact instead.
-inline constexpr const char* kAddContact = "common_info/addContact";
-// The frequent travellers and contacts screen (PCMPassengerViewController): {"isBack", "isContact"
-// (true: the contacts page; default the travellers page)}.
-inline constexpr const char* kPassengers = "common_info/passengers";
-
 // ---- Return points (Router::markReturnPoint, Router::popToReturnPoint) ----
 // The flight order form: the payment-success page of an order paid straight after the form goes
 // back to it.

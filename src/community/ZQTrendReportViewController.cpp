@@ -1,5 +1,6 @@
 #include "community/ZQTrendReportViewController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/PCMNWE+Community.h"
@@ -115,7 +116,7 @@ void ZQTrendReportViewController::commitBtnDidClicked() {
         return;
     }
     std::weak_ptr<ZQTrendReportViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, content](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, content](const Contracts::LoggedIn&) {
         if (auto s = weak.lock(); s && GlobalUtils::isUserLogin()) s->postTrendReportDataWithContent(content);
     });
 }

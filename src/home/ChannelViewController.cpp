@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/BannerPushManager.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "home/DrawStateModel.h"
 #include "base/Routes.h"
@@ -45,7 +46,7 @@ void ChannelViewController::afterLogin(std::function<void()> then) {
         then();
         return;
     }
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [then = std::move(then)](const pf::Value&) { then(); });
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [then = std::move(then)](const Contracts::LoggedIn&) { then(); });
 }
 
 void ChannelViewController::pushCountrollerNeedLogin(std::shared_ptr<pf::ViewController> vc) {

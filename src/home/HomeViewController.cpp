@@ -5,10 +5,12 @@
 #include "core/SharedSelf.h"
 #include "core/UrlCommon.h"
 #include "base/RootMenu.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/BannerPushManager.h"
 #include "base/Routes.h"
 #include "base/screens/HomeScreens.h"
+#include "base/screens/MessagesScreens.h"
 #include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -281,7 +283,7 @@ void HomeViewController::observeMessages(bool on) {
     messageToken_ = manager->string_message.observe(weak, [weak](const auto&, const auto&) {
         auto s = weak.lock();
         if (!s) return;
-        Router::push(*s, Routes::kNotificationCenter, pf::Value::makeDict({{"isRefresh", true}}));
+        Router::push(*s, Routes::kNotificationCenter, {.isRefresh = true});
     });
 }
 
@@ -435,7 +437,7 @@ void HomeViewController::messageButtonClick() {
         return;
     }
     pf::Application::shared().applicationIconBadgeNumber = 0;
-    Router::push(*this, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
+    Router::push(*this, Routes::kNotificationCenterNew, {.isRefresh = true});
 }
 
 void HomeViewController::handleSpringAnimation(pf::GestureRecognizer& g) {
@@ -503,7 +505,7 @@ void HomeViewController::getUserAppVersion() { requests().add(updateVersionView:
 
 void HomeViewController::showLoginView() {
     std::weak_ptr<HomeViewController> weak = self();
-    Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, self(), [weak](const Contracts::LoggedIn&) {
         auto s = weak.lock();
         if (!s) return;
         if (auto nav = s->navigationController()) nav->popToRootViewController(false);
@@ -515,8 +517,8 @@ void HomeViewController::performLoginView(const pf::Notification&) { showLoginVi
 void HomeViewController::performRegisterView(const pf::Notification& n) {
     // The account feature keeps the one sheet that is up and shows it again on a second notice.
     std::weak_ptr<HomeViewController> weak = self();
-    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", n.userInfo["status"].toString()}}), self(),
-                    [weak](const pf::Value&) {
+    Router::perform(Contracts::kRegisterSheet, {.status = n.userInfo["status"].toString()}, self(),
+                    [weak](const Contracts::LoggedIn&) {
                         auto s = weak.lock();
                         if (!s) return;
                         if (auto nav = s->navigationController()) nav->popToRootViewController(false);
@@ -656,7 +658,7 @@ void HomeViewController::handleSingleTap() {
         return;
     }
     std::weak_ptr<HomeViewController> weak = self();
-    Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, self(), [weak](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushCampaignPage();
     });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/BaseNavigationController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
@@ -360,7 +361,7 @@ void HotelDetailViewController::enterHotelDetailWriteViewControllerWithHotelDeta
         return;
     }
     std::weak_ptr<HotelDetailViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, room, policy](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, room, policy](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushBookingForm(room, policy);
     });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/Router.h"
+#include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
 #include "core/AppSettings.h"
@@ -167,7 +168,7 @@ void HotelDetailWriteViewController::keypadAnswered(const Contracts::PayPassword
 }
 
 void HotelDetailWriteViewController::pushPayPasswordScreen(const std::string& title) {
-    Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", title}}));
+    Router::push(*this, Routes::kSetPayPassword, {.titleName = title});
 }
 
 void HotelDetailWriteViewController::placeOrder() { requestCreatOrder(); }

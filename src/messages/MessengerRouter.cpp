@@ -9,6 +9,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommonInfoScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/HomeScreens.h"
 #include "base/screens/HotelScreens.h"
@@ -111,8 +112,8 @@ MessengerTarget targetFor(const NotificationDataModel& record) {
     if (type == "LMMC") return wizardStep(4);
     if (type == "QYXX") return screen(Routes::kFindCompany, {}, "QYXX");
     if (type == "GHPF") return screen(Routes::kBackgroundPicker, {.isTask = "GHPF"});
-    if (type == "WSCJ") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", false}}), "WSCJ");
-    if (type == "JLXR") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", true}}), "JLXR");
+    if (type == "WSCJ") return screen(Routes::kPassengers, {.isBack = true, .isContact = false}, "WSCJ");
+    if (type == "JLXR") return screen(Routes::kPassengers, {.isBack = true, .isContact = true}, "JLXR");
     if (type == "WXJF") return screen(Routes::kLotteryHall, {}, "WXJF");
     if (type == "WLHJ") {
         const std::string url = BannerPushManager::slotGameFileAddress() + "?memberId=" + GlobalUtils::getMemberId() +

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
 #include "base/screens/PersonalScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -262,8 +263,7 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     if (!isNotification_) {
         if (row < contacts_.size()) {
             const auto& contact = *contacts_[row];
-            Router::push(*this, Routes::kPrivateChat,
-                         pf::Value::makeDict({{"otherPersonId", contact.contactId}, {"otherName", contact.name}}), true);
+            Router::push(*this, Routes::kPrivateChat, {.otherPersonId = contact.contactId, .otherName = contact.name});
         }
         tableView.deselectRow(indexPath, true);
         return;

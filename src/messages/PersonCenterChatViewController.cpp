@@ -449,7 +449,7 @@ void Chat::changeIcon(pf::GestureRecognizer& gesture) {
 
 void Chat::changePicture(pf::GestureRecognizer& gesture) {
     const pf::IndexPath indexPath = static_cast<TapGestureRecognizer&>(gesture).indexPath;
-    auto viewer = PhotoChartListView::create(pf::Screen::main().bounds());
+    auto viewer = PhotoChartListView::create(pf::Screen::main().bounds(), sharedSelf(this));
     viewer->clickCollectionViewCellAction(tableView_, indexPath, imageArrays_, pathArrays_);
 }
 

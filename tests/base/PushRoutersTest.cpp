@@ -184,7 +184,7 @@ TEST_F(PushRoutersTest, BannerTargets) {
         {R"({"clickTo":"APP","bannerType":"510"})", "friends/invite",
          R"({"isFromGameWebController":false,"pushFormDiscover":true,"isTask":""})",
          "PCMInviteFriendViewController game=0 discover=1"},
-        {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", "{}",
+        {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", R"({"isRefresh":false})",
          "PCMNotificationCenterViewController refresh=0"},
         {R"({"clickTo":"APP","bannerType":"801"})", "messages/notificationCenterNew", R"({"isRefresh":true})",
          "PCMNotificationCenterNewViewController refresh=1"},

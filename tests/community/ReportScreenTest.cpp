@@ -1,6 +1,7 @@
 // The report screen: choosing reasons, what each kind sends, the login and the one report a tap.
 #include "CommunityFixture.h"
 
+#include "base/Contracts.h"
 #include "community/ZQTrendReportViewController.h"
 #include "platform/ui/Button.h"
 
@@ -13,11 +14,11 @@ constexpr const char* kReport = "report/createReport";
 class ReportScreen : public CommunityTest {
 protected:
     std::shared_ptr<ZQTrendReportViewController> screen;
-    Router::Completion loginDone;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
 
     void SetUp() override {
         CommunityTest::SetUp();
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             loginDone = std::move(done);
         });
         service.reply(kReport, reply("1000"));
@@ -119,7 +120,7 @@ TEST_F(ReportScreen, LoggedOutTheLoginComesFirst) {
     EXPECT_EQ(service.requestCount(kReport), 0u) << "never with an empty member";
     ASSERT_TRUE(loginDone);
     harness::logIn("M3");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kReport)),
               json(R"({"memberId":"M3","content":"涉黄暴力","type":"动态","targetId":"ct9"})"));

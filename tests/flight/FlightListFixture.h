@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FlightSearchFixture.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "flight/list/FlightListBaseController.h"
@@ -96,7 +97,7 @@ protected:
         // What the order form a booking opens asks for at its start.
         service.notFound({"staffWelfare/QueryCouponRules", "wqflight/searchPreviousInfo", "commonContact/search",
                           "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});
-        Router::registerAction(Routes::kLogin, [this](const pf::Value&, const auto&, auto) { ++loginSheets; });
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto) { ++loginSheets; });
     }
     static void setCabinClass(const std::string& value) { pf::UserDefaults::standard().setString("selectedCabin", value); }
 

@@ -300,14 +300,19 @@ TEST_F(HomePaneTest, RegisterNoticeRaisesOneSheetAndReusesIt) {
     auto sheets = viewsOnScreen<CSRegisterView>();
     ASSERT_EQ(sheets.size(), 1u) << d.describe();
     auto sheet = sheets.front();
-    EXPECT_EQ(sheet->status(), "1");
 
     center.post(CSMaskView::kRegisterNotification, nullptr, json(R"({"status":"0"})"));
     d.pump(1);
     sheets = viewsOnScreen<CSRegisterView>();
     ASSERT_EQ(sheets.size(), 1u) << "one sheet at a time";
     EXPECT_EQ(sheets.front(), sheet);
-    EXPECT_EQ(sheet->status(), "1");
+    // The sheet of the first notice finds a password: its code goes out as "back".
+    service.reply("member/sendValidaMsg", harness::reply("2001", "{}", "稍后再试"));
+    ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.tap("获取验证码")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(service.lastRequest("member/sendValidaMsg"));
+    EXPECT_EQ(service.lastRequest("member/sendValidaMsg")->fields["type"].asString(), "back");
 }
 
 TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
@@ -328,7 +333,7 @@ TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
         for (auto p = v; p && !view; p = p->superview()) view = std::dynamic_pointer_cast<LoginView>(p);
     }
     ASSERT_TRUE(view) << d.describe();
-    EXPECT_EQ(view->phoneNoLabel()->text(), "13800138000");
+    EXPECT_EQ(d.findAs<pf::TextField>(LoginView::kPhonePlaceholder)->text(), "13800138000");
     EXPECT_TRUE(d.sees(HomeViewController::kInviteText));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HotelFixture.h"
+#include "base/Contracts.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelModel.h"
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         HotelTest::SetUp();
         HotelRoutes::registerRoutes();  // the real hotel detail
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             ++loginSheets;
             pendingLogin = std::move(done);
         });
@@ -106,7 +107,7 @@ protected:
         harness::logIn("M1");
         auto done = std::move(pendingLogin);
         pendingLogin = nullptr;
-        if (done) done(Value::makeDict());
+        if (done) done({});
         d.pump(1);
     }
 
@@ -130,7 +131,7 @@ protected:
 
     std::shared_ptr<HotelDetailViewController> detail;
     int loginSheets = 0;
-    Router::Completion pendingLogin;
+    std::function<void(const Contracts::LoggedIn&)> pendingLogin;
 };
 
 }  // namespace hoteltest

@@ -4,7 +4,7 @@
 #include "MessagesFixture.h"
 
 #include "base/BannerPushManager.h"
-#include "common_info/PCMPassengerViewController.h"
+#include "base/screens/CommonInfoScreens.h"
 #include "core/NotificationManager.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "friends/PCMInviteFriendViewController.h"
@@ -26,6 +26,12 @@ namespace {
 
 std::string day(double date) { return pf::DateFormatter::format(date, "yyyy-MM-dd"); }
 
+// The frequent travellers page as its route made it.
+struct PassengersStandIn : BaseViewController {
+    explicit PassengersStandIn(Routes::Passengers p) : params(p) {}
+    Routes::Passengers params;
+};
+
 // The screen on top as the routing's checks need it: its class and what its opener set (for the
 // hotel list, the search its first page asks for).
 std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc,
@@ -34,8 +40,8 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc,
     if (auto s = std::dynamic_pointer_cast<PCMInfoViewController>(vc)) return name + " task=" + s->isTask();
     if (auto s = std::dynamic_pointer_cast<AlbumContentViewCon>(vc)) return name + " task=" + s->isTask;
     if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) return name + " task=" + s->isTask();
-    if (auto s = std::dynamic_pointer_cast<PCMPassengerViewController>(vc)) {
-        return pf::format("%s back=%d contact=%d", name.c_str(), s->isBack(), s->isContact());
+    if (auto s = std::dynamic_pointer_cast<PassengersStandIn>(vc)) {
+        return pf::format("PCMPassengerViewController back=%d contact=%d", s->params.isBack, s->params.isContact);
     }
     if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("%s type=%ld", name.c_str(), s->gametype());
     if (auto s = std::dynamic_pointer_cast<LotteryResultViewController>(vc)) {
@@ -61,6 +67,12 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc,
 }
 
 struct MessengerRouting : MessagesTest {
+    void SetUp() override {
+        MessagesTest::SetUp();
+        // The travellers page is not built yet: a stand-in keeps what its route was given.
+        Router::registerScreen(Routes::kPassengers,
+                               [](const Routes::Passengers& p) { return std::make_shared<PassengersStandIn>(p); });
+    }
     // Opens the feed with one message ending in `phrase` and taps the phrase.
     void tapMessage(const Message& message, const std::string& phrase) {
         service.reply(kListPath, listReply({message}));
@@ -75,7 +87,7 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
     const std::string slotGame = BannerPushManager::slotGameFileAddress();
     // What the screens opened ask for on their own; only which screen opens matters here.
     service.notFound({"backgroundImg/searchBackgroundImgs", "hotelOfHte/getHotelInfo", "hotelOfHte/getHotelName",
-                      "recommend/recommendList", "common/ad"});
+                      "recommend/recommendList", "common/ad", "api/dflight/order/checkOrderSubtracting"});
     struct Case {
         const char* type;
         const char* phrase;  // the red end of the text: as long as the type's highlight

@@ -115,10 +115,9 @@ TEST_F(MyMessages, ContactsStandByDayWithTheUnreadBadge) {
     // A contact opens the private chat with that member.
     ASSERT_TRUE(table()->tapRow({1, 0}));
     d.pump(1);
-    auto chat = std::dynamic_pointer_cast<PersonCenterChatViewController>(nav->topViewController());
-    ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->otherPersonId(), "M202");
-    EXPECT_EQ(chat->otherName(), "小赵");
+    ASSERT_TRUE(topAs<PersonCenterChatViewController>());
+    EXPECT_EQ(chatAskedFor(), "M202");
+    EXPECT_EQ(top()->title(), "小赵");
 
     // Back again, nobody has unread messages: the badge goes.
     service.reply(kContactsPath, listOf({contactOn("M201", "小王", "2016-05-03 09:10:00")}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/MemberHomePage.h"
@@ -475,7 +476,7 @@ void MateDetailViewController::showErrorMessageAlert(const std::string& text) {
 bool MateDetailViewController::requireLogin() {
     if (GlobalUtils::isUserLogin()) return true;
     std::weak_ptr<MateDetailViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
         auto s = weak.lock();
         if (!s) return;
         if (auto nav = s->navigationController()) nav->popToRootViewController(false);

@@ -2,6 +2,7 @@
 
 #include "base/BannerPushManager.h"
 #include "base/KTBTabBarController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityTabTop.h"
@@ -259,7 +260,7 @@ void ZQComPartnerViewController::openBehindLogin(const std::shared_ptr<pf::ViewC
         return;
     }
     std::weak_ptr<ZQComPartnerViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, vc](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, vc](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushViewController(vc);
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommentInputBar.h"
@@ -159,7 +160,7 @@ void ZQTotalCommonViewController::commitButtonDidClicked() {
     }
     // Nobody to name as the author yet: the comment goes once the member has logged in.
     std::weak_ptr<ZQTotalCommonViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, text](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, text](const Contracts::LoggedIn&) {
         if (auto s = weak.lock(); s && GlobalUtils::isUserLogin()) s->publishComment(text);
     });
 }

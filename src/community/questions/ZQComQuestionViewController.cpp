@@ -1,6 +1,7 @@
 #include "community/questions/ZQComQuestionViewController.h"
 
 #include "base/KTBTabBarController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommunityTabTop.h"
@@ -231,7 +232,7 @@ void ZQComQuestionViewController::publishTapped() {
         openComposer();
         return;
     }
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [openComposer](const pf::Value&) { openComposer(); });
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [openComposer](const Contracts::LoggedIn&) { openComposer(); });
 }
 
 void ZQComQuestionViewController::pushThroughTabBar(const std::shared_ptr<pf::ViewController>& vc) {

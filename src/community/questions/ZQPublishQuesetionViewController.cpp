@@ -5,6 +5,7 @@
 
 #include "base/Contracts.h"
 #include "base/Router.h"
+#include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "base/screens/PointsScreens.h"
 #include "community/PCMNWE+Community.h"
@@ -656,9 +657,9 @@ void ZQPublishQuesetionViewController::showLotteryAlertViewWithNowNeedScore(long
 
 void ZQPublishQuesetionViewController::showSetPasswordPrompt() {
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kSetPasswordWarn, {}, sharedSelf(this), [weak](const pf::Value&) {
+    Router::perform(Contracts::kSetPasswordWarn, {}, sharedSelf(this), [weak](const NoParams&) {
         if (auto s = weak.lock()) {
-            Router::push(*s, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
+            Router::push(*s, Routes::kSetPayPassword, {.titleName = "设置支付密码"});
         }
     });
 }
@@ -677,7 +678,7 @@ void ZQPublishQuesetionViewController::keypadFinished(const Contracts::PayPasswo
         case Kind::Accepted: commitImageWithString(); break;
         case Kind::Wrong: ProgressOverlayPCM::showError("密码输入错误"); break;
         case Kind::Forgotten:
-            Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+            Router::push(*this, Routes::kSetPayPassword, {.titleName = "找回密码"});
             break;
         case Kind::Closed: break;
     }

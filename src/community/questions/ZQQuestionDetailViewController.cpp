@@ -1,5 +1,6 @@
 #include "community/questions/ZQQuestionDetailViewController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/questions/PCMNWE+Questions.h"
@@ -62,7 +63,7 @@ void ZQQuestionDetailViewController::afterLogin(std::function<void()> then, bool
         return;
     }
     std::weak_ptr<ZQQuestionDetailViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, then, runAfterLogin](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, then, runAfterLogin](const Contracts::LoggedIn&) {
         auto s = weak.lock();
         if (!s) return;
         if (s->isAsker()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/MemberHomePage.h"
@@ -126,7 +127,7 @@ void ZQQuestionSubCommentController::didSelectRowAtIndexPath(pf::TableView&, con
         return;
     }
     std::weak_ptr<ZQQuestionSubCommentController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, comment](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, comment](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->commendButtonHandleWithModel(comment);
     });
 }
@@ -196,7 +197,7 @@ void ZQQuestionSubCommentController::commitButtonClicked() {
         return;
     }
     std::weak_ptr<ZQQuestionSubCommentController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushComposer(1, nullptr);
     });
 }

@@ -1,6 +1,7 @@
 #include "community/trends/ZQComShareViewController.h"
 
 #include "base/KTBTabBarController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/MemberHomePage.h"
@@ -126,7 +127,7 @@ void ZQComShareViewController::showLoginPage(bool refreshAfter) {
     ViewLoading::configWithisLogin(view(), false, [weak, refreshAfter] {
         auto s = weak.lock();
         if (!s) return;
-        Router::perform(Routes::kLogin, {}, s, [weak, refreshAfter](const pf::Value&) {
+        Router::perform(Contracts::kLogin, {}, s, [weak, refreshAfter](const Contracts::LoggedIn&) {
             auto s = weak.lock();
             if (!s) return;
             Router::perform(Routes::kHomePaneAppear, {}, s);
@@ -315,7 +316,7 @@ void ZQComShareViewController::publishButtonDidClicked() {
         openComposer();
         return;
     }
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [openComposer](const pf::Value&) { openComposer(); });
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [openComposer](const Contracts::LoggedIn&) { openComposer(); });
 }
 
 void ZQComShareViewController::backHome() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommentInputBar.h"
@@ -235,7 +236,7 @@ void ZQTrendsDetailViewController::growInputBar() {
 void ZQTrendsDetailViewController::commitButtonDidClicked() {
     if (!GlobalUtils::isUserLogin()) {
         std::weak_ptr<ZQTrendsDetailViewController> weak = sharedSelf(this);
-        Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+        Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
             if (auto s = weak.lock()) s->commitButtonDidClicked();
         });
         return;
@@ -341,7 +342,7 @@ void ZQTrendsDetailViewController::menuPush() {
         return;
     }
     std::weak_ptr<ZQTrendsDetailViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, std::make_shared<BaseViewController>(), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, std::make_shared<BaseViewController>(), [weak](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->showMenu();
     });
 }

@@ -1,5 +1,6 @@
 #include "flight/list/NewTicketFlightListController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/GlobalUtils+Member.h"
@@ -43,7 +44,7 @@ void NewTicketFlightListController::addFlightRequestFields(pf::Value& fields) co
 }
 
 void NewTicketFlightListController::noLogin() {
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [](const pf::Value&) {});
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [](const Contracts::LoggedIn&) {});
 }
 
 void NewTicketFlightListController::book(const FlightRowRecord& record) {

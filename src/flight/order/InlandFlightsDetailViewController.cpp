@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Router.h"
+#include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
@@ -1565,7 +1566,7 @@ void InlandFlightsDetailViewController::keypadAnswered(const Contracts::PayPassw
         return;
     }
     if (outcome.kind == Kind::Forgotten) {
-        Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+        Router::push(*this, Routes::kSetPayPassword, {.titleName = "找回密码"});
         return;
     }
     // A wrong password is a failure: shown with the error icon.
@@ -1574,7 +1575,7 @@ void InlandFlightsDetailViewController::keypadAnswered(const Contracts::PayPassw
 
 void InlandFlightsDetailViewController::clickedButtonAtIndex(pf::AlertView& alert, long index) {
     if (alert.tag == kSetPasswordAlertTag) {
-        if (index == 1) Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
+        if (index == 1) Router::push(*this, Routes::kSetPayPassword, {.titleName = "设置支付密码"});
         return;
     }
     if (alert.tag == kOrderRefusedAlertTag) {

@@ -8,6 +8,7 @@
 #include "base/screens/HomeScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/LotteryScreens.h"
+#include "base/screens/MessagesScreens.h"
 #include "base/screens/OrdersScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "core/DisplayHelpers.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CompanionsFixture.h"
+#include "base/Contracts.h"
 #include "base/KTBTabBarController.h"
 #include "community/companions/MateDetailViewController.h"
 #include "community/companions/ZQComPartnerViewController.h"
@@ -27,12 +28,12 @@ namespace {
 
 class MateDetail : public communitytest::CommunityTest {
 protected:
-    Router::Completion loginDone;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
     int loginsAsked = 0;
 
     void SetUp() override {
         CommunityTest::SetUp();
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             ++loginsAsked;
             loginDone = std::move(done);
         });
@@ -237,7 +238,7 @@ TEST_F(MateDetail, ALoggedOutLikeAsksForTheLoginAndReturnsToTheRoot) {
     EXPECT_EQ(loginsAsked, 1);
     EXPECT_EQ(service.requestCount(kFavMate), 0u);
     harness::logIn("M100");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     EXPECT_EQ(top(), opener);
 }

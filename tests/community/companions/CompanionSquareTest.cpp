@@ -3,6 +3,7 @@
 #include "CompanionsFixture.h"
 #include "base/screens/HomeScreens.h"
 
+#include "base/Contracts.h"
 #include "community/companions/MateDetailViewController.h"
 #include "community/companions/ZQComPartnerViewController.h"
 #include "community/ZQQuestionSearchController.h"
@@ -68,15 +69,15 @@ protected:
     std::shared_ptr<KTBTabBarController> tabs = std::make_shared<KTBTabBarController>();
     std::shared_ptr<ZQComPartnerViewController> square = std::make_shared<ZQComPartnerViewController>();
     std::shared_ptr<BaseViewController> second = std::make_shared<BaseViewController>();
-    std::vector<Value> loginsAsked;
-    Router::Completion loginDone;
+    std::vector<NoParams> loginsAsked;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
 
     void SetUp() override {
         CommunityTest::SetUp();
         square->weakLastVC = tabs;
         second->tabBarItem()->setTitle("问答");
         tabs->setViewControllers({square, second});
-        Router::registerAction(Routes::kLogin, [this](const Value& p, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams& p, const auto&, auto done) {
             loginsAsked.push_back(p);
             loginDone = std::move(done);
         });
@@ -228,7 +229,7 @@ TEST_F(CompanionSquare, BannersOpenTheirTargetsBehindALoginWhereTheyMust) {
     EXPECT_EQ(loginsAsked.size(), 1u) << "the share-bonus page asks a logged-out member to log in";
     EXPECT_FALSE(topAs<RoutedScreen>());
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     ASSERT_TRUE(topAs<RoutedScreen>());
     EXPECT_EQ(topAs<RoutedScreen>()->typeName(), "web");
@@ -265,7 +266,7 @@ TEST_F(CompanionSquare, RowsAndThePublishButtonAskForALoginFirstAndTheSearchOpen
     EXPECT_EQ(loginsAsked.size(), 1u);
     EXPECT_FALSE(topAs<MateDetailViewController>()) << "nothing before the login";
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     ASSERT_TRUE(topAs<MateDetailViewController>());
     EXPECT_EQ(callerFields(*service.lastRequest(companiontest::kMateDetail)), json(R"({"mateId":"2","memberId":"M1"})"));
@@ -284,7 +285,7 @@ TEST_F(CompanionSquare, RowsAndThePublishButtonAskForALoginFirstAndTheSearchOpen
     EXPECT_EQ(loginsAsked.size(), 2u);
     EXPECT_FALSE(topAs<InitiateMateViewController>());
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     ASSERT_TRUE(topAs<InitiateMateViewController>());
     ASSERT_TRUE(d.back());

@@ -1,6 +1,7 @@
 // The comments under an answer: paging, their rows, their menus by role, deleting and reporting.
 #include "AnswersFixture.h"
 
+#include "base/Contracts.h"
 #include "community/questions/ZQPostCommentController.h"
 #include "community/questions/ZQQuestionSubCommentController.h"
 #include "community/ZQTrendReportViewController.h"
@@ -37,11 +38,11 @@ class AnswerComments : public AnswersTest {
 protected:
     std::shared_ptr<ZQQuestionAnswerListModel> answerRecord = ZQQuestionAnswerListModel::fromDictionary(answer("a1"));
     std::shared_ptr<ZQQuestionSubCommentController> screen;
-    Router::Completion loginDone;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
 
     void SetUp() override {
         AnswersTest::SetUp();
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             loginDone = std::move(done);
         });
     }
@@ -81,7 +82,7 @@ TEST_F(AnswerComments, PagesOfTenAndPageZeroOnEveryAppearance) {
     d.pump(0);
     ASSERT_TRUE(loginDone) << "logged out: the login sheet first";
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     ASSERT_TRUE(topAs<ZQPostCommentController>());
     ASSERT_TRUE(d.back());
@@ -150,7 +151,7 @@ TEST_F(AnswerComments, LoggedOutARowTapAsksForALoginThenOpensThatMenu) {
     EXPECT_FALSE(sheet());
     ASSERT_TRUE(loginDone);
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(0.5);
     EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"取消", "评论", "举报评论"}));
 }

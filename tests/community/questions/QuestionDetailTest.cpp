@@ -2,6 +2,7 @@
 // up-votes, following, the menus, deleting an answer and the hand-over to the asker's screen.
 #include "AnswersFixture.h"
 
+#include "base/Contracts.h"
 #include "community/questions/QuestionAnswerCell.h"
 #include "community/questions/ZQPostCommentController.h"
 #include "community/questions/ZQQuestionDetailMyViewController.h"
@@ -21,12 +22,12 @@ namespace {
 class QuestionDetail : public AnswersTest {
 protected:
     std::shared_ptr<ZQQuestionDetailViewController> screen = std::make_shared<ZQQuestionDetailViewController>();
-    Router::Completion loginDone;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
     int loginsAsked = 0;
 
     void SetUp() override {
         AnswersTest::SetUp();
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             ++loginsAsked;
             loginDone = std::move(done);
         });
@@ -67,7 +68,7 @@ protected:
     void logInThroughTheSheet(const std::string& memberId) {
         harness::logIn(memberId);
         ASSERT_TRUE(loginDone);
-        loginDone(Value::makeDict());
+        loginDone({});
         d.pump(1);
     }
 };

@@ -1,6 +1,7 @@
 // The questions tab: its pages, its failures, its row heights and where its rows and buttons lead.
 #include "../CommunityFixture.h"
 
+#include "base/Contracts.h"
 #include "community/questions/ZQComQuestionViewController.h"
 #include "community/questions/ZQPublishQuesetionViewController.h"
 #include "community/questions/ZQQuestionDetailMyViewController.h"
@@ -23,15 +24,15 @@ class QuestionsTab : public CommunityTest {
 protected:
     std::shared_ptr<KTBTabBarController> tabs = std::make_shared<KTBTabBarController>();
     std::shared_ptr<ZQComQuestionViewController> tab = std::make_shared<ZQComQuestionViewController>();
-    std::vector<Value> loginsAsked;
-    Router::Completion loginDone;
+    std::vector<NoParams> loginsAsked;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
 
     void SetUp() override {
         CommunityTest::SetUp();
         tab->weakLastVC = tabs;
         tabs->setViewControllers({tab});
         // The login sheet: noted; the test logs in and completes it.
-        Router::registerAction(Routes::kLogin, [this](const Value& p, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams& p, const auto&, auto done) {
             loginsAsked.push_back(p);
             loginDone = std::move(done);
         });
@@ -201,7 +202,7 @@ TEST_F(QuestionsTab, TheAskButtonAsksForALoginFirstAndTheSearchBoxOpensQuestionS
     EXPECT_FALSE(topAs<ZQPublishQuesetionViewController>()) << "nothing before the login";
     harness::logIn("M1");
     ASSERT_TRUE(loginDone);
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     ASSERT_TRUE(topAs<ZQPublishQuesetionViewController>());
     EXPECT_FALSE(nav->isNavigationBarHidden());

@@ -2,6 +2,7 @@
 // to the list it came from.
 #include "TrendsFixture.h"
 
+#include "base/Contracts.h"
 #include "community/trends/ZQComShareViewController.h"
 #include "community/ZQTrendReportViewController.h"
 #include "community/trends/ZQTrendsDetailViewController.h"
@@ -42,13 +43,13 @@ class TrendDetail : public CommunityTest {
 protected:
     std::shared_ptr<KTBTabBarController> tabs = std::make_shared<KTBTabBarController>();
     std::shared_ptr<ZQComShareViewController> feed = std::make_shared<ZQComShareViewController>();
-    Router::Completion loginDone;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
 
     void SetUp() override {
         CommunityTest::SetUp();
         feed->weakLastVC = tabs;
         tabs->setViewControllers({feed});
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             loginDone = std::move(done);
         });
     }
@@ -172,7 +173,7 @@ TEST_F(TrendDetail, ALoggedOutSendAsksForTheLoginThenSends) {
     EXPECT_EQ(service.requestCount(kSaveComment), 0u);
     ASSERT_TRUE(loginDone);
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kSaveComment))["commentContent"], Value("你好"));
 }
@@ -223,7 +224,7 @@ TEST_F(TrendDetail, TheMenuReportsThePostAfterTheLogin) {
     EXPECT_FALSE(d.sees("举报")) << "logged out: the login sheet first";
     ASSERT_TRUE(loginDone);
     harness::logIn("M1");
-    loginDone(Value::makeDict());
+    loginDone({});
     d.pump(0.5);
     ASSERT_TRUE(d.tap("举报")) << d.describe();
     d.pump(0);

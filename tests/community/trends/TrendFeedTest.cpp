@@ -1,6 +1,7 @@
 // The photo feed tab: its pages and modes, the login gate, the rows' likes and where rows lead.
 #include "TrendsFixture.h"
 
+#include "base/Contracts.h"
 #include "community/trends/ZQComShareViewController.h"
 #include "community/trends/ZQTrendsDetailViewController.h"
 #include "community/trends/ZQSubmitTrendsViewController.h"
@@ -17,7 +18,7 @@ class TrendFeed : public CommunityTest {
 protected:
     std::shared_ptr<KTBTabBarController> tabs = std::make_shared<KTBTabBarController>();
     std::shared_ptr<ZQComShareViewController> tab = std::make_shared<ZQComShareViewController>();
-    Router::Completion loginDone;
+    std::function<void(const Contracts::LoggedIn&)> loginDone;
     int loginsAsked = 0;
     int homePaneShown = 0;  // the home pane's appearance run again
 
@@ -25,7 +26,7 @@ protected:
         CommunityTest::SetUp();
         tab->weakLastVC = tabs;
         tabs->setViewControllers({tab});
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             ++loginsAsked;
             loginDone = std::move(done);
         });
@@ -39,7 +40,7 @@ protected:
         harness::logIn(memberId);
         ASSERT_TRUE(loginDone);
         auto done = std::move(loginDone);
-        done(Value::makeDict());
+        done({});
         d.pump(1);
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQComShareViewController::kListId); }

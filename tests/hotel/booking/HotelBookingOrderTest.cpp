@@ -124,7 +124,7 @@ TEST_F(HotelBookingOrderTest, ChecksInOrderPostNothing) {
     EXPECT_TRUE(d.sees("取消"));
     ASSERT_TRUE(d.pressAlertButton("去设置"));
     d.pump(1);
-    auto screen = lastOpened(Routes::kSetPayPassword);
+    auto screen = lastOpened(Routes::kSetPayPassword.name);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->params["titleName"].asString(), "设置支付密码");
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
@@ -166,7 +166,7 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
         EXPECT_EQ(service.requestCount(kSaveOrder), before);
         // Forgotten: the password screen to find it.
         ASSERT_TRUE(keypad().forgot(1));
-        auto screen = lastOpened(Routes::kSetPayPassword);
+        auto screen = lastOpened(Routes::kSetPayPassword.name);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->params["titleName"].asString(), "找回密码");
         EXPECT_FALSE(keypad().up());

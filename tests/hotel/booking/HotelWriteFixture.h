@@ -11,6 +11,7 @@
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
+#include "base/screens/AccountScreens.h"
 #include "base/screens/FlightScreens.h"
 #include "common_info/CommonInfoRoutes.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -88,8 +89,8 @@ protected:
             opened.push_back(screen);
             return screen;
         });
-        Router::registerScreen(Routes::kSetPayPassword, [this](const Value& params) {
-            auto screen = std::make_shared<RouteStandIn>(Routes::kSetPayPassword, params);
+        Router::registerScreen(Routes::kSetPayPassword, [this](const Routes::SetPayPassword& params) {
+            auto screen = std::make_shared<RouteStandIn>(Routes::kSetPayPassword.name, describe(params));
             opened.push_back(screen);
             return screen;
         });
