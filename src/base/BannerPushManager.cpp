@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/AppScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -86,7 +87,7 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     if (type == "801") return bannerRoute(Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
     static const std::map<std::string, int> communityTabs = {{"701", 0}, {"702", 1}, {"703", 2}, {"704", 3}};
     if (auto it = communityTabs.find(type); it != communityTabs.end()) {
-        return bannerRoute(Routes::kCommunityTabBar, pf::Value::makeDict({{"selectedIndex", it->second}}));
+        return RouteTarget(Routes::kCommunityTabBar, Routes::CommunityTabBar{.selectedIndex = it->second});
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/PCMNWE+Community.h"
@@ -766,7 +767,7 @@ void ZQPublishQuesetionViewController::leave() {
         if (nav) nav->popViewController(true);
     } else {
         if (questionsTab) questionsTab->setIsFromPublish(true);
-        Router::perform(Routes::kPopToMenu, pf::Value::makeDict({{"animated", true}}), sharedSelf(this));
+        Router::perform(Routes::kPopToMenu, {.animated = true}, sharedSelf(this));
     }
 }
 

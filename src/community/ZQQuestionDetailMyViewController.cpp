@@ -1,7 +1,7 @@
 #include "community/ZQQuestionDetailMyViewController.h"
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "community/PCMNWE+Community.h"
 #include "community/ZQComQuestionViewController.h"
 #include "community/ZQPublishQuesetionViewController.h"
@@ -120,6 +120,5 @@ void ZQQuestionDetailMyViewController::backHome() {
         return;
     }
     Router::perform(Routes::kReturnToContainer,
-                    pf::Value::makeDict({{"state", 2}, {"popAnimated", true}, {"stateAnimated", true}}), sharedSelf(this),
-                    nullptr);
+                    {.state = RootMenu::kCommunity, .popAnimated = true, .stateAnimated = true}, sharedSelf(this));
 }

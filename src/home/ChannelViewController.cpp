@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/BannerPushManager.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/RecommendPushManager.h"
@@ -192,7 +193,7 @@ void ChannelViewController::leavePane() {
 }
 
 void ChannelViewController::returnToHomePane() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", RootMenu::kHome}, {"animated", true}}), sharedSelf(this));
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = true}, sharedSelf(this));
 }
 
 void ChannelViewController::addBottomLine(const std::shared_ptr<pf::View>& header) {

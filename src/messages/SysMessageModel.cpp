@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/RootRoutes.h"
 #include "base/Routes.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
@@ -109,9 +110,11 @@ NoticeTarget SysMessageModel::target() const {
     case Lead::Trend: return {Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})};
     case Lead::OwnPage: return {Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}})};
     case Lead::Medals: return {Routes::kMedalWall, Value::makeDict()};
-    case Lead::Home:
-        return {Routes::kReturnToContainer,
-                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
+    case Lead::Home: {
+        const Routes::ReturnToContainer home{.state = RootMenu::kHome, .stateAnimated = true};
+        return {Routes::kReturnToContainer.name, describe(home),
+                [home](const auto& from) { Router::perform(Routes::kReturnToContainer, home, from); }};
+    }
     }
     return {};
 }

@@ -7,8 +7,6 @@
 
 #include "app/DemoAddressBook.h"
 #include "app/DemoService.h"
-#include "base/BaseNavigationController.h"
-#include "base/BaseViewController.h"
 #include "common_info/AddContactViewController.h"
 #include "core/booking/ContactModel.h"
 #include "common_info/ContactViewController.h"
@@ -17,58 +15,29 @@
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/ui/Window.h"
-#include "support/Json.h"
-#include "support/Member.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class CommonInfoDemo : public ::testing::Test {
+class CommonInfoDemo : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
-    std::shared_ptr<BaseNavigationController> nav;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ScreenTest::SetUp();
         ASSERT_FALSE(demo.start().empty());
-        demo.applyTo(AppSettings::shared());
-        // The application's opaque bars: screens start below them.
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        harness::logIn("DEMO");
+        demo.applyTo(AppSettings::shared());  // the demo service answers in place of the fake one
+        logIn("DEMO");
         DemoAddressBook::fill();
-        nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
-        d.showScreen(nav, false);
-        d.pump(0);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
-        d.pump(1);
-    }
-    void tap(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
     void type(const std::string& field, const std::string& text) {
         ASSERT_TRUE(d.typeInto(field, text)) << d.lastError();
         pf::Window::keyWindow()->endEditing(true);
     }
-    void alertButton(const std::string& title) {
-        ASSERT_TRUE(d.pressAlertButton(title)) << d.lastError();
-        d.pump(1);
-    }
-
-private:
-    std::string savedBundle_;
 };
 
 TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
@@ -77,19 +46,19 @@ TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
     ASSERT_EQ(picker->contactArray().size(), 1u);
     EXPECT_TRUE(d.sees("张伟"));
 
-    tap(ContactViewController::kAddTitle);
-    tap(AddContactViewController::kAddressBookTitle);
+    tapAndWait(ContactViewController::kAddTitle);
+    tapAndWait(AddContactViewController::kAddressBookTitle);
     EXPECT_TRUE(d.sees("张三")) << d.describe();
     EXPECT_TRUE(d.sees("李四"));
     EXPECT_TRUE(d.sees("13900139000"));  // the person without a name
-    tap("张三");
-    tap(AddContactViewController::kSaveTitle);
+    tapAndWait("张三");
+    tapAndWait(AddContactViewController::kSaveTitle);
     ASSERT_EQ(picker->contactArray().size(), 2u);
     EXPECT_EQ(picker->contactArray()[1]->msurname, "张三");
     EXPECT_EQ(picker->contactArray()[1]->mmobile, "13800138001");
 
-    tap("张三");
-    tap(ContactViewController::kDoneTitle);
+    tapAndWait("张三");
+    tapAndWait(ContactViewController::kDoneTitle);
     EXPECT_NE(nav->topViewController(), picker);
 
     push(picker);
@@ -97,8 +66,8 @@ TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
         picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
     ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
     d.pump(1);
-    tap(AddContactViewController::kDeleteTitle, 0.5);
-    alertButton("确定");
+    tapAndWait(AddContactViewController::kDeleteTitle, 0.5);
+    press("确定", 1);
     ASSERT_EQ(picker->contactArray().size(), 1u);
     EXPECT_EQ(picker->contactArray()[0]->msurname, "张三");
     EXPECT_FALSE(d.sees("张伟"));
@@ -110,10 +79,10 @@ TEST_F(CommonInfoDemo, ATravellerAddedInThePickerIsListedAndHandedToTheBooking) 
     picker->source = "1";
     push(picker);
     ASSERT_EQ(picker->passengerArray().size(), 2u);
-    tap(TravellerViewController::kFlightAddTitle);
+    tapAndWait(TravellerViewController::kFlightAddTitle);
     type("请输入与登机证件一致的姓名", "王芳");
     type("请输入登机证件号码", "110101199208151229");
-    tap("保存");
+    tapAndWait("保存");
     ASSERT_EQ(picker->passengerArray().size(), 3u) << (pf::ShownAlert::front() ? pf::ShownAlert::front()->alertMessage() : "");
     const auto& added = picker->passengerArray()[2];
     EXPECT_EQ(added->userName, "王芳");

@@ -5,8 +5,11 @@
 #include "account/CSMaskView.h"
 #include "account/CSRegisterView.h"
 #include "account/PCMRegisterView.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/AppScreens.h"
+#include "base/KTBTabBarController.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
 #include "personal/PCMViewController.h"
@@ -38,14 +41,17 @@ TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
 TEST_F(PanesTest, RootRoutesActOnTheMenuOfTheAskingScreen) {
     start();
     auto home = circle()->centerViewController();
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 3}, {"reload", true}}), home);
+    const size_t asked = bannersAsked(kDiscoverBanners);
+    ASSERT_TRUE(Router::perform(Routes::kPane, {.state = RootMenu::kDiscover, .reload = true}, home));
     d.pump(1);
-    EXPECT_EQ(circle()->state(), 3);
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1) << "a reload goes first, as a swipe does";
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 1}, {"animated", false}}), home);
+    EXPECT_EQ(circle()->state(), RootMenu::kDiscover);
+    EXPECT_TRUE(d.sees("Discover_RootViewController")) << d.describe();
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), asked + 1) << "a reload goes first, as a swipe does";
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = false}, home);
     d.pump(0);
-    EXPECT_EQ(circle()->state(), 1);
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1);
+    EXPECT_EQ(circle()->state(), RootMenu::kHome);
+    EXPECT_TRUE(d.sees("HomeViewController"));
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), asked + 1);
 
     auto pushed = std::make_shared<NamedScreen>("Pushed");
     nav()->pushViewController(pushed, false);
@@ -85,4 +91,17 @@ TEST_F(PanesTest, AccountRoutesRaiseTheSheetsAndReportTheLogin) {
     Router::perform(Routes::kRegistrationCard, pf::Value::makeDict({{"number", "1024"}}));
     d.pump(0);
     EXPECT_EQ(viewsOnScreen<PCMRegisterView>().size(), 1u);
+}
+
+// The application's own screen route: a new community tab bar showing the tab asked for.
+TEST_F(PanesTest, TheCommunityTabBarRouteShowsTheTabAskedFor) {
+    service.notFound({"dt/findAllList"});  // the photo feed's own list
+    start();
+    auto bar = Router::screen(Routes::kCommunityTabBar, {.selectedIndex = 2});
+    ASSERT_TRUE(bar);
+    nav()->pushViewController(bar, false);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("ZQComShareViewController")) << d.describe();
+    EXPECT_FALSE(d.sees("ZQComPartnerViewController"));
+    EXPECT_TRUE(d.sees("返回首页"));
 }

@@ -2,6 +2,7 @@
 // rows, the search box and the publish button.
 #include "CompanionsFixture.h"
 
+#include "base/screens/AppScreens.h"
 #include "community/MateDetailViewController.h"
 #include "community/ZQComPartnerViewController.h"
 #include "community/ZQQuestionSearchController.h"
@@ -80,11 +81,11 @@ protected:
             loginDone = std::move(done);
         });
         Router::registerScreen(Routes::kBannerWeb, [](const Value& p) { return std::make_shared<RoutedScreen>("web", p); });
-        Router::registerScreen(Routes::kCommunityTabBar, [](const Value& p) {
+        Router::registerScreen(Routes::kCommunityTabBar, [](const Routes::CommunityTabBar& p) {
             auto bar = std::make_shared<KTBTabBarController>();
             bar->setViewControllers({std::make_shared<BaseViewController>(), std::make_shared<BaseViewController>(),
                                      std::make_shared<BaseViewController>(), std::make_shared<BaseViewController>()});
-            bar->setSelectedIndex(p["selectedIndex"].toInt());
+            bar->setSelectedIndex(p.selectedIndex);
             return bar;
         });
     }

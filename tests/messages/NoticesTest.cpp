@@ -2,6 +2,7 @@
 // times, paging by 15, marking read, deleting one or all, and the refused and failed pages.
 #include "NoticesFixture.h"
 
+#include "base/RootRoutes.h"
 #include "community/MateDetailViewController.h"
 #include "community/ZQQuestionDetailMyViewController.h"
 #include "community/ZQQuestionDetailViewController.h"
@@ -79,7 +80,8 @@ TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
     };
     // The home pane is the root's business: the route is asked for.
     pf::Value home;
-    Router::registerAction(Routes::kReturnToContainer, [&home](const pf::Value& params, const auto&, auto) { home = params; });
+    Router::registerAction(Routes::kReturnToContainer,
+                           [&home](const Routes::ReturnToContainer& params, const auto&, auto) { home = describe(params); });
     std::vector<pf::Value> items;
     for (const auto& c : cases) items.push_back(notice(std::string("id-") + c.type, c.type));
     service.reply(kNoticesPath, listOf(items));
