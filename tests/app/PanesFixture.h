@@ -90,6 +90,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         service.notFound(harness::kRootRequests);
+        // The flight search, which the panes' tiles and banners open, asks the open base for the
+        // staff benefit as it appears.
+        service.notFound({"api/dflight/order/checkOrderSubtracting"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
         // The home pane's first-use guide would cover the container: it has been seen.
