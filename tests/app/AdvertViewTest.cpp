@@ -17,6 +17,13 @@ protected:
         return advert;
     }
     bool advertUp() const { return d.sees("AdvertView"); }
+    // The advert's alert (the advert is its delegate), answered with `button`.
+    void answerTheAlert(const std::shared_ptr<AdvertView>& advert, const std::string& button) {
+        pf::AlertView::create("提示", "", advert, "知道了", {"再看看"})->show();
+        d.pump(0);
+        ASSERT_TRUE(d.pressAlertButton(button)) << d.lastError();
+        d.pump(0.5);
+    }
 };
 
 TEST_F(AdvertViewTest, CountsDownAndGoesAwayAfterFourSeconds) {
@@ -81,17 +88,10 @@ TEST_F(AdvertViewTest, AlertsFirstButtonRemovesAndAlwaysAsksForTheVersion) {
     defaults().setBool("logintype", true);
     defaults().setString("isGesture", "0");
     auto advert = show();
-    pf::AlertView::create("提示", "", advert, "知道了", {"再看看"})->show();
-    d.pump(0);
-    ASSERT_TRUE(d.pressAlertButton("再看看")) << d.lastError();
-    d.pump(0.5);
+    answerTheAlert(advert, "再看看");
     EXPECT_TRUE(advertUp());
     EXPECT_EQ(posts["KgetUserAppVersion"], 0);
-
-    pf::AlertView::create("提示", "", advert, "知道了", {"再看看"})->show();
-    d.pump(0);
-    ASSERT_TRUE(d.pressAlertButton("知道了")) << d.lastError();
-    d.pump(0.5);
+    answerTheAlert(advert, "知道了");
     EXPECT_FALSE(advertUp());
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
     // Gone once: the countdown's end asks nothing more.
