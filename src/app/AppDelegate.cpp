@@ -8,6 +8,9 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
@@ -332,8 +335,9 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     const std::string questionId = pieces.front();
     std::string route;
     Value params = Value::makeDict();
+    std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
-        route = Routes::kFollowsAndFans;
+        screen = Router::screen(Routes::kFollowsAndFans);
     } else if (type == "bestAnswer" || type == "answerQt" || type == "reportQAQ" || type == "answerAs" ||
                type == "reportQAA") {
         const bool own = type != "answerAs" &&
@@ -348,18 +352,16 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
         params.set("ctId", contentId);
         params.set("hiddenBottomYes", true);
     } else if (type == "medal") {
-        route = Routes::kMedalWall;
+        screen = Router::screen(Routes::kMedalWall);
     } else if (type == "level") {
-        route = Routes::kMemberHomePage;
-        params.set("isSelfHomePage", true);
-        params.set("isFromPCM", true);
+        screen = Router::screen(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     } else if (type == "chat") {
         route = Routes::kPrivateChat;
         params.set("otherPersonId", contentId);
     } else {
         return nullptr;
     }
-    auto screen = Router::screen(route, params);
+    if (!route.empty()) screen = Router::screen(route, params);
     if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
     return screen;
 }

@@ -5,6 +5,11 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/AppScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/PointsScreens.h"
+#include "base/screens/RedEnvelopeScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -59,7 +64,9 @@ RouteTarget bannerHotelDetail(const AdvertModels& m) {
 std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     const std::string& type = m.bannerType;
     const auto flag = [](bool on) { return pf::Value::makeDict({{"isPushView", on}}); };
-    const auto game = [&](const char* route) { return bannerRoute(route, pf::Value::makeDict({{"gameId", m.productCode}})); };
+    const auto game = [&](const ScreenRoute<Routes::LotteryDetail>& route) {
+        return RouteTarget(route, Routes::LotteryDetail{.gameId = m.productCode});
+    };
     if (type == "A" || type == "120") return bannerRoute(Routes::kHotelSearch);
     if (type == "F" || type == "110") return bannerRoute(Routes::kFlightSearch);
     if (type == "111") return bannerFlightList(m);
@@ -67,22 +74,22 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     if (type == "122") return bannerHotelDetail(m);
     if (type == "L" || type == "211") return game(Routes::kLotteryDetail);
     if (type == "231") return game(Routes::kLotteryHappyDetail);
-    if (type == "100") return bannerRoute(Routes::kDiscover, flag(true));
-    if (type == "200") return bannerRoute(Routes::kGamesHome, flag(true));
-    if (type == "300") return bannerRoute(Routes::kSelection, flag(true));
-    if (type == "210") return bannerRoute(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", 0}}));
-    if (type == "230") return bannerRoute(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", 1}}));
+    if (type == "100") return RouteTarget(Routes::kDiscover, Routes::Discover{.isPushView = true});
+    if (type == "200") return RouteTarget(Routes::kGamesHome, Routes::GamesHome{.isPushView = true});
+    if (type == "300") return RouteTarget(Routes::kSelection, Routes::Selection{.isPushView = true});
+    if (type == "210") return RouteTarget(Routes::kLotteryHall, Routes::LotteryHall{.gametype = 0});
+    if (type == "230") return RouteTarget(Routes::kLotteryHall, Routes::LotteryHall{.gametype = 1});
     if (type == "220") {
-        return bannerRoute(Routes::kGameWeb,
-                           pf::Value::makeDict({{"title", BannerPushManager::kSlotGameTitle},
-                                                {"url", BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())}}));
+        return RouteTarget(Routes::kGameWeb,
+                           Routes::GameWeb{.title = BannerPushManager::kSlotGameTitle,
+                                           .url = BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())});
     }
     if (type == "240") return bannerRoute(Routes::kFeedbackList);
     if (type == "400") return bannerRoute(Routes::kWallet, flag(true));
-    if (type == "401") return bannerRoute(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}, {"isBack", true}}));
-    if (type == "402") return bannerRoute(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}}));
-    if (type == "403") return bannerRoute(Routes::kRedEnvelope);
-    if (type == "510") return bannerRoute(Routes::kInviteFriends, pf::Value::makeDict({{"pushFormDiscover", true}}));
+    if (type == "401") return RouteTarget(Routes::kScoreRecharge, Routes::ScoreRecharge{.rechargeType = 0, .isBack = true});
+    if (type == "402") return RouteTarget(Routes::kScoreRecharge, Routes::ScoreRecharge{.rechargeType = 0});
+    if (type == "403") return RouteTarget(Routes::kRedEnvelope, NoParams{});
+    if (type == "510") return RouteTarget(Routes::kInviteFriends, Routes::InviteFriends{.pushFormDiscover = true});
     if (type == "531") return bannerRoute(Routes::kNotificationCenter);
     if (type == "801") return bannerRoute(Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
     static const std::map<std::string, int> communityTabs = {{"701", 0}, {"702", 1}, {"703", 2}, {"704", 3}};
@@ -93,18 +100,17 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
 }
 
 RouteTarget webTarget(const AdvertModels& m) {
-    std::string url = pf::trim(m.productUrl);
-    pf::Value params = pf::Value::makeDict({{"title", m.bannerName},
-                                            {"shareTitle", m.shareTitle},
-                                            {"shareImg", m.shareImg},
-                                            {"shareDesc", m.shareDesc},
-                                            {"shareUrl", m.shareUrl}});
-    if (pf::contains(url, BannerPushManager::kBonusContentPath)) {
-        if (auto type = BannerPushManager::bonusShareType(url); !type.empty()) params.set("shareType", type);
-        url = BannerPushManager::appendDeviceType(url);
+    Routes::BannerWeb page{.title = m.bannerName,
+                           .url = pf::trim(m.productUrl),
+                           .shareTitle = m.shareTitle,
+                           .shareImg = m.shareImg,
+                           .shareDesc = m.shareDesc,
+                           .shareUrl = m.shareUrl};
+    if (pf::contains(page.url, BannerPushManager::kBonusContentPath)) {
+        page.shareType = BannerPushManager::bonusShareType(page.url);
+        page.url = BannerPushManager::appendDeviceType(page.url);
     }
-    params.set("url", url);
-    return bannerRoute(Routes::kBannerWeb, std::move(params));
+    return RouteTarget(Routes::kBannerWeb, page);
 }
 
 }  // namespace

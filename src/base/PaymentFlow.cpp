@@ -9,9 +9,11 @@
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationDataManager.h"
+#include "core/PCMAccountModel.h"
 #include "core/PCMNWE+Payment.h"
 #include "core/SecurityDetails.h"
 #include "core/StringCommon.h"
+#include "core/WeChatPayOrderModel.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/vendor/AlipayClient.h"
@@ -49,7 +51,10 @@ void PaymentFlow::loadBalance(std::function<void()> then) {
     s->requests().add(PCMNWE::walletMoney(GlobalUtils::getMemberId(), [weak, then](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self) return;
-        if (reply.accepted()) self->balance_ = paymentTextInt(reply.data["bamances"].toString());
+        if (reply.accepted()) {
+            auto money = reply.record<PCMAccountMoneyModel>();
+            self->balance_ = paymentTextInt(money ? money->bamances : std::string());
+        }
         if (then) then();
     }));
 }
@@ -137,15 +142,16 @@ void PaymentFlow::wechatAnswered(const ServiceReply& reply) {
         page->showAlertViewWithTitle("提示信息", "服务器返回错误，未获取到json对象", {}, "OK", nullptr);
         return;
     }
-    if (reply.body["retcode"].toInt() != 0) return;
-    const pf::Value& order = reply.data;
+    if (PCMNWE::payReplyRetcode(reply) != 0) return;
+    auto order = reply.record<WeChatPayOrderModel>();
+    if (!order) order = std::make_shared<WeChatPayOrderModel>();
     pf::WeChatPayRequest request;
-    request.partnerId = order["partnerid"].toString();
-    request.prepayId = order["prepayid"].toString();
+    request.partnerId = order->partnerid;
+    request.prepayId = order->prepayid;
     request.package = "Sign=WXPay";
-    request.nonceStr = order["noncestr"].toString();
-    request.timeStamp = std::to_string(std::strtoll(order["timestamp"].toString().c_str(), nullptr, 10));
-    request.sign = order["sign"].toString();
+    request.nonceStr = order->noncestr;
+    request.timeStamp = std::to_string(std::strtoll(order->timestamp.c_str(), nullptr, 10));
+    request.sign = order->sign;
     auto& wechat = pf::WeChatClient::shared();
     if (!wechat.isInstalled()) {
         page->showAlertViewWithTitle("提示", "您还没有安装微信客户端", {}, "确定", nullptr);

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Router.h"
 #include "core/ForEach.h"
 #include "platform/foundation/Value.h"
 
@@ -56,6 +57,9 @@ pf::Value toValue(const std::function<F>& f) {
 }
 
 }  // namespace route_detail
+
+// A route that takes nothing reads as an empty dictionary.
+inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 #define QV_DETAIL_ROUTE_PARAM(name) qvOut.set(#name, ::route_detail::toValue(qvParams.name));
 #define QV_ROUTE_PARAMS(Struct, ...)                                   \

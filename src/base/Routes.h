@@ -1,6 +1,8 @@
 #pragma once
-// The route names of the application (see Router.h). A screen route's name is "<folder>/<screen>";
-// the owner registers it in its folder's routes file. Parameters are a dictionary.
+// The route names of the application (see Router.h) that are plain names: the root's actions,
+// the return points, and the routes whose parameters are a dictionary. A screen route's name is
+// "<folder>/<screen>"; the owner registers it in its folder's routes file. The typed screen
+// routes, each with its parameter struct, are in base/screens/<Folder>Screens.h.
 namespace Routes {
 
 // ---- The application's root: actions the application registers ----
@@ -33,7 +35,6 @@ inline constexpr const char* kSetPayPassword = "account/setPayPassword";
 inline constexpr const char* kSetPasswordWarn = "account/setPasswordWarn";
 
 // ---- Screens ----
-inline constexpr const char* kPersonalCentre = "personal/centre";              // PCMViewController
 inline constexpr const char* kNotificationCenter = "messages/notificationCenter";  // {"isRefresh"}
 inline constexpr const char* kNotificationCenterNew = "messages/notificationCenterNew";  // {"isRefresh"}
 // The private chat with one member (PersonCenterChatViewController): {"otherPersonId", "otherName"}.
@@ -65,22 +66,6 @@ inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
 // The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
 // gesture-lock settings go back to it.
 inline constexpr const char* kReturnSettings = "return/settings";
-
-// Home: the channel pages and the web pages.
-inline constexpr const char* kSelection = "home/selection";  // SelectionViewController {"isPushView"}
-inline constexpr const char* kGamesHome = "home/games";      // GameHomeRootViewController {"isPushView"}
-inline constexpr const char* kDiscover = "home/discover";    // Discover_RootViewController {"isPushView"}
-// The discover page as a pushed screen (FindCompanyViewController), no parameters.
-inline constexpr const char* kFindCompany = "home/findCompany";
-// The all-services grid (TotalServeViewController), no parameters: the wallet opens it.
-inline constexpr const char* kTotalServe = "home/totalServe";
-// The home background picker (AlbumContentViewCon): {"isTask" (a task code)}.
-inline constexpr const char* kBackgroundPicker = "home/backgroundPicker";
-// GameWebController {"title", "url"}.
-inline constexpr const char* kGameWeb = "home/gameWeb";
-// BannerDetialWebViewController {"title", "url", "shareType" (none: no share button); the
-// banner's share fields, kept by the page: "shareTitle", "shareImg", "shareDesc", "shareUrl"}.
-inline constexpr const char* kBannerWeb = "home/bannerWeb";
 
 // Flights.
 // The flight search form (TRFlightSearchViewController). Keys of the search state given (as for
@@ -128,42 +113,10 @@ inline constexpr const char* kHotelOrderList = "hotel/orderList";
 // "showNavigationRight" (flag)}. Opened for a result (Router::pushForResult), it hands its opener
 // {"orderNum": the order's number} when the member goes back from it.
 inline constexpr const char* kHotelOrderDetail = "hotel/orderDetail";
-// The member's flight orders (PCMFlightOrderViewController), no parameters; one flight order
-// (PCMOrderDetailViewCon): {"orderNum", "showHome" (flag: its home button shown)}. Registered by
-// the order centre.
-inline constexpr const char* kFlightOrderList = "orders/flightOrders";
-inline constexpr const char* kFlightOrderDetail = "orders/flightOrderDetail";
-// The member's orders of one status across flights and hotels (PCMOrderListWaitPayViewController):
-// {"orderStatus" ("1": awaiting payment), "title" (the title it shows)}. Registered by the order
-// centre.
-inline constexpr const char* kOrderListWaitPay = "orders/orderList";
 
-// Points, wallet and feedback.
-// ScoreRechargeViewController {"rechargeType", "needScore", "isBack" (each optional)}; or, in place
-// of "needScore", "shortfall": the points a member is short of, which the top-up presets as
-// 500, or the shortfall rounded up to a multiple of 500 when it is more.
-inline constexpr const char* kScoreRecharge = "points/recharge";
+// Wallet and feedback.
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
-inline constexpr const char* kScoreRecord = "points/record";  // ScoreRecordlViewController
-inline constexpr const char* kMedalWall = "points/medals";    // ZqvMedalViewController: the member's own medals
-inline constexpr const char* kCoupons = "points/coupons";     // ZQCoponViewController: the member's vouchers
-
-// Lottery: the count-based and the happy draw's detail {"gameId", "status" (optional)}, and the
-// hall {"gametype": 0 treasure draws, 1 happy draws}.
-inline constexpr const char* kLotteryDetail = "lottery/detail";
-inline constexpr const char* kLotteryHappyDetail = "lottery/happyDetail";
-inline constexpr const char* kLotteryHall = "lottery/hall";
-// The member's lottery records (LotteryResultViewController): {"lookAllStr" (the tab: "已揭晓"
-// for revealed draws), "gameType" (0 treasure draws, 1 happy draws)}.
-inline constexpr const char* kLotteryRecords = "lottery/records";
-
-inline constexpr const char* kRedEnvelope = "redenvelope/home";  // RedEnvelopeViewController
-// PCMInviteFriendViewController {"isFromGameWebController", "pushFormDiscover", "isTask" (a task code)}.
-inline constexpr const char* kInviteFriends = "friends/invite";
-// A member's follows and fans (PersonCenterFriendListViewController): {"isShow" (true: the follows
-// list; default the fans list), "memberId" (none: the logged-in member's own lists)}.
-inline constexpr const char* kFollowsAndFans = "friends/followsAndFans";
 
 // Community: a member's questions, answers and follows (ZQCommunityListViewController):
 // {"isMyCommunity" (flag), "memberId" (none: the logged-in member), "name" (the member's name,
@@ -187,11 +140,5 @@ inline constexpr const char* kMyTrends = "community/myTrends";
 // (ZQTrendMyMessageListViewController), no parameters.
 inline constexpr const char* kMemberTrends = "community/memberTrends";
 inline constexpr const char* kTrendMessages = "community/trendMessages";
-
-// Personal centre: a member's public home page (ZQPersonCenterViewController) {"isSelfHomePage"
-// (flag: the logged-in member's own page), "memberId" (another member's), "isFromPCM" (flag: the
-// back button pops)}; the profile editor (PCMInfoViewController) {"isTask"}.
-inline constexpr const char* kMemberHomePage = "personal/homePage";
-inline constexpr const char* kProfileEditor = "personal/profileEditor";
 
 }  // namespace Routes

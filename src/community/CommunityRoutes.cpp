@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "community/MateDetailViewController.h"
 #include "community/ZQCommunityListViewController.h"
 #include "community/ZQPartersListViewController.h"
@@ -80,8 +81,7 @@ void registerRoutes() {
 
 std::shared_ptr<pf::ViewController> memberHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", memberId);
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = true};
     return Router::screen(Routes::kMemberHomePage, params);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "community/PCMNWE+Community.h"
 #include "community/ZQPostCommentController.h"
 #include "community/ZQQuestionSubCommentController.h"
@@ -371,7 +372,6 @@ void QuestionDetailScreen::openReport(unsigned type, const std::string& matId) {
 
 void QuestionDetailScreen::openHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", memberId);
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = true};
     Router::push(*this, Routes::kMemberHomePage, params);
 }

@@ -4,6 +4,7 @@
 #include "base/KTBTabBarController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "community/CommunityTabTop.h"
 #include "community/MateDetailViewController.h"
 #include "community/MateTableViewCell.h"
@@ -242,8 +243,7 @@ void ZQComPartnerViewController::didSelectRowAtIndexPath(pf::TableView&, const p
 
 void ZQComPartnerViewController::openHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", memberId);
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = true};
     if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushViewController(page);
 }
 

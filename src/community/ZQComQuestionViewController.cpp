@@ -3,6 +3,7 @@
 #include "base/KTBTabBarController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "community/CommunityTabTop.h"
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionTableViewCell.h"
@@ -205,8 +206,8 @@ void ZQComQuestionViewController::didSelectRowAtIndexPath(pf::TableView&, const 
 
 void ZQComQuestionViewController::openHomePage(const ZqvQuestionListModel& question) {
     const bool own = question.memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", question.memberId);
+    const Routes::MemberHomePage params{
+        .isSelfHomePage = own, .memberId = own ? "" : question.memberId, .isFromPCM = true};
     if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushThroughTabBar(page);
 }
 

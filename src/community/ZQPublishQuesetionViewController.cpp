@@ -7,6 +7,7 @@
 #include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PointsScreens.h"
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionText.h"
 #include "community/ComposerPhotos.h"
@@ -78,9 +79,7 @@ std::string fullSizeAddress(const std::string& thumbnail) {
 
 // The top-up for the points a reward lacks (the top-up presets them: 500, or the shortfall rounded
 // up to a multiple of 500).
-pf::Value rechargeParams(long shortfall) {
-    return pf::Value::makeDict({{"rechargeType", 0}, {"shortfall", shortfall}});
-}
+Routes::ScoreRecharge rechargeParams(long shortfall) { return {.rechargeType = 0, .shortfall = shortfall}; }
 
 }  // namespace
 

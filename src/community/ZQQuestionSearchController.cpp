@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "community/MateDetailViewController.h"
 #include "community/MateTableViewCell.h"
 #include "community/PCMNWE+Community.h"
@@ -283,12 +284,7 @@ void ZQQuestionSearchController::didSelectRowAtIndexPath(pf::TableView&, const p
 
 void ZQQuestionSearchController::openHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}});
-    if (own) {
-        params.set("isFromPCM", true);
-    } else {
-        params.set("memberId", memberId);
-    }
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = own};
     if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushViewController(page);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "community/AnswerTableViewCell.h"
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionDetailScreen.h"
@@ -105,8 +106,8 @@ std::shared_ptr<pf::TableViewCell> ZQQuestionSubCommentController::cellForRowAtI
         auto s = weak.lock();
         if (!s) return;
         const bool own = comment->memberId == GlobalUtils::getMemberId();
-        pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-        if (!own) params.set("memberId", comment->memberId);
+        const Routes::MemberHomePage params{
+            .isSelfHomePage = own, .memberId = own ? "" : comment->memberId, .isFromPCM = true};
         Router::push(*s, Routes::kMemberHomePage, params);
     });
     return cell;

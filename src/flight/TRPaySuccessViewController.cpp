@@ -6,6 +6,7 @@
 #include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/OrdersScreens.h"
 #include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/AppSettings.h"
@@ -405,7 +406,7 @@ void TRPaySuccessViewController::backListPage() {
     }
     if (Router::popToReturnPoint(*this, {Routes::kReturnBookingOrOrders})) return;
     if (orderSourceType_ == 1) {
-        Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
+        Router::push(*this, Routes::kFlightOrderList);
     } else if (orderSourceType_ == 2) {
         Router::push(*this, Routes::kHotelOrderList, pf::Value::makeDict({{"title", "酒店订单"}}));
     }
@@ -418,10 +419,9 @@ void TRPaySuccessViewController::orderDetail() {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
     if (orderSourceType_ == 1) {
         if (pf::contains(orderNum_, ",")) {
-            Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
+            Router::push(*this, Routes::kFlightOrderList);
         } else {
-            Router::push(*this, Routes::kFlightOrderDetail,
-                         pf::Value::makeDict({{"orderNum", orderNum_}, {"showHome", true}}));
+            Router::push(*this, Routes::kFlightOrderDetail, {.orderNum = orderNum_, .showHome = true});
         }
         return;
     }

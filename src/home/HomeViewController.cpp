@@ -9,7 +9,8 @@
 #include "base/Router.h"
 #include "base/BannerPushManager.h"
 #include "base/Routes.h"
-#include "core/AppSettings.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Device.h"
@@ -17,12 +18,12 @@
 #include "core/NotificationDataManager.h"
 #include "core/NotificationManager.h"
 #include "core/PCMAccountScoreModel.h"
-#include "core/PCMNWE.h"
 #include "core/PCMNWE+Payment.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
 #include "core/MessageSettingModel.h"
 #include "core/PCMNWE+Messenger.h"
+#include "home/PCMNWE+Home.h"
 #include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
@@ -123,7 +124,7 @@ void HomeViewController::buildViews() {
 
     messageButton_ = pf::Button::create();
     messageButton_->setFrame({w - 120, 24, 70, 30});
-    messageButton_->setTitle("重要消息", pf::ControlState::Normal);
+    messageButton_->setTitle(kImportantMessagesTitle, pf::ControlState::Normal);
     messageButton_->hidden = true;
     root->addSubview(messageButton_);
 
@@ -362,20 +363,19 @@ void HomeViewController::getTotalScore() {
 
 void HomeViewController::getNewsPoint() {
     std::weak_ptr<HomeViewController> weak = self();
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kTaskPath, pf::Value::makeDict({}), [weak](const ServiceReply& reply) {
-            auto s = weak.lock();
-            auto task = reply.accepted() ? reply.record<TaskStateModel>() : nullptr;
-            if (!s || !task) return;
-            auto& defaults = pf::UserDefaults::standard();
-            defaults.setString("arrayCount", task->readPushCount);
-            defaults.synchronize();
-            if (s->numberlabel_) {
-                s->numberlabel_->hidden = task->total == "0";
-                if (task->total != "0") s->numberlabel_->setText(task->total);
-            }
-            s->messageButton_->hidden = task->isPushed != "T";
-        }));
+    requests().add(PCMNWE::taskState([weak](const ServiceReply& reply) {
+        auto s = weak.lock();
+        auto task = reply.accepted() ? reply.record<TaskStateModel>() : nullptr;
+        if (!s || !task) return;
+        auto& defaults = pf::UserDefaults::standard();
+        defaults.setString("arrayCount", task->readPushCount);
+        defaults.synchronize();
+        if (s->numberlabel_) {
+            s->numberlabel_->hidden = task->total == "0";
+            if (task->total != "0") s->numberlabel_->setText(task->total);
+        }
+        s->messageButton_->hidden = task->isPushed != "T";
+    }));
 }
 
 void HomeViewController::getMessage() {
@@ -503,7 +503,6 @@ void HomeViewController::getUserAppVersion() { requests().add(updateVersionView:
 // ---- Sheets ----
 
 void HomeViewController::showLoginView() {
-    ++loginViewRequests_;
     std::weak_ptr<HomeViewController> weak = self();
     Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
         auto s = weak.lock();
@@ -568,14 +567,11 @@ void HomeViewController::singlePointOfLogin() {
     std::string memberId = kept.logoutMemberId.value_or(GlobalUtils::getMemberId());
     if (memberId.empty()) memberId = GlobalUtils::readAccountInformation()["memberId"].toString();
     std::string mobile = kept.logoutMobile.value_or(GlobalUtils::getMobile());
-    pf::Value fields = pf::Value::makeDict(
-        {{"membe_no", memberId}, {"mobile", mobile}, {"dvId", GlobalUtils::deviceIdentifier()}});
     std::weak_ptr<HomeViewController> weak = self();
     // The member is logged out whatever the service answers: the wipe always follows.
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + LoginStateFlows::kLogoutPath,
-                                                       fields, [weak](const ServiceReply&) {
-                                                           if (auto s = weak.lock()) s->onExitAction();
-                                                       }));
+    requests().add(PCMNWE::logoutMember(memberId, mobile, GlobalUtils::deviceIdentifier(), [weak](const ServiceReply&) {
+        if (auto s = weak.lock()) s->onExitAction();
+    }));
 }
 
 void HomeViewController::onExitAction() {
@@ -672,8 +668,7 @@ void HomeViewController::pushCampaignPage() {
     const pf::Value record = pf::UserDefaults::standard().objectForKey(kCampaignKey);
     if (record.size() < 2) return;  // no campaign (any more): nothing to open
     const std::string address = record[1].toString();
-    pf::Value params = pf::Value::makeDict({{"title", record[0].toString()},
-                                            {"url", BannerPushManager::appendDeviceType(address)}});
-    if (pf::contains(address, "?")) params.set("shareType", UrlCommon::queryParams(address)["shareType"].toString());
-    Router::push(*this, Routes::kBannerWeb, params, true);
+    Routes::BannerWeb page{.title = record[0].toString(), .url = BannerPushManager::appendDeviceType(address)};
+    if (pf::contains(address, "?")) page.shareType = UrlCommon::queryParams(address)["shareType"].toString();
+    Router::push(*this, Routes::kBannerWeb, page, true);
 }

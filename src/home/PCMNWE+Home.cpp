@@ -1,6 +1,7 @@
 #include "home/PCMNWE+Home.h"
 
 #include "core/AppSettings.h"
+#include "core/LoginStateFlows.h"
 
 namespace {
 
@@ -39,4 +40,22 @@ PCMNWE::Request PCMNWE::logoListWithTypeCode(const std::string& typeCode, const 
     pf::Value form = pf::Value::makeDict({{"typeCode", typeCode}});
     if (!isTask.empty()) form.set("isTask", isTask);
     return postHomeRequest("logos/logoList.action", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::taskState(Handler handler) {
+    return postHomeRequest("task/isTask", pf::Value::makeDict({}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::logoutMember(const std::string& memberNo, const std::string& mobile,
+                                     const std::string& deviceId, Handler handler) {
+    return postHomeRequest(LoginStateFlows::kLogoutPath,
+                           pf::Value::makeDict({{"membe_no", memberNo}, {"mobile", mobile}, {"dvId", deviceId}}),
+                           std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::queryUserAppVersion(const std::string& appVersion, Handler handler) {
+    pf::Value form = pf::Value::makeDict();
+    form.set("bi.av", appVersion);
+    form.set("bi.dv", "IOS");
+    return postHomeRequest("common/queryUserAppVersion", form, std::move(handler));
 }

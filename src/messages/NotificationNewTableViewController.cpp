@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "messages/BackBarItem.h"
@@ -216,9 +217,7 @@ void Lists::openContactPage(long row) {
     if (row < 0 || size_t(row) >= contacts_.size()) return;
     const std::string& contactId = contacts_[size_t(row)]->contactId;
     Router::push(*this, Routes::kMemberHomePage,
-                 pf::Value::makeDict({{"isSelfHomePage", contactId == GlobalUtils::getMemberId()},
-                                      {"isFromPCM", true},
-                                      {"memberId", contactId}}),
+                 {.isSelfHomePage = contactId == GlobalUtils::getMemberId(), .memberId = contactId, .isFromPCM = true},
                  true);
 }
 
@@ -275,6 +274,8 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     const NoticeTarget target = notice.target();
     if (target.action) {
         target.action(sharedSelf(this));
+    } else if (target.make) {
+        Router::pushMade(*this, target.make, true);
     } else if (!target.route.empty()) {
         Router::push(*this, target.route, target.params, true);
     }

@@ -1,7 +1,7 @@
 #include "points/PointsRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/PointsScreens.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
@@ -10,18 +10,17 @@
 namespace PointsRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kScoreRecharge, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kScoreRecharge, [](const Routes::ScoreRecharge& params) {
         auto recharge = std::make_shared<ScoreRechargeViewController>();
-        recharge->setRechargeType(long(params["rechargeType"].toInt()));
-        recharge->setNeedScore(params["shortfall"].isAbsent()
-                                   ? long(params["needScore"].toInt())
-                                   : ScoreRechargeViewController::presetForShortfall(long(params["shortfall"].toInt())));
-        recharge->setIsBack(params["isBack"].toBool());
+        recharge->setRechargeType(params.rechargeType);
+        recharge->setNeedScore(params.shortfall ? ScoreRechargeViewController::presetForShortfall(*params.shortfall)
+                                                : params.needScore);
+        recharge->setIsBack(params.isBack);
         return recharge;
     });
-    Router::registerScreen(Routes::kScoreRecord, [](const pf::Value&) { return std::make_shared<ScoreRecordlViewController>(); });
-    Router::registerScreen(Routes::kMedalWall, [](const pf::Value&) { return std::make_shared<ZqvMedalViewController>(); });
-    Router::registerScreen(Routes::kCoupons, [](const pf::Value&) { return std::make_shared<ZQCoponViewController>(); });
+    Router::registerScreen(Routes::kScoreRecord, [](const NoParams&) { return std::make_shared<ScoreRecordlViewController>(); });
+    Router::registerScreen(Routes::kMedalWall, [](const NoParams&) { return std::make_shared<ZqvMedalViewController>(); });
+    Router::registerScreen(Routes::kCoupons, [](const NoParams&) { return std::make_shared<ZQCoponViewController>(); });
 }
 
 }  // namespace PointsRoutes

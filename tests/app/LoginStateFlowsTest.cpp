@@ -2,6 +2,7 @@
 #include "PanesFixture.h"
 
 #include "account/LoginView.h"
+
 #include "base/BaseViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -127,7 +128,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_TRUE(d.sees(LoginView::kPhonePlaceholder)) << "the login sheet is up\n" << d.describe();
+    EXPECT_EQ(d.findAll(LoginView::kPhonePlaceholder).size(), 1u) << "the login sheet, raised once";
 
     // The client ends a login once: singalPoint is gone, so another "8000" changes nothing.
     callAnsweredWith("8000");

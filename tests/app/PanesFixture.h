@@ -1,7 +1,8 @@
 #pragma once
-// The root menu, its swipe container and the base screens on the one screen fixture, with a small
-// application delegate that builds the root as the real one does (a BaseNavigationController over a
-// new menu) and every route of the application registered.
+// The root menu, its swipe container and the base screens against the fake service: the screen
+// fixture of the harness (without the opaque bars: the panes draw their own) and a small
+// application delegate that builds the root as the real one does (a BaseNavigationController over
+// a new menu).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 
 #include "widgets/ScreenServicePresenter.h"
 #include "app/AppRoutes.h"
+#include "support/Json.h"
+#include "core/BuildPaths.h"
 #include "base/BaseNavigationController.h"
 #include "base/BaseViewController.h"
 #include "app/KLCircleViewController.h"
@@ -20,9 +23,12 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Reachability.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
+#include "platform/automation/ScreenDriver.h"
+#include "support/FakeService.h"
 #include "support/RootRequests.h"
 #include "support/ScreenFixture.h"
 
@@ -76,14 +82,9 @@ std::vector<std::shared_ptr<T>> viewsOnScreen() {
 
 class PanesTest : public harness::ScreenTest {
 protected:
-    // The application's root brings its own bars (no opaque background picture), as the reference
-    // pictures were drawn.
-    PanesTest()
-        : ScreenTest([] {
-              Options options;
-              options.opaqueBars = false;
-              return options;
-          }()) {}
+    // The panes draw their own bars: no opaque navigation bars.
+    PanesTest() : PanesTest(pf::ScreenDriver::Options{}) {}
+    explicit PanesTest(const pf::ScreenDriver::Options& driver) : ScreenTest(Options{driver, false}) {}
 
     std::shared_ptr<TestRoot> root;
 
@@ -96,7 +97,7 @@ protected:
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
         // The home pane's first-use guide would cover the container: it has been seen.
-        defaults().setBool("guideOPLoaded", true);
+        pf::UserDefaults::standard().setBool("guideOPLoaded", true);
         root = std::make_shared<TestRoot>(d.window());
         pf::Application::shared().setDelegate(root);
         AppRoutes::registerAll();
@@ -130,6 +131,7 @@ protected:
     }
 
     static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
+    static std::vector<std::shared_ptr<pf::AlertView>> alerts() { return pf::AlertView::visibleAlerts(); }
 
     // The panes that reload by asking for their banners: the games pane ("common/ad" scope "3")
     // and the discover pane (scope "2").
@@ -141,5 +143,4 @@ protected:
         return size_t(std::count_if(asked.begin(), asked.end(),
                                     [&](const auto& r) { return r.fields["scope"].asString() == scope; }));
     }
-    static std::vector<std::shared_ptr<pf::AlertView>> alerts() { return pf::AlertView::visibleAlerts(); }
 };

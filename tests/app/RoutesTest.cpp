@@ -10,6 +10,7 @@
 #include "base/Routes.h"
 #include "base/screens/AppScreens.h"
 #include "base/KTBTabBarController.h"
+#include "base/screens/PersonalScreens.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
 #include "personal/PCMViewController.h"

@@ -88,9 +88,7 @@ TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
     service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})", "m"));
     start();
     d.pump(2);
-    auto score = d.find("scoreLabel");
-    ASSERT_TRUE(score) << d.describe();
-    ASSERT_EQ(score->displayText(), "12000");
+    ASSERT_TRUE(d.sees("12000")) << d.describe();
     checkScreen("home-member");
 }
 

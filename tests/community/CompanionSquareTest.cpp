@@ -1,6 +1,7 @@
 // The companions square: its pages and their failures, the banners and where they lead, and the
 // rows, the search box and the publish button.
 #include "CompanionsFixture.h"
+#include "base/screens/HomeScreens.h"
 
 #include "base/screens/AppScreens.h"
 #include "community/MateDetailViewController.h"
@@ -80,7 +81,8 @@ protected:
             loginsAsked.push_back(p);
             loginDone = std::move(done);
         });
-        Router::registerScreen(Routes::kBannerWeb, [](const Value& p) { return std::make_shared<RoutedScreen>("web", p); });
+        Router::registerScreen(Routes::kBannerWeb,
+                               [](const Routes::BannerWeb& p) { return std::make_shared<RoutedScreen>("web", describe(p)); });
         Router::registerScreen(Routes::kCommunityTabBar, [](const Routes::CommunityTabBar& p) {
             auto bar = std::make_shared<KTBTabBarController>();
             bar->setViewControllers({std::make_shared<BaseViewController>(), std::make_shared<BaseViewController>(),

@@ -5,6 +5,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
+#include "base/screens/OrdersScreens.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "platform/automation/ScreenDriver.h"
@@ -132,12 +133,14 @@ TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
 
 TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
     std::vector<std::pair<std::string, pf::Value>> opened;
-    for (const char* route : {Routes::kFlightOrderList, Routes::kFlightOrderDetail}) {
-        Router::registerScreen(route, [&opened, route](const pf::Value& params) {
-            opened.emplace_back(route, params);
-            return std::make_shared<NotedScreen>(params);
-        });
-    }
+    Router::registerScreen(Routes::kFlightOrderList, [&opened](const NoParams&) {
+        opened.emplace_back(Routes::kFlightOrderList.name, pf::Value::makeDict());
+        return std::make_shared<NotedScreen>(pf::Value::makeDict());
+    });
+    Router::registerScreen(Routes::kFlightOrderDetail, [&opened](const Routes::FlightOrderDetail& params) {
+        opened.emplace_back(Routes::kFlightOrderDetail.name, describe(params));
+        return std::make_shared<NotedScreen>(describe(params));
+    });
     open({.orderSourceType = 1, .orderNum = "F1,F2", .payAmount = "10"});
     ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
     d.pump(1);
@@ -145,9 +148,9 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
     ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
     d.pump(1);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].first, Routes::kFlightOrderList);
-    EXPECT_EQ(opened[1].first, Routes::kFlightOrderDetail);
-    EXPECT_EQ(opened[1].second["orderNum"].toString(), "F3");
+    EXPECT_EQ(opened[0].first, Routes::kFlightOrderList.name);
+    EXPECT_EQ(opened[1].first, Routes::kFlightOrderDetail.name);
+    EXPECT_EQ(opened[1].second, harness::json(R"({"orderNum":"F3","showHome":true})"));
 }
 
 TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {

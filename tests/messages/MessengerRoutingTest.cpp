@@ -17,7 +17,9 @@
 #include "lottery/LotteryResultViewController.h"
 #include "personal/PCMInfoViewController.h"
 #include "platform/controllers/Application.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/foundation/DateFormatter.h"
+#include "support/WebPages.h"
 
 using namespace messages_test;
 
@@ -38,9 +40,11 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     if (auto s = std::dynamic_pointer_cast<LotteryResultViewController>(vc)) {
         return pf::format("%s tab=%s type=%ld", name.c_str(), s->lookAllStr().c_str(), s->gameType());
     }
-    if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return name + " " + s->gameTitle() + " " + s->gameDetialUrl();
-    if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
-        return name + " title=" + s->bannerTitle() + " share=" + s->shareType() + " " + s->bannerDetialUrl();
+    // The web pages by what they show: the title, the share button, the page loaded.
+    if (std::dynamic_pointer_cast<GameWebController>(vc)) return name + " " + vc->title() + " " + harness::loadedAddress(vc);
+    if (std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
+        const bool share = bool(vc->navigationItem()->rightBarButtonItem());
+        return name + " title=" + vc->title() + " share=" + (share ? "1" : "0") + " " + harness::loadedAddress(vc);
     }
     if (auto s = std::dynamic_pointer_cast<HotelResultViewController>(vc)) {
         const auto& q = *s->queryModel();
@@ -118,10 +122,10 @@ TEST_F(MessengerRouting, LinksAndRedirectKeywords) {
          "ScoreRecordlViewController"},
         {{"年终奖来了，去看", "2026-01-15 09:00:00", "", "1", "redirectType:annualBonus",
           "https://h5.example.com/share/BonusContent?id=7&type=1", "我的年终奖"},
-         "去看", "BannerDetialWebViewController title=我的年终奖 share=12 https://h5.example.com/share/BonusContent?id=7&type=1&dvType=IOS"},
+         "去看", "BannerDetialWebViewController title=我的年终奖 share=1 https://h5.example.com/share/BonusContent?id=7&type=1&dvType=IOS"},
         {{"活动来了，去看", "2026-01-15 09:00:00", "", "1", "redirectType:annualBonus", "https://h5.example.com/act?id=1",
           "活动"},
-         "去看", "BannerDetialWebViewController title= share= https://h5.example.com/act?id=1"},
+         "去看", "BannerDetialWebViewController title= share=0 https://h5.example.com/act?id=1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.content + " " + c.message.paramVal);

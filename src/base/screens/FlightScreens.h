@@ -14,17 +14,17 @@ namespace Routes {
 struct PaySuccess {
     unsigned long orderSourceType = 0;  // 1 flight, 2 hotel
     unsigned long reserveType = 0;      // hotel: 0 pay at the hotel, 1 guarantee, 2 prepaid
-    std::string orderNum;               // several numbers joined with ","
-    std::string cashbackPoints;
-    std::string productName;
-    std::string cityName;
-    std::string cityCode;
-    std::string totalPrice;
-    std::string payAmount;
-    std::string outDate;     // "yyyy-MM-dd"
-    std::string roomTypeId;
-    pf::Value hotelModel;    // the booked hotel's dictionary form (its record lives with the hotel screens)
-    bool orderPush = false;  // opened straight after the flight order form
+    std::string orderNum{};  // several numbers joined with ","
+    std::string cashbackPoints{};
+    std::string productName{};
+    std::string cityName{};
+    std::string cityCode{};
+    std::string totalPrice{};
+    std::string payAmount{};
+    std::string outDate{};  // "yyyy-MM-dd"
+    std::string roomTypeId{};
+    pf::Value hotelModel{};  // the booked hotel's dictionary form (its record lives with the hotel screens)
+    bool orderPush = false;   // opened straight after the flight order form
 };
 QV_ROUTE_PARAMS(PaySuccess, orderSourceType, reserveType, orderNum, cashbackPoints, productName, cityName, cityCode,
                 totalPrice, payAmount, outDate, roomTypeId, hotelModel, orderPush)

@@ -4,6 +4,7 @@
 
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
+#include "core/PCMNWE+HotelCities.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "core/ZqvNetAPIClient.h"
@@ -300,7 +301,7 @@ void CityListTableViewController::loadHotelLists() {
     }
     // Made outside the screen's request scope: the reply is stored even when the picker has gone.
     std::weak_ptr<CityListTableViewController> weak = weakSelf(this);
-    HotelCityModel::getProvinceInfo([weak](const ServiceReply& reply) {
+    PCMNWE::hotelCities([weak](const ServiceReply& reply) {
         std::optional<StoredHotelLists> stored;
         if (acceptedWithCode(reply) && reply.data.isArray() && !reply.data.arr().empty()) {
             stored = storeHotelCities(reply.data);
