@@ -9,6 +9,7 @@
 #include "base/screens/AccountScreens.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
+#include "base/RootRoutes.h"
 #include "core/CoreArchive.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/BarButtonItem.h"

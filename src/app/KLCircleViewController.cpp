@@ -154,10 +154,6 @@ void KLCircleViewController::setState(int state, bool animated) {
     if (changed) pf::Analytics::shared().event(analyticsEventForState(state));
 }
 
-std::shared_ptr<KLContainerViewController> KLCircleViewController::containerForState(int state) const {
-    return validState(state) ? containers_[size_t(state - 1)] : nullptr;
-}
-
 std::shared_ptr<pf::ViewController> KLCircleViewController::viewControllerForState(int state) const {
     switch (state) {
     case kHome: return home_;

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/AppScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/HomeScreens.h"
 #include "base/screens/HotelScreens.h"
@@ -95,7 +96,7 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     if (type == "801") return RouteTarget(Routes::kNotificationCenterNew, Routes::NotificationCenterNew{.isRefresh = true});
     static const std::map<std::string, int> communityTabs = {{"701", 0}, {"702", 1}, {"703", 2}, {"704", 3}};
     if (auto it = communityTabs.find(type); it != communityTabs.end()) {
-        return bannerRoute(Routes::kCommunityTabBar, pf::Value::makeDict({{"selectedIndex", it->second}}));
+        return RouteTarget(Routes::kCommunityTabBar, Routes::CommunityTabBar{.selectedIndex = it->second});
     }
     return std::nullopt;
 }

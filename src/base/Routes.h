@@ -6,15 +6,8 @@
 namespace Routes {
 
 // ---- The application's root: actions the application registers ----
-// Shows a pane of the swipe container of the asking screen's menu (of the main stack when no
-// screen asks): {"state": 1 home, 2 community, 3 wallet, 4 games, 5 discover; "animated" (default
-// true); "reload": the pane reloads its data first, as a swipe does (default false)}.
-inline constexpr const char* kPane = "root/pane";
-// Pops the asking screen's navigation stack to its menu: {"animated" (default false)}.
-inline constexpr const char* kPopToMenu = "root/popToMenu";
-// Pops the asking screen's stack (the main stack when none asks) to its menu and turns the
-// container to {"state"}, {"popAnimated", "stateAnimated"} (default false).
-inline constexpr const char* kReturnToContainer = "root/returnToContainer";
+// The root's actions with parameters (a pane, back to the menu, back to the container) are typed
+// routes in RootRoutes.h; these take none.
 // Runs the home pane's appearance again (without animation), so that it shows the member after a
 // login made from another pane.
 inline constexpr const char* kHomePaneAppear = "root/homePaneAppear";
@@ -34,10 +27,6 @@ inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
 // The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
 // gesture-lock settings go back to it.
 inline constexpr const char* kReturnSettings = "return/settings";
-
-// A new community tab bar (约伴, 问答, 炫炫, 我的 with the member's own page), made as the swipe
-// container makes its own: {"selectedIndex": 0 to 3}. The application registers it.
-inline constexpr const char* kCommunityTabBar = "root/communityTabBar";
 
 // Flights.
 // The flight search form (TRFlightSearchViewController). Keys of the search state given (as for

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/OrdersScreens.h"
@@ -213,7 +214,7 @@ void TRPaySuccessViewController::createNav() {
 }
 
 void TRPaySuccessViewController::backHomePage() {
-    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 }
 
 void TRPaySuccessViewController::viewWillAppear(bool animated) {

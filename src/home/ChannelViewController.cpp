@@ -4,6 +4,7 @@
 
 #include "base/BannerPushManager.h"
 #include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "home/DrawStateModel.h"
 #include "base/Routes.h"
@@ -194,7 +195,7 @@ void ChannelViewController::leavePane() {
 }
 
 void ChannelViewController::returnToHomePane() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", RootMenu::kHome}, {"animated", true}}), sharedSelf(this));
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = true}, sharedSelf(this));
 }
 
 void ChannelViewController::addBottomLine(const std::shared_ptr<pf::View>& header) {

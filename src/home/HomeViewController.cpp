@@ -6,6 +6,7 @@
 #include "core/UrlCommon.h"
 #include "base/RootMenu.h"
 #include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/BannerPushManager.h"
 #include "base/Routes.h"
@@ -392,7 +393,7 @@ void HomeViewController::switchToPane(int target) {
     defaults.setString(RootMenu::kFirstLoadKey, "NO");
     defaults.synchronize();
     if (!navigationController()) return;
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", target}, {"reload", true}}), self());
+    Router::perform(Routes::kPane, {.state = RootMenu::Pane(target), .reload = true}, self());
 }
 
 void HomeViewController::enterAmusement() { switchToPane(RootMenu::kGames); }
@@ -581,7 +582,7 @@ void HomeViewController::onExitAction() {
     LoginStateFlows::clearLoginState(shared_from_this());
     // While the pane is being set up it is not in a stack yet: nothing to return to.
     if (auto nav = navigationController()) {
-        Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", int(RootMenu::kHome)}}), self());
+        Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, self());
     }
     if (isOtherDeviceReason(NotificationManager::shareManager()->isTask())) {
         auto alert = pf::AlertView::create("提示", LoginStateFlows::kOtherDeviceMessage, weakAlertDelegate(), "确认");

@@ -273,7 +273,7 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     if (!notice.snsNewsId.empty()) requests_.add(PCMNWE::updateNewsStatus(notice.snsNewsId, [](const ServiceReply&) {}));
     const NoticeTarget target = notice.target();
     if (target.action) {
-        Router::perform(target.route, target.params, sharedSelf(this));
+        target.action(sharedSelf(this));
     } else if (target.make) {
         Router::pushMade(*this, target.make, true);
     } else if (!target.route.empty()) {

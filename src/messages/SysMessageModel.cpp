@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/BannerPushManager.h"
+#include "base/RootRoutes.h"
 #include "base/Routes.h"
 #include "base/screens/CommunityScreens.h"
 #include "base/screens/FriendsScreens.h"
@@ -107,7 +108,7 @@ namespace {
 template <class Params>
 NoticeTarget typedTarget(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params) {
     const RouteTarget typed(route, params);
-    return {typed.route, typed.params, false, typed.make};
+    return {typed.route, typed.params, {}, typed.make};
 }
 
 }  // namespace
@@ -125,9 +126,11 @@ NoticeTarget SysMessageModel::target() const {
     case Lead::Trend: return typedTarget(Routes::kTrendsDetail, {.ctId = id, .hiddenBottomYes = true});
     case Lead::OwnPage: return typedTarget(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     case Lead::Medals: return typedTarget(Routes::kMedalWall, {});
-    case Lead::Home:
-        return {Routes::kReturnToContainer,
-                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
+    case Lead::Home: {
+        const Routes::ReturnToContainer home{.state = RootMenu::kHome, .stateAnimated = true};
+        return {Routes::kReturnToContainer.name, describe(home),
+                [home](const auto& from) { Router::perform(Routes::kReturnToContainer, home, from); }};
+    }
     }
     return {};
 }

@@ -24,44 +24,24 @@
 #include "platform/controllers/NavigationBar.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/ui/Window.h"
-#include "support/Json.h"
-#include "support/Member.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class CommonInfoDemo : public ::testing::Test {
+class CommonInfoDemo : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
-    std::shared_ptr<BaseNavigationController> nav;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ScreenTest::SetUp();
         ASSERT_FALSE(demo.start().empty());
-        demo.applyTo(AppSettings::shared());
-        // The application's opaque bars: screens start below them.
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        harness::logIn("DEMO");
+        demo.applyTo(AppSettings::shared());  // the demo service answers in place of the fake one
+        logIn("DEMO");
         DemoAddressBook::fill();
-        nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
-        d.showScreen(nav, false);
-        d.pump(0);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
-        d.pump(1);
-    }
-    void tap(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
     void type(const std::string& field, const std::string& text) {
         ASSERT_TRUE(d.typeInto(field, text)) << d.lastError();
         pf::Window::keyWindow()->endEditing(true);
@@ -78,8 +58,6 @@ protected:
         return -1;
     }
 
-private:
-    std::string savedBundle_;
 };
 
 TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
@@ -95,18 +73,18 @@ TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
     ASSERT_EQ(rows(), 1);
     EXPECT_TRUE(d.sees("张伟"));
 
-    tap(ContactViewController::kAddTitle);
-    tap(AddContactViewController::kAddressBookTitle);
+    tapAndWait(ContactViewController::kAddTitle);
+    tapAndWait(AddContactViewController::kAddressBookTitle);
     EXPECT_TRUE(d.sees("张三")) << d.describe();
     EXPECT_TRUE(d.sees("李四"));
     EXPECT_TRUE(d.sees("13900139000"));  // the person without a name
-    tap("张三");
-    tap(AddContactViewController::kSaveTitle);
+    tapAndWait("张三");
+    tapAndWait(AddContactViewController::kSaveTitle);
     ASSERT_EQ(rows(), 2);
     EXPECT_TRUE(d.sees("13800138001"));
 
-    tap("张三");
-    tap(ContactViewController::kDoneTitle);
+    tapAndWait("张三");
+    tapAndWait(ContactViewController::kDoneTitle);
     EXPECT_NE(nav->topViewController(), picker);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->msurname, "张三");
@@ -115,7 +93,7 @@ TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
     open();
     ASSERT_TRUE(d.tapNth("me_home_grey_arrow", 0)) << d.lastError();
     d.pump(1);
-    tap(AddContactViewController::kDeleteTitle, 0.5);
+    tapAndWait(AddContactViewController::kDeleteTitle, 0.5);
     alertButton("确定");
     ASSERT_EQ(rows(), 1);
     EXPECT_TRUE(d.sees("张三"));
@@ -132,14 +110,14 @@ TEST_F(CommonInfoDemo, ATravellerAddedInThePickerIsListedAndHandedToTheBooking) 
                     [&handed](const Contracts::Travellers& chosen) { handed = chosen; });
     d.pump(1);
     ASSERT_EQ(rows(), 2);
-    tap(TravellerViewController::kFlightAddTitle);
+    tapAndWait(TravellerViewController::kFlightAddTitle);
     type("请输入与登机证件一致的姓名", "王芳");
     type("请输入登机证件号码", "110101199208151229");
-    tap("保存");
+    tapAndWait("保存");
     ASSERT_EQ(rows(), 3) << (pf::ShownAlert::front() ? pf::ShownAlert::front()->alertMessage() : "");
     EXPECT_TRUE(d.sees("身份证 110101199208151229"));
-    tap("王芳", 0.1);
-    tap(TravellerViewController::kDoneTitle);
+    tapAndWait("王芳", 0.1);
+    tapAndWait(TravellerViewController::kDoneTitle);
     ASSERT_EQ(handed.size(), 1u);
     const auto& added = handed.front();
     EXPECT_EQ(added->userName, "王芳");

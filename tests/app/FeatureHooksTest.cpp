@@ -19,7 +19,7 @@ TEST_F(ShellTest, TheLaunchLoadsTheAirportListForTheLookUps) {
     service.reply(CityListTableViewController::kAirportsPath, json(kDemoLikeAirports));
     FeatureHooks::install();
     launch();
-    driver.pump(1);
+    d.pump(1);
     auto request = service.lastRequest(CityListTableViewController::kAirportsPath);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->fields["countryType"].asString(), "D");
@@ -31,7 +31,7 @@ TEST_F(ShellTest, TheLaunchLoadsTheAirportListForTheLookUps) {
     service.clearRequests();
     app.reset();
     launch();
-    driver.pump(1);
+    d.pump(1);
     EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 0u);
 }
 
@@ -44,7 +44,7 @@ TEST_F(ShellTest, TheStartUpBackgroundIsKeptAndUsed) {
     service.notFound({CityListTableViewController::kAirportsPath});  // the hooks' airport list, not read here
     FeatureHooks::install();
     launch();
-    driver.pump(3);
+    d.pump(3);
     auto current = RYArchive::getCurrentModalFromArchive();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->bigBgUrl, "spring");

@@ -47,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
-    tap("北京国贸大酒店");
+    tapAndWait("北京国贸大酒店");
     auto detail = std::dynamic_pointer_cast<HotelDetailViewController>(top());
     ASSERT_TRUE(detail);
     ASSERT_TRUE(rooms());
@@ -63,18 +63,18 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     EXPECT_EQ(rooms()->numberOfSections(), 2 + 3);
     tap("在线付", 0);
 
-    tap("酒店图片", 0);
+    tapAndWait("酒店图片", 0);
     EXPECT_TRUE(d.sees("1/5"));
     EXPECT_TRUE(d.sees("酒店外景"));
-    tap("1/5", 0);
+    tapAndWait("1/5", 0);
 
-    tap("设施详情");
+    tapAndWait("设施详情");
     ASSERT_TRUE(std::dynamic_pointer_cast<HotelInformationViewController>(top()));
     EXPECT_TRUE(d.sees("更多设施"));
     EXPECT_TRUE(d.sees("联系酒店"));
     ASSERT_TRUE(d.back());
     d.pump(1);
-    tap("查看地图");
+    tapAndWait("查看地图");
     ASSERT_TRUE(std::dynamic_pointer_cast<HotelMapViewController>(top()));
     ASSERT_TRUE(d.back());
     d.pump(1);
@@ -86,11 +86,11 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     d.pump(0);
     EXPECT_TRUE(d.sees("高级大床房（城景）"));
     EXPECT_TRUE(d.sees("双早早餐"));
-    tap("预订");
+    tapAndWait("预订");
     ASSERT_TRUE(d.typeInto("请输入澜享汇/澜宾会注册手机号", "13800138000")) << d.lastError();
     ASSERT_TRUE(d.typeInto("请输入密码", "abc123")) << d.lastError();
     pf::Window::keyWindow()->endEditing(true);
-    tap("登录", 2);
+    tapAndWait("登录", 2);
     auto form = std::dynamic_pointer_cast<HotelDetailWriteViewController>(top());
     ASSERT_TRUE(form) << d.describe();
     // The form of the hotel and of the plan chosen (P102: 498 a night, paid at the hotel).
@@ -105,7 +105,7 @@ TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {
     auto byId = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
         Routes::kHotelDetail, {.hotelId = "5003", .idate = "2026-01-15", .odate = "2026-01-16"}));
     ASSERT_TRUE(byId);
-    list->navigationController()->pushViewController(byId, false);
+    nav->pushViewController(byId, false);
     d.pump(1);
     EXPECT_TRUE(d.sees("北京西站商务酒店")) << d.describe();
     ASSERT_TRUE(rooms());

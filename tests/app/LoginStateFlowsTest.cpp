@@ -100,25 +100,12 @@ protected:
 
 }  // namespace
 
-TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPaneOne) {
-    logInWithEverythingStored();
-    start();
-    circle()->setState(3, false);
-    pushScreens();
-
-    RootFlows::onExitAction();
-    d.pump(1);
-    expectLoggedOut();
-    expectOnTheHomePane();
-    EXPECT_EQ(root->builds, 1);
-}
-
 TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePane) {
     logInWithEverythingStored();
     service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
     service.delay("member/loginout", 5);
     start();
-    auto oldHome = menu()->homeViewController();
+    auto oldHome = circle()->centerViewController();
 
     callAnsweredWith("8000");
     EXPECT_EQ(root->builds, 2);
@@ -126,7 +113,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     circle()->setState(4, false);
     pushScreens();
     d.pump(5);
-    EXPECT_NE(menu()->homeViewController(), oldHome);
+    EXPECT_NE(circle()->centerViewController(), oldHome);
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
     ASSERT_EQ(service.requestCount("member/loginout"), 1u);
     auto req = *service.lastRequest("member/loginout");
@@ -199,9 +186,13 @@ TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
     EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
 }
 
+// Wherever the member was (another pane, screens pushed), the wipe keeps the keypad's counts and
+// ends on the home pane.
 TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
     logInWithEverythingStored();
     start();
+    circle()->setState(KLCircleViewController::kWallet, false);
+    pushScreens();
     callAnsweredWith("9998");
     EXPECT_EQ(root->builds, 2);
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "9998");

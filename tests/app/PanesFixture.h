@@ -5,6 +5,7 @@
 // a new menu).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         service.notFound(harness::kRootRequests);
+        // The flight search, which the panes' tiles and banners open, asks the open base for the
+        // staff benefit as it appears.
+        service.notFound({"api/dflight/order/checkOrderSubtracting"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
         // The home pane's first-use guide would cover the container: it has been seen.
@@ -104,12 +108,15 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // Builds the root and lets the menu push its container.
+    // Builds the root and lets the menu push its container; the fixture's stack (push, top) is the
+    // root's from then on.
     void start() {
         root->showRootViewController();
+        ScreenTest::nav = root->nav;
         d.pump(0);
     }
 
+    // The root's navigation stack (the one the last root built holds).
     std::shared_ptr<BaseNavigationController> nav() const { return root->nav; }
     std::shared_ptr<MenuViewController> menu() const {
         return std::dynamic_pointer_cast<MenuViewController>(root->nav->viewControllers().front());
@@ -126,4 +133,14 @@ protected:
     static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
     static std::vector<std::shared_ptr<pf::AlertView>> alerts() { return pf::AlertView::visibleAlerts(); }
 
+    // The panes that reload by asking for their banners: the games pane ("common/ad" scope "3")
+    // and the discover pane (scope "2").
+    static constexpr const char* kGamesBanners = "3";
+    static constexpr const char* kDiscoverBanners = "2";
+    // How many times the banners of `scope` were asked for.
+    size_t bannersAsked(const std::string& scope) const {
+        const auto asked = service.requests("common/ad");
+        return size_t(std::count_if(asked.begin(), asked.end(),
+                                    [&](const auto& r) { return r.fields["scope"].asString() == scope; }));
+    }
 };

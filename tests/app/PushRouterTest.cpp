@@ -106,16 +106,17 @@ TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
     service.notFound({"chat/viewMessages"});  // the chat's own list
     service.reply("common/startup", startupReply("{}"));
     launch();
-    driver.pump(3);
-    ASSERT_EQ(app->rootBuildCount(), 1);
+    d.pump(3);
+    std::weak_ptr<pf::ViewController> first = app->window()->rootViewController();
+    ASSERT_TRUE(rootNav());
     // One without a known key opens nothing.
     pf::PushService::shared().open(json(R"({"aps":{"badge":1}})"));
-    driver.pump(1);
-    EXPECT_EQ(app->rootBuildCount(), 1);
+    d.pump(1);
+    EXPECT_EQ(app->window()->rootViewController(), first.lock());
 
     pf::PushService::shared().open(json(R"({"aps":{"badge":1},"chat":"m5"})"));
-    driver.pump(1);
-    EXPECT_EQ(app->rootBuildCount(), 2);
+    d.pump(1);
+    EXPECT_TRUE(first.expired()) << "a new root";
     auto nav = rootNav();
     ASSERT_TRUE(nav);
     EXPECT_EQ(describeScreen(nav->topViewController()), "PersonCenterChatViewController other=m5 fromPush");
@@ -126,14 +127,15 @@ TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
 TEST_F(PushRouter, APushInTheBackgroundMakesTheHomePanePushTheFeed) {
     service.reply("common/startup", startupReply("{}"));
     launch();
-    driver.pump(3);
+    d.pump(3);
+    const auto root = app->window()->rootViewController();
     pf::Application::shared().enterBackground();
     pf::PushService::shared().deliver(json(R"({"aps":{"badge":1},"chat":"m5"})"));
-    driver.pump(1);
+    d.pump(1);
     auto feed = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(rootNav()->topViewController());
     ASSERT_TRUE(feed) << describeScreen(rootNav()->topViewController());
     EXPECT_TRUE(feed->isRefresh());
-    EXPECT_EQ(app->rootBuildCount(), 1);  // not opened by the member: nothing routed
+    EXPECT_EQ(app->window()->rootViewController(), root);  // not opened by the member: nothing routed
 }
 
 }  // namespace

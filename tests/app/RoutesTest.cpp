@@ -9,6 +9,9 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/MessagesScreens.h"
+#include "base/RootRoutes.h"
+#include "base/screens/AppScreens.h"
+#include "base/KTBTabBarController.h"
 #include "base/screens/PersonalScreens.h"
 #include "core/PCMAccountModel.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
@@ -41,14 +44,17 @@ TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
 TEST_F(PanesTest, RootRoutesActOnTheMenuOfTheAskingScreen) {
     start();
     auto home = circle()->centerViewController();
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 3}, {"reload", true}}), home);
+    const size_t asked = bannersAsked(kDiscoverBanners);
+    ASSERT_TRUE(Router::perform(Routes::kPane, {.state = RootMenu::kDiscover, .reload = true}, home));
     d.pump(1);
-    EXPECT_EQ(circle()->state(), 3);
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1) << "a reload goes first, as a swipe does";
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 1}, {"animated", false}}), home);
+    EXPECT_EQ(circle()->state(), RootMenu::kDiscover);
+    EXPECT_TRUE(d.sees("Discover_RootViewController")) << d.describe();
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), asked + 1) << "a reload goes first, as a swipe does";
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = false}, home);
     d.pump(0);
-    EXPECT_EQ(circle()->state(), 1);
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1);
+    EXPECT_EQ(circle()->state(), RootMenu::kHome);
+    EXPECT_TRUE(d.sees("HomeViewController"));
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), asked + 1);
 
     auto pushed = std::make_shared<NamedScreen>("Pushed");
     nav()->pushViewController(pushed, false);
@@ -93,4 +99,17 @@ TEST_F(PanesTest, AccountRoutesRaiseTheSheetsAndReportTheLogin) {
     Router::perform(Contracts::kRegistrationCard, {.number = "1024"}, nullptr);
     d.pump(0);
     EXPECT_EQ(viewsOnScreen<PCMRegisterView>().size(), 1u);
+}
+
+// The application's own screen route: a new community tab bar showing the tab asked for.
+TEST_F(PanesTest, TheCommunityTabBarRouteShowsTheTabAskedFor) {
+    service.notFound({"dt/findAllList"});  // the photo feed's own list
+    start();
+    auto bar = Router::screen(Routes::kCommunityTabBar, {.selectedIndex = 2});
+    ASSERT_TRUE(bar);
+    nav()->pushViewController(bar, false);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("ZQComShareViewController")) << d.describe();
+    EXPECT_FALSE(d.sees("ZQComPartnerViewController"));
+    EXPECT_TRUE(d.sees("返回首页"));
 }

@@ -4,6 +4,7 @@
 
 #include "base/screens/CommunityScreens.h"
 #include "support/RouteStandIn.h"
+#include "base/RootRoutes.h"
 #include "messages/SysMessageModel.h"
 #include "messages/SystemNewsCell.h"
 #include "personal/ZQPersonCenterViewController.h"
@@ -75,7 +76,8 @@ TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
     harness::standIn(Routes::kTrendsDetail);
     // The home pane is the root's business: the route is asked for.
     pf::Value home;
-    Router::registerAction(Routes::kReturnToContainer, [&home](const pf::Value& params, const auto&, auto) { home = params; });
+    Router::registerAction(Routes::kReturnToContainer,
+                           [&home](const Routes::ReturnToContainer& params, const auto&, auto) { home = describe(params); });
     std::vector<pf::Value> items;
     for (const auto& c : cases) items.push_back(notice(std::string("id-") + c.type, c.type));
     service.reply(kNoticesPath, listOf(items));

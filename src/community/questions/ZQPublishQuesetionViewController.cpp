@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
@@ -735,7 +736,7 @@ void ZQPublishQuesetionViewController::leave() {
         if (nav) nav->popViewController(true);
     } else {
         if (questionChanged_) questionChanged_(QuestionChange::Saved);
-        Router::perform(Routes::kPopToMenu, pf::Value::makeDict({{"animated", true}}), sharedSelf(this));
+        Router::perform(Routes::kPopToMenu, {.animated = true}, sharedSelf(this));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "community/questions/ZQQuestionDetailMyViewController.h"
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/questions/PCMNWE+Questions.h"
@@ -120,6 +121,5 @@ void ZQQuestionDetailMyViewController::backHome() {
         return;
     }
     Router::perform(Routes::kReturnToContainer,
-                    pf::Value::makeDict({{"state", 2}, {"popAnimated", true}, {"stateAnimated", true}}), sharedSelf(this),
-                    nullptr);
+                    {.state = RootMenu::kCommunity, .popAnimated = true, .stateAnimated = true}, sharedSelf(this));
 }

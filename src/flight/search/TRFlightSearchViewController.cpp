@@ -1,7 +1,7 @@
 #include "flight/search/TRFlightSearchViewController.h"
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -353,7 +353,7 @@ void TRFlightSearchViewController::searchFlightTicket() {
 }
 
 void TRFlightSearchViewController::backHomePage() {
-    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 }
 
 // ---- Requests

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
@@ -717,5 +718,5 @@ void HotelOrderDetailViewController::reomveCoverFromSuperView() {
 // ---- Home ----
 
 void HotelOrderDetailViewController::backHomePage() {
-    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 }

@@ -6,6 +6,7 @@
 #include "base/Contracts.h"
 #include "community/companions/MateDetailViewController.h"
 #include "community/companions/ZQComPartnerViewController.h"
+#include "base/screens/AppScreens.h"
 #include "community/ZQQuestionSearchController.h"
 #include "community/companions/InitiateMateViewController.h"
 #include "personal/ZQPersonCenterViewController.h"
@@ -83,11 +84,11 @@ protected:
         });
         Router::registerScreen(Routes::kBannerWeb,
                                [](const Routes::BannerWeb& p) { return std::make_shared<RoutedScreen>("web", describe(p)); });
-        Router::registerScreen(Routes::kCommunityTabBar, [](const Value& p) {
+        Router::registerScreen(Routes::kCommunityTabBar, [](const Routes::CommunityTabBar& p) {
             auto bar = std::make_shared<KTBTabBarController>();
             bar->setViewControllers({std::make_shared<BaseViewController>(), std::make_shared<BaseViewController>(),
                                      std::make_shared<BaseViewController>(), std::make_shared<BaseViewController>()});
-            bar->setSelectedIndex(p["selectedIndex"].toInt());
+            bar->setSelectedIndex(p.selectedIndex);
             return bar;
         });
     }

@@ -1,6 +1,7 @@
 // The asker's own question: its header by state, closing, the best answer and its row menu.
 #include "AnswersFixture.h"
 
+#include "base/RootRoutes.h"
 #include "community/ZQQuestionSearchController.h"
 #include "community/questions/ZQComQuestionViewController.h"
 #include "community/questions/ZQPublishQuesetionViewController.h"
@@ -196,7 +197,7 @@ TEST_F(AskersDetail, EditOpensTheComposerOnTheQuestion) {
 TEST_F(AskersDetail, AnEditSavedFromTheQuestionsTabHasTheTabAskForItsFirstPageOnItsReturn) {
     service.notFound({"member/detailsSecurity", "score/queryScore"});  // the composer's own requests
     // The root menu's way back: the stack down to the community tab bar.
-    Router::registerAction(Routes::kPopToMenu, [this](const Value&, const auto&, auto) {
+    Router::registerAction(Routes::kPopToMenu, [this](const Routes::PopToMenu&, const auto&, auto) {
         nav->popToViewController(tabs, false);
     });
     openFromTheQuestionsTab(answersNamed(1),

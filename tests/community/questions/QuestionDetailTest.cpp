@@ -8,11 +8,13 @@
 #include "community/questions/ZQQuestionDetailMyViewController.h"
 #include "community/questions/ZQQuestionDetailViewController.h"
 #include "community/questions/ZQQuestionSubCommentController.h"
+#include "base/RootRoutes.h"
 #include "community/ZQTrendReportViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopoverMenu.h"
+#include "support/Json.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 using namespace communitytest;
@@ -141,16 +143,16 @@ TEST_F(QuestionDetail, TheMembersOwnQuestionHandsOverAtOnce) {
 }
 
 TEST_F(QuestionDetail, BackFromTheHandedOverScreenReturnsToTheCommunityPane) {
-    std::vector<Value> asked;
+    std::vector<Routes::ReturnToContainer> asked;
     Router::registerAction(Routes::kReturnToContainer,
-                           [&](const Value& p, const auto&, Router::Completion) { asked.push_back(p); });
+                           [&](const Routes::ReturnToContainer& p, const auto&, auto) { asked.push_back(p); });
     harness::logIn("M9");
     open(answersNamed(1));
     ASSERT_TRUE(topAs<ZQQuestionDetailMyViewController>());
     ASSERT_TRUE(d.back());
     d.pump(1);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0]["state"].toInt(), 2);
+    EXPECT_EQ(describe(asked[0]), harness::json(R"({"state":2,"popAnimated":true,"stateAnimated":true})"));
 }
 
 TEST_F(QuestionDetail, UpVotesTurnOnlyOnAcceptedReplies) {
