@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -26,15 +27,17 @@ RouteTarget bannerRoute(const char* route, pf::Value params = pf::Value::makeDic
 RouteTarget bannerFlightList(const AdvertModels& m) {
     const auto codes = pf::components(m.remark, ",");
     const auto date = pf::DateFormatter::parse(m.startDate, "yyyy-MM-dd HH:mm:ss");
-    if (codes.size() < 2 || codes[0].empty() || codes[1].empty() || !date) return bannerRoute(Routes::kFlightSearch);
-    return bannerRoute(Routes::kFlightList,
-                       pf::Value::makeDict({{"deparCityCode", codes[0]},
-                                            {"arriveCityCode", codes[1]},
-                                            {"departCity", m.departure},
-                                            {"arriveCity", m.arrival},
-                                            {"departAirPortName", GlobalUtils::getAirportNameWithCode(codes[0])},
-                                            {"returnAirPortName", GlobalUtils::getAirportNameWithCode(codes[1])},
-                                            {"departDate", *date}}));
+    if (codes.size() < 2 || codes[0].empty() || codes[1].empty() || !date) {
+        return RouteTarget(Routes::kFlightSearch, Routes::FlightSearch{});
+    }
+    return RouteTarget(Routes::kFlightList,
+                       Routes::FlightList{.deparCityCode = codes[0],
+                                          .arriveCityCode = codes[1],
+                                          .departCity = m.departure,
+                                          .arriveCity = m.arrival,
+                                          .departAirPortName = GlobalUtils::getAirportNameWithCode(codes[0]),
+                                          .returnAirPortName = GlobalUtils::getAirportNameWithCode(codes[1]),
+                                          .departDate = *date});
 }
 
 RouteTarget bannerHotelList(const AdvertModels& m) {
@@ -60,7 +63,7 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     const auto flag = [](bool on) { return pf::Value::makeDict({{"isPushView", on}}); };
     const auto game = [&](const char* route) { return bannerRoute(route, pf::Value::makeDict({{"gameId", m.productCode}})); };
     if (type == "A" || type == "120") return bannerRoute(Routes::kHotelSearch);
-    if (type == "F" || type == "110") return bannerRoute(Routes::kFlightSearch);
+    if (type == "F" || type == "110") return RouteTarget(Routes::kFlightSearch, Routes::FlightSearch{});
     if (type == "111") return bannerFlightList(m);
     if (type == "121") return bannerHotelList(m);
     if (type == "122") return bannerHotelDetail(m);

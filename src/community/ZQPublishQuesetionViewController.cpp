@@ -6,6 +6,7 @@
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "community/PCMNWE+Community.h"
 #include "community/QuestionText.h"
 #include "community/ComposerPhotos.h"
@@ -542,10 +543,10 @@ void ZQPublishQuesetionViewController::submitImage(const std::vector<std::shared
 void ZQPublishQuesetionViewController::chooseLocation() {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPickCity, pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
-                    sharedSelf(this), [weak](const pf::Value& picked) {
-                        if (auto s = weak.lock()) s->setupLoaction(picked["name"].toString());
-                    });
+    Router::pushForResult(*this, Routes::kPickCity, {.isDepart = true, .isInland = true, .isFromHotel = true},
+                          [weak](const Routes::PickedCity& picked) {
+                              if (auto s = weak.lock()) s->setupLoaction(picked.name);
+                          });
 }
 
 void ZQPublishQuesetionViewController::setupLoaction(const std::string& city) {

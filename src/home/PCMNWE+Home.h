@@ -4,14 +4,10 @@
 // (the points balance is the core's: core/PCMNWE+Payment.h).
 #include <string>
 
-#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad")
+#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad") and the recommendations
 #include "core/PCMNWE.h"
 
 namespace PCMNWE {
-
-// "recommend/recommendList" with `fortype` ("3" the handpicked page); an accepted reply's `data`
-// is the recommendation (SelectionModel).
-Request recommendListWithFortype(const std::string& fortype, Handler handler);
 
 // The state of one draw: "stob/searchGameDetail" (a treasure draw; `id` only when the code is not
 // empty) or "scoreGame/searchScoreGameDetail" (a happy draw; `id` always), with `memberId`. An

@@ -8,6 +8,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DateCalendar.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
@@ -31,6 +32,14 @@ MessengerTarget screen(const char* route, Value params = Value::makeDict(),
     t.route = route;
     t.params = std::move(params);
     t.pendingTask = std::move(pendingTask);
+    return t;
+}
+
+template <class Params>
+MessengerTarget screen(const ScreenRoute<Params>& route, const Params& params,
+                       std::optional<std::string> pendingTask = std::nullopt) {
+    MessengerTarget t = screen(route.name, describe(params), std::move(pendingTask));
+    t.make = [route, params] { return Router::screen(route, params); };
     return t;
 }
 
@@ -61,13 +70,13 @@ MessengerTarget hotelList(const std::string& paramVal) {
 MessengerTarget flightSearch(const std::string& paramVal) {
     const auto pieces = pf::components(paramVal, "&");
     return screen(Routes::kFlightSearch,
-                  Value::makeDict({{"deparCityCode", piece(pieces, 0)},
-                                   {"arriveCityCode", piece(pieces, 1)},
-                                   {"departAirPortName", piece(pieces, 2)},
-                                   {"returnAirPortName", piece(pieces, 3)},
-                                   {"departCity", piece(pieces, 4)},
-                                   {"arriveCity", piece(pieces, 5)},
-                                   {"departDate", DateCalendar::followingDay(pf::Clock::now())}}),
+                  Routes::FlightSearch{.deparCityCode = piece(pieces, 0),
+                                       .arriveCityCode = piece(pieces, 1),
+                                       .departCity = piece(pieces, 4),
+                                       .arriveCity = piece(pieces, 5),
+                                       .departAirPortName = piece(pieces, 2),
+                                       .returnAirPortName = piece(pieces, 3),
+                                       .departDate = DateCalendar::followingDay(pf::Clock::now())},
                   "YDJP");
 }
 
@@ -143,7 +152,11 @@ void follow(const MessengerTarget& target, BaseViewController& host, const HostA
         if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
         if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
         if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
-        Router::push(host, target.route, target.params, true);
+        if (!target.make) {
+            Router::push(host, target.route, target.params, true);
+        } else if (auto made = target.make(); made && host.navigationController()) {
+            host.navigationController()->pushViewController(made, true);
+        }
         return;
     }
 }

@@ -17,11 +17,16 @@
 // `isTask`, which the opened feature's next request sends. A positional `paramVal` with fewer
 // pieces than are read leaves the missing values empty.
 #include <functional>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
 
+namespace pf {
+class ViewController;
+}
 class BaseViewController;
 class NotificationDataModel;
 
@@ -30,7 +35,10 @@ struct MessengerTarget {
     Kind kind = Kind::None;
     int step = 0;                            // WizardStep: 1 picture … 4 column name
     std::string route;                       // Screen
-    pf::Value params;                        // Screen
+    pf::Value params;                        // Screen (a typed route's parameters described)
+    // Screen: makes the screen of a typed route from its parameter struct (empty for a route whose
+    // parameters are a dictionary).
+    std::function<std::shared_ptr<pf::ViewController>()> make;
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

@@ -22,7 +22,7 @@ class FilterPanel : public FlightListTest {
 protected:
     // Opens the list on a day of `flights`.
     void openDay(const std::string& flights) {
-        service.reply(ListScreen::kFlightListPath, okReply(flights));
+        service.reply(PCMNWE::kFlightListPath, okReply(flights));
         openList();
     }
     // Shows a category of the open panel and taps one of its options.
@@ -121,7 +121,7 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
     tick(Panel::kTimeTitle, "06:00--12:00");
     tapOrFail(Panel::kSureTitle);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"M1", "K9"}));
-    service.reply(ListScreen::kFlightListPath, okReply(day("19:30")));
+    service.reply(PCMNWE::kFlightListPath, okReply(day("19:30")));
     tapOrFail("后一天");
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
 }
@@ -191,11 +191,11 @@ TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
     d.pump(0);
 
     archiveAirports();
-    service.reply(ListScreen::kFlightListPath, okReply(threeFlights()));
+    service.reply(PCMNWE::kFlightListPath, okReply(threeFlights()));
     openList();
     auto terminal = flightJson("T3", "10:00", "[" + economy("700") + "]", R"(,"depTerm":"T3")");
     auto nanyuan = flightJson("NY", "11:00", "[" + economy("600") + "]", R"(,"depState":"南苑机场")");
-    service.reply(ListScreen::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
+    service.reply(PCMNWE::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
     tapOrFail("后一天");
     tapOrFail(ListScreen::kFilterTitle, 0);
     tapOrFail(Panel::kAirportTitle, 0);
@@ -260,7 +260,7 @@ protected:
         auto state = TRFlightSingleton::shareInstance();
         state->setDepartDate(shanghaiTime(2016, 12, 30, 10));
         state->setReturnDate(shanghaiTime(2017, 1, 2, 10));
-        service.reply(ListScreen::kLowestPricePath, json(R"({"lowestPriceList":[]})"));
+        service.reply(PCMNWE::kLowestPricePath, json(R"({"lowestPriceList":[]})"));
     }
     void open() {
         back = std::make_shared<NewTicketRoundFlightListController>();
@@ -277,12 +277,12 @@ protected:
 
 TEST_F(ReturnList, AsksForTheWayBackAndShowsTheOutboundFlight) {
     open();
-    auto sent = service.lastRequest(ListScreen::kFlightListPath);
+    auto sent = service.lastRequest(PCMNWE::kFlightListPath);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
     EXPECT_EQ(sent->fields["orgCity"].asString(), "SHA");
     EXPECT_EQ(sent->fields["dstCity"].asString(), "PEK");
     EXPECT_EQ(sent->fields["fltDate"].asString(), "2017-01-02");
-    auto strip = service.requests(ListScreen::kLowestPricePath).front();
+    auto strip = service.requests(PCMNWE::kLowestPricePath).front();
     EXPECT_EQ(strip.fields["startDate"].asString(), "2017-01-01");
     EXPECT_EQ(strip.fields["endDate"].asString(), "2017-01-03");
     EXPECT_EQ(strip.fields["orgCity"].asString(), "SHA");
@@ -302,19 +302,19 @@ TEST_F(ReturnList, DayMovesStopAtTheDepartureDay) {
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2016-12-30");
     tapOrFail("前一天");
     EXPECT_EQ(frontAlertMessage(), "返程时间不能早于去程时间");
-    const size_t asked = service.requestCount(ListScreen::kFlightListPath);
+    const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(service.requestCount(ListScreen::kFlightListPath), asked);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2016-12-30");
     for (int i = 0; i < 8; ++i) tapOrFail("后一天");
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-07");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2016-12-30");
 
     ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 12)));
-    EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
     tapOrFail("后一天");
-    EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-13");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-13");
 }
 
 TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
@@ -341,13 +341,13 @@ TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {
     harness::logIn("M7");
     openList(true);
     open();
-    const size_t asked = service.requestCount(ListScreen::kFlightListPath);
+    const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
     tapOrFail("AB航空 AB101");
     tapOrFail(FlightScrollView::kBookTitle);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(nav->viewControllers().size(), 4u);
-    EXPECT_EQ(service.requestCount(ListScreen::kFlightListPath), asked);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2016-12-30");
 }
 

@@ -17,6 +17,7 @@
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/NewTicketFlightListHeardView.h"
 #include "flight/list/NewTicketRoundFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/foundation/Calendar.h"
@@ -91,8 +92,8 @@ protected:
         state->arriveCity = "上海";
         state->setDepartDate(shanghaiTime(2016, 12, 31, 10));
         state->setReturnDate(shanghaiTime(2017, 1, 3, 10));
-        service.reply(FlightListBaseController::kFlightListPath, okReply(threeFlights()));
-        service.reply(FlightListBaseController::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
+        service.reply(PCMNWE::kFlightListPath, okReply(threeFlights()));
+        service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
         // What the order form a booking opens asks for at its start.
         service.notFound({"staffWelfare/QueryCouponRules", "wqflight/searchPreviousInfo", "commonContact/search",
                           "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});

@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         FlightListTest::SetUp();
-        service.reply(Screen::kFlightListPath, okReply(day));
+        service.reply(PCMNWE::kFlightListPath, okReply(day));
     }
     static std::string storedCabin() { return pf::UserDefaults::standard().stringForKey(Screen::kSelectedCabinKey).value_or(""); }
     // The day's flights with the lowest prices of the stored cabin class, in the reply's order.
@@ -173,7 +173,7 @@ TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
                                            "[" + economy(std::to_string(300 + (i * 104729) % 3700)) + "]");
     }
     day += "]";
-    service.reply(Screen::kFlightListPath, okReply(day));
+    service.reply(PCMNWE::kFlightListPath, okReply(day));
     openList();
     expected = records();
     ASSERT_EQ(expected.size(), 4500u);
@@ -204,7 +204,7 @@ TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) 
     tapOrFail(Screen::kFilterTitle, 0);
     tapOrFail(NewSelectTicketView::kCabinTitle, 0);
     tapOrFail(NewSelectTicketView::kFirstOrBusiness, 0);
-    service.delay(Screen::kFlightListPath, 5);
+    service.delay(PCMNWE::kFlightListPath, 5);
     list->sendSearchFlightListRequest();
     d.pump(0);
     ASSERT_TRUE(shownFlights().empty());
@@ -244,10 +244,10 @@ TEST_F(ShownOrder, ASortOrAFilterRightAfterAReplyAppliesToItsFlights) {
         }
         // The next day's flights: a tap on a sort button or the panel's confirmation comes right
         // after their reply is handled (the rows the request emptied are back).
-        const size_t asked = service.requestCount(Screen::kFlightListPath);
+        const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
         int tapped = 0;
         harness::AfterTurn act(
-            [&] { return service.requestCount(Screen::kFlightListPath) > asked && table->numberOfSections() > 0; },
+            [&] { return service.requestCount(PCMNWE::kFlightListPath) > asked && table->numberOfSections() > 0; },
             [&] {
                 for (const char* text : c.taps) tapped += harness::quickTap(d, text) ? 1 : 0;
             });

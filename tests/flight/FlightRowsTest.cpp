@@ -268,9 +268,9 @@ TEST_F(FlightRows, TheRulesButtonAsksForTheCabinsRulesAndShowsAnyReply) {
     table->setResource("WQ");
     table->setFrame({0, 300, 375, 200});
     d.window()->addSubview(table);
-    service.reply(NewTicketProductCell::kRulesPath, json(R"({"result":{"code":"1001"},"data":{"airLineName":"AB航空"}})"));
+    service.reply(PCMNWE::kRulesPath, json(R"({"result":{"code":"1001"},"data":{"airLineName":"AB航空"}})"));
     tapOrFail(NewTicketProductCell::kRulesTitle, 1.1);
-    auto sent = service.lastRequest(NewTicketProductCell::kRulesPath);
+    auto sent = service.lastRequest(PCMNWE::kRulesPath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"classCode", "price", "arrCode", "depCode", "airlineCode",
                                                         "depDate", "channelType"}));
@@ -284,9 +284,9 @@ TEST_F(FlightRows, TheRulesButtonAsksForTheCabinsRulesAndShowsAnyReply) {
     EXPECT_TRUE(d.sees("无备注信息"));
 
     tapOrFail("无备注信息", 1.1);
-    service.drop(NewTicketProductCell::kRulesPath);
+    service.drop(PCMNWE::kRulesPath);
     tapOrFail(NewTicketProductCell::kRulesTitle, 1.1);
-    EXPECT_EQ(service.requestCount(NewTicketProductCell::kRulesPath), 2u);
+    EXPECT_EQ(service.requestCount(PCMNWE::kRulesPath), 2u);
     EXPECT_FALSE(d.sees("机票退订费:"));
 }
 

@@ -19,6 +19,7 @@
 #include "core/BuildPaths.h"
 #include "flight/search/AirPortApbeanlistModel.h"
 #include "flight/search/CityListTableViewController.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/VXCalendarViewDayCell.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/automation/ScreenDriver.h"

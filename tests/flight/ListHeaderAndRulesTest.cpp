@@ -9,6 +9,7 @@
 #include "flight/list/CustomBtn.h"
 #include "flight/list/MyNavView.h"
 #include "flight/list/ShowTextView.h"
+#include "flight/list/ModifyRefundStipModel.h"
 #include "flight/list/TipOneView.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
@@ -30,7 +31,7 @@ protected:
     void TearDown() override { pf::Sandbox::setBundlePath(saved_); }
 
     std::shared_ptr<TipOneView> open(const pf::Value& reply) {
-        auto popup = TipOneView::presentInKeyWindow(reply);
+        auto popup = TipOneView::presentInKeyWindow(RefundRules::ofReply(reply));
         d.pump(1.1);
         return popup;
     }

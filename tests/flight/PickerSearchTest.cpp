@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PickerSearch, AirportsMatchByNamePinyinInitialsOrCodeInLetterOrder) {
     archiveAirports();
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     openSearch(false);
     EXPECT_TRUE(nav->isNavigationBarHidden());
     auto field = d.findAs<pf::TextField>(RYSearchView::kPlaceholder);
@@ -107,7 +107,7 @@ TEST_F(PickerSearch, AirportsMatchByNamePinyinInitialsOrCodeInLetterOrder) {
 
 TEST_F(PickerSearch, CancelGoesBackToThePickerWithoutAPick) {
     archiveAirports();
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     auto picker = openSearch(false);
     typed("b");
     ASSERT_TRUE(d.tap("取消")) << d.lastError();
@@ -119,12 +119,12 @@ TEST_F(PickerSearch, CancelGoesBackToThePickerWithoutAPick) {
 
 TEST_F(PickerSearch, HotelCitiesMatchByNameOrEnglishName) {
     // Without a stored city list there is nothing to search.
-    service.drop(HotelCityModel::kProvinceInfoPath);
+    service.drop(PCMNWE::kProvinceInfoPath);
     openSearch(true);
     EXPECT_TRUE(typed("s").empty());
     nav->popToViewController(opener, false);
 
-    service.reply(HotelCityModel::kProvinceInfoPath, okReply(R"([
+    service.reply(PCMNWE::kProvinceInfoPath, okReply(R"([
       {"id":"2","name":"上海","enName":"Shanghai","prefixLetter":"S"},
       {"id":"9","name":"三沙市","enName":"sansha","prefixLetter":"X"},
       {"id":"1","name":"北京","enName":"beijing","prefixLetter":"B"},

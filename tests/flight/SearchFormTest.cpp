@@ -6,6 +6,7 @@
 #include "FlightSearchFixture.h"
 #include "core/GlobalUtils+Member.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/search/CalendarController.h"
 #include "flight/search/GlobalUtils+FlightSearch.h"
 #include "flight/search/TRFlightSearchViewController.h"
@@ -23,6 +24,7 @@ using namespace flightsearch_test;
 namespace {
 
 using Form = TRFlightSearchViewController;
+constexpr const char* kRecommendPath = "recommend/recommendList";
 
 double shanghaiDay(int year, int month, int day) {
     pf::DateComponents c;
@@ -38,10 +40,10 @@ protected:
 
     void SetUp() override {
         FlightSearchTest::SetUp();
-        service.reply(Form::kSubtractingPath, json(R"({"code":"1000","isSubtracting":"N"})"));
-        service.reply(Form::kRecommendPath, okReply(R"({"ticket":{"tickets":[]}})"));
-        service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
-        service.reply(CityListTableViewController::kAirportsPath, okReply(kAirports));
+        service.reply(PCMNWE::kSubtractingPath, json(R"({"code":"1000","isSubtracting":"N"})"));
+        service.reply(kRecommendPath, okReply(R"({"ticket":{"tickets":[]}})"));
+        service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
+        service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     }
     std::shared_ptr<Form> open() {
         form = std::make_shared<Form>();
@@ -90,24 +92,24 @@ protected:
 
 TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
     harness::logIn("M7");
-    service.reply(Form::kRecommendPath, okReply(R"({"ticket":{"tickets":[
+    service.reply(kRecommendPath, okReply(R"({"ticket":{"tickets":[
         {"pic":"https://p.example/1.png"},{"title":"no picture"},{"pic":"https://p.example/2.png"}]}})"));
     open();
     EXPECT_TRUE(d.sees(Form::kTitle));
-    auto check = service.lastRequest(Form::kSubtractingPath);
+    auto check = service.lastRequest(PCMNWE::kSubtractingPath);
     ASSERT_TRUE(check);
     EXPECT_EQ(ownFields(*check), (std::set<std::string>{"memberId", "uuid"}));
     EXPECT_EQ(check->fields["memberId"].asString(), "M7");
     EXPECT_EQ(check->fields["uuid"].asString(), "");
-    EXPECT_EQ(ownFields(*service.lastRequest(Form::kRecommendPath)), std::set<std::string>{"fortype"});
-    EXPECT_EQ(service.lastRequest(Form::kRecommendPath)->fields["fortype"].asString(), "1");
+    EXPECT_EQ(ownFields(*service.lastRequest(kRecommendPath)), std::set<std::string>{"fortype"});
+    EXPECT_EQ(service.lastRequest(kRecommendPath)->fields["fortype"].asString(), "1");
     EXPECT_EQ(carouselPictures(), (std::vector<std::string>{"https://p.example/1.png", "https://p.example/2.png"}));
     EXPECT_FALSE(d.sees(Form::kDefaultBanner));
     const auto events = pf::Analytics::shared().events();
     EXPECT_EQ(events.front(), "discover_flight");
 
     nav->popToViewController(opener, false);
-    service.drop(Form::kRecommendPath);
+    service.drop(kRecommendPath);
     open();
     EXPECT_TRUE(carouselPictures().empty());
     EXPECT_TRUE(d.sees(Form::kDefaultBanner));
@@ -130,8 +132,8 @@ TEST_F(SearchForm, TheSubtractionCheckSetsTheSearchState) {
         auto state = TRFlightSingleton::shareInstance();
         state->isSubtracting = true;
         state->subAmount = "9";
-        if (*row.reply) service.reply(Form::kSubtractingPath, json(row.reply));
-        else service.drop(Form::kSubtractingPath);
+        if (*row.reply) service.reply(PCMNWE::kSubtractingPath, json(row.reply));
+        else service.drop(PCMNWE::kSubtractingPath);
         open();
         EXPECT_EQ(GlobalUtils::isSubtracting(), row.subtracting) << row.reply;
         EXPECT_EQ(GlobalUtils::getSubAmount(), row.amount) << row.reply;
@@ -202,11 +204,11 @@ TEST_F(SearchForm, PickedAirportsAreSearchedAndTheRouteIsKept) {
     // A round trip is searched with its route kept for the next opening.
     tapAndWait(Form::kRoundTripTitle);
     pf::UserDefaults::standard().setString(Form::kSelectedCabinKey, "经济舱");
-    service.notFound({FlightListBaseController::kFlightListPath});  // the list's own search
+    service.notFound({PCMNWE::kFlightListPath});  // the list's own search
     tapAndWait(Form::kSearchTitle);
     ASSERT_TRUE(std::dynamic_pointer_cast<NewTicketFlightListController>(top()));
     // The list searches a round trip: its request carries the return day.
-    auto search = service.lastRequest(FlightListBaseController::kFlightListPath);
+    auto search = service.lastRequest(PCMNWE::kFlightListPath);
     ASSERT_TRUE(search);
     EXPECT_TRUE(search->fields["returnDate"].isString());
     EXPECT_EQ(pf::UserDefaults::standard().objectForKey(Form::kHistoryCityKey),

@@ -21,7 +21,8 @@
 #include "core/StringCommon.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "widgets/NewFlightPriceDetail.h"
-#include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/ModifyRefundStipModel.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/list/TipOneView.h"
 #include "flight/order/FlightCouponModel.h"
 #include "flight/order/FlightOrderRequest.h"
@@ -1435,7 +1436,7 @@ void InlandFlightsDetailViewController::touchesBegan(const std::vector<std::shar
 // ---------------------------------------------------------------------------------------------
 // Order parameters, keypad, alerts, timer, contact deletion
 
-pf::Value InlandFlightsDetailViewController::requestDictionary() {
+PCMNWE::FlightOrderParameters InlandFlightsDetailViewController::requestDictionary() {
     FlightOrderRequest order;
     // A leg's cabin is its cabin text's, else the chosen cabin's.
     auto cabinCode = [](const std::string& text, const std::shared_ptr<NewCabinModel>& chosen) {
@@ -1455,12 +1456,10 @@ pf::Value InlandFlightsDetailViewController::requestDictionary() {
     return order.parameters(pricing_);
 }
 
-void InlandFlightsDetailViewController::sendOrderRequest(const pf::Value& parameters) {
+void InlandFlightsDetailViewController::sendOrderRequest(const PCMNWE::FlightOrderParameters& parameters) {
     // No order goes out with an amount below zero (a fare of the reply among them): refused as a
     // negative price is, and nothing is posted.
-    if (Amounts::anyBelowZero(parameters, {"totalAmount", "waitPayAmount", "couponAmount", "pointsDeduction",
-                                           "insuranceAmount", "settlementPrice", "airportTax", "fuelTax",
-                                           "finalPrice"})) {
+    if (parameters.anyBelowZero()) {
         showFormAlert(kNegativePrice, "确定");
         return;
     }
@@ -1618,20 +1617,8 @@ void InlandFlightsDetailViewController::backToPreviousController() {
 }
 
 void InlandFlightsDetailViewController::backToFlightList() {
-    auto nav = navigationController();
-    if (!nav) return;
-    const auto stack = nav->viewControllers();
-    const auto at = std::find(stack.begin(), stack.end(), sharedSelf(this));
-    const long below = isRoundTrip_ ? 2 : 1;
-    if (at != stack.end() && at - stack.begin() >= below) {
-        auto target = *(at - below);
-        if (auto list = std::dynamic_pointer_cast<NewTicketFlightListController>(target)) {
-            list->setReflishTable(true);
-            nav->popToViewController(list, true);
-            return;
-        }
-    }
-    nav->popViewController(true);
+    if (backToList_ && backToList_()) return;
+    if (auto nav = navigationController()) nav->popViewController(true);
 }
 
 std::optional<double> InlandFlightsDetailViewController::dateWithDateString2(const std::string& text) {
@@ -1659,6 +1646,6 @@ void InlandFlightsDetailViewController::newWriteOrderCell(NewWriteOrderCell& cel
     requests().add(PCMNWE::getModifyRefundStip(query, [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || reply.failed()) return;
-        TipOneView::presentInKeyWindow(reply.body);
+        TipOneView::presentInKeyWindow(RefundRules::ofReply(reply.body));
     }));
 }

@@ -25,6 +25,7 @@
 // Leaving before an order asks "您的订单尚未完成,是否确定要离开当前页面". 600 s without the form
 // being shown anew (a common-mode timer restarted at each appearance) bring "信息提示" and then a
 // return to the one-way flight list, which reloads.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@
 #include "flight/order/DeliveryModel.h"
 #include "flight/order/FligtRedPacketCell.h"
 #include "flight/order/FlightOrderPricing.h"
+#include "flight/order/PCMNWE+FlightOrder.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "flight/order/TRAccidentInsuranceInfoCell.h"
 #include "widgets/TRFlightPassengerCell.h"
@@ -117,7 +119,6 @@ public:
     static constexpr const char* kNoPoints = " 暂无余额,无法使用";
     static constexpr const char* kPointsPlaceholder = "500积分等于1元 系统自动取整";
     static constexpr const char* kSubmitEvent = "submit_flight_other";
-    static constexpr const char* kOrderPath = "flightEngine/createFlightOrder";
     static constexpr const char* kOrderBusy = "预订中...";
     static constexpr const char* kOrderFailed = "很遗憾您的订单生成失败了，请您稍后再试";
 
@@ -131,6 +132,9 @@ public:
     void setTowFlightModel(std::shared_ptr<NewFlightModel> flight) { towFlightModel_ = std::move(flight); }
     void setTowCabinModel(std::shared_ptr<NewCabinModel> cabin) { towCabinModel_ = std::move(cabin); }
     void setIsRoundTrip(bool value) { isRoundTrip_ = value; }
+    // How the form goes back to the outbound flight list (which reloads) after 600 idle seconds
+    // or a refused order: the list's hand-back, true when it went back; else the form pops itself.
+    void setBackToList(std::function<bool()> back) { backToList_ = std::move(back); }
 
     // ---- Life cycle ----
     void viewDidLoad() override;
@@ -249,8 +253,8 @@ private:
 
     // ---- Order, keypad, timer, contact deletion ----
     // The order parameters of the form as it stands.
-    pf::Value requestDictionary();
-    void sendOrderRequest(const pf::Value& parameters);
+    PCMNWE::FlightOrderParameters requestDictionary();
+    void sendOrderRequest(const PCMNWE::FlightOrderParameters& parameters);
     void orderCreated(std::shared_ptr<TROrderInforModel> order);
     // A payment page set up from the form (not shown).
     std::shared_ptr<InlandConfirmOrderViewController> getInlandConfirmOrderViewControllerand();
@@ -272,6 +276,7 @@ private:
     std::shared_ptr<NewFlightModel> oneFlightModel_, towFlightModel_;
     std::string oneCangWeiStr_, roundCangWeiStr_;
     bool isRoundTrip_ = false;
+    std::function<bool()> backToList_;
 
     FlightOrderPricing pricing_;
     Travellers adultArray_, childrenArray_, passengerMutArray_;

@@ -21,6 +21,7 @@
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/order/PCMNWE+FlightOrder.h"
 #include "flight/search/NewCabinModel.h"
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/TRFlightSingleton.h"
@@ -259,7 +260,7 @@ protected:
         return label ? label->text() : "";
     }
     // The order the form sent, by its own fields.
-    std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(Form::kOrderPath); }
+    std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(PCMNWE::kFlightOrderPath); }
     // The offers header unfolded, then the points or coupon switch tapped.
     void unfoldOffers() { tapOnForm("offersFold", 0); }
     void pointsSwitch() { tapOnForm("pointsSwitch", 0); }

@@ -38,8 +38,8 @@ protected:
     }
     // The coupon the order sends (its code, "" for none), ordered now.
     std::string sentCoupon() {
-        service.delay(Form::kOrderPath, 0);
-        service.reply(Form::kOrderPath, refusedReply());
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath, refusedReply());
         order();
         d.pump(1);
         press("确定");

@@ -33,8 +33,8 @@ protected:
     }
     // "预订" with the service answering `reply` at once.
     void submit(const pf::Value& reply) {
-        service.delay(Form::kOrderPath, 0);
-        service.reply(Form::kOrderPath, reply);
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath, reply);
         order();
         d.pump(1);
     }
@@ -156,8 +156,8 @@ TEST_F(FlightOrderSubmit, PointsCouponSwitchAndStaffRule) {
 TEST_F(FlightOrderSubmit, CreatedOrderOpensThePaymentPage) {
     formOf({traveller("A", "1")});
     ASSERT_EQ(total(), "¥1360");
-    service.delay(Form::kOrderPath, 1);
-    service.reply(Form::kOrderPath, okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1331"})"));
+    service.delay(PCMNWE::kFlightOrderPath, 1);
+    service.reply(PCMNWE::kFlightOrderPath, okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1331"})"));
     order();
     d.pump(0.2);
     EXPECT_TRUE(d.sees(Form::kOrderBusy));
@@ -243,8 +243,8 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
         press("确定");
         EXPECT_EQ(nav->topViewController(), form) << "the form stays";
     }
-    service.delay(Form::kOrderPath, 0);
-    service.drop(Form::kOrderPath);
+    service.delay(PCMNWE::kFlightOrderPath, 0);
+    service.drop(PCMNWE::kFlightOrderPath);
     order();
     d.pump(1);
     EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
