@@ -259,22 +259,20 @@ TEST_F(FlightRows, CabinRowTapsBookByLoginAndLeg) {
 }
 
 TEST_F(FlightRows, TheRulesButtonAsksForTheCabinsRulesAndShowsAnyReply) {
-    auto f = flight("[]");
-    f->departureTime = "2016-05-21 08:05";
-    f->channel_Type = "WQ";
-    auto table = TicketProductTableview::create();
-    table->setCangWeiArrayM({NewCabinModel::fromDictionary(json(economy("880")))});
-    table->setTowFlight(f);
-    table->setResource("WQ");
-    table->setFrame({0, 300, 375, 200});
-    d.window()->addSubview(table);
+    // The sister airline's flight at 08:05, its cabins in the more-cabins popup of the list.
+    service.reply(PCMNWE::kFlightListPath,
+                  okReply("[" + flightJson("AB202", "08:05", "[" + economy("880") + "]", R"(,"channel_Type":"WQ")") + "]"));
+    setCabinClass("经济舱");
+    openList();
+    tapOrFail("AB航空 AB202");
+    tapOrFail(FlightScrollView::kMoreTitle);
     service.reply(PCMNWE::kRulesPath, json(R"({"result":{"code":"1001"},"data":{"airLineName":"AB航空"}})"));
     tapOrFail(NewTicketProductCell::kRulesTitle, 1.1);
     auto sent = service.lastRequest(PCMNWE::kRulesPath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"classCode", "price", "arrCode", "depCode", "airlineCode",
                                                         "depDate", "channelType"}));
-    EXPECT_EQ(sent->fields["depDate"].asString(), "2016-05-21");
+    EXPECT_EQ(sent->fields["depDate"].asString(), "2016-12-31");
     EXPECT_EQ(sent->fields["classCode"].asString(), "Y");
     EXPECT_EQ(sent->fields["price"].asString(), "880");
     EXPECT_EQ(sent->fields["arrCode"].asString(), "SHA");

@@ -37,12 +37,6 @@ class RedPacketOrderModel;
 class TravellerModel;
 struct ServiceReply;
 
-class InlandConfirmOrderViewControllerDelegate {
-public:
-    virtual ~InlandConfirmOrderViewControllerDelegate() = default;
-    virtual void inlandConfirmOrderViewControllerOrderSuccess() {}
-};
-
 class InlandConfirmOrderViewController : public BaseViewController,
                                          public pf::TableViewDataSource,
                                          public pf::TableViewDelegate {
@@ -79,7 +73,6 @@ public:
     std::vector<std::string> headTitleArray, headContentArray;
     std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel;
     long type = 0;
-    std::weak_ptr<InlandConfirmOrderViewControllerDelegate> delegate;
 
     // The fee detail's lines from the facts above, in order: the fares per passenger kind and leg,
     // the fund, the insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the

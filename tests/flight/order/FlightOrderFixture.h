@@ -256,7 +256,7 @@ protected:
     void insuranceOff() { tapOnForm("insuranceSwitch", 0); }
     // The bottom bar's total ("¥…").
     std::string total() {
-        auto label = d.findAs<pf::Label>(Form::kTotalId);
+        auto label = d.findAs<pf::Label>(FlightOrderBar::kTotalId);
         return label ? label->text() : "";
     }
     // The order the form sent, by its own fields.
@@ -267,10 +267,10 @@ protected:
     void couponSwitch() { tapOnForm("couponSwitch", 0); }
     // Points typed into the amount row's field and confirmed.
     void enterPoints(const std::string& text) {
-        ASSERT_TRUE(reveal(Form::kPointsPlaceholder));
-        ASSERT_TRUE(d.clear(Form::kPointsPlaceholder)) << d.lastError() << d.describe();
+        ASSERT_TRUE(reveal(FlightOffersRows::kPointsPlaceholder));
+        ASSERT_TRUE(d.clear(FlightOffersRows::kPointsPlaceholder)) << d.lastError() << d.describe();
         if (!text.empty()) {
-            ASSERT_TRUE(d.typeInto(Form::kPointsPlaceholder, text)) << d.lastError();
+            ASSERT_TRUE(d.typeInto(FlightOffersRows::kPointsPlaceholder, text)) << d.lastError();
         }
         ASSERT_TRUE(d.pressReturn()) << d.lastError();
         d.pump(0);
