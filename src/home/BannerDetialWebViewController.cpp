@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/ShareDataModel.h"

@@ -3,6 +3,7 @@
 #include "base/RecommendPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "base/RootMenu.h"
 #include "core/AdvertModels.h"
 #include "core/DisplayHelpers.h"

@@ -96,7 +96,7 @@ protected:
         service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
         // What the order form a booking opens asks for at its start.
         service.notFound({"staffWelfare/QueryCouponRules", "wqflight/searchPreviousInfo", "commonContact/search",
-                          "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});
+                          "score/queryScore", "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});
         Router::registerAction(Routes::kLogin, [this](const pf::Value&, const auto&, auto) { ++loginSheets; });
     }
     static void setCabinClass(const std::string& value) { pf::UserDefaults::standard().setString("selectedCabin", value); }
@@ -111,10 +111,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& f : flights) out.push_back(f->flightNo);
         return out;
-    }
-    void tapOrFail(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
     }
     // The caption of a filter option (an airline's row also shows its logo, named after it).
     std::shared_ptr<pf::View> optionCaption(const std::string& option) {

@@ -43,10 +43,10 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     EXPECT_FALSE(d.sees("未找到符合您筛选条件的航班"));
     EXPECT_TRUE(d.sees("AB航空 AB202"));
     // The day's three flights are kept: the filter's first and business choice finds AB303.
-    tapOrFail(OutboundScreen::kFilterTitle, 0);
-    tapOrFail(NewSelectTicketView::kCabinTitle, 0);
-    tapOrFail(NewSelectTicketView::kFirstOrBusiness, 0);
-    tapOrFail(NewSelectTicketView::kSureTitle);
+    tapAndWait(OutboundScreen::kFilterTitle, 0);
+    tapAndWait(NewSelectTicketView::kCabinTitle, 0);
+    tapAndWait(NewSelectTicketView::kFirstOrBusiness, 0);
+    tapAndWait(NewSelectTicketView::kSureTitle);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB303"}));
     setCabinClass("经济舱");
 
@@ -79,7 +79,7 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     const size_t strips = service.requestCount(PCMNWE::kLowestPricePath);
     const size_t flights = service.requestCount(PCMNWE::kFlightListPath);
     service.reply(PCMNWE::kFlightListPath, okReply(threeFlights()));
-    tapOrFail("重新加载");
+    tapAndWait("重新加载");
     EXPECT_EQ(service.requestCount(PCMNWE::kLowestPricePath), strips + 1);
     EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), flights + 1);
     EXPECT_EQ(shownFlights().size(), 2u);
@@ -176,44 +176,44 @@ TEST_F(OutboundList, SortingKeepsTheExpandedPosition) {
         const auto rows = shownRows();
         return rows.size() == 2 && !rows[0].expanded && rows[1].expanded;
     };
-    tapOrFail("时间");
+    tapAndWait("时间");
     EXPECT_TRUE(d.sees("从早到晚"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_TRUE(secondOpen());
-    tapOrFail("从早到晚");
+    tapAndWait("从早到晚");
     EXPECT_TRUE(d.sees("从晚到早"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB101", "AB202"}));
-    tapOrFail("价格");
+    tapAndWait("价格");
     EXPECT_TRUE(d.sees("从低到高"));
     EXPECT_TRUE(d.sees("时间"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB101", "AB202"}));
-    tapOrFail("从低到高");
+    tapAndWait("从低到高");
     EXPECT_TRUE(d.sees("从高到低"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_TRUE(secondOpen());
 
     // A new reply is sorted by the sort in force.
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
 }
 
 TEST_F(OutboundList, FilteringBeforeAnySortSortsHighToLow) {
     openList();
-    tapOrFail("筛选");
-    tapOrFail("确定");
+    tapAndWait("筛选");
+    tapAndWait("确定");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_TRUE(d.findAs<CustomBtn>(OutboundScreen::kFilterTitle)->isSelected());
 }
 
 TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
     auto list = openList();
-    tapOrFail("AB航空 AB202");
-    tapOrFail(FlightScrollView::kBookTitle);
+    tapAndWait("AB航空 AB202");
+    tapAndWait(FlightScrollView::kBookTitle);
     EXPECT_EQ(loginSheets, 1);
     EXPECT_EQ(top(), list);
 
-    harness::logIn("M7");
-    tapOrFail(FlightScrollView::kBookTitle);
+    logIn("M7");
+    tapAndWait(FlightScrollView::kBookTitle);
     ASSERT_TRUE(d.sees("AB航空 AB202 机型320 12月31日")) << d.describe();
     // One leg, with the cabin booked.
     EXPECT_EQ(ruleButtons().size(), 1u);
@@ -236,18 +236,18 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
     // A round trip goes to the return leg with the outbound choice.
     reopen();
     openList(true);
-    tapOrFail("AB航空 AB202");
-    tapOrFail(FlightScrollView::kMoreTitle);
+    tapAndWait("AB航空 AB202");
+    tapAndWait(FlightScrollView::kMoreTitle);
     EXPECT_EQ(pf::Analytics::shared().events().back(), "discover_flight_price");
     auto table = d.findAs<TicketProductTableview>(TicketProductTableview::kId);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->frame().height(), 375.0 / 320 * 70);
-    tapOrFail("经济舱Y");
+    tapAndWait("经济舱Y");
     ASSERT_TRUE(std::dynamic_pointer_cast<NewTicketRoundFlightListController>(top()));
     EXPECT_EQ(stripText(MyNavView::kReturnFlightId), "2016-12-31  07:30-23:59  AB202  ￥880");
     // Booking the way back hands both legs to the order form, the outbound one as chosen.
-    tapOrFail("AB航空 AB101");
-    tapOrFail(FlightScrollView::kBookTitle);
+    tapAndWait("AB航空 AB101");
+    tapAndWait(FlightScrollView::kBookTitle);
     EXPECT_EQ(ruleButtons().size(), 2u);
     EXPECT_EQ(legForm(0), json(R"({"classCode":"Y","airlineCode":"AB","depDate":"2016-12-31","depCode":"PEK",
                                    "arrCode":"SHA","price":"880","channelType":"51BOOK"})"));
@@ -276,7 +276,7 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     service.reply(PCMNWE::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
     service.delay(PCMNWE::kLowestPricePath, 5);
     const size_t flights = service.requestCount(PCMNWE::kFlightListPath);
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(stripText(MyNavView::kBeforePriceId), "￥620");
     EXPECT_EQ(stripText(MyNavView::kDateId), "01-01 周日 ￥480");
     EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥480");
@@ -290,7 +290,7 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
 
     service.delay(PCMNWE::kLowestPricePath, 0);
     service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(stripText(MyNavView::kDateId), "2017-01-02");
 
     // A zero fare on the shown day leaves the date and weekday.
@@ -304,29 +304,29 @@ TEST_F(OutboundList, DayMovesStopAtTodayAndAtTheReturnDate) {
     openList();
     const size_t flights = service.requestCount(PCMNWE::kFlightListPath);
     const std::string shownDay = stripText(MyNavView::kDateId);
-    tapOrFail("前一天");
+    tapAndWait("前一天");
     EXPECT_EQ(stripText(MyNavView::kDateId), shownDay);
     EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), flights);
 
     reopen();
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
     openList(true);
-    for (int i = 0; i < 3; ++i) tapOrFail("后一天");
+    for (int i = 0; i < 3; ++i) tapAndWait("后一天");
     EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-03");
     const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(frontAlertMessage(), "去程时间不能晚于返程时间");
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
     EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-03");
-    tapOrFail("前一天");
+    tapAndWait("前一天");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-02");
 
     // A calendar pick counts calendar days; a return before the new day moves three days on.
     ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 6)));
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-09");
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-07");
 }
 
@@ -346,7 +346,7 @@ TEST_F(OutboundList, AReplyForADayLeftBehindNeverFillsTheList) {
     openList();
     EXPECT_TRUE(shownFlights().empty());
     service.delay(PCMNWE::kFlightListPath, 0);
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB909"}));
     d.pump(10);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB909"}));

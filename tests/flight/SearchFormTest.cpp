@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
-    harness::logIn("M7");
+    logIn("M7");
     service.reply(kRecommendPath, okReply(R"({"ticket":{"tickets":[
         {"pic":"https://p.example/1.png"},{"title":"no picture"},{"pic":"https://p.example/2.png"}]}})"));
     open();

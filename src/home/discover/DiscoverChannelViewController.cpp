@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/CompanyModel.h"
 #include "core/ComProductModel.h"
 #include "core/DisplayHelpers.h"

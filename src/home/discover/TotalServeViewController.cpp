@@ -5,6 +5,7 @@
 #include "base/BannerPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"

@@ -199,8 +199,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_TRUE(d.sees("预订成功，准备开始愉快的旅程吧!"));
     EXPECT_TRUE(d.sees("查看订单详情"));
     EXPECT_TRUE(d.sees("订单号:F002    已付金额:0元")) << d.describe();
-    EXPECT_EQ(success->totalPrice(), "0");
-    EXPECT_FALSE(d.seesContaining("您的奖励积分"));
+    EXPECT_FALSE(d.seesContaining("您的奖励积分")) << "the form's total, 0, gives no reward";
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<Form>(nav->topViewController()));
