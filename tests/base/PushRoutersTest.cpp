@@ -66,7 +66,7 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
         return name + " hotel=" + s->hotelCode() + " in=" + s->idate() + " out=" + s->odate() + " city=" + s->city();
     }
     if (auto s = std::dynamic_pointer_cast<NewTicketFlightListController>(vc)) {
-        return name + " round=" + flag(s->isRoundTrip()) + " from=" + s->jingXuanPush();
+        return name + " round=" + flag(s->isRoundTrip());
     }
     if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return name + " title=" + s->gameTitle() + " url=" + s->gameDetialUrl();
     if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
@@ -143,7 +143,7 @@ TEST_F(PushRoutersTest, BannerTargets) {
         {R"({"clickTo":"APP","bannerType":"110"})", "flight/search", kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","departure":"北京","arrival":"上海",)"
          R"("startDate":"2026-02-01 08:30:00"})",
-         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan"},
+         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK","startDate":"2026-02-01 08:30:00"})", "flight/search",
          kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":",SHA","startDate":"2026-02-01 08:30:00"})", "flight/search",
@@ -257,7 +257,7 @@ TEST_F(PushRoutersTest, RecommendationTargets) {
          R"({"hotelCode":"H3","idate":"2026-01-15","odate":"2026-01-16"})",
          "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-16 city=", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA","startDate":"2026-02-01 08:30:00"})", "flight/list",
-         flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan", "handpicked_hotsale"},
+         flightParams.c_str(), "NewTicketFlightListController round=0", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", kNoFlightSearch,
          "TRFlightSearchViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-10",)"

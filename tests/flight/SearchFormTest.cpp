@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "FlightSearchFixture.h"
+#include "base/Router.h"
+#include "base/screens/FlightScreens.h"
+#include "flight/FlightRoutes.h"
 #include "core/GlobalUtils+Member.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/PCMNWE+FlightList.h"
@@ -62,10 +65,6 @@ protected:
         state->departCountryType = fromType;
         state->arriveCountryType = toType;
     }
-    void tapAndWait(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
     // Taps a day of the calendar on top.
     void pickDay(double day) {
         ASSERT_TRUE(std::dynamic_pointer_cast<CalendarController>(top()));
@@ -113,6 +112,44 @@ TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
     open();
     EXPECT_TRUE(carouselPictures().empty());
     EXPECT_TRUE(d.sees(Form::kDefaultBanner));
+}
+
+// The form and the one-way list of a pick opened by their routes, as the banners, the
+// recommendations and the messenger open them.
+TEST_F(SearchForm, TheRoutesWriteTheRouteAndTheDayTheyAreGiven) {
+    FlightRoutes::registerRoutes();
+    route("PEK", "SHA");
+    ASSERT_TRUE(Router::push(*opener, Routes::kFlightSearch, {}, false));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("城PEK")) << "nothing given: the route as it is\n" << d.describe();
+    EXPECT_TRUE(d.sees("城SHA"));
+
+    nav->popToViewController(opener, false);
+    d.pump(0);
+    const double february = shanghaiDay(2026, 2, 1);
+    ASSERT_TRUE(Router::push(*opener, Routes::kFlightSearch,
+                             {.deparCityCode = "CAN", .arriveCityCode = "CTU", .departCity = "广州", .arriveCity = "成都",
+                              .departAirPortName = "白云机场", .returnAirPortName = "双流机场", .departDate = february},
+                             false));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("广州")) << d.describe();
+    EXPECT_TRUE(d.sees("成都"));
+    EXPECT_EQ(TRFlightSingleton::departDateString(), "2026-02-01");
+
+    // The list of a pick searches the route and the day it is given at once.
+    service.reply(PCMNWE::kFlightListPath, okReply("[]"));
+    nav->popToViewController(opener, false);
+    d.pump(0);
+    ASSERT_TRUE(Router::push(*opener, Routes::kFlightList,
+                             {.deparCityCode = "PEK", .arriveCityCode = "SHA", .departCity = "北京", .arriveCity = "上海",
+                              .departAirPortName = "首都机场", .returnAirPortName = "虹桥机场", .departDate = february},
+                             false));
+    d.pump(1);
+    auto asked = service.lastRequest(PCMNWE::kFlightListPath);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(harness::callerFields(*asked), json(R"({"orgCity":"PEK","dstCity":"SHA","fltDate":"2026-02-01"})"));
+    EXPECT_TRUE(d.sees("北京")) << d.describe();
+    EXPECT_TRUE(d.sees("上海"));
 }
 
 TEST_F(SearchForm, TheSubtractionCheckSetsTheSearchState) {

@@ -24,7 +24,6 @@ public:
     NewTicketFlightListController() : FlightListBaseController(false) {}
 
     void setJingXuanPush(const std::string& from) { jingXuanPush_ = from; }
-    const std::string& jingXuanPush() const { return jingXuanPush_; }
     void setReflishTable(bool value) { reflishTable_ = value; }
 
     void viewDidLoad() override;

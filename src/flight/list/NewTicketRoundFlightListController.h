@@ -22,11 +22,8 @@ public:
     ~NewTicketRoundFlightListController() override;
 
     void setOneFlightModel(std::shared_ptr<NewFlightModel> flight) { oneFlightModel_ = std::move(flight); }
-    const std::shared_ptr<NewFlightModel>& oneFlightModel() const { return oneFlightModel_; }
     void setOneCabinModel(std::shared_ptr<NewCabinModel> cabin) { oneCabinModel_ = std::move(cabin); }
-    const std::shared_ptr<NewCabinModel>& oneCabinModel() const { return oneCabinModel_; }
     void setOneCangWeiStr(const std::string& text) { oneCangWeiStr_ = text; }
-    const std::string& oneCangWeiStr() const { return oneCangWeiStr_; }
     void setIsSecond(bool value) { isSecond_ = value; }
     // The outbound list's way back to it, handed to the order form.
     void setBackToList(std::function<bool()> back) { backToList_ = std::move(back); }

@@ -77,9 +77,6 @@ public:
     // Handed to the month view on every appearance (always empty then).
     pf::Value lowPriceDict = pf::Value::makeDict();
 
-    // The floating prompt on the window, if any.
-    std::shared_ptr<pf::View> coverView() const { return coverView_; }
-
     // The lowest-price request, "go" (departure → arrival) or "back"; always "back" for the
     // presented return leg.
     void getlowestPriceWithGoOrBack(const std::string& direction);

@@ -169,7 +169,7 @@ TEST_F(FlightOrderSubmit, CreatedOrderOpensThePaymentPage) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "订单支付");
     EXPECT_EQ(page->orderNum, "F001");
-    EXPECT_EQ(page->totalPrices, 1360);
+    EXPECT_TRUE(d.sees("应付总额:  ￥1360")) << d.describe();
     EXPECT_EQ(page->type, 0);
     EXPECT_TRUE(d.sees("为保证出票,请在11:15前完成支付"));
     EXPECT_FALSE(page->navigationItem()->hidesBackButton());
@@ -211,8 +211,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     submit(okReply(R"({"orderNum":"F003","totalAmount":"0.00","waitPayAmount":"100"})"));
     auto page = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->totalPrices, 100);
-    EXPECT_TRUE(d.seesContaining("￥100"));
+    EXPECT_TRUE(d.sees("应付总额:  ￥100"));
     EXPECT_TRUE(page->navigationItem()->hidesBackButton());
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
@@ -226,9 +225,8 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         ASSERT_EQ(total(), "¥1360");
         const long own = 1360;
         submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
-        auto pay = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
-        ASSERT_TRUE(pay);
-        EXPECT_EQ(pay->totalPrices, own);
+        ASSERT_TRUE(std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController()));
+        EXPECT_TRUE(d.sees("应付总额:  ￥" + std::to_string(own)));
     }
 }
 
