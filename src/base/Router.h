@@ -147,6 +147,11 @@ public:
         return pushMade(from, [&] { return screen(route, params, std::move(result)); }, animated);
     }
 
+    // Pushes what `make` makes on `from`'s stack (a route target's screen); false when `from` is in
+    // no stack (nothing is made then) or nothing was made.
+    static bool pushMade(const pf::ViewController& from,
+                         const std::function<std::shared_ptr<pf::ViewController>()>& make, bool animated = true);
+
     // Runs an action route; false when no action is registered under that name.
     static bool perform(const std::string& route, const pf::Value& params = {},
                         const std::shared_ptr<pf::ViewController>& from = nullptr, Completion done = {});
@@ -175,8 +180,4 @@ private:
     static const std::any* typedAction(const std::string& route);
     static void registerTypedScreen(const std::string& route, std::any factory);
     static const std::any* typedScreen(const std::string& route);
-    // Pushes what `make` makes on `from`'s stack; false when `from` is in no stack (nothing is
-    // made then) or nothing was made.
-    static bool pushMade(const pf::ViewController& from,
-                         const std::function<std::shared_ptr<pf::ViewController>()>& make, bool animated);
 };

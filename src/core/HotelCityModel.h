@@ -1,8 +1,8 @@
 #pragma once
-// HotelCityModel: one city of the hotel service's city list ("hotelOfHte/getProvinceInfo", which
-// the city picker of the flight feature asks for in its hotel mode), cached on the device and
-// matched against the located city. The hotel screens and the flight feature's city picker both
-// read it, so it lives in the core.
+// HotelCityModel: one city of the hotel service's city list ("hotelOfHte/getProvinceInfo"),
+// cached on the device and matched against the located city. The hotel screens and the city
+// picker of the flight feature (its hotel mode) both read it, so it lives in the core.
+// The city list is asked for with PCMNWE::hotelCities (core/PCMNWE+HotelCities.h).
 #include "core/ZqvBaseModel.h"
 
 class HotelCityModel : public ZqvBaseModel {
@@ -15,4 +15,6 @@ class HotelCityModel : public ZqvBaseModel {
               (Text, name),          // Chinese name, shown and compared with the located city
               (Text, prefixLetter),  // index letter of the city picker
               (Text, isHotCity))     // "1" for a hot city
+public:
+    static constexpr const char* kProvinceInfoPath = "hotelOfHte/getProvinceInfo";
 };

@@ -2,9 +2,10 @@
 
 #include "core/AppSettings.h"
 
-PCMNWE::Request PCMNWE::searchShareContent(const ShareContentQuery& q, Handler handler) {
-    pf::Value form = pf::Value::makeDict({{"shareType", q.shareType}, {"memberId", q.memberId}});
-    if (q.shareFunction) form.set("shareFunction", *q.shareFunction);
+PCMNWE::Request PCMNWE::searchShareContent(const ShareContentQuery& query, Handler handler) {
+    pf::Value form = pf::Value::makeDict({{"shareType", query.shareType}});
+    if (!query.shareFunction.empty()) form.set("shareFunction", query.shareFunction);
+    form.set("memberId", query.memberId);
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "share/searchShareContent", form,
                                                std::move(handler));
 }

@@ -1,6 +1,7 @@
 #include "messages/MessengerRouter.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,11 +36,13 @@ MessengerTarget screen(const char* route, Value params = Value::makeDict(),
     return t;
 }
 
+// A typed screen route with its parameters.
 template <class Params>
-MessengerTarget screen(const ScreenRoute<Params>& route, const Params& params,
+MessengerTarget screen(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params,
                        std::optional<std::string> pendingTask = std::nullopt) {
-    MessengerTarget t = screen(route.name, describe(params), std::move(pendingTask));
-    t.make = [route, params] { return Router::screen(route, params); };
+    const RouteTarget typed(route, params);
+    MessengerTarget t = screen(route.name, typed.params, std::move(pendingTask));
+    t.make = typed.make;
     return t;
 }
 
@@ -70,13 +73,13 @@ MessengerTarget hotelList(const std::string& paramVal) {
 MessengerTarget flightSearch(const std::string& paramVal) {
     const auto pieces = pf::components(paramVal, "&");
     return screen(Routes::kFlightSearch,
-                  Routes::FlightSearch{.deparCityCode = piece(pieces, 0),
-                                       .arriveCityCode = piece(pieces, 1),
-                                       .departCity = piece(pieces, 4),
-                                       .arriveCity = piece(pieces, 5),
-                                       .departAirPortName = piece(pieces, 2),
-                                       .returnAirPortName = piece(pieces, 3),
-                                       .departDate = DateCalendar::followingDay(pf::Clock::now())},
+                  {.deparCityCode = piece(pieces, 0),
+                   .arriveCityCode = piece(pieces, 1),
+                   .departCity = piece(pieces, 4),
+                   .arriveCity = piece(pieces, 5),
+                   .departAirPortName = piece(pieces, 2),
+                   .returnAirPortName = piece(pieces, 3),
+                   .departDate = DateCalendar::followingDay(pf::Clock::now())},
                   "YDJP");
 }
 
@@ -152,10 +155,10 @@ void follow(const MessengerTarget& target, BaseViewController& host, const HostA
         if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
         if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
         if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
-        if (!target.make) {
+        if (target.make) {
+            Router::pushMade(host, target.make, true);
+        } else {
             Router::push(host, target.route, target.params, true);
-        } else if (auto made = target.make(); made && host.navigationController()) {
-            host.navigationController()->pushViewController(made, true);
         }
         return;
     }

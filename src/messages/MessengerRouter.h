@@ -17,28 +17,25 @@
 // `isTask`, which the opened feature's next request sends. A positional `paramVal` with fewer
 // pieces than are read leaves the missing values empty.
 #include <functional>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
 
+class BaseViewController;
+class NotificationDataModel;
 namespace pf {
 class ViewController;
 }
-class BaseViewController;
-class NotificationDataModel;
 
 struct MessengerTarget {
     enum class Kind { None, WizardStep, Screen, Link, CompleteTask };
     Kind kind = Kind::None;
     int step = 0;                            // WizardStep: 1 picture … 4 column name
     std::string route;                       // Screen
-    pf::Value params;                        // Screen (a typed route's parameters described)
-    // Screen: makes the screen of a typed route from its parameter struct (empty for a route whose
-    // parameters are a dictionary).
-    std::function<std::shared_ptr<pf::ViewController>()> make;
+    pf::Value params;                        // Screen (a typed route's parameters as a value)
+    std::function<std::shared_ptr<pf::ViewController>()> make{};  // Screen of a typed route
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

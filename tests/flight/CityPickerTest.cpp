@@ -283,9 +283,9 @@ TEST_F(CityPicker, TheInternationalListIsStoredButNotListed) {
 
 TEST_F(CityPicker, HotelModeStoresTheCitiesAndListsThemByInitial) {
     setCurrentCity("上海");
-    service.reply(PCMNWE::kProvinceInfoPath, okReply(kHotelCities));
+    service.reply(HotelCityModel::kProvinceInfoPath, okReply(kHotelCities));
     openHotel(true);
-    auto request = service.lastRequest(PCMNWE::kProvinceInfoPath);
+    auto request = service.lastRequest(HotelCityModel::kProvinceInfoPath);
     ASSERT_TRUE(request);
     EXPECT_TRUE(ownFields(*request).empty());
     for (const char* file : {Picker::kHotelCityFile, Picker::kHotelAllCityFile, Picker::kHotelHotCityFile}) {
@@ -317,13 +317,13 @@ TEST_F(CityPicker, HotelModeStoresTheCitiesAndListsThemByInitial) {
 }
 
 TEST_F(CityPicker, HotelModeAsksOnceMoreAfterAnEmptyList) {
-    service.reply(PCMNWE::kProvinceInfoPath, okReply("[]"));
+    service.reply(HotelCityModel::kProvinceInfoPath, okReply("[]"));
     openHotel();
     d.pump(5);
-    EXPECT_EQ(service.requestCount(PCMNWE::kProvinceInfoPath), 2u);
+    EXPECT_EQ(service.requestCount(HotelCityModel::kProvinceInfoPath), 2u);
     EXPECT_FALSE(Picker::isExistFileWithString(Picker::kHotelCityFile));
     // A failure changes nothing and shows nothing.
-    service.drop(PCMNWE::kProvinceInfoPath);
+    service.drop(HotelCityModel::kProvinceInfoPath);
     openHotel();
     EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
     EXPECT_TRUE(letters().empty());
@@ -369,14 +369,14 @@ TEST(CityGridRow, HeightFollowsTheButtonRowsOfTheScreen) {
 
 TEST_F(CityPicker, ThePickRouteHandsTheCityBackAndCloses) {
     FlightRoutes::registerRoutes();
-    service.reply(PCMNWE::kProvinceInfoPath, okReply(kHotelCities));
+    service.reply(HotelCityModel::kProvinceInfoPath, okReply(kHotelCities));
     std::vector<pf::Value> picked;
     ASSERT_TRUE(Router::pushForResult(*opener, Routes::kPickCity, {.isDepart = true, .isInland = true, .isFromHotel = true},
                                       [&](const Routes::PickedCity& pick) { picked.push_back(describe(pick)); }));
     d.pump(1);
     ASSERT_TRUE(std::dynamic_pointer_cast<Picker>(top()));
     // Opened for the hotel cities: their list is asked for and their hot cities show.
-    EXPECT_EQ(service.requestCount(PCMNWE::kProvinceInfoPath), 1u);
+    EXPECT_EQ(service.requestCount(HotelCityModel::kProvinceInfoPath), 1u);
     EXPECT_EQ(grid(2), (std::vector<std::string>{"北京", "上海"}));
     tapGrid(2, 1);  // the hot cities: 上海
     ASSERT_EQ(picked.size(), 1u);

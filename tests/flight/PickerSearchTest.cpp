@@ -119,12 +119,12 @@ TEST_F(PickerSearch, CancelGoesBackToThePickerWithoutAPick) {
 
 TEST_F(PickerSearch, HotelCitiesMatchByNameOrEnglishName) {
     // Without a stored city list there is nothing to search.
-    service.drop(PCMNWE::kProvinceInfoPath);
+    service.drop(HotelCityModel::kProvinceInfoPath);
     openSearch(true);
     EXPECT_TRUE(typed("s").empty());
     nav->popToViewController(opener, false);
 
-    service.reply(PCMNWE::kProvinceInfoPath, okReply(R"([
+    service.reply(HotelCityModel::kProvinceInfoPath, okReply(R"([
       {"id":"2","name":"上海","enName":"Shanghai","prefixLetter":"S"},
       {"id":"9","name":"三沙市","enName":"sansha","prefixLetter":"X"},
       {"id":"1","name":"北京","enName":"beijing","prefixLetter":"B"},

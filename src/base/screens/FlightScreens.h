@@ -14,13 +14,13 @@ namespace Routes {
 // the search state (TRFlightSingleton) first, every field of it, when any field is given; none:
 // the form shows the state as it is.
 struct FlightSearch {
-    std::string deparCityCode;
-    std::string arriveCityCode;
-    std::string departCity;
-    std::string arriveCity;
-    std::string departAirPortName;
-    std::string returnAirPortName;
-    std::optional<double> departDate;  // seconds since 1970
+    std::string deparCityCode{};
+    std::string arriveCityCode{};
+    std::string departCity{};
+    std::string arriveCity{};
+    std::string departAirPortName{};
+    std::string returnAirPortName{};
+    std::optional<double> departDate{};  // seconds since 1970
 };
 QV_ROUTE_PARAMS(FlightSearch, deparCityCode, arriveCityCode, departCity, arriveCity, departAirPortName,
                 returnAirPortName, departDate)
@@ -41,7 +41,7 @@ struct PickCity {
 };
 QV_ROUTE_PARAMS(PickCity, isDepart, isInland, isFromHotel)
 struct PickedCity {
-    std::string name;
+    std::string name{};
     bool isDepart = false;
 };
 QV_ROUTE_PARAMS(PickedCity, name, isDepart)
@@ -65,16 +65,16 @@ inline constexpr ResultRoute<PickTripDate, PickedTripDate> kPickTripDate{"flight
 struct PaySuccess {
     unsigned long orderSourceType = 0;  // 1 flight, 2 hotel
     unsigned long reserveType = 0;      // hotel: 0 pay at the hotel, 1 guarantee, 2 prepaid
-    std::string orderNum;               // several numbers joined with ","
-    std::string cashbackPoints;
-    std::string productName;
-    std::string cityName;
-    std::string cityCode;
-    std::string totalPrice;
-    std::string payAmount;
-    std::string outDate;     // "yyyy-MM-dd"
-    std::string roomTypeId;
-    pf::Value hotelModel;    // the booked hotel's dictionary form (its record lives with the hotel screens)
+    std::string orderNum{};               // several numbers joined with ","
+    std::string cashbackPoints{};
+    std::string productName{};
+    std::string cityName{};
+    std::string cityCode{};
+    std::string totalPrice{};
+    std::string payAmount{};
+    std::string outDate{};     // "yyyy-MM-dd"
+    std::string roomTypeId{};
+    pf::Value hotelModel{};    // the booked hotel's dictionary form (its record lives with the hotel screens)
     bool orderPush = false;  // opened straight after the flight order form
 };
 QV_ROUTE_PARAMS(PaySuccess, orderSourceType, reserveType, orderNum, cashbackPoints, productName, cityName, cityCode,

@@ -18,9 +18,9 @@ inline constexpr const char* kRulesPath = "flightEngine/getModifyRefundStip";
 // "flightEngine/getFlightList": the flights from `orgCity` to `dstCity` on `fltDate`
 // ("yyyy-MM-dd"), with `returnDate` for the outbound leg of a round trip and `isTask` when given.
 struct FlightListQuery {
-    std::string orgCity, dstCity, fltDate;
-    std::optional<std::string> returnDate;
-    std::optional<std::string> isTask;
+    std::string orgCity{}, dstCity{}, fltDate{};
+    std::optional<std::string> returnDate{};
+    std::optional<std::string> isTask{};
 };
 // The accepted reply's flights are made into the day (FlightDayList, the flights of `cabinClass`
 // chosen) off the main thread, as the reply arrives; the handler reads it with flightDay.
@@ -31,7 +31,7 @@ std::shared_ptr<FlightDayList> flightDay(const ServiceReply& reply);
 // "flightEngine/getModifyRefundStip": the refund-and-change rules of one cabin of one leg; any
 // reply is read by the rules popup (TipOneView).
 struct RefundStipQuery {
-    std::string classCode, airlineCode, depDate, depCode, arrCode, price, channelType;
+    std::string classCode{}, airlineCode{}, depDate{}, depCode{}, arrCode{}, price{}, channelType{};
 };
 Request getModifyRefundStip(const RefundStipQuery& query, Handler handler);
 

@@ -91,28 +91,33 @@ void FlightOffersRows::setPointsLabelText(const std::string& text) {
     if (auto label = pointsLabel_.lock()) label->setText(text);
 }
 
-std::shared_ptr<pf::TableViewCell> FlightOffersRows::pointsSwitchCell(pf::TableView& table) {
-    const int s = step();
+std::shared_ptr<pf::TableViewCell> FlightOffersRows::switchRow(pf::TableView& table, const SwitchRow& kind) {
     const double sw = screenWidth();
     const double h = rowHeight();
-    auto cell = table.dequeueReusableCell("travelCard");
-    if (!cell) {
-        cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "travelCard");
-        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-        auto content = cell->contentView();
-        content->addSubview(rowBackground("订单详情021", {10, 0, sw - 20, h}));
-        auto label = std::make_shared<pf::Label>(pf::Rect{10, 0, sw - 90, h});
-        label->tag = kPointsLabelTag;
-        label->setFont(pf::Font::system(13 + s));
-        label->setTextColor(kDarkGrey);
-        label->setText("可用积分");
-        content->addSubview(label);
-        content->addSubview(rowLine(10, h - 0.5, sw - 20));
-        auto sw2 = rowSwitch(kPointsSwitchTag, h);
-        sw2->accessibilityIdentifier = "pointsSwitch";
-        sw2->addTarget(shared_from_this(), &FlightOffersRows::pointsSwitched, pf::ControlEvents::TouchUpInside);
-        content->addSubview(sw2);
-    }
+    auto cell = table.dequeueReusableCell(kind.identifier);
+    if (cell) return cell;
+    cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, kind.identifier);
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    auto content = cell->contentView();
+    content->addSubview(rowBackground("订单详情021", {10, 0, sw - 20, h}));
+    auto label = std::make_shared<pf::Label>(pf::Rect{10, 0, sw - 90, h});
+    label->tag = kind.labelTag;
+    label->setFont(pf::Font::system(13 + step()));
+    label->setTextColor(kDarkGrey);
+    label->setText(kind.caption);
+    content->addSubview(label);
+    content->addSubview(rowLine(10, kind.lineBelow ? h - 0.5 : 0, sw - 20));
+    auto sw2 = rowSwitch(kind.switchTag, h);
+    sw2->accessibilityIdentifier = kind.switchId;
+    sw2->addTarget(shared_from_this(), kind.switched, pf::ControlEvents::TouchUpInside);
+    content->addSubview(sw2);
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> FlightOffersRows::pointsSwitchCell(pf::TableView& table) {
+    const int s = step();
+    auto cell = switchRow(table, {"travelCard", kPointsLabelTag, kPointsSwitchTag, "pointsSwitch", "可用积分", true,
+                                  &FlightOffersRows::pointsSwitched});
     if (auto sw2 = std::dynamic_pointer_cast<pf::Switch>(cell->contentView()->viewWithTag(kPointsSwitchTag))) {
         sw2->setOn(pricing_.shouldRemainSwitchOn());
     }
@@ -208,26 +213,9 @@ std::shared_ptr<pf::TableViewCell> FlightOffersRows::noUseCell(pf::TableView& ta
 
 std::shared_ptr<pf::TableViewCell> FlightOffersRows::couponCell(pf::TableView& table, long row) {
     const int s = step();
-    const double sw = screenWidth();
-    const double h = rowHeight();
     if (row == 0) {
-        auto cell = table.dequeueReusableCell("redPack");
-        if (!cell) {
-            cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "redPack");
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            auto content = cell->contentView();
-            content->addSubview(rowBackground("订单详情021", {10, 0, sw - 20, h}));
-            auto label = std::make_shared<pf::Label>(pf::Rect{10, 0, sw - 90, h});
-            label->tag = kCouponCountTag;
-            label->setFont(pf::Font::system(13 + s));
-            label->setTextColor(kDarkGrey);
-            content->addSubview(label);
-            content->addSubview(rowLine(10, 0, sw - 20));
-            auto sw2 = rowSwitch(kCouponSwitchTag, h);
-            sw2->accessibilityIdentifier = "couponSwitch";
-            sw2->addTarget(shared_from_this(), &FlightOffersRows::couponsSwitched, pf::ControlEvents::TouchUpInside);
-            content->addSubview(sw2);
-        }
+        auto cell = switchRow(table, {"redPack", kCouponCountTag, kCouponSwitchTag, "couponSwitch", "", false,
+                                      &FlightOffersRows::couponsSwitched});
         if (auto label = std::dynamic_pointer_cast<pf::Label>(cell->contentView()->viewWithTag(kCouponCountTag))) {
             label->setText(pf::format("可用优惠券(%ld张)", long(pricing_.redPecket().size())));
         }

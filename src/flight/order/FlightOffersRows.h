@@ -79,6 +79,16 @@ public:
     void didEndEditing(pf::TextField& field) override;
 
 private:
+    // A row of a label and a switch at its end, made once for its reuse identifier.
+    struct SwitchRow {
+        const char* identifier;
+        long labelTag, switchTag;
+        const char* switchId;
+        const char* caption;
+        bool lineBelow;  // else above
+        void (FlightOffersRows::*switched)(pf::Switch&);
+    };
+    std::shared_ptr<pf::TableViewCell> switchRow(pf::TableView& table, const SwitchRow& kind);
     std::shared_ptr<pf::TableViewCell> noUseCell(pf::TableView& table, const std::string& text, bool coupon);
     std::shared_ptr<pf::TableViewCell> pointsSwitchCell(pf::TableView& table);
     void foldTapped();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalUtils+Lookups.h"
+#include "core/PCMNWE+HotelCities.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "flight/search/PCMNWE+FlightSearch.h"
@@ -294,7 +295,7 @@ void CityListTableViewController::loadHotelLists() {
     }
     // Made outside the screen's request scope: the reply is stored even when the picker has gone.
     std::weak_ptr<CityListTableViewController> weak = weakSelf(this);
-    PCMNWE::getProvinceInfo([weak](const ServiceReply& reply) {
+    PCMNWE::hotelCities([weak](const ServiceReply& reply) {
         std::optional<StoredHotelLists> stored;
         if (acceptedWithCode(reply) && reply.data.isArray() && !reply.data.arr().empty()) {
             stored = storeHotelCities(reply.data);

@@ -16,11 +16,6 @@ PCMNWE::Request PCMNWE::searchAllAirPorts(const std::string& countryType, Handle
                             pf::Value::makeDict({{"countryType", countryType}}), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::getProvinceInfo(Handler handler) {
-    return postFlightSearch(AppSettings::shared().mainBase() + kProvinceInfoPath, pf::Value::makeDict(),
-                            std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::getLowestPrice(const LowestPriceQuery& q, Handler handler) {
     return postFlightSearch(AppSettings::shared().mainBase() + kLowestPricePath,
                             pf::Value::makeDict({{"orgCity", q.orgCity},

@@ -1,7 +1,7 @@
 #pragma once
-// PCMNWE: the requests of the flight search: the airport list, the hotel city list of the picker's
-// hotel mode, the lowest fares of the calendar and the list's date strip, and the subtraction
-// check of the search form. Each posts to the main service base + path (the subtraction check to
+// PCMNWE: the requests of the flight search: the airport list, the lowest fares of the calendar
+// and the list's date strip, and the subtraction check of the search form (the hotel city list of
+// the picker's hotel mode is the core's: core/PCMNWE+HotelCities.h). Each posts to the main service base + path (the subtraction check to
 // the open-platform base); a reply is accepted on "1000".
 #include <memory>
 #include <string>
@@ -14,7 +14,6 @@ class FlightLowestPriceModel;
 namespace PCMNWE {
 
 inline constexpr const char* kAirportsPath = "airport/searchAllAirPorts";
-inline constexpr const char* kProvinceInfoPath = "hotelOfHte/getProvinceInfo";
 inline constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
 inline constexpr const char* kSubtractingPath = "api/dflight/order/checkOrderSubtracting";
 
@@ -22,14 +21,10 @@ inline constexpr const char* kSubtractingPath = "api/dflight/order/checkOrderSub
 // airports (AirPortApbeanlistModel dictionaries), in the service's order.
 Request searchAllAirPorts(const std::string& countryType, Handler handler);
 
-// "hotelOfHte/getProvinceInfo" with no fields. `data`: the hotel cities (HotelCityModel
-// dictionaries).
-Request getProvinceInfo(Handler handler);
-
 // "flightEngine/getLowestPrice": the lowest fare of each day from `startDate` to `endDate`
 // ("yyyy-MM-dd") between two airports. The days are read with lowestPriceDays.
 struct LowestPriceQuery {
-    std::string orgCity, dstCity, startDate, endDate;
+    std::string orgCity{}, dstCity{}, startDate{}, endDate{};
 };
 Request getLowestPrice(const LowestPriceQuery& query, Handler handler);
 // The days of a lowest-fare reply (`lowestPriceList`, beside `result`), in order; none for a reply
