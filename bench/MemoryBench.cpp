@@ -36,6 +36,8 @@
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/PCMNWE+Hotel.h"
@@ -152,9 +154,9 @@ Peaks hotelRows(size_t rows) {
 Peaks flightRows(size_t rows) {
     Replayed replayed;
     auto reply = std::make_shared<std::string>(bench::flightListReply(rows));
-    replayed.client->answer(FlightListBaseController::kFlightListPath,
+    replayed.client->answer(PCMNWE::kFlightListPath,
                             [reply](const pf::FormFields&) { return std::move(*reply); });
-    replayed.client->answer(FlightListBaseController::kLowestPricePath, [](const pf::FormFields&) {
+    replayed.client->answer(PCMNWE::kLowestPricePath, [](const pf::FormFields&) {
         return std::string(R"({"result":{"code":"1000"}})");
     });
     bench::searchFlightsOfTheReplies();

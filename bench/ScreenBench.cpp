@@ -10,6 +10,7 @@
 #include "bench/Replies.h"
 #include "core/AppSettings.h"
 #include "flight/search/CalendarController.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
@@ -142,7 +143,7 @@ void calendarOpening(benchmark::State& state) {
         pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})},
                              {"lowestPriceList", std::move(prices)}})
             .toJson();
-    client->answer(CalendarController::kLowestPricePath, [&](const pf::FormFields&) { return reply; });
+    client->answer(PCMNWE::kLowestPricePath, [&](const pf::FormFields&) { return reply; });
     auto root = std::make_shared<pf::ViewController>();
     driver.showScreen(root);
     driver.pump(0);

@@ -12,6 +12,7 @@
 #include "base/screens/MessagesScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/RedEnvelopeScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -34,15 +35,17 @@ RouteTarget bannerRoute(const char* route, pf::Value params = pf::Value::makeDic
 RouteTarget bannerFlightList(const AdvertModels& m) {
     const auto codes = pf::components(m.remark, ",");
     const auto date = pf::DateFormatter::parse(m.startDate, "yyyy-MM-dd HH:mm:ss");
-    if (codes.size() < 2 || codes[0].empty() || codes[1].empty() || !date) return bannerRoute(Routes::kFlightSearch);
-    return bannerRoute(Routes::kFlightList,
-                       pf::Value::makeDict({{"deparCityCode", codes[0]},
-                                            {"arriveCityCode", codes[1]},
-                                            {"departCity", m.departure},
-                                            {"arriveCity", m.arrival},
-                                            {"departAirPortName", GlobalUtils::getAirportNameWithCode(codes[0])},
-                                            {"returnAirPortName", GlobalUtils::getAirportNameWithCode(codes[1])},
-                                            {"departDate", *date}}));
+    if (codes.size() < 2 || codes[0].empty() || codes[1].empty() || !date) {
+        return RouteTarget(Routes::kFlightSearch, Routes::FlightSearch{});
+    }
+    return RouteTarget(Routes::kFlightList,
+                       Routes::FlightList{.deparCityCode = codes[0],
+                                          .arriveCityCode = codes[1],
+                                          .departCity = m.departure,
+                                          .arriveCity = m.arrival,
+                                          .departAirPortName = GlobalUtils::getAirportNameWithCode(codes[0]),
+                                          .returnAirPortName = GlobalUtils::getAirportNameWithCode(codes[1]),
+                                          .departDate = *date});
 }
 
 RouteTarget bannerHotelList(const AdvertModels& m) {
@@ -70,7 +73,7 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
         return RouteTarget(route, Routes::LotteryDetail{.gameId = m.productCode});
     };
     if (type == "A" || type == "120") return RouteTarget(Routes::kHotelSearch, NoParams{});
-    if (type == "F" || type == "110") return bannerRoute(Routes::kFlightSearch);
+    if (type == "F" || type == "110") return RouteTarget(Routes::kFlightSearch, Routes::FlightSearch{});
     if (type == "111") return bannerFlightList(m);
     if (type == "121") return bannerHotelList(m);
     if (type == "122") return bannerHotelDetail(m);

@@ -28,24 +28,6 @@ inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
 // gesture-lock settings go back to it.
 inline constexpr const char* kReturnSettings = "return/settings";
 
-// Flights.
-// The flight search form (TRFlightSearchViewController). Keys of the search state given (as for
-// kFlightList below) are written into it first; none: the form shows the state as it is.
-inline constexpr const char* kFlightSearch = "flight/search";
-// The city picker (CityListTableViewController) pushed on the asking screen's stack:
-// {"isDepart", "isInland", "isFromHotel" (flags)}. The completion runs with the pick, {"name": the
-// city's name (in flight mode the airport's city), "isDepart"}, before the picker pops itself.
-inline constexpr const char* kPickCity = "flight/pickCity";
-// The date calendar of a travel-companion post (CalendarController, isFromYueBan) pushed on the
-// asking screen's stack: {"departDate" (seconds since 1970: the day shown chosen)}. The
-// completion runs with the pick, {"date": 00:00 of the day}, then the calendar pops itself.
-inline constexpr const char* kPickTripDate = "flight/pickTripDate";
-// NewTicketFlightListController, one way, opened from a pick ("jingXuan"). The route first
-// writes the search state (TRFlightSingleton): {"deparCityCode", "arriveCityCode", "departCity",
-// "arriveCity", "departAirPortName", "returnAirPortName" (texts), "departDate" (seconds since
-// 1970)}.
-inline constexpr const char* kFlightList = "flight/list";
-
 // Wallet and feedback.
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
 inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController

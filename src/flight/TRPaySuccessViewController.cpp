@@ -16,6 +16,7 @@
 #include "core/ShareDataModel.h"
 #include "core/ZqvNetAPIClient.h"
 #include "core/orders/PCMOrderListModel.h"
+#include "core/PCMNWE+Share.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/vendor/ImageLoader.h"
@@ -121,20 +122,19 @@ void TRPaySuccessViewController::viewDidLoad() {
 
 void TRPaySuccessViewController::requestShareInfo() {
     std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
-    const pf::Value form = pf::Value::makeDict({{"shareType", orderSourceType_ == 2 ? "6" : "5"},
-                                                {"shareFunction", "红包功能分享"},
-                                                {"memberId", GlobalUtils::getMemberId()}});
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + "share/searchShareContent", form, [weak](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (reply.accepted()) {
-                self->haveShareData_ = true;
-                const auto items = reply.records<ShareDataModel>();
-                self->exchangeModel(items.empty() ? ShareDataModel() : *items.back());
-            }
-            self->createInit();
-        }));
+    const PCMNWE::ShareContentQuery query{.shareType = orderSourceType_ == 2 ? "6" : "5",
+                                          .shareFunction = "红包功能分享",
+                                          .memberId = GlobalUtils::getMemberId()};
+    requests().add(PCMNWE::searchShareContent(query, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (reply.accepted()) {
+            self->haveShareData_ = true;
+            const auto items = reply.records<ShareDataModel>();
+            self->exchangeModel(items.empty() ? ShareDataModel() : *items.back());
+        }
+        self->createInit();
+    }));
 }
 
 void TRPaySuccessViewController::exchangeModel(const ShareDataModel& model) {

@@ -4,6 +4,8 @@
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/LotteryScreens.h"
+#include "base/screens/FlightScreens.h"
+#include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMNWE+Share.h"
 #include "core/ShareDataModel.h"

@@ -11,10 +11,6 @@ PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, 
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::recommendListWithFortype(const std::string& fortype, Handler handler) {
-    return postHomeRequest("recommend/recommendList", pf::Value::makeDict({{"fortype", fortype}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::searchGameDetail(const std::string& productCode, const std::string& memberId,
                                          Handler handler) {
     pf::Value form = pf::Value::makeDict({{"memberId", memberId}});

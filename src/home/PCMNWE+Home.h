@@ -4,7 +4,7 @@
 // reply to the handler unchanged (the points balance is the core's: core/PCMNWE+Payment.h).
 #include <string>
 
-#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad")
+#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad") and the recommendations
 #include "core/PCMNWE.h"
 
 namespace PCMNWE {

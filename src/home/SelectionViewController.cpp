@@ -5,6 +5,7 @@
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/LotteryScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "base/RootMenu.h"
 #include "core/AdvertModels.h"
 #include "core/DisplayHelpers.h"

@@ -16,6 +16,7 @@
 #include "base/screens/LotteryScreens.h"
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DateCalendar.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
@@ -79,13 +80,13 @@ MessengerTarget hotelList(const std::string& paramVal) {
 MessengerTarget flightSearch(const std::string& paramVal) {
     const auto pieces = pf::components(paramVal, "&");
     return screen(Routes::kFlightSearch,
-                  Value::makeDict({{"deparCityCode", piece(pieces, 0)},
-                                   {"arriveCityCode", piece(pieces, 1)},
-                                   {"departAirPortName", piece(pieces, 2)},
-                                   {"returnAirPortName", piece(pieces, 3)},
-                                   {"departCity", piece(pieces, 4)},
-                                   {"arriveCity", piece(pieces, 5)},
-                                   {"departDate", DateCalendar::followingDay(pf::Clock::now())}}),
+                  {.deparCityCode = piece(pieces, 0),
+                   .arriveCityCode = piece(pieces, 1),
+                   .departCity = piece(pieces, 4),
+                   .arriveCity = piece(pieces, 5),
+                   .departAirPortName = piece(pieces, 2),
+                   .returnAirPortName = piece(pieces, 3),
+                   .departDate = DateCalendar::followingDay(pf::Clock::now())},
                   "YDJP");
 }
 

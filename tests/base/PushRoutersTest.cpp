@@ -64,7 +64,7 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
     if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
     if (auto s = std::dynamic_pointer_cast<NewTicketFlightListController>(vc)) {
-        return name + " round=" + flag(s->isRoundTrip()) + " from=" + s->jingXuanPush();
+        return name + " round=" + flag(s->isRoundTrip());
     }
     // The web pages by what they show once loaded: the title, the page loaded, the share button.
     if (std::dynamic_pointer_cast<GameWebController>(vc) || std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
@@ -109,6 +109,9 @@ struct Row {
 constexpr double kNow = 1768442400;            // 2026-01-15 10:00 in Shanghai
 constexpr double kFebFirst = 1769905800;       // 2026-02-01 08:30 in Shanghai
 const std::string kSlotGame = "file:///bundle/slotGame/index.html?memberId=M1";
+// The flight search opened without a route: nothing written into the search state.
+constexpr const char* kNoFlightSearch = R"({"deparCityCode":"","arriveCityCode":"","departCity":"","arriveCity":"",)"
+                                        R"("departAirPortName":"","returnAirPortName":"","departDate":null})";
 
 void checkRow(const Row& row, const std::optional<RouteTarget>& target, const std::shared_ptr<pf::ViewController>& vc) {
     SCOPED_TRACE(row.input);
@@ -138,16 +141,16 @@ TEST_F(PushRoutersTest, BannerTargets) {
     const Row rows[] = {
         {R"({"clickTo":"APP","bannerType":"A"})", "hotel/main", "{}", "HotelMainViewController"},
         {R"({"clickTo":"APP","bannerType":"120"})", "hotel/main", "{}", "HotelMainViewController"},
-        {R"({"clickTo":"APP","bannerType":"F"})", "flight/search", "{}", "TRFlightSearchViewController"},
-        {R"({"clickTo":"APP","bannerType":"110"})", "flight/search", "{}", "TRFlightSearchViewController"},
+        {R"({"clickTo":"APP","bannerType":"F"})", "flight/search", kNoFlightSearch, "TRFlightSearchViewController"},
+        {R"({"clickTo":"APP","bannerType":"110"})", "flight/search", kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","departure":"北京","arrival":"上海",)"
          R"("startDate":"2026-02-01 08:30:00"})",
-         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan"},
+         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK","startDate":"2026-02-01 08:30:00"})", "flight/search",
-         "{}", "TRFlightSearchViewController"},
+         kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":",SHA","startDate":"2026-02-01 08:30:00"})", "flight/search",
-         "{}", "TRFlightSearchViewController"},
-        {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","startDate":"2026-02-01"})", "flight/search", "{}",
+         kNoFlightSearch, "TRFlightSearchViewController"},
+        {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","startDate":"2026-02-01"})", "flight/search", kNoFlightSearch,
          "TRFlightSearchViewController"},
         // The hotel result list is the hotel feature's screen: its route and parameters are checked here.
         {R"({"clickTo":"APP","bannerType":"121","remark":"SHA","cityName":"上海"})", "hotel/result", hotelList.c_str(),
@@ -259,8 +262,8 @@ TEST_F(PushRoutersTest, RecommendationTargets) {
          R"("descriptionCn":"","hotelModel":null})",
          "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA","startDate":"2026-02-01 08:30:00"})", "flight/list",
-         flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan", "handpicked_hotsale"},
-        {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", "{}",
+         flightParams.c_str(), "NewTicketFlightListController round=0", "handpicked_hotsale"},
+        {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", kNoFlightSearch,
          "TRFlightSearchViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-10",)"
          R"("endDate":"2026-01-12"})",

@@ -7,39 +7,27 @@
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
-#include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
-#include "support/FakeService.h"
-#include "support/Json.h"
+#include "support/ScreenFixture.h"
 
 using harness::json;
 
 namespace {
 
-class PaySuccessHotel : public ::testing::Test {
+class PaySuccessHotel : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-    std::shared_ptr<pf::NavigationController> nav;
     std::vector<pf::Value> detailsOpened;
-    std::string savedBundle;
 
     void SetUp() override {
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the pictures' catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         FlightRoutes::registerRoutes();
-        pf::UserDefaults::standard().setString("usermemberid", "M1");
+        logIn("M1");
         Router::registerScreen(Routes::kHotelOrderDetail,
                                [this](const Routes::HotelOrderDetail& params, std::function<void(const std::string&)>) {
             detailsOpened.push_back(describe(params));
@@ -47,7 +35,6 @@ protected:
         });
         share(false);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
     void share(bool offered) {
         service.reply("share/searchShareContent",
                       json(offered ? R"({"result":{"code":"1000","msg":""},"data":[{}]})"
@@ -55,9 +42,9 @@ protected:
     }
     // The page opened by route over a screen, as the booking form and the payment screen do.
     void open(const Routes::PaySuccess& params) {
-        nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
-        d.showScreen(nav, false);
-        ASSERT_TRUE(Router::push(*nav->topViewController(), Routes::kPaySuccess, params, false));
+        nav->popToRootViewController(false);
+        d.pump(0);
+        ASSERT_TRUE(Router::push(*opener, Routes::kPaySuccess, params, false));
         d.pump(1);
     }
     pf::Rect frameOf(const std::string& text) {

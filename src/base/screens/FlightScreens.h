@@ -1,6 +1,7 @@
 #pragma once
 // The flight feature's screens that other folders open (see Router.h): each route with the
 // struct of what it takes. The flight feature registers them (FlightRoutes::registerRoutes).
+#include <optional>
 #include <string>
 
 #include "base/RouteParams.h"
@@ -8,6 +9,56 @@
 #include "platform/foundation/Value.h"
 
 namespace Routes {
+
+// The flight search form (TRFlightSearchViewController). The route and day given are written into
+// the search state (TRFlightSingleton) first, every field of it, when any field is given; none:
+// the form shows the state as it is.
+struct FlightSearch {
+    std::string deparCityCode{};
+    std::string arriveCityCode{};
+    std::string departCity{};
+    std::string arriveCity{};
+    std::string departAirPortName{};
+    std::string returnAirPortName{};
+    std::optional<double> departDate{};  // seconds since 1970
+};
+QV_ROUTE_PARAMS(FlightSearch, deparCityCode, arriveCityCode, departCity, arriveCity, departAirPortName,
+                returnAirPortName, departDate)
+inline constexpr ScreenRoute<FlightSearch> kFlightSearch{"flight/search"};
+
+// The one-way flight list opened from a pick (NewTicketFlightListController, "jingXuan"): the
+// route first writes the search state, every field of it (a day left out keeps the state's day).
+using FlightList = FlightSearch;
+inline constexpr ScreenRoute<FlightList> kFlightList{"flight/list"};
+
+// The city picker (CityListTableViewController) pushed on the asking screen's stack. It hands back
+// the pick before it pops itself: the city's name (in flight mode the airport's city) and the
+// picker's isDepart.
+struct PickCity {
+    bool isDepart = false;
+    bool isInland = false;
+    bool isFromHotel = false;
+};
+QV_ROUTE_PARAMS(PickCity, isDepart, isInland, isFromHotel)
+struct PickedCity {
+    std::string name{};
+    bool isDepart = false;
+};
+QV_ROUTE_PARAMS(PickedCity, name, isDepart)
+inline constexpr ResultRoute<PickCity, PickedCity> kPickCity{"flight/pickCity"};
+
+// The date calendar of a travel-companion post (CalendarController in travel-companion mode)
+// pushed on the asking screen's stack, the day given shown chosen. It hands back the day picked
+// (00:00 of it), then pops itself.
+struct PickTripDate {
+    double departDate = 0;  // seconds since 1970
+};
+QV_ROUTE_PARAMS(PickTripDate, departDate)
+struct PickedTripDate {
+    double date = 0;  // seconds since 1970
+};
+QV_ROUTE_PARAMS(PickedTripDate, date)
+inline constexpr ResultRoute<PickTripDate, PickedTripDate> kPickTripDate{"flight/pickTripDate"};
 
 // The payment-success page shared by flight and hotel orders (TRPaySuccessViewController).
 // Fields left out stay empty.

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "community/ComposerPhotos.h"
 #include "community/PCMNWE+Community.h"
 #include "community/KeyboardObserving.h"
@@ -397,13 +398,13 @@ void InitiateMateViewController::didChange(pf::TextView& view) {
 
 void InitiateMateViewController::orginCityBtnClick() {
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPickCity, pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
-                    sharedSelf(this), [weak](const pf::Value& picked) {
-                        auto s = weak.lock();
-                        if (!s) return;
-                        s->form_.fromCity = picked["name"].toString();
-                        s->tableview_->reloadData();
-                    });
+    Router::pushForResult(*this, Routes::kPickCity, {.isDepart = true, .isInland = true, .isFromHotel = true},
+                          [weak](const Routes::PickedCity& picked) {
+                              auto s = weak.lock();
+                              if (!s) return;
+                              s->form_.fromCity = picked.name;
+                              s->tableview_->reloadData();
+                          });
 }
 
 // ---- Photos ----------------------------------------------------------------------------------
@@ -604,10 +605,10 @@ void InitiateMateViewController::openCalendar() {
     timePicker_->hidden = true;
     const auto day = pf::DateFormatter::parse(form_.day, "yyyy-MM-dd");
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPickTripDate, pf::Value::makeDict({{"departDate", day.value_or(pf::Clock::now())}}),
-                    sharedSelf(this), [weak](const pf::Value& picked) {
-                        if (auto s = weak.lock()) s->dateChosen(picked["date"].toDouble());
-                    });
+    Router::pushForResult(*this, Routes::kPickTripDate, {.departDate = day.value_or(pf::Clock::now())},
+                          [weak](const Routes::PickedTripDate& picked) {
+                              if (auto s = weak.lock()) s->dateChosen(picked.date);
+                          });
 }
 
 void InitiateMateViewController::dateChosen(double date) {

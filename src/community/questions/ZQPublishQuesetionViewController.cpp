@@ -9,6 +9,7 @@
 #include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "base/screens/PointsScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "community/PCMNWE+Community.h"
 #include "community/questions/PCMNWE+Questions.h"
 #include "community/questions/QuestionText.h"
@@ -532,10 +533,10 @@ void ZQPublishQuesetionViewController::submitImage(const std::vector<std::shared
 void ZQPublishQuesetionViewController::chooseLocation() {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPickCity, pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
-                    sharedSelf(this), [weak](const pf::Value& picked) {
-                        if (auto s = weak.lock()) s->setupLoaction(picked["name"].toString());
-                    });
+    Router::pushForResult(*this, Routes::kPickCity, {.isDepart = true, .isInland = true, .isFromHotel = true},
+                          [weak](const Routes::PickedCity& picked) {
+                              if (auto s = weak.lock()) s->setupLoaction(picked.name);
+                          });
 }
 
 void ZQPublishQuesetionViewController::setupLoaction(const std::string& city) {

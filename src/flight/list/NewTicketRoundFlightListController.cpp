@@ -45,5 +45,6 @@ void NewTicketRoundFlightListController::book(const FlightRowRecord& record) {
     form->setTowFlightModel(record.hangBan);
     form->setTowCabinModel(record.cangWei);
     form->setIsRoundTrip(true);
+    form->setBackToList(backToList_);
     nav->pushViewController(form, true);
 }

@@ -5,6 +5,7 @@
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/LotteryScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/CompanyModel.h"
 #include "core/ComProductModel.h"
 #include "core/DisplayHelpers.h"

@@ -3,6 +3,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/HomeScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AdvertModels.h"
 #include "core/CompanyModel.h"
 #include "core/SharedSelf.h"

@@ -11,6 +11,7 @@
 #include "base/screens/MessagesScreens.h"
 #include "base/screens/OrdersScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"

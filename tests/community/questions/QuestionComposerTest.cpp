@@ -1,6 +1,7 @@
 // The question composer: the form and its limits, the photos, the checks of "发布", the reward's
 // prompts and keypad, what it saves and where it goes afterwards.
 #include "../CommunityFixture.h"
+#include "base/screens/FlightScreens.h"
 
 #include "community/questions/ZQComQuestionViewController.h"
 #include "community/questions/ZQPublishQuesetionViewController.h"
@@ -384,9 +385,11 @@ TEST_F(QuestionComposer, AnEditedQuestionKeepsItsRewardAndSavesWithItsId) {
 TEST_F(QuestionComposer, APickedCityRewritesTheTitlesTag) {
     std::vector<Value> asked;
     std::string pick = "海口";
-    Router::registerAction(Routes::kPickCity, [&](const Value& p, const auto&, Router::Completion done) {
-        asked.push_back(p);
-        done(Value::makeDict({{"name", pick}, {"isDepart", true}}));
+    // A stand-in for the picker: it hands the pick back at once and shows no screen.
+    Router::registerScreen(Routes::kPickCity, [&](const Routes::PickCity& p, auto picked) {
+        asked.push_back(describe(p));
+        picked({.name = pick, .isDepart = true});
+        return std::shared_ptr<pf::ViewController>();
     });
     open();
     const struct {
