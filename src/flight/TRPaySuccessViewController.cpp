@@ -14,7 +14,6 @@
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationDataManager.h"
 #include "core/ShareDataModel.h"
-#include "core/ZqvNetAPIClient.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "core/PCMNWE+Share.h"
 #include "platform/controllers/AlertView.h"
