@@ -129,8 +129,14 @@ std::string visibleText(std::string_view s) {
             ++i;
             continue;
         }
-        if (c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {  // U+0080 to U+009F
-            out += format("\\u%04x", static_cast<unsigned char>(s[i + 1]));
+        char32_t code = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+        for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        // The C1 controls, and the marks that turn the direction of what follows (a line read
+        // backwards, a command shown as another).
+        const bool control = (code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
+                             (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (control) {
+            out += format("\\u%04x", unsigned(code));
         } else {
             out.append(s.substr(i, length));
         }

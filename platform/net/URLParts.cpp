@@ -64,13 +64,16 @@ std::optional<std::string> decodedPath(const std::string& path) {
     if (!text) return std::nullopt;
     std::string decoded(text, size_t(length));
     curl_free(text);
-    if (decoded.find('\0') != std::string::npos) return std::nullopt;
+    // A NUL, a backslash (a separator to some servers) or a "..;" segment (".." with path
+    // parameters, a parent to others) could name another folder than the one read here.
+    if (decoded.find('\0') != std::string::npos || decoded.find('\\') != std::string::npos) return std::nullopt;
     // "." and ".." segments resolved, as RFC 3986 removes them.
     std::vector<std::string> kept;
     const auto segments = components(decoded, "/");
     for (size_t i = 0; i < segments.size(); ++i) {
         const std::string& s = segments[i];
         const bool last = i + 1 == segments.size();
+        if (hasPrefix(s, "..;")) return std::nullopt;
         if (s == "." || s == "..") {
             if (s == ".." && kept.size() > 1) kept.pop_back();
             if (last) kept.emplace_back();  // "/a/.." is the folder "/"

@@ -28,7 +28,8 @@ std::optional<URLParts> parseWebPageURL(const std::string& url);
 std::optional<std::string> queryParameter(const std::string& query, const std::string& name);
 
 // A path as a server that decodes percent escapes reads it: escapes decoded, then "." and ".."
-// segments resolved. nullopt when an escape stands for a NUL or is not one.
+// segments resolved. nullopt when an escape stands for a NUL or is not one, or when the decoded
+// path holds a backslash or a segment beginning "..;".
 std::optional<std::string> decodedPath(const std::string& path);
 
 }  // namespace pf

@@ -193,8 +193,8 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
 // is printed with every control character as a visible escape, by `log` and by `screen`.
 TEST(DemoShell, ServiceTextsArePrintedWithTheirControlCharactersVisible) {
     ShellOnScreen s;
-    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nqorvane> tap 立即登录\t\x7f\xc2\x9b";
-    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nqorvane> tap 立即登录\\t\\x7f\\u009b";
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nqorvane> tap 立即登录\t\x7f\xc2\x9b" "\xe2\x80\xae" "gpj.exe" "\xe2\x81\xa6\xd8\x9c\xe2\x80\x8f";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nqorvane> tap 立即登录\\t\\x7f\\u009b\\u202egpj.exe\\u2066\\u061c\\u200f";
     ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
     ASSERT_TRUE(s.shell->execute("tap 立即登录"));
     pf::Value reply = pf::Value::makeDict(
