@@ -8,6 +8,7 @@
 #include "lottery/LotteryRoutes.h"
 #include "app/AppDelegate.h"
 #include "app/KLCircleViewController.h"
+#include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"
 #include "app/MenuViewController.h"
 #include "app/RootFlows.h"
@@ -76,6 +77,13 @@ void registerRootRoutes() {
         auto menu = menuOf(from);
         auto circle = menu ? menu->circleVC() : nullptr;
         if (auto home = circle ? circle->centerViewController() : nullptr) home->viewWillAppear(false);
+    });
+    Router::registerAction(Routes::kWalletLogin, [](const pf::Value&, const auto& from, auto) {
+        auto menu = menuOf(from);
+        auto circle = menu ? menu->circleVC() : nullptr;
+        if (!circle) return;
+        if (auto home = circle->centerViewController()) home->walletLogin();
+        if (auto games = circle->topVC()) games->walletLogin();
     });
     Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
     Router::registerAction(Routes::kRegisterMachine,

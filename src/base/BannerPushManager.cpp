@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/WalletScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -76,8 +77,8 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
                            pf::Value::makeDict({{"title", BannerPushManager::kSlotGameTitle},
                                                 {"url", BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())}}));
     }
-    if (type == "240") return bannerRoute(Routes::kFeedbackList);
-    if (type == "400") return bannerRoute(Routes::kWallet, flag(true));
+    if (type == "240") return RouteTarget(Routes::kFeedbackList, NoParams{});
+    if (type == "400") return RouteTarget(Routes::kWallet, Routes::Wallet{.isPushView = true});
     if (type == "401") return bannerRoute(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}, {"isBack", true}}));
     if (type == "402") return bannerRoute(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}}));
     if (type == "403") return bannerRoute(Routes::kRedEnvelope);

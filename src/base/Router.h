@@ -44,8 +44,9 @@ struct ActionRoute {
     const char* name;
 };
 
-// A route whose screen takes no parameters.
+// A route whose screen takes no parameters; as a value (a route target's), an empty dictionary.
 struct NoParams {};
+inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 // The name of a typed screen route: the screen is made from a Params.
 template <class Params>

@@ -16,6 +16,9 @@ inline constexpr const char* kReturnToContainer = "root/returnToContainer";
 // Runs the home pane's appearance again (without animation), so that it shows the member after a
 // login made from another pane.
 inline constexpr const char* kHomePaneAppear = "root/homePaneAppear";
+// After a login made on the wallet: the home pane and the games pane of the asking screen's menu
+// show the member's points again (their walletLogin).
+inline constexpr const char* kWalletLogin = "root/walletLogin";
 // Builds a new root (navigation controller over a new menu) after a forced logout.
 inline constexpr const char* kRebuildRoot = "root/rebuild";
 // Registers the device with the service ("telephony/registerMachine") after a login.
@@ -154,9 +157,7 @@ inline constexpr const char* kOrderListWaitPay = "orders/orderList";
 // of "needScore", "shortfall": the points a member is short of, which the top-up presets as
 // 500, or the shortfall rounded up to a multiple of 500 when it is more.
 inline constexpr const char* kScoreRecharge = "points/recharge";
-inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
-inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
-inline constexpr const char* kScoreRecord = "points/record";  // ScoreRecordlViewController
+inline constexpr const char* kScoreRecord = "points/record";  // ScoreRecordlViewController {"totalScore"}
 inline constexpr const char* kMedalWall = "points/medals";    // ZqvMedalViewController: the member's own medals
 inline constexpr const char* kCoupons = "points/coupons";     // ZQCoponViewController: the member's vouchers
 

@@ -2,6 +2,8 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PointsScreens.h"
+#include "points/PCMSetScoreLockViewController.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
@@ -19,7 +21,12 @@ void registerRoutes() {
         recharge->setIsBack(params["isBack"].toBool());
         return recharge;
     });
-    Router::registerScreen(Routes::kScoreRecord, [](const pf::Value&) { return std::make_shared<ScoreRecordlViewController>(); });
+    Router::registerScreen(Routes::kScoreRecord, [](const pf::Value& params) {
+        auto record = std::make_shared<ScoreRecordlViewController>();
+        record->setTotalScore(params["totalScore"].toString());
+        return record;
+    });
+    Router::registerScreen(Routes::kScoreLock, [](const NoParams&) { return std::make_shared<PCMSetScoreLockViewController>(); });
     Router::registerScreen(Routes::kMedalWall, [](const pf::Value&) { return std::make_shared<ZqvMedalViewController>(); });
     Router::registerScreen(Routes::kCoupons, [](const pf::Value&) { return std::make_shared<ZQCoponViewController>(); });
 }

@@ -5,6 +5,7 @@
 #include "base/BannerPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/WalletScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -68,7 +69,7 @@ void TotalServeViewController::prama(const std::string& code) {
     case 0: target = Router::screen(Routes::kFlightSearch); break;
     case 1: target = Router::screen(Routes::kHotelSearch); break;
     case 10:
-        target = Router::screen(Routes::kWallet, pf::Value::makeDict({{"isPushView", true}}));
+        target = Router::screen(Routes::kWallet, {.isPushView = true});
         nav->setNavigationBarHidden(false, false);
         break;
     case 11:
