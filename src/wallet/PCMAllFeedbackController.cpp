@@ -3,40 +3,13 @@
 #include <cstdlib>
 
 #include "core/SharedSelf.h"
-#include "wallet/PCMAllFeedbackHeaderView.h"
 #include "wallet/PCMAllFeedbackModel.h"
-#include "wallet/PCMFeedbackFrameModels.h"
 
 namespace {
 
 std::string oneMore(const std::string& count) { return std::to_string(std::atol(count.c_str()) + 1); }
 
 }  // namespace
-
-void PCMAllFeedbackController::viewDidLoad() {
-    PCMFeedbackListController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
-    tableView_->registerHeaderFooterClass(PCMAllFeedbackHeaderView::kReuseIdentifier,
-                                          [] { return PCMAllFeedbackHeaderView::create(); });
-    tableView_->registerClass(PCMAllFeedbackTableViewCell::kReuseIdentifier,
-                              [] { return PCMAllFeedbackTableViewCell::create(); });
-}
-
-std::shared_ptr<PCMFeedbackHeaderView> PCMAllFeedbackController::dequeueHeader(pf::TableView& tableView) {
-    return std::static_pointer_cast<PCMFeedbackHeaderView>(
-        tableView.dequeueReusableHeaderFooterView(PCMAllFeedbackHeaderView::kReuseIdentifier));
-}
-
-std::shared_ptr<PCMFeedbackTableViewCell> PCMAllFeedbackController::dequeueCell(pf::TableView& tableView) {
-    auto cell = std::static_pointer_cast<PCMAllFeedbackTableViewCell>(
-        tableView.dequeueReusableCell(PCMAllFeedbackTableViewCell::kReuseIdentifier));
-    cell->delegate = std::weak_ptr<PCMAllFeedbackTableViewCellDelegate>(sharedSelf(this));
-    return cell;
-}
-
-std::shared_ptr<PCMFeedbackFrameModel> PCMAllFeedbackController::makeFrameModel() const {
-    return std::make_shared<PCMAllFeedbackFrameModel>();
-}
 
 void PCMAllFeedbackController::allFeedbackCellUsedButtonDidClicked(PCMAllFeedbackTableViewCell& cell) {
     vote(cell, PCMNWE::FeedbackPraise::Useful);

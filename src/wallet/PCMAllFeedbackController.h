@@ -11,22 +11,24 @@
 #include <memory>
 #include <string>
 
+#include "wallet/PCMAllFeedbackHeaderView.h"
 #include "wallet/PCMAllFeedbackTableViewCell.h"
+#include "wallet/PCMFeedbackFrameModels.h"
 #include "wallet/PCMFeedbackListController.h"
 
-class PCMAllFeedbackController : public PCMFeedbackListController, public PCMAllFeedbackTableViewCellDelegate {
+class PCMAllFeedbackController
+    : public PCMFeedbackListOf<PCMAllFeedbackHeaderView, PCMAllFeedbackTableViewCell, PCMAllFeedbackFrameModel> {
 public:
-    PCMAllFeedbackController() : PCMFeedbackListController(PCMNWE::FeedbackList::All) {}
+    // The centre's page cell of the list.
+    static constexpr const char* kPageCellIdentifier = "PCMAllFeedbackCell";
 
-    void viewDidLoad() override;
+    PCMAllFeedbackController() : PCMFeedbackListOf(PCMNWE::FeedbackList::All) {}
+
     void allFeedbackCellUsedButtonDidClicked(PCMAllFeedbackTableViewCell& cell) override;
     void allFeedbackCellUnUsedButtonDidClicked(PCMAllFeedbackTableViewCell& cell) override;
     std::string typeName() const override { return "PCMAllFeedbackController"; }
 
 protected:
-    std::shared_ptr<PCMFeedbackHeaderView> dequeueHeader(pf::TableView& tableView) override;
-    std::shared_ptr<PCMFeedbackTableViewCell> dequeueCell(pf::TableView& tableView) override;
-    std::shared_ptr<PCMFeedbackFrameModel> makeFrameModel() const override;
     bool footerAfterFirstPage(size_t) const override { return true; }
 
 private:

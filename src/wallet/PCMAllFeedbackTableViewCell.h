@@ -19,6 +19,7 @@ public:
 
 class PCMAllFeedbackTableViewCell : public PCMFeedbackTableViewCell {
 public:
+    using Delegate = PCMAllFeedbackTableViewCellDelegate;
     static constexpr const char* kReuseIdentifier = "PCMAllFeedbackTableViewCell";
 
     static std::shared_ptr<PCMAllFeedbackTableViewCell> create();

@@ -23,6 +23,7 @@
 
 #include "base/BaseViewController.h"
 #include "core/ServiceReply.h"
+#include "core/SharedSelf.h"
 #include "platform/lists/TableView.h"
 #include "wallet/PCMFeedbackHeaderView.h"
 #include "wallet/PCMNWE+Feedback.h"
@@ -92,4 +93,29 @@ private:
     std::vector<std::shared_ptr<PCMFeedbackFrameModel>> dataListFrame_;
     bool footerShown_ = false;
     std::shared_ptr<PagedList> paged_;
+};
+
+// A list of one kind: its header, its reply row (whose delegate the list is) and its layout record.
+template <class Header, class Cell, class Frame>
+class PCMFeedbackListOf : public PCMFeedbackListController, public Cell::Delegate {
+public:
+    void viewDidLoad() override {
+        PCMFeedbackListController::viewDidLoad();
+        view()->accessibilityIdentifier = typeName();
+        tableView_->registerHeaderFooterClass(Header::kReuseIdentifier, [] { return Header::create(); });
+        tableView_->registerClass(Cell::kReuseIdentifier, [] { return Cell::create(); });
+    }
+
+protected:
+    using PCMFeedbackListController::PCMFeedbackListController;
+
+    std::shared_ptr<PCMFeedbackHeaderView> dequeueHeader(pf::TableView& tableView) override {
+        return std::static_pointer_cast<Header>(tableView.dequeueReusableHeaderFooterView(Header::kReuseIdentifier));
+    }
+    std::shared_ptr<PCMFeedbackTableViewCell> dequeueCell(pf::TableView& tableView) override {
+        auto cell = std::static_pointer_cast<Cell>(tableView.dequeueReusableCell(Cell::kReuseIdentifier));
+        cell->delegate = std::weak_ptr<typename Cell::Delegate>(sharedSelf(this));
+        return cell;
+    }
+    std::shared_ptr<PCMFeedbackFrameModel> makeFrameModel() const override { return std::make_shared<Frame>(); }
 };

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/lists/CollectionViewCell.h"
+#include "wallet/PCMAllFeedbackController.h"
+#include "wallet/PCMMineFeedbackController.h"
 
 class BaseViewController;
-class PCMAllFeedbackController;
 class PCMAllFeedbackModel;
 class PCMImageOnlineFeedbackController;
-class PCMMineFeedbackController;
 
 class PCMFeedbackPageCell : public pf::CollectionViewCell {
 public:
@@ -39,28 +39,25 @@ private:
     std::shared_ptr<PCMImageOnlineFeedbackController> onlineVC_;
 };
 
-class PCMMineFeedbackCell : public PCMFeedbackPageCell {
+// The page cell of a list: `List` a feedback list.
+template <class List>
+class PCMFeedbackListCell : public PCMFeedbackPageCell {
 public:
-    static constexpr const char* kIdentifier = "PCMMineFeedbackCell";
-    PCMMineFeedbackCell();
-    void setDataList(const Items& list);
-    std::shared_ptr<BaseViewController> page() const override;
+    static constexpr const char* kIdentifier = List::kPageCellIdentifier;
+
+    PCMFeedbackListCell() : list_(std::make_shared<List>()) { showPage(); }
+    // Keeps the list and hands the page a copy of it.
+    void setDataList(const Items& list) {
+        dataList_ = list;
+        list_->setDataList(dataList_);
+    }
+    std::shared_ptr<BaseViewController> page() const override { return list_; }
     std::string typeName() const override { return kIdentifier; }
 
 private:
     Items dataList_;
-    std::shared_ptr<PCMMineFeedbackController> mineVC_;
+    std::shared_ptr<List> list_;
 };
 
-class PCMAllFeedbackCell : public PCMFeedbackPageCell {
-public:
-    static constexpr const char* kIdentifier = "PCMAllFeedbackCell";
-    PCMAllFeedbackCell();
-    void setDataList(const Items& list);
-    std::shared_ptr<BaseViewController> page() const override;
-    std::string typeName() const override { return kIdentifier; }
-
-private:
-    Items dataList_;
-    std::shared_ptr<PCMAllFeedbackController> allVC_;
-};
+using PCMMineFeedbackCell = PCMFeedbackListCell<PCMMineFeedbackController>;
+using PCMAllFeedbackCell = PCMFeedbackListCell<PCMAllFeedbackController>;

@@ -2,33 +2,6 @@
 
 #include "core/SharedSelf.h"
 #include "wallet/PCMAllFeedbackModel.h"
-#include "wallet/PCMFeedbackFrameModels.h"
-#include "wallet/PCMMineFeedbackHeaderView.h"
-
-void PCMMineFeedbackController::viewDidLoad() {
-    PCMFeedbackListController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
-    tableView_->registerHeaderFooterClass(PCMMineFeedbackHeaderView::kReuseIdentifier,
-                                          [] { return PCMMineFeedbackHeaderView::create(); });
-    tableView_->registerClass(PCMMineFeedbackTableViewCell::kReuseIdentifier,
-                              [] { return PCMMineFeedbackTableViewCell::create(); });
-}
-
-std::shared_ptr<PCMFeedbackHeaderView> PCMMineFeedbackController::dequeueHeader(pf::TableView& tableView) {
-    return std::static_pointer_cast<PCMFeedbackHeaderView>(
-        tableView.dequeueReusableHeaderFooterView(PCMMineFeedbackHeaderView::kReuseIdentifier));
-}
-
-std::shared_ptr<PCMFeedbackTableViewCell> PCMMineFeedbackController::dequeueCell(pf::TableView& tableView) {
-    auto cell = std::static_pointer_cast<PCMMineFeedbackTableViewCell>(
-        tableView.dequeueReusableCell(PCMMineFeedbackTableViewCell::kReuseIdentifier));
-    cell->delegate = std::weak_ptr<PCMMineFeedbackTableViewCellDelegate>(sharedSelf(this));
-    return cell;
-}
-
-std::shared_ptr<PCMFeedbackFrameModel> PCMMineFeedbackController::makeFrameModel() const {
-    return std::make_shared<PCMMineFeedbackFrameModel>();
-}
 
 void PCMMineFeedbackController::mineFeedbackCellUnSatifiedButtonDidClicked(PCMMineFeedbackTableViewCell& cell) {
     auto item = itemOf(cell);

@@ -12,24 +12,25 @@
 #include <memory>
 #include <string>
 
+#include "wallet/PCMFeedbackFrameModels.h"
 #include "wallet/PCMFeedbackListController.h"
+#include "wallet/PCMMineFeedbackHeaderView.h"
 #include "wallet/PCMMineFeedbackTableViewCell.h"
 
-class PCMMineFeedbackController : public PCMFeedbackListController, public PCMMineFeedbackTableViewCellDelegate {
+class PCMMineFeedbackController
+    : public PCMFeedbackListOf<PCMMineFeedbackHeaderView, PCMMineFeedbackTableViewCell, PCMMineFeedbackFrameModel> {
 public:
     static constexpr const char* kAskTitle = "提示";
     static constexpr const char* kAskMessage = "是否解决问题";
+    // The centre's page cell of the list.
+    static constexpr const char* kPageCellIdentifier = "PCMMineFeedbackCell";
 
-    PCMMineFeedbackController() : PCMFeedbackListController(PCMNWE::FeedbackList::Mine) {}
+    PCMMineFeedbackController() : PCMFeedbackListOf(PCMNWE::FeedbackList::Mine) {}
 
-    void viewDidLoad() override;
     void mineFeedbackCellUnSatifiedButtonDidClicked(PCMMineFeedbackTableViewCell& cell) override;
     std::string typeName() const override { return "PCMMineFeedbackController"; }
 
 protected:
-    std::shared_ptr<PCMFeedbackHeaderView> dequeueHeader(pf::TableView& tableView) override;
-    std::shared_ptr<PCMFeedbackTableViewCell> dequeueCell(pf::TableView& tableView) override;
-    std::shared_ptr<PCMFeedbackFrameModel> makeFrameModel() const override;
     bool footerAfterFirstPage(size_t count) const override { return count > 9; }
 
 private:

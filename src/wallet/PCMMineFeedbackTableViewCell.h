@@ -19,6 +19,7 @@ public:
 
 class PCMMineFeedbackTableViewCell : public PCMFeedbackTableViewCell {
 public:
+    using Delegate = PCMMineFeedbackTableViewCellDelegate;
     static constexpr const char* kReuseIdentifier = "PCMMineFeedbackTableViewCell";
     static constexpr const char* kAskTitle = "是否解决";
     static constexpr const char* kSolvedTitle = "已解决";

@@ -3,6 +3,7 @@
 #include "core/DisplayHelpers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr Shortcut kShortcuts[4] = {{"积分兑换", "wallet_exchange"},
                                     {"积分娱乐", "wallet_entertainment"},
                                     {"积分明细", "wallet_detail"},
                                     {"积分红包", "wallet_redpaper"}};
+constexpr double kShortcutPicture = 40;
 
 }  // namespace
 
@@ -43,9 +45,11 @@ ScoreOprationCenterCell::ScoreOprationCenterCell() : pf::TableViewCell(pf::Table
     for (size_t i = 0; i < 4; ++i) {
         auto button = std::make_shared<pf::Button>();
         button->tag = kFirstTag + long(i);
-        button->setImage(pf::Image::named(kShortcuts[i].picture), pf::ControlState::Normal);
-        button->imageEdgeInsets = pf::EdgeInsets{0, 0, 30, 0};
         contentView()->addSubview(button);
+        auto picture = std::make_shared<pf::ImageView>(pf::Image::named(kShortcuts[i].picture));
+        picture->userInteractionEnabled = false;
+        button->addSubview(picture);
+        pictures_[i] = picture;
         auto caption = std::make_shared<pf::Label>();
         caption->setText(kShortcuts[i].caption);
         caption->setFont(pf::Font::system(14 + DisplayHelpers::screenFontStep()));
@@ -85,6 +89,8 @@ void ScoreOprationCenterCell::layoutSubviews() {
     for (size_t i = 0; i < 4; ++i) {
         buttons_[i]->setFrame(frames[i]);
         const pf::Rect b = buttons_[i]->bounds();
+        pictures_[i]->setFrame(pf::Rect(b.width() / 2 - kShortcutPicture / 2, b.height() / 2 - kShortcutPicture + 4,
+                                        kShortcutPicture, kShortcutPicture));
         captions_[i]->setFrame(pf::Rect(centres[i].x, b.height() / 2 + centres[i].y - 11, b.width(), 22));
     }
 }

@@ -14,6 +14,7 @@
 
 namespace pf {
 class Button;
+class ImageView;
 class Label;
 }  // namespace pf
 
@@ -52,6 +53,7 @@ private:
 
     std::shared_ptr<pf::View> topBand_, bottomBand_;
     std::shared_ptr<pf::Button> buttons_[4];
+    std::shared_ptr<pf::ImageView> pictures_[4];
     std::shared_ptr<pf::Label> captions_[4];
     std::shared_ptr<pf::Button> integralButton_;
 };

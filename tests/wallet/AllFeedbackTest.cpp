@@ -106,11 +106,7 @@ TEST_F(AllFeedbackTest, AMemberVotesOnceAndTheVoteStaysOnlyWhenTheServiceTakesIt
                     {"no reply", std::nullopt, PCMFeedbackListController::kFailureText}};
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
-        if (r.reply) {
-            service.reply("common/updateFeedbackPraiseState", *r.reply);
-        } else {
-            service.drop("common/updateFeedbackPraiseState");
-        }
+        answerOrDrop("common/updateFeedbackPraiseState", r.reply);
         service.delay("common/updateFeedbackPraiseState", 1);
         ASSERT_TRUE(d.tapView(votes()[0]));
         d.pump(0.5);

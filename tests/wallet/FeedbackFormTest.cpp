@@ -124,11 +124,7 @@ TEST_F(FeedbackFormTest, AValidFormIsSentAndTheAnswerIsSaid) {
                     {"no reply", std::nullopt, Page::kFailureText}};
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
-        if (f.reply) {
-            service.reply("common/feedback", *f.reply);
-        } else {
-            service.drop("common/feedback");
-        }
+        answerOrDrop("common/feedback", f.reply);
         fill("这条建议要保留");
         submit();
         EXPECT_EQ(harness::frontAlert().message, f.said);

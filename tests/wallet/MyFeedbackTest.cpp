@@ -140,11 +140,7 @@ TEST_F(MyFeedbackTest, ConfirmingAnItemSolvedStaysOnlyWhenTheServiceTakesIt) {
                     {"no reply", std::nullopt, PCMFeedbackListController::kFailureText}};
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
-        if (r.reply) {
-            service.reply("common/updateProcessingResults", *r.reply);
-        } else {
-            service.drop("common/updateProcessingResults");
-        }
+        answerOrDrop("common/updateProcessingResults", r.reply);
         service.delay("common/updateProcessingResults", 1);
         tapAndWait("是否解决", 0.5);
         press("是", 0.5);

@@ -20,6 +20,7 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
         {"a number sent as one", harness::okReply(R"({"usable_score":1250})"), "1250积分", "相当于2.50元现金", "1250"},
         {"a fraction counts its whole points", harness::okReply(R"({"usable_score":"12.7"})"), "12.7积分",
          "相当于0.02元现金", "12.7"},
+        {"one point, worth less than a fen", harness::okReply(R"({"usable_score":"1"})"), "1积分", "相当于0.00元现金", "1"},
         {"nothing", harness::okReply(R"({"usable_score":"0"})"), "0积分", "相当于0元现金", "0"},
         {"below nothing", harness::okReply(R"({"usable_score":"-5"})"), "-5积分", "相当于0元现金", "-5"},
         {"the null marker", harness::okReply(R"({"usable_score":"<null>"})"), "0积分", "相当于0元现金", "<null>"},
@@ -34,11 +35,7 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
         logIn("M7");
         harness::storeTotalScore("300");
         defaults().setString("firstLoad", "NO");
-        if (c.points) {
-            service.reply("/points/rest/score/queryScore", *c.points);
-        } else {
-            service.drop("/points/rest/score/queryScore");
-        }
+        answerOrDrop("/points/rest/score/queryScore", c.points);
         service.clearRequests();
         openWallet();
         EXPECT_TRUE(d.sees(c.shown)) << d.describe();

@@ -71,6 +71,15 @@ protected:
         return std::make_shared<StandIn>(route);
     }
 
+    // Scripts the reply of `path`, or, without one, a connection that drops.
+    void answerOrDrop(const std::string& path, const std::optional<pf::Value>& reply) {
+        if (reply) {
+            service.reply(path, *reply);
+        } else {
+            service.drop(path);
+        }
+    }
+
     // The points and cash replies of the member.
     void scriptBalances(const std::string& points = "1250", const std::string& cash = "36.5") {
         service.reply("score/queryScore", harness::okReply(R"({"usable_score":")" + points + R"("})"));
