@@ -40,6 +40,17 @@ inline pf::ScreenDriver::Options onDevice(pf::DeviceProfile device) {
     return options;
 }
 
+// A screen as a test's name says it ("Screen320x480").
+inline std::string screenName(pf::DeviceProfile device) {
+    switch (device) {
+    case pf::DeviceProfile::Screen320x480: return "Screen320x480";
+    case pf::DeviceProfile::Screen320x568: return "Screen320x568";
+    case pf::DeviceProfile::Screen375x667: return "Screen375x667";
+    case pf::DeviceProfile::Screen414x736: return "Screen414x736";
+    }
+    return "Screen";
+}
+
 class FeedbackTest : public WalletTest {
 protected:
     using WalletTest::WalletTest;

@@ -210,7 +210,8 @@ TEST_P(KeyboardLiftTest, EditingMovesTheCentreUpAndBack) {
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardLiftTest,
                          ::testing::Values(Lift{pf::DeviceProfile::Screen320x480, 100, true},
                                            Lift{pf::DeviceProfile::Screen320x568, 40, false},
-                                           Lift{pf::DeviceProfile::Screen375x667, 0, false}));
+                                           Lift{pf::DeviceProfile::Screen375x667, 0, false}),
+                         [](const ::testing::TestParamInfo<Lift>& info) { return screenName(info.param.device); });
 
 }  // namespace
 }  // namespace wallet_test

@@ -52,7 +52,10 @@ TEST_P(FeedbackFontsTest, TheHeaderFollowsTheScreenAndTheSystem) {
 INSTANTIATE_TEST_SUITE_P(Screens, FeedbackFontsTest,
                          ::testing::Values(Fonts{pf::DeviceProfile::Screen375x667, "9.3", 17, 14},
                                            Fonts{pf::DeviceProfile::Screen375x667, "8.4", 18, 15},
-                                           Fonts{pf::DeviceProfile::Screen320x568, "9.3", 15, 12}));
+                                           Fonts{pf::DeviceProfile::Screen320x568, "9.3", 15, 12}),
+                         [](const ::testing::TestParamInfo<Fonts>& info) {
+                             return screenName(info.param.device) + "System" + info.param.system[0];
+                         });
 
 }  // namespace
 }  // namespace wallet_test
