@@ -192,8 +192,9 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
         EXPECT_TRUE(driver.sees("HomeViewController")) << driver.describe();
         EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
     }
-    // On the home pane itself there is no way back. The discover pane's own bar has its arrow back
-    // to the home pane; a pane without one is left by a swipe, which `back` names.
+    // On the home pane itself there is no way back. The discover pane's and the wallet's own bars
+    // have their arrow back to the home pane; a pane without one is left by a swipe, which `back`
+    // names.
     out.str("");
     EXPECT_FALSE(shell->execute("back"));
     EXPECT_NE(out.str().find("no way back on this screen"), std::string::npos) << out.str();
@@ -202,10 +203,14 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
     run({"back", "wait 1"});
     EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
     run({"tap walletAccess", "wait 1"});
+    ASSERT_TRUE(driver.sees("WalletViewController")) << driver.describe();
+    run({"back", "wait 1"});
+    EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
+    run({"tap communityAccess", "wait 1"});
     out.str("");
     EXPECT_FALSE(shell->execute("back"));
-    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe right)"), std::string::npos) << out.str();
-    run({"swipe right", "wait 1"});
+    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe left)"), std::string::npos) << out.str();
+    run({"swipe left", "wait 1"});
     EXPECT_EQ(driver.coverOf(driver.find("HomeViewController")), nullptr) << driver.describe();
 }
 

@@ -31,8 +31,9 @@ Value& feedbackSection(const Request& r) {
 
 // The fixture's list under `key` (an empty list without one).
 Value fixtureList(const Request& r, const char* key) {
-    auto fixture = r.fixtures.read(kSearchPath);
-    const Value& list = fixture ? (*fixture)["data"][key] : Value();
+    const auto fixture = r.fixtures.read(kSearchPath);
+    if (!fixture) return Value::makeArray();
+    const Value& list = (*fixture)["data"][key];
     return list.isArray() ? list : Value::makeArray();
 }
 
@@ -58,7 +59,8 @@ Value ownFeedback(const Request& r) {
 Value allFeedback(const Request& r) {
     const Value& votes = feedbackSection(r).dict()["votes"];
     Value rows = Value::makeArray();
-    for (Value item : fixtureList(r, "root").arr()) {
+    const Value all = fixtureList(r, "root");
+    for (Value item : all.arr()) {
         const Value& vote = votes[item["id"].toString()];
         if (vote.isString() && !item.has("praiseState")) {
             const char* count = vote.asString() == "0" ? "usedCount" : "unUsedCount";
@@ -97,7 +99,8 @@ std::optional<Reply> sendFeedback(const Request& r) {
 
 std::optional<Reply> confirmSolved(const Request& r) {
     const std::string id = r.field("feedbackId");
-    for (const Value& item : ownFeedback(r).arr()) {
+    const Value own = ownFeedback(r);
+    for (const Value& item : own.arr()) {
         if (item["id"].toString() != id) continue;
         if (r.field("processingResults") == "1") feedbackSection(r).dict()["solved"].set(id, true);
         return Reply{200, envelope("1000", "成功")};
