@@ -7,7 +7,7 @@
 #include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/ReplayHttpClient.h"
-#include "community/ZQQuestionDetailViewController.h"
+#include "community/questions/ZQQuestionDetailViewController.h"
 #include "core/AppSettings.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationController.h"

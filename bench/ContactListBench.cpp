@@ -3,6 +3,7 @@
 // list is not paged, so the ten-times figure holds the work per contact.
 #include <benchmark/benchmark.h>
 
+#include "base/screens/MessagesScreens.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "bench/ByTurns.h"
@@ -61,8 +62,7 @@ struct ContactLists {
         client->hold();
         bench::idleAsBetweenActions();
         timing.resume();
-        Router::push(*root, Routes::kNoticesAndContacts,
-                     pf::Value::makeDict({{"isNotification", false}, {"titleName", "我的聊天"}}), false);
+        Router::push(*root, Routes::kNoticesAndContacts, {.isNotification = false, .titleName = "我的聊天"}, false);
         timing.pause();
         client->waitUntilAnswered();
         bench::idleAsBetweenActions();

@@ -16,6 +16,8 @@
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/foundation/Sandbox.h"
@@ -39,9 +41,9 @@ struct FlightLists {
         pf::HttpClient::setShared(client);
         AppSettings::shared().setMainBase("http://127.0.0.1:9/rest/");
         AppSettings::shared().setOpenBase("http://127.0.0.1:9/rest/");
-        client->answer(FlightListBaseController::kFlightListPath,
+        client->answer(PCMNWE::kFlightListPath,
                        [this](const pf::FormFields&) { return answering ? *answering : std::string(); });
-        client->answer(FlightListBaseController::kLowestPricePath, [](const pf::FormFields&) {
+        client->answer(PCMNWE::kLowestPricePath, [](const pf::FormFields&) {
             return std::string(R"({"result":{"code":"1000"}})");
         });
         bench::searchFlightsOfTheReplies();

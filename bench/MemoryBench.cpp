@@ -36,8 +36,11 @@
 #include "flight/list/FlightListBaseController.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"
@@ -121,10 +124,10 @@ struct Replayed {
 // after them), then scrolled through.
 Peaks hotelRows(size_t rows) {
     Replayed replayed;
-    replayed.client->answer(HotelResultViewController::kNamesPath, [](const pf::FormFields&) {
+    replayed.client->answer(PCMNWE::kHotelNamesPath, [](const pf::FormFields&) {
         return std::string(R"({"result":{"code":"1000","msg":""},"data":[]})");
     });
-    replayed.client->answer(HotelResultViewController::kPath, [rows](const pf::FormFields& fields) {
+    replayed.client->answer(PCMNWE::kHotelListPath, [rows](const pf::FormFields& fields) {
         const size_t first = (size_t(std::max(1L, std::atol(bench::fieldOf(fields, "hqc.page").c_str()))) - 1) * 10;
         return bench::hotelListReply(first < rows ? std::min<size_t>(10, rows - first) : 0, first);
     });
@@ -151,9 +154,9 @@ Peaks hotelRows(size_t rows) {
 Peaks flightRows(size_t rows) {
     Replayed replayed;
     auto reply = std::make_shared<std::string>(bench::flightListReply(rows));
-    replayed.client->answer(FlightListBaseController::kFlightListPath,
+    replayed.client->answer(PCMNWE::kFlightListPath,
                             [reply](const pf::FormFields&) { return std::move(*reply); });
-    replayed.client->answer(FlightListBaseController::kLowestPricePath, [](const pf::FormFields&) {
+    replayed.client->answer(PCMNWE::kLowestPricePath, [](const pf::FormFields&) {
         return std::string(R"({"result":{"code":"1000"}})");
     });
     bench::searchFlightsOfTheReplies();

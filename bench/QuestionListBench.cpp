@@ -7,7 +7,7 @@
 #include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/ReplayHttpClient.h"
-#include "community/ZQComQuestionViewController.h"
+#include "community/questions/ZQComQuestionViewController.h"
 #include "core/AppSettings.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/lists/TableView.h"

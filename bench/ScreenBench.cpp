@@ -10,9 +10,11 @@
 #include "bench/Replies.h"
 #include "core/AppSettings.h"
 #include "flight/search/CalendarController.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Calendar.h"
@@ -60,7 +62,7 @@ struct HotelLists {
     const HotelPages* replies = nullptr;
 
     HotelLists() {
-        client->answer(HotelResultViewController::kPath, [this](const pf::FormFields& fields) {
+        client->answer(PCMNWE::kHotelListPath, [this](const pf::FormFields& fields) {
             return replies->next.empty() || bench::fieldOf(fields, "hqc.page") == "1" ? replies->first : replies->next;
         });
     }
@@ -141,7 +143,7 @@ void calendarOpening(benchmark::State& state) {
         pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})},
                              {"lowestPriceList", std::move(prices)}})
             .toJson();
-    client->answer(CalendarController::kLowestPricePath, [&](const pf::FormFields&) { return reply; });
+    client->answer(PCMNWE::kLowestPricePath, [&](const pf::FormFields&) { return reply; });
     auto root = std::make_shared<pf::ViewController>();
     driver.showScreen(root);
     driver.pump(0);

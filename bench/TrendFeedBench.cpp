@@ -7,7 +7,7 @@
 #include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/ReplayHttpClient.h"
-#include "community/ZQComShareViewController.h"
+#include "community/trends/ZQComShareViewController.h"
 #include "core/AppSettings.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/lists/TableView.h"

@@ -4,11 +4,13 @@
 #include "account/CSRegisterView.h"
 #include "account/PCMRegisterView.h"
 #include "account/PCMSetAccountPSWViewController.h"
+#include "account/PCMTouchLockModifyViewController.h"
+#include "account/PCMTouchLockSetViewController.h"
 #include "account/SetPasswordWarnAlertView.h"
 #include "account/ZCTradeView.h"
 #include "base/Contracts.h"
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/AccountScreens.h"
 #include "core/ProcessValue.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/controllers/NavigationController.h"
@@ -21,19 +23,21 @@ ProcessValue<std::shared_ptr<CSRegisterView>> registerSheetUp;
 
 std::shared_ptr<CSRegisterView>& registerSheet() { return *registerSheetUp; }
 
-void showLoginSheet(const std::shared_ptr<pf::ViewController>& from, Router::Completion done) {
+using LoginDone = std::function<void(const Contracts::LoggedIn&)>;
+
+void showLoginSheet(const std::shared_ptr<pf::ViewController>& from, LoginDone done) {
     auto sheet = CSMaskView::initWithMaskViewWithVc(from);
     sheet->showLoginView();
-    sheet->setLoginSuccessBlock([done = std::move(done)](const pf::Value& data) {
-        if (done) done(data);
+    sheet->setLoginSuccessBlock([done = std::move(done)](const std::shared_ptr<PCMAccountModel>& member) {
+        if (done) done({member});
     });
 }
 
-void showRegisterSheet(const pf::Value& params, const std::shared_ptr<pf::ViewController>& from,
-                       Router::Completion done) {
+void showRegisterSheet(const Contracts::RegisterSheet& params, const std::shared_ptr<pf::ViewController>& from,
+                       LoginDone done) {
     auto& sheet = registerSheet();
     if (!sheet) {
-        sheet = CSRegisterView::initWithMaskViewWithVc(from, params["status"].toString());
+        sheet = CSRegisterView::initWithMaskViewWithVc(from, params.status);
         sheet->setRemoveFromeSuperAndSetNullBlock([](CSRegisterView&) {
             // Runs from inside the sheet: let it finish before it is released.
             auto keep = std::move(registerSheet());
@@ -41,12 +45,12 @@ void showRegisterSheet(const pf::Value& params, const std::shared_ptr<pf::ViewCo
         });
     }
     sheet->showView();
-    sheet->setLoginSuccessBlock([done = std::move(done)](const pf::Value& data) {
-        if (done) done(data);
+    sheet->setLoginSuccessBlock([done = std::move(done)](const std::shared_ptr<PCMAccountModel>& member) {
+        if (done) done({member});
     });
 }
 
-void showSetPasswordWarn(const std::shared_ptr<pf::ViewController>& from, Router::Completion done) {
+void showSetPasswordWarn(const std::shared_ptr<pf::ViewController>& from, std::function<void(const NoParams&)> done) {
     auto nav = from ? from->navigationController() : nullptr;
     auto host = nav ? nav->view() : from ? from->view() : nullptr;
     if (!host) return;
@@ -63,16 +67,16 @@ void showSetPasswordWarn(const std::shared_ptr<pf::ViewController>& from, Router
 namespace AccountRoutes {
 
 void registerRoutes() {
-    Router::registerAction(Routes::kLogin, [](const pf::Value&, const auto& from, auto done) {
+    Router::registerAction(Contracts::kLogin, [](const NoParams&, const auto& from, auto done) {
         showLoginSheet(from, std::move(done));
     });
-    Router::registerAction(Routes::kRegisterSheet, [](const pf::Value& params, const auto& from, auto done) {
-        showRegisterSheet(params, from, std::move(done));
+    Router::registerAction(Contracts::kRegisterSheet, [](const Contracts::RegisterSheet& params, const auto& from,
+                                                         auto done) { showRegisterSheet(params, from, std::move(done)); });
+    Router::registerAction(Contracts::kRegistrationCard, [](const Contracts::RegistrationCard& params, const auto&,
+                                                            auto) {
+        PCMRegisterView::initWithNSString(params.number)->showInView();
     });
-    Router::registerAction(Routes::kRegistrationCard, [](const pf::Value& params, const auto&, auto) {
-        PCMRegisterView::initWithNSString(params["number"].toString())->showInView();
-    });
-    Router::registerAction(Routes::kSetPasswordWarn, [](const pf::Value&, const auto& from, auto done) {
+    Router::registerAction(Contracts::kSetPasswordWarn, [](const NoParams&, const auto& from, auto done) {
         showSetPasswordWarn(from, std::move(done));
     });
     Router::registerAction(Contracts::kPayPasswordKeypad, [](const Contracts::PayPassword& params, const auto&,
@@ -81,9 +85,16 @@ void registerRoutes() {
         sheet->setOutcomeHandler(std::move(done));
         sheet->show();
     });
-    Router::registerScreen(Routes::kSetPayPassword, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kSetPayPassword, [](const Routes::SetPayPassword& params) {
         auto screen = std::make_shared<PCMSetAccountPSWViewController>();
-        screen->setTitleName(params["titleName"].toString());
+        screen->setTitleName(params.titleName);
+        return screen;
+    });
+    Router::registerScreen(Routes::kGestureSettings,
+                           [](const NoParams&) { return std::make_shared<PCMTouchLockModifyViewController>(); });
+    Router::registerScreen(Routes::kGestureSetUp, [](const Routes::GestureSetUp& params) {
+        auto screen = std::make_shared<PCMTouchLockSetViewController>();
+        screen->setTitleName(params.titleName);
         return screen;
     });
 }

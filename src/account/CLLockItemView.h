@@ -21,7 +21,6 @@ public:
 
     bool selected = false;
 
-    int direct() const { return direct_; }
     // Sets the direction and the angle of the drawing, (direct - 1) × π/4.
     void setDirect(int direct);
     double angle() const { return angle_; }

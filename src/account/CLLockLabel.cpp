@@ -9,13 +9,11 @@ CLLockLabel::CLLockLabel() {
 }
 
 void CLLockLabel::showNormalMsg(const std::string& msg) {
-    warning_ = false;
     setTextColor(normalColor());
     setText(msg);
 }
 
 void CLLockLabel::showWarnMsg(const std::string& msg) {
-    warning_ = true;
     setTextColor(warnColor());
     if (msg == kThreeErrorsMessage) {
         // The sentence in grey, the two quoted button names in the warning colour.

@@ -18,10 +18,6 @@ public:
 
     void showNormalMsg(const std::string& msg);
     void showWarnMsg(const std::string& msg);
-    bool isWarning() const { return warning_; }
 
     std::string typeName() const override { return "CLLockLabel"; }
-
-private:
-    bool warning_ = false;
 };

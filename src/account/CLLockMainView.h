@@ -34,9 +34,7 @@ public:
     double infoViewTopMoveC = 0;
     double labelTopMarginC = 20;
     // Compressed constants of a 480-point-high screen.
-    bool isCompressed() const { return compressed_; }
 
-    const std::shared_ptr<pf::View>& infoView() const { return info_; }
     const std::shared_ptr<CLLockLabel>& label() const { return label_; }
     const std::shared_ptr<CLLockView>& lockView() const { return lock_; }
     const std::shared_ptr<pf::View>& actionView() const { return action_; }

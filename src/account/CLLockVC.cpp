@@ -3,13 +3,13 @@
 #include "account/CLLockLabel.h"
 #include "account/CLLockMainView.h"
 #include "account/CLLockView.h"
-#include "account/CSMaskView.h"
-#include "account/PCMTouchLockModifyViewController.h"
-#include "account/PCMTouchLockSetViewController.h"
-#include "core/ProcessValue.h"
-#include "core/SharedSelf.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/AccountScreens.h"
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
+#include "base/RootRoutes.h"
 #include "core/CoreArchive.h"
 #include "core/StringCommon.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -137,7 +137,6 @@ void CLLockVC::viewDidLoad() {
         close->accessibilityIdentifier = "CLLockVC.close";
         close->addTarget(self, &CLLockVC::backHome, pf::ControlEvents::TouchUpInside);
         main->addSubview(close);
-        closeBtn_ = close;
     }
     auto titleLabel = std::make_shared<pf::Label>(pf::Rect{0, 0, 50, 30});
     titleLabel->setText("澜享汇");
@@ -145,8 +144,6 @@ void CLLockVC::viewDidLoad() {
 
     label_ = main->label();
     lockView_ = main->lockView();
-    actionView_ = main->actionView();
-    modifyBtn_ = main->modifyBtn();
     bool verify = mode_ == Mode::Verify;
     main->actionView()->hidden = !verify;
     main->actionView()->userInteractionEnabled = verify;
@@ -160,11 +157,6 @@ void CLLockVC::viewDidLoad() {
 void CLLockVC::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true, animated);
-}
-
-std::shared_ptr<pf::Button> CLLockVC::forgetBtn() const {
-    auto main = std::dynamic_pointer_cast<CLLockMainView>(const_cast<CLLockVC*>(this)->view());
-    return main ? main->forgetBtn() : nullptr;
 }
 
 void CLLockVC::installBlocks() {
@@ -244,13 +236,7 @@ bool CLLockVC::verifyCheck(const std::string& pattern) {
     state().wrong = 0;
     if (pf::UserDefaults::standard().boolForKey(kModifyTouchPwdKey)) {
         if (label) label->showWarnMsg(kThreeWrongReset);
-        pf::dispatchAfter(0.5, [keep] {
-            auto nav = keep->navigationController();
-            if (!nav) return;
-            auto reset = std::make_shared<PCMTouchLockSetViewController>();
-            reset->setTitleName(kResetTitle);
-            nav->pushViewController(reset, true);
-        });
+        pf::dispatchAfter(0.5, [keep] { Router::push(*keep, Routes::kGestureSetUp, {.titleName = kResetTitle}); });
     } else if (label) {
         label->showWarnMsg(CLLockLabel::kThreeErrorsMessage);
     }
@@ -298,9 +284,7 @@ void CLLockVC::forgetPwdAction() {
 
 void CLLockVC::modifyPwdAction() {
     std::weak_ptr<CLLockVC> weak = sharedSelf(this);
-    auto sheet = CSMaskView::initWithMaskViewWithVc(shared_from_this());
-    sheet->showLoginView();
-    sheet->setLoginSuccessBlock([weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
         if (auto self = weak.lock()) Router::perform(Routes::kPopToMenu, {}, self);
     });
 }
@@ -310,9 +294,7 @@ void CLLockVC::backHome() {
     if (!nav) return;
     switch (mode_) {
         case Mode::Set:
-            if (!pf::UserDefaults::standard().boolForKey(kLoginForgetPwdKey)) {
-                nav->pushViewController(std::make_shared<PCMTouchLockModifyViewController>(), true);
-            }
+            if (!pf::UserDefaults::standard().boolForKey(kLoginForgetPwdKey)) Router::push(*this, Routes::kGestureSettings);
             break;
         case Mode::Modify:
             nav->popViewController(true);

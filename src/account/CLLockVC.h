@@ -58,17 +58,10 @@ public:
 
     Mode mode() const { return mode_; }
     int type() const { return int(mode_); }
-    // The opening message of the mode.
-    const std::string& msg() const { return msg_; }
 
     // Views (valid once the view is loaded).
     std::shared_ptr<CLLockLabel> label() const { return label_.lock(); }
     std::shared_ptr<CLLockView> lockView() const { return lockView_.lock(); }
-    std::shared_ptr<pf::View> actionView() const { return actionView_.lock(); }
-    std::shared_ptr<pf::Button> forgetBtn() const;
-    std::shared_ptr<pf::Button> modifyBtn() const { return modifyBtn_.lock(); }
-    // The close button of modify mode (nullptr in the other modes).
-    std::shared_ptr<pf::Button> closeBtn() const { return closeBtn_.lock(); }
     // The navigation item "重设", made on first use.
     std::shared_ptr<pf::BarButtonItem> resetItem();
 
@@ -109,8 +102,5 @@ private:
     SuccessBlock success_;
     std::weak_ptr<CLLockLabel> label_;
     std::weak_ptr<CLLockView> lockView_;
-    std::weak_ptr<pf::View> actionView_;
-    std::weak_ptr<pf::Button> modifyBtn_;
-    std::weak_ptr<pf::Button> closeBtn_;
     std::shared_ptr<pf::BarButtonItem> resetItem_;
 };

@@ -47,24 +47,16 @@ public:
     // Checks a finished pattern as a gesture end does.
     void checkPattern(const std::string& pattern);
 
-    // State, for the screen and tests.
-    const std::string& pwdM() const { return pwdM_; }
-    const std::string& firstRightPWD() const { return firstRightPWD_; }
-    bool modifyVeriryOldRight() const { return modifyOldRight_; }
-    const std::string& momentPwd() const { return momentPwd_; }
+    // The dots, row by row from the top left.
     const std::vector<std::shared_ptr<CLLockItemView>>& items() const { return items_; }
-    const std::vector<std::shared_ptr<CLLockItemView>>& itemViewsM() const { return selected_; }
     // Centres of the selected dots in order: the line drawn through them.
     std::vector<pf::Point> linePoints() const;
     // The pieces of that line that are drawn: each segment without what lies inside a selected
     // dot's circle.
     std::vector<std::pair<pf::Point, pf::Point>> drawnLinePieces() const;
     void draw(pf::DrawContext& ctx) const override;
-    // Redraws so far (each selection change asks for one).
-    int redraws() const { return redraws_; }
 
     void layoutSubviews() override;
-    void setNeedsDisplay() override { ++redraws_; }
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
     void touchesMoved(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
     void touchesEnded(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
@@ -84,5 +76,4 @@ private:
     std::string firstRightPWD_;
     bool modifyOldRight_ = false;
     std::string momentPwd_;
-    int redraws_ = 0;
 };

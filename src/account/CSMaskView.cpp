@@ -6,8 +6,8 @@
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Device.h"
+#include "core/PCMAccountModel.h"
 #include "account/PCMNWE+Account.h"
-#include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -85,18 +85,17 @@ void CSMaskView::handleLoginReply(const ServiceReply& reply) {
         return;
     }
     auto keep = shared_from_this();
-    pf::Value data = reply.data;
-    pf::Value member = LoginRecord::storeLoginData(data);
-    setCucceedData(member);
+    auto member = LoginRecord::storeLoginData(reply.data);
+    setCucceedData(*member);
     dimViewClick();
     dissmissMask();
     SuccessBlock block = std::move(loginSuccessBlock_);
     loginSuccessBlock_ = nullptr;
-    if (block) block(data);
+    if (block) block(member);
     registerMachinewith(GlobalUtils::deviceIdentifier());
 }
 
-void CSMaskView::setCucceedData(const pf::Value& member) {
+void CSMaskView::setCucceedData(const PCMAccountModel& member) {
     LoginRecord::saveMember(member);
     getInForMation();
 }

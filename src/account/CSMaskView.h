@@ -4,12 +4,12 @@
 //
 //     auto sheet = CSMaskView::initWithMaskViewWithVc(self);
 //     sheet->showLoginView();
-//     sheet->setLoginSuccessBlock([](const pf::Value& data) { ... });
+//     sheet->setLoginSuccessBlock([](const std::shared_ptr<PCMAccountModel>& member) { ... });
 //
 // The sheet puts itself over the view of the application window's root view controller and
 // lives as long as it stays there. On a login reply "1000" it stores the member (see
 // LoginRecord), fetches the security details, closes, runs the success block once with the
-// reply's `data` and registers the device. A refusal shows the server's message with the error
+// member record made of the reply's `data` and registers the device. A refusal shows the server's message with the error
 // icon for 3 s; a transport failure shows the connection error; the sheet then stays open.
 // "注册" and "忘记密码?" close the sheet and post "csregisterView" with {"status": "0" / "1"}.
 #include <functional>
@@ -21,6 +21,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
 
+class PCMAccountModel;
 struct ServiceReply;
 
 namespace pf {
@@ -34,7 +35,7 @@ public:
     static constexpr const char* kBusyText = "加载中...";
     static constexpr double kRefusalSeconds = 3;
 
-    using SuccessBlock = std::function<void(const pf::Value& data)>;
+    using SuccessBlock = std::function<void(const std::shared_ptr<PCMAccountModel>& member)>;
 
     // initWithMaskViewWithVc: the calling screen is accepted and not kept.
     static std::shared_ptr<CSMaskView> initWithMaskViewWithVc(const std::shared_ptr<pf::ViewController>& vc);
@@ -50,7 +51,7 @@ public:
     // Removes the card from the mask.
     void dimViewClick();
     // Saves the member, reloads it and fetches the security details.
-    void setCucceedData(const pf::Value& member);
+    void setCucceedData(const PCMAccountModel& member);
     void getInForMation();
     void registerMachinewith(const std::string& deviceId);
 
@@ -62,8 +63,6 @@ public:
     void loginView(LoginView& view) override;
     void returnBtnClick() override;
 
-    std::shared_ptr<LoginView> myLoginView() const { return myLoginView_.lock(); }
-    const std::shared_ptr<pf::Button>& maskButton() const { return mask_; }
 
     std::string typeName() const override { return "CSMaskView"; }
 

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "account/LoginRecord.h"
-#include "core/ProcessValue.h"
-#include "core/SharedSelf.h"
-#include "core/AppSettings.h"
+#include "account/PCMNWE+Account.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
-#include "account/PCMNWE+Account.h"
-#include "core/ZqvNetAPIClient.h"
+#include "core/PCMAccountModel.h"
+#include "core/ProcessValue.h"
+#include "core/SharedSelf.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Reset.h"
@@ -114,38 +113,53 @@ void CSRegisterView::build() {
     scrollView_->clipsToBounds = true;
     registerView_->addSubview(scrollView_);
 
-    // Page 1: number and code.
     auto page1 = std::make_shared<pf::View>(pf::Rect(0, 5, p, 100 * s - 14));
     scrollView_->addSubview(page1);
+    const double b = buildNumberPage(*page1, s, step);
+    buildPasswordPage(b, s, step);
+    setHeightKeepingCenter(*page1, b - 15);
+    setHeightKeepingCenter(*scrollView_, b - 10);
+    scrollView_->setContentSize(pf::Size(2 * p, b - 10));
+    buildButtons(s, step);
+    setHeightKeepingCenter(*registerView_, findPwsBtn_->frame().maxY() + 10);
+}
+
+// Page 1: the number and the code; the bottom of its last line, in the page's coordinates.
+double CSRegisterView::buildNumberPage(pf::View& page1, double s, int step) {
+    const double p = pageWidth_;
     auto userLabel = fieldTitle("用户名", pf::Rect(0, 30, p, 20 * s), step);
-    page1->addSubview(userLabel);
+    page1.addSubview(userLabel);
     phoneNumberTF_ = std::make_shared<pf::TextField>(pf::Rect(0, userLabel->frame().maxY() + 5, p, 30 * s));
     phoneNumberTF_->setPlaceholder(kMobilePlaceholder);
     phoneNumberTF_->keyboardType = pf::KeyboardType::NumberPad;
     phoneNumberTF_->clearButtonMode = pf::TextFieldViewMode::WhileEditing;
-    page1->addSubview(phoneNumberTF_);
+    page1.addSubview(phoneNumberTF_);
     timeLabel_ = std::make_shared<pf::Label>(pf::Rect(p, phoneNumberTF_->frame().y(), 0, 30 * s));
     timeLabel_->setFont(pf::Font::system(14 + step));
     timeLabel_->setTextColor(kRegisterLabelGrey);
     timeLabel_->setTextAlignment(pf::TextAlignment::Right);
-    page1->addSubview(timeLabel_);
+    page1.addSubview(timeLabel_);
     auto line1 = separator(pf::Rect(0, phoneNumberTF_->frame().maxY(), p, 0.5));
-    page1->addSubview(line1);
+    page1.addSubview(line1);
     auto codeLabel = fieldTitle("验证码", pf::Rect(0, line1->frame().maxY() + 10, p, 20 * s), step);
-    page1->addSubview(codeLabel);
+    page1.addSubview(codeLabel);
     checkTF_ = std::make_shared<pf::TextField>(pf::Rect(0, codeLabel->frame().maxY() + 5, p, 30 * s));
     checkTF_->setPlaceholder(kCodePlaceholder);
     checkTF_->keyboardType = pf::KeyboardType::NumberPad;
     checkTF_->clearButtonMode = pf::TextFieldViewMode::WhileEditing;
-    page1->addSubview(checkTF_);
+    page1.addSubview(checkTF_);
     auto line2 = separator(pf::Rect(0, checkTF_->frame().maxY(), p, 0.5));
-    page1->addSubview(line2);
-    double b = line2->frame().maxY();
+    page1.addSubview(line2);
+    return line2->frame().maxY();
+}
 
-    // Page 2: the new password.
-    auto page2 = std::make_shared<pf::View>(pf::Rect(p, 0, p, b));
+// Page 2: the new password, `bottom` high (the bottom of page 1's last line).
+void CSRegisterView::buildPasswordPage(double bottom, double s, int step) {
+    const double p = pageWidth_;
+    const double w = p + 20;
+    auto page2 = std::make_shared<pf::View>(pf::Rect(p, 0, p, bottom));
     scrollView_->addSubview(page2);
-    double sepY = (b + 50 * s) * 0.5 + 0.5;
+    double sepY = (bottom + 50 * s) * 0.5 + 0.5;
     page2->addSubview(separator(pf::Rect(0, sepY, p, 0.5)));
     passwordTF_ = DKTextField::create(pf::Rect(0, sepY - 30 * s, w - 50, 30 * s));
     passwordTF_->setPlaceholder(kPwdPlaceholder);
@@ -158,11 +172,11 @@ void CSRegisterView::build() {
     eyeButton_->accessibilityLabel = "显示密码";
     page2->addSubview(eyeButton_);
     page2->addSubview(fieldTitle("设置密码", pf::Rect(0, passwordTF_->frame().y() - 20 * s - 20 * s, p, 20 * s), step));
+}
 
-    setHeightKeepingCenter(*page1, b - 15);
-    setHeightKeepingCenter(*scrollView_, b - 10);
-    scrollView_->setContentSize(pf::Size(2 * p, b - 10));
-
+// The main button under the pages and the login link under it.
+void CSRegisterView::buildButtons(double s, int step) {
+    const double p = pageWidth_;
     loginAndCheckBtn_ = std::make_shared<pf::Button>(pf::Rect(10, scrollView_->frame().maxY(), p, 35 * s));
     loginAndCheckBtn_->titleLabel()->setFont(pf::Font::boldSystem(18 + step));
     loginAndCheckBtn_->setBackgroundImage(pf::Image::named("register_enable"), pf::ControlState::Normal);
@@ -176,8 +190,6 @@ void CSRegisterView::build() {
     findPwsBtn_->setTitleColor(kAccent, pf::ControlState::Normal);
     findPwsBtn_->titleLabel()->setFont(pf::Font::system(15 + step));
     registerView_->addSubview(findPwsBtn_);
-
-    setHeightKeepingCenter(*registerView_, findPwsBtn_->frame().maxY() + 10);
 }
 
 void CSRegisterView::setUp() {
@@ -246,23 +258,21 @@ void CSRegisterView::step1() {
         }));
         return;
     }
-    requests_.add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + "member/sendMobile", pf::Value::makeDict({{"mobile", mobile}}),
-        [weak](const ServiceReply& reply) {
-            if (failedInTransport(reply)) return;
-            auto self = weak.lock();
-            if (!self || reply.code.empty()) return ProgressOverlayPCM::hideHUDPCM();
-            if (reply.accepted()) return self->registerMobile();  // the busy overlay stays
-            ProgressOverlayPCM::hideHUDPCM();
-            if (reply.code == "1001") {
-                // The number is registered already: the sheet continues as a find-password sheet.
-                ProgressOverlayPCM::showError(reply.message);
-                self->status_ = "1";
-                self->setMainTitle("找回密码");
-                return;
-            }
-            refusal(reply);
-        }));
+    requests_.add(PCMNWE::sendMobile(mobile, [weak](const ServiceReply& reply) {
+        if (failedInTransport(reply)) return;
+        auto self = weak.lock();
+        if (!self || reply.code.empty()) return ProgressOverlayPCM::hideHUDPCM();
+        if (reply.accepted()) return self->registerMobile();  // the busy overlay stays
+        ProgressOverlayPCM::hideHUDPCM();
+        if (reply.code == "1001") {
+            // The number is registered already: the sheet continues as a find-password sheet.
+            ProgressOverlayPCM::showError(reply.message);
+            self->status_ = "1";
+            self->setMainTitle("找回密码");
+            return;
+        }
+        refusal(reply);
+    }));
 }
 
 void CSRegisterView::registerMobile() {
@@ -344,16 +354,13 @@ void CSRegisterView::textFieldDidChange() {
     if (pf::utf16Length(toBeString_) != 6 || pf::utf16Length(phoneNumberTF_->text()) != 11) return;
     endEditing(true);
     std::weak_ptr<CSRegisterView> weak = sharedSelf(this);
-    requests_.add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + "member/validMsgCode",
-        pf::Value::makeDict({{"mobile", phoneNumberTF_->text()}, {"code", toBeString_}}),
-        [weak](const ServiceReply& reply) {
-            if (reply.failed()) ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
-            if (auto self = weak.lock()) {
-                if (!reply.failed()) self->codeChecked(reply);
-                self->endEditing(false);
-            }
-        }));
+    requests_.add(PCMNWE::validMsgCode(phoneNumberTF_->text(), toBeString_, [weak](const ServiceReply& reply) {
+        if (reply.failed()) ProgressOverlayPCM::showError(LoginRecord::kConnectionError);
+        if (auto self = weak.lock()) {
+            if (!reply.failed()) self->codeChecked(reply);
+            self->endEditing(false);
+        }
+    }));
 }
 
 void CSRegisterView::codeChecked(const ServiceReply& reply) {
@@ -386,25 +393,24 @@ void CSRegisterView::finalReply(const ServiceReply& reply) {
     if (reply.code.empty()) return;
     if (!reply.accepted()) return refusal(reply);
     if (status_ != "1") ProgressOverlayPCM::showSuccess("注册成功");
-    getData(reply.body);
+    getData(reply.data);
 }
 
-void CSRegisterView::getData(const pf::Value& reply) {
+void CSRegisterView::getData(const pf::Value& data) {
     auto keep = shared_from_this();
     dismissView();
-    pf::Value data = reply["data"];
-    pf::Value member = LoginRecord::storeLoginData(data);
-    getHeadImage(member["mobile"].toString());
-    setCucceedData(member);
+    auto member = LoginRecord::storeLoginData(data);
+    getHeadImage(member->mobile);
+    setCucceedData(*member);
     SuccessBlock block = std::move(loginSuccessBlock_);
     loginSuccessBlock_ = nullptr;
-    if (block) block(data);
+    if (block) block(member);
 }
 
 // The avatar address is kept whatever becomes of the sheet, which has just closed.
 void CSRegisterView::getHeadImage(const std::string& mobile) { LoginRecord::fetchAvatar(mobile, {}); }
 
-void CSRegisterView::setCucceedData(const pf::Value& member) { LoginRecord::saveMember(member); }
+void CSRegisterView::setCucceedData(const PCMAccountModel& member) { LoginRecord::saveMember(member); }
 
 void CSRegisterView::dealEyeBtn() {
     bool& revealed = *registerPasswordRevealed;

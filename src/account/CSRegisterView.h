@@ -34,6 +34,7 @@ class ViewController;
 struct Notification;
 }  // namespace pf
 class DKTextField;
+class PCMAccountModel;
 
 struct ServiceReply;
 
@@ -47,7 +48,7 @@ public:
     static constexpr int kCountdownSeconds = 59;
     static constexpr double kRefusalSeconds = 3;
 
-    using SuccessBlock = std::function<void(const pf::Value& data)>;
+    using SuccessBlock = std::function<void(const std::shared_ptr<PCMAccountModel>& member)>;
     using RemoveBlock = std::function<void(CSRegisterView& sheet)>;
 
     // initWithMaskViewWithVc:status: the calling screen is accepted and not kept.
@@ -67,9 +68,10 @@ public:
     void startTime();
     void setRegesterBtnType(unsigned type);
     void textFieldDidChange();
-    void getData(const pf::Value& reply);
+    // Logs the member in with the final reply's `data` (see LoginRecord).
+    void getData(const pf::Value& data);
     void getHeadImage(const std::string& mobile);
-    void setCucceedData(const pf::Value& member);
+    void setCucceedData(const PCMAccountModel& member);
     void dealEyeBtn();
     void keyBoardWillShow(const pf::Notification& n);
 
@@ -77,25 +79,14 @@ public:
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
     bool shouldReturn(pf::TextField& field) override;
 
-    const std::string& status() const { return status_; }
-    int index() const { return index_; }
-    unsigned regesterBtnType() const { return regesterBtnType_; }
-    int runTimerNum() const { return runTimerNum_; }
-    const std::string& toBeString() const { return toBeString_; }
-    bool isUp() const { return isUp_; }
-    const std::shared_ptr<pf::View>& registerView() const { return registerView_; }
-    const std::shared_ptr<pf::ScrollView>& scrollView() const { return scrollView_; }
-    const std::shared_ptr<pf::TextField>& phoneNumberTF() const { return phoneNumberTF_; }
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<pf::TextField>& checkTF() const { return checkTF_; }
-    const std::shared_ptr<DKTextField>& passwordTF() const { return passwordTF_; }
-    const std::shared_ptr<pf::Button>& loginAndCheckBtn() const { return loginAndCheckBtn_; }
-    const std::shared_ptr<pf::Button>& findPwsBtn() const { return findPwsBtn_; }
 
     std::string typeName() const override { return "CSRegisterView"; }
 
 private:
     void build();
+    double buildNumberPage(pf::View& page1, double s, int step);
+    void buildPasswordPage(double bottom, double s, int step);
+    void buildButtons(double s, int step);
     void setUp();
     void setMainTitle(const std::string& title);
     void tick(pf::Timer& timer);

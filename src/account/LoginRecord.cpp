@@ -3,13 +3,11 @@
 #include "account/LoginCountersModel.h"
 
 #include "platform/controllers/Application.h"
-#include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
 #include "core/PCMAccountModel.h"
-#include "core/PCMNWE.h"
+#include "account/PCMNWE+Account.h"
 #include "core/SecurityDetails.h"
-#include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Strings.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Device.h"
@@ -22,8 +20,6 @@
 namespace LoginRecord {
 
 namespace {
-
-std::string url(const char* path) { return AppSettings::shared().mainBase() + path; }
 
 // Reply values are kept as the texts their records read (a number as its decimal text); a value
 // the record could not read as a text (a list, a dictionary, null) is not kept.
@@ -39,7 +35,7 @@ std::string textOf(const std::optional<double>& number) { return number ? pf::Va
 
 }  // namespace
 
-pf::Value storeLoginData(const pf::Value& data) {
+std::shared_ptr<PCMAccountModel> storeLoginData(const pf::Value& data) {
     auto& defaults = pf::UserDefaults::standard();
     const pf::Value source = data.isDict() ? data : pf::Value::makeDict();
     auto counters = LoginCountersModel::fromDictionary(source);
@@ -56,31 +52,28 @@ pf::Value storeLoginData(const pf::Value& data) {
     keepText(defaults, GlobalUtils::kTotalAmountKey, textOf(record->totalAmount));
     defaults.setBool("isLoginPassword", false);
     defaults.setString("tempMobile", record->mobile);
-    pf::Value member = record->toDictionary();
 
     NotificationManager::shareManager()->setIsTask(std::string());
     defaults.synchronize();
-    return member;
+    return record;
 }
 
-void saveMember(const pf::Value& member) {
-    GlobalUtils::saveMemberInformation(member);
+void saveMember(const PCMAccountModel& member) {
+    GlobalUtils::saveMemberInformation(member.toDictionary());
     GlobalUtils::readMemberInformation();
 }
 
 void fetchSecurityDetails() { SecurityDetails::fetchForLoggedInMember(); }
 
 std::shared_ptr<ServiceRequest> fetchAvatar(const std::string& mobile, std::function<void(const std::string& url)> done) {
-    return ZqvNetAPIClient::postRequestWithUrl(
-        url("member/detailsMember"), pf::Value::makeDict({{"mobile", mobile}}),
-        [done = std::move(done)](const ServiceReply& reply) {
-            if (!reply.accepted()) return;
-            std::string address = reply.data.toString();
-            auto& defaults = pf::UserDefaults::standard();
-            defaults.setString("avatarUrl", address);
-            defaults.synchronize();
-            if (done) done(address);
-        });
+    return PCMNWE::detailsMember(mobile, [done = std::move(done)](const ServiceReply& reply) {
+        if (!reply.accepted()) return;
+        std::string address = reply.data.toString();
+        auto& defaults = pf::UserDefaults::standard();
+        defaults.setString("avatarUrl", address);
+        defaults.synchronize();
+        if (done) done(address);
+    });
 }
 
 std::shared_ptr<pf::View> sheetHost() { return RootViewHost::view(); }

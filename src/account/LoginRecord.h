@@ -9,6 +9,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/Geometry.h"
 
+class PCMAccountModel;
 class ServiceRequest;
 
 namespace pf {
@@ -26,12 +27,12 @@ inline constexpr const char* kConnectionError = "连接异常，请检查您的�
 // `isAdmin`, `loginNumber` (lognum),
 // `singalPoint` YES; then, from the member record built from `data`: `usermemberid`,
 // `usertotalscore`, `usertotalamount`, `isLoginPassword` NO, `tempMobile`; the pending reason
-// `isTask` becomes ""; the defaults are written. Returns the record's dictionary form.
-pf::Value storeLoginData(const pf::Value& data);
+// `isTask` becomes ""; the defaults are written. Returns the member record.
+std::shared_ptr<PCMAccountModel> storeLoginData(const pf::Value& data);
 
-// Saves the member dictionary (GlobalUtils::saveMemberInformation) and reloads it into the
-// in-memory member (readMemberInformation).
-void saveMember(const pf::Value& member);
+// Saves the member record's dictionary form (GlobalUtils::saveMemberInformation) and reloads it
+// into the in-memory member (readMemberInformation).
+void saveMember(const PCMAccountModel& member);
 
 // "member/detailsSecurity" for the logged-in member. On "1000", from `data`: `paymentCode` null →
 // "isOnoff" = "0" and the payment digest removed; a non-empty text → its upper-case form as the

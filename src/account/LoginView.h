@@ -71,14 +71,6 @@ public:
     bool shouldReturn(pf::TextField& field) override;
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
 
-    const std::shared_ptr<pf::ImageView>& imageView() const { return imageView_; }
-    const std::shared_ptr<pf::TextField>& phoneNoLabel() const { return phoneNoLabel_; }
-    const std::shared_ptr<DKTextField>& pwdLabel() const { return pwdLabel_; }
-    const std::shared_ptr<pf::Button>& eyeButton() const { return eyeButton_; }
-    const std::shared_ptr<pf::Button>& loginAndCheckBtn() const { return loginAndCheckBtn_; }
-    const std::shared_ptr<pf::Button>& registBtn() const { return registBtn_; }
-    const std::shared_ptr<pf::Button>& findBtn() const { return findBtn_; }
-    bool isChangeLoginViewF() const { return isChangeLoginViewF_; }
 
     // The process-wide reveal flag of the eye button.
     static bool passwordRevealed();

@@ -9,6 +9,14 @@ PCMNWE::Request postMember(const std::string& path, const pf::Value& form, PCMNW
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
 }
 
+// "member/saveinformation" with the member's `mobile` and `memberId` and one switch.
+PCMNWE::Request saveSwitch(const char* key, const std::string& value, PCMNWE::Handler handler) {
+    return postMember("member/saveinformation",
+                      pf::Value::makeDict(
+                          {{"mobile", GlobalUtils::getMobile()}, {"memberId", GlobalUtils::getMemberId()}, {key, value}}),
+                      std::move(handler));
+}
+
 }  // namespace
 
 PCMNWE::Request PCMNWE::login(const std::optional<std::string>& mobile, const std::optional<std::string>& pwd,
@@ -25,6 +33,19 @@ PCMNWE::Request PCMNWE::login(const std::optional<std::string>& mobile, const st
 PCMNWE::Request PCMNWE::sendValidaMsgWithMobile(const std::string& mobile, const std::string& type,
                                                 Handler handler) {
     return postMember("member/sendValidaMsg", pf::Value::makeDict({{"mobile", mobile}, {"type", type}}),
+                      std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::detailsMember(const std::string& mobile, Handler handler) {
+    return postMember("member/detailsMember", pf::Value::makeDict({{"mobile", mobile}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::sendMobile(const std::string& mobile, Handler handler) {
+    return postMember("member/sendMobile", pf::Value::makeDict({{"mobile", mobile}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::validMsgCode(const std::string& mobile, const std::string& code, Handler handler) {
+    return postMember("member/validMsgCode", pf::Value::makeDict({{"mobile", mobile}, {"code", code}}),
                       std::move(handler));
 }
 
@@ -61,21 +82,24 @@ PCMNWE::Request PCMNWE::pdverification(const std::string& mobile, const std::str
                       std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::saveinformation(const pf::Value& fields, Handler handler) {
-    return postMember("member/saveinformation", fields.isDict() ? fields : pf::Value(pf::Value::Dict{}),
+PCMNWE::Request PCMNWE::savePaymentCode(const std::string& mobile, const std::string& paymentCode, Handler handler) {
+    return postMember("member/saveinformation",
+                      pf::Value::makeDict(
+                          {{"mobile", mobile}, {"paymentCode", paymentCode}, {"memberId", GlobalUtils::getMemberId()}}),
                       std::move(handler));
 }
 
+PCMNWE::Request PCMNWE::savePasswordFreeSwitch(const std::string& isOnoff, Handler handler) {
+    return saveSwitch("isOnoff", isOnoff, std::move(handler));
+}
+
 PCMNWE::Request PCMNWE::saveGesturesPassword(const std::string& pattern, Handler handler) {
-    return saveinformation(
-        pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}, {"gesturesPassword", pattern}}),
-        std::move(handler));
+    return postMember("member/saveinformation",
+                      pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}, {"gesturesPassword", pattern}}),
+                      std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::saveGestureSwitch(const std::string& isGesture, Handler handler) {
-    return saveinformation(pf::Value::makeDict({{"mobile", GlobalUtils::getMobile()},
-                                                {"memberId", GlobalUtils::getMemberId()},
-                                                {"isGesture", isGesture}}),
-                           std::move(handler));
+    return saveSwitch("isGesture", isGesture, std::move(handler));
 }
 

@@ -15,6 +15,14 @@ Request login(const std::optional<std::string>& mobile, const std::optional<std:
               const std::optional<std::string>& type, const std::optional<std::string>& code, Handler handler);
 // "member/sendValidaMsg" with `mobile` and `type` (the purpose: "regist", "back", "quickLogin").
 Request sendValidaMsgWithMobile(const std::string& mobile, const std::string& type, Handler handler);
+// "member/detailsMember" with `mobile`: the member's avatar address as the reply's `data`.
+Request detailsMember(const std::string& mobile, Handler handler);
+
+// ---- Registration ----
+// "member/sendMobile" with `mobile`: whether the number may register ("1001": it is registered).
+Request sendMobile(const std::string& mobile, Handler handler);
+// "member/validMsgCode" with `mobile` and `code`: checks an SMS code sent for the number.
+Request validMsgCode(const std::string& mobile, const std::string& code, Handler handler);
 // "member/member_password_update" with `memberId` (GlobalUtils::getMemberId(), "" when logged
 // out), `mobile`, `pwd` and `code`: registers, or sets a new login password once the code is known.
 Request registerWithMobile(const std::string& mobile, const std::string& pwd, const std::string& code,
@@ -32,9 +40,12 @@ Request sendValidaCode(const std::string& mobile, const std::string& memberId, H
 // "member/pdverification" with `mobile`, `code` and `memberId`: checks that SMS code.
 Request pdverification(const std::string& mobile, const std::string& code, const std::string& memberId,
                        Handler handler);
-// "member/saveinformation" with the given fields (`mobile`, `memberId` and one of `paymentCode`,
-// `isOnoff`, `gesturesPassword`, `isGesture`).
-Request saveinformation(const pf::Value& fields, Handler handler);
+// "member/saveinformation" with `mobile`, `paymentCode` (the new payment password in clear) and
+// `memberId` (GlobalUtils::getMemberId()).
+Request savePaymentCode(const std::string& mobile, const std::string& paymentCode, Handler handler);
+// "member/saveinformation" with `mobile` (GlobalUtils::getMobile()), `memberId` and `isOnoff` (the
+// password-free switch: "0" off).
+Request savePasswordFreeSwitch(const std::string& isOnoff, Handler handler);
 
 // ---- Gesture lock ----
 // "member/saveinformation" with `memberId` and `gesturesPassword` (the pattern in clear).

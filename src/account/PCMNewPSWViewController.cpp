@@ -1,8 +1,8 @@
 #include "account/PCMNewPSWViewController.h"
 
 #include "core/SharedSelf.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"

@@ -46,7 +46,6 @@ public:
 
     PCMNewPSWViewController();
 
-    const std::string& titleName() const { return titleName_; }
     void setTitleName(const std::string& title) { titleName_ = title; }
 
     void viewDidLoad() override;
@@ -70,25 +69,12 @@ public:
 
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
 
-    // The current step, 1 to 3 (the selected tab).
-    int currentStep() const;
-
-    const std::shared_ptr<pf::Button>& oneBtn() const { return oneBtn_; }
-    const std::shared_ptr<pf::Button>& twoBtn() const { return twoBtn_; }
-    const std::shared_ptr<pf::Button>& threeBtn() const { return threeBtn_; }
-    const std::shared_ptr<pf::TextField>& mobileTF() const { return mobileTF_; }
-    const std::shared_ptr<pf::TextField>& codeTF() const { return codeTF_; }
-    const std::shared_ptr<pf::Button>& resendBtn() const { return resendBtn_; }
-    const std::shared_ptr<pf::View>& inputView() const { return inputView_; }
-    const std::shared_ptr<pf::TextField>& pswTF() const { return pswTF_; }
-    const std::shared_ptr<pf::TextField>& cPswTF() const { return cPswTF_; }
-    const std::shared_ptr<pf::View>& pswView() const { return pswView_; }
-    const std::shared_ptr<pf::Button>& loginBtn() const { return loginBtn_; }
-    bool countdownRunning() const { return timer_ && timer_->isValid(); }
 
     std::string typeName() const override { return "PCMNewPSWViewController"; }
 
 private:
+    // The current step, 1 to 3 (the selected tab).
+    int currentStep() const;
     void initUI();
     void sectionOne();
     void sectionTwo();

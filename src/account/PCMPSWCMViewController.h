@@ -37,7 +37,6 @@ public:
 
     PCMPSWCMViewController();
 
-    const std::string& titleName() const { return titleName_; }
     void setTitleName(const std::string& title) { titleName_ = title; }
 
     void viewDidLoad() override;
@@ -48,9 +47,6 @@ public:
     void setPplaceholder(const std::string& placeholder, const std::string& text,
                          const std::shared_ptr<pf::TextField>& field);
 
-    // The first failing local test, or "" when every test passes (the texts above).
-    std::string checkFields() const;
-
     // pf::TextFieldDelegate
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
     bool shouldReturn(pf::TextField& field) override;
@@ -58,14 +54,12 @@ public:
 
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
 
-    const std::shared_ptr<pf::TextField>& currentPswTF() const { return currentPswTF_; }
-    const std::shared_ptr<pf::TextField>& pswTF() const { return pswTF_; }
-    const std::shared_ptr<pf::TextField>& comPswTF() const { return comPswTF_; }
-    const std::shared_ptr<pf::Button>& loginBtn() const { return loginBtn_; }
 
     std::string typeName() const override { return "PCMPSWCMViewController"; }
 
 private:
+    // The first failing local test, or "" when every test passes (the texts above).
+    std::string checkFields() const;
     void initUI();
     void sectionZero();
     void sectionTF();

@@ -27,10 +27,6 @@ public:
     void showInView();
     void closeView();
 
-    const std::shared_ptr<pf::Label>& countdownLabel() const { return countdown_; }
-    const std::shared_ptr<pf::Label>& numberLabel() const { return number_; }
-    double rulerWidth() const { return rulerWidth_; }
-    double rulerHeight() const { return rulerHeight_; }
 
     std::string typeName() const override { return "PCMRegisterView"; }
 

@@ -10,7 +10,6 @@
 #include "core/GlobalUtils+Secrets.h"
 #include "account/PCMNWE+Account.h"
 #include "core/StringCommon.h"
-#include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Strings.h"
@@ -226,11 +225,7 @@ void PCMSetAccountPSWViewController::resendAction() { sendCode(false); }
 
 void PCMSetAccountPSWViewController::savePassword(const std::string& password) {
     auto weak = weakSelf();
-    pf::Value form(pf::Value::Dict{});
-    form.set("mobile", mobileTF->text());
-    form.set("paymentCode", password);
-    form.set("memberId", GlobalUtils::getMemberId());
-    requests().add(PCMNWE::saveinformation(form, [weak, password](const ServiceReply& reply) {
+    requests().add(PCMNWE::savePaymentCode(mobileTF->text(), password, [weak, password](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self) return;
             ViewLoading::endLoading(self->view());
@@ -259,11 +254,7 @@ void PCMSetAccountPSWViewController::savePassword(const std::string& password) {
 
 void PCMSetAccountPSWViewController::switchOffPasswordFree() {
     auto weak = weakSelf();
-    pf::Value form(pf::Value::Dict{});
-    form.set("mobile", GlobalUtils::getMobile());
-    form.set("memberId", GlobalUtils::getMemberId());
-    form.set("isOnoff", "0");
-    requests().add(PCMNWE::saveinformation(form, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::savePasswordFreeSwitch("0", [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         if (auto nav = self->navigationController()) nav->popViewController(true);

@@ -47,7 +47,6 @@ public:
     PCMSetAccountPSWViewController();
     ~PCMSetAccountPSWViewController() override;
 
-    const std::string& titleName() const { return titleName_; }
     void setTitleName(const std::string& title) { titleName_ = title; }
 
     void viewDidLoad() override;
@@ -58,18 +57,6 @@ public:
     void onNextAction();
     // The resend button.
     void resendAction();
-
-    // The current step, 1 to 3.
-    int currentStep() const { return step_; }
-    bool isCountingDown() const { return timer_ != nullptr; }
-
-    std::shared_ptr<pf::Button> oneBtn, twoBtn, threeBtn;
-    std::shared_ptr<pf::TextField> mobileTF;
-    std::shared_ptr<pf::View> inputView;
-    std::shared_ptr<pf::TextField> codeTF;
-    std::shared_ptr<pf::Button> resendBtn;
-    std::shared_ptr<pf::TextField> pswTF;
-    std::shared_ptr<pf::Button> loginBtn;
 
     // pf::TextFieldDelegate: the input rules of the three fields.
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
@@ -90,6 +77,13 @@ private:
     void savePassword(const std::string& password);
     void switchOffPasswordFree();
 
+    std::shared_ptr<pf::Button> oneBtn, twoBtn, threeBtn;
+    std::shared_ptr<pf::TextField> mobileTF;
+    std::shared_ptr<pf::View> inputView;
+    std::shared_ptr<pf::TextField> codeTF;
+    std::shared_ptr<pf::Button> resendBtn;
+    std::shared_ptr<pf::TextField> pswTF;
+    std::shared_ptr<pf::Button> loginBtn;
     std::string titleName_;
     bool focused_ = false;
     int step_ = 1;

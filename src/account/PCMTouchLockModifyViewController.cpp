@@ -51,6 +51,7 @@ void PCMTouchLockModifyViewController::viewDidLoad() {
     setTitle("设置");
     view()->backgroundColor = pf::Color::white();
     view()->accessibilityIdentifier = typeName();
+    Router::markReturnPoint(*this, PCMTouchLockSetViewController::kListReturnPoint);
     auto& defaults = pf::UserDefaults::standard();
     defaults.setBool(CLLockVC::kLoginForgetPwdKey, false);
     defaults.synchronize();

@@ -35,7 +35,6 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
 
-    const std::vector<std::string>& titleArrM() const { return titles_; }
     std::shared_ptr<pf::TableView> tableView();
 
     void dealSwitch(pf::Switch& sender);

@@ -4,10 +4,9 @@
 
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
-#include "account/PCMTouchLockModifyViewController.h"
 #include "core/SharedSelf.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "account/PCMNWE+Account.h"
@@ -79,7 +78,6 @@ void PCMTouchLockSetViewController::showPrompt() {
         self->promptAgain_ = false;
         self->showPrompt();
     };
-    prompt_ = alert;
     alert->show();
 }
 
@@ -177,13 +175,4 @@ void PCMTouchLockSetViewController::changePassword() {
     });
 }
 
-void PCMTouchLockSetViewController::popToList() {
-    auto nav = navigationController();
-    if (!nav) return;
-    for (const auto& vc : nav->viewControllers()) {
-        if (std::dynamic_pointer_cast<PCMTouchLockModifyViewController>(vc)) {
-            nav->popToViewController(vc, false);
-            return;
-        }
-    }
-}
+void PCMTouchLockSetViewController::popToList() { Router::popToReturnPoint(*this, {kListReturnPoint}, false); }

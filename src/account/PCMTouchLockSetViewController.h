@@ -26,11 +26,13 @@ class CLLockVC;
 class PCMTouchLockSetViewController : public BaseViewController, public pf::TextFieldDelegate {
 public:
     static constexpr const char* kForgetTouchLockKey = "forgetTouchLock";
+    // The return point of the gesture-lock settings list, which marks itself with it when it is
+    // built: a saved pattern or switch goes back to the lowest list of the stack.
+    static constexpr const char* kListReturnPoint = "return/gestureSettings";
     static constexpr const char* kPlaceholder = "输入登录密码";
     static constexpr size_t kMaxPasswordLength = 20;
 
     void setTitleName(const std::string& titleName) { titleName_ = titleName; }
-    const std::string& titleName() const { return titleName_; }
 
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
@@ -39,10 +41,6 @@ public:
     void createTouchLock();
     // Turns the lock to the opposite of its current state, saved on the service first.
     void changePassword();
-
-    // The prompt shown now (nullptr when none) and its message.
-    std::shared_ptr<pf::AlertView> prompt() const { return prompt_.lock(); }
-    const std::string& promptMessage() const { return message_; }
 
     // pf::TextFieldDelegate: the password field stops growing at 20 characters.
     bool shouldChangeCharactersInRange(pf::TextField& field, pf::Range range, const std::string& replacement) override;
@@ -59,5 +57,4 @@ private:
     std::string titleName_;
     std::string message_;
     bool promptAgain_ = false;
-    std::weak_ptr<pf::AlertView> prompt_;
 };

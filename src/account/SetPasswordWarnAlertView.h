@@ -28,7 +28,6 @@ public:
     static std::shared_ptr<SetPasswordWarnAlertView> create();
 
     void setTapConfirmButtonHandle(ConfirmHandle handle) { tapConfirmButtonHandle_ = std::move(handle); }
-    bool hasTapConfirmButtonHandle() const { return static_cast<bool>(tapConfirmButtonHandle_); }
 
     // Covers `view`'s bounds, adds itself to it and shows the card (growing from 0.1 with a
     // spring over 0.5 s when animated).
@@ -37,9 +36,6 @@ public:
     // its superview.
     void hideWithAnimated(bool animated);
 
-    const std::shared_ptr<pf::View>& alertView() const { return alertView_; }
-    const std::shared_ptr<pf::Button>& cancelButton() const { return cancelButton_; }
-    const std::shared_ptr<pf::Button>& confirmButton() const { return confirmButton_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "SetPasswordWarnAlertView"; }

@@ -18,7 +18,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "account/ZCTradeKeyboard.h"
-#include "account/ZCTradeView.h"
 
 namespace {
 
@@ -130,7 +129,7 @@ void ZCTradeInputView::listenTo(const std::shared_ptr<pf::View>& keyboard, const
         },
         keyboard.get());
     center.addObserver(
-        this, ZCTradeView::kDisAppear,
+        this, kDisAppear,
         [weak](const pf::Notification&) {
             if (auto self = weak.lock()) self->stop();
         },

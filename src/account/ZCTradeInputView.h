@@ -40,6 +40,9 @@ public:
 class ZCTradeInputView : public pf::View {
 public:
     static constexpr const char* kOkButtonClick = "ZCTradeInputViewOkButtonClick";
+    // Posted by the sheet holding the card (ZCTradeView) as it hides, with the sheet as sender: the
+    // card of that sheet stops its pending check.
+    static constexpr const char* kDisAppear = "disAppear";
     static constexpr const char* kPwdKey = "ZCTradeInputViewPwdKey";
     static constexpr const char* kTimeKey = "time";
     static constexpr const char* kFrequencyKey = "frequency";
@@ -59,18 +62,9 @@ public:
     void listenTo(const std::shared_ptr<pf::View>& keyboard, const std::shared_ptr<pf::View>& sheet);
 
     std::weak_ptr<ZCTradeInputViewDelegate> delegate;
-    unsigned long titleType() const { return titleType_; }
 
     // State, for the sheet and tests.
-    const std::vector<int>& nums() const { return nums_; }
     void clearNums();
-    bool isGoAhead() const { return isGoAhead_; }
-    long index() const { return index_; }
-    long timeIndex() const { return timeIndex_; }
-    bool isCountingDown() const { return timer_ != nullptr; }
-    const std::shared_ptr<pf::Label>& adviceLabel() const { return adviceLabel_; }
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<pf::Button>& findBtn() const { return findBtn_; }
     // Dots shown for the digits typed.
     int visibleDots() const;
 

@@ -34,7 +34,7 @@ public:
 class ZCTradeView : public pf::View,
                     public ZCTradeInputViewDelegate {
 public:
-    static constexpr const char* kDisAppear = "disAppear";
+    static constexpr const char* kDisAppear = ZCTradeInputView::kDisAppear;
     static constexpr double kAnimationDuration = 0.3;
     static constexpr const char* kCoverId = "ZCTradeView.cover";  // the dimmed cover's accessibility id
 
@@ -56,13 +56,7 @@ public:
     void setOutcomeHandler(std::function<void(const Contracts::PayPasswordOutcome&)> handler) {
         outcome_ = std::move(handler);
     }
-    std::shared_ptr<ZCTradeViewDelegate> delegate() const { return delegate_.lock(); }
-    unsigned long titleType() const { return titleType_; }
-    bool isKeyboardShow() const { return keyboardShow_; }
 
-    std::shared_ptr<ZCTradeKeyboard> keyboard() const { return keyboard_.lock(); }
-    std::shared_ptr<ZCTradeInputView> inputView() const { return inputView_.lock(); }
-    std::shared_ptr<pf::Button> cover() const { return cover_.lock(); }
 
     // ZCTradeInputViewDelegate: passes the outcome on, then hides on 0 and -1.
     void tradeInputView(const std::optional<std::string>& digits, long index) override;

@@ -48,8 +48,7 @@ std::string AdvertView::startImagePath() {
 void AdvertView::setUp() {
     auto size = bounds().size;
     imageView_ = std::make_shared<pf::ImageView>(pf::Rect{0, 0, size.width, size.height});
-    imagePath_ = startImagePath();
-    if (!imagePath_.empty()) imageView_->setImage(pf::Image::fromFile(imagePath_));
+    if (const std::string path = startImagePath(); !path.empty()) imageView_->setImage(pf::Image::fromFile(path));
     imageView_->accessibilityIdentifier = "AdvertImage";
     addSubview(imageView_);
 
@@ -87,11 +86,9 @@ void AdvertView::tapped() {
     pf::NotificationCenter::defaultCenter().post(kCampaignTapNotification);
 }
 
-void AdvertView::clickedButtonAtIndex(long index) {
+void AdvertView::clickedButtonAtIndex(pf::AlertView&, long index) {
     if (index == 0) goAway(true);
 }
-
-void AdvertView::dismiss() { goAway(false); }
 
 void AdvertView::goAway(bool alwaysAskVersion) {
     if (gone_) return;

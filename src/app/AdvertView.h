@@ -1,7 +1,7 @@
 #pragma once
 // AdvertView: the start advert laid over the whole window at start-up. It shows the start
-// picture kept in Documents/Zqv_StartImages (when one was downloaded) and counts down once a
-// second; after kDuration seconds it removes itself.
+// picture kept in Documents/Zqv_StartImages/<start_image_name> (when one was downloaded) and
+// counts down once a second; after kDuration seconds it removes itself.
 //
 // Going away (by the countdown, a tap or its alert) happens once: the view leaves its
 // superview, its timer stops, and "KgetUserAppVersion" is posted unless a logged-in member's
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/controllers/AlertView.h"
 #include "platform/ui/View.h"
 
 namespace pf {
@@ -20,7 +21,7 @@ class Label;
 class Timer;
 }  // namespace pf
 
-class AdvertView : public pf::View {
+class AdvertView : public pf::View, public pf::AlertViewDelegate {
 public:
     static constexpr double kDuration = 4.0;
     static constexpr const char* kStartImagesFolder = "Zqv_StartImages";
@@ -33,17 +34,9 @@ public:
     static std::shared_ptr<AdvertView> create(const pf::Rect& frame);
     ~AdvertView() override;
 
-    // Whole seconds left before the advert goes away.
-    int secondsLeft() const { return secondsLeft_; }
-    bool isGone() const { return gone_; }
-    // The picture shown: Documents/Zqv_StartImages/<start_image_name>, "" when there is none.
-    const std::string& imagePath() const { return imagePath_; }
-
-    // The advert's alert: its first button (index 0) removes the advert and asks for the
-    // version check; other buttons do nothing.
-    void clickedButtonAtIndex(long index);
-    // Removes the advert (once) as described above.
-    void dismiss();
+    // The advert's alert (it is the alert's delegate): its first button (index 0) removes the
+    // advert and asks for the version check; other buttons do nothing.
+    void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
 
     // Path of the start picture the user defaults name, if the file is there.
     static std::string startImagePath();
@@ -61,7 +54,6 @@ private:
     std::shared_ptr<pf::ImageView> imageView_;
     std::shared_ptr<pf::Label> countdown_;
     std::shared_ptr<pf::Timer> timer_;
-    std::string imagePath_;
     int secondsLeft_ = int(kDuration);
     bool gone_ = false;
 };

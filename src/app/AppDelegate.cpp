@@ -8,24 +8,26 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
-#include "app/StartupModel.h"
+#include "app/PCMNWE+App.h"
 #include "core/ProcessValue.h"
-#include "core/AppSettings.h"
 #include "core/LoginStateFlows.h"
 #include "core/OpenUrlHandling.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/NotificationDataManager.h"
-#include "core/PCMNWE.h"
 #include "core/QorvaneDatabase.h"
 #include "core/ResponseCache.h"
 #include "core/ZQVMapHelper.h"
 #include "core/SecurityDetails.h"
 #include "core/UserSingleton.h"
-#include "core/ZqvNetAPIClient.h"
 #include "widgets/ScreenServicePresenter.h"
 #include "home/AlbumSandBoxTool.h"
 #include "platform/controllers/AlertView.h"
@@ -42,7 +44,6 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/net/HttpClient.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
@@ -71,8 +72,6 @@ std::string textOf(const pf::Value& v) {
     if (v.isNumber()) return v.toString();
     return {};
 }
-
-std::string serviceUrl(const char* path) { return AppSettings::shared().mainBase() + path; }
 
 }  // namespace
 
@@ -181,7 +180,6 @@ void AppDelegate::showLaunchGuide() {
         if (auto self = weak.lock()) self->buildRootOnce();
     });
     window_->addSubview(guide);
-    guide_ = guide;
 }
 
 // ---- Start advert
@@ -190,7 +188,6 @@ void AppDelegate::showAdvertImageAndCon() {
     if (!window_) return;
     auto advert = AdvertView::create(window_->bounds());
     window_->addSubview(advert);
-    advert_ = advert;
     postStartup(true);
 }
 
@@ -208,7 +205,7 @@ void AppDelegate::postStartup(bool buildsRoot) {
             pf::RunLoopMode::Common);
     }
     // The application's own request: its reply is stored whatever screen is up.
-    ZqvNetAPIClient::postRequestWithUrl(serviceUrl(kStartupPath), pf::Value(), [weak, buildsRoot](const ServiceReply& reply) {
+    PCMNWE::startup([weak, buildsRoot](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self) return;
         if (!reply.failed()) self->handleStartupReply(reply);
@@ -218,8 +215,7 @@ void AppDelegate::postStartup(bool buildsRoot) {
 
 void AppDelegate::handleStartupReply(const ServiceReply& reply) {
     if (!reply.accepted()) return;
-    auto item = StartupModel::fromDictionary(reply.data.isArray() ? reply.data[0] : reply.data);
-    if (!item) item = std::make_shared<StartupModel>();
+    const auto item = PCMNWE::startupItem(reply);
 
     pf::Value campaign = pf::Value::makeArray();
     if (!item->gotoUrl.empty()) {
@@ -248,18 +244,15 @@ void AppDelegate::downloadStartImage(const std::string& url) {
     if (defaults.stringForKey(AdvertView::kStartImageNameKey).value_or("") == name && pf::FileManager::exists(path)) {
         return;  // the picture of this address is already here
     }
-    pf::HttpClient::shared()->download(
-        url, path, {},
-        [name, folder](const pf::HttpResponse& response) {
-            if (!response.succeeded()) return;
-            auto& store = pf::UserDefaults::standard();
-            std::string old = store.stringForKey(AdvertView::kStartImageNameKey).value_or("");
-            store.setString(AdvertView::kStartImageNameKey, name);
-            if (!old.empty() && old != name && old.find('/') == std::string::npos && old != "..") {
-                pf::FileManager::removeItem(pf::FileManager::join(folder, old));
-            }
-        },
-        ZqvNetAPIClient::kTimeout);
+    PCMNWE::downloadStartImage(url, path, [name, folder](const pf::HttpResponse& response) {
+        if (!response.succeeded()) return;
+        auto& store = pf::UserDefaults::standard();
+        std::string old = store.stringForKey(AdvertView::kStartImageNameKey).value_or("");
+        store.setString(AdvertView::kStartImageNameKey, name);
+        if (!old.empty() && old != name && old.find('/') == std::string::npos && old != "..") {
+            pf::FileManager::removeItem(pf::FileManager::join(folder, old));
+        }
+    });
 }
 
 void AppDelegate::buildRootOnce() {
@@ -285,25 +278,12 @@ void AppDelegate::showRootViewController() {
     auto nav = std::make_shared<BaseNavigationController>(menu);
     window_->setRootViewController(nav);
     window_->makeKeyAndVisible();
-    ++rootBuilds_;
     // The new menu fetches the member's security details when it loads (once per root).
 }
 
 // ---- Member
 
 void AppDelegate::getInForMation() { SecurityDetails::fetchForLoggedInMember(); }
-
-void AppDelegate::registerMachine() {
-    pf::Value fields = pf::Value::makeDict(
-        {{"machineId", GlobalUtils::deviceIdentifier()}, {"memberId", GlobalUtils::getMemberId()}});
-    ZqvNetAPIClient::postRequestWithUrl(serviceUrl(kRegisterMachinePath), fields, {});
-}
-
-void AppDelegate::onExitAction() {
-    std::shared_ptr<pf::NavigationController> nav;
-    if (window_) nav = std::dynamic_pointer_cast<pf::NavigationController>(window_->rootViewController());
-    RootFlows::onExitAction(nav);
-}
 
 // ---- Push
 
@@ -312,7 +292,7 @@ void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceTok
     auto& push = pf::PushService::shared();
     push.registerDeviceToken(deviceToken);
     push.setAlias(GlobalUtils::deviceIdentifier(), {});
-    registerMachine();
+    RootFlows::registerMachine();
 }
 
 void AppDelegate::didReceiveRemoteNotification(const pf::Value& payload) {
@@ -357,34 +337,28 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     const std::string questionId = pieces.front();
     std::string route;
     Value params = Value::makeDict();
+    std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
-        route = Routes::kFollowsAndFans;
+        screen = Router::screen(Routes::kFollowsAndFans);
     } else if (type == "bestAnswer" || type == "answerQt" || type == "reportQAQ" || type == "answerAs" ||
                type == "reportQAA") {
         const bool own = type != "answerAs" &&
                          (type != "reportQAA" || (pieces.size() > 1 && pieces[1] == GlobalUtils::getMemberId()));
-        route = own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail;
-        params.set("qtId", questionId);
+        screen = Router::screen(own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail, {.qtId = questionId});
     } else if (type == "matePl" || type == "mateBm" || type == "mateBmNo" || type == "mateBmYes") {
-        route = Routes::kMateDetail;
-        params.set("mateId", contentId);
+        screen = Router::screen(Routes::kMateDetail, {.mateId = contentId});
     } else if (type == "lkDt" || type == "plDt") {
-        route = Routes::kTrendsDetail;
-        params.set("ctId", contentId);
-        params.set("hiddenBottomYes", true);
+        screen = Router::screen(Routes::kTrendsDetail, {.ctId = contentId, .hiddenBottomYes = true});
     } else if (type == "medal") {
-        route = Routes::kMedalWall;
+        screen = Router::screen(Routes::kMedalWall);
     } else if (type == "level") {
-        route = Routes::kMemberHomePage;
-        params.set("isSelfHomePage", true);
-        params.set("isFromPCM", true);
+        screen = Router::screen(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
     } else if (type == "chat") {
-        route = Routes::kPrivateChat;
-        params.set("otherPersonId", contentId);
+        screen = Router::screen(Routes::kPrivateChat, {.otherPersonId = contentId});
     } else {
         return nullptr;
     }
-    auto screen = Router::screen(route, params);
+    if (!route.empty()) screen = Router::screen(route, params);
     if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
     return screen;
 }

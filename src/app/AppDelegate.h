@@ -41,8 +41,6 @@ class Window;
 struct WeChatResponse;
 }  // namespace pf
 struct ServiceReply;
-class AdvertView;
-class LaunchGuideView;
 
 class AppDelegate : public pf::ApplicationDelegate,
                     public RootPresenter,
@@ -68,10 +66,7 @@ public:
     static constexpr const char* kImageAccept =
         "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,*/*;q=0.8";
 
-    // Service paths and keys.
-    static constexpr const char* kStartupPath = "common/startup";
-    static constexpr const char* kSecurityPath = "member/detailsSecurity";
-    static constexpr const char* kRegisterMachinePath = "telephony/registerMachine";
+    // User-default keys and the advert's deadline.
     static constexpr const char* kFirstLaunchKey = "isFirstLaunch";
     static constexpr const char* kHomeBackgroundKey = "bgImgUrl";
     static constexpr double kAdvertDeadline = 2.0;
@@ -109,7 +104,7 @@ public:
     // holds) and its value, the content id; nullopt when it holds none.
     static std::optional<std::pair<std::string, std::string>> pushDetail(const pf::Value& payload);
     // Keeps the token (UserSingleton), hands it to the push library, sets the push alias (the
-    // device identifier) and registers the device with the service.
+    // device identifier) and registers the device with the service (RootFlows::registerMachine).
     void didRegisterForRemoteNotifications(const std::string& deviceToken) override;
     // `<memberId>admin` := NO for the logged-in member.
     void willTerminate() override;
@@ -120,8 +115,6 @@ public:
     // screen) as the window's root, key and visible; the old root is released. The new menu
     // fetches the member's security details once (MenuViewController).
     void showRootViewController() override;
-    // How many roots were built since launch.
-    int rootBuildCount() const { return rootBuilds_; }
     // A screen a push opened, handed to the next menu.
     void setPendingPushViewController(std::shared_ptr<pf::ViewController> vc) { pendingPush_ = std::move(vc); }
 
@@ -130,19 +123,12 @@ public:
     void showAdvertImageAndCon();
     // "common/startup" without building the root (after the first-launch guide).
     void downloadAdAndBGImage();
-    std::shared_ptr<AdvertView> advertView() const { return advert_.lock(); }
-    std::shared_ptr<LaunchGuideView> launchGuideView() const { return guide_.lock(); }
 
     // ---- Member
     // "member/detailsSecurity" (`memberId`) for the logged-in member; on "1000" the payment and
     // gesture digests go to the keychain (GlobalUtils::setSecret) with their switches. A reply
     // that arrives after the member changed is dropped. Nothing is posted while logged out.
     void getInForMation();
-    // "telephony/registerMachine" with `machineId` (device identifier) and `memberId`; after push
-    // registration and after a login.
-    static void registerMachine();
-    // The logout sweep of the application core (RootFlows::onExitAction).
-    void onExitAction();
 
     // ---- WeChat
     // Pay response → `wxpay_type` (no alert; the paying screen has the service confirm it); share
@@ -171,9 +157,6 @@ private:
 
     std::shared_ptr<pf::Window> window_;
     std::shared_ptr<pf::ViewController> pendingPush_;
-    std::weak_ptr<AdvertView> advert_;
-    std::weak_ptr<LaunchGuideView> guide_;
     std::shared_ptr<pf::Timer> deadline_;
     bool rootDone_ = false;
-    int rootBuilds_ = 0;
 };

@@ -6,14 +6,15 @@
 #include "home/HomeRoutes.h"
 #include "hotel/HotelRoutes.h"
 #include "lottery/LotteryRoutes.h"
-#include "app/AppDelegate.h"
 #include "app/KLCircleViewController.h"
-#include "home/GameHomeRootViewController.h"
-#include "home/HomeViewController.h"
 #include "app/MenuViewController.h"
 #include "app/RootFlows.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/AppScreens.h"
+#include "home/GameHomeRootViewController.h"
+#include "home/HomeViewController.h"
 #include "common_info/CommonInfoRoutes.h"
 #include "community/CommunityRoutes.h"
 #include "messages/MessagesRoutes.h"
@@ -25,11 +26,6 @@
 #include "platform/controllers/NavigationController.h"
 
 namespace {
-
-bool flag(const pf::Value& params, const char* key, bool fallback) {
-    const pf::Value& v = params[key];
-    return v.isNil() || v.isNull() ? fallback : v.toBool();
-}
 
 // The navigation stack the asking screen is in, else the main one.
 std::shared_ptr<pf::NavigationController> stackOf(const std::shared_ptr<pf::ViewController>& from) {
@@ -53,26 +49,26 @@ std::shared_ptr<MenuViewController> menuOf(const std::shared_ptr<pf::ViewControl
 namespace AppRoutes {
 
 void registerRootRoutes() {
-    Router::registerAction(Routes::kPane, [](const pf::Value& params, const auto& from, auto) {
+    Router::registerAction(Routes::kPane, [](const Routes::Pane& pane, const auto& from, auto) {
         auto menu = menuOf(from);
         auto circle = menu ? menu->circleVC() : nullptr;
         if (!circle) return;
-        const int state = int(params["state"].toInt());
-        if (flag(params, "reload", false)) {
-            circle->swipeTo(state);
+        if (pane.reload) {
+            circle->swipeTo(pane.state);
         } else {
-            circle->setState(state, flag(params, "animated", true));
+            circle->setState(pane.state, pane.animated);
         }
     });
-    Router::registerAction(Routes::kPopToMenu, [](const pf::Value& params, const auto& from, auto) {
+    Router::registerAction(Routes::kPopToMenu, [](const Routes::PopToMenu& pop, const auto& from, auto) {
         auto nav = from ? from->navigationController() : nullptr;
         auto menu = menuOf(from);
-        if (nav && menu) nav->popToViewController(menu, flag(params, "animated", false));
+        if (nav && menu) nav->popToViewController(menu, pop.animated);
     });
-    Router::registerAction(Routes::kReturnToContainer, [](const pf::Value& params, const auto& from, auto) {
-        RootFlows::returnToContainer(stackOf(from), int(params["state"].toInt()), flag(params, "popAnimated", false),
-                                     flag(params, "stateAnimated", false));
-    });
+    Router::registerAction(Routes::kReturnToContainer,
+                           [](const Routes::ReturnToContainer& back, const auto& from, auto) {
+                               RootFlows::returnToContainer(stackOf(from), back.state, back.popAnimated,
+                                                            back.stateAnimated);
+                           });
     Router::registerAction(Routes::kHomePaneAppear, [](const pf::Value&, const auto& from, auto) {
         auto menu = menuOf(from);
         auto circle = menu ? menu->circleVC() : nullptr;
@@ -86,11 +82,10 @@ void registerRootRoutes() {
         if (auto games = circle->topVC()) games->walletLogin();
     });
     Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
-    Router::registerAction(Routes::kRegisterMachine,
-                           [](const pf::Value&, const auto&, auto) { AppDelegate::registerMachine(); });
-    Router::registerScreen(Routes::kCommunityTabBar, [](const pf::Value& params) {
+    Router::registerAction(Routes::kRegisterMachine, [](const pf::Value&, const auto&, auto) { RootFlows::registerMachine(); });
+    Router::registerScreen(Routes::kCommunityTabBar, [](const Routes::CommunityTabBar& tabs) {
         auto community = KLCircleViewController::makeCommunityTabBar();
-        community->setSelectedIndex(long(params["selectedIndex"].toInt()));
+        community->setSelectedIndex(tabs.selectedIndex);
         return community;
     });
 }

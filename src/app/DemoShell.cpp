@@ -17,6 +17,7 @@
 
 #include "app/KLCircleViewController.h"
 #include "app/LaunchGuideView.h"
+#include "widgets/EScrollerView.h"
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
 #include "core/SecretFields.h"
@@ -31,6 +32,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
@@ -280,8 +282,6 @@ bool DemoShell::execute(const std::string& line) {
     auto command = takeArg(rest, error);
     if (!command) return error.empty() ? true : failWith(error);
     const std::string& cmd = *command;
-    auto driverResult = [this](bool ok) { return ok ? true : failWith(driver_.lastError()); };
-
     if (cmd == "screen") {
         driver_.pump(0);
         std::string screen = driver_.describe();
@@ -289,68 +289,9 @@ bool DemoShell::execute(const std::string& line) {
         if (!screen.empty() && screen.back() != '\n') out_ << "\n";
         return true;
     }
-    if (cmd == "tap") {
-        std::string text = restArg(rest);
-        if (text.empty()) return failWith("usage: tap TEXT | tap TEXT #N | tap @X,Y");
-        if (text.front() == '@') {
-            auto point = pointArgument(text);
-            if (!point) return failWith("usage: tap @X,Y (a point of the screen, in points)");
-            return tapped(driver_.tapAt(*point));
-        }
-        // "TEXT #N": the Nth of the views TEXT names, in reading order.
-        if (auto hash = text.rfind(" #"); hash != std::string::npos && hash + 2 < text.size() &&
-                                          text.find_first_not_of("0123456789", hash + 2) == std::string::npos) {
-            const long nth = std::stol(text.substr(hash + 2));
-            if (nth < 1) return failWith("usage: tap TEXT #N (N from 1: the Nth match in reading order)");
-            return tapped(driver_.tapNth(text.substr(0, hash), size_t(nth - 1)));
-        }
-        return tapped(driver_.tap(text));
-    }
-    if (cmd == "alert") {
-        std::string text = restArg(rest);
-        if (text.empty()) return failWith("usage: alert BUTTON");
-        return driverResult(driver_.pressAlertButton(text));
-    }
-    if (cmd == "type") {
-        auto field = takeArg(rest, error);
-        if (!error.empty()) return failWith(error);
-        std::string text = restArg(rest);
-        if (!field || field->empty() || text.empty()) return failWith("usage: type FIELD TEXT");
-        return driverResult(driver_.typeInto(*field, text));
-    }
-    if (cmd == "clear") {
-        std::string field = restArg(rest);
-        if (field.empty()) return failWith("usage: clear FIELD");
-        return driverResult(driver_.clear(field));
-    }
-    if (cmd == "return") return driverResult(driver_.pressReturn());
-    if (cmd == "back") {
-        if (driver_.back()) return tapped(true);
-        if (auto swipe = swipeBackToHome()) {
-            return failWith("no way back on this pane: a person leaves it with a swipe (swipe " + *swipe + ")");
-        }
-        return tapped(false);
-    }
+    if (cmd == "tap") return tap(restArg(rest));
+    if (cmd == "back") return back();
     if (cmd == "dismiss") return dismiss();
-    if (cmd == "swipe") {
-        std::string dir = pf::toLower(restArg(rest));
-        pf::SwipeDirection d;
-        if (dir == "left") d = pf::SwipeDirection::Left;
-        else if (dir == "right") d = pf::SwipeDirection::Right;
-        else if (dir == "up") d = pf::SwipeDirection::Up;
-        else if (dir == "down") d = pf::SwipeDirection::Down;
-        else return failWith("usage: swipe left|right|up|down");
-        return driverResult(driver_.swipe(d));
-    }
-    if (cmd == "wait") {
-        std::string arg = restArg(rest);
-        char* end = nullptr;
-        double seconds = arg.empty() ? NAN : std::strtod(arg.c_str(), &end);
-        if (arg.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0)
-            return failWith("usage: wait SECONDS (a number, 0 or more)");
-        driver_.pump(seconds);
-        return true;
-    }
     if (cmd == "shot") {
         std::string path = restArg(rest);
         if (path.empty()) return failWith("usage: shot FILE.png");
@@ -369,7 +310,136 @@ bool DemoShell::execute(const std::string& line) {
         quit_ = true;
         return true;
     }
+    if (auto done = executeInput(cmd, rest)) return *done;
     return failWith("unknown command \"" + cmd + "\" (help lists the commands)");
+}
+
+std::optional<bool> DemoShell::executeInput(const std::string& cmd, std::string_view rest) {
+    auto driverResult = [this](bool ok) { return ok ? true : failWith(driver_.lastError()); };
+    std::string error;
+    if (cmd == "alert") {
+        std::string text = restArg(rest);
+        if (text.empty()) return failWith("usage: alert BUTTON");
+        return driverResult(driver_.pressAlertButton(text));
+    }
+    if (cmd == "type") {
+        auto field = takeArg(rest, error);
+        if (!error.empty()) return failWith(error);
+        std::string text = restArg(rest);
+        if (!field || field->empty() || text.empty()) return failWith("usage: type FIELD TEXT");
+        letTheScreenSettle();
+        return driverResult(driver_.typeInto(*field, text));
+    }
+    if (cmd == "clear") {
+        std::string field = restArg(rest);
+        if (field.empty()) return failWith("usage: clear FIELD");
+        letTheScreenSettle();
+        return driverResult(driver_.clear(field));
+    }
+    if (cmd == "return") return driverResult(driver_.pressReturn());
+    if (cmd == "swipe") {
+        std::string dir = pf::toLower(restArg(rest));
+        pf::SwipeDirection d;
+        if (dir == "left") d = pf::SwipeDirection::Left;
+        else if (dir == "right") d = pf::SwipeDirection::Right;
+        else if (dir == "up") d = pf::SwipeDirection::Up;
+        else if (dir == "down") d = pf::SwipeDirection::Down;
+        else return failWith("usage: swipe left|right|up|down");
+        letTheScreenSettle();
+        return driverResult(driver_.swipe(d));
+    }
+    if (cmd == "wait") {
+        std::string arg = restArg(rest);
+        char* end = nullptr;
+        double seconds = arg.empty() ? NAN : std::strtod(arg.c_str(), &end);
+        if (arg.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0)
+            return failWith("usage: wait SECONDS (a number, 0 or more)");
+        driver_.pump(seconds);
+        return true;
+    }
+    return std::nullopt;
+}
+
+// ---- tap and back ----
+
+namespace {
+
+// The longest the shell lets the screen come to rest before a tap: a screen pushed or popped, a
+// sheet coming up (their animations last well under a second).
+constexpr double kLongestSettle = 2.0;
+
+// The carousel showing a page whose picture is `name`, and that page's index among its entries;
+// no carousel when no visible one has such a page.
+std::pair<std::shared_ptr<EScrollerView>, size_t> carouselPage(const pf::ScreenDriver& driver, const std::string& name) {
+    for (const auto& v : driver.visibleViews()) {
+        auto carousel = std::dynamic_pointer_cast<EScrollerView>(v);
+        if (!carousel) continue;
+        const auto& pages = carousel->pageViews();
+        const size_t entries = carousel->images().size();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            if (pages[p]->displayText() != name) continue;
+            // With more than one entry the pages wrap: a copy of the last entry comes first.
+            const size_t entry = entries > 1 ? (p + entries - 1) % entries : p;
+            return {carousel, entry};
+        }
+    }
+    return {nullptr, 0};
+}
+
+// The carousel stands still on its entry `entry`.
+bool carouselShows(const EScrollerView& carousel, size_t entry) {
+    if (carousel.currentIndex() != entry) return false;
+    if (carousel.images().size() < 2) return true;
+    const double width = carousel.bounds().width();
+    return std::abs(carousel.scrollView()->contentOffset().x - double(entry + 1) * width) < 0.5;
+}
+
+}  // namespace
+
+void DemoShell::letTheScreenSettle() {
+    driver_.pump(0);  // what is pending is laid out and the replies in flight arrive first
+    if (pf::animationsInFlight() > 0) driver_.runUntil([] { return pf::animationsInFlight() == 0; }, kLongestSettle);
+}
+
+bool DemoShell::tap(const std::string& text) {
+    if (text.empty()) return failWith("usage: tap TEXT | tap TEXT #N | tap @X,Y");
+    letTheScreenSettle();
+    if (text.front() == '@') {
+        auto point = pointArgument(text);
+        if (!point) return failWith("usage: tap @X,Y (a point of the screen, in points)");
+        return tapped(driver_.tapAt(*point));
+    }
+    // "TEXT #N": the Nth of the views TEXT names, in reading order.
+    if (auto hash = text.rfind(" #"); hash != std::string::npos && hash + 2 < text.size() &&
+                                      text.find_first_not_of("0123456789", hash + 2) == std::string::npos) {
+        const long nth = std::stol(text.substr(hash + 2));
+        if (nth < 1) return failWith("usage: tap TEXT #N (N from 1: the Nth match in reading order)");
+        return tapped(driver_.tapNth(text.substr(0, hash), size_t(nth - 1)));
+    }
+    // A page of a carousel is tapped when the carousel shows it, as a person waits for it to come
+    // round (at most one turn).
+    if (auto [carousel, entry] = carouselPage(driver_, text); carousel && !carouselShows(*carousel, entry)) {
+        const double turn = double(carousel->images().size()) * EScrollerView::kAutoScrollInterval + 1;
+        std::weak_ptr<EScrollerView> weak = carousel;
+        const bool shown = carousel->isTimerArmed() && driver_.runUntil([weak, entry = entry] {
+            auto c = weak.lock();
+            return c && carouselShows(*c, entry);
+        }, turn);
+        if (!shown) {
+            return failWith("\"" + text + "\" is a page of a carousel that did not come round to it within " +
+                            std::to_string(std::lround(turn)) + " s");
+        }
+    }
+    return tapped(driver_.tap(text));
+}
+
+bool DemoShell::back() {
+    letTheScreenSettle();
+    if (driver_.back()) return tapped(true);
+    if (auto swipe = swipeBackToHome()) {
+        return failWith("no way back on this pane: a person leaves it with a swipe (swipe " + *swipe + ")");
+    }
+    return tapped(false);
 }
 
 // ---- push ----
@@ -539,6 +609,14 @@ bool DemoShell::shot(const std::string& path) {
 }
 
 int DemoShell::runScript(std::istream& in) {
+    // What a command asked the service for is there before the next command runs, however long
+    // the replies take on this machine: settling waits for them (up to kScriptReplyWait of real
+    // time each), so a slow machine runs the script as a fast one does.
+    struct ReplyWait {
+        double kept = pf::RunLoop::main().settleLimit;
+        ReplyWait() { pf::RunLoop::main().settleLimit = std::max(kept, kScriptReplyWait); }
+        ~ReplyWait() { pf::RunLoop::main().settleLimit = kept; }
+    } replyWait;
     std::string line;
     int number = 0;
     while (!quit_ && std::getline(in, line)) {

@@ -1,13 +1,16 @@
 #pragma once
 // DemoShell: the program's command shell over the screen driver. One command per line:
-//   screen | tap TEXT | tap @X,Y | type FIELD TEXT | clear FIELD | return |
+//   screen | tap TEXT | tap TEXT #N | tap @X,Y | type FIELD TEXT | clear FIELD | return |
 //   swipe left|right|up|down | back | dismiss | wait SECONDS | alert BUTTON | shot FILE.png |
 //   log | help | quit
 // A FIELD (or any argument) with blanks may be quoted: type "请输入 密码" abc123.
 // Every tap says which view received it; `type` taps its field as `tap` does (see
-// pf::ScreenDriver::typeInto); `back` on a pane of the root container names the swipe that leaves
-// it; `shot` checks that the drawn screen's texts over pictures and dark boxes read (4.5:1) and
-// fails naming those that do not. `dismiss` closes, one after the other, what stands in
+// pf::ScreenDriver::typeInto). What a command acts on is what a person sees then: `tap`, `type`,
+// `clear`, `swipe` and `back` first let what moves come to rest (the animations in flight end),
+// and a tap on a page of a banner carousel waits for the carousel to show that page (one turn at
+// most; otherwise it fails saying so). `back` on a pane of the root container names the swipe
+// that leaves it; `shot` checks that the drawn screen's texts over pictures and dark boxes read
+// (4.5:1) and fails naming those that do not. `dismiss` closes, one after the other, what stands in
 // front of the application's screen the way a person would: it waits for the start advert (and
 // the registration card) to go, swipes through the launch guide and taps its button, taps the
 // home pane's guide pictures away, presses the only button of a notice and closes an optional
@@ -53,7 +56,10 @@ public:
     // Runs the lines of a script (blank lines and lines starting with '#' are skipped); stops at
     // `quit` (result 0) or at the first command that cannot be done (result 1, reason printed).
     // Commands follow each other at once: time passes only by their own steps and by `wait`.
+    // The replies a command asked for are waited for (up to kScriptReplyWait seconds of real time
+    // each), however slow the machine, before the next command runs.
     int runScript(std::istream& in);
+    static constexpr double kScriptReplyWait = 120;
     // Prompts "qorvane> " and runs commands until `quit` or the end of the input; a failing
     // command is reported and the shell goes on. Returns 0. Lines are taken as they come.
     int runInteractive(std::istream& in);
@@ -80,6 +86,16 @@ private:
     void printHelp();
     bool failWith(const std::string& message);
     bool tapped(bool ok);
+    // The commands that act on the screen's inputs (alert, type, clear, return, swipe) and wait;
+    // nullopt for any other command.
+    std::optional<bool> executeInput(const std::string& command, std::string_view arguments);
+    // Lets what moves on the screen come to rest before a command acts on it: the animations in
+    // flight end (at most a couple of seconds of the clock).
+    void letTheScreenSettle();
+    // `tap TEXT`, `tap TEXT #N`, `tap @X,Y`; a page of a carousel is tapped once the carousel
+    // shows it.
+    bool tap(const std::string& text);
+    bool back();
     bool dismiss();
     // On a pane of the root's container other than the home pane: the swipe that leads a person
     // back to the home pane ("down" on the discover pane).

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/KLContainerViewController.h"
-#include "community/ZQComPartnerViewController.h"
-#include "community/ZQComQuestionViewController.h"
-#include "community/ZQComShareViewController.h"
+#include "community/companions/ZQComPartnerViewController.h"
+#include "community/questions/ZQComQuestionViewController.h"
+#include "community/trends/ZQComShareViewController.h"
 #include "home/discover/Discover_RootViewController.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"
@@ -152,10 +152,6 @@ void KLCircleViewController::setState(int state, bool animated) {
         }
     }
     if (changed) pf::Analytics::shared().event(analyticsEventForState(state));
-}
-
-std::shared_ptr<KLContainerViewController> KLCircleViewController::containerForState(int state) const {
-    return validState(state) ? containers_[size_t(state - 1)] : nullptr;
 }
 
 std::shared_ptr<pf::ViewController> KLCircleViewController::viewControllerForState(int state) const {

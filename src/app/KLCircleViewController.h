@@ -64,8 +64,6 @@ public:
     std::shared_ptr<pf::ViewController> viewControllerForState(int state) const;
     // PaneContainer: the screen of the pane shown now.
     std::shared_ptr<pf::ViewController> currentPaneScreen() const override { return viewControllerForState(state_); }
-    // The wrapper of a state's pane, nullptr for any other value.
-    std::shared_ptr<KLContainerViewController> containerForState(int state) const;
 
     std::shared_ptr<HomeViewController> centerViewController() const { return home_; }
     std::shared_ptr<KTBTabBarController> leftVC() const { return community_; }

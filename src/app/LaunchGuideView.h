@@ -20,9 +20,6 @@ public:
     static std::shared_ptr<LaunchGuideView> create(const pf::Rect& frame, std::function<void()> completion);
 
     const std::shared_ptr<pf::ScrollView>& scrollView() const { return scroll_; }
-    // Removes the guide and runs the completion (once).
-    void finish();
-    bool isFinished() const { return finished_; }
 
     std::string typeName() const override { return "LaunchGuideView"; }
 
@@ -30,6 +27,8 @@ private:
     explicit LaunchGuideView(const pf::Rect& frame) : pf::View(frame) {}
     void setUp();
     void enterTapped();
+    // Removes the guide and runs the completion (once).
+    void finish();
 
     std::shared_ptr<pf::ScrollView> scroll_;
     std::shared_ptr<pf::Button> enter_;

@@ -68,15 +68,6 @@ void MenuViewController::setPendingViewController(std::shared_ptr<pf::ViewContro
     pending_ = std::move(vc);
 }
 
-std::shared_ptr<MenuViewController> MenuViewController::firstMenu(const pf::ViewController& vc) {
-    auto nav = vc.navigationController();
-    if (!nav) return nullptr;
-    for (const auto& item : nav->viewControllers()) {
-        if (auto menu = std::dynamic_pointer_cast<MenuViewController>(item)) return menu;
-    }
-    return nullptr;
-}
-
 bool MenuViewController::wantsStartupLock(const pf::Value& data) {
     const pf::Value& pattern = data["gesturesPassword"];
     const pf::Value& isGesture = data["isGesture"];

@@ -15,7 +15,8 @@
 // shows the bar, stores `forgetTouchLock` = YES and pushes the gesture reset screen; a verified
 // pattern pops the lock (not animated) and, once per process, posts "KgetUserAppVersion".
 //
-// Screens reach the container through the first menu of their stack: firstMenu(vc).
+// Screens reach the container through the root routes (base/RootRoutes.h), which act on the first
+// menu of the asking screen's stack.
 #include <memory>
 #include <string>
 
@@ -45,10 +46,6 @@ public:
     // A screen a tapped push opened: pushed (animated) after the container on the next
     // appearance, then forgotten.
     void setPendingViewController(std::shared_ptr<pf::ViewController> vc);
-    std::shared_ptr<pf::ViewController> pendingViewController() const { return pending_; }
-
-    // The first MenuViewController in vc's navigation stack (nullptr when there is none).
-    static std::shared_ptr<MenuViewController> firstMenu(const pf::ViewController& vc);
 
     std::string typeName() const override { return "MenuViewController"; }
 

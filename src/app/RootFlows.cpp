@@ -2,7 +2,9 @@
 
 #include "app/KLCircleViewController.h"
 #include "app/MenuViewController.h"
-#include "core/LoginStateFlows.h"
+#include "app/PCMNWE+App.h"
+#include "core/GlobalUtils+Device.h"
+#include "core/GlobalUtils+Member.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -41,9 +43,6 @@ std::shared_ptr<MenuViewController> returnToContainer(const std::shared_ptr<pf::
     return nullptr;
 }
 
-void onExitAction(const std::shared_ptr<pf::NavigationController>& nav, const std::shared_ptr<void>& sender) {
-    LoginStateFlows::clearLoginState(sender);
-    returnToContainer(nav ? nav : mainNavigationController(), KLCircleViewController::kHome, false, false);
-}
+void registerMachine() { PCMNWE::registerMachine(GlobalUtils::deviceIdentifier(), GlobalUtils::getMemberId()); }
 
 }  // namespace RootFlows

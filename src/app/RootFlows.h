@@ -1,7 +1,7 @@
 #pragma once
-// RootFlows: the navigation of the application's root that the login-state flows need: a new
-// root after a forced logout, the main navigation stack, and the way back from any screen to the
-// swipe container. The root routes (AppRoutes) are made of these.
+// RootFlows: what the login-state flows need of the application's root: a new root after a forced
+// logout, the main navigation stack, the way back from any screen to the swipe container, and the
+// device's registration after a login. The root routes (AppRoutes) are made of these.
 //
 // The application delegate implements RootPresenter.
 #include <memory>
@@ -34,10 +34,9 @@ std::shared_ptr<pf::NavigationController> mainNavigationController();
 // stack holds none; then nothing changes).
 std::shared_ptr<MenuViewController> returnToContainer(const std::shared_ptr<pf::NavigationController>& nav,
                                                       int state, bool popAnimated, bool stateAnimated);
-// Logout (the application delegate's onExitAction): LoginStateFlows::clearLoginState, then the
-// stack of `nav` (the main stack when nullptr) returns to its menu with the container on pane 1,
-// not animated.
-void onExitAction(const std::shared_ptr<pf::NavigationController>& nav = nullptr,
-                  const std::shared_ptr<void>& sender = nullptr);
+// Registers the device with the service ("telephony/registerMachine": the device identifier and
+// the member logged in, if any): after the push registration and after a login
+// (Routes::kRegisterMachine).
+void registerMachine();
 
 }  // namespace RootFlows

@@ -82,50 +82,54 @@ double realNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct Options {
     std::string home, service, pointsService, openService, script, shot;
     pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
+};
+
+// The options of the command line, or the status to end with (the usage printed: on stdout for
+// --help, on stderr for anything it does not know).
+std::optional<Options> readOptions(int argc, char** argv, int& status) {
+    Options o;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        std::string* value = nullptr;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--home" && hasValue) {
-            home = argv[++i];
-        } else if (arg == "--service" && hasValue) {
-            service = argv[++i];
-        } else if (arg == "--points-service" && hasValue) {
-            pointsService = argv[++i];
-        } else if (arg == "--open-service" && hasValue) {
-            openService = argv[++i];
-        } else if (arg == "--script" && hasValue) {
-            script = argv[++i];
-        } else if (arg == "--shot" && hasValue) {
-            shot = argv[++i];
+            status = 0;
+            return std::nullopt;
+        }
+        if (arg == "--home") value = &o.home;
+        else if (arg == "--service") value = &o.service;
+        else if (arg == "--points-service") value = &o.pointsService;
+        else if (arg == "--open-service") value = &o.openService;
+        else if (arg == "--script") value = &o.script;
+        else if (arg == "--shot") value = &o.shot;
+        if (value && hasValue) {
+            *value = argv[++i];
         } else if (arg == "--device" && hasValue) {
             auto profile = deviceNamed(argv[++i]);
             if (!profile) {
                 std::fprintf(stderr, "qorvane: no device of %s points\n%s", argv[i], kUsage);
-                return 2;
+                status = 2;
+                return std::nullopt;
             }
-            device = *profile;
+            o.device = *profile;
         } else {
             std::fputs(kUsage, stderr);
-            return 2;
+            status = 2;
+            return std::nullopt;
         }
     }
+    if (o.home.empty()) o.home = defaultHome();
+    return o;
+}
 
-    pf::ScreenDriver::Options options;
-    options.device = device;
-    options.virtualClock = !script.empty();  // a script runs on the application's own clock
-    options.virtualStart = realNow();
-    options.temporarySandbox = false;
-    options.makeWindow = false;  // the application makes its own
-    pf::ScreenDriver driver(options);
-    if (home.empty()) home = defaultHome();
+// The home folder with the application's home and the keychain in it, made private to the user;
+// false (and the reason said) when that cannot be done.
+bool useHome(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     // What the program keeps is its user's alone: a folder left open to others is narrowed to its
@@ -134,43 +138,81 @@ int main(int argc, char** argv) {
         if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
             std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
                          problem.c_str());
-            return 1;
+            return false;
         }
     }
-    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-    DemoAddressBook::fill();  // the phone's own address book
-    DemoPhotos::fill();       // and its saved photos
+    return true;
+}
 
-    // Service: --service, else the settings file and environment, else the embedded demo.
+// The service bases: --service, else the settings file and environment, else the embedded demo
+// service, which `demo` then holds. False (and the reason said) when the program cannot go on.
+bool setUpService(const Options& o, std::unique_ptr<DemoService>& demo) {
     auto& settings = AppSettings::shared();
-    settings.setSettingsFile(pf::FileManager::join(home, "settings.json"));
+    settings.setSettingsFile(pf::FileManager::join(o.home, "settings.json"));
     settings.load();
     if (std::string problem = settings.problem(); !problem.empty()) {
         std::fprintf(stderr, "qorvane: %s; correct or remove it, the program does not start without it\n",
                      problem.c_str());
-        return 1;
+        return false;
     }
-    std::unique_ptr<DemoService> demo;
-    if (!service.empty()) settings.setMainBase(service);
+    if (!o.service.empty()) settings.setMainBase(o.service);
     if (settings.mainBase().empty()) {
         demo = std::make_unique<DemoService>();
-        demo->keepStateIn(pf::FileManager::join(home, kDemoStateFile));
+        demo->keepStateIn(pf::FileManager::join(o.home, kDemoStateFile));
         if (demo->start().empty()) {
             std::fprintf(stderr, "qorvane: the demo service could not start\n");
-            return 1;
+            return false;
         }
         demo->applyTo(settings);
         DemoService::applyPlaceSearch();
         DemoService::applyPaymentApps();
     }
-    if (!pointsService.empty()) settings.setPointsBase(pointsService);
-    if (!openService.empty()) settings.setOpenBase(openService);
+    if (!o.pointsService.empty()) settings.setPointsBase(o.pointsService);
+    if (!o.openService.empty()) settings.setOpenBase(o.openService);
     if (!demo && settings.clientCredential().empty()) {
         std::fprintf(stderr,
                      "qorvane: no client credential is configured (clientCredential in %s or "
                      "QV_CLIENT_CREDENTIAL): requests go out without ai.cp\n",
                      settings.settingsFile().c_str());
     }
+    return true;
+}
+
+// The shell on the launched application: the script's commands, or the terminal's.
+int runShell(DemoShell& shell, const std::string& script) {
+    if (script.empty()) {
+        std::printf("qorvane: type help for the commands, quit to leave\n");
+        std::fflush(stdout);
+        return shell.runInteractive(STDIN_FILENO);
+    }
+    std::ifstream in(script);
+    if (!in) {
+        std::fprintf(stderr, "qorvane: cannot read %s\n", script.c_str());
+        return 2;
+    }
+    return shell.runScript(in);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = 0;
+    const auto options = readOptions(argc, argv, status);
+    if (!options) return status;
+
+    pf::ScreenDriver::Options screen;
+    screen.device = options->device;
+    screen.virtualClock = !options->script.empty();  // a script runs on the application's own clock
+    screen.virtualStart = realNow();
+    screen.temporarySandbox = false;
+    screen.makeWindow = false;  // the application makes its own
+    pf::ScreenDriver driver(screen);
+    if (!useHome(options->home)) return 1;
+    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+    DemoAddressBook::fill();  // the phone's own address book
+    DemoPhotos::fill();       // and its saved photos
+    std::unique_ptr<DemoService> demo;
+    if (!setUpService(*options, demo)) return 1;
 
     // The shell's request log starts before the application sends anything.
     DemoShell shell(driver, std::cout);
@@ -185,23 +227,10 @@ int main(int argc, char** argv) {
     app.launch();
     driver.pump(0.5);
 
-    std::printf("qorvane: home %s, service %s\n", home.c_str(),
-                demo ? "embedded demo" : settings.mainBase().c_str());
-    int result = 0;
-    if (!script.empty()) {
-        std::ifstream in(script);
-        if (!in) {
-            std::fprintf(stderr, "qorvane: cannot read %s\n", script.c_str());
-            result = 2;
-        } else {
-            result = shell.runScript(in);
-        }
-    } else {
-        std::printf("qorvane: type help for the commands, quit to leave\n");
-        std::fflush(stdout);
-        result = shell.runInteractive(STDIN_FILENO);
-    }
-    if (!shot.empty() && !shell.shot(shot) && result == 0) result = 1;
+    std::printf("qorvane: home %s, service %s\n", options->home.c_str(),
+                demo ? "embedded demo" : AppSettings::shared().mainBase().c_str());
+    int result = runShell(shell, options->script);
+    if (!options->shot.empty() && !shell.shot(options->shot) && result == 0) result = 1;
     app.terminate();
     return result;
 }

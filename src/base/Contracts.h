@@ -14,11 +14,36 @@
 #include "base/Router.h"
 
 class ContactModel;
+class PCMAccountModel;
 class TravellerModel;
 
 namespace Contracts {
 
 using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
+
+// ---- The login and registration sheets (account) ----
+// What a successful login hands on: the member record built from the login reply's `data` (as the
+// device keeps it).
+struct LoggedIn {
+    std::shared_ptr<PCMAccountModel> member;
+};
+// Raises the login sheet over the application's root; the completion runs once, after a
+// successful login.
+inline constexpr ActionRoute<NoParams, LoggedIn> kLogin{"account/login"};
+// Raises the registration sheet; only one is up at a time, a second request shows the one that is
+// up. The completion runs after the login that ends a registration or a found password.
+struct RegisterSheet {
+    std::string status = "0";  // "0" registration, "1" find password
+};
+inline constexpr ActionRoute<RegisterSheet, LoggedIn> kRegisterSheet{"account/registerSheet"};
+// Shows the welcome card of a new member over the application's root; nothing comes back.
+struct RegistrationCard {
+    std::string number{};  // the registration number
+};
+inline constexpr ActionRoute<RegistrationCard, NoParams> kRegistrationCard{"account/registrationCard"};
+// The prompt that no points payment password is set ("积分支付密码", "去设置"), over the asking
+// screen's navigation view; the completion runs when "去设置" is tapped, after the prompt has gone.
+inline constexpr ActionRoute<NoParams, NoParams> kSetPasswordWarn{"account/setPasswordWarn"};
 
 // ---- The payment-password keypad (account) ----
 // Raises the full-screen keypad over the key window. The digits are checked on the device

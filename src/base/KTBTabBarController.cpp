@@ -2,8 +2,8 @@
 #include "base/KTBTabBarController.h"
 
 #include "base/RootMenu.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "core/NotificationManager.h"
 #include "platform/controllers/NavigationController.h"
 
@@ -105,8 +105,7 @@ void KTBTabBarController::gestureTap() {
         if (auto nav = navigationController()) nav->popViewController(true);
         return;
     }
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", int(RootMenu::kHome)}, {"animated", true}}),
-                    shared_from_this());
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = true}, shared_from_this());
 }
 
 std::vector<std::shared_ptr<pf::ViewController>> KTBTabBarController::childrenForAppearance() const {

@@ -4,14 +4,17 @@
 
 #include "base/BaseViewController.h"
 #include "base/Router.h"
+#include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationDataManager.h"
+#include "core/PCMAccountModel.h"
 #include "core/PCMNWE+Payment.h"
 #include "core/SecurityDetails.h"
 #include "core/StringCommon.h"
+#include "core/WeChatPayOrderModel.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/foundation/Strings.h"
 #include "platform/vendor/AlipayClient.h"
@@ -49,7 +52,10 @@ void PaymentFlow::loadBalance(std::function<void()> then) {
     s->requests().add(PCMNWE::walletMoney(GlobalUtils::getMemberId(), [weak, then](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self) return;
-        if (reply.accepted()) self->balance_ = paymentTextInt(reply.data["bamances"].toString());
+        if (reply.accepted()) {
+            auto money = reply.record<PCMAccountMoneyModel>();
+            self->balance_ = paymentTextInt(money ? money->bamances : std::string());
+        }
         if (then) then();
     }));
 }
@@ -137,15 +143,16 @@ void PaymentFlow::wechatAnswered(const ServiceReply& reply) {
         page->showAlertViewWithTitle("提示信息", "服务器返回错误，未获取到json对象", {}, "OK", nullptr);
         return;
     }
-    if (reply.body["retcode"].toInt() != 0) return;
-    const pf::Value& order = reply.data;
+    if (PCMNWE::payReplyRetcode(reply) != 0) return;
+    auto order = reply.record<WeChatPayOrderModel>();
+    if (!order) order = std::make_shared<WeChatPayOrderModel>();
     pf::WeChatPayRequest request;
-    request.partnerId = order["partnerid"].toString();
-    request.prepayId = order["prepayid"].toString();
+    request.partnerId = order->partnerid;
+    request.prepayId = order->prepayid;
     request.package = "Sign=WXPay";
-    request.nonceStr = order["noncestr"].toString();
-    request.timeStamp = std::to_string(std::strtoll(order["timestamp"].toString().c_str(), nullptr, 10));
-    request.sign = order["sign"].toString();
+    request.nonceStr = order->noncestr;
+    request.timeStamp = std::to_string(std::strtoll(order->timestamp.c_str(), nullptr, 10));
+    request.sign = order->sign;
     auto& wechat = pf::WeChatClient::shared();
     if (!wechat.isInstalled()) {
         page->showAlertViewWithTitle("提示", "您还没有安装微信客户端", {}, "确定", nullptr);
@@ -232,7 +239,7 @@ void PaymentFlow::walletPayWithBalance(long balance) {
         auto alert = page->showAlertViewWithTitle("提示", kNoPassword, {"去设置"}, "取消", [weakPage](long index) {
             auto p = weakPage.lock();
             if (!p || index != 1) return;
-            Router::push(*p, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "设置支付密码"}}));
+            Router::push(*p, Routes::kSetPayPassword, {.titleName = "设置支付密码"});
         });
         if (alert) alert->tag = kSetPasswordAlertTag;
         return;
@@ -259,7 +266,7 @@ void PaymentFlow::keypadAnswered(const Contracts::PayPasswordOutcome& outcome) {
         return;
     }
     if (outcome.kind == Kind::Forgotten) {
-        Router::push(*page, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", "找回密码"}}));
+        Router::push(*page, Routes::kSetPayPassword, {.titleName = "找回密码"});
         return;
     }
     // A wrong password is a failure: the error notice, never the success one.

@@ -1,7 +1,7 @@
 #pragma once
 // PaymentFlow: paying an order that exists on the service by Alipay, WeChat Pay or the member's
 // wallet. A payment screen owns one, configures it with what it sends and how it answers (its
-// Part's texts), and calls pay() with the way the member chose; the flow runs the requests (in
+// own texts), and calls pay() with the way the member chose; the flow runs the requests (in
 // the screen's request scope), the vendor apps, the wallet checks, the payment-password keypad
 // (by route) and the debit, and tells the screen once the order is paid.
 //

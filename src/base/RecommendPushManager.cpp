@@ -1,6 +1,9 @@
 #include "base/RecommendPushManager.h"
 
 #include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
 #include "core/AdvertModels.h"
 #include "core/ComProductModel.h"
 #include "core/DateEx.h"
@@ -41,7 +44,7 @@ std::optional<double> productDay(const std::string& text) {
 }
 
 RouteTarget productHotelDetail(const ComProductModel& p) {
-    if (p.title.empty()) return RouteTarget(Routes::kHotelSearch);
+    if (p.title.empty()) return RouteTarget(Routes::kHotelSearch, NoParams{});
     const double now = pf::Clock::now();
     std::string idate = GlobalUtils::stringWithDate(now);
     std::string odate = GlobalUtils::stringWithDate(DateEx::laterFromDaysNumber(now, 1));
@@ -52,10 +55,10 @@ RouteTarget productHotelDetail(const ComProductModel& p) {
         idate = GlobalUtils::stringWithDate(*start);
         odate = GlobalUtils::stringWithDate(*end);
     }
-    return RouteTarget(Routes::kHotelDetail, pf::Value::makeDict({{"hotelCode", p.linkedProduct},
-                                                                  {"city", p.city},
-                                                                  {"idate", idate},
-                                                                  {"odate", odate}}));
+    return RouteTarget(Routes::kHotelDetail, Routes::HotelDetail{.hotelCode = p.linkedProduct,
+                                                                 .idate = idate,
+                                                                 .odate = odate,
+                                                                 .city = p.city});
 }
 
 std::optional<RouteTarget> withHotSaleEvent(std::optional<RouteTarget> target) {
@@ -71,12 +74,12 @@ std::optional<RouteTarget> targetForModel(const ComProductModel* model) {
     if (!model) return std::nullopt;
     const ComProductModel& p = *model;
     if (p.clickTo == "HTML") {
-        return RouteTarget(Routes::kBannerWeb, pf::Value::makeDict({{"url", pf::trim(p.productUrl)},
-                                                                    {"title", p.sharedTitle},
-                                                                    {"shareTitle", p.sharedTitle},
-                                                                    {"shareImg", p.sharedPic},
-                                                                    {"shareDesc", p.sharedRemark},
-                                                                    {"shareUrl", p.linkedProduct}}));
+        return RouteTarget(Routes::kBannerWeb, Routes::BannerWeb{.title = p.sharedTitle,
+                                                                 .url = pf::trim(p.productUrl),
+                                                                 .shareTitle = p.sharedTitle,
+                                                                 .shareImg = p.sharedPic,
+                                                                 .shareDesc = p.sharedRemark,
+                                                                 .shareUrl = p.linkedProduct});
     }
     if (!p.productGenre.empty()) {
         auto target = BannerPushManager::targetForModel(productAsBanner(p, p.productGenre));
@@ -86,7 +89,7 @@ std::optional<RouteTarget> targetForModel(const ComProductModel* model) {
     if (p.productType == "1") return withHotSaleEvent(BannerPushManager::targetForModel(productAsBanner(p, "111")));
     if (p.productType == "2") return withHotSaleEvent(productHotelDetail(p));
     if (p.productType == "50_") {
-        return RouteTarget(Routes::kLotteryDetail, pf::Value::makeDict({{"gameId", p.linkedProduct}}));
+        return RouteTarget(Routes::kLotteryDetail, Routes::LotteryDetail{.gameId = p.linkedProduct});
     }
     return std::nullopt;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // How a screen route's parameter struct reads as a value: QV_ROUTE_PARAMS(Struct, field...) after
 // the struct declares `describe(const Struct&)`, a dictionary of the named fields (texts, numbers,
-// flags and values as they are; a record by its dictionary form; a list element by element; an
-// enum by its number; a completion as whether there is one; nothing as null). A route target carries it (the
-// banner and push routers), and a failed comparison of two prints their difference.
+// flags and values as they are; a record by its dictionary form; a struct of its own
+// QV_ROUTE_PARAMS by its dictionary; a list element by element; an enum by its number; a
+// completion as whether there is one; nothing as null). A route target carries it (the banner and
+// push routers), and a failed comparison of two prints their difference.
 //
 //   struct PaySuccess { std::string orderNum; unsigned long reserveType = 0; };
 //   QV_ROUTE_PARAMS(PaySuccess, orderNum, reserveType)
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Router.h"
 #include "core/ForEach.h"
 #include "platform/foundation/Value.h"
 
@@ -33,6 +36,14 @@ template <class T>
     requires std::is_enum_v<T>
 pf::Value toValue(T e) {
     return pf::Value(static_cast<long long>(e));
+}
+// A struct of its own QV_ROUTE_PARAMS: its dictionary.
+template <class T>
+    requires requires(const T& t) {
+        { describe(t) } -> std::same_as<pf::Value>;
+    }
+pf::Value toValue(const T& t) {
+    return describe(t);
 }
 template <class T>
 pf::Value toValue(const std::shared_ptr<T>& p) {
@@ -56,6 +67,9 @@ pf::Value toValue(const std::function<F>& f) {
 }
 
 }  // namespace route_detail
+
+// A route that takes nothing reads as an empty dictionary.
+inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 #define QV_DETAIL_ROUTE_PARAM(name) qvOut.set(#name, ::route_detail::toValue(qvParams.name));
 #define QV_ROUTE_PARAMS(Struct, ...)                                   \

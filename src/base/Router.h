@@ -44,9 +44,8 @@ struct ActionRoute {
     const char* name;
 };
 
-// A route whose screen takes no parameters; as a value (a route target's), an empty dictionary.
+// A route whose screen takes no parameters.
 struct NoParams {};
-inline pf::Value describe(const NoParams&) { return pf::Value::makeDict(); }
 
 // The name of a typed screen route: the screen is made from a Params.
 template <class Params>
@@ -148,6 +147,11 @@ public:
         return pushMade(from, [&] { return screen(route, params, std::move(result)); }, animated);
     }
 
+    // Pushes what `make` makes on `from`'s stack (a route target's screen); false when `from` is in
+    // no stack (nothing is made then) or nothing was made.
+    static bool pushMade(const pf::ViewController& from,
+                         const std::function<std::shared_ptr<pf::ViewController>()>& make, bool animated = true);
+
     // Runs an action route; false when no action is registered under that name.
     static bool perform(const std::string& route, const pf::Value& params = {},
                         const std::shared_ptr<pf::ViewController>& from = nullptr, Completion done = {});
@@ -176,8 +180,4 @@ private:
     static const std::any* typedAction(const std::string& route);
     static void registerTypedScreen(const std::string& route, std::any factory);
     static const std::any* typedScreen(const std::string& route);
-    // Pushes what `make` makes on `from`'s stack; false when `from` is in no stack (nothing is
-    // made then) or nothing was made.
-    static bool pushMade(const pf::ViewController& from,
-                         const std::function<std::shared_ptr<pf::ViewController>()>& make, bool animated);
 };

@@ -249,8 +249,7 @@ void AddContactViewController::sendDelete() {
             self->finish();
             return;
         }
-        const pf::Value& message = reply.body["message"];
-        if (message.isString() && !message.asString().empty()) self->alert(message.asString());
+        if (const std::string text = PCMNWE::deleteRefusalText(reply); !text.empty()) self->alert(text);
     }));
 }
 

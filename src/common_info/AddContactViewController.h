@@ -68,9 +68,7 @@ public:
     std::function<void(const Contracts::ContactOutcome&)> onOutcome;  // the route's completion
     long contactCount = 0;  // the opener's count; kept
 
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
     // The address-book opener while one is held.
-    const std::shared_ptr<ZCAddressBook>& addressBook() const { return addressBook_; }
 
     void viewDidLoad() override;
 

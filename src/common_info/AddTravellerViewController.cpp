@@ -576,9 +576,8 @@ void AddTravellerViewController::sendDelete() {
             self->finish();
             return;
         }
-        const pf::Value& message = reply.body["message"];
-        if (message.isString() && !message.asString().empty()) {
-            self->showAlertViewWithTitle("提示", message.asString(), std::vector<std::string>{}, "确定", nullptr);
+        if (const std::string text = PCMNWE::deleteRefusalText(reply); !text.empty()) {
+            self->showAlertViewWithTitle("提示", text, std::vector<std::string>{}, "确定", nullptr);
         }
     }));
 }

@@ -92,11 +92,6 @@ public:
     long travelFromDetailVcEditindex = 0;  // kept for the opener
     unsigned long travellerSourceType = 0;
 
-    bool isIdentityCardMode() const { return idMode_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<pf::Label>& noteLabel() const { return noteLabel_; }
-    // The certificate type the entered number belongs to.
-    const std::string& lastCertType() const { return lastCertType_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -43,15 +43,6 @@ public:
 
     std::weak_ptr<AddressBookTableViewControllerDelegate> delegate;
 
-    const std::vector<std::shared_ptr<ContactPeople>>& contactPeoples() const { return contactPeoples_; }
-    const std::vector<std::shared_ptr<ContactPeopleGroup>>& contactPeopleGrous() const { return contactPeopleGrous_; }
-    const std::string& searchKeyString() const { return searchKeyString_; }
-    // The entries matching the key; nullopt while no key is set.
-    const std::optional<std::vector<std::shared_ptr<ContactPeople>>>& searchValueArray() const {
-        return searchValueArray_;
-    }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    const std::shared_ptr<pf::SearchBar>& searchBar() const { return searchBar_; }
 
     // A phone number as a mainland mobile number, or nullopt when it is none (see above).
     static std::optional<std::string> requiredPhoneNumber(const std::string& phone);

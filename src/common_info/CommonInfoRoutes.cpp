@@ -2,7 +2,7 @@
 
 #include "base/Contracts.h"
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/CommonInfoScreens.h"
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
 #include "common_info/ContactViewController.h"
@@ -23,15 +23,15 @@ void pushOver(const std::shared_ptr<pf::ViewController>& from, const std::shared
 namespace CommonInfoRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kAddTraveller, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kAddTraveller, [](const Routes::AddTraveller& params) {
         auto form = std::make_shared<AddTravellerViewController>();
         form->isEdit = false;
-        form->travelType = params["travelType"].isAbsent() ? 1 : long(params["travelType"].toInt());
-        form->tentCertType = params["tentCertType"].isString() ? params["tentCertType"].asString() : "1";
-        form->isOrder = !params["isOrder"].isAbsent() && params["isOrder"].toBool();
+        form->travelType = params.travelType;
+        form->tentCertType = params.tentCertType;
+        form->isOrder = params.isOrder;
         return form;
     });
-    Router::registerScreen(Routes::kAddContact, [](const pf::Value&) {
+    Router::registerScreen(Routes::kAddContact, [](const NoParams&) {
         auto form = std::make_shared<AddContactViewController>();
         form->isAdd = true;
         return form;
@@ -76,10 +76,10 @@ void registerRoutes() {
         form->onOutcome = std::move(done);
         pushOver(from, form);
     });
-    Router::registerScreen(Routes::kPassengers, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kPassengers, [](const Routes::Passengers& params) {
         auto screen = std::make_shared<PCMPassengerViewController>();
-        screen->setIsBack(params["isBack"].toBool());
-        screen->setIsContact(params["isContact"].toBool());
+        screen->setIsBack(params.isBack);
+        screen->setIsContact(params.isContact);
         return screen;
     });
 }

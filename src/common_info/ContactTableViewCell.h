@@ -36,7 +36,6 @@ public:
     explicit ContactTableViewCell(bool isAccount);
 
     void setContactModel(const std::shared_ptr<ContactModel>& model);
-    const std::shared_ptr<ContactModel>& contactModel() const { return contactModel_; }
 
     // The circle's action.
     void selectAction();
@@ -48,7 +47,6 @@ public:
     std::shared_ptr<pf::Label> phoneLabel;
     std::shared_ptr<pf::Button> arrowButton;
     std::weak_ptr<ContactTableViewCellDelegate> delegate;
-    bool isAccount() const { return isAccount_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "ContactTableViewCell"; }

@@ -51,9 +51,6 @@ public:
     bool isAccount = false;
 
     // The member's contacts, in the order of the reply, and their number at the last load.
-    const std::vector<std::shared_ptr<ContactModel>>& contactArray() const { return contactArray_; }
-    long contactCount() const { return contactCount_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -52,6 +52,11 @@ PCMNWE::Request PCMNWE::deleteContact(const std::string& contactId, Handler hand
                           std::move(handler));
 }
 
+std::string PCMNWE::deleteRefusalText(const ServiceReply& reply) {
+    const pf::Value& message = reply.body["message"];
+    return message.isString() ? message.asString() : std::string();
+}
+
 std::shared_ptr<pf::TableViewCell> PCMNWE::cellByTableView(pf::TableView& tableView, const pf::View& field) {
     for (auto view = field.superview(); view; view = view->superview()) {
         if (auto cell = std::dynamic_pointer_cast<pf::TableViewCell>(view)) {

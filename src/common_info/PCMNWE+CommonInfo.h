@@ -39,6 +39,9 @@ Request deleteTraveler(const std::string& travellerId, Handler handler);
 Request saveOrUpdateContact(const ContactModel& contact, Handler handler);
 // "commonContact/delete" with `contact.id`. A refusal's text is the reply's top-level `message`.
 Request deleteContact(const std::string& contactId, Handler handler);
+// The text of a refused delete of a traveller or a contact: the reply's top-level `message` when it
+// is a text; "" otherwise.
+std::string deleteRefusalText(const ServiceReply& reply);
 
 // ---- Forms in tables ----
 // The cell of `tableView` that holds `field`: the first table cell up the field's superviews;

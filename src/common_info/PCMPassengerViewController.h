@@ -10,9 +10,7 @@ class PCMPassengerViewController : public BaseViewController {
 public:
     void viewDidLoad() override;
     void setIsBack(bool value) { isBack_ = value; }
-    bool isBack() const { return isBack_; }
     void setIsContact(bool value) { isContact_ = value; }
-    bool isContact() const { return isContact_; }
     std::string typeName() const override { return "PCMPassengerViewController"; }
 
 private:

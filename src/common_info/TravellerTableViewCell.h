@@ -46,7 +46,6 @@ public:
 
     // Fills the row from the traveller (see the picker).
     void setTravellerModel(const std::shared_ptr<TravellerModel>& model);
-    const std::shared_ptr<TravellerModel>& travellerModel() const { return travellerModel_; }
 
     // The tick circle's action.
     void selectAction();

@@ -70,8 +70,6 @@ public:
     unsigned long travellerSourceType = 0;
 
     // The member's travellers, in the order of the reply.
-    const Travellers& passengerArray() const { return passengerArray_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -28,7 +28,6 @@ std::shared_ptr<ZCAddressBook> ZCAddressBook::initWithTarget(const std::shared_p
         },
         pf::ControlEvents::TouchUpInside);
     picker->navigationItem()->setLeftBarButtonItem(pf::BarButtonItem::withCustomView(back));
-    opener->picker_ = picker;
 
     auto nav = std::make_shared<pf::NavigationController>(picker);
     if (target) target->presentViewController(nav, true);

@@ -31,11 +31,7 @@ public:
     // The picker's back button.
     void peoplePickerNavigationControllerDidCancel();
 
-    // The picker while it is shown (for tests).
-    std::shared_ptr<AddressBookTableViewController> picker() const { return picker_.lock(); }
-
 private:
     void dismissPicker();
 
-    std::weak_ptr<AddressBookTableViewController> picker_;
 };

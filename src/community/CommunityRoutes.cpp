@@ -1,88 +1,78 @@
 #include "community/CommunityRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
-#include "community/MateDetailViewController.h"
-#include "community/ZQCommunityListViewController.h"
-#include "community/ZQPartersListViewController.h"
-#include "community/ZQQuestionDetailMyViewController.h"
-#include "community/ZQQuestionDetailViewController.h"
-#include "community/ZQTrendMyViewController.h"
-#include "community/ZQTrendsDetailViewController.h"
+#include "base/screens/CommunityScreens.h"
+#include "community/companions/MateDetailViewController.h"
+#include "community/companions/ZQPartersListViewController.h"
+#include "community/questions/ZQCommunityListViewController.h"
+#include "community/questions/ZQQuestionDetailMyViewController.h"
+#include "community/questions/ZQQuestionDetailViewController.h"
 #include "community/trends/ZQTrendMyMessageListViewController.h"
-#include "core/GlobalUtils+Member.h"
+#include "community/trends/ZQTrendMyViewController.h"
+#include "community/trends/ZQTrendsDetailViewController.h"
 #include "core/PersonalCenterHeadModel.h"
+
+namespace {
+
+// The profile of a member the opener names: a title's name (and the avatar's address).
+std::shared_ptr<PersonalCenterHeadModel> namedProfile(const std::string& name, const std::string& avatar = "") {
+    auto profile = std::make_shared<PersonalCenterHeadModel>();
+    profile->name = name;
+    profile->headImgUrl = avatar;
+    return profile;
+}
+
+// A question detail opened with the question's id, or with the question itself.
+template <class Detail>
+std::shared_ptr<pf::ViewController> questionDetail(const Routes::QuestionDetail& p) {
+    auto detail = std::make_shared<Detail>();
+    detail->setQtId(p.qtId);
+    if (p.questionModel) detail->setQuestionModel(p.questionModel);
+    return detail;
+}
+
+}  // namespace
 
 namespace CommunityRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kMemberQuestions, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kMemberQuestions, [](const Routes::MemberQuestions& p) {
         auto lists = std::make_shared<ZQCommunityListViewController>();
-        lists->setIsMyCommunity(params["isMyCommunity"].toBool());
-        lists->setMemberId(params["memberId"].toString());
-        if (!params["name"].isAbsent()) {
-            lists->setHeaderModel(PersonalCenterHeadModel::fromDictionary(pf::Value::makeDict({{"name", params["name"]}})));
-        }
+        lists->setIsMyCommunity(p.isMyCommunity);
+        lists->setMemberId(p.memberId);
+        if (p.name) lists->setHeaderModel(namedProfile(*p.name));
         return lists;
     });
-    Router::registerScreen(Routes::kQuestionDetailMy, [](const pf::Value& params) {
-        auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
-        detail->setQtId(params["qtId"].toString());
-        if (params["questionModel"].isDict()) {
-            detail->setQuestionModel(ZqvQuestionListModel::fromDictionary(params["questionModel"]));
-        }
-        return detail;
-    });
-    Router::registerScreen(Routes::kQuestionDetail, [](const pf::Value& params) {
-        auto detail = std::make_shared<ZQQuestionDetailViewController>();
-        detail->setQtId(params["qtId"].toString());
-        if (params["questionModel"].isDict()) {
-            detail->setQuestionModel(ZqvQuestionListModel::fromDictionary(params["questionModel"]));
-        }
-        return detail;
-    });
-    Router::registerScreen(Routes::kMateDetail, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kQuestionDetailMy, questionDetail<ZQQuestionDetailMyViewController>);
+    Router::registerScreen(Routes::kQuestionDetail, questionDetail<ZQQuestionDetailViewController>);
+    Router::registerScreen(Routes::kMateDetail, [](const Routes::MateDetail& p) {
         auto detail = std::make_shared<MateDetailViewController>();
-        detail->setMateId(params["mateId"].toString());
+        detail->setMateId(p.mateId);
         return detail;
     });
-    Router::registerScreen(Routes::kTrendsDetail, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kTrendsDetail, [](const Routes::TrendsDetail& p) {
         auto detail = std::make_shared<ZQTrendsDetailViewController>();
-        detail->setCtId(params["ctId"].toString());
-        detail->setHiddenBottomYes(params["hiddenBottomYes"].toBool());
+        detail->setCtId(p.ctId);
+        detail->setHiddenBottomYes(p.hiddenBottomYes);
         return detail;
     });
-    Router::registerScreen(Routes::kMemberPartners, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kMemberPartners, [](const Routes::MemberPartners& p) {
         auto lists = std::make_shared<ZQPartersListViewController>();
-        lists->setIsMyPartner(params["isMyPartner"].toBool());
-        lists->setMemberId(params["memberId"].toString());
-        if (params["name"].isString()) {
-            auto profile = std::make_shared<PersonalCenterHeadModel>();
-            profile->name = params["name"].asString();
-            lists->setHeaderModel(profile);
-        }
+        lists->setIsMyPartner(p.isMyPartner);
+        lists->setMemberId(p.memberId);
+        if (p.name) lists->setHeaderModel(namedProfile(*p.name));
         return lists;
     });
-    Router::registerScreen(Routes::kMyTrends, [](const pf::Value&) { return std::make_shared<ZQTrendMyViewController>(); });
-    Router::registerScreen(Routes::kMemberTrends, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kMyTrends, [](const NoParams&) { return std::make_shared<ZQTrendMyViewController>(); });
+    Router::registerScreen(Routes::kMemberTrends, [](const Routes::MemberTrends& p) {
         auto page = std::make_shared<ZQTrendMyViewController>();
-        page->setMemberId(params["memberId"].toString());
-        page->setHeaderImageURL(params["headerImageURL"].toString());
-        if (!params["name"].isAbsent()) {
-            page->setPersonalCenterModel(PersonalCenterHeadModel::fromDictionary(
-                pf::Value::makeDict({{"name", params["name"]}, {"headImgUrl", params["headImgUrl"]}})));
-        }
+        page->setMemberId(p.memberId);
+        page->setHeaderImageURL(p.headerImageURL);
+        if (p.name) page->setPersonalCenterModel(namedProfile(*p.name, p.headImgUrl));
         return page;
     });
     Router::registerScreen(Routes::kTrendMessages,
-                           [](const pf::Value&) { return std::make_shared<ZQTrendMyMessageListViewController>(); });
-}
-
-std::shared_ptr<pf::ViewController> memberHomePage(const std::string& memberId) {
-    const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}, {"isFromPCM", true}});
-    if (!own) params.set("memberId", memberId);
-    return Router::screen(Routes::kMemberHomePage, params);
+                           [](const NoParams&) { return std::make_shared<ZQTrendMyMessageListViewController>(); });
 }
 
 }  // namespace CommunityRoutes

@@ -2,13 +2,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "community/MateDetailViewController.h"
-#include "community/MateTableViewCell.h"
-#include "community/PCMNWE+Community.h"
-#include "community/QuestionRowHeights.h"
-#include "community/QuestionTableViewCell.h"
-#include "community/ZQQuestionDetailMyViewController.h"
-#include "community/ZQQuestionDetailViewController.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -27,23 +21,8 @@
 
 namespace {
 
-constexpr long kMateBlankPage = 20;
-constexpr long kQuestionBlankPageKind = 21;
 constexpr double kResultTop = 64;
 constexpr double kBoxHeight = 32;
-
-// A row's avatar opens the author's home page, a photo the photo browser, from the row's strip.
-template <class Cell>
-void handRowTaps(const std::shared_ptr<Cell>& cell, std::function<void()> openHome,
-                 const std::shared_ptr<pf::CollectionView>& (Cell::*strip)() const) {
-    cell->setSelectButtonClickBack(std::move(openHome));
-    std::weak_ptr<Cell> weakCell = cell;
-    cell->setMateTableViewCellCollectionSelected([weakCell, strip](const pf::IndexPath& photo, const pf::Value& photos) {
-        auto c = weakCell.lock();
-        if (!c) return;
-        PhotoListView::create(pf::Screen::main().bounds())->clickCollectionViewCellAction()(((*c).*strip)(), photo, photos);
-    });
-}
 
 }  // namespace
 
@@ -59,8 +38,7 @@ void ZQQuestionSearchController::viewDidLoad() {
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
-    QuestionTableViewCell::registerIn(*tableView_);
-    tableView_->registerClass(MateTableViewCell::kReuseIdentifier, [] { return MateTableViewCell::create(); });
+    results_->registerIn(*tableView_);
     view()->addSubview(tableView_);
     paged_ = PagedList::attach(
         tableView_, view(),
@@ -71,25 +49,23 @@ void ZQQuestionSearchController::viewDidLoad() {
              if (page > 0) {
                  if (auto footer = s->paged_->infiniteFooter()) footer->setFirtstSOrN(true);
              }
-             return s->isFromPartner_ ? PCMNWE::searchMates(keyword, page, std::move(done))
-                                      : PCMNWE::searchQuestions(keyword, page, std::move(done));
+             return s->results_->fetch(keyword, page, std::move(done));
          },
          .takePage = [weak](long page, const ServiceReply& reply) {
              auto s = weak.lock();
              return s && s->takePage(page, reply);
          },
-         .rowCount = [weak] { return weak.lock() ? weak.lock()->dataList_.size() : size_t(0); },
+         .rowCount = [weak] { return weak.lock() ? weak.lock()->results_->count() : size_t(0); },
          .reload = [weak] {
              if (auto s = weak.lock()) s->tableView_->reloadData();
          },
          .onRefusal = [weak](const ServiceReply& reply) {
              if (auto s = weak.lock()) s->settleRefusal(reply);
          },
-         .onAccepted = [weak](long page, const ServiceReply& reply) {
+         .onAccepted = [weak](long page, const ServiceReply&) {
              auto s = weak.lock();
              auto footer = s ? s->paged_->infiniteFooter() : nullptr;
-             const pf::Value& rows = s && s->isFromPartner_ ? reply.data["root"] : reply.data.value();
-             if (page == 0 || !footer || rows.size() > 0) return;
+             if (page == 0 || !footer || s->lastPageRows_ > 0) return;
              footer->rightLabel()->hidden = false;
              footer->rightLabel()->setText(kEndText);
          },
@@ -128,7 +104,7 @@ void ZQQuestionSearchController::buildTopBar() {
     const double fieldX = icon->frame().maxX() + 3;
     searchTextField_ = std::make_shared<pf::TextField>(
         pf::Rect(fieldX, (kBoxHeight - 30) / 2, box->frame().width() - fieldX, 30));
-    searchTextField_->setPlaceholder(isFromPartner_ ? kMatePlaceholder : kQuestionPlaceholder);
+    searchTextField_->setPlaceholder(results_->placeholder());
     searchTextField_->setFont(pf::Font::system(12 + DisplayHelpers::fontStepForScreen()));
     searchTextField_->textAlignment = pf::TextAlignment::Left;
     searchTextField_->returnKeyType = pf::ReturnKeyType::Done;
@@ -187,24 +163,15 @@ void ZQQuestionSearchController::requesMoreData() {
     footer->setGrayColor(pf::Color::rgb255(243, 243, 243));
 }
 
-long ZQQuestionSearchController::blankPageKind() const { return isFromPartner_ ? kMateBlankPage : kQuestionBlankPageKind; }
-
 bool ZQQuestionSearchController::takePage(long page, const ServiceReply& reply) {
-    const pf::Value& rows = isFromPartner_ ? reply.data["root"] : reply.data.value();
     if (page == 0) {
         acceptedKeyword_ = pendingKeyword_;
-        dataList_.clear();
-        footerShown_ = rows.size() >= kFullPage;
-        ViewLoading::configBlankPage(view(), blankPageKind(), rows.size() > 0, false, {});
+        results_->clear();
     }
-    for (const auto& element : rows.arr()) {
-        Row row;
-        if (isFromPartner_) {
-            row.mate = ZQPartenerListModel::fromDictionary(element);
-        } else {
-            row.question = ZqvQuestionListModel::fromDictionary(element);
-        }
-        if (row.mate || row.question) dataList_.push_back(std::move(row));
+    lastPageRows_ = results_->take(reply);
+    if (page == 0) {
+        footerShown_ = lastPageRows_ >= kFullPage;
+        ViewLoading::configBlankPage(view(), results_->blankPageKind(), lastPageRows_ > 0, false, {});
     }
     // A page without rows does not end the list: the next pull asks for the page after it.
     return true;
@@ -212,13 +179,13 @@ bool ZQQuestionSearchController::takePage(long page, const ServiceReply& reply) 
 
 void ZQQuestionSearchController::settleRefusal(const ServiceReply& reply) {
     if (paged_->requestedPage() != 0) return;
-    const bool hadRows = !dataList_.empty();
+    const bool hadRows = results_->count() > 0;
     if (hadRows) {
-        dataList_.clear();
+        results_->clear();
         tableView_->reloadData();
     }
     if (reply.failed()) {
-        ViewLoading::configBlankPage(view(), blankPageKind(), false, false, {});
+        ViewLoading::configBlankPage(view(), results_->blankPageKind(), false, false, {});
     } else if (hadRows && !reply.handled()) {
         ProgressOverlayPCM::showError(reply.message);
     }
@@ -229,66 +196,30 @@ void ZQQuestionSearchController::scrollViewWillBeginDragging(pf::ScrollView&) {
     searchTextField_->resignFirstResponder();
 }
 
-long ZQQuestionSearchController::numberOfRowsInSection(pf::TableView&, long) { return long(dataList_.size()); }
+long ZQQuestionSearchController::numberOfRowsInSection(pf::TableView&, long) { return long(results_->count()); }
 
 std::shared_ptr<pf::TableViewCell> ZQQuestionSearchController::cellForRowAtIndexPath(pf::TableView& tableView,
                                                                                    const pf::IndexPath& indexPath) {
-    const Row& row = dataList_[size_t(indexPath.row)];
-    const bool last = size_t(indexPath.row) + 1 == dataList_.size();
+    const size_t row = size_t(indexPath.row);
     std::weak_ptr<ZQQuestionSearchController> weak = sharedSelf(this);
-    const std::string memberId = row.memberId();
-    auto openHome = [weak, memberId] {
+    auto openHome = [weak, memberId = results_->authorOf(row)] {
         if (auto s = weak.lock()) s->openHomePage(memberId);
     };
-    if (row.question) {
-        auto cell = std::static_pointer_cast<QuestionTableViewCell>(
-            tableView.dequeueReusableCell(QuestionTableViewCell::kReuseIdentifier, indexPath));
-        cell->line_view()->hidden = last;
-        cell->setModel(row.question);
-        handRowTaps(cell, openHome, &QuestionTableViewCell::collectionView);
-        return cell;
-    }
-    auto cell = std::static_pointer_cast<MateTableViewCell>(
-        tableView.dequeueReusableCell(MateTableViewCell::kReuseIdentifier, indexPath));
-    cell->line_view_height = last ? 0 : 10;
-    cell->line_view()->hidden = last;
-    cell->setMateModel(row.mate);
-    handRowTaps(cell, openHome, &MateTableViewCell::images_collection_view);
-    return cell;
+    return results_->cell(tableView, indexPath, row + 1 == results_->count(), std::move(openHome));
 }
 
 double ZQQuestionSearchController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
-    const Row& row = dataList_[size_t(indexPath.row)];
-    const bool last = size_t(indexPath.row) + 1 == dataList_.size();
-    return row.question ? QuestionRowHeights::searchQuestionRow(*row.question, last)
-                        : QuestionRowHeights::searchMateRow(*row.mate, last);
+    const size_t row = size_t(indexPath.row);
+    return results_->height(row, row + 1 == results_->count());
 }
 
 void ZQQuestionSearchController::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
-    const Row& row = dataList_[size_t(indexPath.row)];
-    if (row.mate) {
-        auto detail = std::make_shared<MateDetailViewController>();
-        detail->setMateId(pf::format("%ld", long(row.mate->mateId)));
-        pushViewController(detail);
-    } else if (row.question->memberId == GlobalUtils::getMemberId()) {
-        auto detail = std::make_shared<ZQQuestionDetailMyViewController>();
-        detail->setQuestionModel(row.question);
-        pushViewController(detail);
-    } else {
-        auto detail = std::make_shared<ZQQuestionDetailViewController>();
-        detail->setQuestionModel(row.question);
-        pushViewController(detail);
-    }
+    if (auto detail = results_->detailOf(size_t(indexPath.row))) pushViewController(detail);
 }
 
 void ZQQuestionSearchController::openHomePage(const std::string& memberId) {
     const bool own = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", own}});
-    if (own) {
-        params.set("isFromPCM", true);
-    } else {
-        params.set("memberId", memberId);
-    }
+    const Routes::MemberHomePage params{.isSelfHomePage = own, .memberId = own ? "" : memberId, .isFromPCM = own};
     if (auto page = Router::screen(Routes::kMemberHomePage, params)) pushViewController(page);
 }
 

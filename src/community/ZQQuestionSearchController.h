@@ -1,38 +1,97 @@
 #pragma once
-// ZQQuestionSearchController: the community's keyword search ("搜索"), over questions
-// (isFromPartner false: "qa/questionList" with `questions.questionTitle`, `type` "2", `toPage`;
-// rows in `data`) or companion posts (isFromPartner true: "tripmate/searchMate" with `keyword`,
-// `toPage`, `pageSize` "10"; rows in `data`.`root`). Its own top bar holds the keyword field
-// (placeholder "输入关键词搜索问题" / "输入关键词搜索约伴", the keyboard up from the start) and "取消"; the
-// navigation bar is hidden while it shows.
+// ZQQuestionSearchController: the community's keyword search ("搜索"), over one kind of result
+// that its opener gives before the view loads (setResults): questions (the questions tab,
+// questions/QuestionSearchResults) or companion posts (the companions square,
+// companions/MateSearchResults). Its own top bar holds the keyword field (the kind's placeholder,
+// the keyboard up from the start) and "取消"; the navigation bar is hidden while it shows.
 //
 // The return key searches (an empty keyword sends nothing) and shows the load-more footer. A
 // first page of 10 or more rows keeps the footer shown, fewer hide it; a later page without rows
 // writes "已显示全部约伴" (in both modes). A load-more asks for the keyword of the last first page
 // that was accepted (not what the field holds since), and nothing before there is one. A first
 // page that is refused empties the rows shown and says the service's message with the error
-// icon; one that fails empties them and shows the blank page of the mode ("暂无问答" /
-// "暂无约伴", no reload button). A later page that fails or is refused changes nothing and its
+// icon; one that fails empties them and shows the blank page of the kind (no reload button). A later page that fails or is refused changes nothing and its
 // page is asked for again next time.
 //
-// A row opens the question (the member's own screen or the other one, with the whole record) or
-// the companion post; the avatar opens the author's home page; a photo the photo browser.
+// A row opens what its kind opens; the avatar opens the author's home page; a photo the photo
+// browser.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BaseViewController.h"
-#include "community/ZQPartenerListModel.h"
 #include "core/ServiceReply.h"
-#include "core/ZqvQuestionListModel.h"
+#include "core/ZqvNetAPIClient.h"
+#include "platform/controllers/Screen.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
+#include "widgets/PhotoListView.h"
 
 namespace pf {
 class Button;
 }
 
 class PagedList;
+
+// One kind of search result: what the search asks for with a keyword, and how its rows are kept,
+// shown and opened. The opener makes it; the search holds it.
+class SearchResults {
+public:
+    virtual ~SearchResults() = default;
+    // The keyword field's placeholder, and the blank page of a first page that fails.
+    virtual const char* placeholder() const = 0;
+    virtual long blankPageKind() const = 0;
+    virtual std::shared_ptr<ServiceRequest> fetch(const std::string& keyword, long page,
+                                                  ZqvNetAPIClient::Handler done) const = 0;
+    // Takes an accepted page's rows after those held; returns how many the page held.
+    virtual size_t take(const ServiceReply& reply) = 0;
+    virtual void clear() = 0;
+    virtual size_t count() const = 0;
+    virtual void registerIn(pf::TableView& table) const = 0;
+    // The row at `indexPath` (`last`: the list's last row), whose avatar runs `openHome`.
+    virtual std::shared_ptr<pf::TableViewCell> cell(pf::TableView& table, const pf::IndexPath& indexPath, bool last,
+                                                    std::function<void()> openHome) const = 0;
+    virtual double height(size_t row, bool last) const = 0;
+    // Whose row it is (the avatar's home page), and the screen the row opens.
+    virtual std::string authorOf(size_t row) const = 0;
+    virtual std::shared_ptr<pf::ViewController> detailOf(size_t row) const = 0;
+
+protected:
+    // A row's avatar runs `openHome`, a photo of its strip opens the photo browser.
+    template <class Cell>
+    static void handRowTaps(const std::shared_ptr<Cell>& cell, std::function<void()> openHome,
+                            const std::shared_ptr<pf::CollectionView>& (Cell::*strip)() const) {
+        cell->setSelectButtonClickBack(std::move(openHome));
+        std::weak_ptr<Cell> weakCell = cell;
+        cell->setMateTableViewCellCollectionSelected([weakCell, strip](const pf::IndexPath& photo, const pf::Value& photos) {
+            auto c = weakCell.lock();
+            if (!c) return;
+            PhotoListView::create(pf::Screen::main().bounds())->clickCollectionViewCellAction()(((*c).*strip)(), photo, photos);
+        });
+    }
+};
+
+// The rows of a kind of result whose reply maps into a list of its records (each with the
+// `memberId` of its author).
+template <class Record>
+class SearchResultsOf : public SearchResults {
+public:
+    using Rows = std::vector<std::shared_ptr<Record>>;
+
+    size_t take(const ServiceReply& reply) override {
+        const auto* rows = reply.mappedAs<Rows>();
+        if (!rows) return 0;
+        rows_.insert(rows_.end(), rows->begin(), rows->end());
+        return rows->size();
+    }
+    void clear() override { rows_.clear(); }
+    size_t count() const override { return rows_.size(); }
+    std::string authorOf(size_t row) const override { return rows_[row]->memberId; }
+
+protected:
+    Rows rows_;
+};
 
 class ZQQuestionSearchController : public BaseViewController,
                                    public pf::TableViewDataSource,
@@ -49,10 +108,7 @@ public:
     // A first page of this many rows or more keeps the footer.
     static constexpr size_t kFullPage = 10;
 
-    void setIsFromPartner(bool value) { isFromPartner_ = value; }
-    // The opener's lists, held and not used.
-    void setQuestionsArray(std::vector<std::shared_ptr<ZqvQuestionListModel>> list) { questionsArray_ = std::move(list); }
-    void setMateArray(std::vector<std::shared_ptr<ZQPartenerListModel>> list) { mateArray_ = std::move(list); }
+    void setResults(std::shared_ptr<SearchResults> results) { results_ = std::move(results); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -81,24 +137,15 @@ public:
     std::string typeName() const override { return "ZQQuestionSearchController"; }
 
 private:
-    // One row: a question or a companion post.
-    struct Row {
-        std::shared_ptr<ZqvQuestionListModel> question;
-        std::shared_ptr<ZQPartenerListModel> mate;
-        const std::string& memberId() const { return question ? question->memberId : mate->memberId; }
-    };
-
     void buildTopBar();
     void cancelButtonClick();
-    long blankPageKind() const;
     bool takePage(long page, const ServiceReply& reply);
     void settleRefusal(const ServiceReply& reply);
     void openHomePage(const std::string& memberId);
 
-    bool isFromPartner_ = false;
-    std::vector<std::shared_ptr<ZqvQuestionListModel>> questionsArray_;
-    std::vector<std::shared_ptr<ZQPartenerListModel>> mateArray_;
-    std::vector<Row> dataList_;
+    std::shared_ptr<SearchResults> results_;
+    // The rows of the last page taken.
+    size_t lastPageRows_ = 0;
     // The keyword of the first page asked for, and of the last one accepted (load-more asks for it).
     std::string pendingKeyword_;
     std::string acceptedKeyword_;

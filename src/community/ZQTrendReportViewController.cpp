@@ -1,5 +1,6 @@
 #include "community/ZQTrendReportViewController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/PCMNWE+Community.h"
@@ -19,16 +20,6 @@ namespace {
 const std::vector<std::string> kReasons{"涉黄暴力", "垃圾广告", "敏感信息", "虚假诈骗", "其它"};
 constexpr size_t kMostReasons = 3;
 pf::Font reportFont(double base) { return pf::Font::system(base + DisplayHelpers::fontStepForScreen()); }
-
-const char* reportTypeText(unsigned type) {
-    switch (type) {
-        case 0: return "问答-问题";
-        case 1: return "问答-回答";
-        case 2: return "约伴";
-        case 3: return "动态";
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -125,18 +116,17 @@ void ZQTrendReportViewController::commitBtnDidClicked() {
         return;
     }
     std::weak_ptr<ZQTrendReportViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, content](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, content](const Contracts::LoggedIn&) {
         if (auto s = weak.lock(); s && GlobalUtils::isUserLogin()) s->postTrendReportDataWithContent(content);
     });
 }
 
 void ZQTrendReportViewController::postTrendReportDataWithContent(const std::string& content) {
-    pf::Value fields = pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}, {"content", content}});
-    if (const char* type = reportTypeText(type_)) fields.set("type", type);
-    if (!matId_.empty()) fields.set("targetId", matId_);
     commitButton_->setEnabled(false);
     std::weak_ptr<ZQTrendReportViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::createReport(fields, [weak](const ServiceReply& reply) {
+    const PCMNWE::Report report{
+        .memberId = GlobalUtils::getMemberId(), .content = content, .kind = type_, .targetId = matId_};
+    requests().add(PCMNWE::createReport(report, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         s->commitButton_->setEnabled(true);

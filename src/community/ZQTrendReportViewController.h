@@ -2,17 +2,18 @@
 // ZQTrendReportViewController: the community's report screen ("举报问题", the same for every kind
 // of item): up to three of "涉黄暴力", "垃圾广告", "敏感信息", "虚假诈骗", "其它" (a fourth is
 // ignored; a chosen one unchooses) and "提交", which sends "report/createReport" {`memberId`,
-// `content` the reasons in their order joined by "、", `type` by kind (0 "问答-问题", 1 "问答-回答",
-// 2 "约伴", 3 "动态"), `targetId` the item's id}. No reason: "请选择举报内容!". "1000": "提示" /
+// `content` the reasons in their order joined by "、", `type` by the item's kind (setType: a
+// question "问答-问题", an answer or comment "问答-回答", a companion post "约伴", a photo post
+// "动态"), `targetId` the item's id (setMatId)}. No reason: "请选择举报内容!". "1000": "提示" /
 // "提交成功，我们会尽快审核" / "确定" and the screen leaves. "提交" waits for the reply of a report in
 // flight; logged out, the login sheet comes first and the report goes after the login.
-// Opened by the question details and the comments (kinds 0 and 1), the companion posts (2) and
-// the photo posts (3).
+// Opened by the question details and the comments, the companion posts and the photo posts.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "community/PCMNWE+Community.h"
 
 namespace pf {
 class Button;
@@ -22,7 +23,7 @@ class ZQTrendReportViewController : public BaseViewController {
 public:
     static constexpr const char* kTitle = "举报问题";
 
-    void setType(unsigned type) { type_ = type; }
+    void setType(PCMNWE::ReportKind kind) { type_ = kind; }
     void setMatId(const std::string& id) { matId_ = id; }
 
     void viewDidLoad() override;
@@ -34,7 +35,7 @@ private:
     void commitBtnDidClicked();
     void postTrendReportDataWithContent(const std::string& content);
 
-    unsigned type_ = 0;
+    PCMNWE::ReportKind type_ = PCMNWE::ReportKind::Question;
     std::string matId_;
     std::vector<std::shared_ptr<pf::Button>> btnArray_;
     std::shared_ptr<pf::View> containView_;

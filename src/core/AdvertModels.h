@@ -39,3 +39,10 @@ class AdvertModels : public ZqvBaseModel {
               (Text, endDate),
               (Text, cityName))
 };
+
+// The banner list of a "common/ad" reply (`data`): the banners as the service sent them, which the
+// pages keep in their cache and read as AdvertModels.
+class AdvertList : public ZqvBaseModel {
+    QV_FIELDS(AdvertList,
+              (Raw, ads))
+};

@@ -2,13 +2,8 @@
 // HotelCityModel: one city of the hotel service's city list ("hotelOfHte/getProvinceInfo"),
 // cached on the device and matched against the located city. The hotel screens and the city
 // picker of the flight feature (its hotel mode) both read it, so it lives in the core.
-//
-// The city list request: "hotelOfHte/getProvinceInfo" with no form fields on the main service
-// base; an accepted reply's `data` is the list of cities.
-#include <memory>
-
+// The city list is asked for with PCMNWE::hotelCities (core/PCMNWE+HotelCities.h).
 #include "core/ZqvBaseModel.h"
-#include "core/ZqvNetAPIClient.h"
 
 class HotelCityModel : public ZqvBaseModel {
     QV_FIELDS(HotelCityModel,
@@ -22,7 +17,4 @@ class HotelCityModel : public ZqvBaseModel {
               (Text, isHotCity))     // "1" for a hot city
 public:
     static constexpr const char* kProvinceInfoPath = "hotelOfHte/getProvinceInfo";
-
-    // Posts the city list request; the reply goes to `handler` on the main loop.
-    static std::shared_ptr<ServiceRequest> getProvinceInfo(ZqvNetAPIClient::Handler handler);
 };

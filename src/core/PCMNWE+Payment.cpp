@@ -42,6 +42,8 @@ PCMNWE::Request PCMNWE::payOrder(bool alipay, const std::string& orderNum, const
     return postPayment(url, pf::Value::makeDict({{"orderNum", orderNum}, {"prodType", prodType}}), std::move(handler));
 }
 
+long PCMNWE::payReplyRetcode(const ServiceReply& reply) { return long(reply.body["retcode"].toInt()); }
+
 std::string PCMNWE::payReplyTotalCount(const ServiceReply& reply) {
     const pf::Value& count = reply.body["result"]["totalCount"];
     return count.isAbsent() ? std::string() : count.toString();

@@ -27,5 +27,8 @@ Request payOrder(bool alipay, const std::string& orderNum, const std::string& pr
 
 // The reward points a payment reply carries (`result`.`totalCount`, as text; "" without one).
 std::string payReplyTotalCount(const ServiceReply& reply);
+// The `retcode` beside `result` of a WeChat Pay order reply (0 without one); its `data` is the
+// payment request (WeChatPayOrderModel).
+long payReplyRetcode(const ServiceReply& reply);
 
 }  // namespace PCMNWE

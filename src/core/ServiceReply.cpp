@@ -1,6 +1,5 @@
 #include "core/ServiceReply.h"
 
-#include "core/PCMNWE.h"
 #include "platform/foundation/JsonDocument.h"
 
 ServiceReply ServiceReply::fromReply(const pf::Value& reply) {
@@ -74,3 +73,11 @@ pf::Value ReplyData::left() && {
     value();
     return std::move(*whole_);
 }
+
+std::optional<std::string> PCMNWE::resultCode(const pf::Value& reply) {
+    const pf::Value& code = reply["result"]["code"];
+    if (code.isString() || code.isNumber()) return code.toString();
+    return std::nullopt;
+}
+
+std::string PCMNWE::message(const pf::Value& reply) { return reply["result"]["msg"].toString(); }

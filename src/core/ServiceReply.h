@@ -140,3 +140,14 @@ private:
     std::optional<pf::Value> whole_;
     bool handedOver_ = false;
 };
+
+// The readers of a reply envelope, for every caller (the service client, the demo service).
+namespace PCMNWE {
+
+// The `code` of the reply's `result`, as text (a number the service sends as such becomes its
+// decimal text); nullopt when there is no code (no `result`, a missing or null code).
+std::optional<std::string> resultCode(const pf::Value& reply);
+// The `msg` of the reply's `result` as text; "" when absent.
+std::string message(const pf::Value& reply);
+
+}  // namespace PCMNWE

@@ -8,7 +8,6 @@
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/ImageCommon.h"
-#include "core/PCMNWE.h"
 #include "core/ReplyIdentifiers.h"
 #include "core/ServicePresenter.h"
 #include "platform/controllers/Device.h"

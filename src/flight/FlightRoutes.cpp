@@ -1,7 +1,6 @@
 #include "flight/FlightRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/search/CalendarController.h"
@@ -15,61 +14,63 @@ namespace FlightRoutes {
 
 namespace {
 
-// Writes the search state the parameters give (kFlightList's keys).
-void writeSearchState(const pf::Value& params) {
+// Writes the route and day the parameters give into the search state.
+void writeSearchState(const Routes::FlightSearch& params) {
     auto state = TRFlightSingleton::shareInstance();
-    state->deparCityCode = params["deparCityCode"].toString();
-    state->arriveCityCode = params["arriveCityCode"].toString();
-    state->departAirPortName = params["departAirPortName"].toString();
-    state->returnAirPortName = params["returnAirPortName"].toString();
-    state->departCity = params["departCity"].toString();
-    state->arriveCity = params["arriveCity"].toString();
-    if (params["departDate"].isNumber()) state->setDepartDate(params["departDate"].toDouble());
+    state->deparCityCode = params.deparCityCode;
+    state->arriveCityCode = params.arriveCityCode;
+    state->departAirPortName = params.departAirPortName;
+    state->returnAirPortName = params.returnAirPortName;
+    state->departCity = params.departCity;
+    state->arriveCity = params.arriveCity;
+    if (params.departDate) state->setDepartDate(*params.departDate);
+}
+
+bool givesAny(const Routes::FlightSearch& p) {
+    return p.departDate || !p.deparCityCode.empty() || !p.arriveCityCode.empty() || !p.departCity.empty() ||
+           !p.arriveCity.empty() || !p.departAirPortName.empty() || !p.returnAirPortName.empty();
 }
 
 }  // namespace
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kFlightSearch, [](const pf::Value& params) {
-        if (params.isDict() && !params.dict().empty()) writeSearchState(params);
+    Router::registerScreen(Routes::kFlightSearch, [](const Routes::FlightSearch& params) {
+        if (givesAny(params)) writeSearchState(params);
         return std::make_shared<TRFlightSearchViewController>();
     });
-    Router::registerScreen(Routes::kFlightList, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kFlightList, [](const Routes::FlightList& params) {
         writeSearchState(params);
         auto list = std::make_shared<NewTicketFlightListController>();
         list->setIsRoundTrip(false);
         list->setJingXuanPush("jingXuan");
         return list;
     });
-    Router::registerAction(Routes::kPickCity, [](const pf::Value& params, const auto& from, Router::Completion done) {
-        auto nav = from ? from->navigationController() : nullptr;
-        if (!nav) return;
+    Router::registerScreen(Routes::kPickCity, [](const Routes::PickCity& params,
+                                                 std::function<void(const Routes::PickedCity&)> picked) {
         auto picker = std::make_shared<CityListTableViewController>();
-        picker->isDepart = params["isDepart"].toBool();
-        picker->isInland = params["isInland"].toBool();
-        picker->isFromHotel = params["isFromHotel"].toBool();
-        picker->onPick = [done = std::move(done)](const std::shared_ptr<AirPortApbeanlistModel>& city, bool isDepart) {
-            if (!done || !city) return;
-            const std::string name = city->hotelCityModel ? city->hotelCityName() : city->cityName;
-            done(pf::Value::makeDict({{"name", name}, {"isDepart", isDepart}}));
+        picker->isDepart = params.isDepart;
+        picker->isInland = params.isInland;
+        picker->isFromHotel = params.isFromHotel;
+        picker->onPick = [picked = std::move(picked)](const std::shared_ptr<AirPortApbeanlistModel>& city, bool isDepart) {
+            if (!picked || !city) return;
+            picked({.name = city->hotelCityModel ? city->hotelCityName() : city->cityName, .isDepart = isDepart});
         };
-        nav->pushViewController(picker, true);
+        return picker;
     });
-    Router::registerAction(Routes::kPickTripDate, [](const pf::Value& params, const auto& from, Router::Completion done) {
-        auto nav = from ? from->navigationController() : nullptr;
-        if (!nav) return;
+    Router::registerScreen(Routes::kPickTripDate, [](const Routes::PickTripDate& params,
+                                                     std::function<void(const Routes::PickedTripDate&)> picked) {
         auto calendar = std::make_shared<CalendarController>();
-        calendar->departDate = params["departDate"].toDouble();
+        calendar->departDate = params.departDate;
         calendar->isRoundTrip = false;
         calendar->isFromYueBan = true;
         std::weak_ptr<CalendarController> weak = calendar;
-        calendar->onPick = [weak, done = std::move(done)](double date) {
-            if (done) done(pf::Value::makeDict({{"date", date}}));
+        calendar->onPick = [weak, picked = std::move(picked)](double date) {
+            if (picked) picked({.date = date});
             if (auto c = weak.lock()) {
                 if (auto n = c->navigationController()) n->popViewController(true);
             }
         };
-        nav->pushViewController(calendar, true);
+        return calendar;
     });
     Router::registerScreen(Routes::kPaySuccess, [](const Routes::PaySuccess& params) {
         return TRPaySuccessViewController::fromParameters(params);

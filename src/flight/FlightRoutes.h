@@ -1,5 +1,7 @@
 #pragma once
-// FlightRoutes: the flight search form and the one-way flight list opened from a pick (see Routes.h).
+// FlightRoutes: the flight feature's screens that other folders open (base/screens/FlightScreens.h):
+// the search form, the one-way list opened from a pick, the city picker and the travel-companion
+// calendar (both handing their pick back), and the payment-success page.
 namespace FlightRoutes {
 
 void registerRoutes();

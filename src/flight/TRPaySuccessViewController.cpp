@@ -3,15 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/OrdersScreens.h"
 #include "base/screens/FlightScreens.h"
+#include "base/screens/HotelScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationDataManager.h"
 #include "core/ShareDataModel.h"
-#include "core/ZqvNetAPIClient.h"
+#include "core/orders/PCMOrderListModel.h"
+#include "core/PCMNWE+Share.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/vendor/ImageLoader.h"
@@ -117,20 +121,19 @@ void TRPaySuccessViewController::viewDidLoad() {
 
 void TRPaySuccessViewController::requestShareInfo() {
     std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
-    const pf::Value form = pf::Value::makeDict({{"shareType", orderSourceType_ == 2 ? "6" : "5"},
-                                                {"shareFunction", "红包功能分享"},
-                                                {"memberId", GlobalUtils::getMemberId()}});
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + "share/searchShareContent", form, [weak](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (reply.accepted()) {
-                self->haveShareData_ = true;
-                const auto items = reply.records<ShareDataModel>();
-                self->exchangeModel(items.empty() ? ShareDataModel() : *items.back());
-            }
-            self->createInit();
-        }));
+    const PCMNWE::ShareContentQuery query{.shareType = orderSourceType_ == 2 ? "6" : "5",
+                                          .shareFunction = "红包功能分享",
+                                          .memberId = GlobalUtils::getMemberId()};
+    requests().add(PCMNWE::searchShareContent(query, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (reply.accepted()) {
+            self->haveShareData_ = true;
+            const auto items = reply.records<ShareDataModel>();
+            self->exchangeModel(items.empty() ? ShareDataModel() : *items.back());
+        }
+        self->createInit();
+    }));
 }
 
 void TRPaySuccessViewController::exchangeModel(const ShareDataModel& model) {
@@ -210,7 +213,7 @@ void TRPaySuccessViewController::createNav() {
 }
 
 void TRPaySuccessViewController::backHomePage() {
-    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 }
 
 void TRPaySuccessViewController::viewWillAppear(bool animated) {
@@ -404,9 +407,9 @@ void TRPaySuccessViewController::backListPage() {
     }
     if (Router::popToReturnPoint(*this, {Routes::kReturnBookingOrOrders})) return;
     if (orderSourceType_ == 1) {
-        Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
+        Router::push(*this, Routes::kFlightOrderList);
     } else if (orderSourceType_ == 2) {
-        Router::push(*this, Routes::kHotelOrderList, pf::Value::makeDict({{"title", "酒店订单"}}));
+        Router::push(*this, Routes::kHotelOrderList, {.title = "酒店订单"});
     }
 }
 
@@ -417,28 +420,29 @@ void TRPaySuccessViewController::orderDetail() {
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
     if (orderSourceType_ == 1) {
         if (pf::contains(orderNum_, ",")) {
-            Router::push(*this, Routes::kFlightOrderList, pf::Value::makeDict());
+            Router::push(*this, Routes::kFlightOrderList);
         } else {
-            Router::push(*this, Routes::kFlightOrderDetail,
-                         pf::Value::makeDict({{"orderNum", orderNum_}, {"showHome", true}}));
+            Router::push(*this, Routes::kFlightOrderDetail, {.orderNum = orderNum_, .showHome = true});
         }
         return;
     }
-    pf::Value hotelPart = pf::Value::makeDict({{"hotelCode", hotelModel_["hotelId"].toString()},
-                                                {"roomCode", roomTypeId_},
-                                                {"prepayYN", reserveType_ == 2 ? "Y" : "N"}});
-    pf::Value item = pf::Value::makeDict({{"orderNum", orderNum_},
-                                          {"orderType", "2"},
-                                          {"memberId", GlobalUtils::getMemberId()},
-                                          {"productName", productName_},
-                                          {"totalAmount", totalPrice_},
-                                          {"payAmount", payAmount_},
-                                          {"orderStatus", "1"},
-                                          {"hotelbean", hotelPart}});
+    auto hotelPart = std::make_shared<TroubleModel>();
+    hotelPart->hotelCode = hotelModel_["hotelId"].toString();
+    hotelPart->roomCode = roomTypeId_;
+    hotelPart->prepayYN = reserveType_ == 2 ? "Y" : "N";
+    auto item = std::make_shared<PCMOrderListModel>();
+    item->orderNum = orderNum_;
+    item->orderType = "2";
+    item->memberId = GlobalUtils::getMemberId();
+    item->productName = productName_;
+    item->totalAmount = totalPrice_;
+    item->payAmount = payAmount_;
+    item->orderStatus = "1";
+    item->hotelbean = hotelPart;
     std::weak_ptr<TRPaySuccessViewController> weak = weakSelf(this);
     Router::pushForResult(*this, Routes::kHotelOrderDetail,
-                          pf::Value::makeDict({{"code", orderNum_}, {"model", item}, {"showNavigationRight", true}}),
-                          [weak](const pf::Value& result) {
-                              if (auto page = weak.lock()) page->setOrderNum(result["orderNum"].toString());
+                          {.code = orderNum_, .model = item, .showNavigationRight = true},
+                          [weak](const std::string& orderNum) {
+                              if (auto page = weak.lock()) page->setOrderNum(orderNum);
                           });
 }

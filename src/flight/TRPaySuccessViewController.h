@@ -75,30 +75,17 @@ public:
     void setOrderNum(const std::string& value);
     void setCashbackPoints(const std::string& value) { cashbackPoints_ = value; }
     void setProductName(const std::string& value) { productName_ = value; }
-    const std::string& productName() const { return productName_; }
     void setOrderSourceType(unsigned long value) { orderSourceType_ = value; }
     void setReserveType(unsigned long value) { reserveType_ = value; }
-    unsigned long reserveType() const { return reserveType_; }
     void setCityName(const std::string& value) { cityName_ = value; }
-    const std::string& cityName() const { return cityName_; }
     void setCityCode(const std::string& value) { cityCode_ = value; }
-    const std::string& cityCode() const { return cityCode_; }
     void setTotalPrice(const std::string& value) { totalPrice_ = value; }
-    const std::string& totalPrice() const { return totalPrice_; }
     void setPayAmount(const std::string& value) { payAmount_ = value; }
     void setOutDate(const std::string& value) { outDate_ = value; }
-    const std::string& outDate() const { return outDate_; }
     void setRoomTypeId(const std::string& value) { roomTypeId_ = value; }
-    const std::string& roomTypeId() const { return roomTypeId_; }
     // The booked hotel as its dictionary form (the hotel record lives with the hotel screens).
     void setHotelModel(const pf::Value& hotel) { hotelModel_ = hotel; }
-    const pf::Value& hotelModel() const { return hotelModel_; }
     void setOrderPush(bool value) { orderPush_ = value; }
-
-    // The texts the page shows (empty when a line is not shown).
-    std::string headline() const;
-    std::string orderLine() const;
-    std::string rewardLine() const;
 
     static constexpr double kTitleBarHeight = 64;
 
@@ -124,6 +111,10 @@ public:
     void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
 
 private:
+    // The texts the page shows (empty when a line is not shown).
+    std::string headline() const;
+    std::string orderLine() const;
+    std::string rewardLine() const;
     void createInit();
     // The list's header: the picture, the headline, the order and reward lines, and for a flight
     // order the button and the red envelope, for a hotel order a closing line.

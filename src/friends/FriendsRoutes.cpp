@@ -1,24 +1,24 @@
 #include "friends/FriendsRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
 #include "friends/PCMInviteFriendViewController.h"
 #include "friends/PersonCenterFriendListViewController.h"
 
 namespace FriendsRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kInviteFriends, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kInviteFriends, [](const Routes::InviteFriends& params) {
         auto invite = std::make_shared<PCMInviteFriendViewController>();
-        invite->setIsFromGameWebController(params["isFromGameWebController"].toBool());
-        invite->setPushFormDiscover(params["pushFormDiscover"].toBool());
-        invite->setIsTask(params["isTask"].toString());
+        invite->setIsFromGameWebController(params.isFromGameWebController);
+        invite->setPushFormDiscover(params.pushFormDiscover);
+        invite->setIsTask(params.isTask);
         return invite;
     });
-    Router::registerScreen(Routes::kFollowsAndFans, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kFollowsAndFans, [](const Routes::FollowsAndFans& params) {
         auto lists = std::make_shared<PersonCenterFriendListViewController>();
-        lists->setIsShow(params["isShow"].toBool());
-        lists->setMemberId(params["memberId"].toString());
+        lists->setIsShow(params.isShow);
+        lists->setMemberId(params.memberId);
         return lists;
     });
 }

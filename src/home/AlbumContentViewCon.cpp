@@ -7,6 +7,7 @@
 #include "core/LoginStateFlows.h"
 #include "core/OpenUrlHandling.h"
 #include "core/SharedSelf.h"
+#include "home/BackgroundImageList.h"
 #include "home/PCMNWE+Home.h"
 #include "home/RYArchive.h"
 #include "home/RYPhotoCollectionViewCell.h"
@@ -223,13 +224,14 @@ void AlbumContentViewCon::requestServiceList() {
         if (auto window = weakKey.lock()) ViewLoading::endLoading(window);
         if (!reply.accepted()) return;
         PhotoList offered;
-        for (const auto& entry : reply.data["systemBgImgList"].arr()) {
-            if (!entry.isDict()) continue;
-            auto record = std::make_shared<RYPhotoModel>();
-            record->bigBgUrl = entry["imgUrl"].toString();
-            record->smallBgUrl = entry["thumbUrl"].toString();
-            record->type = RYPhotoModel::kService;
-            offered.push_back(std::move(record));
+        if (auto list = reply.record<BackgroundImageList>()) {
+            for (const auto& entry : list->systemBgImgList) {
+                auto record = std::make_shared<RYPhotoModel>();
+                record->bigBgUrl = entry->imgUrl;
+                record->smallBgUrl = entry->thumbUrl;
+                record->type = RYPhotoModel::kService;
+                offered.push_back(std::move(record));
+            }
         }
         pf::dispatchMain([weak, offered = std::move(offered)]() mutable {
             if (auto s = weak.lock()) s->mergeServiceList(std::move(offered));

@@ -2,11 +2,14 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/PCMNWE+Share.h"
 #include "core/ShareDataModel.h"
 #include "core/SharedSelf.h"
-#include "core/ZqvNetAPIClient.h"
 #include "home/WebLinkBridge.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -24,10 +27,10 @@
 void BannerDetialWebViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
-    setTitle(bannerTitle_);
+    setTitle(page_.title);
     auto me = sharedSelf(this);
     std::weak_ptr<BannerDetialWebViewController> weak = me;
-    if (!shareType_.empty()) {
+    if (!page_.shareType.empty()) {
         shareButton_ = pf::Button::create();
         shareButton_->setFrame({0, 0, 30, 30});
         shareButton_->setImage(pf::Image::named(kShareButtonImage), pf::ControlState::Normal);
@@ -47,7 +50,7 @@ void BannerDetialWebViewController::viewDidLoad() {
     view()->addSubview(webView_);
     progressView_ = WebLinkBridge::attachProgressBar(navigationController());
 
-    pageAddress_ = pf::replaceAll(bannerDetialUrl_, " ", "");
+    pageAddress_ = pf::replaceAll(page_.url, " ", "");
     webView_->loadRequest(pageAddress_);
 
     sharePanel_ = CustomAlertView::create(page);
@@ -91,8 +94,7 @@ void BannerDetialWebViewController::actOnBannerLink(const std::string& fragment)
     case 211:
         if (fields->size() < 3) return;
         Router::push(*this, Routes::kLotteryDetail,
-                     pf::Value::makeDict({{"gameId", (*fields)[2]}, {"status", pf::Value((*fields)[1]).toInt()}}),
-                     true);
+                     {.gameId = (*fields)[2], .status = long(pf::Value((*fields)[1]).toInt())}, true);
         break;
     default: break;
     }
@@ -111,26 +113,25 @@ void BannerDetialWebViewController::loadProgress(pf::WebView&, double fraction) 
 void BannerDetialWebViewController::shareAction() {
     ProgressOverlayPCM::showMessagePCM(kShareBusyText);
     std::weak_ptr<BannerDetialWebViewController> weak = sharedSelf(this);
-    pf::Value form = pf::Value::makeDict({{"shareType", shareType_}, {"memberId", GlobalUtils::getMemberId()}});
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kSharePath, form, [weak](const ServiceReply& reply) {
-            auto s = weak.lock();
-            if (!s) return;
-            const auto items = reply.accepted() ? reply.records<ShareDataModel>() : std::vector<std::shared_ptr<ShareDataModel>>{};
-            if (items.empty()) {
-                ProgressOverlayPCM::hideHUDPCM();
-                return;
-            }
-            auto item = items.back();
-            if (item->shareIcon.empty()) {
-                s->shareReady(*item, nullptr);
-                return;
-            }
-            // The picture is fetched off the main loop; the panel waits for it.
-            pf::ImageLoader::shared().loadImage(item->shareIcon, {}, [weak, item](const pf::ImageLoadResult& result) {
-                if (auto page = weak.lock()) page->shareReady(*item, result.image);
-            });
-        }));
+    const PCMNWE::ShareContentQuery query{.shareType = page_.shareType, .memberId = GlobalUtils::getMemberId()};
+    requests().add(PCMNWE::searchShareContent(query, [weak](const ServiceReply& reply) {
+        auto s = weak.lock();
+        if (!s) return;
+        const auto items = reply.accepted() ? reply.records<ShareDataModel>() : std::vector<std::shared_ptr<ShareDataModel>>{};
+        if (items.empty()) {
+            ProgressOverlayPCM::hideHUDPCM();
+            return;
+        }
+        auto item = items.back();
+        if (item->shareIcon.empty()) {
+            s->shareReady(*item, nullptr);
+            return;
+        }
+        // The picture is fetched off the main loop; the panel waits for it.
+        pf::ImageLoader::shared().loadImage(item->shareIcon, {}, [weak, item](const pf::ImageLoadResult& result) {
+            if (auto page = weak.lock()) page->shareReady(*item, result.image);
+        });
+    }));
 }
 
 void BannerDetialWebViewController::shareReady(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture) {

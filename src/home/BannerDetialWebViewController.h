@@ -3,9 +3,9 @@
 // other marketing pages), under the banner's title with a load-progress bar along the bottom of
 // the navigation bar.
 //
-// The opener sets the address, the title and optionally the share type (and the banner's share
-// fields, which the page keeps), then pushes it. When the view is built the address, with every
-// space removed, is loaded once; after every finished load the page turns off text selection;
+// Made from its route's parameters (Routes::BannerWeb: the address, the title, optionally the
+// share type, and the banner's share fields, which the page keeps). When the view is built the
+// address, with every space removed, is loaded once; after every finished load the page turns off text selection;
 // failed loads are ignored. Leaving the page takes the progress bar off the navigation bar for
 // good.
 //
@@ -29,6 +29,7 @@
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "base/screens/HomeScreens.h"
 #include "widgets/ShareTargets.h"
 #include "platform/ui/WebView.h"
 
@@ -42,7 +43,6 @@ class ShareDataModel;
 
 class BannerDetialWebViewController : public BaseViewController, public pf::WebViewDelegate {
 public:
-    static constexpr const char* kSharePath = "share/searchShareContent";
     static constexpr const char* kShareBusyText = "数据加载中...";
     static constexpr const char* kShareButtonImage = "shareicon";
     static constexpr const char* kDefaultShareTitle = ShareTargets::kDefaultTitle;
@@ -53,14 +53,7 @@ public:
     static constexpr const char* kDownloadPageUrl = ShareTargets::kDownloadPageUrl;
     static constexpr const char* kOfficialWeiboUid = "5839204716";
 
-    void setBannerDetialUrl(const std::string& url) { bannerDetialUrl_ = url; }
-    const std::string& bannerDetialUrl() const { return bannerDetialUrl_; }
-    void setBannerTitle(const std::string& title) { bannerTitle_ = title; }
-    const std::string& bannerTitle() const { return bannerTitle_; }
-    void setShareType(const std::string& type) { shareType_ = type; }
-    const std::string& shareType() const { return shareType_; }
-    // The opener's share fields, kept with the page.
-    std::string shareTitle, shareImg, shareDesc, shareUrl;
+    explicit BannerDetialWebViewController(Routes::BannerWeb page) : page_(std::move(page)) {}
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -76,23 +69,16 @@ public:
     void didFinishLoad(pf::WebView& webView) override;
     void loadProgress(pf::WebView& webView, double fraction) override;
 
-    const std::shared_ptr<pf::WebView>& webView() const { return webView_; }
-    const std::shared_ptr<pf::ProgressView>& progressView() const { return progressView_; }
-    const std::shared_ptr<CustomAlertView>& sharePanel() const { return sharePanel_; }
-    // nullptr without a share type.
-    const std::shared_ptr<pf::Button>& shareButton() const { return shareButton_; }
-    // The address loaded: bannerDetialUrl without its spaces.
-    const std::string& pageAddress() const { return pageAddress_; }
-
     std::string typeName() const override { return "BannerDetialWebViewController"; }
 
 private:
     void actOnBannerLink(const std::string& fragment);
     void shareReady(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture);
 
-    std::string bannerDetialUrl_, bannerTitle_, shareType_, pageAddress_;
+    Routes::BannerWeb page_;  // what the opener gave, the banner's share fields with it
+    std::string pageAddress_;  // the address loaded: the page's without its spaces
     std::shared_ptr<pf::WebView> webView_;
     std::shared_ptr<pf::ProgressView> progressView_;
     std::shared_ptr<CustomAlertView> sharePanel_;
-    std::shared_ptr<pf::Button> shareButton_;
+    std::shared_ptr<pf::Button> shareButton_;  // nullptr without a share type
 };

@@ -1,5 +1,6 @@
 #include "home/ChannelTableViewController.h"
 
+#include "core/AdvertModels.h"
 #include "core/DisplayHelpers.h"
 #include "core/ResponseCache.h"
 #include "core/SelectionModel.h"
@@ -78,7 +79,8 @@ void ChannelTableViewController::requestAdvertList() {
         auto s = weak.lock();
         if (!s || reply.failed() || reply.code.empty()) return;
         if (reply.accepted()) {
-            const pf::Value& ads = reply.data["ads"];
+            const auto list = reply.record<AdvertList>();
+            const pf::Value ads = list ? list->ads : pf::Value();
             ResponseCache::saveResponseData(ads, s->source().advertCache);
             s->fillAdverts(ads);
             s->applyBannerHeader();

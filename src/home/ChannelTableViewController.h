@@ -37,7 +37,6 @@ public:
     void requestRecommend();
 
     const std::shared_ptr<pf::TableView>& tableView() const { return table_; }
-    const std::shared_ptr<SelectionModel>& selectionModel() const { return selectionModel_; }
 
 protected:
     // The page's banner slot and recommendation channel, and the names their last accepted

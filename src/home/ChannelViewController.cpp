@@ -3,8 +3,13 @@
 #include <set>
 
 #include "base/BannerPushManager.h"
+#include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
+#include "home/DrawStateModel.h"
 #include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/LotteryScreens.h"
 #include "base/RecommendPushManager.h"
 #include "base/RootMenu.h"
 #include "core/AdvertModels.h"
@@ -42,7 +47,7 @@ void ChannelViewController::afterLogin(std::function<void()> then) {
         then();
         return;
     }
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [then = std::move(then)](const pf::Value&) { then(); });
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [then = std::move(then)](const Contracts::LoggedIn&) { then(); });
 }
 
 void ChannelViewController::pushCountrollerNeedLogin(std::shared_ptr<pf::ViewController> vc) {
@@ -103,10 +108,9 @@ void ChannelViewController::pushToGameWebController() {
     afterLogin([weak] {
         auto s = weak.lock();
         if (!s) return;
-        s->pushViewController(Router::screen(
-            Routes::kGameWeb,
-            pf::Value::makeDict({{"title", BannerPushManager::kSlotGameTitle},
-                                 {"url", BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())}})));
+        s->pushViewController(
+            Router::screen(Routes::kGameWeb, {.title = BannerPushManager::kSlotGameTitle,
+                                              .url = BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())}));
     });
 }
 
@@ -131,12 +135,11 @@ void ChannelViewController::requestDrawDetail(const std::string& code, bool happ
             }
             if (reply.code.empty() && !reply.accepted()) return;
             if (reply.accepted()) {
-                page->pushViewController(Router::screen(
-                    happy ? Routes::kLotteryHappyDetail : Routes::kLotteryDetail,
-                    pf::Value::makeDict({{"gameId", code}, {"status", reply.data["status"].toInt()}})));
+                const auto state = reply.record<DrawStateModel>();
+                page->pushViewController(Router::screen(happy ? Routes::kLotteryHappyDetail : Routes::kLotteryDetail,
+                                                        {.gameId = code, .status = state ? state->status : 0}));
             } else {
-                page->pushViewController(
-                    Router::screen(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", happy ? 1 : 0}})));
+                page->pushViewController(Router::screen(Routes::kLotteryHall, {.gametype = happy ? 1 : 0}));
             }
         };
         const std::string member = GlobalUtils::getMemberId();
@@ -192,7 +195,7 @@ void ChannelViewController::leavePane() {
 }
 
 void ChannelViewController::returnToHomePane() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", RootMenu::kHome}, {"animated", true}}), sharedSelf(this));
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = true}, sharedSelf(this));
 }
 
 void ChannelViewController::addBottomLine(const std::shared_ptr<pf::View>& header) {

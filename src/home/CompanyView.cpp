@@ -5,6 +5,8 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AppSettings.h"
 #include "core/CompanyModel.h"
 #include "core/DisplayHelpers.h"

@@ -2,6 +2,9 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/PointsScreens.h"
+#include "base/screens/RedEnvelopeScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -225,7 +228,8 @@ void GameHomeRootViewController::requestGameHomeData() {
         auto s = weak.lock();
         if (!s) return;
         if (reply.accepted()) {
-            const pf::Value& ads = reply.data["ads"];
+            const auto list = reply.record<AdvertList>();
+            const pf::Value ads = list ? list->ads : pf::Value();
             ResponseCache::saveResponseData(ads, kAdvertCache);
             s->fillAdverts(ads);
         }
@@ -261,14 +265,14 @@ void GameHomeRootViewController::tileTapped(long tag) {
     case 1:
     case 2:
         pushCountrollerNeedLogin(
-            Router::screen(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", tag == kFirstTileTag + 1 ? 1 : 0}})));
+            Router::screen(Routes::kLotteryHall, {.gametype = tag == kFirstTileTag + 1 ? 1 : 0}));
         break;
     default: break;
     }
 }
 
 void GameHomeRootViewController::recharge() {
-    pushCountrollerNeedLogin(Router::screen(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}})));
+    pushCountrollerNeedLogin(Router::screen(Routes::kScoreRecharge, {.rechargeType = 0}));
 }
 
 void GameHomeRootViewController::setupFloatingButton() {

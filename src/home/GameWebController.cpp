@@ -1,7 +1,8 @@
 #include "home/GameWebController.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "home/WebLinkBridge.h"
@@ -13,7 +14,7 @@
 void GameWebController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
-    setTitle(gameTitle_);
+    setTitle(page_.title);
     const auto screen = pf::Screen::main().bounds().size;
     webView_ = WebLinkBridge::makeWebView({0, 0, screen.width, screen.height - 64},
                                           std::weak_ptr<pf::WebViewDelegate>(sharedSelf(this)));
@@ -24,7 +25,7 @@ void GameWebController::viewDidLoad() {
 void GameWebController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, animated);
-    if (!gameDetialUrl_.empty()) webView_->loadRequest(gameDetialUrl_);
+    if (!page_.url.empty()) webView_->loadRequest(page_.url);
 }
 
 void GameWebController::viewWillDisappear(bool animated) {
@@ -38,7 +39,7 @@ void GameWebController::viewWillDisappear(bool animated) {
 bool GameWebController::shouldStartLoad(pf::WebView&, const pf::WebRequest& request) {
     if (!pf::hasPrefix(request.url, WebLinkBridge::kScheme)) return true;
     // A bridge address is never loaded; only a page of the opened site may act through it.
-    if (WebLinkBridge::pageMayAsk(request.pageURL, gameDetialUrl_)) actOnGameLink(request.url);
+    if (WebLinkBridge::pageMayAsk(request.pageURL, page_.url)) actOnGameLink(request.url);
     return false;
 }
 
@@ -49,11 +50,10 @@ void GameWebController::actOnGameLink(const std::string& url) {
     if (!GlobalUtils::isUserLogin() || (*fields)[0] != GlobalUtils::getMemberId()) return;
     switch (pf::Value((*fields)[1]).toInt()) {
     case 1:
-        Router::push(*this, Routes::kScoreRecharge,
-                     pf::Value::makeDict({{"rechargeType", 0}, {"needScore", kNeedScore}}), true);
+        Router::push(*this, Routes::kScoreRecharge, {.rechargeType = 0, .needScore = kNeedScore}, true);
         break;
     case 0:
-        Router::push(*this, Routes::kInviteFriends, pf::Value::makeDict({{"isFromGameWebController", true}}), true);
+        Router::push(*this, Routes::kInviteFriends, {.isFromGameWebController = true}, true);
         break;
     default: break;
     }

@@ -3,7 +3,7 @@
 // bar along the bottom of the navigation bar: the slot game shipped with the application and the
 // other web games and game-like pages.
 //
-// The opener sets the title and the address, then pushes the page. Every appearance shows the
+// Made from its route's parameters (Routes::GameWeb: the title and the address). Every appearance shows the
 // navigation bar and loads the address again (so a game starts afresh when the member comes back
 // from a screen it opened); leaving the page takes the progress bar off the navigation bar for
 // good. After every finished load the page turns off text selection. Failed loads show whatever
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "base/screens/HomeScreens.h"
 #include "platform/ui/WebView.h"
 
 namespace pf {
@@ -30,10 +31,7 @@ class GameWebController : public BaseViewController, public pf::WebViewDelegate 
 public:
     static constexpr long kNeedScore = 500;
 
-    void setGameTitle(const std::string& title) { gameTitle_ = title; }
-    const std::string& gameTitle() const { return gameTitle_; }
-    void setGameDetialUrl(const std::string& url) { gameDetialUrl_ = url; }
-    const std::string& gameDetialUrl() const { return gameDetialUrl_; }
+    explicit GameWebController(Routes::GameWeb page) : page_(std::move(page)) {}
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -44,17 +42,12 @@ public:
     void didFinishLoad(pf::WebView& webView) override;
     void loadProgress(pf::WebView& webView, double fraction) override;
 
-    const std::shared_ptr<pf::WebView>& webView() const { return webView_; }
-    // nullptr once the page was left.
-    const std::shared_ptr<pf::ProgressView>& progressView() const { return progressView_; }
-
     std::string typeName() const override { return "GameWebController"; }
 
 private:
     void actOnGameLink(const std::string& url);
 
-    std::string gameTitle_;
-    std::string gameDetialUrl_;
+    Routes::GameWeb page_;  // the title and the address
     std::shared_ptr<pf::WebView> webView_;
-    std::shared_ptr<pf::ProgressView> progressView_;
+    std::shared_ptr<pf::ProgressView> progressView_;  // nullptr once the page was left
 };

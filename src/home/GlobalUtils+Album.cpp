@@ -3,6 +3,7 @@
 #include "core/AlbumModel.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/QorvaneDatabase.h"
+#include "home/BackgroundImageList.h"
 #include "home/PCMNWE+Home.h"
 #include "platform/foundation/FileManager.h"
 
@@ -19,8 +20,10 @@ std::shared_ptr<ServiceRequest> saveAndrequestBgAblum() {
     return PCMNWE::searchBackgroundImgs(GlobalUtils::getMemberId(), "", [](const ServiceReply& reply) {
         if (!reply.accepted()) return;
         std::vector<std::shared_ptr<AlbumModel>> albums;
-        for (const auto& picture : reply.data["systemBgImgList"].arr()) {
-            albums.push_back(AlbumModel::make(albumPictureName(picture["imgUrl"].toString()), "0"));
+        if (auto list = reply.record<BackgroundImageList>()) {
+            for (const auto& picture : list->systemBgImgList) {
+                albums.push_back(AlbumModel::make(albumPictureName(picture->imgUrl), "0"));
+            }
         }
         QorvaneDatabase::sharedInstance()->addAlbums(albums);
     });

@@ -1,7 +1,7 @@
 #include "home/HomeRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/discover/Discover_RootViewController.h"
@@ -14,44 +14,32 @@
 namespace HomeRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kSelection, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kSelection, [](const Routes::Selection& params) {
         auto page = std::make_shared<SelectionViewController>();
-        page->isPushView = params["isPushView"].toBool();
+        page->isPushView = params.isPushView;
         return page;
     });
-    Router::registerScreen(Routes::kGamesHome, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kGamesHome, [](const Routes::GamesHome& params) {
         auto page = std::make_shared<GameHomeRootViewController>();
-        page->isPushView = params["isPushView"].toBool();
+        page->isPushView = params.isPushView;
         return page;
     });
-    Router::registerScreen(Routes::kDiscover, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kDiscover, [](const Routes::Discover& params) {
         auto page = std::make_shared<Discover_RootViewController>();
-        page->isPushView = params["isPushView"].toBool();
+        page->isPushView = params.isPushView;
         return page;
     });
-    Router::registerScreen(Routes::kFindCompany, [](const pf::Value&) { return std::make_shared<FindCompanyViewController>(); });
-    Router::registerScreen(Routes::kTotalServe, [](const pf::Value&) { return std::make_shared<TotalServeViewController>(); });
-    Router::registerScreen(Routes::kBackgroundPicker, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kFindCompany, [](const NoParams&) { return std::make_shared<FindCompanyViewController>(); });
+    Router::registerScreen(Routes::kTotalServe, [](const NoParams&) { return std::make_shared<TotalServeViewController>(); });
+    Router::registerScreen(Routes::kBackgroundPicker, [](const Routes::BackgroundPicker& params) {
         auto picker = std::make_shared<AlbumContentViewCon>();
-        picker->isTask = params["isTask"].toString();
+        picker->isTask = params.isTask;
         return picker;
     });
-    Router::registerScreen(Routes::kGameWeb, [](const pf::Value& params) {
-        auto page = std::make_shared<GameWebController>();
-        page->setGameTitle(params["title"].toString());
-        page->setGameDetialUrl(params["url"].toString());
-        return page;
-    });
-    Router::registerScreen(Routes::kBannerWeb, [](const pf::Value& params) {
-        auto page = std::make_shared<BannerDetialWebViewController>();
-        page->setBannerDetialUrl(params["url"].toString());
-        page->setBannerTitle(params["title"].toString());
-        page->setShareType(params["shareType"].toString());
-        page->shareTitle = params["shareTitle"].toString();
-        page->shareImg = params["shareImg"].toString();
-        page->shareDesc = params["shareDesc"].toString();
-        page->shareUrl = params["shareUrl"].toString();
-        return page;
+    Router::registerScreen(Routes::kGameWeb,
+                           [](const Routes::GameWeb& params) { return std::make_shared<GameWebController>(params); });
+    Router::registerScreen(Routes::kBannerWeb, [](const Routes::BannerWeb& params) {
+        return std::make_shared<BannerDetialWebViewController>(params);
     });
 }
 

@@ -5,10 +5,14 @@
 #include "core/SharedSelf.h"
 #include "core/UrlCommon.h"
 #include "base/RootMenu.h"
+#include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/BannerPushManager.h"
 #include "base/Routes.h"
-#include "core/AppSettings.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Device.h"
@@ -16,12 +20,12 @@
 #include "core/NotificationDataManager.h"
 #include "core/NotificationManager.h"
 #include "core/PCMAccountScoreModel.h"
-#include "core/PCMNWE.h"
 #include "core/PCMNWE+Payment.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
 #include "core/MessageSettingModel.h"
 #include "core/PCMNWE+Messenger.h"
+#include "home/PCMNWE+Home.h"
 #include "home/TaskStateModel.h"
 #include "home/RYArchive.h"
 #include "home/updateVersionView.h"
@@ -122,7 +126,7 @@ void HomeViewController::buildViews() {
 
     messageButton_ = pf::Button::create();
     messageButton_->setFrame({w - 120, 24, 70, 30});
-    messageButton_->setTitle("重要消息", pf::ControlState::Normal);
+    messageButton_->setTitle(kImportantMessagesTitle, pf::ControlState::Normal);
     messageButton_->hidden = true;
     root->addSubview(messageButton_);
 
@@ -280,7 +284,7 @@ void HomeViewController::observeMessages(bool on) {
     messageToken_ = manager->string_message.observe(weak, [weak](const auto&, const auto&) {
         auto s = weak.lock();
         if (!s) return;
-        Router::push(*s, Routes::kNotificationCenter, pf::Value::makeDict({{"isRefresh", true}}));
+        Router::push(*s, Routes::kNotificationCenter, {.isRefresh = true});
     });
 }
 
@@ -361,20 +365,19 @@ void HomeViewController::getTotalScore() {
 
 void HomeViewController::getNewsPoint() {
     std::weak_ptr<HomeViewController> weak = self();
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kTaskPath, pf::Value::makeDict({}), [weak](const ServiceReply& reply) {
-            auto s = weak.lock();
-            auto task = reply.accepted() ? reply.record<TaskStateModel>() : nullptr;
-            if (!s || !task) return;
-            auto& defaults = pf::UserDefaults::standard();
-            defaults.setString("arrayCount", task->readPushCount);
-            defaults.synchronize();
-            if (s->numberlabel_) {
-                s->numberlabel_->hidden = task->total == "0";
-                if (task->total != "0") s->numberlabel_->setText(task->total);
-            }
-            s->messageButton_->hidden = task->isPushed != "T";
-        }));
+    requests().add(PCMNWE::taskState([weak](const ServiceReply& reply) {
+        auto s = weak.lock();
+        auto task = reply.accepted() ? reply.record<TaskStateModel>() : nullptr;
+        if (!s || !task) return;
+        auto& defaults = pf::UserDefaults::standard();
+        defaults.setString("arrayCount", task->readPushCount);
+        defaults.synchronize();
+        if (s->numberlabel_) {
+            s->numberlabel_->hidden = task->total == "0";
+            if (task->total != "0") s->numberlabel_->setText(task->total);
+        }
+        s->messageButton_->hidden = task->isPushed != "T";
+    }));
 }
 
 void HomeViewController::getMessage() {
@@ -390,7 +393,7 @@ void HomeViewController::switchToPane(int target) {
     defaults.setString(RootMenu::kFirstLoadKey, "NO");
     defaults.synchronize();
     if (!navigationController()) return;
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", target}, {"reload", true}}), self());
+    Router::perform(Routes::kPane, {.state = RootMenu::Pane(target), .reload = true}, self());
 }
 
 void HomeViewController::enterAmusement() { switchToPane(RootMenu::kGames); }
@@ -435,7 +438,7 @@ void HomeViewController::messageButtonClick() {
         return;
     }
     pf::Application::shared().applicationIconBadgeNumber = 0;
-    Router::push(*this, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}));
+    Router::push(*this, Routes::kNotificationCenterNew, {.isRefresh = true});
 }
 
 void HomeViewController::handleSpringAnimation(pf::GestureRecognizer& g) {
@@ -502,9 +505,8 @@ void HomeViewController::getUserAppVersion() { requests().add(updateVersionView:
 // ---- Sheets ----
 
 void HomeViewController::showLoginView() {
-    ++loginViewRequests_;
     std::weak_ptr<HomeViewController> weak = self();
-    Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, self(), [weak](const Contracts::LoggedIn&) {
         auto s = weak.lock();
         if (!s) return;
         if (auto nav = s->navigationController()) nav->popToRootViewController(false);
@@ -516,8 +518,8 @@ void HomeViewController::performLoginView(const pf::Notification&) { showLoginVi
 void HomeViewController::performRegisterView(const pf::Notification& n) {
     // The account feature keeps the one sheet that is up and shows it again on a second notice.
     std::weak_ptr<HomeViewController> weak = self();
-    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", n.userInfo["status"].toString()}}), self(),
-                    [weak](const pf::Value&) {
+    Router::perform(Contracts::kRegisterSheet, {.status = n.userInfo["status"].toString()}, self(),
+                    [weak](const Contracts::LoggedIn&) {
                         auto s = weak.lock();
                         if (!s) return;
                         if (auto nav = s->navigationController()) nav->popToRootViewController(false);
@@ -567,14 +569,11 @@ void HomeViewController::singlePointOfLogin() {
     std::string memberId = kept.logoutMemberId.value_or(GlobalUtils::getMemberId());
     if (memberId.empty()) memberId = GlobalUtils::readAccountInformation()["memberId"].toString();
     std::string mobile = kept.logoutMobile.value_or(GlobalUtils::getMobile());
-    pf::Value fields = pf::Value::makeDict(
-        {{"membe_no", memberId}, {"mobile", mobile}, {"dvId", GlobalUtils::deviceIdentifier()}});
     std::weak_ptr<HomeViewController> weak = self();
     // The member is logged out whatever the service answers: the wipe always follows.
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + LoginStateFlows::kLogoutPath,
-                                                       fields, [weak](const ServiceReply&) {
-                                                           if (auto s = weak.lock()) s->onExitAction();
-                                                       }));
+    requests().add(PCMNWE::logoutMember(memberId, mobile, GlobalUtils::deviceIdentifier(), [weak](const ServiceReply&) {
+        if (auto s = weak.lock()) s->onExitAction();
+    }));
 }
 
 void HomeViewController::onExitAction() {
@@ -583,7 +582,7 @@ void HomeViewController::onExitAction() {
     LoginStateFlows::clearLoginState(shared_from_this());
     // While the pane is being set up it is not in a stack yet: nothing to return to.
     if (auto nav = navigationController()) {
-        Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", int(RootMenu::kHome)}}), self());
+        Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, self());
     }
     if (isOtherDeviceReason(NotificationManager::shareManager()->isTask())) {
         auto alert = pf::AlertView::create("提示", LoginStateFlows::kOtherDeviceMessage, weakAlertDelegate(), "确认");
@@ -660,7 +659,7 @@ void HomeViewController::handleSingleTap() {
         return;
     }
     std::weak_ptr<HomeViewController> weak = self();
-    Router::perform(Routes::kLogin, {}, self(), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, self(), [weak](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushCampaignPage();
     });
 }
@@ -671,8 +670,7 @@ void HomeViewController::pushCampaignPage() {
     const pf::Value record = pf::UserDefaults::standard().objectForKey(kCampaignKey);
     if (record.size() < 2) return;  // no campaign (any more): nothing to open
     const std::string address = record[1].toString();
-    pf::Value params = pf::Value::makeDict({{"title", record[0].toString()},
-                                            {"url", BannerPushManager::appendDeviceType(address)}});
-    if (pf::contains(address, "?")) params.set("shareType", UrlCommon::queryParams(address)["shareType"].toString());
-    Router::push(*this, Routes::kBannerWeb, params, true);
+    Routes::BannerWeb page{.title = record[0].toString(), .url = BannerPushManager::appendDeviceType(address)};
+    if (pf::contains(address, "?")) page.shareType = UrlCommon::queryParams(address)["shareType"].toString();
+    Router::push(*this, Routes::kBannerWeb, page, true);
 }

@@ -58,8 +58,8 @@ public:
     static constexpr long kGuideFirstTag = 1001;
     static constexpr long kGuideSecondTag = 1002;
     static constexpr const char* kInviteText = "注册澜享汇赠送1000积分";
+    static constexpr const char* kImportantMessagesTitle = "重要消息";
     static constexpr const char* kWalletInviteText = "注册即有机会赢取iPhone6s";
-    static constexpr const char* kTaskPath = "task/isTask";
     static constexpr const char* kGuideLoadedKey = "guideOPLoaded";
     static constexpr const char* kDefaultBackground = "home_background";
     // The games tile's height, the layout's own (not scaled with the screen).
@@ -103,8 +103,6 @@ public:
     void performRegisterView(const pf::Notification& n);
     // Raises the login sheet over the home pane; a successful login pops the stack to its root.
     void showLoginView();
-    // How often the login sheet was raised by this pane.
-    int loginViewRequests() const { return loginViewRequests_; }
 
     // ---- Forced logout ----
     void performOutOfLogin(const pf::Notification& n);
@@ -116,26 +114,6 @@ public:
     void onExitAction();
 
     void clickedButtonAtIndex(pf::AlertView& alert, long index) override;
-
-    // ---- Views (for tests and the other panes) ----
-    const std::shared_ptr<pf::ImageView>& homeBackground() const { return homeBackground_; }
-    const std::shared_ptr<pf::ImageView>& imgaeView() const { return imgaeView_; }
-    const std::shared_ptr<pf::ImageView>& messageImage() const { return messageImage_; }
-    const std::shared_ptr<pf::Label>& scoreLabel() const { return scoreLabel_; }
-    const std::shared_ptr<pf::ImageView>& scoreAccess() const { return scoreAccess_; }
-    const std::shared_ptr<pf::Button>& loginButton() const { return loginBtn_; }
-    const std::shared_ptr<pf::Button>& messageButton() const { return messageButton_; }
-    const std::shared_ptr<pf::ImageView>& amusementAccess() const { return amusementAccess_; }
-    const std::shared_ptr<pf::ImageView>& selectionAccess() const { return selectionAccess_; }
-    const std::shared_ptr<pf::ImageView>& searchAccess() const { return searchAccess_; }
-    const std::shared_ptr<pf::ImageView>& walletAccess() const { return walletAccess_; }
-    const std::shared_ptr<pf::ImageView>& meAccess() const { return meAccess_; }
-    const std::shared_ptr<pf::ImageView>& skinAccess() const { return skinAccess_; }
-    const std::shared_ptr<pf::ImageView>& communityAccess() const { return communityAccess_; }
-    const std::shared_ptr<pf::Button>& userButton() const { return userButton_; }
-    // The unread badge (nullptr before the first appearance).
-    const std::shared_ptr<pf::Label>& numberLabel() const { return numberlabel_; }
-    const std::shared_ptr<PCMAccountScoreModel>& scoreModel() const { return scoreModel_; }
 
     // The artwork and guide pictures for a screen mode size in pixels.
     static std::string artworkNameForModeSize(double width, double height);
@@ -167,7 +145,6 @@ public:
     void handlePan(pf::GestureRecognizer& g);
     void handleSingleTap();
     void tiaoZhuanHouziqianbao(const pf::Notification& n);
-    std::shared_ptr<pf::ImageView> gestureView() const { return gestureView_.lock(); }
 
     std::string typeName() const override { return "HomeViewController"; }
 
@@ -186,7 +163,6 @@ private:
     void observeMessages(bool on);
     void pushCampaignPage();
 
-    int loginViewRequests_ = 0;
     bool appeared_ = false;
     long messageToken_ = 0;
     bool observingMessages_ = false;

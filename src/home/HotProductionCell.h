@@ -45,12 +45,6 @@ public:
     // "%.1f折" of selling / market × 10, "0折" when the market price's value is 0.
     static std::string discountText(const ComProductModel& product);
 
-    const std::shared_ptr<pf::ImageView>& imageView() const { return imageView_; }
-    const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ITGCenterLineLabel>& originalPriceLabel() const { return originalPriceLabel_; }
-    const std::shared_ptr<pf::Label>& priceLabel() const { return priceLabel_; }
-    const std::shared_ptr<pf::Label>& sumOfPeopleLabel() const { return sumOfPeopleLabel_; }
-
     void layoutSubviews() override;
     std::string typeName() const override { return "HotCollectionCell"; }
 

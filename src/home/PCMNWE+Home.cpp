@@ -1,6 +1,7 @@
 #include "home/PCMNWE+Home.h"
 
 #include "core/AppSettings.h"
+#include "core/LoginStateFlows.h"
 
 namespace {
 
@@ -9,10 +10,6 @@ PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, 
 }
 
 }  // namespace
-
-PCMNWE::Request PCMNWE::recommendListWithFortype(const std::string& fortype, Handler handler) {
-    return postHomeRequest("recommend/recommendList", pf::Value::makeDict({{"fortype", fortype}}), std::move(handler));
-}
 
 PCMNWE::Request PCMNWE::searchGameDetail(const std::string& productCode, const std::string& memberId,
                                          Handler handler) {
@@ -39,4 +36,22 @@ PCMNWE::Request PCMNWE::logoListWithTypeCode(const std::string& typeCode, const 
     pf::Value form = pf::Value::makeDict({{"typeCode", typeCode}});
     if (!isTask.empty()) form.set("isTask", isTask);
     return postHomeRequest("logos/logoList.action", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::taskState(Handler handler) {
+    return postHomeRequest("task/isTask", pf::Value::makeDict({}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::logoutMember(const std::string& memberNo, const std::string& mobile,
+                                     const std::string& deviceId, Handler handler) {
+    return postHomeRequest(LoginStateFlows::kLogoutPath,
+                           pf::Value::makeDict({{"membe_no", memberNo}, {"mobile", mobile}, {"dvId", deviceId}}),
+                           std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::queryUserAppVersion(const std::string& appVersion, Handler handler) {
+    pf::Value form = pf::Value::makeDict();
+    form.set("bi.av", appVersion);
+    form.set("bi.dv", "IOS");
+    return postHomeRequest("common/queryUserAppVersion", form, std::move(handler));
 }

@@ -1,13 +1,27 @@
 #pragma once
-// PCMNWE: the requests of the home hub's channel pages, the background picker and the company
-// card. Each posts to the main service base + path and hands the reply to the handler unchanged
-// (the points balance is the core's: core/PCMNWE+Payment.h).
+// PCMNWE: the requests of the home pane, the home hub's channel pages, the background picker, the
+// company card and the version check. Each posts to the main service base + path and hands the
+// reply to the handler unchanged (the points balance is the core's: core/PCMNWE+Payment.h).
 #include <string>
 
-#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad")
+#include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad") and the recommendations
 #include "core/PCMNWE.h"
 
 namespace PCMNWE {
+
+// "task/isTask" with no fields: the member's message badge; an accepted reply's `data` is the
+// badge (TaskStateModel).
+Request taskState(Handler handler);
+
+// "member/loginout" {membe_no, mobile, dvId}: the logout that follows a forced logout (the
+// member it was for, the device's identifier).
+Request logoutMember(const std::string& memberNo, const std::string& mobile, const std::string& deviceId,
+                     Handler handler);
+
+// "common/queryUserAppVersion" {bi.av: the application's version, bi.dv: "IOS"}: the version
+// check; the reply's fields beside `result` are the announcement and the version on offer
+// (AppVersionModel).
+Request queryUserAppVersion(const std::string& appVersion, Handler handler);
 
 // "recommend/recommendList" with `fortype` ("3" the handpicked page); an accepted reply's `data`
 // is the recommendation (SelectionModel).
@@ -15,12 +29,12 @@ Request recommendListWithFortype(const std::string& fortype, Handler handler);
 
 // The state of one draw: "stob/searchGameDetail" (a treasure draw; `id` only when the code is not
 // empty) or "scoreGame/searchScoreGameDetail" (a happy draw; `id` always), with `memberId`. An
-// accepted reply's `data`.`status` is the draw's state.
+// accepted reply's `data` is the draw's state (DrawStateModel).
 Request searchGameDetail(const std::string& productCode, const std::string& memberId, Handler handler);
 Request searchScoreGameDetail(const std::string& productCode, const std::string& memberId, Handler handler);
 
 // "backgroundImg/searchBackgroundImgs" with `memberId` and `isTask` (only when not empty); an
-// accepted reply's `data`.`systemBgImgList` lists the service's pictures (`imgUrl`, `thumbUrl`).
+// accepted reply's `data` lists the service's pictures (BackgroundImageList).
 Request searchBackgroundImgs(const std::string& memberId, const std::string& isTask, Handler handler);
 
 // "logos/logoList.action" with `typeCode` and `isTask` (only when not empty); an accepted reply's

@@ -3,6 +3,9 @@
 #include "base/RecommendPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "base/RootMenu.h"
 #include "core/AdvertModels.h"
 #include "core/DisplayHelpers.h"
@@ -99,7 +102,7 @@ void SelectionViewController::recommendTileTapped(long index) {
     if (index == 0) {
         pushToGameWebController();
     } else if (index == 1 || index == 2) {
-        pushViewController(Router::screen(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", index == 2 ? 1 : 0}})));
+        pushViewController(Router::screen(Routes::kLotteryHall, {.gametype = index == 2 ? 1 : 0}));
     }
 }
 

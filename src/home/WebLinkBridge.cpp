@@ -44,6 +44,7 @@ std::shared_ptr<pf::WebView> makeWebView(const pf::Rect& frame, const std::weak_
     auto web = std::make_shared<pf::WebView>(frame);
     web->backgroundColor = pf::Color::clear();
     web->delegate = delegate;
+    web->accessibilityIdentifier = kWebViewId;
     return web;
 }
 
@@ -53,7 +54,7 @@ std::shared_ptr<pf::ProgressView> attachProgressBar(const std::shared_ptr<pf::Na
     const pf::Rect bounds = bar->bounds();
     auto progress = std::make_shared<pf::ProgressView>(
         pf::Rect{0, bounds.height() - kProgressBarHeight, bounds.width(), kProgressBarHeight});
-    progress->accessibilityIdentifier = "webProgress";
+    progress->accessibilityIdentifier = kProgressBarId;
     bar->addSubview(progress);
     return progress;
 }

@@ -31,6 +31,9 @@ inline constexpr const char* kScheme = "protocol://";
 // Run after every finished load: no text selection in the page.
 inline constexpr const char* kNoSelectionScript = "document.documentElement.style.webkitUserSelect='none';";
 inline constexpr double kProgressBarHeight = 2;
+// The accessibility ids of a page's web view and of its progress bar.
+inline constexpr const char* kWebViewId = "webPage";
+inline constexpr const char* kProgressBarId = "webProgress";
 
 // The fields of a bridge text; nullopt when it has no second piece.
 std::optional<std::vector<std::string>> fields(const std::string& text);
@@ -40,7 +43,7 @@ std::optional<std::string> fragment(const std::string& url);
 // Whether the page at `pageURL` may drive a screen opened with `openedURL`.
 bool pageMayAsk(const std::string& pageURL, const std::string& openedURL);
 
-// The page's web view: the frame, a clear background, the delegate.
+// The page's web view: the frame, a clear background, the delegate, kWebViewId.
 std::shared_ptr<pf::WebView> makeWebView(const pf::Rect& frame, const std::weak_ptr<pf::WebViewDelegate>& delegate);
 // The load-progress bar along the bottom edge of the navigation bar, added to it; nullptr
 // without a navigation controller.

@@ -31,7 +31,6 @@ public:
     // Stores the product and loads its picture.
     void setModel(std::shared_ptr<ComProductModel> model);
     const std::shared_ptr<ComProductModel>& model() const { return model_; }
-    const std::shared_ptr<pf::ImageView>& imgView() const { return imgView_; }
     std::string typeName() const override { return "WeekSubSelectionCell"; }
 
 private:
@@ -50,7 +49,6 @@ public:
     void setArr(std::vector<std::shared_ptr<ComProductModel>> arr);
     const std::vector<std::shared_ptr<ComProductModel>>& arr() const { return arr_; }
     void setDelegate(std::weak_ptr<WeekSelectionCellDelegate> delegate) { delegate_ = std::move(delegate); }
-    const std::shared_ptr<pf::CollectionView>& weekSelectionCollection() const { return collectionView(); }
 
     // Collection.
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;

@@ -6,7 +6,7 @@
 #include "core/SharedSelf.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
-#include "core/ZqvNetAPIClient.h"
+#include "home/PCMNWE+Home.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"
@@ -215,14 +215,10 @@ std::shared_ptr<updateVersionView> updateVersionView::shownPrompt() {
 }
 
 std::shared_ptr<ServiceRequest> updateVersionView::getUserAppVersion(std::weak_ptr<const void> owner) {
-    pf::Value fields = pf::Value::makeDict();
-    fields.set("bi.av", AppSettings::appVersion());
-    fields.set("bi.dv", "IOS");
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kPath, fields,
-                                               [owner](const ServiceReply& reply) {
-                                                   if (owner.expired() || reply.failed()) return;
-                                                   handleVersionReply(reply);
-                                               });
+    return PCMNWE::queryUserAppVersion(AppSettings::appVersion(), [owner](const ServiceReply& reply) {
+        if (owner.expired() || reply.failed()) return;
+        handleVersionReply(reply);
+    });
 }
 
 void updateVersionView::handleVersionReply(const ServiceReply& reply) {

@@ -37,7 +37,6 @@ struct ServiceReply;
 
 class updateVersionView : public pf::View {
 public:
-    static constexpr const char* kPath = "common/queryUserAppVersion";
     static constexpr const char* kShownOnceKey = "isAppleShenHeOridyShow";
     static constexpr const char* kUpgradeTitle = "立即升级";
     static constexpr const char* kWifiNote = "WIFI环境下更新不到30秒哦~";

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/BaseNavigationController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
@@ -15,6 +16,7 @@
 #include "hotel/HotelMainNoDataView.h"
 #include "hotel/HotelModel.h"
 #include "hotel/HotelServiceModel.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
@@ -60,21 +62,6 @@ HotelDetailViewController::~HotelDetailViewController() {
     if (auto v = coverView_.lock()) v->removeFromSuperview();
     if (auto v = roomDetailView_.lock()) v->removeFromSuperview();
     if (auto v = cover_.lock()) v->removeFromSuperview();
-}
-
-const std::string& HotelDetailViewController::hotelCode() const {
-    static const std::string none;
-    return hotelCode_ ? *hotelCode_ : none;
-}
-
-const std::string& HotelDetailViewController::hotelId() const {
-    static const std::string none;
-    return hotelId_ ? *hotelId_ : none;
-}
-
-const std::string& HotelDetailViewController::city() const {
-    static const std::string none;
-    return city_ ? *city_ : none;
 }
 
 const HotelDetailViewController::RoomList& HotelDetailViewController::shownList() const {
@@ -170,26 +157,14 @@ void HotelDetailViewController::initData() {
 }
 
 void HotelDetailViewController::requestHotelDetail() {
-    std::string path;
-    pf::Value fields = pf::Value::makeDict();
-    if (hotelCode_) {
-        path = kHotelPath;
-        fields.set("chainCode", "ZQV");
-        fields.set("hotelCode", *hotelCode_);
-        if (city_) fields.set("city", *city_);
-        fields.set("StartDate", idate_);
-        fields.set("EndDate", odate_);
-    } else if (hotelId_) {
-        path = kHotelByIdPath;
-        fields.set("hotelId", *hotelId_);
-    } else {
-        return;
-    }
+    if (!hotelCode_ && !hotelId_) return;
     ViewLoading::beginLoading(view());
     std::weak_ptr<HotelDetailViewController> weak = sharedSelf(this);
-    requests_.add(HotelHelpers::post(path, fields, [weak](const ServiceReply& reply) {
+    auto arrived = [weak](const ServiceReply& reply) {
         if (auto s = weak.lock()) s->hotelArrived(reply);
-    }));
+    };
+    requests_.add(hotelCode_ ? PCMNWE::hotelByCode(*hotelCode_, city_, idate_, odate_, arrived)
+                             : PCMNWE::hotelById(*hotelId_, arrived));
 }
 
 void HotelDetailViewController::hotelArrived(const ServiceReply& reply) {
@@ -216,22 +191,15 @@ void HotelDetailViewController::takeHotel(std::shared_ptr<HotelModel> hotel) {
 }
 
 void HotelDetailViewController::requestRooms() {
-    pf::Value fields = pf::Value::makeDict({{"chainCode", "ZQV"}, {"startDate", idate_}, {"endDate", odate_}});
-    if (hotelCode_) fields.set("hotelCode", *hotelCode_);
-    if (hotelId_) fields.set("hotelId", *hotelId_);
-    fields.set("numberOfGuests", "1");
-    fields.set("numberOfChild", "");
-    fields.set("corporateID", "");
-    fields.set("rateCode", "");
-    fields.set("roomType", "");
     // The rooms of an earlier stay must not arrive after these.
     if (roomRequest_) roomRequest_->cancel();
     ViewLoading::beginLoading(view());
     roomsLoading_ = true;
     std::weak_ptr<HotelDetailViewController> weak = sharedSelf(this);
-    roomRequest_ = requests_.add(HotelHelpers::post(kRoomsPath, fields, [weak](const ServiceReply& reply) {
-        if (auto s = weak.lock()) s->roomsArrived(reply);
-    }));
+    roomRequest_ =
+        requests_.add(PCMNWE::hotelRooms(hotelCode_, hotelId_, idate_, odate_, [weak](const ServiceReply& reply) {
+            if (auto s = weak.lock()) s->roomsArrived(reply);
+        }));
 }
 
 void HotelDetailViewController::roomsArrived(const ServiceReply& reply) {
@@ -393,7 +361,7 @@ void HotelDetailViewController::enterHotelDetailWriteViewControllerWithHotelDeta
         return;
     }
     std::weak_ptr<HotelDetailViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, room, policy](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, room, policy](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->pushBookingForm(room, policy);
     });
 }

@@ -66,9 +66,6 @@ class HotelDetailViewController : public HotelBaseRedViewController,
 public:
     using RoomList = std::vector<std::shared_ptr<HotelDetailRoomModel>>;
 
-    static constexpr const char* kHotelPath = "hotelOfHte/getHotelInfo";
-    static constexpr const char* kHotelByIdPath = "hotelOfHte/getHotelDetialInfo";
-    static constexpr const char* kRoomsPath = "hotelOfHte/getRoomInfo";
     static constexpr const char* kNoRooms = "暂无房型...";
     // The id of the photo viewer over the screen.
     static constexpr const char* kPhotoViewerId = "hotelPhotoViewer";
@@ -92,36 +89,14 @@ public:
 
     // ---- Configuration (before the screen loads) ----
     void setIdate(const std::string& date) { idate_ = date; }
-    const std::string& idate() const { return idate_; }
     void setOdate(const std::string& date) { odate_ = date; }
-    const std::string& odate() const { return odate_; }
-    // A code (the empty one included) or none; "" when none was set.
+    // A code or an id, the empty one included, counts once set.
     void setHotelCode(const std::string& code) { hotelCode_ = code; }
-    const std::string& hotelCode() const;
-    bool hasHotelCode() const { return hotelCode_.has_value(); }
     void setHotelId(const std::string& id) { hotelId_ = id; }
-    const std::string& hotelId() const;
-    bool hasHotelId() const { return hotelId_.has_value(); }
     void setCity(const std::string& city) { city_ = city; }
-    const std::string& city() const;
     // Kept for the openers; the description shown is the hotel record's.
     void setDescriptionCn(const std::string& text) { descriptionCn_ = text; }
-    const std::string& descriptionCn() const { return descriptionCn_; }
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
-    const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
-
-    // ---- State ----
-    const RoomList& roomList() const { return roomList_; }
-    // The list shown, one of the nine the rooms make (empty before the first room reply).
-    const RoomList& shownList() const;
-    bool isShowDate() const { return isShowDate_; }
-    // The facility table (11 dictionaries "selected", "name", "photo").
-    const pf::Value& equmentSelected() const { return equmentSelected_; }
-    const std::vector<std::shared_ptr<HotelServiceModel>>& serviceMArr() const { return serviceMArr_; }
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<pf::Label> titleCounter() const { return titleLabel_.lock(); }
-    std::shared_ptr<pf::Label> roomTypeCaption() const { return roomType_.lock(); }
-    RequestScope& requests() { return requests_; }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -179,6 +154,9 @@ public:
     std::string typeName() const override { return "HotelDetailViewController"; }
 
 private:
+    // The list shown, one of the nine the rooms make (empty before the first room reply).
+    const RoomList& shownList() const;
+
     // Building.
     void buildFacilityTable();
     void buildTable();

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "base/Router.h"
+#include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
-#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -30,7 +30,7 @@
 
 // ---- The request ----
 
-HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::orderParameters() const {
+HotelOrderRequest HotelDetailWriteViewController::orderRequest() const {
     HotelOrderRequest order;
     order.hotel = hotelModel_;
     order.room = roomModel_;
@@ -44,28 +44,27 @@ HotelDetailWriteViewController::OrderParameters HotelDetailWriteViewController::
     order.prepaid = isPrepay();
     order.memberId = GlobalUtils::getMemberId();
     order.clientAddress = HotelHelpers::deviceIPAddress();
-    return order.fields(price_);
+    order.takeAmounts(price_);
+    return order;
 }
 
 void HotelDetailWriteViewController::requestCreatOrder() {
-    pf::Value dict = pf::Value::makeDict();
-    for (const auto& [key, value] : orderParameters()) dict.set(key, value);
+    const HotelOrderRequest order = orderRequest();
     // No order goes out with an amount below zero (the plan's price among them): refused with
     // the form's failure text, and nothing is posted.
-    if (Amounts::anyBelowZero(dict, {"payAmount", "dailyPrice", "totalAmountPrice", "protocolAmount", "totalAmount",
-                                     "points", "pointsDeduction", "couponAmount"})) {
+    if (order.anyAmountBelowZero()) {
         customAlert(kOrderFailed);
         return;
     }
     if (reserveType_ == 1) {
         pf::Analytics::shared().event("submit_hotel_guarantee");
-        pushPaymentScreen("", "", true, dict);
+        pushPaymentScreen("", "", order);
         return;
     }
     pf::Analytics::shared().event(reserveType_ == 2 ? "submit_hotel_payment" : "submit_hotel_reserve");
     ProgressOverlayPCM::showMessagePCM(kBooking);
     std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::saveHotelOrder(dict, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::saveHotelOrder(order, [weak](const ServiceReply& reply) {
         ProgressOverlayPCM::hideHUDPCM();
         if (auto s = weak.lock()) s->handleOrderReply(reply);
     }));
@@ -169,7 +168,7 @@ void HotelDetailWriteViewController::keypadAnswered(const Contracts::PayPassword
 }
 
 void HotelDetailWriteViewController::pushPayPasswordScreen(const std::string& title) {
-    Router::push(*this, Routes::kSetPayPassword, pf::Value::makeDict({{"titleName", title}}));
+    Router::push(*this, Routes::kSetPayPassword, {.titleName = title});
 }
 
 void HotelDetailWriteViewController::placeOrder() { requestCreatOrder(); }
@@ -196,7 +195,7 @@ void HotelDetailWriteViewController::handleOrderReply(const ServiceReply& reply)
     orderNum_ = created->serialId;
     const long cash = price_.cashAmount();
     if (reserveType_ == 2 && cash > 0) {
-        pushPaymentScreen(created->serialId, created->getScore, false, pf::Value());
+        pushPaymentScreen(created->serialId, created->getScore, std::nullopt);
         return;
     }
     pf::Analytics::shared().event("hotel_reserve_success");
@@ -204,7 +203,7 @@ void HotelDetailWriteViewController::handleOrderReply(const ServiceReply& reply)
 }
 
 void HotelDetailWriteViewController::pushPaymentScreen(const std::string& serialId, const std::string& score,
-                                                       bool guarantee, const pf::Value& orderDict) {
+                                                       const std::optional<HotelOrderRequest>& guarantee) {
     auto nav = navigationController();
     if (!nav) return;
     auto pay = std::make_shared<HotelNewPayViewController>();
@@ -223,9 +222,9 @@ void HotelDetailWriteViewController::pushPaymentScreen(const std::string& serial
     pay->setRoomName(roomModel_ ? roomModel_->roomName : "");
     pay->setTravellCardPrice(price_.remainingPrice());
     pay->setRedPacketPrice(long(price_.redPecketPrice()));
-    pay->setIsCreditOrder(guarantee);
+    pay->setIsCreditOrder(guarantee.has_value());
     if (guarantee) {
-        pay->setOrderDict(orderDict);
+        pay->setOrder(*guarantee);
         pay->setRoomModel(roomModel_);
         pay->setHotelPolicyModel(hotelPolicyModel_);
     }

@@ -250,189 +250,212 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::plainRow(pf::
 
 std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::cellForRowAtIndexPath(pf::TableView& tableView,
                                                                                          const pf::IndexPath& indexPath) {
-    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
-    const int k = DisplayHelpers::fontStepForScreen();
-    const long section = indexPath.section;
     const long row = indexPath.row;
-
-    if (section == kWriteSummarySection) {
-        auto cell = HotelDetailWriteInfoTableViewCell::hotelDetailWriteInfoTableViewCellWithTableView(tableView);
-        cell->setIdate(idate_);
-        cell->setOdate(odate_);
-        cell->setHotelModel(hotelModel_);
-        cell->setRoomModel(roomModel_);
-        cell->setHotelPolicyModel(hotelPolicyModel_);
-        cell->setNights(price_.nights());
-        cell->setRoomDetailClick([weak] {
-            if (auto s = weak.lock()) s->showRoomDetail();
-        });
-        cell->setCellData();
-        return cell;
+    switch (indexPath.section) {
+        case kWriteSummarySection: return summaryRow(tableView);
+        case kWriteRoomSection: return row == 0 ? roomCountRow(tableView) : arrivalRow(tableView);
+        case kWriteGuestSection: return row == 0 ? guestsHeaderRow(tableView) : guestRow(tableView, row);
+        case kWriteContactSection: return contactRow(tableView);
+        case kWriteFoldSection:
+            if (isPrepay()) return discountsRow(tableView);
+            break;
+        case kWritePointsSection: return row == 0 ? pointsSwitchRow(tableView) : pointsRow(tableView);
+        case kWriteCouponSection: return row == 0 ? couponSwitchRow(tableView) : couponRow(tableView, row);
+        default: break;
     }
-
-    if (section == kWriteRoomSection && row == 0) {
-        auto cell = HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(tableView);
-        cell->setNights(price_.nights());
-        cell->setEmployeeWelfareRoom(hotelPolicyModel_ && hotelPolicyModel_->welfareRoomYN == "Y");
-        cell->setWelfareRoomCount(roomModel_ ? long(roomModel_->welfareAllowance()) : 0);
-        const long surplus = hotelPolicyModel_ ? long(pf::Value(hotelPolicyModel_->surplusRooms).toInt()) : 0;
-        cell->setMinRoomCount(surplus == 0 ? 5 : surplus);
-        cell->setDealRoomNum([weak](long count) {
-            if (auto s = weak.lock()) s->selectedRoomNum(count);
-        });
-        return cell;
-    }
-    if (section == kWriteRoomSection) {
-        auto cell = HotelDetailWriteTimeTableViewCell::hotelDetailWriteTimeTableViewCellWithTableView(tableView);
-        cell->setRestArriveTime([weak](long hour) {
-            if (auto s = weak.lock()) s->restArriveTime(hour);
-        });
-        cell->setIdate(idate_);
-        cell->setArriveTime(arriveTime_);
-        return cell;
-    }
-
-    if (section == kWriteGuestSection && row == 0) {
-        auto cell = tableView.dequeueReusableCell("dengjiren");
-        if (!cell) {
-            cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "dengjiren");
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            const double h = DisplayHelpers::widthScale(45);
-            const double w = DisplayHelpers::screenWidth();
-            auto icon = std::make_shared<pf::ImageView>(pf::Image::named("联系人3"));
-            const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{18, 18};
-            icon->setFrame(pf::Rect(15, (h - iconSize.height) / 2, iconSize.width, iconSize.height));
-            auto label = std::make_shared<pf::Label>(pf::Rect(40, 0, 100, h));
-            label->setText("入住人");
-            label->setFont(pf::Font::system(14 + k));
-            auto add = std::make_shared<pf::Button>();
-            add->setImage(pf::Image::named("add_icon"), pf::ControlState::Normal);
-            add->accessibilityLabel = "添加入住人";
-            auto addImage = pf::Image::named("add_icon");
-            const pf::Size addSize = addImage ? addImage->size() : pf::Size{22, 22};
-            add->setFrame(pf::Rect(w - 10 - addSize.width, (h - addSize.height) / 2, addSize.width, addSize.height));
-            add->addTarget(sharedSelf(this), &HotelDetailWriteViewController::addTraveler, pf::ControlEvents::TouchUpInside);
-            cell->contentView()->addSubview(icon);
-            cell->contentView()->addSubview(label);
-            cell->contentView()->addSubview(add);
-        }
-        return cell;
-    }
-    if (section == kWriteGuestSection) {
-        auto cell = HotelDetailWriteSelectPersonTableViewCell::hotelDetailWriteSelectPersonTableViewCellWithTableView(tableView);
-        cell->setIndex(row);
-        const size_t i = size_t(row - 1);
-        cell->setTravellerModel(i < passengerMutArray_.size() ? passengerMutArray_[i] : nullptr);
-        cell->setDeleteButtonClick([weak](long index) {
-            if (auto s = weak.lock()) s->hotelDetailTravelerCellWithIndex(index);
-        });
-        return cell;
-    }
-
-    if (section == kWriteContactSection) {
-        auto cell = TRFlightPassengerCell::flightPassengerTable(tableView, "ContactCell", 0);
-        cell->setIsFromHotel(true);
-        cell->nameLabel()->setText(contactModel_ ? contactModel_->msurname : "");
-        cell->phoneOrIdLabel()->setText(contactModel_ ? contactModel_->mmobile : "");
-        return cell;
-    }
-
-    if (section == kWriteFoldSection && isPrepay()) {
-        auto cell = tableView.dequeueReusableCell("youHuiQuanYi");
-        std::shared_ptr<pf::ImageView> arrow;
-        if (!cell) {
-            cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "youHuiQuanYi");
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            const double h = DisplayHelpers::widthScale(45);
-            const double w = DisplayHelpers::screenWidth();
-            auto icon = std::make_shared<pf::ImageView>(pf::Image::named("youhui"));
-            const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{18, 18};
-            icon->setFrame(pf::Rect(15, (h - iconSize.height) / 2, iconSize.width, iconSize.height));
-            auto label = std::make_shared<pf::Label>(pf::Rect(40, 0, 150, h));
-            label->setText(kDiscountBlock);
-            label->setFont(pf::Font::system(14 + k));
-            label->setTextColor(pf::Color::rgb255(26, 26, 26));
-            arrow = std::make_shared<pf::ImageView>(pf::Image::named("xxiala"));
-            arrow->accessibilityIdentifier = "youHuiArrow";
-            arrow->setFrame(pf::Rect(w - 30, (h - 10) / 2, 15, 10));
-            auto button = std::make_shared<pf::Button>(pf::Rect(w - 100, 0, 100, h));
-            button->accessibilityIdentifier = "youHuiQuanYiButton";
-            button->addTarget(sharedSelf(this), &HotelDetailWriteViewController::openOrCloseYouHuiQuanYi,
-                              pf::ControlEvents::TouchUpInside);
-            cell->contentView()->addSubview(icon);
-            cell->contentView()->addSubview(label);
-            cell->contentView()->addSubview(arrow);
-            cell->contentView()->addSubview(button);
-        } else {
-            for (const auto& sub : cell->contentView()->subviews()) {
-                if (sub->accessibilityIdentifier == "youHuiArrow") arrow = std::dynamic_pointer_cast<pf::ImageView>(sub);
-            }
-        }
-        if (arrow) arrow->setImage(pf::Image::named(isOpenYouHuiQuanYi_ ? "xshangla" : "xxiala"));
-        return cell;
-    }
-
-    if (section == kWritePointsSection && row == 0) {
-        auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
-        char title[64];
-        std::snprintf(title, sizeof title, "可用积分(%ld)", price_.usablePoints());
-        cell->setTitleWithString(title);
-        cell->setDetailTitleWithString(std::to_string(price_.usablePoints() / HotelBookingPrice::kPointsPerYuan));
-        cell->switchBtn()->setOn(price_.pointsOn());
-        cell->switchBtn()->accessibilityIdentifier = "pointsSwitch";
-        cell->setSwitchBtnClick([weak](bool on) {
-            if (auto s = weak.lock()) s->showMyfavorable(on);
-        });
-        return cell;
-    }
-    if (section == kWritePointsSection) {
-        if (price_.usablePoints() <= 0) return plainRow(tableView, kNoPoints, true);
-        auto cell = MoneyViewCell::moneyViewCellWithTableView(tableView);
-        moneyViewCell_ = cell;
-        auto field = cell->textFiled();
-        if (price_.remainingPrice() == 0) {
-            field->setText("");
-            field->setPlaceholder(kPointsPlaceholder);
-            field->setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(sharedSelf(this)));
-            cell->setDiscountLabelStr(price_.scoreToMoney());
-        }
-        if (field->text().empty()) price_.useMostPoints();
-        refreashPrice();
-        // The points as used: cut to the order when they were worth more than it.
-        field->setText(price_.usedVIPScore());
-        cell->setDiscountLabelStr(price_.scoreToMoney());
-        return cell;
-    }
-
-    if (section == kWriteCouponSection && row == 0) {
-        auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
-        char title[64];
-        std::snprintf(title, sizeof title, "代金券(%ld张)", price_.couponCount());
-        cell->setTitleWithString(title);
-        cell->detailTitle()->hidden = true;  // a reused points switch row leaves its detail
-        cell->switchBtn()->setOn(price_.couponsOn());
-        cell->switchBtn()->accessibilityIdentifier = "couponSwitch";
-        cell->setSwitchBtnClick([weak](bool on) {
-            if (auto s = weak.lock()) s->unfoldRedPacketOrderList(on);
-        });
-        return cell;
-    }
-    if (section == kWriteCouponSection) {
-        const auto& coupons = price_.coupons();
-        if (coupons.empty()) return plainRow(tableView, kNoCoupons, false);
-        auto cell = RedPacketCell::redPacketCellWithTableView(tableView);
-        const size_t i = size_t(row - 1);
-        cell->setIndex(row - 1);
-        auto coupon = i < coupons.size() ? coupons[i] : nullptr;
-        cell->setRedPecketModel(coupon);
-        cell->setUsed(coupon && price_.couponTaken(coupon->couponno));
-        cell->setUseRedPacket([weak](long index, bool selected, float amount) {
-            if (auto s = weak.lock()) s->useRedPacketForPrice(amount, index, selected);
-        });
-        return cell;
-    }
-
     return HotelDetailWriteSelectBillTableViewCell::hotelDetailWriteSelectBillTableViewCellWithTableView(tableView);
+}
+
+// ---- Rows ----
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::summaryRow(pf::TableView& tableView) {
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto cell = HotelDetailWriteInfoTableViewCell::hotelDetailWriteInfoTableViewCellWithTableView(tableView);
+    cell->setIdate(idate_);
+    cell->setOdate(odate_);
+    cell->setHotelModel(hotelModel_);
+    cell->setRoomModel(roomModel_);
+    cell->setHotelPolicyModel(hotelPolicyModel_);
+    cell->setNights(price_.nights());
+    cell->setRoomDetailClick([weak] {
+        if (auto s = weak.lock()) s->showRoomDetail();
+    });
+    cell->setCellData();
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::roomCountRow(pf::TableView& tableView) {
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto cell = HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(tableView);
+    cell->setNights(price_.nights());
+    cell->setEmployeeWelfareRoom(hotelPolicyModel_ && hotelPolicyModel_->welfareRoomYN == "Y");
+    cell->setWelfareRoomCount(roomModel_ ? long(roomModel_->welfareAllowance()) : 0);
+    const long surplus = hotelPolicyModel_ ? long(pf::Value(hotelPolicyModel_->surplusRooms).toInt()) : 0;
+    cell->setMinRoomCount(surplus == 0 ? 5 : surplus);
+    cell->setDealRoomNum([weak](long count) {
+        if (auto s = weak.lock()) s->selectedRoomNum(count);
+    });
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::arrivalRow(pf::TableView& tableView) {
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto cell = HotelDetailWriteTimeTableViewCell::hotelDetailWriteTimeTableViewCellWithTableView(tableView);
+    cell->setRestArriveTime([weak](long hour) {
+        if (auto s = weak.lock()) s->restArriveTime(hour);
+    });
+    cell->setIdate(idate_);
+    cell->setArriveTime(arriveTime_);
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::guestsHeaderRow(pf::TableView& tableView) {
+    auto cell = tableView.dequeueReusableCell("dengjiren");
+    if (cell) return cell;
+    cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "dengjiren");
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    const double h = DisplayHelpers::widthScale(45);
+    const double w = DisplayHelpers::screenWidth();
+    auto icon = std::make_shared<pf::ImageView>(pf::Image::named("联系人3"));
+    const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{18, 18};
+    icon->setFrame(pf::Rect(15, (h - iconSize.height) / 2, iconSize.width, iconSize.height));
+    auto label = std::make_shared<pf::Label>(pf::Rect(40, 0, 100, h));
+    label->setText("入住人");
+    label->setFont(pf::Font::system(14 + DisplayHelpers::fontStepForScreen()));
+    auto add = std::make_shared<pf::Button>();
+    add->setImage(pf::Image::named("add_icon"), pf::ControlState::Normal);
+    add->accessibilityLabel = "添加入住人";
+    auto addImage = pf::Image::named("add_icon");
+    const pf::Size addSize = addImage ? addImage->size() : pf::Size{22, 22};
+    add->setFrame(pf::Rect(w - 10 - addSize.width, (h - addSize.height) / 2, addSize.width, addSize.height));
+    add->addTarget(sharedSelf(this), &HotelDetailWriteViewController::addTraveler, pf::ControlEvents::TouchUpInside);
+    cell->contentView()->addSubview(icon);
+    cell->contentView()->addSubview(label);
+    cell->contentView()->addSubview(add);
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::guestRow(pf::TableView& tableView, long row) {
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto cell =
+        HotelDetailWriteSelectPersonTableViewCell::hotelDetailWriteSelectPersonTableViewCellWithTableView(tableView);
+    cell->setIndex(row);
+    const size_t i = size_t(row - 1);
+    cell->setTravellerModel(i < passengerMutArray_.size() ? passengerMutArray_[i] : nullptr);
+    cell->setDeleteButtonClick([weak](long index) {
+        if (auto s = weak.lock()) s->hotelDetailTravelerCellWithIndex(index);
+    });
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::contactRow(pf::TableView& tableView) {
+    auto cell = TRFlightPassengerCell::flightPassengerTable(tableView, "ContactCell", 0);
+    cell->setIsFromHotel(true);
+    cell->nameLabel()->setText(contactModel_ ? contactModel_->msurname : "");
+    cell->phoneOrIdLabel()->setText(contactModel_ ? contactModel_->mmobile : "");
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::discountsRow(pf::TableView& tableView) {
+    auto cell = tableView.dequeueReusableCell("youHuiQuanYi");
+    std::shared_ptr<pf::ImageView> arrow;
+    if (!cell) {
+        cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "youHuiQuanYi");
+        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+        const double h = DisplayHelpers::widthScale(45);
+        const double w = DisplayHelpers::screenWidth();
+        auto icon = std::make_shared<pf::ImageView>(pf::Image::named("youhui"));
+        const pf::Size iconSize = icon->image() ? icon->image()->size() : pf::Size{18, 18};
+        icon->setFrame(pf::Rect(15, (h - iconSize.height) / 2, iconSize.width, iconSize.height));
+        auto label = std::make_shared<pf::Label>(pf::Rect(40, 0, 150, h));
+        label->setText(kDiscountBlock);
+        label->setFont(pf::Font::system(14 + DisplayHelpers::fontStepForScreen()));
+        label->setTextColor(pf::Color::rgb255(26, 26, 26));
+        arrow = std::make_shared<pf::ImageView>(pf::Image::named("xxiala"));
+        arrow->accessibilityIdentifier = "youHuiArrow";
+        arrow->setFrame(pf::Rect(w - 30, (h - 10) / 2, 15, 10));
+        auto button = std::make_shared<pf::Button>(pf::Rect(w - 100, 0, 100, h));
+        button->accessibilityIdentifier = "youHuiQuanYiButton";
+        button->addTarget(sharedSelf(this), &HotelDetailWriteViewController::openOrCloseYouHuiQuanYi,
+                          pf::ControlEvents::TouchUpInside);
+        cell->contentView()->addSubview(icon);
+        cell->contentView()->addSubview(label);
+        cell->contentView()->addSubview(arrow);
+        cell->contentView()->addSubview(button);
+    } else {
+        for (const auto& sub : cell->contentView()->subviews()) {
+            if (sub->accessibilityIdentifier == "youHuiArrow") arrow = std::dynamic_pointer_cast<pf::ImageView>(sub);
+        }
+    }
+    if (arrow) arrow->setImage(pf::Image::named(isOpenYouHuiQuanYi_ ? "xshangla" : "xxiala"));
+    return cell;
+}
+
+std::shared_ptr<HotelDetailWriteSwitchTableViewCell> HotelDetailWriteViewController::switchRow(
+    pf::TableView& tableView, const std::string& title, bool on, const char* switchId,
+    void (HotelDetailWriteViewController::*flipped)(bool)) {
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto cell = HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(tableView);
+    cell->setTitleWithString(title);
+    cell->switchBtn()->setOn(on);
+    cell->switchBtn()->accessibilityIdentifier = switchId;
+    cell->setSwitchBtnClick([weak, flipped](bool nowOn) {
+        if (auto s = weak.lock()) ((*s).*flipped)(nowOn);
+    });
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::pointsSwitchRow(pf::TableView& tableView) {
+    char title[64];
+    std::snprintf(title, sizeof title, "可用积分(%ld)", price_.usablePoints());
+    auto cell =
+        switchRow(tableView, title, price_.pointsOn(), "pointsSwitch", &HotelDetailWriteViewController::showMyfavorable);
+    cell->setDetailTitleWithString(std::to_string(price_.usablePoints() / HotelBookingPrice::kPointsPerYuan));
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::pointsRow(pf::TableView& tableView) {
+    if (price_.usablePoints() <= 0) return plainRow(tableView, kNoPoints, true);
+    auto cell = MoneyViewCell::moneyViewCellWithTableView(tableView);
+    moneyViewCell_ = cell;
+    auto field = cell->textFiled();
+    if (price_.remainingPrice() == 0) {
+        field->setText("");
+        field->setPlaceholder(kPointsPlaceholder);
+        field->setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(sharedSelf(this)));
+        cell->setDiscountLabelStr(price_.scoreToMoney());
+    }
+    if (field->text().empty()) price_.useMostPoints();
+    refreashPrice();
+    // The points as used: cut to the order when they were worth more than it.
+    field->setText(price_.usedVIPScore());
+    cell->setDiscountLabelStr(price_.scoreToMoney());
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::couponSwitchRow(pf::TableView& tableView) {
+    char title[64];
+    std::snprintf(title, sizeof title, "代金券(%ld张)", price_.couponCount());
+    auto cell = switchRow(tableView, title, price_.couponsOn(), "couponSwitch",
+                          &HotelDetailWriteViewController::unfoldRedPacketOrderList);
+    cell->detailTitle()->hidden = true;  // a reused points switch row leaves its detail
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::couponRow(pf::TableView& tableView, long row) {
+    const auto& coupons = price_.coupons();
+    if (coupons.empty()) return plainRow(tableView, kNoCoupons, false);
+    std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
+    auto cell = RedPacketCell::redPacketCellWithTableView(tableView);
+    const size_t i = size_t(row - 1);
+    cell->setIndex(row - 1);
+    auto coupon = i < coupons.size() ? coupons[i] : nullptr;
+    cell->setRedPecketModel(coupon);
+    cell->setUsed(coupon && price_.couponTaken(coupon->couponno));
+    cell->setUseRedPacket([weak](long index, bool selected, float amount) {
+        if (auto s = weak.lock()) s->useRedPacketForPrice(amount, index, selected);
+    });
+    return cell;
 }
 
 void HotelDetailWriteViewController::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) {

@@ -27,6 +27,7 @@
 #include "base/BaseViewController.h"
 #include "base/Contracts.h"
 #include "hotel/HotelBookingPrice.h"
+#include "hotel/HotelOrderRequest.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -38,6 +39,7 @@ class Button;
 }
 class ContactModel;
 class HotelDetailRoomModel;
+class HotelDetailWriteSwitchTableViewCell;
 class HotelModel;
 class HotelPayWithPoints;
 class HotelPolicyModel;
@@ -54,7 +56,6 @@ class HotelDetailWriteViewController : public BaseViewController,
                                        public pf::TextFieldDelegate {
 public:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
-    using OrderParameters = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr const char* kTitle = "订单填写";
     static constexpr const char* kNoGuest = "请选择入住人";
@@ -95,7 +96,6 @@ public:
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> room) { roomModel_ = std::move(room); }
     // Read by the hotel detail's test only: the room type handed over is the filtered copy, and
     // nothing the form shows tells it from the whole room.
-    const std::shared_ptr<HotelDetailRoomModel>& roomModel() const { return roomModel_; }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> policy) { hotelPolicyModel_ = std::move(policy); }
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
 
@@ -150,8 +150,8 @@ private:
 
     // ---- Booking ----
     void payBtn_click();
-    // The "hotelOfHte/saveOrder" parameters in the order they are filled.
-    OrderParameters orderParameters() const;
+    // The order the form makes ("hotelOfHte/saveOrder"), with the amounts as they stand.
+    HotelOrderRequest orderRequest() const;
     void requestCreatOrder();
     // The cancellation note of the points sheet.
     std::string payTips() const;
@@ -173,12 +173,30 @@ private:
     void showPointsSheet();
     void placeOrder();
     void handleOrderReply(const ServiceReply& reply);
-    void pushPaymentScreen(const std::string& serialId, const std::string& score, bool guarantee,
-                           const pf::Value& orderDict);
+    // The payment screen for the order made (`serialId`), or for a guarantee booking the card
+    // form's way to the order (`guarantee`, the order not made yet).
+    void pushPaymentScreen(const std::string& serialId, const std::string& score,
+                           const std::optional<HotelOrderRequest>& guarantee);
     void pushSuccessPage(const std::string& serialId, const std::string& score, long cash);
     void pushPayPasswordScreen(const std::string& title);
     void closePriceDetail(bool animated);
     std::shared_ptr<pf::TableViewCell> plainRow(pf::TableView& tableView, const std::string& text, bool bottomLine);
+    // The rows, one kind each.
+    std::shared_ptr<pf::TableViewCell> summaryRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> roomCountRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> arrivalRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> guestsHeaderRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> guestRow(pf::TableView& tableView, long row);
+    std::shared_ptr<pf::TableViewCell> contactRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> discountsRow(pf::TableView& tableView);
+    // A switch row of the discount block: its title, the switch's state and id, what a flip does.
+    std::shared_ptr<HotelDetailWriteSwitchTableViewCell> switchRow(
+        pf::TableView& tableView, const std::string& title, bool on, const char* switchId,
+        void (HotelDetailWriteViewController::*flipped)(bool));
+    std::shared_ptr<pf::TableViewCell> pointsSwitchRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> pointsRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> couponSwitchRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> couponRow(pf::TableView& tableView, long row);
 
     std::string idate_, odate_;
     std::shared_ptr<HotelDetailRoomModel> roomModel_;

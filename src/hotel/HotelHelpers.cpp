@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/HotelCityModel.h"
 #include "platform/foundation/Calendar.h"
@@ -41,17 +40,6 @@ Coordinates::LatLng bd09WithFiveDecimals(Coordinates::LatLng gcj) {
         return std::strtod(text, nullptr);
     };
     return {fiveDecimals(bd.latitude), fiveDecimals(bd.longitude)};
-}
-
-std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields,
-                                     ZqvNetAPIClient::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, fields, std::move(handler));
-}
-
-std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Mapper mapper,
-                                     ZqvNetAPIClient::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, fields, std::move(mapper),
-                                               std::move(handler));
 }
 
 std::string dayText(double date) { return GlobalUtils::stringWithDate(date); }

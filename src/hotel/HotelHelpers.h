@@ -1,13 +1,11 @@
 #pragma once
 // HotelHelpers: what only the hotel screens use: the hotel city of the current location, the
 // device address sent with hotel lists and orders, the position conversion for searches around
-// a place, and the posting of hotel service requests.
+// a place, and the stay's dates.
 #include <memory>
 #include <string>
 
 #include "core/Coordinates.h"
-#include "core/ZqvNetAPIClient.h"
-#include "platform/foundation/Value.h"
 
 class HotelCityModel;
 
@@ -27,12 +25,6 @@ std::string deviceIPAddress();
 
 // A GCJ-02 position in BD-09, each degree carried as text with five decimals and read back.
 Coordinates::LatLng bd09WithFiveDecimals(Coordinates::LatLng gcj);
-
-// Posts a hotel service request: the main service base followed by `path`.
-std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Handler handler);
-// The same, with a mapper for the accepted reply (ZqvNetAPIClient::Mapper).
-std::shared_ptr<ServiceRequest> post(const std::string& path, const pf::Value& fields, ZqvNetAPIClient::Mapper mapper,
-                                     ZqvNetAPIClient::Handler handler);
 
 // "yyyy-MM-dd" of a date in the device zone.
 std::string dayText(double date);

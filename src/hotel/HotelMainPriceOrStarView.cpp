@@ -207,6 +207,24 @@ double HotelMainPriceOrStarView::tranformPriceTosliderValues(long price) {
     }
 }
 
+Routes::HotelPriceChoice HotelMainPriceOrStarView::choiceOf(const pf::Value& dictionary) {
+    Routes::HotelPriceChoice choice;
+    choice.minSliderValue = long(dictionary["minSliderValue"].toInt());
+    choice.maxSliderValue = long(dictionary["maxSliderValue"].toInt());
+    for (const auto& star : dictionary["starRank"].arr()) choice.starRank.push_back(star.toString());
+    choice.distance = dictionary["distance"].toString();
+    return choice;
+}
+
+pf::Value HotelMainPriceOrStarView::dictionaryOf(const Routes::HotelPriceChoice& choice) {
+    pf::Value stars = pf::Value::makeArray();
+    for (const auto& star : choice.starRank) stars.push(star);
+    return pf::Value::makeDict({{"minSliderValue", choice.minSliderValue},
+                                {"maxSliderValue", choice.maxSliderValue},
+                                {"starRank", stars},
+                                {"distance", choice.distance}});
+}
+
 long HotelMainPriceOrStarView::matchPriceWithSliderValue(long sliderValue) {
     switch (sliderValue) {
         case 0: return 0;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/screens/HotelScreens.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
 
@@ -64,6 +65,9 @@ public:
     static long matchPriceWithSliderValue(long sliderValue);
     static std::string matchStarRankWithTag(long tag);
     pf::Value querySelectedStarRank() const;
+    // A result as the result list's route carries it, and back.
+    static Routes::HotelPriceChoice choiceOf(const pf::Value& dictionary);
+    static pf::Value dictionaryOf(const Routes::HotelPriceChoice& choice);
     // Kilometres of the chosen distance button; −1 when none or "不限".
     long returnDistance() const;
     // Whether `list` holds the first two characters of the button's title ("不限" also matches

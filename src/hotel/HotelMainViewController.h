@@ -1,6 +1,7 @@
 #pragma once
 // HotelMainViewController: the hotel search home, made with the plain initialiser and pushed
-// without settings. The hotel search subsystem fills in the page.
+// without settings; it marks itself Routes::kReturnHotelSearch, where the result lists it opens go
+// back to. The hotel search subsystem fills in the page.
 #include <string>
 
 #include "base/BaseViewController.h"

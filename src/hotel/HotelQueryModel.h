@@ -6,15 +6,9 @@
 // A new search (the constructor): the city of the current location when the location yields a
 // hotel city whose `cityName` is not empty (its `city_code` likewise), else "北京" / "PEK";
 // check-in now and check-out exactly 86,400 s later; `otherString` ""; `cityId`, `latitude`
-// and `longitude` empty.
-//
-// The dictionary form (route parameters): "cityName", "cityCode", "cityId", "latitude",
-// "longitude", "otherString" as text, "enterTime" and "quitTime" as seconds since 1970 (a
-// "yyyy-MM-dd" text is read as that day's local midnight). Keys left out keep the defaults.
+// and `longitude` empty. The result list's route (Routes::HotelResult) sets the fields it is given over these defaults.
 #include <memory>
 #include <string>
-
-#include "platform/foundation/Value.h"
 
 class HotelQueryModel {
 public:
@@ -37,8 +31,4 @@ public:
     std::string latitude;
     std::string longitude;
     std::string otherString;
-
-    pf::Value toDictionary() const;
-    // A new search with the dictionary's values over the defaults.
-    static std::shared_ptr<HotelQueryModel> fromDictionary(const pf::Value& dictionary);
 };

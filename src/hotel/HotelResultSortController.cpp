@@ -5,8 +5,8 @@
 #include "core/ZqvBaseModel.h"
 #include "hotel/HotelAdministrativeModel.h"
 #include "hotel/HotelBusinessModel.h"
-#include "hotel/HotelHelpers.h"
 #include "hotel/HotelSubWayModel.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr double kTabWidth = 100;
 constexpr double kLineWidth = 80;
 constexpr double kSortRowHeight = 44;
-constexpr const char* kDefaultCityId = "53";
 
 pf::Font sortFont() { return pf::Font::system(14 + DisplayHelpers::fontStepForScreen()); }
 
@@ -209,15 +208,14 @@ bool HotelResultSortController::currentListEmpty() const {
 
 // ---- Requests ----
 
-void HotelResultSortController::requestBusinessQuarter() { requestList("hotelOfHte/getBizSection", kBusinessTab); }
-void HotelResultSortController::requestSubway() { requestList("hotelOfHte/getSubwayInfo", kSubwayTab); }
-void HotelResultSortController::requestAdministrative() { requestList("hotelOfHte/getCountryInfo", kDistrictTab); }
+void HotelResultSortController::requestBusinessQuarter() { requestList(&PCMNWE::hotelBusinessAreas, kBusinessTab); }
+void HotelResultSortController::requestSubway() { requestList(&PCMNWE::hotelSubwayLines, kSubwayTab); }
+void HotelResultSortController::requestAdministrative() { requestList(&PCMNWE::hotelDistricts, kDistrictTab); }
 
-void HotelResultSortController::requestList(const char* path, long tab) {
+void HotelResultSortController::requestList(AreaRequest request, long tab) {
     ViewLoading::beginLoading(view());
     std::weak_ptr<HotelResultSortController> weak = sharedSelf(this);
-    pf::Value fields = pf::Value::makeDict({{"cityId", cityId.empty() ? std::string(kDefaultCityId) : cityId}});
-    requests_.add(HotelHelpers::post(path, fields, [weak, tab](const ServiceReply& reply) {
+    requests_.add(request(cityId, [weak, tab](const ServiceReply& reply) {
         if (auto self = weak.lock()) self->listArrived(tab, reply);
     }));
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ServiceRequest.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/lists/TableView.h"
 
@@ -94,7 +95,8 @@ private:
     void clearAllModelSelected();
     void returnLastViewControllerWith(const std::shared_ptr<ZqvBaseModel>& record, const std::string& name, long kind);
     void setNavigationBarBackground(const char* image);
-    void requestList(const char* path, long tab);
+    using AreaRequest = PCMNWE::Request (*)(const std::string& cityId, PCMNWE::Handler handler);
+    void requestList(AreaRequest request, long tab);
     void listArrived(long tab, const ServiceReply& reply);
     bool currentListEmpty() const;
     // The current tab's rows: (record, its name).

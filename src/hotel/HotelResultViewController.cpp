@@ -4,11 +4,10 @@
 
 #include "base/BaseNavigationController.h"
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/AppSettings.h"
-#include "core/NotificationManager.h"
 #include "core/SharedSelf.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelListResultModel.h"
@@ -16,8 +15,8 @@
 #include "hotel/HotelMapViewController.h"
 #include "hotel/HotelModel.h"
 #include "hotel/HotelNameModel.h"
-#include "hotel/HotelPickerStateHolder.h"
 #include "hotel/HotelQueryModel.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "hotel/HotelResultTableViewCell.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -73,7 +72,6 @@ void HotelResultViewController::setDiction(std::shared_ptr<pf::Value> diction) {
     diction_ = diction ? std::move(diction) : std::make_shared<pf::Value>(pf::Value::makeDict());
 }
 
-long HotelResultViewController::pageNo() const { return paged_ ? paged_->requestedPage() : 1; }
 
 // ---- Opening ----
 
@@ -255,8 +253,8 @@ void HotelResultViewController::buildTables() {
         .fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
             auto s = weak.lock();
             if (!s) return nullptr;
-            return HotelHelpers::post(kPath, s->listFields(page), ZqvNetAPIClient::mapping<ListPage>(&listPageOf),
-                                      std::move(done));
+            return PCMNWE::hotelListPage(s->pageQuery(page), ZqvNetAPIClient::mapping<ListPage>(&listPageOf),
+                                         std::move(done));
         },
         .takePage = [weak](long page, const ServiceReply& reply) {
             auto s = weak.lock();
@@ -285,27 +283,20 @@ void HotelResultViewController::buildTables() {
 
 // ---- The list request ----
 
-pf::Value HotelResultViewController::listFields(long page) const {
-    pf::Value fields = pf::Value::makeDict();
-    fields.set("chainCode", "ZQV");
-    fields.set("hotelCode", "ALL");
-    if (!queryModel_->cityCode.empty()) fields.set("city", queryModel_->cityCode);
-    fields.set("cityId", queryModel_->cityId.empty() ? std::string(kDefaultCityId) : queryModel_->cityId);
-    if (!queryModel_->latitude.empty() && noLimit_) fields.set("hqc.latitude", queryModel_->latitude);
-    if (!queryModel_->longitude.empty() && noLimit_) {
-        fields.set("hqc.longitude", queryModel_->longitude);
-        fields.set("hqc.radius", "4000");
-        fields.set("hqc.cs", "2");
+PCMNWE::HotelListPage HotelResultViewController::pageQuery(long page) const {
+    PCMNWE::HotelListPage query;
+    query.city = queryModel_->cityCode;
+    query.cityId = queryModel_->cityId;
+    // The default area around the search's centre, until the first confirmed picker choice.
+    if (noLimit_) {
+        query.areaLatitude = queryModel_->latitude;
+        query.areaLongitude = queryModel_->longitude;
     }
-    fields.set("clientIp", HotelHelpers::deviceIPAddress());
-    fields.set("StartDate", HotelHelpers::dayText(queryModel_->enterTime));
-    fields.set("EndDate", HotelHelpers::dayText(queryModel_->quitTime));
-    fields.set("pageSize", "10");
-    fields.set("ChainType", "1,4,5");
-    fields.set("hqc.page", std::to_string(page));
-    for (const auto& [key, value] : diction_->dict()) fields.set(key, value);
-    if (auto task = NotificationManager::shareManager()->pendingTask()) fields.set("isTask", *task);
-    return fields;
+    query.startDate = HotelHelpers::dayText(queryModel_->enterTime);
+    query.endDate = HotelHelpers::dayText(queryModel_->quitTime);
+    query.page = page;
+    query.filters = *diction_;
+    return query;
 }
 
 void HotelResultViewController::requestHotelListWithPage(long page) {
@@ -420,14 +411,12 @@ void HotelResultViewController::requestWelfareList(const std::optional<std::stri
     // A newer request replaces the one in flight: the older reply never lands.
     if (welfareRequest_) welfareRequest_->cancel();
     ViewLoading::beginLoading(view());
-    pf::Value fields = pf::Value::makeDict({{"chainCode", "ZQV"},
-                                            {"hotelCode", "ALL"},
-                                            {"StartDate", HotelHelpers::dayText(queryModel_->enterTime)},
-                                            {"EndDate", HotelHelpers::dayText(queryModel_->quitTime)}});
     std::weak_ptr<HotelResultViewController> weak = sharedSelf(this);
-    welfareRequest_ = requests().add(HotelHelpers::post(kPath, fields, [weak, nameFilter](const ServiceReply& reply) {
-        if (auto s = weak.lock()) s->welfareArrived(reply, nameFilter);
-    }));
+    welfareRequest_ = requests().add(PCMNWE::hotelWelfareList(
+        HotelHelpers::dayText(queryModel_->enterTime), HotelHelpers::dayText(queryModel_->quitTime),
+        [weak, nameFilter](const ServiceReply& reply) {
+            if (auto s = weak.lock()) s->welfareArrived(reply, nameFilter);
+        }));
 }
 
 void HotelResultViewController::welfareArrived(const ServiceReply& reply, const std::optional<std::string>& nameFilter) {
@@ -511,17 +500,15 @@ void HotelResultViewController::didSelectRowAtIndexPath(pf::TableView& table, co
     auto hotel = hotelList_[row];
     HotelModel::recordViewedHotel(hotel);
     historyArray_ = HotelModel::viewedHotels();
-    openDetail(pf::Value::makeDict({{"title", hotel->name},
-                                    {"idate", HotelHelpers::dayText(queryModel_->enterTime)},
-                                    {"odate", HotelHelpers::dayText(queryModel_->quitTime)},
-                                    {"hotelCode", hotel->hotelCode},
-                                    {"hotelId", hotel->hotelId},
-                                    {"descriptionCn", hotel->descriptionCn},
-                                    {"hotelModel", hotel->toDictionary()}}));
-}
-
-void HotelResultViewController::openDetail(const pf::Value& params) {
-    Router::push(*this, Routes::kHotelDetail, params, true);
+    Routes::HotelDetail detail;
+    detail.hotelCode = hotel->hotelCode;
+    detail.hotelId = hotel->hotelId;
+    detail.idate = HotelHelpers::dayText(queryModel_->enterTime);
+    detail.odate = HotelHelpers::dayText(queryModel_->quitTime);
+    detail.title = hotel->name;
+    detail.descriptionCn = hotel->descriptionCn;
+    detail.hotelModel = hotel->toDictionary();
+    Router::push(*this, Routes::kHotelDetail, detail, true);
 }
 
 // ---- Navigation ----
@@ -543,12 +530,12 @@ void HotelResultViewController::openMap() {
 void HotelResultViewController::backHome() {
     auto nav = navigationController();
     if (!nav) return;
-    for (const auto& screen : nav->viewControllers()) {
-        if (auto home = std::dynamic_pointer_cast<HotelPickerStateHolder>(screen)) {
-            home->setDicotionary(dictionary_);
-            nav->popToViewController(screen, true);
-            return;
-        }
+    auto handBack = pickerChoiceBack_;
+    std::optional<Routes::HotelPriceChoice> choice;
+    if (!DisplayHelpers::isEmptyValue(*dictionary_)) choice = HotelMainPriceOrStarView::choiceOf(*dictionary_);
+    if (Router::popToReturnPoint(*this, {Routes::kReturnHotelSearch})) {
+        if (handBack) handBack(choice);
+        return;
     }
     nav->popViewController(true);
 }
@@ -653,9 +640,7 @@ void HotelResultViewController::keywordChanged(const pf::Notification&) {
 
 void HotelResultViewController::requestHotelNames() {
     std::weak_ptr<HotelResultViewController> weak = sharedSelf(this);
-    pf::Value fields = pf::Value::makeDict(
-        {{"cityId", queryModel_->cityId.empty() ? std::string(kDefaultCityId) : queryModel_->cityId}});
-    requests().add(HotelHelpers::post(kNamesPath, fields, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::hotelNames(queryModel_->cityId, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s || !reply.accepted()) return;
         for (auto& name : reply.records<HotelNameModel>()) {
@@ -710,13 +695,14 @@ void HotelResultViewController::suggestionTapped(const Tip& tip) {
     auto field = myTextField_.lock();
     if (tip.isHotel()) {
         if (field) field->resignFirstResponder();
-        pf::Value params = pf::Value::makeDict({{"title", tip.hotel->NAME},
-                                                {"idate", HotelHelpers::dayText(queryModel_->enterTime)},
-                                                {"odate", HotelHelpers::dayText(queryModel_->quitTime)},
-                                                {"city", queryModel_->cityCode}});
-        if (!tip.hotel->HOTELCODE.empty()) params.set("hotelCode", tip.hotel->HOTELCODE);
-        if (!tip.hotel->HOTELID.empty()) params.set("hotelId", tip.hotel->HOTELID);
-        openDetail(params);
+        Routes::HotelDetail detail;
+        if (!tip.hotel->HOTELCODE.empty()) detail.hotelCode = tip.hotel->HOTELCODE;
+        if (!tip.hotel->HOTELID.empty()) detail.hotelId = tip.hotel->HOTELID;
+        detail.idate = HotelHelpers::dayText(queryModel_->enterTime);
+        detail.odate = HotelHelpers::dayText(queryModel_->quitTime);
+        detail.city = queryModel_->cityCode;
+        detail.title = tip.hotel->NAME;
+        Router::push(*this, Routes::kHotelDetail, detail, true);
         return;
     }
     *diction_ = pf::Value::makeDict({{"hqc.latitude", sixDecimals(tip.place.location.latitude)},

@@ -5,12 +5,9 @@
 // filter, price/star/distance picker, sort menu). Every change of the search asks for page 1
 // again, which replaces the rows.
 //
-// Request fields, in order (a later key replaces an earlier one): "chainCode" "ZQV", "hotelCode"
-// "ALL", "city" (the search's code), "cityId" ("53" when empty), while the default area applies
-// ("noLimit": until the first confirmed picker choice) and the search has a position:
-// "hqc.latitude", "hqc.longitude", "hqc.radius" "4000", "hqc.cs" "2"; "clientIp" (the device
-// address), "StartDate"/"EndDate" ("yyyy-MM-dd"), "pageSize" "10", "ChainType" "1,4,5",
-// "hqc.page"; then every filter entry (`diction`); "isTask" when a task is pending.
+// A page (PCMNWE::hotelListPage) asks for the search's city and stay, the default area around
+// the search's position while it applies ("noLimit": until the first confirmed picker choice),
+// the page, and every filter entry (`diction`).
 //
 // Paging (through PagedList, one page request at a time; a newer request drops the reply of the
 // one it replaces): only hotels with a positive lowest price are listed. The page counter advances
@@ -27,13 +24,16 @@
 // hotels; no map button, bottom bar, suggestions, paging or tip.
 //
 // A tap on a hotel records it in the recently viewed hotels and opens the hotel detail by route.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "base/screens/HotelScreens.h"
 #include "core/ServiceReply.h"
+#include "hotel/PCMNWE+Hotel.h"
 #include "hotel/HotelCalendarViewController.h"
 #include "hotel/HotelMainPriceOrStarView.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -59,8 +59,6 @@ class HotelResultViewController : public BaseViewController,
                                   public HotelMainPriceOrStarViewDelegate,
                                   public pf::PlaceSearchDelegate {
 public:
-    static constexpr const char* kPath = "hotelOfHte/getHotelInfo";
-    static constexpr const char* kNamesPath = "hotelOfHte/getHotelName";
     static constexpr const char* kAnalyticsEvent = "hotel_list";
     static constexpr const char* kEmptyPrompt = "暂无符合条件的酒店信息";
     // The id of the hotels' list.
@@ -76,7 +74,6 @@ public:
     static constexpr double kCountTipSeconds = 2.5;
     static constexpr long kListTag = 1992;
     static constexpr long kBlankPageKind = 12;
-    static constexpr const char* kDefaultCityId = "53";
     static constexpr const char* kKeywordPlaceholder = "关键字/酒店名";
     static constexpr const char* kSearchFields = "hotelName,address,nearby,chainName,starRatedName";
     static constexpr const char* kPlaceTypes = "190700|120200|120201|120202|120203|141200|150100|150200|150500";
@@ -114,37 +111,31 @@ public:
 
     // ---- Configuration (before the screen loads) ----
     void setQueryModel(std::shared_ptr<HotelQueryModel> query) { queryModel_ = std::move(query); }
-    const std::shared_ptr<HotelQueryModel>& queryModel() const { return queryModel_; }
     // The picker's last result and the filter entries: objects shared with the map.
     void setDictionary(std::shared_ptr<pf::Value> dictionary);
     void setDiction(std::shared_ptr<pf::Value> diction);
-    const std::shared_ptr<pf::Value>& diction() const { return diction_; }
     void setEmployeeWelfare(bool welfare) { employeeWelfare_ = welfare; }
-    bool employeeWelfare() const { return employeeWelfare_; }
+    // The search home's completion, which the back button hands the picker's last choice.
+    void setPickerChoiceBack(std::function<void(const std::optional<Routes::HotelPriceChoice>&)> handBack) {
+        pickerChoiceBack_ = std::move(handBack);
+    }
     // The map hands its rows back (shown when the list is shown again, without a request).
     void setHotelList(std::vector<std::shared_ptr<HotelModel>> hotels) { hotelList_ = std::move(hotels); }
 
     // ---- State ----
-    const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
-    // The page last asked for.
-    long pageNo() const;
-    long hotelsTotalCount() const { return hotelsTotalCount_; }
-    long hotelsTotal() const { return hotelsTotal_; }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<PagedList> pagedList() const { return paged_; }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    // The back button: to the search home when one is on the stack, else one screen back.
+    // The back button: to the search home when one is on the stack (its return point), handing it
+    // the picker's last choice; else one screen back.
     void backHome() override;
 
     // ---- The list ----
     // Page 1 (with the loading view) or the page after the last one accepted.
     void requestHotelListWithPage(long page);
-    // The request fields of a page.
-    pf::Value listFields(long page) const;
     void myTableViewReloadData(const std::shared_ptr<pf::TableView>& table);
     void openMap();
 
@@ -208,6 +199,8 @@ private:
         std::vector<std::shared_ptr<HotelModel>> hotels;
     };
     static ListPage listPageOf(ReplyData& data);
+    // The search of a page request.
+    PCMNWE::HotelListPage pageQuery(long page) const;
     bool takePage(long page, const ServiceReply& reply);
     void pageNotTaken(const ServiceReply& reply);
     void takeTotals(const ServiceReply& reply);
@@ -217,7 +210,6 @@ private:
     void requestHotelNames();
     void requestWelfareList(const std::optional<std::string>& nameFilter);
     void welfareArrived(const ServiceReply& reply, const std::optional<std::string>& nameFilter);
-    void openDetail(const pf::Value& params);
 
     // Bottom bar.
     void restoreBottomLabels();
@@ -235,6 +227,7 @@ private:
     std::shared_ptr<pf::Value> dictionary_;
     std::shared_ptr<pf::Value> diction_;
     bool employeeWelfare_ = false;
+    std::function<void(const std::optional<Routes::HotelPriceChoice>&)> pickerChoiceBack_;
     std::vector<std::shared_ptr<HotelModel>> hotelList_;
     std::vector<std::shared_ptr<HotelModel>> historyArray_;
     long hotelsTotalCount_ = 0;

@@ -1,11 +1,69 @@
 #pragma once
-// PCMNWE: the requests of the hotel booking, payment and hotel order screens. Each posts to the
-// main service base + path.
+// PCMNWE: the requests of the hotel screens. Each posts to the main service base + path.
+#include <optional>
 #include <string>
 
 #include "core/PCMNWE.h"
+#include "core/ZqvNetAPIClient.h"
+
+struct CreditPayModel;
+struct HotelOrderRequest;
 
 namespace PCMNWE {
+
+// ---- Hotels ----
+inline constexpr const char* kHotelListPath = "hotelOfHte/getHotelInfo";
+inline constexpr const char* kHotelByIdPath = "hotelOfHte/getHotelDetialInfo";
+inline constexpr const char* kHotelRoomsPath = "hotelOfHte/getRoomInfo";
+inline constexpr const char* kHotelNamesPath = "hotelOfHte/getHotelName";
+// The city id sent when a search has none.
+inline constexpr const char* kDefaultHotelCityId = "53";
+
+// One page of a search's hotels.
+struct HotelListPage {
+    std::string city;           // the search's city code; sent when not empty
+    std::string cityId;         // kDefaultHotelCityId when empty
+    std::string areaLatitude;   // the default area around the search's centre, while it applies:
+    std::string areaLongitude;  // each sent when not empty
+    std::string startDate;      // "yyyy-MM-dd"
+    std::string endDate;
+    long page = 1;  // from 1
+    // The search's filter entries: the service's own keys, sent as they are after the fixed ones
+    // (an entry replaces a fixed key of its name).
+    pf::Value filters;
+};
+// kHotelListPath, in this order: "chainCode" "ZQV", "hotelCode" "ALL", "city", "cityId",
+// "hqc.latitude" (the area's latitude), "hqc.longitude" with "hqc.radius" "4000" and "hqc.cs" "2"
+// (the area's longitude), "clientIp" (the device address), "StartDate", "EndDate", "pageSize"
+// "10", "ChainType" "1,4,5", "hqc.page"; then the filter entries; "isTask" while a task is
+// pending. `data` lists the hotels; the counts ride in `result`.
+Request hotelListPage(const HotelListPage& query, ZqvNetAPIClient::Mapper mapper, Handler handler);
+// kHotelListPath for the employee-welfare list: "chainCode" "ZQV", "hotelCode" "ALL",
+// "StartDate", "EndDate" only.
+Request hotelWelfareList(const std::string& startDate, const std::string& endDate, Handler handler);
+// kHotelNamesPath with `cityId` (kDefaultHotelCityId when empty): the city's hotel names
+// (HotelNameModel).
+Request hotelNames(const std::string& cityId, Handler handler);
+// The areas of the area filter, each with `cityId` (kDefaultHotelCityId when empty):
+// "hotelOfHte/getBizSection" the business areas (HotelBusinessModel), "hotelOfHte/getSubwayInfo"
+// the subway lines with their stations (HotelSubWayModel), "hotelOfHte/getCountryInfo" the
+// districts (HotelAdministrativeModel).
+Request hotelBusinessAreas(const std::string& cityId, Handler handler);
+Request hotelSubwayLines(const std::string& cityId, Handler handler);
+Request hotelDistricts(const std::string& cityId, Handler handler);
+
+// ---- One hotel ----
+// kHotelListPath for one hotel: "chainCode" "ZQV", "hotelCode", "city" (when given),
+// "StartDate", "EndDate"; `data` is the hotel, or a list whose first element is.
+Request hotelByCode(const std::string& hotelCode, const std::optional<std::string>& city, const std::string& startDate,
+                    const std::string& endDate, Handler handler);
+// kHotelByIdPath with "hotelId"; `data` is the hotel, or a list whose first element is.
+Request hotelById(const std::string& hotelId, Handler handler);
+// kHotelRoomsPath: "chainCode" "ZQV", "startDate", "endDate", "hotelCode" and "hotelId" (each when
+// given, the empty text included), "numberOfGuests" "1", then "numberOfChild", "corporateID",
+// "rateCode" and "roomType" empty. `data` lists the room types (HotelDetailRoomModel).
+Request hotelRooms(const std::optional<std::string>& hotelCode, const std::optional<std::string>& hotelId,
+                   const std::string& startDate, const std::string& endDate, Handler handler);
 
 // ---- Hotel orders ----
 // "hotelOfHte/searchOrder": an order number beginning "THCT" is sent alone as "rfo.serialIds";
@@ -14,10 +72,27 @@ namespace PCMNWE {
 // An accepted reply's `data`.`stayInfoEntity` is the order (PCMHotelDOrderModel).
 Request hotelDWithMemberId(const std::string& hotelCode, const std::string& orderNum, const std::string& roomTypeId,
                            Handler handler);
-// "hotelOfHte/deleteOrder": cancels a hotel order; the caller gives every key.
-Request cancelHotelOrder(const pf::Value& fields, Handler handler);
-// "hotelOfHte/saveOrder": creates a hotel order from the booking's fields.
-Request saveHotelOrder(const pf::Value& fields, Handler handler);
+// The order a cancellation names.
+struct HotelOrderCancellation {
+    std::string orderNum;
+    std::string totalAmount;
+    std::string payAmount;
+    std::string points;
+    std::string pointsDeduction;
+    std::string mobile;  // the booker's mobile
+};
+// Whether a cancellation sends an empty value or leaves its key out.
+enum class EmptyValues { Sent, LeftOut };
+// "hotelOfHte/deleteOrder": "booking.crsResNo" and "rfo.serialId" (the order number),
+// "rfo.cancelReasonCode" "1", "booking.totalAmount", "booking.payAmount", "booking.points",
+// "booking.pointsDeduction", "rfo.mobile".
+Request cancelHotelOrder(const HotelOrderCancellation& order, EmptyValues empty, Handler handler);
+// "hotelOfHte/saveOrder": the booking's fields (HotelOrderRequest::fields); a guarantee adds its
+// card: "rfo.creditCardInfo." cardNumber (without blanks), cardtype, valiCode, masterName,
+// masterMobileNumber, periodDate (its first day, "yyyy-MM-01"), certificatesType,
+// certificatesNumber.
+Request saveHotelOrder(const HotelOrderRequest& order, Handler handler);
+Request saveHotelOrder(const HotelOrderRequest& order, const CreditPayModel& card, Handler handler);
 
 // ---- Hotel booking ----
 // "staffWelfare/QueryCouponRules" with `memberId` and `orderType` "2" (hotel): `data` lists the

@@ -1,7 +1,7 @@
 #include "lottery/LotteryRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/LotteryScreens.h"
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
 #include "lottery/LotteryDrawViewController.h"
@@ -10,27 +10,27 @@
 namespace LotteryRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kLotteryDetail, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kLotteryDetail, [](const Routes::LotteryDetail& params) {
         auto detail = std::make_shared<LotteryDrawDetailsController>();
-        detail->setGameId(params["gameId"].toString());
-        detail->setStatus(long(params["status"].toInt()));
+        detail->setGameId(params.gameId);
+        detail->setStatus(params.status);
         return detail;
     });
-    Router::registerScreen(Routes::kLotteryHappyDetail, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kLotteryHappyDetail, [](const Routes::LotteryHappyDetail& params) {
         auto detail = std::make_shared<LotteryDrawDetailsHappyController>();
-        detail->setGameId(params["gameId"].toString());
-        detail->setStatus(long(params["status"].toInt()));
+        detail->setGameId(params.gameId);
+        detail->setStatus(params.status);
         return detail;
     });
-    Router::registerScreen(Routes::kLotteryHall, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kLotteryHall, [](const Routes::LotteryHall& params) {
         auto hall = std::make_shared<LotteryDrawViewController>();
-        hall->setGametype(long(params["gametype"].toInt()));
+        hall->setGametype(params.gametype);
         return hall;
     });
-    Router::registerScreen(Routes::kLotteryRecords, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kLotteryRecords, [](const Routes::LotteryRecords& params) {
         auto records = std::make_shared<LotteryResultViewController>();
-        records->setLookAllStr(params["lookAllStr"].toString());
-        records->setGameType(long(params["gameType"].toInt()));
+        records->setLookAllStr(params.lookAllStr);
+        records->setGameType(params.gameType);
         return records;
     });
 }

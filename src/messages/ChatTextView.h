@@ -69,7 +69,6 @@ public:
     // Offers the more button or not (a change moves the switch button and narrows or widens the
     // text view).
     void setHasMore(bool hasMore);
-    bool hasMore() const { return hasMore_; }
     // The text view becomes first responder.
     void show();
     // Closes keyboard and panels.

@@ -46,8 +46,6 @@ public:
     long pageNumber() const { return long(items_.size()); }
     const std::vector<std::vector<Entry>>& items() const { return items_; }
     double item_width() const { return itemWidth_; }
-    const std::string& selectedFaceName() const { return selectedFaceName_; }
-    const std::shared_ptr<pf::View>& magnifierView() const { return magnifier_; }
 
     // Looks up the cell under a point of the view and shows it in the magnifier.
     void touchFace(pf::Point point);

@@ -1,6 +1,7 @@
 #include "messages/MessengerRouter.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,14 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommonInfoScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DateCalendar.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
@@ -34,6 +43,16 @@ MessengerTarget screen(const char* route, Value params = Value::makeDict(),
     return t;
 }
 
+// A typed screen route with its parameters.
+template <class Params>
+MessengerTarget screen(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params,
+                       std::optional<std::string> pendingTask = std::nullopt) {
+    const RouteTarget typed(route, params);
+    MessengerTarget t = screen(route.name, typed.params, std::move(pendingTask));
+    t.make = typed.make;
+    return t;
+}
+
 MessengerTarget wizardStep(int step) {
     MessengerTarget t;
     t.kind = MessengerTarget::Kind::WizardStep;
@@ -50,35 +69,35 @@ MessengerTarget hotelList(const std::string& paramVal) {
     const auto pieces = pf::components(paramVal, "&");
     const double now = pf::Clock::now();
     return screen(Routes::kHotelResult,
-                  Value::makeDict({{"cityName", piece(pieces, 2)},
-                                   {"cityCode", piece(pieces, 3)},
-                                   {"enterTime", now},
-                                   {"quitTime", DateCalendar::followingDay(now)},
-                                   {"otherString", ""}}),
+                  {.cityName = piece(pieces, 2),
+                   .cityCode = piece(pieces, 3),
+                   .otherString = "",
+                   .enterTime = now,
+                   .quitTime = DateCalendar::followingDay(now)},
                   "YDJD");
 }
 
 MessengerTarget flightSearch(const std::string& paramVal) {
     const auto pieces = pf::components(paramVal, "&");
     return screen(Routes::kFlightSearch,
-                  Value::makeDict({{"deparCityCode", piece(pieces, 0)},
-                                   {"arriveCityCode", piece(pieces, 1)},
-                                   {"departAirPortName", piece(pieces, 2)},
-                                   {"returnAirPortName", piece(pieces, 3)},
-                                   {"departCity", piece(pieces, 4)},
-                                   {"arriveCity", piece(pieces, 5)},
-                                   {"departDate", DateCalendar::followingDay(pf::Clock::now())}}),
+                  {.deparCityCode = piece(pieces, 0),
+                   .arriveCityCode = piece(pieces, 1),
+                   .departCity = piece(pieces, 4),
+                   .arriveCity = piece(pieces, 5),
+                   .departAirPortName = piece(pieces, 2),
+                   .returnAirPortName = piece(pieces, 3),
+                   .departDate = DateCalendar::followingDay(pf::Clock::now())},
                   "YDJP");
 }
 
 MessengerTarget bonusPage(const NotificationDataModel& record) {
-    Value params = Value::makeDict({{"url", record.redirectUrl}});
+    Routes::BannerWeb page{.url = record.redirectUrl};
     if (pf::contains(record.redirectUrl, BannerPushManager::kBonusContentPath)) {
-        if (auto type = BannerPushManager::bonusShareType(record.redirectUrl); !type.empty()) params.set("shareType", type);
-        params.set("title", record.redirectTitle);
-        params.set("url", BannerPushManager::appendDeviceType(record.redirectUrl));
+        page.shareType = BannerPushManager::bonusShareType(record.redirectUrl);
+        page.title = record.redirectTitle;
+        page.url = BannerPushManager::appendDeviceType(record.redirectUrl);
     }
-    MessengerTarget t = screen(Routes::kBannerWeb, std::move(params));
+    MessengerTarget t = screen(Routes::kBannerWeb, page);
     t.marksNews = true;
     return t;
 }
@@ -87,24 +106,24 @@ MessengerTarget bonusPage(const NotificationDataModel& record) {
 
 MessengerTarget targetFor(const NotificationDataModel& record) {
     const std::string& type = record.pushType;
-    if (type == "GRXX") return screen(Routes::kProfileEditor, Value::makeDict({{"isTask", "GRXX"}}));
+    if (type == "GRXX") return screen(Routes::kProfileEditor, {.isTask = "GRXX"});
     if (type == "GHTX") return wizardStep(1);
     if (type == "XSMC") return wizardStep(2);
     if (type == "HYNC") return wizardStep(3);
     if (type == "LMMC") return wizardStep(4);
-    if (type == "QYXX") return screen(Routes::kFindCompany, Value::makeDict(), "QYXX");
-    if (type == "GHPF") return screen(Routes::kBackgroundPicker, Value::makeDict({{"isTask", "GHPF"}}));
-    if (type == "WSCJ") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", false}}), "WSCJ");
-    if (type == "JLXR") return screen(Routes::kPassengers, Value::makeDict({{"isBack", true}, {"isContact", true}}), "JLXR");
-    if (type == "WXJF") return screen(Routes::kLotteryHall, Value::makeDict(), "WXJF");
+    if (type == "QYXX") return screen(Routes::kFindCompany, {}, "QYXX");
+    if (type == "GHPF") return screen(Routes::kBackgroundPicker, {.isTask = "GHPF"});
+    if (type == "WSCJ") return screen(Routes::kPassengers, {.isBack = true, .isContact = false}, "WSCJ");
+    if (type == "JLXR") return screen(Routes::kPassengers, {.isBack = true, .isContact = true}, "JLXR");
+    if (type == "WXJF") return screen(Routes::kLotteryHall, {}, "WXJF");
     if (type == "WLHJ") {
         const std::string url = BannerPushManager::slotGameFileAddress() + "?memberId=" + GlobalUtils::getMemberId() +
                                 "&isTask=" + type;
-        return screen(Routes::kGameWeb, Value::makeDict({{"title", BannerPushManager::kSlotGameTitle}, {"url", url}}), "WLHJ");
+        return screen(Routes::kGameWeb, {.title = BannerPushManager::kSlotGameTitle, .url = url}, "WLHJ");
     }
     if (type == "YDJD") return hotelList(record.paramVal);
     if (type == "YDJP") return flightSearch(record.paramVal);
-    if (type == "FXHY") return screen(Routes::kInviteFriends, Value::makeDict({{"isTask", "FXHY"}}));
+    if (type == "FXHY") return screen(Routes::kInviteFriends, {.isTask = "FXHY"});
     if (type == kCompletedTask) {
         MessengerTarget t;
         t.kind = MessengerTarget::Kind::CompleteTask;
@@ -120,9 +139,9 @@ MessengerTarget targetFor(const NotificationDataModel& record) {
     }
     const std::string& param = record.paramVal;
     if (param == "game1" || param == "game0" || param == "redirectType:gameStobList") {
-        return screen(Routes::kLotteryRecords, Value::makeDict({{"lookAllStr", kRevealedTab}, {"gameType", param == "game1" ? 1 : 0}}));
+        return screen(Routes::kLotteryRecords, {.lookAllStr = kRevealedTab, .gameType = param == "game1" ? 1 : 0});
     }
-    if (param == "redirectType:scoreList") return screen(Routes::kScoreRecord);
+    if (param == "redirectType:scoreList") return screen(Routes::kScoreRecord, {});
     if (param == "redirectType:annualBonus") return bonusPage(record);
     return {};
 }
@@ -143,7 +162,11 @@ void follow(const MessengerTarget& target, BaseViewController& host, const HostA
         if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
         if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
         if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
-        Router::push(host, target.route, target.params, true);
+        if (target.make) {
+            Router::pushMade(host, target.make, true);
+        } else {
+            Router::push(host, target.route, target.params, true);
+        }
         return;
     }
 }

@@ -17,6 +17,7 @@
 // `isTask`, which the opened feature's next request sends. A positional `paramVal` with fewer
 // pieces than are read leaves the missing values empty.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,13 +25,17 @@
 
 class BaseViewController;
 class NotificationDataModel;
+namespace pf {
+class ViewController;
+}
 
 struct MessengerTarget {
     enum class Kind { None, WizardStep, Screen, Link, CompleteTask };
     Kind kind = Kind::None;
     int step = 0;                            // WizardStep: 1 picture … 4 column name
     std::string route;                       // Screen
-    pf::Value params;                        // Screen
+    pf::Value params;                        // Screen (a typed route's parameters as a value)
+    std::function<std::shared_ptr<pf::ViewController>()> make{};  // Screen of a typed route
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

@@ -24,15 +24,19 @@ struct WizardStep {
     const char* plain;        // subtitle before the name it shows is known
     const char* named;        // subtitle with that name (nullptr: always the plain one)
     const char* placeholder;  // text field ("": the picture step)
-    const char* field;        // the value's field
+    std::optional<std::string> PCMNWE::PortraitSave::*field;  // the value's field
     const char* emptyText;    // refusal of an empty text (nullptr: none)
 };
 
 const WizardStep kSteps[] = {
-    {"GHTX", "亲爱的阁下~请赐予我头像吧", "亲爱的%s~请赐予我头像吧", "", "PortraitUrl", MessengerWizard::kPictureMissing},
-    {"XSMC", "亲爱的阁下~请给我起个名字吧", "亲爱的%s~请给我起个名字吧", "请输入信使昵称", "systemNickName", "信使昵称不能为空"},
-    {"HYNC", "阁下~该怎么叫您呢", "阁下~%s该怎么叫您呢", "请输入我的尊称", "oneselfNickName", "我的尊称不能为空"},
-    {"LMMC", "亲爱的阁下~请给我们的家起个名字吧", nullptr, "请输入栏目名称", "messageTitle", nullptr},
+    {"GHTX", "亲爱的阁下~请赐予我头像吧", "亲爱的%s~请赐予我头像吧", "", &PCMNWE::PortraitSave::PortraitUrl,
+     MessengerWizard::kPictureMissing},
+    {"XSMC", "亲爱的阁下~请给我起个名字吧", "亲爱的%s~请给我起个名字吧", "请输入信使昵称",
+     &PCMNWE::PortraitSave::systemNickName, "信使昵称不能为空"},
+    {"HYNC", "阁下~该怎么叫您呢", "阁下~%s该怎么叫您呢", "请输入我的尊称", &PCMNWE::PortraitSave::oneselfNickName,
+     "我的尊称不能为空"},
+    {"LMMC", "亲爱的阁下~请给我们的家起个名字吧", nullptr, "请输入栏目名称", &PCMNWE::PortraitSave::messageTitle,
+     nullptr},
 };
 
 const pf::Color kConfirmRed = pf::Color::hex(0xF03C46);
@@ -128,41 +132,57 @@ void MessengerWizard::createInit(int step) {
     pictureView_.reset();
     textField_.reset();
     if (step == 1) {
-        const double side = W / 8;
-        pictureButton_ = pf::Button::create();
-        pictureButton_->setFrame({(mw - side) / 2, subtitle_->frame().maxY() + 5, side, side});
-        pictureButton_->layer().cornerRadius = side / 2;
-        pictureButton_->clipsToBounds = true;
-        pictureButton_->accessibilityLabel = "信使头像";
-        pictureButton_->addAction([weak](pf::Control&) { if (auto w = weak.lock()) w->dealIcon(); },
-                                  pf::ControlEvents::TouchUpInside);
-        pictureView_ = std::make_shared<pf::ImageView>(pf::Rect{0, 0, side, side});
-        pictureView_->userInteractionEnabled = false;
-        pf::ImageLoader::shared().setImage(pictureView_, identity.portraitUrlString, MessengerDefaults::kPlaceholderImage);
-        pictureButton_->addSubview(pictureView_);
-        main->addSubview(pictureButton_);
-        auto hint = std::make_shared<pf::Label>(pf::Rect{15, mh - 75 * s - 5.5, mw - 30, 30 * s});
-        hint->setText(kHint);
-        hint->setTextColor(pf::Color::gray());
-        hint->setFont(pf::Font::system(14 + fs));
-        hint->setTextAlignment(pf::TextAlignment::Center);
-        main->addSubview(hint);
-        picturePresent_ = !identity.portraitUrlString.empty();
+        addPicture(*main, s);
     } else {
-        auto box = std::make_shared<pf::View>(pf::Rect{15, subtitle_->frame().maxY() + 10, mw - 30, 40 * s});
-        box->layer().cornerRadius = 5;
-        box->layer().borderWidth = 1;
-        box->layer().borderColor = pf::Color::white(128 / 255.0);
-        main->addSubview(box);
-        textField_ = std::make_shared<pf::TextField>(pf::Rect{5, (box->frame().height() - 30 * s) / 2, mw - 40, 30 * s});
-        textField_->borderStyle = pf::TextBorderStyle::None;
-        textField_->clearButtonMode = pf::TextFieldViewMode::WhileEditing;
-        textField_->setPlaceholder(st.placeholder);
-        const std::string prefill = step == 2 ? identity.systemString : step == 3 ? identity.oneselfString : "";
-        if (!prefill.empty()) textField_->setText(prefill);
-        textField_->setDelegate(weak);
-        box->addSubview(textField_);
+        addField(*main, st.placeholder, s);
     }
+}
+
+// The picture of step 1 under the subtitle: a round button showing the messenger's picture, and
+// the hint above the confirm button.
+void MessengerWizard::addPicture(pf::View& main, double s) {
+    const double W = pf::Screen::main().bounds().width();
+    const double mw = main.frame().width(), mh = main.frame().height();
+    const int fs = DisplayHelpers::fontStepForScreen();
+    std::weak_ptr<MessengerWizard> weak = weak_from_this();
+    const double side = W / 8;
+    pictureButton_ = pf::Button::create();
+    pictureButton_->setFrame({(mw - side) / 2, subtitle_->frame().maxY() + 5, side, side});
+    pictureButton_->layer().cornerRadius = side / 2;
+    pictureButton_->clipsToBounds = true;
+    pictureButton_->accessibilityLabel = "信使头像";
+    pictureButton_->addAction([weak](pf::Control&) { if (auto w = weak.lock()) w->dealIcon(); },
+                              pf::ControlEvents::TouchUpInside);
+    pictureView_ = std::make_shared<pf::ImageView>(pf::Rect{0, 0, side, side});
+    pictureView_->userInteractionEnabled = false;
+    pf::ImageLoader::shared().setImage(pictureView_, identity.portraitUrlString, MessengerDefaults::kPlaceholderImage);
+    pictureButton_->addSubview(pictureView_);
+    main.addSubview(pictureButton_);
+    auto hint = std::make_shared<pf::Label>(pf::Rect{15, mh - 75 * s - 5.5, mw - 30, 30 * s});
+    hint->setText(kHint);
+    hint->setTextColor(pf::Color::gray());
+    hint->setFont(pf::Font::system(14 + fs));
+    hint->setTextAlignment(pf::TextAlignment::Center);
+    main.addSubview(hint);
+    picturePresent_ = !identity.portraitUrlString.empty();
+}
+
+// The text field of steps 2 to 4 under the subtitle, in a rounded box, showing what is kept.
+void MessengerWizard::addField(pf::View& main, const char* placeholder, double s) {
+    const double mw = main.frame().width();
+    auto box = std::make_shared<pf::View>(pf::Rect{15, subtitle_->frame().maxY() + 10, mw - 30, 40 * s});
+    box->layer().cornerRadius = 5;
+    box->layer().borderWidth = 1;
+    box->layer().borderColor = pf::Color::white(128 / 255.0);
+    main.addSubview(box);
+    textField_ = std::make_shared<pf::TextField>(pf::Rect{5, (box->frame().height() - 30 * s) / 2, mw - 40, 30 * s});
+    textField_->borderStyle = pf::TextBorderStyle::None;
+    textField_->clearButtonMode = pf::TextFieldViewMode::WhileEditing;
+    textField_->setPlaceholder(placeholder);
+    const std::string prefill = step_ == 2 ? identity.systemString : step_ == 3 ? identity.oneselfString : "";
+    if (!prefill.empty()) textField_->setText(prefill);
+    textField_->setDelegate(std::weak_ptr<MessengerWizard>(weak_from_this()));
+    box->addSubview(textField_);
 }
 
 void MessengerWizard::dealRightBtn() {
@@ -208,34 +228,36 @@ void MessengerWizard::dealNextBtn() {
             return;
         }
     }
-    save(st.field, text, st.task);
+    PCMNWE::PortraitSave fields;
+    fields.*(st.field) = text;
+    fields.isTask = st.task;
+    save(fields);
     dealRightBtn();
 }
 
-void MessengerWizard::save(const char* field, const std::string& value, const char* task) {
-    const bool nickname = std::string(field) == "systemNickName";
+void MessengerWizard::save(const PCMNWE::PortraitSave& fields) {
+    const std::optional<std::string> nickname = fields.systemNickName;  // kept once the service has it
     std::weak_ptr<MessengerWizard> weak = weak_from_this();
-    requests_.add(PCMNWE::savePortrait(
-        pf::Value::makeDict({{field, value}, {"isTask", task}}), [weak, nickname, value](const ServiceReply& reply) {
-            ProgressOverlayPCM::hideHUDPCM();
-            auto self = weak.lock();
-            if (!self) return;
-            if (reply.accepted()) {
-                if (nickname) MessengerDefaults::store(MessengerDefaults::kSystemNickNameKey, value);
-                if (self->refresh_) self->refresh_();
-            } else if (reply.refused() && !reply.handled()) {
-                ProgressOverlayPCM::showError(reply.message);
-            } else if (reply.failed()) {
-                self->dealRightBtn();
-            }
-        }));
+    requests_.add(PCMNWE::savePortrait(fields, [weak, nickname](const ServiceReply& reply) {
+        ProgressOverlayPCM::hideHUDPCM();
+        auto self = weak.lock();
+        if (!self) return;
+        if (reply.accepted()) {
+            if (nickname) MessengerDefaults::store(MessengerDefaults::kSystemNickNameKey, *nickname);
+            if (self->refresh_) self->refresh_();
+        } else if (reply.refused() && !reply.handled()) {
+            ProgressOverlayPCM::showError(reply.message);
+        } else if (reply.failed()) {
+            self->dealRightBtn();
+        }
+    }));
 }
 
 void MessengerWizard::requestPortal(const std::string& base64) {
     ProgressOverlayPCM::showMessagePCM(kBusyText);
     std::weak_ptr<MessengerWizard> weak = weak_from_this();
     requests_.add(PCMNWE::savePortrait(
-        pf::Value::makeDict({{"PortraitUrl", base64}, {"isTask", kSteps[0].task}}), [weak, base64](const ServiceReply& reply) {
+        {.PortraitUrl = base64, .isTask = kSteps[0].task}, [weak, base64](const ServiceReply& reply) {
             ProgressOverlayPCM::hideHUDPCM();
             auto self = weak.lock();
             if (!self) return;

@@ -32,6 +32,10 @@
 #include "core/ServiceRequest.h"
 #include "platform/ui/TextField.h"
 
+namespace PCMNWE {
+struct PortraitSave;
+}
+
 class BaseViewController;
 class MessageSettingModel;
 class MessengerPicturePicker;
@@ -83,7 +87,6 @@ public:
     void keyboardWillHide();
 
     bool isShown() const { return dimLayer_ != nullptr; }
-    int step() const { return step_; }
     const std::shared_ptr<pf::View>& card() const { return card_; }
 
     // pf::TextFieldDelegate: the return key ends editing.
@@ -92,7 +95,9 @@ public:
 private:
     MessengerWizard(std::weak_ptr<BaseViewController> host, std::function<void()> refresh);
     void createInit(int step);
-    void save(const char* field, const std::string& value, const char* task);
+    void addPicture(pf::View& main, double s);
+    void addField(pf::View& main, const char* placeholder, double s);
+    void save(const PCMNWE::PortraitSave& fields);
     void requestPortal(const std::string& base64);
 
     std::weak_ptr<BaseViewController> host_;

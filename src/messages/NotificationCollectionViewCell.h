@@ -8,10 +8,10 @@
 #include <string>
 
 #include "messages/NotificationNewDataModel.h"
+#include "messages/NotificationTableViewController.h"
 #include "platform/foundation/Value.h"
 #include "platform/lists/CollectionViewCell.h"
 
-class NotificationTableViewController;
 
 class NotificationCollectionViewCell : public pf::CollectionViewCell {
 public:
@@ -19,9 +19,8 @@ public:
 
     static std::shared_ptr<NotificationCollectionViewCell> create();
 
-    const std::shared_ptr<NotificationTableViewController>& partnerVC() const { return partnerVC_; }
     void setState(const std::string& state);
-    void setDataList(const pf::Value& reply);
+    void setDataList(const std::optional<NotificationTableViewController::Messages>& messages);
     std::function<void(const NotificationNewDataModel& model)> selectRowPushWithSectionAndRow;
 
     void layoutSubviews() override;

@@ -28,7 +28,6 @@ public:
 
     NotificationDataCell(pf::TableViewCellStyle style, std::string reuseIdentifier);
 
-    const std::shared_ptr<NotificationDataFrameModel>& frameModel() const { return frameModel_; }
     // Lays out and fills the time line, avatar, name and bubble (not the bubble's content).
     void setFrameModel(std::shared_ptr<NotificationDataFrameModel> frameModel);
 

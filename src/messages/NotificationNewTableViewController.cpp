@@ -4,6 +4,8 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "messages/BackBarItem.h"
@@ -216,9 +218,7 @@ void Lists::openContactPage(long row) {
     if (row < 0 || size_t(row) >= contacts_.size()) return;
     const std::string& contactId = contacts_[size_t(row)]->contactId;
     Router::push(*this, Routes::kMemberHomePage,
-                 pf::Value::makeDict({{"isSelfHomePage", contactId == GlobalUtils::getMemberId()},
-                                      {"isFromPCM", true},
-                                      {"memberId", contactId}}),
+                 {.isSelfHomePage = contactId == GlobalUtils::getMemberId(), .memberId = contactId, .isFromPCM = true},
                  true);
 }
 
@@ -263,8 +263,7 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     if (!isNotification_) {
         if (row < contacts_.size()) {
             const auto& contact = *contacts_[row];
-            Router::push(*this, Routes::kPrivateChat,
-                         pf::Value::makeDict({{"otherPersonId", contact.contactId}, {"otherName", contact.name}}), true);
+            Router::push(*this, Routes::kPrivateChat, {.otherPersonId = contact.contactId, .otherName = contact.name});
         }
         tableView.deselectRow(indexPath, true);
         return;
@@ -274,7 +273,9 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
     if (!notice.snsNewsId.empty()) requests_.add(PCMNWE::updateNewsStatus(notice.snsNewsId, [](const ServiceReply&) {}));
     const NoticeTarget target = notice.target();
     if (target.action) {
-        Router::perform(target.route, target.params, sharedSelf(this));
+        target.action(sharedSelf(this));
+    } else if (target.make) {
+        Router::pushMade(*this, target.make, true);
     } else if (!target.route.empty()) {
         Router::push(*this, target.route, target.params, true);
     }

@@ -48,9 +48,7 @@ public:
     static constexpr size_t kFooterRows = 14;  // the footer shows from this many notices on
 
     void setIsNotification(bool value) { isNotification_ = value; }
-    bool isNotification() const { return isNotification_; }
     void setTitleName(const std::string& value) { titleName_ = value; }
-    const std::string& titleName() const { return titleName_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -4,7 +4,6 @@
 #include "messages/IndexDetailModel.h"
 #include "messages/MessengerBubbleRow.h"
 #include "messages/MessengerReveal.h"
-#include "messages/NotificationCollectionViewCell.h"
 #include "messages/NotificationDataCell.h"
 #include "messages/NotificationDataFrameModel.h"
 #include "messages/NotificationDataModel.h"
@@ -61,20 +60,16 @@ void Page::setState(const std::string& state) {
     if (tableView_) tableView_->setContentOffset({0, 0});
 }
 
-const MessengerFeed::Frames& Page::messageArrayFrame() const { return reveal_->rows(); }
-
-void Page::setDataList(const pf::Value& reply) {
+void Page::setDataList(const std::optional<Messages>& messages) {
     view();  // the page is made
-    dataList_ = reply;
-    if (!reply.empty()) changeFromDictionary(reply);
+    if (messages) changeFromDictionary(*messages);
     getPersonNews();
     tableView_->reloadData();
 }
 
-// The rows of the state from the stored reply.
-void Page::changeFromDictionary(const pf::Value& reply) {
-    const auto records = NotificationDataModel::arrayOfModelsFromDictionaries(reply["data"]);
-    MessengerFeed::Rows built = MessengerFeed::map(records, NotificationRowMetrics::ofScreen(), true);
+// The rows of the state from the messages.
+void Page::changeFromDictionary(const Messages& messages) {
+    MessengerFeed::Rows built = MessengerFeed::map(messages, NotificationRowMetrics::ofScreen(), true);
     otherArrayFrame_ = built.system;
     if (state_ == "2") {
         ViewLoading::configBlankPage(view(), kEmptyPageKind, true, false, {});
@@ -131,19 +126,17 @@ std::shared_ptr<pf::TableViewCell> Page::cellForRowAtIndexPath(pf::TableView& ta
 }
 
 void Page::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
-    auto cell = lastCell.lock();
-    if (state_ != "1" || !cell || !cell->selectRowPushWithSectionAndRow) return;
+    if (state_ != "1" || !onSelect) return;
     NotificationNewDataModel model;
     model.state = "1";
     model.index = indexPath.row;
-    cell->selectRowPushWithSectionAndRow(model);
+    onSelect(model);
 }
 
 void Page::feedTapped(long action) {
     const long row = action - MessengerBubbleRow::kActionBase;
     if (action == 0 || row < 0 || size_t(row) >= reveal_->rows().size()) return;
-    auto cell = lastCell.lock();
-    if (!cell || !cell->selectRowPushWithSectionAndRow) return;
+    if (!onSelect) return;
     const NotificationDataModel& record = *reveal_->rows()[size_t(row)]->dataModel();
     NotificationNewDataModel model;
     model.pushType = record.pushType;
@@ -152,5 +145,5 @@ void Page::feedTapped(long action) {
     model.redirectUrl = record.redirectUrl;
     model.redirectTitle = record.ntfTitle;
     model.state = "0";
-    cell->selectRowPushWithSectionAndRow(model);
+    onSelect(model);
 }

@@ -6,13 +6,17 @@
 //   "1" the community menu: "我的问答", "我的约伴", "我的炫炫", "我的聊天", "我的通知", each with its
 //       unread count as a badge (W / 320 × 60 high);
 //   "2" the system messages (titled "系统消息") in reply order, the last one scrolled to the top.
-// setDataList takes the centre's last good "pushed/pushedList" reply (rebuilding the rows when it
-// holds anything) and asks "snsindex/getIndexDetail" for the counts (kept when refused or failed).
+// setDataList takes the messages of the centre's last good "pushed/pushedList" reply (rebuilding
+// the rows; none: the rows stay) and asks "snsindex/getIndexDetail" for the counts (kept when
+// refused or failed).
 // The page opens nothing itself: a tap on a feed phrase or a menu row goes up to its cell as a
-// NotificationNewDataModel.
+// NotificationNewDataModel (onSelect).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ServiceRequest.h"
 #include "messages/MessengerFeed.h"
@@ -21,7 +25,8 @@
 #include "platform/lists/TableView.h"
 
 class MessengerReveal;
-class NotificationCollectionViewCell;
+class NotificationDataModel;
+struct NotificationNewDataModel;
 
 class NotificationTableViewController : public pf::ViewController,
                                         public pf::TableViewDataSource,
@@ -47,16 +52,12 @@ public:
     // scroll of the feed it showed).
     void setState(const std::string& state);
     const std::string& state() const { return state_; }
-    // The centre's last good list reply (its `result` and `data`); nil or empty builds nothing.
-    void setDataList(const pf::Value& reply);
-    const pf::Value& dataList() const { return dataList_; }
-    std::weak_ptr<NotificationCollectionViewCell> lastCell;
-
-    // The rows of states "0" and "2", and the system messages of the last build.
-    const MessengerFeed::Frames& messageArrayFrame() const;
-    const MessengerFeed::Frames& otherArrayFrame() const { return otherArrayFrame_; }
-    // The unread counts of the menu rows, in their order.
-    const int64_t* counts() const { return counts_; }
+    using Messages = std::vector<std::shared_ptr<NotificationDataModel>>;
+    // The messages of the centre's last good list reply; none builds nothing.
+    void setDataList(const std::optional<Messages>& messages);
+    // What was tapped: a feed phrase (state "0") or a menu row (state "1"); the cell hosting the
+    // page passes it up.
+    std::function<void(const NotificationNewDataModel& model)> onSelect;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -71,12 +72,11 @@ public:
     std::string typeName() const override { return "NotificationTableViewController"; }
 
 private:
-    void changeFromDictionary(const pf::Value& reply);
+    void changeFromDictionary(const Messages& messages);
     void getPersonNews();
     void feedTapped(long action);
 
     std::string state_;
-    pf::Value dataList_;
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<MessengerReveal> reveal_;
     MessengerFeed::Frames otherArrayFrame_;

@@ -11,11 +11,16 @@ PCMNWE::Request postMessages(const char* path, const pf::Value& form, PCMNWE::Ha
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::savePortrait(const pf::Value& fields, Handler handler) {
+PCMNWE::Request PCMNWE::savePortrait(const PortraitSave& save, Handler handler) {
     pf::Value form = pf::Value::makeDict({{"mumberId", GlobalUtils::getMemberId()}});
-    if (fields.isDict()) {
-        for (const auto& [key, value] : fields.dict()) form.set(key, value);
-    }
+    const auto put = [&form](const char* key, const std::optional<std::string>& value) {
+        if (value) form.set(key, *value);
+    };
+    put("PortraitUrl", save.PortraitUrl);
+    put("systemNickName", save.systemNickName);
+    put("oneselfNickName", save.oneselfNickName);
+    put("messageTitle", save.messageTitle);
+    put("isTask", save.isTask);
     return postMessages("portrait/saveportrait", form, std::move(handler));
 }
 

@@ -9,9 +9,17 @@
 #include "core/PCMNWE+Messenger.h"
 
 namespace PCMNWE {
-// "portrait/saveportrait" {mumberId, then `fields` (one value field: `PortraitUrl`,
-// `systemNickName`, `oneselfNickName` or `messageTitle`; and `isTask` for a task of the wizard)}.
-Request savePortrait(const pf::Value& fields, Handler handler);
+// What "portrait/saveportrait" saves: one of the messenger's settings (the others left out), and
+// the wizard's task it completes.
+struct PortraitSave {
+    std::optional<std::string> PortraitUrl{};      // the picture as Base64
+    std::optional<std::string> systemNickName{};   // the messenger's name
+    std::optional<std::string> oneselfNickName{};  // how the messenger calls the member
+    std::optional<std::string> messageTitle{};     // the column's name
+    std::optional<std::string> isTask{};           // the wizard's task ("GHTX", "XSMC", "HYNC", "LMMC")
+};
+// "portrait/saveportrait" {mumberId, then each field of `save` that is given}.
+Request savePortrait(const PortraitSave& save, Handler handler);
 // "task/toTask", no fields: the member's tasks, asked for before the pushed list.
 Request toTask(Handler handler);
 // "pushed/pushedList" {memberId}: the pushed messages (NotificationDataModel records); the mapper

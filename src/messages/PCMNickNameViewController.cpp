@@ -22,13 +22,30 @@ using Editor = PCMNickNameViewController;
 constexpr const char* kBusyText = "更新中...";
 constexpr const char* kUpdatedText = "更新成功";
 
+// The names the editor edits: its title, the user default that keeps it and the field that saves it.
+struct Name {
+    const char* title;
+    const char* key;
+    std::optional<std::string> PCMNWE::PortraitSave::*field;
+};
+const Name kNames[] = {
+    {"信使昵称", MessengerDefaults::kSystemNickNameKey, &PCMNWE::PortraitSave::systemNickName},
+    {"栏目名称", MessengerDefaults::kTitleKey, &PCMNWE::PortraitSave::messageTitle},
+    {"我的尊称", MessengerDefaults::kOneselfNickNameKey, &PCMNWE::PortraitSave::oneselfNickName},
+};
+
+const Name* nameOf(const std::string& titleName) {
+    for (const Name& name : kNames) {
+        if (titleName == name.title) return &name;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Editor::fieldForTitle(const std::string& titleName) {
-    if (titleName == "信使昵称") return MessengerDefaults::kSystemNickNameKey;
-    if (titleName == "栏目名称") return MessengerDefaults::kTitleKey;
-    if (titleName == "我的尊称") return MessengerDefaults::kOneselfNickNameKey;
-    return {};
+    const Name* name = nameOf(titleName);
+    return name ? name->key : std::string();
 }
 
 void Editor::viewDidLoad() {
@@ -125,8 +142,8 @@ void Editor::save() {
     if (text.empty()) return refuse("", "您还没有填写" + titleName_, "确认");
     if (!CheckUtils::isPermitInputString(text)) return refuse("提示", kPermittedCharacters, "确定");
     if (pf::utf16Length(text) > kMostCharacters) return refuse("提示", kTooLong, "确定");
-    pf::Value fields = pf::Value::makeDict();
-    if (const std::string key = fieldForTitle(titleName_); !key.empty()) fields.set(key, text);
+    PCMNWE::PortraitSave fields;
+    if (const Name* name = nameOf(titleName_)) fields.*(name->field) = text;
     std::weak_ptr<Editor> weak = sharedSelf(this);
     requests_.add(PCMNWE::savePortrait(fields, [weak](const ServiceReply& reply) {
         ProgressOverlayPCM::hideHUDPCM();

@@ -31,7 +31,6 @@ public:
     static constexpr size_t kMostCharacters = 8;
 
     void setTitleName(const std::string& titleName) { titleName_ = titleName; }
-    const std::string& titleName() const { return titleName_; }
     // The user default and request field of the title's name ("" for any other title).
     static std::string fieldForTitle(const std::string& titleName);
 

@@ -12,6 +12,8 @@
 #include "messages/PCMNotificationSetViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
+#include "base/screens/MessagesScreens.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -39,17 +41,21 @@ std::shared_ptr<pf::Button> barButton(const char* image, const char* label, std:
     return button;
 }
 
-// The menu rows' screens.
-const struct {
-    const char* route;
-    const char* params;
-} kMenuTargets[5] = {
-    {Routes::kMemberQuestions, R"({"isMyCommunity":true})"},
-    {Routes::kMemberPartners, R"({"isMyPartner":true})"},
-    {Routes::kMyTrends, "{}"},
-    {Routes::kNoticesAndContacts, R"({"titleName":"我的聊天","isNotification":false})"},
-    {Routes::kNoticesAndContacts, R"({"titleName":"我的通知","isNotification":true})"},
-};
+// Opens the screen of menu row `index` (NotificationTableViewController::kMenu) over `centre`.
+void openMenuRow(pf::ViewController& centre, long index) {
+    switch (index) {
+    case 0: Router::push(centre, Routes::kMemberQuestions, {.isMyCommunity = true}); return;
+    case 1: Router::push(centre, Routes::kMemberPartners, {.isMyPartner = true}); return;
+    case 2:
+        // The member's posts page has its own bar over the cover; the stack's bar shows again.
+        if (auto nav = centre.navigationController()) nav->setNavigationBarHidden(false, false);
+        Router::push(centre, Routes::kMyTrends);
+        return;
+    case 3: Router::push(centre, Routes::kNoticesAndContacts, {.isNotification = false, .titleName = "我的聊天"}); return;
+    case 4: Router::push(centre, Routes::kNoticesAndContacts, {.isNotification = true, .titleName = "我的通知"}); return;
+    default: return;
+    }
+}
 
 }  // namespace
 
@@ -182,7 +188,7 @@ void Centre::getData() {
             return;
         }
         if (reply.accepted()) {
-            s->tempDict_ = reply.body.value();
+            s->pushed_ = reply.records<NotificationDataModel>();
             // A good list takes away the error page of an earlier failure.
             ViewLoading::configBlankPage(s->view(), kErrorPageKind, true, false, {});
         }
@@ -227,7 +233,7 @@ std::shared_ptr<pf::CollectionViewCell> Centre::cellForItemAtIndexPath(pf::Colle
         if (auto s = weak.lock()) s->skipToAnotherVCFromModel(model);
     };
     cell->setState(std::to_string(indexPath.item()));
-    cell->setDataList(indexPath.item() == 1 ? pf::Value() : tempDict_);
+    cell->setDataList(indexPath.item() == 1 ? std::nullopt : pushed_);
     return cell;
 }
 
@@ -246,15 +252,7 @@ void Centre::scrollViewDidScroll(pf::ScrollView& scrollView) {
 // ---- Routing
 
 void Centre::skipToAnotherVCFromModel(const NotificationNewDataModel& model) {
-    if (model.state == "1") {
-        if (model.index < 0 || model.index >= long(std::size(kMenuTargets))) return;
-        const auto& target = kMenuTargets[model.index];
-        if (std::string_view(target.route) == Routes::kMyTrends) {
-            if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
-        }
-        Router::push(*this, target.route, *pf::Value::parseJson(target.params), true);
-        return;
-    }
+    if (model.state == "1") return openMenuRow(*this, model.index);
     NotificationDataModel record;
     record.pushType = model.pushType;
     record.ntfContent = model.ntfContent;

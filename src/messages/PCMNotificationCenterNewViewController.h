@@ -19,10 +19,12 @@
 // (MessengerRouter), the set-up wizard lying over the centre (an annual-bonus page sets isRefresh
 // again; the "AAAA" task is reported 0.3 s after the tap).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "messages/NotificationTableViewController.h"
 #include "platform/foundation/Value.h"
 #include "platform/lists/CollectionView.h"
 #include "platform/lists/CollectionViewFlowLayout.h"
@@ -59,8 +61,6 @@ public:
 
     void setIsRefresh(bool refresh) { isRefresh_ = refresh; }
     bool isRefresh() const { return isRefresh_; }
-    // The last accepted "pushed/pushedList" reply (nil before one).
-    const pf::Value& tempDict() const { return tempDict_; }
 
     // The requests of an appearance.
     void getMessage();
@@ -87,7 +87,7 @@ private:
     void keyboardWillHide(const pf::Notification&);
 
     bool isRefresh_ = false;
-    pf::Value tempDict_;
+    std::optional<NotificationTableViewController::Messages> pushed_;  // the last accepted list
     std::shared_ptr<ZQSegmentedView> segmentView_;
     std::shared_ptr<pf::CollectionView> collectionView_;
     std::shared_ptr<pf::CollectionViewFlowLayout> layout_;

@@ -35,7 +35,6 @@ public:
     void dealTopBtn();
     void dealBottomBtn();
 
-    const std::shared_ptr<pf::View>& registerView() const { return registerView_; }
     std::string typeName() const override { return "PCMNotificationNewsView"; }
 
 private:

@@ -116,7 +116,7 @@ void Settings::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& inde
 void Settings::upload(const std::string& base64) {
     ProgressOverlayPCM::showMessagePCM(kBusyText);
     std::weak_ptr<Settings> weak = sharedSelf(this);
-    requests().add(PCMNWE::savePortrait(pf::Value::makeDict({{"PortraitUrl", base64}}), [weak, base64](const ServiceReply& reply) {
+    requests().add(PCMNWE::savePortrait({.PortraitUrl = base64}, [weak, base64](const ServiceReply& reply) {
         ProgressOverlayPCM::hideHUDPCM();
         auto s = weak.lock();
         if (!s) return;

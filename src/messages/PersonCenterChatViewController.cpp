@@ -6,6 +6,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/ImageCommon.h"
@@ -442,14 +443,13 @@ void Chat::changeIcon(pf::GestureRecognizer& gesture) {
     if (row < 0 || size_t(row) >= dataTableArray_.size()) return;
     const std::string& memberId = dataTableArray_[size_t(row)]->dataModel()->memberId;
     const bool self = memberId == GlobalUtils::getMemberId();
-    pf::Value params = pf::Value::makeDict({{"isSelfHomePage", self}, {"isFromPCM", true}});
-    if (!self) params.set("memberId", memberId);
-    Router::push(*this, Routes::kMemberHomePage, params, true);
+    Router::push(*this, Routes::kMemberHomePage,
+                 {.isSelfHomePage = self, .memberId = self ? "" : memberId, .isFromPCM = true}, true);
 }
 
 void Chat::changePicture(pf::GestureRecognizer& gesture) {
     const pf::IndexPath indexPath = static_cast<TapGestureRecognizer&>(gesture).indexPath;
-    auto viewer = PhotoChartListView::create(pf::Screen::main().bounds());
+    auto viewer = PhotoChartListView::create(pf::Screen::main().bounds(), sharedSelf(this));
     viewer->clickCollectionViewCellAction(tableView_, indexPath, imageArrays_, pathArrays_);
 }
 

@@ -67,7 +67,6 @@ public:
     void setOtherPersonId(const std::string& value) { otherPersonId_ = value; }
     const std::string& otherPersonId() const { return otherPersonId_; }
     void setOtherName(const std::string& value) { otherName_ = value; }
-    const std::string& otherName() const { return otherName_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -3,8 +3,6 @@
 #include <cstdlib>
 
 #include "base/BaseViewController.h"
-#include "base/KTBTabBarController.h"
-#include "base/PaneContainer.h"
 #include "core/ImageCommon.h"
 #include "core/SharedSelf.h"
 #include "messages/NotificationDataCell.h"
@@ -25,26 +23,6 @@ namespace {
 constexpr double kCounterWidth = 60, kCounterHeight = 25, kCounterTop = 15, kCounterCorner = 8;
 const pf::Color kPlaceholderGrey = pf::Color::hex(0xE5E5E5);
 
-// The screens of the key window's stack that take the status-bar flag: the last screen, or, for
-// the root's swipe container, the screen of its pane (the community tab bar and its tab).
-std::vector<std::shared_ptr<BaseViewController>> statusBarScreens() {
-    std::vector<std::shared_ptr<BaseViewController>> out;
-    auto window = pf::Window::keyWindow();
-    auto nav = window ? std::dynamic_pointer_cast<pf::NavigationController>(window->rootViewController()) : nullptr;
-    if (!nav || nav->viewControllers().empty()) return out;
-    std::shared_ptr<pf::ViewController> last = nav->viewControllers().back();
-    if (auto container = std::dynamic_pointer_cast<PaneContainer>(last)) {
-        last = container->currentPaneScreen();
-        if (auto tabBar = std::dynamic_pointer_cast<KTBTabBarController>(last)) {
-            out.push_back(tabBar);
-            if (auto tab = std::dynamic_pointer_cast<BaseViewController>(tabBar->selectedViewController())) out.push_back(tab);
-            return out;
-        }
-    }
-    if (auto base = std::dynamic_pointer_cast<BaseViewController>(last)) out.push_back(base);
-    return out;
-}
-
 bool isPicturePath(const std::string& text) {
     return !text.empty() && pf::hasPrefix(text, "http://") &&
            (pf::hasSuffix(text, ".png") || pf::hasSuffix(text, ".jpg") || pf::hasSuffix(text, ".JPG"));
@@ -62,10 +40,13 @@ std::string addressInDictionary(const pf::Value& entry) {
 
 PhotoChartListView::PhotoChartListView() : pf::View(pf::Screen::main().bounds()) {}
 
-std::shared_ptr<PhotoChartListView> PhotoChartListView::photoChartListView() { return create(pf::Screen::main().bounds()); }
+std::shared_ptr<PhotoChartListView> PhotoChartListView::photoChartListView(std::weak_ptr<BaseViewController> screen) {
+    return create(pf::Screen::main().bounds(), std::move(screen));
+}
 
-std::shared_ptr<PhotoChartListView> PhotoChartListView::create(const pf::Rect&) {
+std::shared_ptr<PhotoChartListView> PhotoChartListView::create(const pf::Rect&, std::weak_ptr<BaseViewController> screen) {
     auto viewer = std::make_shared<PhotoChartListView>();
+    viewer->screen_ = std::move(screen);
     viewer->setUp();
     return viewer;
 }
@@ -118,12 +99,12 @@ void PhotoChartListView::setCounter(long shown) { titleLabel_->setText(pf::forma
 
 bool PhotoChartListView::statusBarHidden() const {
     if (pf::Application::shared().statusBarHidden) return true;
-    auto screens = statusBarScreens();
-    return !screens.empty() && screens.front()->statusBarHiden();
+    auto screen = screen_.lock();
+    return screen && screen->statusBarHiden();
 }
 
 void PhotoChartListView::setStatusBarHiden(bool hidden) {
-    for (const auto& screen : statusBarScreens()) screen->setStatusBarHiden(hidden);
+    if (auto screen = screen_.lock()) screen->setStatusBarHiden(hidden);
 }
 
 void PhotoChartListView::myHeadView(const std::shared_ptr<pf::TableView>& list, const pf::IndexPath& indexPath,

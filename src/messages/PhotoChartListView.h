@@ -4,8 +4,8 @@
 // backdrop; the member pages sideways through every picture of the chat in row order (a counter
 // "%li/%li" at the top), zooms a page (ImgScrollView), and a single tap closes the viewer: the
 // picture shrinks back to the place of the picture first tapped and the viewer leaves the window.
-// While it is open the status bar is hidden through the screen underneath, and put back as it
-// was afterwards.
+// While it is open the status bar is hidden through the screen that opened it (the chat), and put
+// back as it was afterwards.
 //
 // Layout (W × H the main screen): the viewer covers the screen, topmost in the key window from its
 // creation, invisible until opened; the backdrop; the paging scroller (−10, 0, W + 20, H) whose
@@ -35,6 +35,7 @@ namespace pf {
 class Label;
 class TableView;
 }  // namespace pf
+class BaseViewController;
 
 class PhotoChartListView : public pf::View, public pf::ScrollViewDelegate, public ImgScrollViewDelegate {
 public:
@@ -46,27 +47,24 @@ public:
     static constexpr double kOpenDuration = 0.4;
     static constexpr double kCloseDuration = 0.3;
 
-    // photoChartListView / initWithFrame: (whatever frame is given, the viewer covers the screen).
-    static std::shared_ptr<PhotoChartListView> photoChartListView();
-    static std::shared_ptr<PhotoChartListView> create(const pf::Rect& frame);
+    // photoChartListView / initWithFrame: (whatever frame is given, the viewer covers the screen)
+    // for the screen that opens it, which takes the status-bar flag (held weakly).
+    static std::shared_ptr<PhotoChartListView> photoChartListView(std::weak_ptr<BaseViewController> screen);
+    static std::shared_ptr<PhotoChartListView> create(const pf::Rect& frame, std::weak_ptr<BaseViewController> screen);
 
     // Set when the viewer is made; holds it weakly and opens it.
     OpenAction clickCollectionViewCellAction;
     // myHeadView:didClickedWithIndexPath:totalImageCount:pathArrayCount: — opens the viewer.
     void myHeadView(const std::shared_ptr<pf::TableView>& list, const pf::IndexPath& indexPath, const pf::Value& pictures,
                     const pf::Value& rows);
-    // Hands the status-bar flag to the screen underneath.
+    // Hands the status-bar flag to the screen that opened the viewer.
     void setStatusBarHiden(bool hidden);
 
     static std::string returnImageUrlFrom(const pf::Value& entry);
     static std::string returnImageSmallUrlFrom(const pf::Value& entry);
 
-    const std::shared_ptr<pf::View>& markView() const { return markView_; }
-    const std::shared_ptr<pf::ScrollView>& myScrollView() const { return myScrollView_; }
     const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
     long currentIndex() const { return currentIndex_; }
-    long totalIndex() const { return totalIndex_; }
-    const pf::Rect& orginRect() const { return orginRect_; }
 
     // ImgScrollViewDelegate: a single tap on a page closes the viewer.
     void tapImageViewTappedWithObject(ImgScrollView& page) override;
@@ -94,4 +92,5 @@ private:
     long tempPage_ = 0;
     pf::Rect orginRect_;
     bool fromNavigationBarHidden_ = false;
+    std::weak_ptr<BaseViewController> screen_;
 };

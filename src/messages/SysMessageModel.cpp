@@ -3,8 +3,15 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
+#include "base/BannerPushManager.h"
+#include "base/RootRoutes.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
@@ -96,22 +103,34 @@ pf::AttributedString SysMessageModel::styledSentence(const pf::Color& base) cons
     return text;
 }
 
+namespace {
+
+template <class Params>
+NoticeTarget typedTarget(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params) {
+    const RouteTarget typed(route, params);
+    return {typed.route, typed.params, {}, typed.make};
+}
+
+}  // namespace
+
 NoticeTarget SysMessageModel::target() const {
     const NoticeKind* kind = kindOf(type);
     const std::string id = std::to_string(returnId);
     using pf::Value;
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
-    case Lead::OwnQuestion: return {Routes::kQuestionDetailMy, Value::makeDict({{"qtId", id}})};
-    case Lead::Question: return {Routes::kQuestionDetail, Value::makeDict({{"qtId", id}})};
-    case Lead::Fans: return {Routes::kFollowsAndFans, Value::makeDict()};
-    case Lead::Mate: return {Routes::kMateDetail, Value::makeDict({{"mateId", id}})};
-    case Lead::Trend: return {Routes::kTrendsDetail, Value::makeDict({{"ctId", id}, {"hiddenBottomYes", true}})};
-    case Lead::OwnPage: return {Routes::kMemberHomePage, Value::makeDict({{"isSelfHomePage", true}, {"isFromPCM", true}})};
-    case Lead::Medals: return {Routes::kMedalWall, Value::makeDict()};
-    case Lead::Home:
-        return {Routes::kReturnToContainer,
-                Value::makeDict({{"state", 1}, {"popAnimated", false}, {"stateAnimated", true}}), true};
+    case Lead::OwnQuestion: return typedTarget(Routes::kQuestionDetailMy, {.qtId = id});
+    case Lead::Question: return typedTarget(Routes::kQuestionDetail, {.qtId = id});
+    case Lead::Fans: return typedTarget(Routes::kFollowsAndFans, {});
+    case Lead::Mate: return typedTarget(Routes::kMateDetail, {.mateId = id});
+    case Lead::Trend: return typedTarget(Routes::kTrendsDetail, {.ctId = id, .hiddenBottomYes = true});
+    case Lead::OwnPage: return typedTarget(Routes::kMemberHomePage, {.isSelfHomePage = true, .isFromPCM = true});
+    case Lead::Medals: return typedTarget(Routes::kMedalWall, {});
+    case Lead::Home: {
+        const Routes::ReturnToContainer home{.state = RootMenu::kHome, .stateAnimated = true};
+        return {Routes::kReturnToContainer.name, describe(home),
+                [home](const auto& from) { Router::perform(Routes::kReturnToContainer, home, from); }};
+    }
     }
     return {};
 }

@@ -25,17 +25,25 @@
 //   reportGag  the title as it is                        —                → the home pane
 //   any other  the title as it is                        —                → nothing
 // A missing field leaves its place empty. The content opened is `returnId` as decimal text.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/ZqvBaseModel.h"
 #include "platform/ui/AttributedString.h"
 
+namespace pf {
+class ViewController;
+}
+
 // Where a tapped notice leads: a screen route with its parameters, or an action route on the
-// root (the home pane), or nowhere (an empty route).
+// root (the home pane: `action` performs it, from the list), or nowhere (an empty route). A typed
+// screen route also says how its screen is made (`make`; `params` then describe its parameters).
 struct NoticeTarget {
     std::string route;
     pf::Value params;
-    bool action = false;
+    std::function<void(const std::shared_ptr<pf::ViewController>& from)> action{};
+    std::function<std::shared_ptr<pf::ViewController>()> make{};
 };
 
 class SysMessageModel : public ZqvBaseModel {

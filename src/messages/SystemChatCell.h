@@ -27,9 +27,7 @@ public:
 
     void setContact(const MessageModel& contact);
 
-    const std::shared_ptr<pf::ImageView>& iconImage() const { return iconImage_; }
     const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<pf::Label>& contentLabel() const { return contentLabel_; }
     const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
     const std::shared_ptr<pf::Label>& pointLabel() const { return pointLabel_; }
     const std::shared_ptr<pf::Button>& headerButton() const { return headerButton_; }

@@ -5,6 +5,8 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
+#include "base/screens/MessagesScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -202,7 +204,7 @@ void MyMessages::requestQuestionDataWithId(const std::string& qtId, const std::s
         if (!question) return;  // no question in the reply: nothing to open
         const bool own = question->memberId == GlobalUtils::getMemberId();
         Router::push(*s, own ? Routes::kQuestionDetailMy : Routes::kQuestionDetail,
-                     pf::Value::makeDict({{"qtId", question->qtId}, {"questionModel", reply.data.value()}}), true);
+                     {.qtId = question->qtId, .questionModel = question});
     }));
 }
 
@@ -340,8 +342,7 @@ std::shared_ptr<pf::TableViewCell> MyMessages::cellForRowAtIndexPath(pf::TableVi
 void MyMessages::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
     if (contactsSelected()) {
         const MessageModel& contact = *messageArray_.at(size_t(indexPath.section)).at(size_t(indexPath.row));
-        Router::push(*this, Routes::kPrivateChat,
-                     pf::Value::makeDict({{"otherPersonId", contact.contactId}, {"otherName", contact.name}}), true);
+        Router::push(*this, Routes::kPrivateChat, {.otherPersonId = contact.contactId, .otherName = contact.name});
         return;
     }
     if (!noticesSelected() || size_t(indexPath.row) >= sysmessageArray_.size()) return;

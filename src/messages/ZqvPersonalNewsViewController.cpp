@@ -1,7 +1,7 @@
 #include "messages/ZqvPersonalNewsViewController.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
 #include "core/SharedSelf.h"
 #include "messages/BackBarItem.h"
 #include "messages/IndexDetailModel.h"
@@ -70,6 +70,5 @@ std::shared_ptr<pf::TableViewCell> Menu::cellForRowAtIndexPath(pf::TableView& ta
 void Menu::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
     const Row& row = kRows[indexPath.row];
     pf::Analytics::shared().event(row.event);
-    Router::push(*this, Routes::kNoticesAndContacts,
-                 pf::Value::makeDict({{"titleName", row.title}, {"isNotification", row.notices}}), true);
+    Router::push(*this, Routes::kNoticesAndContacts, {.isNotification = row.notices, .titleName = row.title});
 }

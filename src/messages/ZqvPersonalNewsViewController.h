@@ -29,8 +29,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    int64_t notificationCount() const { return notificationCount_; }
-    int64_t chatCount() const { return chatCount_; }
 
     // pf::TableViewDataSource / pf::TableViewDelegate
     long numberOfRowsInSection(pf::TableView& tableView, long section) override { return 2; }

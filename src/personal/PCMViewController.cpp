@@ -1,7 +1,9 @@
 #include "personal/PCMViewController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/Screen.h"
@@ -17,8 +19,8 @@ void PCMViewController::viewDidLoad() {
     if (defaults.objectForKey("loginNumber").toString() == "1" && !defaults.boolForKey("isNewConsumer")) {
         defaults.setBool("isNewConsumer", true);
         defaults.synchronize();
-        Router::perform(Routes::kRegistrationCard,
-                        pf::Value::makeDict({{"number", defaults.objectForKey("regisNumber").toString()}}));
+        Router::perform(Contracts::kRegistrationCard, {.number = defaults.objectForKey("regisNumber").toString()},
+                        nullptr);
     }
     edgesForExtendedLayout = pf::RectEdge::None;
     auto unpaid = pf::Button::create();
@@ -36,11 +38,10 @@ void PCMViewController::unpaidOrders() {
         auto self = weak.lock();
         if (!self) return;
         pf::Analytics::shared().event("login_unpaidRecord");
-        Router::push(*self, Routes::kHotelOrderList,
-                     pf::Value::makeDict({{"orderStatus", "1"}, {"title", kUnpaidOrdersTitle}}));
+        Router::push(*self, Routes::kHotelOrderList, {.title = kUnpaidOrdersTitle, .orderStatus = "1"});
     };
     if (GlobalUtils::isUserLogin()) return open();
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [open](const pf::Value&) { open(); });
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [open](const Contracts::LoggedIn&) { open(); });
 }
 
 void PCMViewController::viewWillAppear(bool animated) {

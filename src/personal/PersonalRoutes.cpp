@@ -1,7 +1,7 @@
 #include "personal/PersonalRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/PersonalScreens.h"
 #include "personal/PCMInfoViewController.h"
 #include "personal/PCMViewController.h"
 #include "personal/ZQPersonCenterViewController.h"
@@ -9,18 +9,17 @@
 namespace PersonalRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kPersonalCentre,
-                           [](const pf::Value&) { return std::make_shared<PCMViewController>(); });
-    Router::registerScreen(Routes::kMemberHomePage, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kPersonalCentre, [](const NoParams&) { return std::make_shared<PCMViewController>(); });
+    Router::registerScreen(Routes::kMemberHomePage, [](const Routes::MemberHomePage& params) {
         auto page = std::make_shared<ZQPersonCenterViewController>();
-        page->isSelfHomePage = params["isSelfHomePage"].toBool();
-        page->isFromPCM = params["isFromPCM"].toBool();
-        page->memberId = params["memberId"].toString();
+        page->isSelfHomePage = params.isSelfHomePage;
+        page->isFromPCM = params.isFromPCM;
+        page->memberId = params.memberId;
         return page;
     });
-    Router::registerScreen(Routes::kProfileEditor, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kProfileEditor, [](const Routes::ProfileEditor& params) {
         auto editor = std::make_shared<PCMInfoViewController>();
-        editor->setIsTask(params["isTask"].toString());
+        editor->setIsTask(params.isTask);
         return editor;
     });
 }

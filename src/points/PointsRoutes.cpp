@@ -1,7 +1,6 @@
 #include "points/PointsRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/PointsScreens.h"
 #include "points/PCMSetScoreLockViewController.h"
 #include "points/ScoreRechargeViewController.h"
@@ -12,23 +11,22 @@
 namespace PointsRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kScoreRecharge, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kScoreRecharge, [](const Routes::ScoreRecharge& params) {
         auto recharge = std::make_shared<ScoreRechargeViewController>();
-        recharge->setRechargeType(long(params["rechargeType"].toInt()));
-        recharge->setNeedScore(params["shortfall"].isAbsent()
-                                   ? long(params["needScore"].toInt())
-                                   : ScoreRechargeViewController::presetForShortfall(long(params["shortfall"].toInt())));
-        recharge->setIsBack(params["isBack"].toBool());
+        recharge->setRechargeType(params.rechargeType);
+        recharge->setNeedScore(params.shortfall ? ScoreRechargeViewController::presetForShortfall(*params.shortfall)
+                                                : params.needScore);
+        recharge->setIsBack(params.isBack);
         return recharge;
     });
-    Router::registerScreen(Routes::kScoreRecord, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kScoreRecord, [](const Routes::ScoreRecord& params) {
         auto record = std::make_shared<ScoreRecordlViewController>();
-        record->setTotalScore(params["totalScore"].toString());
+        record->setTotalScore(params.totalScore);
         return record;
     });
     Router::registerScreen(Routes::kScoreLock, [](const NoParams&) { return std::make_shared<PCMSetScoreLockViewController>(); });
-    Router::registerScreen(Routes::kMedalWall, [](const pf::Value&) { return std::make_shared<ZqvMedalViewController>(); });
-    Router::registerScreen(Routes::kCoupons, [](const pf::Value&) { return std::make_shared<ZQCoponViewController>(); });
+    Router::registerScreen(Routes::kMedalWall, [](const NoParams&) { return std::make_shared<ZqvMedalViewController>(); });
+    Router::registerScreen(Routes::kCoupons, [](const NoParams&) { return std::make_shared<ZQCoponViewController>(); });
 }
 
 }  // namespace PointsRoutes

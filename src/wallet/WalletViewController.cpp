@@ -3,10 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/Router.h"
+#include "base/Contracts.h"
 #include "base/RootMenu.h"
+#include "base/RootRoutes.h"
+#include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/OrdersScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "base/screens/RedEnvelopeScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMAccountModel.h"
@@ -378,7 +383,7 @@ void WalletViewController::act(Target target) {
         return;
     }
     std::weak_ptr<WalletViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, target](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, target](const Contracts::LoggedIn&) {
         if (auto s = weak.lock()) s->open(target);
     });
 }
@@ -388,25 +393,24 @@ void WalletViewController::open(Target target) {
     if (!nav) return;
     switch (target) {
     case Target::Exchange:
-        pushViewController(Router::screen(Routes::kSelection, pf::Value::makeDict({{"isPushView", true}})));
+        pushViewController(Router::screen(Routes::kSelection, {.isPushView = true}));
         break;
     case Target::Entertainment:
-        pushViewController(Router::screen(Routes::kGamesHome, pf::Value::makeDict({{"isPushView", true}})));
+        pushViewController(Router::screen(Routes::kGamesHome, {.isPushView = true}));
         break;
     case Target::PointsRecord:
-        pushViewController(Router::screen(Routes::kScoreRecord, pf::Value::makeDict({{"totalScore", totalScore_}})));
+        pushViewController(Router::screen(Routes::kScoreRecord, {.totalScore = totalScore_}));
         break;
     case Target::RedEnvelopes: Router::push(*this, Routes::kRedEnvelope); break;
     case Target::TopUp:
-        pushViewController(Router::screen(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}})));
+        pushViewController(Router::screen(Routes::kScoreRecharge, {.rechargeType = 0}));
         break;
     case Target::Orders:
-        Router::push(*this, Routes::kOrderListWaitPay, pf::Value::makeDict({{"orderStatus", "1"}, {"title", "我的订单"}}));
+        Router::push(*this, Routes::kOrderListWaitPay, {.orderStatus = "1", .title = "我的订单"});
         break;
     case Target::Manage: pushViewController(Router::screen(Routes::kScoreLock)); break;
     case Target::Recharge:
-        pushViewController(
-            Router::screen(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}, {"isBack", true}})));
+        pushViewController(Router::screen(Routes::kScoreRecharge, {.rechargeType = 0, .isBack = true}));
         break;
     case Target::AllServices: pushViewController(Router::screen(Routes::kTotalServe)); break;
     }
@@ -422,7 +426,7 @@ void WalletViewController::pushViewController(const std::shared_ptr<pf::ViewCont
 void WalletViewController::loginClick(pf::Button&) {
     if (GlobalUtils::isUserLogin()) return;
     std::weak_ptr<WalletViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak](const Contracts::LoggedIn&) {
         auto s = weak.lock();
         if (!s) return;
         s->walletType_ = kPointsView;
@@ -437,12 +441,10 @@ void WalletViewController::loginClick(pf::Button&) {
 // ---- The navigation strip
 
 void WalletViewController::gestureTap() {
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", RootMenu::kHome}, {"animated", true}}),
-                    sharedSelf(this));
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = true}, sharedSelf(this));
 }
 
 void WalletViewController::backPageHome() {
-    Router::perform(Routes::kReturnToContainer,
-                    pf::Value::makeDict({{"state", RootMenu::kHome}, {"popAnimated", false}, {"stateAnimated", true}}),
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome, .popAnimated = false, .stateAnimated = true},
                     sharedSelf(this));
 }

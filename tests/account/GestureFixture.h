@@ -1,77 +1,64 @@
 #pragma once
-// Gesture-lock screens against the fake service: a logged-in member (mobile "13800138000", login
-// password "abc123"), a base screen in a navigation controller, and a finger that draws patterns
-// on the grid of the front lock screen.
+// Gesture-lock screens against the fake service: the screen fixture of the harness with the
+// application's routes, a logged-in member (mobile "13800138000", login password "abc123"), and a
+// finger that draws patterns on the grid of the front lock screen.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AppRoutes.h"
-#include "support/Json.h"
-#include "core/BuildPaths.h"
+#include "account/CLLockItemView.h"
 #include "account/CLLockLabel.h"
 #include "account/CLLockVC.h"
 #include "account/CLLockView.h"
-#include "account/CLLockItemView.h"
-#include "base/BaseViewController.h"
+#include "app/AppRoutes.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
-#include "platform/controllers/NavigationController.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
-#include "support/Member.h"
-#include "support/Reply.h"
 #include "support/RootRequests.h"
+#include "support/ScreenFixture.h"
 
-class GestureTest : public ::testing::Test {
+class GestureTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> home;
+    GestureTest() = default;
+    explicit GestureTest(const Options& options) : ScreenTest(options) {}
+
+    std::shared_ptr<BaseViewController>& home = opener;
 
     static constexpr const char* kMobile = "13800138000";
     static constexpr const char* kPassword = "abc123";
     static constexpr const char* kConnectionError = "连接异常，请检查您的网络或稍后再试";
 
     static pf::Value json(const std::string& text) { return harness::json(text); }
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         service.notFound(harness::kRootRequests);  // a login, and the root menu it returns to
-        AppRoutes::registerAll();  // the sheets, and the way back to the menu
+        AppRoutes::registerAll();  // the sheets, the gesture screens and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        harness::logIn("M1", pf::Value::makeDict({{"pwd", StringCommon::md5(kPassword)}}));
+        logIn("M1", pf::Value::makeDict({{"pwd", StringCommon::md5(kPassword)}}));
         service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
-        home = std::make_shared<BaseViewController>();
-        d.showScreen(home);
         d.pump(1);
     }
 
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-
-    std::shared_ptr<pf::NavigationController> nav() const {
-        return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
-    }
     std::vector<std::string> stack() const {
         std::vector<std::string> names;
-        for (const auto& vc : nav()->viewControllers()) names.push_back(vc->typeName());
+        for (const auto& vc : nav->viewControllers()) names.push_back(vc->typeName());
         return names;
     }
-    std::shared_ptr<CLLockVC> topLock() const { return std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController()); }
+    std::shared_ptr<CLLockVC> topLock() const { return topAs<CLLockVC>(); }
+    // The message of the front lock screen.
     std::string labelText() const {
         auto lock = topLock();
         return lock ? lock->label()->text() : std::string();
+    }
+    // Whether the lock screen's message shows in the warning colour.
+    bool labelWarns() const {
+        auto lock = topLock();
+        return lock && lock->label()->textColor() == CLLockLabel::warnColor();
     }
     static void keepPattern(const std::string& pattern) {
         GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, StringCommon::md5(pattern));
@@ -117,7 +104,4 @@ protected:
         touchStep(t, pf::TouchPhase::Ended, prev);
         d.pump(0);
     }
-
-private:
-    std::string savedBundle_;
 };

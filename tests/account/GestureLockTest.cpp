@@ -49,8 +49,9 @@ TEST_F(LockScreenTest, DotsFillASquareOfTheGridWidthWithGapsOf36) {
     }
     EXPECT_GE(grid->bounds().size.height, w);
     EXPECT_EQ(stack().back(), "CLLockVC");
-    EXPECT_TRUE(nav()->isNavigationBarHidden());
-    EXPECT_FALSE(lock->actionView()->isVisibleOnScreen());
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_FALSE(d.sees("忘记手势密码"));
+    EXPECT_FALSE(d.sees("其它登录方式"));
 }
 
 TEST_F(LockScreenTest, TrackingTableKeepsTouchOrderAndNoDotTwice) {
@@ -67,18 +68,19 @@ TEST_F(LockScreenTest, TrackingTableKeepsTouchOrderAndNoDotTwice) {
         {"4", 1, "4"},          // one dot is a whole pattern
         {"84210", 6, "84210"},
     };
-    auto lock = openSet();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        lock->lockView()->resetPwd();
+        nav->popToRootViewController(false);
+        auto lock = openSet();
+        successes.clear();
         draw(c.path, c.samples);
-        EXPECT_EQ(lock->lockView()->firstRightPWD(), c.pattern);
         EXPECT_EQ(labelText(), "请再次输入确认密码");
         // The gesture end clears the selection.
-        EXPECT_TRUE(lock->lockView()->itemViewsM().empty());
-        EXPECT_TRUE(lock->lockView()->pwdM().empty());
+        for (const auto& item : lock->lockView()->items()) EXPECT_FALSE(item->selected);
+        // The pattern kept is the one the same dots confirm, touched one by one.
+        draw(c.pattern, 1);
+        EXPECT_EQ(successes, std::vector<std::string>{c.pattern});
     }
-    EXPECT_TRUE(successes.empty());
 }
 
 TEST_F(LockScreenTest, DirectionsPointToTheNextDotWhileTheFingerIsDown) {
@@ -91,20 +93,21 @@ TEST_F(LockScreenTest, DirectionsPointToTheNextDotWhileTheFingerIsDown) {
     for (auto [dot, direct] : moves) {
         touchStep(t, pf::TouchPhase::Moved, dotCentre(dot));
         SCOPED_TRACE(std::to_string(previous) + "→" + std::to_string(dot));
-        EXPECT_EQ(grid->items()[size_t(previous)]->direct(), direct);
         EXPECT_DOUBLE_EQ(grid->items()[size_t(previous)]->angle(), (direct - 1) * std::numbers::pi / 4);
         previous = dot;
     }
-    EXPECT_EQ(grid->pwdM(), "485103762");
     EXPECT_EQ(grid->linePoints().size(), 9u);
     EXPECT_TRUE(grid->items()[4]->selected);
     EXPECT_EQ(grid->items()[4]->drawColor(), pf::Color::rgb255(231, 0, 17));
     touchStep(t, pf::TouchPhase::Cancelled, dotCentre(2));
     for (const auto& item : grid->items()) {
         EXPECT_FALSE(item->selected);
-        EXPECT_EQ(item->direct(), 0);
+        EXPECT_DOUBLE_EQ(item->angle(), -std::numbers::pi / 4) << "no arrow";
     }
-    EXPECT_EQ(grid->firstRightPWD(), "485103762");  // a cancelled gesture is checked too
+    // A cancelled gesture is checked too: it was the first entry, which the same dots confirm.
+    EXPECT_EQ(labelText(), "请再次输入确认密码");
+    draw("485103762", 1);
+    EXPECT_EQ(successes, std::vector<std::string>{"485103762"});
 }
 
 TEST_F(LockScreenTest, SetModeConfirmsTheSamePatternAndStoresNothingItself) {
@@ -114,10 +117,10 @@ TEST_F(LockScreenTest, SetModeConfirmsTheSamePatternAndStoresNothingItself) {
     EXPECT_EQ(labelText(), "请再次输入确认密码");
     draw("345");
     EXPECT_EQ(labelText(), "再次密码输入不一致");
-    EXPECT_TRUE(lock->label()->isWarning());
-    EXPECT_EQ(lock->navigationItem()->rightBarButtonItem(), lock->resetItem());
-    EXPECT_EQ(lock->lockView()->firstRightPWD(), "012");  // the first entry stays
-    draw("012");
+    EXPECT_TRUE(labelWarns());
+    ASSERT_TRUE(lock->navigationItem()->rightBarButtonItem());
+    EXPECT_EQ(lock->navigationItem()->rightBarButtonItem()->title(), "重设");
+    draw("012");  // the first entry stays
     EXPECT_EQ(labelText(), "密码设置成功！");
     EXPECT_EQ(successes, std::vector<std::string>{"012"});
     EXPECT_FALSE(lock->view()->userInteractionEnabled);
@@ -131,9 +134,12 @@ TEST_F(LockScreenTest, ResetItemStartsAFirstEntryAgain) {
     auto lock = openSet();
     draw("012");
     draw("345");
-    lock->setPwdReset();
+    // The navigation bar is hidden over the lock screen: the item is tapped as it stands.
+    ASSERT_TRUE(lock->navigationItem()->rightBarButtonItem());
+    lock->navigationItem()->rightBarButtonItem()->tap();
+    d.pump(0);
     EXPECT_EQ(labelText(), "请滑动设置新密码");
-    EXPECT_FALSE(lock->label()->isWarning());
+    EXPECT_FALSE(labelWarns());
     EXPECT_EQ(lock->navigationItem()->rightBarButtonItem(), nullptr);
     draw("345");
     draw("345");
@@ -144,10 +150,11 @@ TEST_F(LockScreenTest, VerifyAcceptsTheKeptPatternEvenInLowerCase) {
     GlobalUtils::setSecret(GlobalUtils::kGesturePwdKey, pf::toLower(StringCommon::md5("0124")));
     auto lock = openVerify();
     EXPECT_EQ(labelText(), "请滑动输入密码");
-    EXPECT_TRUE(lock->actionView()->isVisibleOnScreen());
+    EXPECT_TRUE(d.sees("忘记手势密码"));
+    EXPECT_TRUE(d.sees("其它登录方式"));
     draw("0125");
     EXPECT_EQ(labelText(), "输入密码错误");
-    EXPECT_TRUE(lock->label()->isWarning());
+    EXPECT_TRUE(labelWarns());
     EXPECT_EQ(CLLockVC::wrongCount(), 1);
     draw("0124");
     EXPECT_EQ(labelText(), "密码正确");
@@ -183,7 +190,7 @@ TEST_F(LockScreenTest, ThreeWrongPatternsStopTheGridButNotTheButtons) {
 TEST_F(LockScreenTest, OtherLoginAfterThreeWrongPatternsReturnsToTheRootMenu) {
     keepPattern("0124");
     auto menu = std::make_shared<MenuViewController>();
-    nav()->setViewControllers({menu, home}, false);
+    nav->setViewControllers({menu, home}, false);
     d.pump(1);
     openVerify();
     for (int i = 0; i < 3; ++i) draw("0125");
@@ -205,14 +212,14 @@ TEST_F(LockScreenTest, WrongPatternsCountAcrossLockScreensUntilOneIsRight) {
     auto first = openVerify();
     draw("0125");
     draw("0125");
-    nav()->popViewController(false);
+    nav->popViewController(false);
     d.pump(1);
     openVerify();
     draw("0125");
     EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
 
     // A right pattern in between starts the count again.
-    nav()->popViewController(false);
+    nav->popViewController(false);
     d.pump(1);
     openVerify();
     draw("0125");
@@ -224,18 +231,16 @@ TEST_F(LockScreenTest, WrongPatternsCountAcrossLockScreensUntilOneIsRight) {
 
 TEST_F(LockScreenTest, ModifyChecksTheOldPatternThenRefusesItAsTheNewOne) {
     keepPattern("0124");
-    auto lock = openModify();
+    openModify();
     EXPECT_EQ(labelText(), "请输入旧密码");
-    ASSERT_TRUE(lock->closeBtn());
+    EXPECT_TRUE(d.sees("CLLockVC.close"));
     draw("678");
     EXPECT_EQ(labelText(), "输入密码错误");
     draw("0124");
     EXPECT_EQ(labelText(), "请滑动设置新密码");
-    EXPECT_TRUE(lock->lockView()->modifyVeriryOldRight());
     draw("0124");
     EXPECT_EQ(labelText(), "输入的新密码和旧密码一致");
-    EXPECT_EQ(lock->lockView()->firstRightPWD(), "");  // the next gesture is a first entry again
-    draw("678");
+    draw("678");  // the next gesture is a first entry again
     EXPECT_EQ(labelText(), "请再次输入确认密码");
     draw("678");
     EXPECT_EQ(labelText(), "密码设置成功！");
@@ -256,31 +261,37 @@ TEST_F(LockScreenTest, ThreeWrongOldPatternsDuringAChangeOpenTheReset) {
     EXPECT_EQ(stack().back(), "CLLockVC");
     d.pump(0.6);
     EXPECT_EQ(stack().back(), "PCMTouchLockSetViewController");
-    EXPECT_EQ(nav()->topViewController()->title(), "重置手势密码");
+    EXPECT_EQ(top()->title(), "重置手势密码");
 }
 
 TEST_F(LockScreenTest, CloseButtonOfModifyModePopsTheLock) {
     keepPattern("0124");
-    auto lock = openModify();
-    ASSERT_TRUE(d.tapView(lock->closeBtn())) << d.lastError();
+    openModify();
+    ASSERT_TRUE(d.tap("CLLockVC.close")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(stack().back(), "BaseViewController");
 }
 
-TEST(LockScreenSmallScreen, ButtonsTakeTouchesBeyondTheirArea) {
-    pf::ScreenDriver::Options options;
-    options.device = pf::DeviceProfile::Screen320x480;
-    pf::ScreenDriver d(options);
-    auto home = std::make_shared<BaseViewController>();
-    d.showScreen(home);
-    d.pump(1);
+class LockScreenSmallScreen : public GestureTest {
+protected:
+    LockScreenSmallScreen() : GestureTest(smallScreen()) {}
+    static Options smallScreen() {
+        Options options;
+        options.driver.device = pf::DeviceProfile::Screen320x480;
+        options.opaqueBars = false;  // the lock hides the bar: its screen starts at the top
+        return options;
+    }
+};
+
+TEST_F(LockScreenSmallScreen, ButtonsTakeTouchesBeyondTheirArea) {
     int forgets = 0;
     auto lock = CLLockVC::showVerifyLockVCInVC(home, [&] { ++forgets; }, {});
     d.pump(1);
     auto main = std::static_pointer_cast<CLLockMainView>(lock->view());
-    EXPECT_TRUE(main->isCompressed());
     pf::Rect area = main->actionView()->convertRectTo(main->actionView()->bounds(), nullptr);
-    pf::Rect button = lock->forgetBtn()->convertRectTo(lock->forgetBtn()->bounds(), nullptr);
+    auto forget = d.findAs<pf::Button>("忘记手势密码");
+    ASSERT_TRUE(forget);
+    pf::Rect button = forget->convertRectTo(forget->bounds(), nullptr);
     ASSERT_LT(button.y(), area.y());
     ASSERT_TRUE(d.tapAt({button.x() + 10, (button.y() + area.y()) / 2}));  // above the action area
     EXPECT_EQ(forgets, 1);

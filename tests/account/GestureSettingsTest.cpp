@@ -6,6 +6,7 @@
 #include "base/BaseViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/AccountScreens.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Switch.h"
@@ -16,8 +17,6 @@ namespace {
 
 class GestureSettingsTest : public GestureTest {
 protected:
-    std::shared_ptr<PCMTouchLockModifyViewController> list;
-
     void SetUp() override {
         GestureTest::SetUp();
         replyDetails(R"(null)", "1");
@@ -27,9 +26,13 @@ protected:
                       json(R"({"result":{"code":"1000","msg":""},"data":{"paymentCode":null,"gesturesPassword":)" +
                            gesture + R"(,"isGesture":")" + isGesture + R"("}})"));
     }
+    // The settings list and the set-up screen, opened by their routes.
     void openList() {
-        list = std::make_shared<PCMTouchLockModifyViewController>();
-        nav()->pushViewController(list, true);
+        ASSERT_TRUE(Router::push(*top(), Routes::kGestureSettings));
+        d.pump(1);
+    }
+    void openSetUp(const std::string& title) {
+        ASSERT_TRUE(Router::push(*top(), Routes::kGestureSetUp, {.titleName = title}));
         d.pump(1);
     }
     std::shared_ptr<pf::Switch> gestureSwitch() const { return d.findAs<pf::Switch>("gestureSwitch"); }
@@ -93,7 +96,7 @@ TEST_F(GestureSettingsTest, ListShowsTheStoredStateAfterTheSecurityDetails) {
         ASSERT_TRUE(gestureSwitch());
         EXPECT_EQ(gestureSwitch()->isOn(), c.switchOn);
         EXPECT_TRUE(d.sees("修改手势密码"));
-        nav()->popViewController(false);
+        nav->popViewController(false);
         d.pump(1);
     }
 }
@@ -104,7 +107,7 @@ TEST_F(GestureSettingsTest, TurningTheLockOnWithoutAPatternSetsOneUpAndSavesBoth
     ASSERT_TRUE(d.tapView(gestureSwitch()));
     d.pump(1);
     EXPECT_EQ(stack().back(), "PCMTouchLockSetViewController");
-    EXPECT_EQ(nav()->topViewController()->title(), "设置手势密码");
+    EXPECT_EQ(top()->title(), "设置手势密码");
     auto prompt = frontAlert();
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->title(), "请先输入账号13800138000的登录密码");
@@ -128,7 +131,7 @@ TEST_F(GestureSettingsTest, TurningTheLockOnWithoutAPatternSetsOneUpAndSavesBoth
     EXPECT_EQ(isGesture(), "0");
     // Back on the list, which reads the service again.
     EXPECT_EQ(stack().back(), "PCMTouchLockModifyViewController");
-    EXPECT_FALSE(nav()->isNavigationBarHidden());
+    EXPECT_FALSE(nav->isNavigationBarHidden());
     d.pump(1);
     EXPECT_TRUE(gestureSwitch()->isOn());
 }
@@ -148,10 +151,7 @@ TEST_F(GestureSettingsTest, RefusedOrFailedPatternSaveKeepsTheOldStateAndLetsThe
         } else {
             service.reply("member/saveinformation", harness::refusedReply(c.told));
         }
-        auto setUp = std::make_shared<PCMTouchLockSetViewController>();
-        setUp->setTitleName("设置手势密码");
-        nav()->pushViewController(setUp, true);
-        d.pump(1);
+        openSetUp("设置手势密码");
         enterPassword(kPassword);
         draw("0124");
         draw("0124");
@@ -171,17 +171,14 @@ TEST_F(GestureSettingsTest, RefusedOrFailedPatternSaveKeepsTheOldStateAndLetsThe
         d.pump(1);
         EXPECT_EQ(keptDigest(), StringCommon::md5("258"));
         EXPECT_EQ(isGesture(), "0");
-        nav()->popToRootViewController(false);
+        nav->popToRootViewController(false);
         d.pump(3);
         service.clearRequests();
     }
 }
 
 TEST_F(GestureSettingsTest, PasswordPromptTellsWhatIsWrongUntilCancelled) {
-    auto setUp = std::make_shared<PCMTouchLockSetViewController>();
-    setUp->setTitleName("设置手势密码");
-    nav()->pushViewController(setUp, true);
-    d.pump(1);
+    openSetUp("设置手势密码");
     enterPassword("");
     ASSERT_TRUE(frontAlert());
     EXPECT_EQ(frontAlert()->message(), "您还未输入登录密码");
@@ -233,7 +230,7 @@ TEST_F(GestureSettingsTest, SwitchChangeIsStoredOnlyAfterTheServiceTookIt) {
         if (!c.told.empty()) {
             EXPECT_TRUE(seesError(c.told)) << d.describe();
         }
-        nav()->popToRootViewController(false);
+        nav->popToRootViewController(false);
         d.pump(3);
     }
 }
@@ -298,12 +295,12 @@ TEST_F(GestureSettingsTest, ForgottenStartupPatternEndsBackOnTheRootMenu) {
     // The menu fetches the security details when it loads, here once the reset has saved the new
     // pattern: the service then holds that one.
     replyDetails("\"" + StringCommon::md5("48") + "\"", "0");
-    auto setUp = std::make_shared<PCMTouchLockSetViewController>();
-    setUp->setTitleName("重置手势密码");
+    auto setUp = Router::screen(Routes::kGestureSetUp, {.titleName = "重置手势密码"});
+    ASSERT_TRUE(setUp);
     defaults().setBool(PCMTouchLockSetViewController::kForgetTouchLockKey, true);
     // The stack the start-up lock leaves: menu, container stand-in, verify lock, reset screen.
     auto menu = std::make_shared<MenuViewController>();
-    nav()->setViewControllers({menu, std::make_shared<BaseViewController>(), setUp}, false);
+    nav->setViewControllers({menu, std::make_shared<BaseViewController>(), setUp}, false);
     d.pump(1);
     enterPassword(kPassword);
     draw("48");
@@ -312,7 +309,7 @@ TEST_F(GestureSettingsTest, ForgottenStartupPatternEndsBackOnTheRootMenu) {
     EXPECT_EQ(keptDigest(), StringCommon::md5("48"));
     EXPECT_FALSE(defaults().boolForKey(PCMTouchLockSetViewController::kForgetTouchLockKey));
     // Popped to the menu, which brings its container back.
-    ASSERT_EQ(nav()->viewControllers().front(), menu);
+    ASSERT_EQ(nav->viewControllers().front(), menu);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
     EXPECT_EQ(saves().size(), 1u);  // the lock state is not touched
 }
@@ -326,13 +323,13 @@ TEST_F(GestureSettingsTest, BackGoesToTheSettingsInTheStackElseOneLevelUp) {
     auto between = std::make_shared<BaseViewController>();
     for (bool marked : {false, true}) {
         SCOPED_TRACE(marked ? "settings in the stack" : "no settings");
-        auto root = nav()->viewControllers().front();
-        nav()->setViewControllers({root, settings, between}, false);
+        auto root = nav->viewControllers().front();
+        nav->setViewControllers({root, settings, between}, false);
         if (marked) Router::markReturnPoint(*settings, Routes::kReturnSettings);
         openList();
         ASSERT_TRUE(d.tap("special_navbar_back")) << d.lastError() << d.describe();
         d.pump(1);
-        EXPECT_EQ(nav()->topViewController(), marked ? settings : between);
+        EXPECT_EQ(nav->topViewController(), marked ? settings : between);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The login-password screens against the fake service: a fresh sandbox, the main base pointed at
-// the fake service, a logged-in member (id "1001", mobile "13800138000", login password
-// "oldpwd1") and a navigation stack whose root stands for the root menu.
+// The login-password screens against the fake service: the screen fixture of the harness with the
+// application's routes, a logged-in member (id "1001", mobile "13800138000", login password
+// "oldpwd1") and the root menu at the bottom of the stack. The screens are read through what they
+// show: fields by their placeholders, buttons by their titles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,23 +10,12 @@
 #include <vector>
 
 #include "app/AppRoutes.h"
-#include "support/Json.h"
-#include "core/BuildPaths.h"
-#include "base/BaseNavigationController.h"
 #include "app/MenuViewController.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/StringCommon.h"
-#include "platform/controllers/AlertView.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
-#include "support/Member.h"
-#include "support/Reply.h"
-#include "widgets/ProgressOverlay.h"
-#include "widgets/ProgressOverlayPCM.h"
+#include "AccountScreenTest.h"
+#include "support/FrontAlert.h"
 
 namespace loginpwd_test {
 
@@ -39,32 +29,18 @@ public:
     void viewDidAppear(bool) override {}
 };
 
-class LoginPwdTest : public ::testing::Test {
+class LoginPwdTest : public account_test::AccountScreenTest {
 protected:
     static constexpr const char* kMemberId = "1001";
     static constexpr const char* kMobile = "13800138000";
     static constexpr const char* kOldPassword = "oldpwd1";
 
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseNavigationController> nav;
-
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
-        AppRoutes::registerAll();  // the sheets, and the way back to the menu
+        AccountScreenTest::SetUp();
+        AppRoutes::registerAll();  // the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        harness::logIn(kMemberId, pf::Value::makeDict({{"pwd", StringCommon::md5(kOldPassword)}}));
-        nav = std::make_shared<BaseNavigationController>(std::make_shared<StubMenu>());
-        d.showScreen(nav, false);
-        d.pump(0);
-    }
-
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
+        logIn(kMemberId, pf::Value::makeDict({{"pwd", StringCommon::md5(kOldPassword)}}));
+        nav->setViewControllers({std::make_shared<StubMenu>()}, false);
         d.pump(0);
     }
 
@@ -74,38 +50,10 @@ protected:
         return names;
     }
 
-    // The message of the front-most alert, "" when none is shown.
-    static std::string alertMessage() {
-        auto alerts = pf::AlertView::visibleAlerts();
-        return alerts.empty() ? std::string() : alerts.back()->message();
-    }
-
-    // The text of the front-most notice shown with the error (true) or success (false) icon.
-    std::shared_ptr<ProgressOverlay> notice(const std::string& text) const {
-        auto overlay = d.findAs<ProgressOverlay>(text);
-        if (!overlay) {
-            for (auto& v : d.findAll(text)) {
-                for (auto p = v->superview(); p && !overlay; p = p->superview()) {
-                    overlay = std::dynamic_pointer_cast<ProgressOverlay>(p);
-                }
-                if (overlay) break;
-            }
-        }
-        return overlay;
-    }
-    bool seesError(const std::string& text) const {
-        auto o = notice(text);
-        return o && o->icon() && o->icon()->name() == ProgressOverlayPCM::kErrorIcon;
-    }
-    bool seesSuccess(const std::string& text) const {
-        auto o = notice(text);
-        return o && o->icon() && o->icon()->name() == ProgressOverlayPCM::kSuccessIcon;
-    }
+    // The message of the front alert, "" when none is shown.
+    static std::string alertMessage() { return harness::frontAlert().message; }
 
     size_t requestCount(const std::string& path) const { return service.requests(path).size(); }
-
-private:
-    std::string savedBundle_;
 };
 
 }  // namespace loginpwd_test

@@ -1,43 +1,37 @@
 #pragma once
-// The login and registration sheets against the fake service: a fresh sandbox, the main base
-// pointed at the fake service, a plain screen as the window's root (the sheets' host).
+// The login and registration sheets against the fake service: the screen fixture of the harness
+// with the application's routes; the sheets are raised over the screen by their routes, as any
+// screen raises them, and go over the window's root view.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/AppRoutes.h"
-#include "support/Json.h"
-#include "core/BuildPaths.h"
-#include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "core/AppSettings.h"
+#include "core/PCMAccountModel.h"
 #include "platform/controllers/AlertView.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
+#include "AccountScreenTest.h"
+#include "support/FrontAlert.h"
 #include "support/RootRequests.h"
-#include "widgets/ProgressOverlay.h"
 
-class LoginSheetTest : public ::testing::Test {
+class LoginSheetTest : public account_test::AccountScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> screen = std::make_shared<BaseViewController>();
+    LoginSheetTest() = default;
+    explicit LoginSheetTest(const pf::ScreenDriver::Options& driver) : AccountScreenTest(driver) {}
+
+    std::shared_ptr<BaseViewController>& screen = opener;
 
     void SetUp() override {
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notices' icons come from the catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
+        AccountScreenTest::SetUp();
         service.notFound(harness::kRootRequests);  // a login, and the root menu it returns to
         AppRoutes::registerAll();  // the sheets, and the way back to the menu
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        d.showScreen(screen);
         d.pump(1);
     }
 
     static pf::Value json(const std::string& text) { return harness::json(text); }
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::string text(const std::string& key) { return defaults().objectForKey(key).toString(); }
 
     // The message of the only alert shown, "" when none or several are shown.
@@ -46,14 +40,17 @@ protected:
         return alerts.size() == 1 ? alerts[0]->message() : std::string();
     }
 
-    // The icon name of the overlay that shows `text`; "" when none shows it.
-    std::string noticeIcon(const std::string& text) const {
-        auto view = d.find(text);
-        for (auto v = view; v; v = v->superview()) {
-            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
-            }
+    // A screen size of its own.
+    static pf::ScreenDriver::Options device(pf::DeviceProfile profile) {
+        pf::ScreenDriver::Options options;
+        options.device = profile;
+        return options;
+    }
+    // The view of type `typeName` holding the view `text` finds (nullptr when none).
+    std::shared_ptr<pf::View> holder(const std::string& text, const std::string& typeName) const {
+        for (auto v = d.find(text); v; v = v->superview()) {
+            if (v->typeName() == typeName) return v;
         }
-        return "";
+        return nullptr;
     }
 };

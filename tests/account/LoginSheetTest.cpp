@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "account/CSMaskView.h"
+#include "base/Router.h"
 #include "account/LoginRecord.h"
 #include "account/LoginView.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/NotificationManager.h"
+#include "core/PCMAccountModel.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -30,15 +32,24 @@ constexpr const char* kLoginReply = R"({"result":{"code":"1000","msg":"登录成
 
 class LoginSheet : public LoginSheetTest {
 protected:
-    std::shared_ptr<CSMaskView> raise(int* successes = nullptr, pf::Value* data = nullptr) {
-        auto sheet = CSMaskView::initWithMaskViewWithVc(screen);
-        sheet->showLoginView();
-        sheet->setLoginSuccessBlock([successes, data](const pf::Value& d) {
+    using LoginSheetTest::LoginSheetTest;
+
+    // Raises the sheet as a screen does (its route); the sheet on screen, held weakly.
+    std::weak_ptr<pf::View> raise(int* successes = nullptr, std::shared_ptr<PCMAccountModel>* member = nullptr) {
+        Router::perform(Contracts::kLogin, {}, screen, [successes, member](const Contracts::LoggedIn& login) {
             if (successes) ++*successes;
-            if (data) *data = d;
+            if (member) *member = login.member;
         });
         d.pump(0);
-        return sheet;
+        return sheet();
+    }
+    std::shared_ptr<pf::View> sheet() const { return holder(LoginView::kPhonePlaceholder, "CSMaskView"); }
+    std::shared_ptr<pf::View> card() const { return holder(LoginView::kPhonePlaceholder, "LoginView"); }
+    std::shared_ptr<pf::Button> loginButton() const { return d.findAs<pf::Button>("登录"); }
+    // Closes the sheet as a person does: a tap on the dimmed background beside the card.
+    void closeSheet() {
+        ASSERT_TRUE(d.tapAt(pf::Point(5, 5)));
+        d.pump(0);
     }
     void typeCredentials(const std::string& mobile, const std::string& pwd) {
         ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, mobile)) << d.lastError();
@@ -53,8 +64,9 @@ TEST_F(LoginSheet, SuccessfulLoginStoresTheMemberRunsTheContinuationOnceAndRegis
                            "gesturesPassword":null,"isGesture":"0"}})"));
     service.reply("telephony/registerMachine", json(R"({"result":{"code":"1000"}})"));
     int successes = 0;
-    pf::Value data;
-    std::weak_ptr<CSMaskView> weakSheet = raise(&successes, &data);
+    std::shared_ptr<PCMAccountModel> member;
+    std::weak_ptr<pf::View> weakSheet = raise(&successes, &member);
+    ASSERT_FALSE(weakSheet.expired());
     typeCredentials("13800138000", "abc123");
     ASSERT_TRUE(d.tap("登录")) << d.lastError();
     d.pump(1);
@@ -67,7 +79,9 @@ TEST_F(LoginSheet, SuccessfulLoginStoresTheMemberRunsTheContinuationOnceAndRegis
     EXPECT_FALSE(login->fields.has("code"));
 
     EXPECT_EQ(successes, 1);
-    EXPECT_EQ(data["memberId"].toString(), "M100");
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->memberId, "M100");
+    EXPECT_EQ(member->mobile, "13800138000");
     EXPECT_TRUE(weakSheet.expired()) << "the sheet is removed and released";
     EXPECT_FALSE(d.sees(LoginView::kPhonePlaceholder));
 
@@ -104,9 +118,7 @@ TEST_F(LoginSheet, SuccessfulLoginStoresTheMemberRunsTheContinuationOnceAndRegis
 
 TEST_F(LoginSheet, LoginWithoutSuccessBlockStillCompletes) {
     service.reply("member/login", json(kLoginReply));
-    auto sheet = CSMaskView::initWithMaskViewWithVc(screen);
-    sheet->showLoginView();
-    sheet.reset();
+    ASSERT_TRUE(Router::perform(Contracts::kLogin, {}, screen));
     d.pump(0);
     typeCredentials("13800138000", "abc123");
     ASSERT_TRUE(d.tap("登录")) << d.lastError();
@@ -116,25 +128,29 @@ TEST_F(LoginSheet, LoginWithoutSuccessBlockStillCompletes) {
     EXPECT_TRUE(service.waitForRequest("telephony/registerMachine"));
 }
 
+// The button is enabled before the first edit, so a sheet untouched (empty, or showing the number
+// kept after a forced logout) can be tapped as well as one with both fields typed.
 TEST_F(LoginSheet, FieldChecksStopTheLoginWithTheirTexts) {
     struct Case {
+        const char* kept;  // the number offered after a forced logout ("": none)
         const char* mobile;
         const char* pwd;
         const char* message;
     };
     const Case cases[] = {
-        {"", "abc123", "请输入澜享汇/澜宾会注册手机号"},
-        {"12345678901", "abc123", "请输入有效的手机号"},
-        {"13800138000", "", "请输入密码"},
-        {"13800138000", "abc12", "请输入6-20位密码！"},
+        {"", "", "", "请输入澜享汇/澜宾会注册手机号"},
+        {"", "12345678901", "abc123", "请输入有效的手机号"},
+        {"13800138000", "", "", "请输入密码"},
+        {"", "13800138000", "abc12", "请输入6-20位密码！"},
     };
+    service.notFound({"member/detailsMember"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        auto sheet = raise();
-        auto card = sheet->myLoginView();
-        card->phoneNoLabel()->setText(c.mobile);
-        card->pwdLabel()->setText(c.pwd);
-        card->loginBtnClick(*card->loginAndCheckBtn());
+        NotificationManager::shareManager()->setIsTask(std::string(*c.kept ? "8000" : ""));
+        defaults().setString("tempMobile", c.kept);
+        raise();
+        if (*c.mobile) typeCredentials(c.mobile, c.pwd);
+        ASSERT_TRUE(d.tapView(loginButton())) << d.lastError();
         d.pump(0);
         EXPECT_EQ(alertMessage(), c.message);
         auto alerts = pf::AlertView::visibleAlerts();
@@ -143,23 +159,23 @@ TEST_F(LoginSheet, FieldChecksStopTheLoginWithTheirTexts) {
         EXPECT_EQ(alerts[0]->buttonTitleAtIndex(0), "确认");
         ASSERT_TRUE(d.pressAlertButton("确认"));
         d.pump(1);
-        sheet->dissmissMask();
+        closeSheet();
     }
     EXPECT_EQ(service.requestCount("member/login"), 0u);
 }
 
 TEST_F(LoginSheet, TypingRulesLimitTheFieldsAndDriveTheLoginButton) {
-    auto sheet = raise();
-    auto card = sheet->myLoginView();
-    auto button = card->loginAndCheckBtn();
+    raise();
+    auto button = loginButton();
+    ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled()) << "enabled before the first edit";
     ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "1380013800"));
     EXPECT_FALSE(button->isEnabled());
     ASSERT_TRUE(d.type("0999"));
-    EXPECT_EQ(card->phoneNoLabel()->text(), "13800138000") << "11 characters at most";
+    EXPECT_EQ(fieldText(LoginView::kPhonePlaceholder), "13800138000") << "11 characters at most";
     EXPECT_FALSE(button->isEnabled()) << "no password yet";
     ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, std::string(25, 'a')));
-    EXPECT_EQ(card->pwdLabel()->text(), std::string(20, 'a')) << "20 characters at most";
+    EXPECT_EQ(fieldText(LoginView::kPwdPlaceholder), std::string(20, 'a')) << "20 characters at most";
     EXPECT_TRUE(button->isEnabled());
     ASSERT_TRUE(d.typeInto("13800138000", ""));
     ASSERT_TRUE(d.deleteBackward());
@@ -173,10 +189,14 @@ TEST_F(LoginSheet, TypingRulesLimitTheFieldsAndDriveTheLoginButton) {
     // An edit of the password lights the button only beside a number of exactly 11 digits.
     for (const char* mobile : {"1380013800", "", "13800138000"}) {
         SCOPED_TRACE(mobile);
-        card->phoneNoLabel()->setText(mobile);
-        EXPECT_TRUE(card->pwdLabel()->deleteBackward());
+        ASSERT_TRUE(d.clear(LoginView::kPhonePlaceholder));
+        if (*mobile) {
+            ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, mobile));
+        }
+        ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, ""));
+        ASSERT_TRUE(d.deleteBackward());
         EXPECT_EQ(button->isEnabled(), std::string(mobile).size() == 11);
-        EXPECT_EQ(card->pwdLabel()->typeText("b"), 1u);
+        ASSERT_TRUE(d.type("b"));
         EXPECT_EQ(button->isEnabled(), std::string(mobile).size() == 11);
     }
 }
@@ -224,10 +244,11 @@ TEST_F(LoginSheet, ReplyWithoutCodeOnlyHidesTheBusyOverlay) {
 
 TEST_F(LoginSheet, MaskTapClosesWithoutContinuation) {
     int successes = 0;
-    std::weak_ptr<CSMaskView> weak = raise(&successes);
-    ASSERT_TRUE(d.tapAt(pf::Point(5, 5)));
-    d.pump(0);
+    std::weak_ptr<pf::View> weak = raise(&successes);
+    ASSERT_FALSE(weak.expired());
+    closeSheet();
     EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(d.sees(LoginView::kPhonePlaceholder));
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(service.requestCount(), 0u);
 }
@@ -235,7 +256,7 @@ TEST_F(LoginSheet, MaskTapClosesWithoutContinuation) {
 TEST_F(LoginSheet, RegisterAndFindLinksCloseTheSheetAndAskForTheRegistrationSheet) {
     for (auto [title, status] : {std::pair{"注册", "0"}, std::pair{"忘记密码?", "1"}}) {
         SCOPED_TRACE(title);
-        std::weak_ptr<CSMaskView> weak = raise();
+        std::weak_ptr<pf::View> weak = raise();
         std::vector<std::string> statuses;
         bool sheetGoneWhenPosted = false;
         int token = 0;
@@ -257,42 +278,40 @@ TEST_F(LoginSheet, RegisterAndFindLinksCloseTheSheetAndAskForTheRegistrationShee
 }
 
 TEST_F(LoginSheet, EyeStateCarriesOverToTheNextSheet) {
-    auto first = raise();
-    first->myLoginView()->dealEyeBtn();
-    EXPECT_FALSE(first->myLoginView()->pwdLabel()->isSecureTextEntry());
-    first->dissmissMask();
-    auto second = raise();
-    auto field = second->myLoginView()->pwdLabel();
-    EXPECT_TRUE(field->isSecureTextEntry());
-    second->myLoginView()->dealEyeBtn();
-    EXPECT_TRUE(field->isSecureTextEntry()) << "the first tap hides, as the shared flag was on";
-    second->myLoginView()->dealEyeBtn();
-    EXPECT_FALSE(field->isSecureTextEntry());
+    raise();
+    ASSERT_TRUE(d.tap("显示密码")) << d.lastError();
+    EXPECT_FALSE(field(LoginView::kPwdPlaceholder)->isSecureTextEntry());
+    closeSheet();
+    raise();
+    auto second = field(LoginView::kPwdPlaceholder);
+    EXPECT_TRUE(second->isSecureTextEntry());
+    ASSERT_TRUE(d.tap("显示密码"));
+    EXPECT_TRUE(second->isSecureTextEntry()) << "the first tap hides, as the shared flag was on";
+    ASSERT_TRUE(d.tap("显示密码"));
+    EXPECT_FALSE(second->isSecureTextEntry());
 }
 
 TEST_F(LoginSheet, AfterAForcedLogoutTheLastNumberAndAvatarAreOffered) {
     defaults().setString("tempMobile", "13912345678");
     NotificationManager::shareManager()->setIsTask(std::string("8000"));
     service.reply("member/detailsMember", json(R"({"result":{"code":"1000"},"data":"http://127.0.0.1:1/a.png"})"));
-    auto sheet = raise();
+    raise();
     d.pump(1);
-    auto card = sheet->myLoginView();
-    EXPECT_EQ(card->phoneNoLabel()->text(), "13912345678");
+    EXPECT_EQ(fieldText(LoginView::kPhonePlaceholder), "13912345678");
     EXPECT_EQ(service.lastRequest("member/detailsMember")->fields["mobile"].toString(), "13912345678");
     EXPECT_EQ(text("avatarUrl"), "http://127.0.0.1:1/a.png");
-    EXPECT_TRUE(card->pwdLabel()->isFirstResponder());
+    EXPECT_TRUE(field(LoginView::kPwdPlaceholder)->isFirstResponder());
 }
 
-TEST(LoginSheetShortScreen, ShortScreensMoveTheCardWhileEditing) {
-    pf::ScreenDriver::Options options;
-    options.device = pf::DeviceProfile::Screen320x480;
-    pf::ScreenDriver d(options);
-    d.showScreen(std::make_shared<BaseViewController>());
-    d.pump(1);
-    auto sheet = CSMaskView::initWithMaskViewWithVc(nullptr);
-    sheet->showLoginView();
-    d.pump(0);
-    auto card = sheet->myLoginView();
+class LoginSheetShortScreen : public LoginSheet {
+protected:
+    LoginSheetShortScreen() : LoginSheet(device(pf::DeviceProfile::Screen320x480)) {}
+};
+
+TEST_F(LoginSheetShortScreen, ShortScreensMoveTheCardWhileEditing) {
+    raise();
+    auto card = this->card();
+    ASSERT_TRUE(card);
     double rest = card->center().y;
     EXPECT_DOUBLE_EQ(rest, 480 * 0.5 - 20);
     ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "1")) << d.lastError();
@@ -316,7 +335,7 @@ TEST_P(SecurityDetails, StoreTheReportedState) {
     const auto& c = GetParam();
     defaults().setString(GlobalUtils::kMemberIdKey, "M100");
     service.reply("member/detailsSecurity", json(std::string(R"({"result":{"code":"1000"},"data":)") + c.data + "}"));
-    CSMaskView::initWithMaskViewWithVc(screen)->getInForMation();
+    LoginRecord::fetchSecurityDetails();
     ASSERT_TRUE(service.waitForRequest("member/detailsSecurity"));
     d.pump(1);
     EXPECT_EQ(text("isOnoff"), c.isOnoff);

@@ -2,6 +2,7 @@
 // next-button rules and the failures of each step.
 #include "account/PCMNewPSWViewController.h"
 #include "LoginPwdFixture.h"
+#include "platform/foundation/Strings.h"
 
 using namespace loginpwd_test;
 
@@ -16,38 +17,54 @@ protected:
     void SetUp() override {
         LoginPwdTest::SetUp();
         pf::UserDefaults::standard().setBool(Screen::kIsLoginPasswordKey, true);
+        open();
+    }
+    void open() {
+        nav->popToRootViewController(false);
         screen = std::make_shared<Screen>();
         screen->setTitleName("设置密码");
-        push(screen);
+        push(screen, 0);
     }
 
     void next() {
-        ASSERT_TRUE(screen->loginBtn()->isEnabled());
+        ASSERT_TRUE(enabled(Screen::kNextTitle));
         ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
         d.pump(0.5);
     }
-    std::string resendTitle() const { return screen->resendBtn()->currentTitle(); }
+    int step() const { return selectedTab({Screen::kStepOneTitle, Screen::kStepTwoTitle, Screen::kStepThreeTitle}); }
+    // The resend button of step 2, whatever its title says now.
+    std::shared_ptr<pf::Button> resendButton() const {
+        return buttonIn(screen->view(), [](const std::string& t) { return pf::contains(t, Screen::kResendTitle); });
+    }
+    std::string resendTitle() const { return titleOf(resendButton()); }
+    bool resendEnabled() const { return enabled(resendButton()); }
 
     // Step 1 accepted: the code is sent to the member's number.
     void toStepTwo() {
         service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
-        ASSERT_EQ(screen->mobileTF()->typeText(kMobile), 11u);
+        ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, kMobile)) << d.lastError();
         next();
-        ASSERT_EQ(screen->currentStep(), 2);
+        ASSERT_EQ(step(), 2);
     }
     void toStepThree() {
         toStepTwo();
         service.reply("member/login", harness::reply("1000", R"({"memberId":"2002","mobile":"13800138000"})", ""));
-        ASSERT_EQ(screen->codeTF()->typeText("123456"), 6u);
+        ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "123456")) << d.lastError();
         next();
-        ASSERT_EQ(screen->currentStep(), 3);
+        ASSERT_EQ(step(), 3);
+    }
+    void typePasswords(const std::string& password, const std::string& confirmation) {
+        ASSERT_TRUE(d.typeInto(Screen::kPasswordPlaceholder, password)) << d.lastError();
+        ASSERT_TRUE(d.typeInto(Screen::kConfirmPlaceholder, confirmation)) << d.lastError();
     }
 };
 
 TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
-    EXPECT_EQ(screen->title(), "设置密码");
-    EXPECT_TRUE(screen->mobileTF()->isEditing());
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
+    EXPECT_TRUE(d.sees("设置密码"));
+    EXPECT_EQ(step(), 1);
+    EXPECT_TRUE(field(Screen::kMobilePlaceholder)->isEditing());
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
+    EXPECT_FALSE(d.sees(Screen::kCodePlaceholder));
 
     // Step 1: the code goes to the member's own number, purpose "back".
     toStepTwo();
@@ -56,20 +73,20 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_EQ(send->fields["mobile"].asString(), kMobile);
     EXPECT_EQ(send->fields["type"].asString(), "back");
     EXPECT_TRUE(seesSuccess(Screen::kCodeSent));
-    EXPECT_TRUE(screen->twoBtn()->isSelected());
-    EXPECT_FALSE(screen->oneBtn()->isSelected());
-    EXPECT_TRUE(screen->mobileTF()->hidden);
-    EXPECT_FALSE(screen->inputView()->hidden);
-    EXPECT_TRUE(screen->codeTF()->isEditing());
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
+    EXPECT_FALSE(d.sees(Screen::kMobilePlaceholder));
+    EXPECT_TRUE(d.sees(Screen::kCodePlaceholder));
+    EXPECT_TRUE(field(Screen::kCodePlaceholder)->isEditing());
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
     EXPECT_EQ(resendTitle(), "(59)重新获取");
-    EXPECT_FALSE(screen->resendBtn()->isEnabled());
+    EXPECT_FALSE(resendEnabled());
     d.pump(50);
     EXPECT_EQ(resendTitle(), "(09)重新获取");
 
     // Step 2: the code is checked by an SMS login; its reply names another member.
     service.reply("member/login", harness::reply("1000", R"({"memberId":"2002","mobile":"13800138000"})", ""));
-    ASSERT_EQ(screen->codeTF()->typeText("1234567"), 6u);
+    ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "1234567"));
+    EXPECT_EQ(fieldText(Screen::kCodePlaceholder), "123456") << "six digits at most";
+    const double nextTop = button(Screen::kNextTitle)->frame().y();
     next();
     auto login = service.lastRequest("member/login");
     ASSERT_TRUE(login);
@@ -77,19 +94,18 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_EQ(login->fields["type"].asString(), "1");
     EXPECT_EQ(login->fields["code"].asString(), "123456");
     EXPECT_FALSE(login->fields.has("pwd"));
-    EXPECT_TRUE(screen->threeBtn()->isSelected());
-    EXPECT_FALSE(screen->pswView()->hidden);
-    EXPECT_TRUE(screen->inputView()->hidden);
-    EXPECT_EQ(screen->loginBtn()->frame().origin.y, 134);
-    EXPECT_FALSE(screen->countdownRunning());
+    EXPECT_EQ(step(), 3);
+    EXPECT_TRUE(d.sees(Screen::kPasswordPlaceholder));
+    EXPECT_TRUE(d.sees(Screen::kConfirmPlaceholder));
+    EXPECT_FALSE(d.sees(Screen::kCodePlaceholder));
+    EXPECT_EQ(button(Screen::kNextTitle)->frame().y(), nextTop + 44) << "the button moves under the second field";
     d.pump(20);
-    EXPECT_EQ(resendTitle(), "(09)重新获取");
+    EXPECT_EQ(resendTitle(), "(09)重新获取") << "the accepted code stopped the countdown";
     EXPECT_EQ(GlobalUtils::getMemberId(), kMemberId);
 
     // Step 3: the new password, with the logged-in member's id.
     service.reply("member/member_password_update", harness::reply("1000", R"({"memberId":"2002"})", ""));
-    screen->pswTF()->typeText("newpwd1");
-    screen->cPswTF()->typeText("newpwd1");
+    typePasswords("newpwd1", "newpwd1");
     next();
     auto update = service.lastRequest("member/member_password_update");
     ASSERT_TRUE(update);
@@ -109,28 +125,25 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
 // The number need not be the saved one: the SMS code proves it, and the password call sends it
 // with the logged-in member's id. Only a number the validator refuses stops step 1.
 TEST_F(SetLoginPassword, AnyValidNumberMaySetThePassword) {
-    screen->mobileTF()->typeText("11111111111");
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "11111111111"));
     next();
     EXPECT_EQ(alertMessage(), Screen::kInvalidMobile);
-    ASSERT_TRUE(d.pressAlertButton("确认"));
-    d.pump(1);
-    EXPECT_EQ(screen->currentStep(), 1);
+    press("确认", 1);
+    EXPECT_EQ(step(), 1);
     EXPECT_EQ(requestCount("member/sendValidaMsg"), 0u);
 
     const char* other = "13900139000";
     service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
     service.reply("member/login", harness::reply("1000", R"({"memberId":"2002"})", ""));
     service.reply("member/member_password_update", harness::reply("1000", R"({"memberId":"2002"})", ""));
-    screen->mobileTF()->setText("");
-    screen->mobileTF()->typeText(other);
+    retype(Screen::kMobilePlaceholder, other);
     next();
-    ASSERT_EQ(screen->currentStep(), 2) << alertMessage();
+    ASSERT_EQ(step(), 2) << alertMessage();
     EXPECT_EQ(service.lastRequest("member/sendValidaMsg")->fields["mobile"].asString(), other);
-    screen->codeTF()->typeText("123456");
+    ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "123456"));
     next();
-    ASSERT_EQ(screen->currentStep(), 3);
-    screen->pswTF()->typeText("newpwd1");
-    screen->cPswTF()->typeText("newpwd1");
+    ASSERT_EQ(step(), 3);
+    typePasswords("newpwd1", "newpwd1");
     next();
     auto update = service.lastRequest("member/member_password_update");
     ASSERT_TRUE(update);
@@ -145,23 +158,18 @@ TEST_F(SetLoginPassword, AnyValidNumberMaySetThePassword) {
 TEST_F(SetLoginPassword, StepThreeSendsNothingWithoutAnAcceptedCode) {
     for (const char* data : {"null", R"("")", "{}"}) {
         SCOPED_TRACE(data);
-        auto fresh = std::make_shared<Screen>();
-        fresh->setTitleName("设置密码");
-        nav->popToRootViewController(false);
-        push(fresh);
-        screen = fresh;
+        open();
         service.reply("member/sendValidaMsg", harness::reply("1000", "null", ""));
-        screen->mobileTF()->typeText(kMobile);
+        ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, kMobile));
         next();
         service.reply("member/login", harness::reply("1000", data, ""));
-        screen->codeTF()->typeText("123456");
+        ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "123456"));
         next();
-        ASSERT_EQ(screen->currentStep(), 3);
-        screen->pswTF()->typeText("newpwd1");
-        screen->cPswTF()->typeText("newpwd1");
+        ASSERT_EQ(step(), 3);
+        typePasswords("newpwd1", "newpwd1");
         next();
         EXPECT_EQ(requestCount("member/member_password_update"), 0u);
-        EXPECT_EQ(screen->currentStep(), 3);
+        EXPECT_EQ(step(), 3);
         EXPECT_FALSE(d.sees("努力加载中..."));
         d.pump(3);
     }
@@ -177,7 +185,7 @@ TEST_F(SetLoginPassword, StepOneReplyFailuresKeepTheStep) {
         {harness::reply("2001", "null", "发送太频繁"), "发送太频繁"},
         {pf::Value(), Screen::kConnectionError},
     };
-    screen->mobileTF()->typeText(kMobile);
+    ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, kMobile));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         if (c.reply.isNil()) {
@@ -187,7 +195,7 @@ TEST_F(SetLoginPassword, StepOneReplyFailuresKeepTheStep) {
         }
         next();
         EXPECT_TRUE(seesError(c.shown)) << d.describe();
-        EXPECT_EQ(screen->currentStep(), 1);
+        EXPECT_EQ(step(), 1);
         EXPECT_FALSE(d.sees("努力加载中..."));
         d.pump(3);
     }
@@ -195,7 +203,7 @@ TEST_F(SetLoginPassword, StepOneReplyFailuresKeepTheStep) {
     service.reply("member/sendValidaMsg", json(R"({"result":{"code":"","msg":"静默"}})"));
     next();
     EXPECT_FALSE(d.sees("静默"));
-    EXPECT_EQ(screen->currentStep(), 1);
+    EXPECT_EQ(step(), 1);
 }
 
 TEST_F(SetLoginPassword, CountdownEndsAtZeroAndAResendSendsQuickLogin) {
@@ -204,8 +212,9 @@ TEST_F(SetLoginPassword, CountdownEndsAtZeroAndAResendSendsQuickLogin) {
     EXPECT_EQ(resendTitle(), "(01)重新获取");
     d.pump(1);
     EXPECT_EQ(resendTitle(), "重新获取");
-    EXPECT_TRUE(screen->resendBtn()->isEnabled());
-    EXPECT_FALSE(screen->countdownRunning());
+    EXPECT_TRUE(resendEnabled());
+    d.pump(5);
+    EXPECT_EQ(resendTitle(), "重新获取") << "the countdown ended";
 
     // A refused resend changes nothing; an accepted one restarts the countdown.
     service.reply("member/sendValidaMsg", harness::reply("2001", "null", "太频繁"));
@@ -224,11 +233,11 @@ TEST_F(SetLoginPassword, CountdownEndsAtZeroAndAResendSendsQuickLogin) {
 
     // Clearing the code field disables the resend button.
     d.pump(60);
-    EXPECT_TRUE(screen->resendBtn()->isEnabled());
-    screen->codeTF()->typeText("12");
-    EXPECT_TRUE(screen->codeTF()->tapClearButton());
-    EXPECT_FALSE(screen->resendBtn()->isEnabled());
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
+    EXPECT_TRUE(resendEnabled());
+    ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "12"));
+    EXPECT_TRUE(field(Screen::kCodePlaceholder)->tapClearButton());
+    EXPECT_FALSE(resendEnabled());
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
 }
 
 TEST_F(SetLoginPassword, LeavingTheScreenStopsTheCountdown) {
@@ -237,48 +246,45 @@ TEST_F(SetLoginPassword, LeavingTheScreenStopsTheCountdown) {
     EXPECT_EQ(resendTitle(), "(49)重新获取");
     nav->popViewController(false);
     d.pump(5);
-    EXPECT_FALSE(screen->countdownRunning());
     EXPECT_EQ(resendTitle(), "(49)重新获取");
 }
 
 TEST_F(SetLoginPassword, NextButtonFollowsTheFieldLengths) {
-    auto mobile = screen->mobileTF();
     // pasting a whole number leaves the button as it was until the next edit
-    EXPECT_TRUE(mobile->pasteText(kMobile));
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
-    mobile->setText("");
-    EXPECT_EQ(mobile->typeText("1380013800"), 10u);
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
-    EXPECT_EQ(mobile->typeText("0"), 1u);
-    EXPECT_TRUE(screen->loginBtn()->isEnabled());
-    EXPECT_EQ(mobile->typeText("9"), 0u);  // a 12th digit is refused
-    EXPECT_EQ(mobile->text(), kMobile);
-    EXPECT_TRUE(mobile->deleteBackward());
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
+    EXPECT_TRUE(field(Screen::kMobilePlaceholder)->pasteText(kMobile));
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
+    retype(Screen::kMobilePlaceholder, "1380013800");
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
+    ASSERT_TRUE(d.type("0"));
+    EXPECT_TRUE(enabled(Screen::kNextTitle));
+    ASSERT_TRUE(d.type("9"));  // a 12th digit is refused
+    EXPECT_EQ(fieldText(Screen::kMobilePlaceholder), kMobile);
+    ASSERT_TRUE(d.deleteBackward());
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
 
-    mobile->setText("");
+    retype(Screen::kMobilePlaceholder, "");
     toStepThree();
     // a wrong repeat is refused before anything is sent
-    EXPECT_EQ(screen->pswTF()->typeText("abcdef"), 6u);
-    EXPECT_EQ(screen->cPswTF()->typeText("abcde"), 5u);
-    EXPECT_FALSE(screen->loginBtn()->isEnabled());
-    EXPECT_EQ(screen->cPswTF()->typeText("g"), 1u);
-    EXPECT_TRUE(screen->loginBtn()->isEnabled());
-    EXPECT_EQ(screen->pswTF()->typeText(std::string(20, 'x')), 14u);  // at most 20 characters
+    typePasswords("abcdef", "abcde");
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
+    ASSERT_TRUE(d.type("g"));
+    EXPECT_EQ(fieldText(Screen::kConfirmPlaceholder), "abcdeg");
+    EXPECT_TRUE(enabled(Screen::kNextTitle));
+    ASSERT_TRUE(d.typeInto(Screen::kPasswordPlaceholder, std::string(20, 'x')));
+    EXPECT_EQ(fieldText(Screen::kPasswordPlaceholder), "abcdef" + std::string(14, 'x')) << "at most 20 characters";
     next();
     EXPECT_EQ(alertMessage(), Screen::kPasswordsDiffer);
     EXPECT_EQ(requestCount("member/member_password_update"), 0u);
-    EXPECT_EQ(screen->currentStep(), 3);
+    EXPECT_EQ(step(), 3);
 }
 
 TEST_F(SetLoginPassword, RefusedPasswordLeavesTheDigestAndTheStack) {
     toStepThree();
     service.reply("member/member_password_update", harness::reply("2003", "null", "验证码已失效"));
-    screen->pswTF()->typeText("newpwd1");
-    screen->cPswTF()->typeText("newpwd1");
+    typePasswords("newpwd1", "newpwd1");
     next();
     EXPECT_TRUE(seesError("验证码已失效"));
-    EXPECT_EQ(screen->currentStep(), 3);
+    EXPECT_EQ(step(), 3);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "PCMNewPSWViewController"}));
     EXPECT_EQ(GlobalUtils::getPwd(), StringCommon::md5(kOldPassword));
     EXPECT_TRUE(pf::UserDefaults::standard().boolForKey(Screen::kIsLoginPasswordKey));

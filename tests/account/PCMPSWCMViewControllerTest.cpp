@@ -20,13 +20,18 @@ protected:
         push(screen);
     }
 
+    using Screen = PCMPSWCMViewController;
+    static constexpr const char* kFields[] = {Screen::kCurrentPlaceholder, Screen::kNewPlaceholder,
+                                              Screen::kConfirmPlaceholder};
+
     void fill(const std::string& current, const std::string& fresh, const std::string& confirm) {
-        for (auto& [field, text] : {std::pair{screen->currentPswTF(), current}, std::pair{screen->pswTF(), fresh},
-                                    std::pair{screen->comPswTF(), confirm}}) {
-            field->setText("");
-            if (!text.empty()) {
-                ASSERT_EQ(field->typeText(text), text.size());
-            }
+        retype(Screen::kCurrentPlaceholder, current);
+        retype(Screen::kNewPlaceholder, fresh);
+        retype(Screen::kConfirmPlaceholder, confirm);
+        for (auto [placeholder, text] : {std::pair{Screen::kCurrentPlaceholder, current},
+                                         std::pair{Screen::kNewPlaceholder, fresh},
+                                         std::pair{Screen::kConfirmPlaceholder, confirm}}) {
+            ASSERT_EQ(fieldText(placeholder), text);
         }
     }
 
@@ -62,13 +67,13 @@ TEST_F(ChangeLoginPassword, ChecksRunInOrderAndTheFirstFailureIsShownWithoutAReq
         ASSERT_TRUE(d.pressAlertButton("确认"));
         d.pump(1);
         // the typed text stays for another try; the busy view is gone
-        EXPECT_EQ(screen->pswTF()->text(), c.fresh);
+        EXPECT_EQ(fieldText(PCMPSWCMViewController::kNewPlaceholder), c.fresh);
         EXPECT_FALSE(d.sees("努力加载中..."));
     }
     EXPECT_EQ(requestCount("member/member_password_update"), 0u);
     auto events = pf::Analytics::shared().events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "center_modify_password"), 1);
-    EXPECT_EQ(screen->title(), "修改密码");
+    EXPECT_TRUE(d.sees("修改密码"));
 }
 
 TEST_F(ChangeLoginPassword, WithoutASavedDigestTheCurrentPasswordNeverMatches) {
@@ -98,15 +103,23 @@ TEST_F(ChangeLoginPassword, AcceptedChangeReplacesTheSavedDigestAndReturnsToTheR
     EXPECT_EQ(GlobalUtils::readAccountInformation()["mobile"].asString(), "13800138000");
 
     // A new screen now refuses the old password and accepts the new one.
-    auto again = std::make_shared<PCMPSWCMViewController>();
-    screen = again;
-    push(again);
+    d.pump(3);
+    screen = std::make_shared<PCMPSWCMViewController>();
+    push(screen);
     fill("oldpwd1", "another1", "another1");
-    EXPECT_EQ(again->checkFields(), PCMPSWCMViewController::kCurrentWrong);
-    fill("newpwd1", "another1", "another1");
-    EXPECT_EQ(again->checkFields(), "");
+    submit();
+    EXPECT_EQ(alertMessage(), PCMPSWCMViewController::kCurrentWrong);
+    press("确认", 1);
     fill("newpwd1", "newpwd1", "newpwd1");
-    EXPECT_EQ(again->checkFields(), PCMPSWCMViewController::kSameAsOld);
+    submit();
+    EXPECT_EQ(alertMessage(), PCMPSWCMViewController::kSameAsOld);
+    press("确认", 1);
+    EXPECT_EQ(requestCount("member/member_password_update"), 1u);
+    service.reply("member/member_password_update", harness::reply("2001", "null", "稍后再试"));
+    fill("newpwd1", "another1", "another1");
+    submit();
+    ASSERT_EQ(requestCount("member/member_password_update"), 2u);
+    EXPECT_EQ(service.lastRequest("member/member_password_update")->fields["oidpwd"].asString(), "newpwd1");
 }
 
 TEST_F(ChangeLoginPassword, RefusalEmptyCodeAndFailureKeepTheScreenAndTheDigest) {
@@ -134,13 +147,15 @@ TEST_F(ChangeLoginPassword, RefusalEmptyCodeAndFailureKeepTheScreenAndTheDigest)
 }
 
 TEST_F(ChangeLoginPassword, FieldsHoldAtMostTwentyCharactersTyped) {
-    for (const auto& field : {screen->currentPswTF(), screen->pswTF(), screen->comPswTF()}) {
-        EXPECT_EQ(field->typeText(std::string(21, 'a')), 20u);
-        EXPECT_TRUE(field->deleteBackward());
-        EXPECT_EQ(field->text().size(), 19u);
+    for (const char* placeholder : kFields) {
+        SCOPED_TRACE(placeholder);
+        ASSERT_TRUE(d.typeInto(placeholder, std::string(21, 'a')));
+        EXPECT_EQ(fieldText(placeholder), std::string(20, 'a'));
+        ASSERT_TRUE(d.deleteBackward());
+        EXPECT_EQ(fieldText(placeholder).size(), 19u);
         // a paste into 19 characters is one change and is accepted
-        EXPECT_TRUE(field->pasteText("bcd"));
-        EXPECT_EQ(field->text().size(), 22u);
+        EXPECT_TRUE(field(placeholder)->pasteText("bcd"));
+        EXPECT_EQ(fieldText(placeholder).size(), 22u);
     }
 }
 

@@ -5,27 +5,18 @@
 #include <functional>
 #include <string>
 
-#include "app/AppRoutes.h"
-#include "support/Json.h"
-#include "core/BuildPaths.h"
+#include "AccountScreenTest.h"
 #include "account/PCMSetAccountPSWViewController.h"
-#include "account/ZCTradeView.h"
-#include "base/BaseViewController.h"
-#include "core/AppSettings.h"
+#include "app/AppRoutes.h"
+#include "base/Contracts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
-#include "platform/controllers/NavigationController.h"
-#include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
-#include "support/Member.h"
-#include "support/Reply.h"
+#include "platform/ui/TextField.h"
+#include "support/FrontAlert.h"
 #include "support/PayKeypad.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
@@ -34,40 +25,25 @@ namespace {
 
 using harness::json;
 
-class SetAccountPSW : public ::testing::Test {
+class SetAccountPSW : public account_test::AccountScreenTest {
 protected:
     using Screen = PCMSetAccountPSWViewController;
-    pf::ScreenDriver d;
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> below = std::make_shared<BaseViewController>();
+    std::shared_ptr<BaseViewController>& below = opener;
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
 
     void SetUp() override {
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the notice icons
-        AppSettings::shared().setMainBase(service.baseUrl());
-        AppRoutes::registerAll();  // the sheets, and the way back to the menu
-        harness::logIn();
+        AccountScreenTest::SetUp();
+        AppRoutes::registerAll();  // the keypad, and the way back to the menu
+        logIn();
         service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
         service.reply("member/pdverification", harness::reply("1000", "", "成功"));
         service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
-        d.showScreen(below);
         screen->setTitleName(Screen::kSetTitle);
-        below->navigationController()->pushViewController(screen, false);
-        d.pump(0);
+        push(screen, 0);
     }
 
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::string text(const char* key) { return defaults().objectForKey(key).toString(); }
 
-    // The icon of the notice showing `text` ("" when none).
-    std::string noticeIcon(const std::string& text) const {
-        for (auto v = d.find(text); v; v = v->superview()) {
-            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
-            }
-        }
-        return "";
-    }
     // Whether a notice (of any kind) shows on the window.
     bool anyNotice() const {
         std::function<bool(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
@@ -80,6 +56,15 @@ protected:
         };
         return walk(d.window());
     }
+    int step() const { return selectedTab({Screen::kStepOneTitle, Screen::kStepTwoTitle, Screen::kStepThreeTitle}); }
+    // The resend button, whatever its title says now.
+    std::shared_ptr<pf::Button> resendButton() const {
+        return buttonIn(screen->view(), [](const std::string& t) {
+            return pf::contains(t, Screen::kResendTitle) || t == Screen::kSendCodeTitle;
+        });
+    }
+    std::string resendTitle() const { return titleOf(resendButton()); }
+    bool resendEnabled() const { return enabled(resendButton()); }
     void next() {
         ASSERT_TRUE(d.tap(Screen::kNextTitle)) << d.lastError();
         d.pump(1);
@@ -88,10 +73,10 @@ protected:
     void reachStepThree() {
         ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000")) << d.lastError();
         next();
-        ASSERT_EQ(screen->currentStep(), 2);
+        ASSERT_EQ(step(), 2);
         ASSERT_TRUE(d.type("432100"));
         next();
-        ASSERT_EQ(screen->currentStep(), 3);
+        ASSERT_EQ(step(), 3);
     }
 };
 
@@ -105,7 +90,7 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_TRUE(d.sees(Screen::kSetTitle));
 
     // The mobile field has the keyboard from the start.
-    EXPECT_TRUE(screen->mobileTF->isEditing());
+    EXPECT_TRUE(field(Screen::kMobilePlaceholder)->isEditing());
     ASSERT_TRUE(d.type("13800138000"));
     next();
     auto send = service.lastRequest("member/sendValidaCode");
@@ -113,10 +98,9 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_EQ(send->fields["mobile"].asString(), "13800138000");
     EXPECT_EQ(send->fields["memberId"].asString(), "M100");
     EXPECT_EQ(noticeIcon("发送成功"), ProgressOverlayPCM::kSuccessIcon) << d.describe();
-    EXPECT_EQ(screen->currentStep(), 2);
-    EXPECT_TRUE(screen->twoBtn->isSelected());
-    EXPECT_FALSE(screen->oneBtn->isEnabled());
-    EXPECT_TRUE(screen->codeTF->isEditing());
+    EXPECT_EQ(step(), 2);
+    EXPECT_FALSE(enabled(Screen::kStepOneTitle));
+    EXPECT_TRUE(field(Screen::kCodePlaceholder)->isEditing());
     EXPECT_FALSE(d.sees(Screen::kMobilePlaceholder));
 
     ASSERT_TRUE(d.type("432100"));
@@ -126,8 +110,8 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_EQ(verify->fields["mobile"].asString(), "13800138000");
     EXPECT_EQ(verify->fields["code"].asString(), "432100");
     EXPECT_EQ(verify->fields["memberId"].asString(), "M100");
-    EXPECT_EQ(screen->currentStep(), 3);
-    EXPECT_TRUE(screen->pswTF->isEditing());
+    EXPECT_EQ(step(), 3);
+    EXPECT_TRUE(field(Screen::kPasswordPlaceholder)->isEditing());
 
     ASSERT_TRUE(d.type("654321"));
     next();
@@ -148,21 +132,19 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_EQ(text("time"), "");
     EXPECT_EQ(text("countdown"), "");
     EXPECT_EQ(defaults().integerForKey("frequency"), 0);
-    EXPECT_EQ(below->navigationController()->topViewController(), below);
+    EXPECT_EQ(top(), below);
 
     // The next keypad is fresh and accepts the new password.
-    struct Hear : ZCTradeViewDelegate {
-        long index = 99;
-        void finish(const std::optional<std::string>&, long i) override { index = i; }
-    };
-    auto hear = std::make_shared<Hear>();
-    auto keypad = ZCTradeView::create();
-    keypad->setDelegate(hear);
-    keypad->show();
+    std::optional<Contracts::PayPasswordOutcome> heard;
+    ASSERT_TRUE(Router::perform(Contracts::kPayPasswordKeypad, {}, below,
+                                [&heard](const Contracts::PayPasswordOutcome& outcome) { heard = outcome; }));
     d.pump(0.3);
-    EXPECT_FALSE(keypad->inputView()->isGoAhead());
-    ASSERT_TRUE(harness::PayKeypad(d).type("654321"));
-    EXPECT_EQ(hear->index, -1);
+    harness::PayKeypad keypad(d);
+    ASSERT_TRUE(keypad.up());
+    EXPECT_TRUE(d.sees(ZCTradeInputView::kPointsTitle)) << "no lock or tries left shown";
+    ASSERT_TRUE(keypad.type("654321"));
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->kind, Contracts::PayPasswordOutcome::Kind::Accepted);
 }
 
 TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
@@ -181,11 +163,11 @@ TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
         } else {
             service.reply("member/saveinformation", harness::refusedReply(c.msg));
         }
-        if (screen->currentStep() != 3) reachStepThree();
+        if (step() != 3) reachStepThree();
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("111111"));
         defaults().setInteger("frequency", 2);
         defaults().setString("isOnoff", "1");
-        screen->pswTF->setText("654321");
+        retype(Screen::kPasswordPlaceholder, "654321");
         service.clearRequests();
         next();
         EXPECT_EQ(service.requestCount("member/saveinformation"), 1u) << "no switch-off after a failed save";
@@ -197,8 +179,8 @@ TEST_F(SetAccountPSW, RefusedOrFailedSaveTellsTheMemberAndChangesNothing) {
         EXPECT_EQ(GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey), StringCommon::md5("111111"));
         EXPECT_EQ(defaults().integerForKey("frequency"), 2);
         EXPECT_EQ(text("isOnoff"), "1");
-        EXPECT_EQ(screen->currentStep(), 3);
-        EXPECT_EQ(below->navigationController()->topViewController(), screen);
+        EXPECT_EQ(step(), 3);
+        EXPECT_EQ(top(), screen);
         d.pump(3);
     }
 }
@@ -212,24 +194,26 @@ TEST_F(SetAccountPSW, FieldChecksShowTheirTextAndSendNothing) {
     for (const Case& c : {Case{1, "", "手机号码不能为空"}, Case{1, "12345678901", "请输入有效的手机号"},
                           Case{2, "", "验证码不能为空"}, Case{3, "", "密码不能为空"}}) {
         SCOPED_TRACE(c.message);
-        if (c.step == 2 && screen->currentStep() == 1) {
-            screen->mobileTF->setText("13800138000");
+        if (c.step == 2 && step() == 1) {
+            retype(Screen::kMobilePlaceholder, "13800138000");
             next();
         }
-        if (c.step == 3 && screen->currentStep() == 2) {
-            screen->codeTF->setText("4321");
+        if (c.step == 3 && step() == 2) {
+            retype(Screen::kCodePlaceholder, "432100");
             next();
         }
-        ASSERT_EQ(screen->currentStep(), c.step);
-        auto field = c.step == 1 ? screen->mobileTF : c.step == 2 ? screen->codeTF : screen->pswTF;
-        field->setText(c.typed);
+        ASSERT_EQ(step(), c.step);
+        retype(c.step == 1   ? Screen::kMobilePlaceholder
+               : c.step == 2 ? Screen::kCodePlaceholder
+                             : Screen::kPasswordPlaceholder,
+               c.typed);
         size_t before = service.requestCount();
         next();
         ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);
         EXPECT_EQ(pf::ShownAlert::visible()[0]->alertTitle(), "提示");
         EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), c.message);
         EXPECT_EQ(service.requestCount(), before);
-        EXPECT_EQ(screen->currentStep(), c.step);
+        EXPECT_EQ(step(), c.step);
         ASSERT_TRUE(d.pressAlertButton("确认"));
         d.pump(1);
     }
@@ -240,7 +224,7 @@ TEST_F(SetAccountPSW, RefusedCodeRequestAndRefusedVerification) {
     ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "13800138000"));
     next();
     EXPECT_EQ(noticeIcon("发送失败"), ProgressOverlayPCM::kErrorIcon);
-    EXPECT_EQ(screen->currentStep(), 1);
+    EXPECT_EQ(step(), 1);
 
     service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
     service.reply("member/pdverification", harness::refusedReply("验证码错误"));
@@ -250,7 +234,7 @@ TEST_F(SetAccountPSW, RefusedCodeRequestAndRefusedVerification) {
     next();
     ASSERT_EQ(pf::ShownAlert::visible().size(), 1u);
     EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "验证码错误");
-    EXPECT_EQ(screen->currentStep(), 2);
+    EXPECT_EQ(step(), 2);
 }
 
 // A reply without a usable code is a refusal on this screen: each request shows its refusal.
@@ -260,18 +244,18 @@ TEST_F(SetAccountPSW, RepliesWithoutACodeShowTheRefusals) {
     ASSERT_TRUE(d.type("13800138000"));
     next();
     EXPECT_EQ(noticeIcon("发送失败"), ProgressOverlayPCM::kErrorIcon) << d.describe();
-    EXPECT_EQ(screen->currentStep(), 1);
+    EXPECT_EQ(step(), 1);
     d.pump(3);
 
     service.reply("member/sendValidaCode", harness::reply("1000", "", "成功"));
     next();
-    ASSERT_EQ(screen->currentStep(), 2);
+    ASSERT_EQ(step(), 2);
     service.reply("member/pdverification", codeless);
     ASSERT_TRUE(d.type("432100"));
     next();
     ASSERT_EQ(pf::ShownAlert::visible().size(), 1u) << d.describe();
     EXPECT_EQ(pf::ShownAlert::visible()[0]->alertMessage(), "无结果");
-    EXPECT_EQ(screen->currentStep(), 2);
+    EXPECT_EQ(step(), 2);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(60);
 
@@ -287,27 +271,31 @@ TEST_F(SetAccountPSW, ResendCountsDownFiftyNineSecondsAndStopsWhenTheScreenLeave
     ASSERT_TRUE(d.tap(Screen::kNextTitle));
     d.pump(0);
     d.pump(0.5);  // the reply
-    EXPECT_EQ(screen->resendBtn->currentTitle(), "(59)重新获取");
-    EXPECT_FALSE(screen->resendBtn->isEnabled());
+    EXPECT_EQ(resendTitle(), "(59)重新获取");
+    EXPECT_FALSE(resendEnabled());
     d.pump(58);
-    EXPECT_EQ(screen->resendBtn->currentTitle(), "(01)重新获取");
+    EXPECT_EQ(resendTitle(), "(01)重新获取");
     d.pump(1);
-    EXPECT_EQ(screen->resendBtn->currentTitle(), Screen::kResendTitle);
-    EXPECT_TRUE(screen->resendBtn->isEnabled());
-    EXPECT_FALSE(screen->isCountingDown());
+    EXPECT_EQ(resendTitle(), Screen::kResendTitle);
+    EXPECT_TRUE(resendEnabled());
+    d.pump(5);
+    EXPECT_EQ(resendTitle(), Screen::kResendTitle) << "the countdown ended";
 
     // A resend starts it again; a refused resend shows the alert.
     ASSERT_TRUE(d.tap(Screen::kResendTitle));
     d.pump(0.5);
     EXPECT_EQ(service.requestCount("member/sendValidaCode"), 2u);
-    EXPECT_EQ(screen->resendBtn->currentTitle(), "(59)重新获取");
+    EXPECT_EQ(resendTitle(), "(59)重新获取");
     // Clearing the code field disables the button even during the wait.
-    screen->codeTF->tapClearButton();
-    EXPECT_FALSE(screen->resendBtn->isEnabled());
+    ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "12"));
+    EXPECT_TRUE(field(Screen::kCodePlaceholder)->tapClearButton());
+    EXPECT_FALSE(resendEnabled());
 
-    below->navigationController()->popViewController(false);
+    nav->popViewController(false);
     d.pump(1);
-    EXPECT_FALSE(screen->isCountingDown());
+    const std::string left = resendTitle();
+    d.pump(5);
+    EXPECT_EQ(resendTitle(), left) << "the countdown stopped with the screen";
 }
 
 TEST_F(SetAccountPSW, RefusedResendShowsTheAlert) {
@@ -324,21 +312,21 @@ TEST_F(SetAccountPSW, RefusedResendShowsTheAlert) {
 
 TEST_F(SetAccountPSW, InputRulesLimitTheFieldsAndLightTheNextButton) {
     ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "1380013800"));
-    EXPECT_FALSE(screen->loginBtn->isEnabled());
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
     ASSERT_TRUE(d.type("09"));
-    EXPECT_EQ(screen->mobileTF->text(), "13800138000");
-    EXPECT_TRUE(screen->loginBtn->isEnabled());
+    EXPECT_EQ(fieldText(Screen::kMobilePlaceholder), "13800138000");
+    EXPECT_TRUE(enabled(Screen::kNextTitle));
     ASSERT_TRUE(d.deleteBackward());
-    EXPECT_FALSE(screen->loginBtn->isEnabled());
-    EXPECT_TRUE(screen->mobileTF->pasteText("9"));
-    EXPECT_FALSE(screen->mobileTF->pasteText("12"));
-    EXPECT_EQ(screen->mobileTF->text(), "13800138009");
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
+    EXPECT_TRUE(field(Screen::kMobilePlaceholder)->pasteText("9"));
+    EXPECT_FALSE(field(Screen::kMobilePlaceholder)->pasteText("12"));
+    EXPECT_EQ(fieldText(Screen::kMobilePlaceholder), "13800138009");
     next();
     ASSERT_TRUE(d.type("1234567"));
-    EXPECT_EQ(screen->codeTF->text(), "123456");
-    EXPECT_TRUE(screen->loginBtn->isEnabled());
-    screen->codeTF->tapClearButton();
-    EXPECT_FALSE(screen->loginBtn->isEnabled());
+    EXPECT_EQ(fieldText(Screen::kCodePlaceholder), "123456");
+    EXPECT_TRUE(enabled(Screen::kNextTitle));
+    EXPECT_TRUE(field(Screen::kCodePlaceholder)->tapClearButton());
+    EXPECT_FALSE(enabled(Screen::kNextTitle));
 }
 
 }  // namespace
@@ -353,7 +341,7 @@ TEST_F(SetAccountPSW, AScreenLeftWhileItsSaveIsPendingNeitherShowsNorStoresTheRe
 
     // The member leaves the screen; nothing else holds it.
     std::weak_ptr<Screen> gone = screen;
-    below->navigationController()->popViewController(false);
+    nav->popViewController(false);
     screen.reset();
     d.pump(0.5);
     ASSERT_TRUE(gone.expired());

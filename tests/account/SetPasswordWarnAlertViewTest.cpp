@@ -3,14 +3,12 @@
 
 #include "account/SetPasswordWarnAlertView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Window.h"
-#include "platform/automation/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class SetPasswordWarnPrompt : public ::testing::Test {
+class SetPasswordWarnPrompt : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
     std::shared_ptr<SetPasswordWarnAlertView> prompt = SetPasswordWarnAlertView::create();
 
     void show(bool animated = true) {
@@ -26,7 +24,9 @@ TEST_F(SetPasswordWarnPrompt, ShowsTheCardCentredOverADimmedBackground) {
     EXPECT_TRUE(d.sees(SetPasswordWarnAlertView::kTip));
     EXPECT_EQ(prompt->frame(), d.window()->bounds());
     EXPECT_EQ(prompt->backgroundColor, pf::Color::rgba(0, 0, 0, 0.5));
-    pf::Rect card = prompt->alertView()->frame();
+    auto title = d.find(SetPasswordWarnAlertView::kTitle);
+    ASSERT_TRUE(title && title->superview());
+    pf::Rect card = title->superview()->frame();
     EXPECT_EQ(card.size.width, 280);
     EXPECT_EQ(card.size.height, 200);
     EXPECT_DOUBLE_EQ(card.origin.x + 140, d.window()->bounds().size.width / 2);
@@ -51,7 +51,9 @@ TEST_F(SetPasswordWarnPrompt, ConfirmRunsTheBlockAndStaysUntilTheBlockHidesIt) {
     d.pump(1);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(prompt->hasTapConfirmButtonHandle());
+    ASSERT_TRUE(d.tap(SetPasswordWarnAlertView::kConfirmTitle));
+    d.pump(1);
+    EXPECT_EQ(runs, 2) << "the block stays while the prompt does";
 
     // A block that hides the prompt without animation: gone at once, block dropped at once.
     prompt->setTapConfirmButtonHandle([&runs](SetPasswordWarnAlertView& p) {
@@ -59,19 +61,28 @@ TEST_F(SetPasswordWarnPrompt, ConfirmRunsTheBlockAndStaysUntilTheBlockHidesIt) {
         p.hideWithAnimated(false);
     });
     ASSERT_TRUE(d.tap(SetPasswordWarnAlertView::kConfirmTitle));
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 3);
     EXPECT_FALSE(shown());
-    EXPECT_FALSE(prompt->hasTapConfirmButtonHandle());
+    // Shown again, the prompt has no block left: "去设置" only closes it.
+    show();
+    ASSERT_TRUE(d.tap(SetPasswordWarnAlertView::kConfirmTitle));
+    d.pump(SetPasswordWarnAlertView::kHideDuration);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(SetPasswordWarnPrompt, AnimatedHideDropsTheBlockWhenThePromptLeaves) {
-    prompt->setTapConfirmButtonHandle([](SetPasswordWarnAlertView&) {});
+    int runs = 0;
+    prompt->setTapConfirmButtonHandle([&runs](SetPasswordWarnAlertView&) { ++runs; });
     show(false);
     prompt->hideWithAnimated(true);
-    EXPECT_TRUE(prompt->hasTapConfirmButtonHandle());
     d.pump(SetPasswordWarnAlertView::kHideDuration);
     EXPECT_FALSE(shown());
-    EXPECT_FALSE(prompt->hasTapConfirmButtonHandle());
+    show();
+    ASSERT_TRUE(d.tap(SetPasswordWarnAlertView::kConfirmTitle));
+    d.pump(SetPasswordWarnAlertView::kHideDuration);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(shown()) << "without its block \"去设置\" closes the prompt";
 }
 
 }  // namespace

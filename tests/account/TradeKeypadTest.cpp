@@ -1,12 +1,14 @@
 // The payment keypad: local check, try counter, 600-second lock, cancelling and sheet isolation.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AccountScreenTest.h"
 #include "account/AccountRoutes.h"
 #include "account/ZCTradeInputView.h"
 #include "account/ZCTradeKeyboard.h"
@@ -17,13 +19,12 @@
 #include "core/StringCommon.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/SystemSound.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
 #include "support/PayKeypad.h"
 
 namespace {
@@ -38,22 +39,45 @@ struct KeypadRecorder : ZCTradeViewDelegate {
     }
 };
 
-class TradeKeypad : public ::testing::Test {
+class TradeKeypad : public account_test::AccountScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
     std::shared_ptr<KeypadRecorder> recorder = std::make_shared<KeypadRecorder>();
     harness::PayKeypad keypad{d};
 
     void SetUp() override {
-        AppSettings::shared().setMainBase(service.baseUrl());
+        AccountScreenTest::SetUp();
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
     }
-    void TearDown() override { EXPECT_EQ(service.requestCount(), 0u) << "the keypad never asks the service"; }
+    void TearDown() override {
+        EXPECT_EQ(service.requestCount(), 0u) << "the keypad never asks the service";
+        AccountScreenTest::TearDown();
+    }
 
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::string text(const char* key) { return defaults().objectForKey(key).toString(); }
 
+    // The first label of the keypad `sheet` (on screen or not) whose text `match`es.
+    static std::shared_ptr<pf::Label> labelOf(const std::shared_ptr<pf::View>& sheet,
+                                              const std::function<bool(const std::string&)>& match) {
+        return firstIn<pf::Label>(sheet, [&](const pf::Label& label) { return match(label.text()); });
+    }
+    // The tries text ("您还有N次机会"), "" when none shows.
+    static std::string advice(const std::shared_ptr<pf::View>& sheet) {
+        auto label = labelOf(sheet, [](const std::string& t) { return pf::contains(t, "次机会"); });
+        return label ? label->text() : "";
+    }
+    // The lock countdown ("mm:ss"), "" when none shows.
+    static std::string lockTime(const std::shared_ptr<pf::View>& sheet) {
+        auto label = labelOf(sheet, [](const std::string& t) {
+            return t.size() == 5 && t[2] == ':' && std::isdigit(static_cast<unsigned char>(t[0])) &&
+                   std::isdigit(static_cast<unsigned char>(t[4]));
+        });
+        return label ? label->text() : "";
+    }
+    // The dots the card shows for the digits typed (-1: no card).
+    static int dots(const std::shared_ptr<pf::View>& sheet) {
+        auto card = firstIn<ZCTradeInputView>(sheet, [](const ZCTradeInputView&) { return true; });
+        return card ? card->visibleDots() : -1;
+    }
     std::shared_ptr<ZCTradeView> open(unsigned long titleType = 0) {
         auto sheet = titleType == 0 ? ZCTradeView::create() : ZCTradeView::tradeViewWithTitleType(titleType);
         sheet->setDelegate(recorder);
@@ -66,14 +90,15 @@ protected:
 
 TEST_F(TradeKeypad, FourWrongEntriesReportThreeTwoOneThenLockForSixHundredSeconds) {
     auto sheet = open();
-    auto card = sheet->inputView();
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes(), (std::vector<long>{3, 2, 1})) << "nothing is reported for the locking entry";
     EXPECT_EQ(recorder->calls[0].first, std::optional<std::string>("111111"));
     EXPECT_TRUE(onScreen(sheet));
-    EXPECT_EQ(card->adviceLabel()->text(), "您还有0次机会");
-    EXPECT_EQ(card->adviceLabel()->attributedText().attributesAt(3).foregroundColor, pf::Color::red());
-    EXPECT_EQ(card->timeLabel()->text(), "10:00");
+    EXPECT_TRUE(d.sees("您还有0次机会"));
+    auto adviceLabel = d.findAs<pf::Label>("您还有0次机会");
+    ASSERT_TRUE(adviceLabel);
+    EXPECT_EQ(adviceLabel->attributedText().attributesAt(3).foregroundColor, pf::Color::red());
+    EXPECT_TRUE(d.sees("10:00"));
     EXPECT_TRUE(d.sees(ZCTradeInputView::kFindTitle));
     EXPECT_FALSE(text("countdown").empty());
     EXPECT_EQ(text("time"), "");
@@ -81,30 +106,30 @@ TEST_F(TradeKeypad, FourWrongEntriesReportThreeTwoOneThenLockForSixHundredSecond
 
     // Locked: digits are ignored, the countdown runs.
     ASSERT_TRUE(keypad.type("123456"));
-    EXPECT_TRUE(card->nums().empty());
+    EXPECT_EQ(dots(sheet), 0);
     EXPECT_EQ(recorder->calls.size(), 3u);
     d.pump(10);
-    EXPECT_EQ(card->timeLabel()->text(), "09:50");
+    EXPECT_EQ(lockTime(sheet), "09:50");
 
     // A new keypad 100 s into the lock starts locked at the remaining time.
     double lockStart = *pf::DateFormatter::parse(text("countdown"), "yyyy-MM-dd HH:mm:ss");
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
+    const std::string leftAt = lockTime(sheet);
     d.pump(lockStart + 100.5 - pf::Clock::now());
     EXPECT_FALSE(onScreen(sheet));
-    EXPECT_FALSE(sheet->inputView()->isCountingDown());
+    EXPECT_EQ(lockTime(sheet), leftAt) << "a hidden keypad counts no more";
     auto second = open();
-    EXPECT_EQ(second->inputView()->timeLabel()->text(), "08:20");
-    EXPECT_TRUE(second->inputView()->isGoAhead());
-    EXPECT_EQ(second->inputView()->adviceLabel()->text(), "您还有0次机会");
+    EXPECT_EQ(lockTime(second), "08:20");
+    EXPECT_EQ(advice(second), "您还有0次机会");
+    ASSERT_TRUE(keypad.type("123456"));
+    EXPECT_EQ(recorder->calls.size(), 3u) << "still locked: the digits are ignored";
 
     // It counts down to 00:00 and the next tick ends the lock: fresh, four tries again.
     d.pump(lockStart + 601 - pf::Clock::now());
-    EXPECT_EQ(second->inputView()->timeLabel()->text(), "00:00");
-    EXPECT_TRUE(second->inputView()->isGoAhead());
+    EXPECT_EQ(lockTime(second), "00:00");
     d.pump(1);
-    EXPECT_FALSE(second->inputView()->isGoAhead());
-    EXPECT_EQ(second->inputView()->timeLabel()->text(), "");
-    EXPECT_EQ(second->inputView()->adviceLabel()->text(), "");
+    EXPECT_EQ(lockTime(second), "");
+    EXPECT_EQ(advice(second), "");
     EXPECT_EQ(text("countdown"), "");
     ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes().back(), 3);
@@ -116,11 +141,13 @@ TEST_F(TradeKeypad, ANewKeypadAfterTheLockHasRunOutIsFresh) {
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
     d.pump(601);
     auto fresh = open();
-    EXPECT_FALSE(fresh->inputView()->isGoAhead());
-    EXPECT_EQ(fresh->inputView()->index(), 3);
-    EXPECT_EQ(fresh->inputView()->adviceLabel()->text(), "");
+    EXPECT_EQ(lockTime(fresh), "");
+    EXPECT_EQ(advice(fresh), "");
     EXPECT_FALSE(d.sees(ZCTradeInputView::kFindTitle));
     EXPECT_EQ(text("countdown"), "");
+    recorder->calls.clear();
+    ASSERT_TRUE(keypad.type("222222"));
+    EXPECT_EQ(recorder->indexes(), std::vector<long>{3}) << "three tries left again";
 }
 
 TEST_F(TradeKeypad, RememberedTriesLastSixHundredSecondsAfterTheLastWrongEntry) {
@@ -130,14 +157,14 @@ TEST_F(TradeKeypad, RememberedTriesLastSixHundredSecondsAfterTheLastWrongEntry) 
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
     d.pump(600);
     auto again = open();
-    EXPECT_EQ(again->inputView()->adviceLabel()->text(), "您还有2次机会");
+    EXPECT_EQ(advice(again), "您还有2次机会");
     ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes(), (std::vector<long>{3, 2, 1}));
 
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kHideTitle));
     d.pump(601);
     auto later = open();
-    EXPECT_EQ(later->inputView()->adviceLabel()->text(), "");
+    EXPECT_EQ(advice(later), "");
     ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes().back(), 3);
 }
@@ -178,7 +205,9 @@ TEST_F(TradeKeypad, FindPasswordReportsZeroWithNoDigitsAndHidesAlsoWhileLocked) 
         EXPECT_EQ(recorder->calls.back(), std::make_pair(std::optional<std::string>(), 0L));
         d.pump(ZCTradeView::kAnimationDuration);
         EXPECT_FALSE(onScreen(sheet));
-        EXPECT_EQ(sheet->inputView()->isCountingDown(), false);
+        const std::string leftAt = lockTime(sheet);
+        d.pump(5);
+        EXPECT_EQ(lockTime(sheet), leftAt) << "a hidden keypad counts no more";
     }
 }
 
@@ -199,18 +228,16 @@ TEST_F(TradeKeypad, CancellingGivesNoCallbackAndLosesTheDigits) {
         }
         d.pump(ZCTradeView::kAnimationDuration);
         EXPECT_FALSE(onScreen(sheet));
-        EXPECT_TRUE(sheet->inputView()->nums().empty());
+        EXPECT_EQ(dots(sheet), 0);
         EXPECT_TRUE(recorder->calls.empty());
     }
 }
 
 TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck) {
     auto sheet = open();
-    auto card = sheet->inputView();
     // A seventh digit within the 0.25 s is ignored.
     ASSERT_TRUE(keypad.type("1234567", 0));
-    EXPECT_EQ(card->nums().size(), 6u);
-    EXPECT_EQ(card->visibleDots(), 6);
+    EXPECT_EQ(dots(sheet), 6);
     d.pump(0.3);
     ASSERT_EQ(recorder->calls.size(), 1u);
     EXPECT_EQ(recorder->calls[0].second, -1);
@@ -222,8 +249,7 @@ TEST_F(TradeKeypad, OnlySixDigitsAreEverCheckedAndADeleteCancelsThePendingCheck)
     ASSERT_TRUE(d.tap(ZCTradeKeyboard::kDeleteTitle));
     d.pump(1);
     EXPECT_TRUE(recorder->calls.empty());
-    EXPECT_EQ(next->inputView()->nums().size(), 5u);
-    EXPECT_EQ(next->inputView()->visibleDots(), 5);
+    EXPECT_EQ(dots(next), 5);
     EXPECT_EQ(defaults().integerForKey("frequency"), 0);
     // Completing the six digits again checks them, 0.25 s after the new sixth digit only.
     ASSERT_TRUE(keypad.type("6"));
@@ -251,7 +277,7 @@ TEST_F(TradeKeypad, ASheetCancelledDuringThePendingCheckOrStillHeldStaysSilent) 
     auto newer = open();
     ASSERT_TRUE(keypad.type("111111"));
     EXPECT_EQ(recorder->indexes(), std::vector<long>{3});
-    EXPECT_TRUE(held->inputView()->nums().empty());
+    EXPECT_EQ(dots(held), 0);
 }
 
 TEST_F(TradeKeypad, TitleTypeChoosesTheTitle) {

@@ -3,41 +3,46 @@
 
 #include "ShellFixture.h"
 #include "app/AdvertView.h"
-#include "platform/ui/Label.h"
+#include "platform/controllers/AlertView.h"
 #include "platform/ui/Window.h"
 
-class AdvertViewTest : public ::testing::Test {
+class AdvertViewTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver driver;
     PostCounter posts{{"KgetUserAppVersion", "chufaTiaozhuanHouzi"}};
 
     std::shared_ptr<AdvertView> show() {
-        auto advert = AdvertView::create(driver.window()->bounds());
-        driver.window()->addSubview(advert);
-        driver.pump(0);
+        auto advert = AdvertView::create(d.window()->bounds());
+        d.window()->addSubview(advert);
+        d.pump(0);
         return advert;
     }
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
+    bool advertUp() const { return d.sees("AdvertView"); }
+    // The advert's alert (the advert is its delegate), answered with `button`.
+    void answerTheAlert(const std::shared_ptr<AdvertView>& advert, const std::string& button) {
+        pf::AlertView::create("提示", "", advert, "知道了", {"再看看"})->show();
+        d.pump(0);
+        ASSERT_TRUE(d.pressAlertButton(button)) << d.lastError();
+        d.pump(0.5);
+    }
 };
 
 TEST_F(AdvertViewTest, CountsDownAndGoesAwayAfterFourSeconds) {
-    auto advert = show();
-    EXPECT_TRUE(driver.sees("4"));
-    driver.pump(1);
-    EXPECT_EQ(advert->secondsLeft(), 3);
-    EXPECT_TRUE(driver.sees("3")) << driver.describe();
-    driver.pump(2.9);
-    EXPECT_FALSE(advert->isGone());
-    EXPECT_TRUE(driver.sees("AdvertView"));
+    show();
+    EXPECT_TRUE(d.sees("4"));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("3")) << d.describe();
+    d.pump(2.9);
+    EXPECT_TRUE(advertUp());
     EXPECT_EQ(posts["KgetUserAppVersion"], 0);
-    driver.pump(0.1);
-    EXPECT_TRUE(advert->isGone());
-    EXPECT_FALSE(advert->superview());
+    d.pump(0.1);
+    EXPECT_FALSE(advertUp()) << d.describe();
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
-    driver.pump(10);
+    d.pump(10);
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
 }
 
+// The countdown's end asks for the version check unless a logged-in member's gesture lock is
+// pending (the lock asks once it is passed).
 TEST_F(AdvertViewTest, VersionCheckWaitsForAPendingGestureLock) {
     struct Case {
         pf::Value logintype;
@@ -52,41 +57,45 @@ TEST_F(AdvertViewTest, VersionCheckWaitsForAPendingGestureLock) {
         SCOPED_TRACE(c.logintype.toJson() + " " + c.isGesture.toJson());
         defaults().setObject("logintype", c.logintype);
         defaults().setObject("isGesture", c.isGesture);
-        auto advert = show();
-        advert->dismiss();
+        show();
+        d.pump(AdvertView::kDuration);
+        ASSERT_FALSE(advertUp());
         expected += c.posted;
         EXPECT_EQ(posts["KgetUserAppVersion"], expected);
     }
 }
 
 TEST_F(AdvertViewTest, TapOpensTheCampaignOnlyWhenThereIsOne) {
-    auto advert = show();
-    ASSERT_TRUE(driver.tap("AdvertView")) << driver.lastError();
-    driver.pump(0);
-    EXPECT_FALSE(advert->isGone());  // no campaign: a tap does nothing
+    show();
+    ASSERT_TRUE(d.tap("AdvertView")) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(advertUp());  // no campaign: a tap does nothing
     EXPECT_EQ(posts["chufaTiaozhuanHouzi"], 0);
 
     defaults().setObject("HouZiHongBao", pf::Value::makeArray({"猴子红包", "https://m.example/hb", "noImage"}));
-    ASSERT_TRUE(driver.tap("AdvertView")) << driver.lastError();
-    driver.pump(0);
-    EXPECT_TRUE(advert->isGone());
-    EXPECT_FALSE(driver.sees("AdvertView"));
+    ASSERT_TRUE(d.tap("AdvertView")) << d.lastError();
+    d.pump(0);
+    EXPECT_FALSE(advertUp());
     EXPECT_EQ(posts["chufaTiaozhuanHouzi"], 1);
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
-    driver.pump(5);  // the countdown stopped with it
+    d.pump(5);  // the countdown stopped with it
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
 }
 
+// The advert's alert: its first button takes the advert away and asks for the version check even
+// while a gesture lock is pending; another button does nothing.
 TEST_F(AdvertViewTest, AlertsFirstButtonRemovesAndAlwaysAsksForTheVersion) {
     defaults().setBool("logintype", true);
     defaults().setString("isGesture", "0");
     auto advert = show();
-    advert->clickedButtonAtIndex(1);
-    EXPECT_FALSE(advert->isGone());
-    advert->clickedButtonAtIndex(0);
-    EXPECT_TRUE(advert->isGone());
+    answerTheAlert(advert, "再看看");
+    EXPECT_TRUE(advertUp());
+    EXPECT_EQ(posts["KgetUserAppVersion"], 0);
+    answerTheAlert(advert, "知道了");
+    EXPECT_FALSE(advertUp());
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
-    advert->clickedButtonAtIndex(0);
+    // Gone once: the countdown's end asks nothing more.
+    d.pump(AdvertView::kDuration);
     EXPECT_EQ(posts["KgetUserAppVersion"], 1);
 }
 

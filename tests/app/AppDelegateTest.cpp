@@ -9,10 +9,13 @@
 
 #include "ShellFixture.h"
 #include "app/AdvertView.h"
+#include "app/AppRoutes.h"
 #include "base/BaseNavigationController.h"
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "base/PaymentFlow.h"
+#include "base/Router.h"
+#include "base/Routes.h"
 #include "hotel/payment/HotelNewPayViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -21,6 +24,7 @@
 #include "core/QorvaneDatabase.h"
 #include "core/UserSingleton.h"
 #include "core/ResponseCache.h"
+#include "core/ZqvNetAPIClient.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/Reachability.h"
 #include "platform/controllers/ShownAlert.h"
@@ -32,6 +36,8 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/net/HttpClient.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/Analytics.h"
@@ -56,10 +62,6 @@ bool rootIsMenu(const AppDelegate& app) {
            std::dynamic_pointer_cast<MenuViewController>(nav->viewControllers().front()) != nullptr;
 }
 
-bool advertShown(const AppDelegate& app) {
-    auto advert = app.advertView();
-    return advert && advert->superview() != nullptr;
-}
 
 }  // namespace
 
@@ -103,7 +105,7 @@ TEST_F(ShellTest, LaunchSetsUpTheServicesAndEndsWithTheAirportHook) {
     ASSERT_TRUE(app->window());
     EXPECT_TRUE(app->window()->isKeyWindow());
     EXPECT_EQ(app->window()->backgroundColor, pf::Color::white());
-    EXPECT_TRUE(driver.sees("LaunchScreen")) << driver.describe();
+    EXPECT_TRUE(d.sees("LaunchScreen")) << d.describe();
     EXPECT_TRUE(hookRan);
     EXPECT_EQ(tokenWhenHookRan, " ") << "the kept token is a space until the registration returns one";
     EXPECT_EQ(push.deviceToken(), "") << "nothing handed to the push library before the system's token";
@@ -160,48 +162,46 @@ TEST_P(StartupRace, BuildsTheRootExactlyOnceAndKeepsTheCampaign) {
     launch(c.firstLaunch);
     // Posted, and answered on the loop: nothing is built before the loop turns (the request itself
     // may already have reached the service from the I/O thread).
-    EXPECT_EQ(app->rootBuildCount(), 0);
-    driver.pump(0);
+    EXPECT_FALSE(rootIsMenu(*app));
+    d.pump(0);
     ASSERT_EQ(service.requestCount("common/startup"), 1u);
     EXPECT_TRUE(service.lastRequest("common/startup")->fields.has("sign"));
 
     if (c.firstLaunch) {
-        EXPECT_FALSE(app->advertView());
-        ASSERT_TRUE(app->launchGuideView());
-        driver.pump(5);
-        EXPECT_EQ(app->rootBuildCount(), 0);
-        auto guide = app->launchGuideView();
-        guide->scrollView()->setContentOffset({guide->bounds().size.width * 3, 0});
-        driver.pump(0);
-        ASSERT_TRUE(driver.tap("LaunchGuideEnter")) << driver.lastError() << driver.describe();
-        driver.pump(0);
-        EXPECT_TRUE(guide->isFinished());
-        EXPECT_FALSE(guide->superview());
+        EXPECT_FALSE(d.sees("AdvertView"));
+        ASSERT_TRUE(d.sees("LaunchGuideView")) << d.describe();
+        d.pump(5);
+        EXPECT_FALSE(rootIsMenu(*app));
+        // Through the guide's pages as a person does, to the button on the last one.
+        for (int page = 1; page < LaunchGuideView::kPageCount; ++page) ASSERT_TRUE(d.swipe(pf::SwipeDirection::Left));
+        d.pump(0);
+        ASSERT_TRUE(d.tap("LaunchGuideEnter")) << d.lastError() << d.describe();
+        d.pump(0);
+        EXPECT_FALSE(d.sees("LaunchGuideView"));
         EXPECT_TRUE(defaults().boolForKey(AppDelegate::kFirstLaunchKey));
     } else {
-        EXPECT_TRUE(advertShown(*app));
+        EXPECT_TRUE(d.sees("AdvertView"));
         if (c.rootAt > 0) {
-            driver.pump(c.rootAt - 0.1 - (pf::Clock::now() - t0));
-            EXPECT_EQ(app->rootBuildCount(), 0);
+            d.pump(c.rootAt - 0.1 - (pf::Clock::now() - t0));
+            EXPECT_FALSE(rootIsMenu(*app));
         }
-        driver.pump(0.1);
+        d.pump(0.1);
         if (c.reply == StartupCase::After) {
             EXPECT_TRUE(defaults().objectForKey("HouZiHongBao").isNil());  // built by the deadline
         }
     }
-    EXPECT_EQ(app->rootBuildCount(), 1);
     EXPECT_TRUE(rootIsMenu(*app));
     auto root = app->window()->rootViewController();
 
     // The advert goes away after 4.0 s, whatever happened in between.
     if (!c.firstLaunch) {
-        driver.pump(3.8 - (pf::Clock::now() - t0));
-        EXPECT_TRUE(advertShown(*app));
-        driver.pump(4.0 - (pf::Clock::now() - t0));
-        EXPECT_FALSE(advertShown(*app));
+        d.pump(3.8 - (pf::Clock::now() - t0));
+        EXPECT_TRUE(d.sees("AdvertView"));
+        d.pump(4.0 - (pf::Clock::now() - t0));
+        EXPECT_FALSE(d.sees("AdvertView"));
     }
-    driver.pump(10);
-    EXPECT_EQ(app->rootBuildCount(), 1);
+    // Built once: the root stays the one built.
+    d.pump(10);
     EXPECT_EQ(app->window()->rootViewController(), root);
     EXPECT_EQ(service.requestCount("common/startup"), 1u);
 
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, RebuiltRootReleasesTheOldOneAndTakesThePendingPushScreen) {
     service.reply("common/startup", startupReply("{}"));
     launch();
-    driver.pump(0);
+    d.pump(0);
     std::weak_ptr<pf::ViewController> oldRoot = app->window()->rootViewController();
     std::weak_ptr<pf::ViewController> oldMenu = rootNav(*app)->viewControllers().front();
     ASSERT_FALSE(oldRoot.expired());
@@ -234,8 +234,7 @@ TEST_F(ShellTest, RebuiltRootReleasesTheOldOneAndTakesThePendingPushScreen) {
     auto opened = std::make_shared<pf::ViewController>();
     app->setPendingPushViewController(opened);
     app->showRootViewController();
-    driver.pump(1);
-    EXPECT_EQ(app->rootBuildCount(), 2);
+    d.pump(1);
     EXPECT_TRUE(oldRoot.expired());
     EXPECT_TRUE(oldMenu.expired());
     EXPECT_TRUE(rootIsMenu(*app));
@@ -261,28 +260,40 @@ TEST_F(ShellTest, CampaignRecordFollowsTheFirstItem) {
         service.reply("common/startup", startupReply(c.item));
         app = AppDelegate::create();
         app->downloadAdAndBGImage();
-        driver.pump(0);
+        d.pump(0);
         EXPECT_EQ(defaults().objectForKey("HouZiHongBao"), c.expected);
-        EXPECT_EQ(app->rootBuildCount(), 0);  // the background fetch builds nothing
+        EXPECT_FALSE(app->window());  // the background fetch builds nothing
     }
     // A refused reply leaves the record alone.
     defaults().setObject("HouZiHongBao", pf::Value::makeArray({"old"}));
     service.reply("common/startup", json(R"({"result":{"code":"2001","msg":"x"}})"));
     app->downloadAdAndBGImage();
-    driver.pump(0);
+    d.pump(0);
     EXPECT_EQ(defaults().objectForKey("HouZiHongBao"), pf::Value::makeArray({"old"}));
 }
 
 TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
-    std::string png = "\x89PNG\r\n\x1a\nnot-really";
+    // A picture of one colour (230, 20, 30), so that the advert showing it reads from the screen.
+    const uint32_t redPixel = 0xE6141EFF;
+    const auto picture = pf::Image::fromPixels(4, 4, [] {
+        std::vector<unsigned char> rgba;
+        for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {230, 20, 30, 255});
+        return rgba;
+    }());
+    const auto bytes = picture->pngData();
+    const std::string png(bytes.begin(), bytes.end());
     service.replyRaw("/pic/start_2026.png", 200, png, "image/png");
     std::vector<std::string> backgrounds;
     AppDelegate::setHomeBackgroundHandler([&](const std::string& url) { backgrounds.push_back(url); });
     service.reply("common/startup",
                   startupReply(R"({"startImg":")" + service.url("/pic/start_2026.png?v=3") +
                                R"(","bgImgUrl":"https://m.example/bg.jpg"})"));
+    const auto middle = [] {
+        const pf::Bitmap screen = pf::drawScreen();
+        return screen.pixel(screen.width / 2, screen.height / 2);
+    };
     launch();
-    driver.pump(1);
+    d.pump(1);
 
     std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), "Zqv_StartImages");
     std::string path = pf::FileManager::join(folder, "start_2026.png");
@@ -291,14 +302,15 @@ TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
     EXPECT_TRUE(ResponseCache::isExcludedFromBackup(folder));
     EXPECT_EQ(defaults().stringForKey("bgImgUrl").value_or(""), "https://m.example/bg.jpg");
     EXPECT_EQ(backgrounds, std::vector<std::string>{"https://m.example/bg.jpg"});
-    EXPECT_EQ(app->advertView()->imagePath(), "");  // this start had no picture yet
+    ASSERT_TRUE(d.sees("AdvertView"));
+    EXPECT_NE(middle(), redPixel) << "this start had no picture yet";
 
     // The next start shows it and does not fetch the same picture again.
-    driver.pump(5);
+    d.pump(5);
     launch();
-    driver.pump(0);
-    ASSERT_TRUE(app->advertView());
-    EXPECT_EQ(app->advertView()->imagePath(), path);
+    d.pump(0);
+    ASSERT_TRUE(d.sees("AdvertView"));
+    EXPECT_EQ(middle(), redPixel);
     EXPECT_EQ(service.requestCount("/pic/start_2026.png"), 1u);
 }
 
@@ -331,7 +343,7 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
                   json(R"({"result":{"code":"1000"},"data":{"paymentCode":"ab12cd","isOnoff":"1",)"
                        R"("gesturesPassword":"0a1b2c","isGesture":"0"}})"));
     launch();
-    driver.pump(10);
+    d.pump(10);
     ASSERT_EQ(service.requestCount("member/detailsSecurity"), 1u);
     EXPECT_EQ(service.lastRequest("member/detailsSecurity")->fields["memberId"].asString(), "M100");
     EXPECT_EQ(GlobalUtils::secretForKey("zhifuPwd").value_or(""), "AB12CD");
@@ -345,7 +357,7 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
     service.reply("member/detailsSecurity",
                   json(R"({"result":{"code":"1000"},"data":{"paymentCode":null,"gesturesPassword":null}})"));
     app->showRootViewController();
-    driver.pump(1);
+    d.pump(1);
     EXPECT_EQ(service.requestCount("member/detailsSecurity"), 2u);
     EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "0");
     EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "1");
@@ -360,7 +372,7 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
         defaults().setString("isGesture", "7");
         service.reply("member/detailsSecurity", json(reply));
         app->getInForMation();
-        driver.pump(1);
+        d.pump(1);
         EXPECT_EQ(defaults().stringForKey("isOnoff").value_or(""), "7") << reply;
         EXPECT_EQ(defaults().stringForKey("isGesture").value_or(""), "7") << reply;
     }
@@ -369,7 +381,7 @@ TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {
 TEST_F(ShellTest, SecurityDetailsOfAnotherMemberAreDropped) {
     app = AppDelegate::create();
     app->getInForMation();  // logged out: nothing to ask
-    driver.pump(1);
+    d.pump(1);
     EXPECT_EQ(service.requestCount("member/detailsSecurity"), 0u);
 
     defaults().setString("usermemberid", "M100");
@@ -378,9 +390,9 @@ TEST_F(ShellTest, SecurityDetailsOfAnotherMemberAreDropped) {
                        R"("gesturesPassword":null}})"));
     service.delay("member/detailsSecurity", 1.0);
     app->getInForMation();
-    driver.pump(0.5);
+    d.pump(0.5);
     defaults().removeObjectForKey("usermemberid");  // logged out meanwhile
-    driver.pump(1);
+    d.pump(1);
     EXPECT_EQ(service.requestCount("member/detailsSecurity"), 1u);
     EXPECT_FALSE(GlobalUtils::secretForKey("zhifuPwd"));
     EXPECT_TRUE(defaults().objectForKey("isOnoff").isNil());
@@ -422,7 +434,7 @@ TEST_F(ShellTest, DeviceIsRegisteredAfterPushRegistrationAndOnRequest) {
     app = AppDelegate::create();
     pf::Application::shared().setDelegate(app);
     pf::PushService::shared().deliverDeviceToken("a1b2c3");
-    driver.pump(0);
+    d.pump(0);
     EXPECT_EQ(pf::PushService::shared().deviceToken(), "a1b2c3");
     EXPECT_EQ(pf::PushService::shared().aliases(), std::vector<std::string>{GlobalUtils::deviceIdentifier()});
     ASSERT_EQ(service.requestCount("telephony/registerMachine"), 1u);
@@ -430,9 +442,11 @@ TEST_F(ShellTest, DeviceIsRegisteredAfterPushRegistrationAndOnRequest) {
     EXPECT_EQ(first["machineId"].asString(), GlobalUtils::deviceIdentifier());
     EXPECT_EQ(first["memberId"].asString(), "");
 
+    // A login asks for it by route.
     defaults().setString("usermemberid", "M42");  // what a login leaves
-    AppDelegate::registerMachine();
-    driver.pump(0);
+    AppRoutes::registerAll();
+    ASSERT_TRUE(Router::perform(Routes::kRegisterMachine));
+    d.pump(0);
     ASSERT_EQ(service.requestCount("telephony/registerMachine"), 2u);
     EXPECT_EQ(service.lastRequest("telephony/registerMachine")->fields["memberId"].asString(), "M42");
 }
@@ -482,21 +496,21 @@ TEST_F(ShellTest, WeChatShareResultsShowAnAlertOnlyWhileAShareWaits) {
     pf::WeChatClient::shared().registerApp(AppDelegate::kWeChatAppId, "demo 1.0.0");
     auto manager = NotificationDataManager::sharedDataManager();
     EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(0));
-    driver.pump(0);
-    EXPECT_FALSE(driver.sees("分享成功！")) << "no share waits";
+    d.pump(0);
+    EXPECT_FALSE(d.sees("分享成功！")) << "no share waits";
     for (auto [code, text] : {std::pair<int, const char*>{0, "分享成功！"}, {-2, "分享失败！"}}) {
         manager->weChatShareWaiting = true;
         EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(code));
         EXPECT_FALSE(manager->weChatShareWaiting);
-        driver.pump(0);
-        EXPECT_TRUE(driver.sees("消息提示")) << driver.describe();
-        EXPECT_TRUE(driver.sees(text)) << driver.describe();
-        ASSERT_TRUE(driver.pressAlertButton("确定")) << driver.lastError();
-        driver.pump(1);
+        d.pump(0);
+        EXPECT_TRUE(d.sees("消息提示")) << d.describe();
+        EXPECT_TRUE(d.sees(text)) << d.describe();
+        ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
+        d.pump(1);
     }
     EXPECT_TRUE(pf::WeChatClient::shared().deliverShareResult(0));
-    driver.pump(0);
-    EXPECT_FALSE(driver.sees("分享成功！")) << "the result came: a second one is not waited for";
+    d.pump(0);
+    EXPECT_FALSE(d.sees("分享成功！")) << "the result came: a second one is not waited for";
     EXPECT_FALSE(manager->wxpay_type.get());
 }
 
@@ -508,7 +522,7 @@ protected:
         ShellTest::SetUp();
         service.reply("common/startup", startupReply("{}"));
         launch();
-        driver.pump(0);
+        d.pump(0);
         ASSERT_TRUE(rootIsMenu(*app));
     }
     bool open(const std::string& url, const std::string& source = "") {
@@ -519,7 +533,7 @@ protected:
         auto screen = std::make_shared<ScoreRechargePayViewController>();
         screen->setWaitingForWebResult(waiting);
         rootNav(*app)->pushViewController(screen, false);
-        driver.pump(0);
+        d.pump(0);
         return screen;
     }
 };
@@ -576,11 +590,11 @@ TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
     // A waiting screen below the top is not asked.
     screen->setWaitingForWebResult(true);
     rootNav(*app)->pushViewController(std::make_shared<pf::ViewController>(), false);
-    driver.pump(0);
+    d.pump(0);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
     EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
     rootNav(*app)->popViewController(false);
-    driver.pump(0);
+    d.pump(0);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
     EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(2));
 }
@@ -630,36 +644,36 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
     screen->setRoomNum(1);
     screen->setNights(1);
     rootNav(*app)->pushViewController(screen, false);
-    driver.pump(5);  // the start advert goes
+    d.pump(5);  // the start advert goes
     auto payWith = [&](const char* way) {
-        ASSERT_TRUE(driver.tap(driver.sees("支付宝支付") ? "支付宝支付" : "微信支付")) << driver.lastError();
-        driver.pump(0);
-        ASSERT_TRUE(driver.tap(way)) << driver.lastError();
-        driver.pump(0);
-        ASSERT_TRUE(driver.tap("支付")) << driver.lastError();
-        driver.pump(1);
+        ASSERT_TRUE(d.tap(d.sees("支付宝支付") ? "支付宝支付" : "微信支付")) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap(way)) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap("支付")) << d.lastError();
+        d.pump(1);
     };
     // The order is asked about, the service still says "awaiting payment": no success.
     const size_t asked = service.requestCount("hotelOfHte/searchOrder");
     auto expectConfirmingOnly = [&](size_t times) {
-        driver.pump(1);
+        d.pump(1);
         EXPECT_EQ(service.requestCount("hotelOfHte/searchOrder"), asked + times);
-        EXPECT_TRUE(driver.sees(PaymentFlow::kConfirming)) << driver.describe();
-        EXPECT_FALSE(driver.sees("支付成功"));
-        EXPECT_FALSE(driver.sees("订单成功"));
+        EXPECT_TRUE(d.sees(PaymentFlow::kConfirming)) << d.describe();
+        EXPECT_FALSE(d.sees("支付成功"));
+        EXPECT_FALSE(d.sees("订单成功"));
         EXPECT_EQ(rootNav(*app)->topViewController(), screen);
-        ASSERT_TRUE(driver.pressAlertButton("确定"));
-        driver.pump(1);
+        ASSERT_TRUE(d.pressAlertButton("确定"));
+        d.pump(1);
     };
     const std::string wechat = std::string(AppDelegate::kWeChatAppId) + "://";
 
     payWith("微信支付");
-    ASSERT_TRUE(screen->isWaitingForWeChat());
+    ASSERT_EQ(pf::WeChatClient::shared().payRequests().size(), 1u) << "the screen waits for WeChat's answer";
     // errCode elsewhere than its own parameter, or past the int range (which would wrap to 0).
     for (const std::string& url : {wechat + "pay/?x=errCode=0", wechat + "pay/?errCode=4294967296",
                                    wechat + "pay/?errCode=0x0", wechat + "pay/?errcode=0"}) {
         EXPECT_FALSE(open(url)) << url;
-        driver.pump(1);
+        d.pump(1);
         EXPECT_TRUE(pf::ShownAlert::visible().empty()) << url;
     }
     EXPECT_TRUE(open(wechat + "pay/?errCode=0"));
@@ -673,8 +687,8 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
 
     // A share return with no share waiting raises nothing.
     EXPECT_TRUE(open(wechat + "share/?errCode=0"));
-    driver.pump(1);
-    EXPECT_FALSE(driver.sees("分享成功！"));
+    d.pump(1);
+    EXPECT_FALSE(d.sees("分享成功！"));
 }
 
 TEST_F(OpenURLTest, PaymentReturnsNestedPastTheDepthBudgetAreRefusedWithoutACrash) {
@@ -695,26 +709,32 @@ TEST_F(OpenURLTest, PaymentReturnsNestedPastTheDepthBudgetAreRefusedWithoutACras
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(open(c.url, "com.alipay.iphoneclient"), c.handled);
-        driver.pump(0);
+        d.pump(0);
     }
 }
 
-TEST_F(ShellTest, LogoutFromTheDelegateSweepsTheMemberAndReturnsToTheContainer) {
+// A login that the service ends ("9998" on any reply) is wiped on the root the delegate builds
+// again, which goes back to the home pane from wherever the member was.
+TEST_F(ShellTest, AnExpiredLoginRebuildsTheRootLoggedOutOnTheHomePane) {
     service.reply("common/startup", startupReply("{}"));
+    service.reply("member/info", harness::reply("9998", "{}", "登录已过期"));
     launch();
-    driver.pump(0);
-    defaults().setString("usermemberid", "M5");
+    d.pump(3);  // past the advert's deadline: the root is up
+    harness::logIn("M5");
     defaults().setBool("logintype", true);
+    defaults().setBool("singalPoint", true);
     rootNav(*app)->pushViewController(std::make_shared<pf::ViewController>(), false);
-    driver.pump(0);
-    app->onExitAction();
-    driver.pump(1);
+    d.pump(0);
+    std::weak_ptr<pf::ViewController> before = app->window()->rootViewController();
+    ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "member/info", {}, nullptr);
+    d.pump(1);
+    EXPECT_TRUE(before.expired()) << "a new root";
     EXPECT_FALSE(GlobalUtils::isUserLogin());
     EXPECT_FALSE(defaults().boolForKey("logintype"));
     auto events = pf::Analytics::shared().events();
     EXPECT_NE(std::find(events.begin(), events.end(), "login_setting_loginOut"), events.end());
     auto nav = rootNav(*app);
-    ASSERT_GE(nav->viewControllers().size(), 2u);
+    ASSERT_EQ(nav->viewControllers().size(), 2u);
     EXPECT_EQ(nav->viewControllers()[1]->typeName(), "KLCircleViewController");
-    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
 }

@@ -9,7 +9,10 @@
 #include "app/DemoService.h"
 #include "base/BaseNavigationController.h"
 #include "base/BaseViewController.h"
+#include "base/Contracts.h"
+#include "base/Router.h"
 #include "common_info/AddContactViewController.h"
+#include "common_info/CommonInfoRoutes.h"
 #include "core/booking/ContactModel.h"
 #include "common_info/ContactViewController.h"
 #include "core/booking/TravellerModel.h"
@@ -19,45 +22,26 @@
 #include "core/GlobalUtils+Member.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/ui/Window.h"
-#include "support/Json.h"
-#include "support/Member.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class CommonInfoDemo : public ::testing::Test {
+class CommonInfoDemo : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
     DemoService demo{std::string(BuildPaths::resourcesDir()) + "/demo"};
-    std::shared_ptr<BaseNavigationController> nav;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ScreenTest::SetUp();
         ASSERT_FALSE(demo.start().empty());
-        demo.applyTo(AppSettings::shared());
-        // The application's opaque bars: screens start below them.
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        harness::logIn("DEMO");
+        demo.applyTo(AppSettings::shared());  // the demo service answers in place of the fake one
+        logIn("DEMO");
         DemoAddressBook::fill();
-        nav = std::make_shared<BaseNavigationController>(std::make_shared<BaseViewController>());
-        d.showScreen(nav, false);
-        d.pump(0);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
-        d.pump(1);
-    }
-    void tap(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
     void type(const std::string& field, const std::string& text) {
         ASSERT_TRUE(d.typeInto(field, text)) << d.lastError();
         pf::Window::keyWindow()->endEditing(true);
@@ -66,60 +50,79 @@ protected:
         ASSERT_TRUE(d.pressAlertButton(title)) << d.lastError();
         d.pump(1);
     }
+    // The rows of the front list.
+    long rows() const {
+        for (const auto& v : d.visibleViews()) {
+            if (auto table = std::dynamic_pointer_cast<pf::TableView>(v)) return table->numberOfRowsInSection(0);
+        }
+        return -1;
+    }
 
-private:
-    std::string savedBundle_;
 };
 
 TEST_F(CommonInfoDemo, ContactsAreListedAddedFromTheAddressBookAndDeleted) {
-    auto picker = std::make_shared<ContactViewController>();
-    push(picker);
-    ASSERT_EQ(picker->contactArray().size(), 1u);
+    CommonInfoRoutes::registerRoutes();
+    std::shared_ptr<ContactModel> chosen;
+    auto open = [&] {
+        Router::perform(Contracts::kPickContact, {}, nav->topViewController(),
+                        [&chosen](const std::shared_ptr<ContactModel>& c) { chosen = c; });
+        d.pump(1);
+    };
+    open();
+    auto picker = nav->topViewController();
+    ASSERT_EQ(rows(), 1);
     EXPECT_TRUE(d.sees("张伟"));
 
-    tap(ContactViewController::kAddTitle);
-    tap(AddContactViewController::kAddressBookTitle);
+    tapAndWait(ContactViewController::kAddTitle);
+    tapAndWait(AddContactViewController::kAddressBookTitle);
     EXPECT_TRUE(d.sees("张三")) << d.describe();
     EXPECT_TRUE(d.sees("李四"));
     EXPECT_TRUE(d.sees("13900139000"));  // the person without a name
-    tap("张三");
-    tap(AddContactViewController::kSaveTitle);
-    ASSERT_EQ(picker->contactArray().size(), 2u);
-    EXPECT_EQ(picker->contactArray()[1]->msurname, "张三");
-    EXPECT_EQ(picker->contactArray()[1]->mmobile, "13800138001");
+    tapAndWait("张三");
+    tapAndWait(AddContactViewController::kSaveTitle);
+    ASSERT_EQ(rows(), 2);
+    EXPECT_TRUE(d.sees("13800138001"));
 
-    tap("张三");
-    tap(ContactViewController::kDoneTitle);
+    tapAndWait("张三");
+    tapAndWait(ContactViewController::kDoneTitle);
     EXPECT_NE(nav->topViewController(), picker);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->msurname, "张三");
+    EXPECT_EQ(chosen->mmobile, "13800138001");
 
-    push(picker);
-    auto cell = std::dynamic_pointer_cast<ContactTableViewCell>(
-        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
+    open();
+    ASSERT_TRUE(d.tapNth("me_home_grey_arrow", 0)) << d.lastError();
     d.pump(1);
-    tap(AddContactViewController::kDeleteTitle, 0.5);
+    tapAndWait(AddContactViewController::kDeleteTitle, 0.5);
     alertButton("确定");
-    ASSERT_EQ(picker->contactArray().size(), 1u);
-    EXPECT_EQ(picker->contactArray()[0]->msurname, "张三");
+    ASSERT_EQ(rows(), 1);
+    EXPECT_TRUE(d.sees("张三"));
     EXPECT_FALSE(d.sees("张伟"));
 }
 
 TEST_F(CommonInfoDemo, ATravellerAddedInThePickerIsListedAndHandedToTheBooking) {
-    auto picker = std::make_shared<TravellerViewController>();
-    picker->travelType = 1;
-    picker->source = "1";
-    push(picker);
-    ASSERT_EQ(picker->passengerArray().size(), 2u);
-    tap(TravellerViewController::kFlightAddTitle);
+    CommonInfoRoutes::registerRoutes();
+    Contracts::Travellers handed;
+    Contracts::PickTravellers pick;
+    pick.travelType = 1;
+    pick.source = "1";
+    Router::perform(Contracts::kPickTravellers, pick, nav->topViewController(),
+                    [&handed](const Contracts::Travellers& chosen) { handed = chosen; });
+    d.pump(1);
+    ASSERT_EQ(rows(), 2);
+    tapAndWait(TravellerViewController::kFlightAddTitle);
     type("请输入与登机证件一致的姓名", "王芳");
     type("请输入登机证件号码", "110101199208151229");
-    tap("保存");
-    ASSERT_EQ(picker->passengerArray().size(), 3u) << (pf::ShownAlert::front() ? pf::ShownAlert::front()->alertMessage() : "");
-    const auto& added = picker->passengerArray()[2];
+    tapAndWait("保存");
+    ASSERT_EQ(rows(), 3) << (pf::ShownAlert::front() ? pf::ShownAlert::front()->alertMessage() : "");
+    EXPECT_TRUE(d.sees("身份证 110101199208151229"));
+    tapAndWait("王芳", 0.1);
+    tapAndWait(TravellerViewController::kDoneTitle);
+    ASSERT_EQ(handed.size(), 1u);
+    const auto& added = handed.front();
     EXPECT_EQ(added->userName, "王芳");
     EXPECT_EQ(added->sex, "1");
     EXPECT_FALSE(added->id.empty());
-    EXPECT_TRUE(d.sees("身份证 110101199208151229"));
 }
 
 }  // namespace

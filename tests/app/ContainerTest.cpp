@@ -1,13 +1,17 @@
 // The root menu, the five-pane container and the community tab bar.
 #include "PanesFixture.h"
 
-#include "account/CLLockVC.h"
+#include <algorithm>
+
+#include "account/CLLockMainView.h"
 #include "base/BaseViewController.h"
-#include "app/KLContainerViewController.h"
 #include "base/KTBTabBarController.h"
-#include "community/ZQComPartnerViewController.h"
-#include "community/ZQComQuestionViewController.h"
-#include "community/ZQComShareViewController.h"
+#include "community/companions/ZQComPartnerViewController.h"
+#include "community/questions/ZQComQuestionViewController.h"
+#include "community/trends/ZQComShareViewController.h"
+#include "base/RootRoutes.h"
+#include "base/Router.h"
+#include "base/screens/AppScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/NotificationManager.h"
@@ -17,12 +21,19 @@
 #include "personal/ZQPersonCenterViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/Touch.h"
 #include "wallet/WalletViewController.h"
 
 namespace {
 
 const char* const kPaneNames[] = {"HomeViewController", "ZQComPartnerViewController", "WalletViewController",
                                   "GameHomeRootViewController", "Discover_RootViewController"};
+
+// How many times the wallet pane (a stand-in that shows nothing yet) was asked to reload.
+int walletReloads(const KLCircleViewController& c) {
+    return std::dynamic_pointer_cast<WalletViewController>(c.viewControllerForState(KLCircleViewController::kWallet))
+        ->reloadCount();
+}
 
 }  // namespace
 
@@ -33,15 +44,16 @@ TEST_F(PanesTest, RootPushesTheContainerOnTheHomePane) {
     EXPECT_FALSE(nav()->interactivePopGestureEnabled);
     EXPECT_EQ(defaults().stringForKey("firstLoad"), "YES");
     EXPECT_EQ(circle()->state(), 1);
-    EXPECT_EQ(circle()->centerViewController(), menu()->homeViewController());
     EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
     EXPECT_FALSE(d.sees("WalletViewController"));
     EXPECT_TRUE(alerts().empty());
     // Each pane sits in its own wrapper inside the container.
     for (int s = 1; s <= 5; ++s) {
-        auto wrapper = circle()->containerForState(s);
+        auto pane = circle()->viewControllerForState(s);
+        ASSERT_TRUE(pane);
+        auto wrapper = pane->parentViewController();
         ASSERT_TRUE(wrapper);
-        EXPECT_EQ(wrapper->viewController(), circle()->viewControllerForState(s));
+        EXPECT_EQ(wrapper->typeName(), "KLContainerViewController");
         EXPECT_EQ(wrapper->parentViewController(), circle());
     }
 }
@@ -49,12 +61,12 @@ TEST_F(PanesTest, RootPushesTheContainerOnTheHomePane) {
 TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
     start();
     auto c = circle();
-    EXPECT_EQ(c->viewControllerForState(2), c->leftVC());
-    EXPECT_EQ(c->viewControllerForState(3), c->rightVC());
-    EXPECT_EQ(c->viewControllerForState(4), c->topVC());
-    EXPECT_EQ(c->viewControllerForState(5), c->bottomVC());
+    const std::string panes[] = {"HomeViewController", "KTBTabBarController", "WalletViewController",
+                                 "GameHomeRootViewController", "Discover_RootViewController"};
+    for (int s = 1; s <= 5; ++s) EXPECT_EQ(c->viewControllerForState(s)->typeName(), panes[s - 1]);
     EXPECT_EQ(c->viewControllerForState(0), nullptr);
     EXPECT_EQ(c->viewControllerForState(6), nullptr);
+    const size_t games = bannersAsked(kGamesBanners), discover = bannersAsked(kDiscoverBanners);
 
     for (int s : {3, 4, 2, 5, 1}) {
         SCOPED_TRACE(s);
@@ -72,7 +84,9 @@ TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
     c->setState(7, false);  // not a pane: nothing changes
     EXPECT_EQ(c->state(), 1);
     // Programmatic switches ask no pane to reload; firstLoad is a swipe's business.
-    EXPECT_EQ(c->rightVC()->reloadCount() + c->topVC()->reloadCount() + c->bottomVC()->reloadCount(), 0);
+    EXPECT_EQ(walletReloads(*c), 0);
+    EXPECT_EQ(bannersAsked(kGamesBanners), games);
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), discover);
     EXPECT_EQ(defaults().stringForKey("firstLoad"), "YES");
 }
 
@@ -108,6 +122,7 @@ TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
         {pf::SwipeDirection::Right, 2, "menu_community"},    {pf::SwipeDirection::Left, 1, "menu_home"},
     };
     std::vector<std::string> expectedEvents{"meet_list"};  // the companions square loaded with the container
+    const size_t games = bannersAsked(kGamesBanners), discover = bannersAsked(kDiscoverBanners);
     for (const auto& step : steps) {
         ASSERT_TRUE(d.swipe(step.direction));
         d.pump(KLCircleViewController::kAnimationDuration);
@@ -116,14 +131,14 @@ TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
         expectedEvents.push_back(step.event);
         if (step.state == 4) {
             EXPECT_EQ(defaults().stringForKey("firstLoad"), "NO");
-            EXPECT_EQ(c->topVC()->reloadCount(), 1);
+            EXPECT_EQ(bannersAsked(kGamesBanners), games + 1) << "the games pane reloads as it comes in";
         }
     }
     EXPECT_EQ(events(), expectedEvents);
     // Each pane was entered once, so each reloaded once; coming back to the centre reloads nothing.
-    EXPECT_EQ(c->topVC()->reloadCount(), 1);
-    EXPECT_EQ(c->rightVC()->reloadCount(), 1);
-    EXPECT_EQ(c->bottomVC()->reloadCount(), 1);
+    EXPECT_EQ(bannersAsked(kGamesBanners), games + 1);
+    EXPECT_EQ(walletReloads(*c), 1);
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), discover + 1);
 }
 
 TEST_F(PanesTest, PoppingToTheMenuFromAnyScreenReturnsToTheSameContainer) {
@@ -137,18 +152,23 @@ TEST_F(PanesTest, PoppingToTheMenuFromAnyScreenReturnsToTheSameContainer) {
     d.pump(1);
     ASSERT_EQ(stack().size(), 4u);
     EXPECT_TRUE(d.sees("ScreenB"));
-    EXPECT_EQ(MenuViewController::firstMenu(*b), menu());
-    auto alone = std::make_shared<NamedScreen>("alone");
-    EXPECT_EQ(MenuViewController::firstMenu(*alone), nullptr);
 
-    auto m = RootFlows::returnToContainer(nav(), 1, true, false);
-    EXPECT_EQ(m, menu());
+    ASSERT_TRUE(Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome, .popAnimated = true}, b));
     d.pump(1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
     EXPECT_EQ(nav()->viewControllers()[1], c);
     EXPECT_EQ(c->state(), 1);
     EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
     EXPECT_TRUE(nav()->isNavigationBarHidden());
+
+    // A screen in no stack asks for the main stack's container.
+    nav()->pushViewController(a, false);
+    d.pump(1);
+    auto alone = std::make_shared<NamedScreen>("alone");
+    ASSERT_TRUE(Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kWallet}, alone));
+    d.pump(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
+    EXPECT_TRUE(d.sees("WalletViewController")) << d.describe();
 }
 
 TEST_F(PanesTest, AScreenAPushAskedForFollowsTheContainerOnce) {
@@ -156,7 +176,7 @@ TEST_F(PanesTest, AScreenAPushAskedForFollowsTheContainerOnce) {
     start();
     d.pump(1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "FromPush"}));
-    RootFlows::returnToContainer(nav(), 1, false, false);
+    Router::perform(Routes::kReturnToContainer, {}, nav()->topViewController());
     d.pump(1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController"}));
 }
@@ -165,7 +185,7 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     service.notFound({"qa/questionList"});  // the questions tab's own list
     start();
     auto c = circle();
-    auto tabs = c->leftVC();
+    auto tabs = std::dynamic_pointer_cast<KTBTabBarController>(c->viewControllerForState(KLCircleViewController::kCommunity));
     ASSERT_EQ(tabs->viewControllers().size(), 4u);
     auto partner = std::dynamic_pointer_cast<ZQComPartnerViewController>(tabs->viewControllers()[0]);
     auto question = std::dynamic_pointer_cast<ZQComQuestionViewController>(tabs->viewControllers()[1]);
@@ -220,28 +240,30 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
 }
 
 TEST_F(PanesTest, CommunityBackActionPopsForMedalElseReturnsToTheHomePane) {
+    service.notFound({"dt/findAllList"});  // the photo feed's own list
     start();
     auto c = circle();
-    auto tabs = c->leftVC();
-    c->setState(2, false);
+    c->setState(KLCircleViewController::kCommunity, false);
+    d.pump(0);
+    ASSERT_TRUE(d.tap("炫炫")) << d.lastError();
+    d.pump(1);
 
-    // Not "medal": back to pane 1.
+    // Not "medal": the photo feed's back arrow returns to pane 1.
     NotificationManager::shareManager()->setIsTask(std::string("8000"));
-    tabs->viewControllers()[2]->loadViewIfNeeded();
-    std::dynamic_pointer_cast<BaseViewController>(tabs->viewControllers()[2])->backHome();
+    ASSERT_TRUE(d.tap("返回首页")) << d.lastError() << d.describe();
     d.pump(KLCircleViewController::kAnimationDuration);
     EXPECT_EQ(c->state(), 1);
+    EXPECT_TRUE(d.sees("HomeViewController"));
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
 
-    // A tab bar pushed from the medal wall pops one screen and clears the reason.
+    // A tab bar pushed from the medal wall (as the discover pane's banners open one) pops one
+    // screen and clears the reason.
     auto wall = std::make_shared<NamedScreen>("MedalWall");
     nav()->pushViewController(wall, false);
-    auto pushedTabs = std::make_shared<KTBTabBarController>();
-    pushedTabs->setViewControllers({std::make_shared<ZQComQuestionViewController>()});
-    nav()->pushViewController(pushedTabs, true);
+    nav()->pushViewController(Router::screen(Routes::kCommunityTabBar, {.selectedIndex = 2}), true);
     d.pump(1);
     NotificationManager::shareManager()->setIsTask(std::string("medal"));
-    pushedTabs->gestureTap();
+    ASSERT_TRUE(d.tap("返回首页")) << d.lastError() << d.describe();
     d.pump(1);
     EXPECT_EQ(stack().back(), "MedalWall");
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "");
@@ -249,7 +271,7 @@ TEST_F(PanesTest, CommunityBackActionPopsForMedalElseReturnsToTheHomePane) {
 
 TEST_F(PanesTest, TabBarPushShowsTheHoldingBarAndPushesAnimated) {
     start();
-    auto tabs = circle()->leftVC();
+    auto tabs = std::dynamic_pointer_cast<KTBTabBarController>(circle()->viewControllerForState(KLCircleViewController::kCommunity));
     auto next = std::make_shared<NamedScreen>("Detail");
     tabs->pushViewController(next);
     EXPECT_FALSE(nav()->isNavigationBarHidden());
@@ -282,6 +304,30 @@ protected:
     }
     bool locked() const { return stack().back() == "CLLockVC"; }
     int versionChecks = 0;
+
+    // Draws a pattern on the lock's grid as a finger does: down on the first dot named (0 to 8,
+    // the dots in reading order), through the others, up on the last.
+    void draw(const std::string& dots) {
+        std::vector<pf::Rect> grid;
+        for (const auto& v : d.visibleViews()) {
+            if (v->typeName() == "CLLockItemView") grid.push_back(v->convertRectTo(v->bounds(), nullptr));
+        }
+        ASSERT_EQ(grid.size(), 9u) << d.describe();
+        std::sort(grid.begin(), grid.end(), [](const pf::Rect& a, const pf::Rect& b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        auto finger = std::make_shared<pf::Touch>();
+        for (size_t i = 0; i < dots.size(); ++i) {
+            const pf::Rect& dot = grid[size_t(dots[i] - '0')];
+            finger->previousWindowLocation = i == 0 ? pf::Point{dot.midX(), dot.midY()} : finger->windowLocation;
+            finger->windowLocation = {dot.midX(), dot.midY()};
+            finger->phase = i == 0 ? pf::TouchPhase::Began : pf::TouchPhase::Moved;
+            d.window()->sendTouch(finger);
+        }
+        finger->phase = pf::TouchPhase::Ended;
+        d.window()->sendTouch(finger);
+        d.pump(0);
+    }
     void SetUp() override {
         PanesTest::SetUp();
         pf::NotificationCenter::defaultCenter().addObserver(this, MenuViewController::kVersionCheckNotification,
@@ -365,11 +411,12 @@ TEST_F(StartupLockTest, VerifiedPatternPopsTheLockAndAsksForTheVersionOncePerPro
     start();
     d.pump(1);
     ASSERT_EQ(stack(), (std::vector<std::string>{"MenuViewController", "KLCircleViewController", "CLLockVC"}));
-    auto lock = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());
-    EXPECT_EQ(lock->title(), "手势解锁");
-    EXPECT_FALSE(lock->verifyPattern("0125"));
+    EXPECT_EQ(nav()->topViewController()->title(), "手势解锁");
+    draw("0125");
     EXPECT_EQ(stack().size(), 3u);
-    EXPECT_TRUE(lock->verifyPattern("0124"));
+    EXPECT_EQ(versionChecks, 0);
+    d.pump(1);  // the wrong pattern's warning goes
+    draw("0124");
     d.pump(0);
     EXPECT_EQ(stack().back(), "KLCircleViewController");
     EXPECT_EQ(versionChecks, 1);
@@ -377,9 +424,10 @@ TEST_F(StartupLockTest, VerifiedPatternPopsTheLockAndAsksForTheVersionOncePerPro
     // A rebuilt root locks again, but the version check is not asked twice.
     start();
     d.pump(1);
-    auto again = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(again->verifyPattern("0124"));
+    ASSERT_TRUE(locked());
+    draw("0124");
+    d.pump(0);
+    EXPECT_EQ(stack().back(), "KLCircleViewController");
     EXPECT_EQ(versionChecks, 1);
 }
 
@@ -387,9 +435,8 @@ TEST_F(StartupLockTest, ForgottenPatternOpensTheGestureReset) {
     keepGesture();
     start();
     d.pump(1);
-    auto lock = std::dynamic_pointer_cast<CLLockVC>(nav()->topViewController());
-    ASSERT_TRUE(lock);
-    lock->forgetPwdAction();
+    ASSERT_TRUE(locked());
+    ASSERT_TRUE(d.tap(CLLockMainView::kForgetTitle)) << d.lastError() << d.describe();
     d.pump(1);
     EXPECT_FALSE(nav()->isNavigationBarHidden());
     EXPECT_TRUE(defaults().boolForKey("forgetTouchLock"));

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "app/DemoShell.h"
+#include "support/ScreenFixture.h"
+#include "widgets/EScrollerView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
@@ -299,6 +301,46 @@ TEST(DemoShell, AShotOfAScreenWhoseTextDoesNotReadFails) {
     EXPECT_FALSE(s.shell->execute("shot " + picture));
     EXPECT_NE(s.out.str().find("drew 750x1334 to " + picture), std::string::npos) << s.out.str();
     EXPECT_NE(s.out.str().find("read below 4.5:1:\n  Label \"说明\" in #3C3C3C"), std::string::npos) << s.out.str();
+}
+
+// A banner carousel moves on by itself: a tap on one of its pages waits, as a person does, until
+// the carousel shows that page, and so opens that page's banner whatever moment it comes at.
+class ShellOnACarousel : public harness::ScreenTest {
+protected:
+    struct Taps : EScrollerViewDelegate {
+        std::vector<size_t> pages;
+        void EScrollerViewDidClicked(size_t index) override { pages.push_back(index); }
+    };
+    std::shared_ptr<Taps> taps = std::make_shared<Taps>();
+    std::ostringstream out;
+    std::unique_ptr<DemoShell> shell;
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        auto screen = std::make_shared<pf::ViewController>();
+        push(screen, 0);
+        auto carousel = EScrollerView::create({0, 64, 375, 187.5}, {"guide_1", "guide_2", "guide_3"});
+        carousel->setDelegate(taps);
+        screen->view()->addSubview(carousel);
+        d.pump(0);
+        shell = std::make_unique<DemoShell>(d, out);
+    }
+    bool run(const std::string& line) {
+        out.str("");
+        return shell->execute(line);
+    }
+};
+
+TEST_F(ShellOnACarousel, ATapOnAPageWaitsUntilTheCarouselShowsIt) {
+    ASSERT_TRUE(d.sees("guide_1"));
+    ASSERT_TRUE(run("tap guide_2")) << out.str();  // the next page, once the carousel has moved on
+    EXPECT_EQ(taps->pages, std::vector<size_t>{1});
+    // While the carousel moves from the second page to the third, its first page comes round later.
+    ASSERT_TRUE(run("wait " + std::to_string(EScrollerView::kAutoScrollInterval + 0.1))) << out.str();
+    ASSERT_TRUE(run("tap guide_1")) << out.str();
+    EXPECT_EQ(taps->pages, (std::vector<size_t>{1, 0}));
+    ASSERT_TRUE(run("tap guide_1")) << out.str();  // shown now: tapped at once
+    EXPECT_EQ(taps->pages, (std::vector<size_t>{1, 0, 0}));
 }
 
 }  // namespace

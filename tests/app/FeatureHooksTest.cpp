@@ -6,6 +6,7 @@
 #include "app/FeatureHooks.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "flight/search/CityListTableViewController.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "home/RYArchive.h"
 #include "platform/controllers/PhotoLibrary.h"
 
@@ -16,11 +17,11 @@ constexpr const char* kDemoLikeAirports = R"({"result":{"code":"1000","msg":""},
     {"cityName":"上海","airportName":"虹桥机场","airportCode":"SHA","countryType":"D"}]})";
 
 TEST_F(ShellTest, TheLaunchLoadsTheAirportListForTheLookUps) {
-    service.reply(CityListTableViewController::kAirportsPath, json(kDemoLikeAirports));
+    service.reply(PCMNWE::kAirportsPath, json(kDemoLikeAirports));
     FeatureHooks::install();
     launch();
-    driver.pump(1);
-    auto request = service.lastRequest(CityListTableViewController::kAirportsPath);
+    d.pump(1);
+    auto request = service.lastRequest(PCMNWE::kAirportsPath);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->fields["countryType"].asString(), "D");
     EXPECT_EQ(GlobalUtils::getAirportNameWithCode("SHA"), "虹桥机场");
@@ -31,8 +32,8 @@ TEST_F(ShellTest, TheLaunchLoadsTheAirportListForTheLookUps) {
     service.clearRequests();
     app.reset();
     launch();
-    driver.pump(1);
-    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 0u);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), 0u);
 }
 
 // The start-up reply's home background becomes the picture in use on a device where the member
@@ -41,10 +42,10 @@ TEST_F(ShellTest, TheStartUpBackgroundIsKeptAndUsed) {
     const auto png = pf::PhotoLibrary::plainPicture(6, 10, 10, 120, 200)->pngData();
     service.replyRaw("/pic/spring.jpg", 200, std::string(png.begin(), png.end()), "image/png");
     service.reply("common/startup", startupReply(R"({"bgImgUrl":")" + service.url("/pic/spring.jpg") + R"("})"));
-    service.notFound({CityListTableViewController::kAirportsPath});  // the hooks' airport list, not read here
+    service.notFound({PCMNWE::kAirportsPath});  // the hooks' airport list, not read here
     FeatureHooks::install();
     launch();
-    driver.pump(3);
+    d.pump(3);
     auto current = RYArchive::getCurrentModalFromArchive();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->bigBgUrl, "spring");

@@ -15,6 +15,7 @@
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"
+#include "platform/ui/Label.h"
 #include "platform/net/NetworkInterfaces.h"
 #include "widgets/QRVRefresh.h"
 
@@ -22,6 +23,16 @@ namespace {
 
 class HotelDemoRoad : public HotelDemoFixture {
 protected:
+    long rowsShown() const { return list->tableView()->numberOfRowsInSection(0); }
+    // The hotel the first row shows.
+    bool firstRowShows(const std::string& name) {
+        const pf::IndexPath first = pf::IndexPath::forRow(0, 0);
+        list->tableView()->scrollToRowAtIndexPath(first, pf::TableViewScrollPosition::Top, false);
+        d.pump(0);
+        auto cell = list->tableView()->cellForRowAtIndexPath(first);
+        auto label = d.findAs<pf::Label>(name);
+        return cell && label && label->isDescendantOf(cell.get());
+    }
     void pullUp() {
         list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -3000));
@@ -32,20 +43,19 @@ protected:
 }  // namespace
 
 TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
-    EXPECT_EQ(list->hotelList().size(), 10u);  // thirteen hotels with a price, ten a page
+    EXPECT_EQ(rowsShown(), 10);  // thirteen hotels with a price, ten a page
     EXPECT_TRUE(d.sees("13家酒店"));
     EXPECT_TRUE(d.sees("北京国贸大酒店"));
     pullUp();
-    EXPECT_EQ(list->hotelList().size(), 13u);
+    EXPECT_EQ(rowsShown(), 13);
     EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list->tableView())->hasNoMoreData());
 
     ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.tap("价格从低到高"));
     d.pump(1);
-    EXPECT_EQ(list->pageNo(), 1);
-    EXPECT_EQ(list->hotelList().size(), 10u);
-    EXPECT_EQ(list->hotelList().front()->name, "北京亦庄经济型酒店");  // the cheapest first
+    EXPECT_EQ(rowsShown(), 10) << "page 1 again";
+    EXPECT_TRUE(firstRowShows("北京亦庄经济型酒店"));  // the cheapest first
 
     ASSERT_TRUE(d.typeInto("关键字/酒店名", "门"));
     d.pump(0);
@@ -57,7 +67,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     d.pump(1);
     EXPECT_FALSE(list->tableView()->hidden);
     // The hotels within 2 km of the place.
-    ASSERT_EQ(list->hotelList().size(), 2u);
+    ASSERT_EQ(rowsShown(), 2);
     EXPECT_TRUE(d.sees("北京前门宾馆"));
     EXPECT_TRUE(d.sees("北京王府井饭店"));
 
@@ -68,7 +78,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     d.pump(1);
     ASSERT_TRUE(d.tap("王府井"));
     d.pump(1);
-    EXPECT_EQ(list->diction()->operator[]("hqc.keyword").asString(), "王府井");
-    ASSERT_EQ(list->hotelList().size(), 1u);
-    EXPECT_EQ(list->hotelList().front()->name, "北京王府井饭店");
+    // The station is the keyword: the hotel near it.
+    ASSERT_EQ(rowsShown(), 1);
+    EXPECT_TRUE(firstRowShows("北京王府井饭店"));
 }

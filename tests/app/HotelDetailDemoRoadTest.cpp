@@ -10,6 +10,7 @@
 #include "app/DemoService.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "hotel/HotelDetailViewController.h"
@@ -33,6 +34,10 @@ namespace {
 class HotelDetailDemoRoad : public HotelDemoFixture {
 protected:
     std::shared_ptr<pf::ViewController> top() { return list->navigationController()->topViewController(); }
+    // The detail's list: its header, a spacer, then one section a room type shown.
+    std::shared_ptr<pf::TableView> rooms() const {
+        return d.findAs<pf::TableView>(HotelDetailViewController::kTableId);
+    }
     void tap(const std::string& text, double seconds = 1) {
         ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
         d.pump(seconds);
@@ -42,49 +47,50 @@ protected:
 }  // namespace
 
 TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
-    tap("北京国贸大酒店");
+    tapAndWait("北京国贸大酒店");
     auto detail = std::dynamic_pointer_cast<HotelDetailViewController>(top());
     ASSERT_TRUE(detail);
-    ASSERT_EQ(detail->roomList().size(), 3u);
+    ASSERT_TRUE(rooms());
+    ASSERT_EQ(rooms()->numberOfSections(), 2 + 3);
     EXPECT_TRUE(d.sees("高级大床房"));
     EXPECT_TRUE(d.sees("¥ 438 起"));
     EXPECT_TRUE(d.sees("4.8分"));
     EXPECT_TRUE(d.sees("5张"));
 
     tap(HotelDetailViewController::kShowAll, 0);
-    EXPECT_EQ(detail->tableView()->numberOfRowsInSection(2), 4);
+    EXPECT_EQ(rooms()->numberOfRowsInSection(2), 4);
     tap("在线付", 0);
-    EXPECT_EQ(detail->shownList().size(), 3u);
+    EXPECT_EQ(rooms()->numberOfSections(), 2 + 3);
     tap("在线付", 0);
 
-    tap("酒店图片", 0);
+    tapAndWait("酒店图片", 0);
     EXPECT_TRUE(d.sees("1/5"));
     EXPECT_TRUE(d.sees("酒店外景"));
-    tap("1/5", 0);
+    tapAndWait("1/5", 0);
 
-    tap("设施详情");
+    tapAndWait("设施详情");
     ASSERT_TRUE(std::dynamic_pointer_cast<HotelInformationViewController>(top()));
     EXPECT_TRUE(d.sees("更多设施"));
     EXPECT_TRUE(d.sees("联系酒店"));
     ASSERT_TRUE(d.back());
     d.pump(1);
-    tap("查看地图");
+    tapAndWait("查看地图");
     ASSERT_TRUE(std::dynamic_pointer_cast<HotelMapViewController>(top()));
     ASSERT_TRUE(d.back());
     d.pump(1);
 
     auto row = std::dynamic_pointer_cast<HotelRoomTypeCell>(
-        detail->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2)));
+        rooms()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2)));
     ASSERT_TRUE(row);
     ASSERT_TRUE(d.tapView(row)) << d.lastError();
     d.pump(0);
     EXPECT_TRUE(d.sees("高级大床房（城景）"));
     EXPECT_TRUE(d.sees("双早早餐"));
-    tap("预订");
+    tapAndWait("预订");
     ASSERT_TRUE(d.typeInto("请输入澜享汇/澜宾会注册手机号", "13800138000")) << d.lastError();
     ASSERT_TRUE(d.typeInto("请输入密码", "abc123")) << d.lastError();
     pf::Window::keyWindow()->endEditing(true);
-    tap("登录", 2);
+    tapAndWait("登录", 2);
     auto form = std::dynamic_pointer_cast<HotelDetailWriteViewController>(top());
     ASSERT_TRUE(form) << d.describe();
     // The form of the hotel and of the plan chosen (P102: 498 a night, paid at the hotel).
@@ -97,18 +103,17 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
 
 TEST_F(HotelDetailDemoRoad, AHotelKnownByItsIdAndOneByCode) {
     auto byId = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
-        Routes::kHotelDetail, pf::Value::makeDict({{"hotelId", "5003"}, {"idate", "2026-01-15"}, {"odate", "2026-01-16"}})));
+        Routes::kHotelDetail, {.hotelId = "5003", .idate = "2026-01-15", .odate = "2026-01-16"}));
     ASSERT_TRUE(byId);
-    list->navigationController()->pushViewController(byId, false);
+    nav->pushViewController(byId, false);
     d.pump(1);
-    ASSERT_TRUE(byId->hotelModel());
-    EXPECT_EQ(byId->hotelModel()->name, "北京西站商务酒店");
-    EXPECT_EQ(byId->roomList().size(), 3u);
+    EXPECT_TRUE(d.sees("北京西站商务酒店")) << d.describe();
+    ASSERT_TRUE(rooms());
+    EXPECT_EQ(rooms()->numberOfSections(), 2 + 3);
 
     auto byCode = std::dynamic_pointer_cast<HotelDetailViewController>(Router::screen(
-        Routes::kHotelDetail, pf::Value::makeDict({{"hotelCode", "DH003"}, {"idate", "2026-01-15"}, {"odate", "2026-01-16"}})));
+        Routes::kHotelDetail, {.hotelCode = "DH003", .idate = "2026-01-15", .odate = "2026-01-16"}));
     list->navigationController()->pushViewController(byCode, false);
     d.pump(1);
-    ASSERT_TRUE(byCode->hotelModel());
-    EXPECT_EQ(byCode->hotelModel()->name, "北京前门宾馆");
+    EXPECT_TRUE(d.sees("北京前门宾馆")) << d.describe();
 }

@@ -1,6 +1,8 @@
 // Login-state flows: the logout sweep and the forced logout through the home pane.
 #include "PanesFixture.h"
 
+#include "account/LoginView.h"
+
 #include "base/BaseViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -98,25 +100,12 @@ protected:
 
 }  // namespace
 
-TEST_F(LoginStateTest, LogoutSweepRemovesTheMemberKeepsTheKeypadAndReturnsToPaneOne) {
-    logInWithEverythingStored();
-    start();
-    circle()->setState(3, false);
-    pushScreens();
-
-    RootFlows::onExitAction();
-    d.pump(1);
-    expectLoggedOut();
-    expectOnTheHomePane();
-    EXPECT_EQ(root->builds, 1);
-}
-
 TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePane) {
     logInWithEverythingStored();
     service.reply("member/loginout", json(R"({"result":{"code":"1000","msg":"ok"}})"));
     service.delay("member/loginout", 5);
     start();
-    auto oldHome = menu()->homeViewController();
+    auto oldHome = circle()->centerViewController();
 
     callAnsweredWith("8000");
     EXPECT_EQ(root->builds, 2);
@@ -124,7 +113,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     circle()->setState(4, false);
     pushScreens();
     d.pump(5);
-    EXPECT_NE(menu()->homeViewController(), oldHome);
+    EXPECT_NE(circle()->centerViewController(), oldHome);
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "8000");
     ASSERT_EQ(service.requestCount("member/loginout"), 1u);
     auto req = *service.lastRequest("member/loginout");
@@ -139,7 +128,7 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(menu()->homeViewController()->loginViewRequests(), 1);
+    EXPECT_EQ(d.findAll(LoginView::kPhonePlaceholder).size(), 1u) << "the login sheet, raised once";
 
     // The client ends a login once: singalPoint is gone, so another "8000" changes nothing.
     callAnsweredWith("8000");
@@ -197,9 +186,13 @@ TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
     EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
 }
 
+// Wherever the member was (another pane, screens pushed), the wipe keeps the keypad's counts and
+// ends on the home pane.
 TEST_F(LoginStateTest, ExpiredLoginWipesAtOnceWithoutRequestOrAlert) {
     logInWithEverythingStored();
     start();
+    circle()->setState(KLCircleViewController::kWallet, false);
+    pushScreens();
     callAnsweredWith("9998");
     EXPECT_EQ(root->builds, 2);
     EXPECT_EQ(NotificationManager::shareManager()->isTask(), "9998");

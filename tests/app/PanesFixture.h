@@ -1,9 +1,11 @@
 #pragma once
-// The root menu, its swipe container and the base screens against the fake service: a fresh
-// sandbox (Driver), the main base pointed at the fake service, and a small application delegate
-// that builds the root as the real one does (a BaseNavigationController over a new menu).
+// The root menu, its swipe container and the base screens against the fake service: the screen
+// fixture of the harness (without the opaque bars: the panes draw their own) and a small
+// application delegate that builds the root as the real one does (a BaseNavigationController over
+// a new menu).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "support/RootRequests.h"
+#include "support/ScreenFixture.h"
 
 // A plain screen known by its name (its type name and view id).
 class NamedScreen : public BaseViewController {
@@ -77,17 +80,20 @@ std::vector<std::shared_ptr<T>> viewsOnScreen() {
     return out;
 }
 
-class PanesTest : public ::testing::Test {
+class PanesTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
+    // The panes draw their own bars: no opaque navigation bars.
+    PanesTest() : PanesTest(pf::ScreenDriver::Options{}) {}
+    explicit PanesTest(const pf::ScreenDriver::Options& driver) : ScreenTest(Options{driver, false}) {}
+
     std::shared_ptr<TestRoot> root;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         service.notFound(harness::kRootRequests);
+        // The flight search, which the panes' tiles and banners open, asks the open base for the
+        // staff benefit as it appears.
+        service.notFound({"api/dflight/order/checkOrderSubtracting"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         pf::Reachability::shared()->setReachable(true);
         // The home pane's first-use guide would cover the container: it has been seen.
@@ -99,15 +105,18 @@ protected:
     }
     void TearDown() override {
         pf::Application::shared().setDelegate(nullptr);
-        pf::Sandbox::setBundlePath(savedBundle_);
+        ScreenTest::TearDown();
     }
 
-    // Builds the root and lets the menu push its container.
+    // Builds the root and lets the menu push its container; the fixture's stack (push, top) is the
+    // root's from then on.
     void start() {
         root->showRootViewController();
+        ScreenTest::nav = root->nav;
         d.pump(0);
     }
 
+    // The root's navigation stack (the one the last root built holds).
     std::shared_ptr<BaseNavigationController> nav() const { return root->nav; }
     std::shared_ptr<MenuViewController> menu() const {
         return std::dynamic_pointer_cast<MenuViewController>(root->nav->viewControllers().front());
@@ -121,10 +130,17 @@ protected:
         return names;
     }
 
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
     static std::vector<std::shared_ptr<pf::AlertView>> alerts() { return pf::AlertView::visibleAlerts(); }
 
-private:
-    std::string savedBundle_;
+    // The panes that reload by asking for their banners: the games pane ("common/ad" scope "3")
+    // and the discover pane (scope "2").
+    static constexpr const char* kGamesBanners = "3";
+    static constexpr const char* kDiscoverBanners = "2";
+    // How many times the banners of `scope` were asked for.
+    size_t bannersAsked(const std::string& scope) const {
+        const auto asked = service.requests("common/ad");
+        return size_t(std::count_if(asked.begin(), asked.end(),
+                                    [&](const auto& r) { return r.fields["scope"].asString() == scope; }));
+    }
 };

@@ -6,10 +6,8 @@
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
 #include "base/BaseViewController.h"
-#include "community/MateDetailViewController.h"
-#include "community/ZQQuestionDetailMyViewController.h"
-#include "community/ZQQuestionDetailViewController.h"
-#include "community/ZQTrendsDetailViewController.h"
+#include "base/screens/CommunityScreens.h"
+#include "support/RouteStandIn.h"
 #include "core/GlobalUtils+Member.h"
 #include "friends/PersonCenterFriendListViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
@@ -29,14 +27,6 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     std::string name = vc->typeName();
     if (auto s = std::dynamic_pointer_cast<PersonCenterFriendListViewController>(vc)) {
         name += pf::format(" show=%d member=%s", s->isShow(), s->memberId().c_str());
-    } else if (auto s = std::dynamic_pointer_cast<ZQQuestionDetailMyViewController>(vc)) {
-        name += " qt=" + s->qtId();
-    } else if (auto s = std::dynamic_pointer_cast<ZQQuestionDetailViewController>(vc)) {
-        name += " qt=" + s->qtId();
-    } else if (auto s = std::dynamic_pointer_cast<MateDetailViewController>(vc)) {
-        name += " mate=" + s->mateId();
-    } else if (auto s = std::dynamic_pointer_cast<ZQTrendsDetailViewController>(vc)) {
-        name += pf::format(" ct=%s hidden=%d", s->ctId().c_str(), s->hiddenBottomYes());
     } else if (auto s = std::dynamic_pointer_cast<ZQPersonCenterViewController>(vc)) {
         name += pf::format(" self=%d pcm=%d member=%s", s->isSelfHomePage, s->isFromPCM, s->memberId.c_str());
     } else if (auto s = std::dynamic_pointer_cast<PersonCenterChatViewController>(vc)) {
@@ -51,6 +41,11 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         AppRoutes::registerAll();
+        // The community's details by route: what the router asks for.
+        harness::standIn(Routes::kQuestionDetailMy);
+        harness::standIn(Routes::kQuestionDetail);
+        harness::standIn(Routes::kMateDetail);
+        harness::standIn(Routes::kTrendsDetail);
         harness::logIn("m1");
         service.notFound({"task/toTask"});  // the message feed a push opens asks for its task
     }
@@ -66,19 +61,19 @@ TEST_F(PushRouter, EachDetailKeyOpensItsScreenMarkedAsFromAPush) {
         const char* screen;
     } cases[] = {
         {"newFocus", "m9", "PersonCenterFriendListViewController show=0 member= fromPush"},
-        {"bestAnswer", "q7", "ZQQuestionDetailMyViewController qt=q7 fromPush"},
-        {"answerQt", "q7,m9", "ZQQuestionDetailMyViewController qt=q7 fromPush"},
-        {"reportQAQ", "q7", "ZQQuestionDetailMyViewController qt=q7 fromPush"},
-        {"reportQAA", "q9,m1", "ZQQuestionDetailMyViewController qt=q9 fromPush"},
-        {"reportQAA", "q9,m2", "ZQQuestionDetailViewController qt=q9 fromPush"},
-        {"reportQAA", "q9", "ZQQuestionDetailViewController qt=q9 fromPush"},
-        {"answerAs", "q8,m1", "ZQQuestionDetailViewController qt=q8 fromPush"},
-        {"matePl", "31", "MateDetailViewController mate=31 fromPush"},
-        {"mateBm", "32", "MateDetailViewController mate=32 fromPush"},
-        {"mateBmNo", "33", "MateDetailViewController mate=33 fromPush"},
-        {"mateBmYes", "34", "MateDetailViewController mate=34 fromPush"},
-        {"lkDt", "41", "ZQTrendsDetailViewController ct=41 hidden=1 fromPush"},
-        {"plDt", "42", "ZQTrendsDetailViewController ct=42 hidden=1 fromPush"},
+        {"bestAnswer", "q7", R"(community/questionDetailMy {"qtId":"q7","questionModel":null} fromPush)"},
+        {"answerQt", "q7,m9", R"(community/questionDetailMy {"qtId":"q7","questionModel":null} fromPush)"},
+        {"reportQAQ", "q7", R"(community/questionDetailMy {"qtId":"q7","questionModel":null} fromPush)"},
+        {"reportQAA", "q9,m1", R"(community/questionDetailMy {"qtId":"q9","questionModel":null} fromPush)"},
+        {"reportQAA", "q9,m2", R"(community/questionDetail {"qtId":"q9","questionModel":null} fromPush)"},
+        {"reportQAA", "q9", R"(community/questionDetail {"qtId":"q9","questionModel":null} fromPush)"},
+        {"answerAs", "q8,m1", R"(community/questionDetail {"qtId":"q8","questionModel":null} fromPush)"},
+        {"matePl", "31", R"(community/mateDetail {"mateId":"31"} fromPush)"},
+        {"mateBm", "32", R"(community/mateDetail {"mateId":"32"} fromPush)"},
+        {"mateBmNo", "33", R"(community/mateDetail {"mateId":"33"} fromPush)"},
+        {"mateBmYes", "34", R"(community/mateDetail {"mateId":"34"} fromPush)"},
+        {"lkDt", "41", R"(community/trendsDetail {"ctId":"41","hiddenBottomYes":true} fromPush)"},
+        {"plDt", "42", R"(community/trendsDetail {"ctId":"42","hiddenBottomYes":true} fromPush)"},
         {"medal", "1", "ZqvMedalViewController fromPush"},
         {"level", "1", "ZQPersonCenterViewController self=1 pcm=1 member= fromPush"},
         {"chat", "m5", "PersonCenterChatViewController other=m5 fromPush"},
@@ -111,16 +106,17 @@ TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
     service.notFound({"chat/viewMessages"});  // the chat's own list
     service.reply("common/startup", startupReply("{}"));
     launch();
-    driver.pump(3);
-    ASSERT_EQ(app->rootBuildCount(), 1);
+    d.pump(3);
+    std::weak_ptr<pf::ViewController> first = app->window()->rootViewController();
+    ASSERT_TRUE(rootNav());
     // One without a known key opens nothing.
     pf::PushService::shared().open(json(R"({"aps":{"badge":1}})"));
-    driver.pump(1);
-    EXPECT_EQ(app->rootBuildCount(), 1);
+    d.pump(1);
+    EXPECT_EQ(app->window()->rootViewController(), first.lock());
 
     pf::PushService::shared().open(json(R"({"aps":{"badge":1},"chat":"m5"})"));
-    driver.pump(1);
-    EXPECT_EQ(app->rootBuildCount(), 2);
+    d.pump(1);
+    EXPECT_TRUE(first.expired()) << "a new root";
     auto nav = rootNav();
     ASSERT_TRUE(nav);
     EXPECT_EQ(describeScreen(nav->topViewController()), "PersonCenterChatViewController other=m5 fromPush");
@@ -131,14 +127,15 @@ TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
 TEST_F(PushRouter, APushInTheBackgroundMakesTheHomePanePushTheFeed) {
     service.reply("common/startup", startupReply("{}"));
     launch();
-    driver.pump(3);
+    d.pump(3);
+    const auto root = app->window()->rootViewController();
     pf::Application::shared().enterBackground();
     pf::PushService::shared().deliver(json(R"({"aps":{"badge":1},"chat":"m5"})"));
-    driver.pump(1);
+    d.pump(1);
     auto feed = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(rootNav()->topViewController());
     ASSERT_TRUE(feed) << describeScreen(rootNav()->topViewController());
     EXPECT_TRUE(feed->isRefresh());
-    EXPECT_EQ(app->rootBuildCount(), 1);  // not opened by the member: nothing routed
+    EXPECT_EQ(app->window()->rootViewController(), root);  // not opened by the member: nothing routed
 }
 
 }  // namespace

@@ -5,8 +5,15 @@
 #include "account/CSMaskView.h"
 #include "account/CSRegisterView.h"
 #include "account/PCMRegisterView.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/MessagesScreens.h"
+#include "base/RootRoutes.h"
+#include "base/screens/AppScreens.h"
+#include "base/KTBTabBarController.h"
+#include "base/screens/PersonalScreens.h"
+#include "core/PCMAccountModel.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
 #include "personal/PCMViewController.h"
@@ -15,13 +22,12 @@
 #include "platform/foundation/UserDefaults.h"
 
 TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
-    auto refreshing = pf::Value::makeDict({{"isRefresh", true}});
     auto centre = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(
-        Router::screen(Routes::kNotificationCenter, refreshing));
+        Router::screen(Routes::kNotificationCenter, {.isRefresh = true}));
     ASSERT_TRUE(centre);
     EXPECT_TRUE(centre->isRefresh());
     auto newCentre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(
-        Router::screen(Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", false}})));
+        Router::screen(Routes::kNotificationCenterNew, {.isRefresh = false}));
     ASSERT_TRUE(newCentre);
     EXPECT_FALSE(newCentre->isRefresh());
     EXPECT_TRUE(std::dynamic_pointer_cast<PCMViewController>(Router::screen(Routes::kPersonalCentre)));
@@ -38,14 +44,17 @@ TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
 TEST_F(PanesTest, RootRoutesActOnTheMenuOfTheAskingScreen) {
     start();
     auto home = circle()->centerViewController();
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 3}, {"reload", true}}), home);
+    const size_t asked = bannersAsked(kDiscoverBanners);
+    ASSERT_TRUE(Router::perform(Routes::kPane, {.state = RootMenu::kDiscover, .reload = true}, home));
     d.pump(1);
-    EXPECT_EQ(circle()->state(), 3);
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1) << "a reload goes first, as a swipe does";
-    Router::perform(Routes::kPane, pf::Value::makeDict({{"state", 1}, {"animated", false}}), home);
+    EXPECT_EQ(circle()->state(), RootMenu::kDiscover);
+    EXPECT_TRUE(d.sees("Discover_RootViewController")) << d.describe();
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), asked + 1) << "a reload goes first, as a swipe does";
+    Router::perform(Routes::kPane, {.state = RootMenu::kHome, .animated = false}, home);
     d.pump(0);
-    EXPECT_EQ(circle()->state(), 1);
-    EXPECT_EQ(circle()->rightVC()->reloadCount(), 1);
+    EXPECT_EQ(circle()->state(), RootMenu::kHome);
+    EXPECT_TRUE(d.sees("HomeViewController"));
+    EXPECT_EQ(bannersAsked(kDiscoverBanners), asked + 1);
 
     auto pushed = std::make_shared<NamedScreen>("Pushed");
     nav()->pushViewController(pushed, false);
@@ -63,26 +72,44 @@ TEST_F(PanesTest, RootRoutesActOnTheMenuOfTheAskingScreen) {
 TEST_F(PanesTest, AccountRoutesRaiseTheSheetsAndReportTheLogin) {
     start();
     service.reply("member/login", json(R"({"result":{"code":"1000","msg":"ok"},"data":{"memberId":"M7","mobile":"13800138000"}})"));
-    pf::Value loggedIn;
-    Router::perform(Routes::kLogin, {}, circle()->centerViewController(),
-                    [&loggedIn](const pf::Value& data) { loggedIn = data; });
+    std::shared_ptr<PCMAccountModel> loggedIn;
+    Router::perform(Contracts::kLogin, {}, circle()->centerViewController(),
+                    [&loggedIn](const Contracts::LoggedIn& login) { loggedIn = login.member; });
     d.pump(1);
     ASSERT_EQ(viewsOnScreen<CSMaskView>().size(), 1u);
     ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "13800138000")) << d.lastError();
     ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
     ASSERT_TRUE(d.tap("登录")) << d.lastError();
     d.pump(1);
-    EXPECT_EQ(loggedIn["memberId"].toString(), "M7");
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(loggedIn->memberId, "M7");
     EXPECT_TRUE(viewsOnScreen<CSMaskView>().empty());
 
-    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", "0"}}));
-    Router::perform(Routes::kRegisterSheet, pf::Value::makeDict({{"status", "1"}}));
+    Router::perform(Contracts::kRegisterSheet, {.status = "0"}, nullptr);
+    Router::perform(Contracts::kRegisterSheet, {.status = "1"}, nullptr);
     d.pump(1);
-    auto sheets = viewsOnScreen<CSRegisterView>();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets.front()->status(), "0");
+    ASSERT_EQ(viewsOnScreen<CSRegisterView>().size(), 1u);
+    // The sheet of the first request: a number asks whether it may register first.
+    service.reply("member/sendMobile", json(R"({"result":{"code":"2001","msg":"稍后再试"}})"));
+    ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.tap("获取验证码")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(service.requestCount("member/sendMobile"), 1u);
 
-    Router::perform(Routes::kRegistrationCard, pf::Value::makeDict({{"number", "1024"}}));
+    Router::perform(Contracts::kRegistrationCard, {.number = "1024"}, nullptr);
     d.pump(0);
     EXPECT_EQ(viewsOnScreen<PCMRegisterView>().size(), 1u);
+}
+
+// The application's own screen route: a new community tab bar showing the tab asked for.
+TEST_F(PanesTest, TheCommunityTabBarRouteShowsTheTabAskedFor) {
+    service.notFound({"dt/findAllList"});  // the photo feed's own list
+    start();
+    auto bar = Router::screen(Routes::kCommunityTabBar, {.selectedIndex = 2});
+    ASSERT_TRUE(bar);
+    nav()->pushViewController(bar, false);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("ZQComShareViewController")) << d.describe();
+    EXPECT_FALSE(d.sees("ZQComPartnerViewController"));
+    EXPECT_TRUE(d.sees("返回首页"));
 }

@@ -1,6 +1,6 @@
 // The screen map (docs/SCREENS.md) against the routes the application registers: every route
-// named in Routes.h, Contracts.h and the screens headers (base/screens/) that is registered at
-// launch is in the map, and every route the map names is registered.
+// named in Routes.h, RootRoutes.h, Contracts.h and the screens headers (base/screens/) that is
+// registered at launch is in the map, and every route the map names is registered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,7 +64,7 @@ TEST(ScreenMap, NamesEveryRegisteredRouteAndNoOther) {
     pf::ScreenDriver d;
     AppRoutes::registerAll();
     std::set<std::string> registered;
-    std::vector<std::string> headers = {"src/base/Routes.h", "src/base/Contracts.h"};
+    std::vector<std::string> headers = {"src/base/Routes.h", "src/base/RootRoutes.h", "src/base/Contracts.h"};
     for (const auto& entry : std::filesystem::directory_iterator(TestPaths::sourceDir() + "/src/base/screens")) {
         headers.push_back("src/base/screens/" + entry.path().filename().string());
     }

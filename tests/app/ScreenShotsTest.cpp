@@ -76,7 +76,7 @@ TEST_F(ScreenShots, LoginSheetOverTheLoggedOutHomePane) {
     start();
     d.pump(1);
     ASSERT_TRUE(d.sees(HomeViewController::kInviteText)) << d.describe();
-    ASSERT_TRUE(d.tapView(menu()->homeViewController()->loginButton()));
+    ASSERT_TRUE(d.tap("loginBtn")) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.find("登录")) << d.describe();
     checkScreen("login-sheet");
@@ -88,7 +88,7 @@ TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
     service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"12000","consumers_limit":"800"})", "m"));
     start();
     d.pump(2);
-    ASSERT_EQ(menu()->homeViewController()->scoreLabel()->text(), "12000");
+    ASSERT_TRUE(d.sees("12000")) << d.describe();
     checkScreen("home-member");
 }
 
@@ -119,11 +119,16 @@ TEST_F(ScreenShots, HotelOrderPaidOnThePaymentSuccessPage) {
     service.reply("share/searchShareContent", harness::reply("1000", "[{}]", "m"));
     auto below = std::make_shared<NamedScreen>("booking");
     d.showScreen(below);
-    ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess,
-                             {.orderSourceType = 2, .reserveType = 2, .orderNum = "TH20260115001",
-                              .cashbackPoints = "72", .productName = "和平饭店", .totalPrice = "716",
-                              .payAmount = "576.0", .outDate = "2026-01-17"},
-                             false));
+    Routes::PaySuccess paid;
+    paid.orderSourceType = 2;
+    paid.reserveType = 2;
+    paid.orderNum = "TH20260115001";
+    paid.cashbackPoints = "72";
+    paid.productName = "和平饭店";
+    paid.totalPrice = "716";
+    paid.payAmount = "576.0";
+    paid.outDate = "2026-01-17";
+    ASSERT_TRUE(Router::push(*below, Routes::kPaySuccess, paid, false));
     d.pump(1);
     ASSERT_TRUE(d.sees("订单号:TH20260115001    已付金额:576元")) << d.describe();
     ASSERT_TRUE(d.sees("申请返现/修改取消/路线导航"));

@@ -1,6 +1,5 @@
 #pragma once
-// The application delegate against the fake service: a fresh sandbox (Driver), the main base
-// pointed at the fake service, and helpers to launch the application and count notifications.
+// The application delegate on the one screen fixture, and a counter of notifications.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,10 +13,9 @@
 #include "platform/controllers/Application.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/automation/ScreenDriver.h"
-#include "support/FakeService.h"
 #include "support/Reply.h"
 #include "support/RootRequests.h"
+#include "support/ScreenFixture.h"
 
 // Counts posts of the named notifications while alive.
 class PostCounter {
@@ -38,22 +36,20 @@ private:
 
 using harness::json;
 
-class ShellTest : public ::testing::Test {
+// The application delegate on the one screen fixture: the application launched makes its own
+// window, in front of the fixture's.
+class ShellTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
     std::shared_ptr<AppDelegate> app;
 
     void SetUp() override {
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         // Every launch asks for the start-up information, and the root for its own; a test that
         // reads an answer scripts it.
         service.notFound(harness::kRootRequests);
-        service.notFound({AppDelegate::kStartupPath});
+        service.notFound({"common/startup"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
     }
-
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
 
     // Installs a fresh delegate and launches; `firstLaunch` leaves `isFirstLaunch` unset.
     void launch(bool firstLaunch = false) {

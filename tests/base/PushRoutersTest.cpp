@@ -19,7 +19,6 @@
 #include "home/GameHomeRootViewController.h"
 #include "home/GameWebController.h"
 #include "home/SelectionViewController.h"
-#include "hotel/HotelDetailViewController.h"
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
 #include "lottery/LotteryDrawViewController.h"
@@ -28,6 +27,8 @@
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
+#include "platform/controllers/NavigationItem.h"
+#include "support/WebPages.h"
 #include "platform/vendor/Analytics.h"
 #include "points/ScoreRechargeViewController.h"
 #include "support/Json.h"
@@ -62,16 +63,15 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     }
     if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
     if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
-    if (auto s = std::dynamic_pointer_cast<HotelDetailViewController>(vc)) {
-        return name + " hotel=" + s->hotelCode() + " in=" + s->idate() + " out=" + s->odate() + " city=" + s->city();
-    }
     if (auto s = std::dynamic_pointer_cast<NewTicketFlightListController>(vc)) {
-        return name + " round=" + flag(s->isRoundTrip()) + " from=" + s->jingXuanPush();
+        return name + " round=" + flag(s->isRoundTrip());
     }
-    if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return name + " title=" + s->gameTitle() + " url=" + s->gameDetialUrl();
-    if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
-        return name + " title=" + s->bannerTitle() + " url=" + s->bannerDetialUrl() + " share=" + s->shareType() +
-               " kept=" + s->shareTitle + "|" + s->shareImg + "|" + s->shareDesc + "|" + s->shareUrl;
+    // The web pages by what they show once loaded: the title, the page loaded, the share button.
+    if (std::dynamic_pointer_cast<GameWebController>(vc) || std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
+        const std::string loaded = harness::loadedAddress(vc);
+        std::string described = name + " title=" + vc->title();
+        if (!loaded.empty()) described += " url=" + loaded;
+        return described + " share=" + flag(bool(vc->navigationItem()->rightBarButtonItem()));
     }
     if (auto s = std::dynamic_pointer_cast<KTBTabBarController>(vc)) {
         std::vector<std::string> tabs;
@@ -109,6 +109,9 @@ struct Row {
 constexpr double kNow = 1768442400;            // 2026-01-15 10:00 in Shanghai
 constexpr double kFebFirst = 1769905800;       // 2026-02-01 08:30 in Shanghai
 const std::string kSlotGame = "file:///bundle/slotGame/index.html?memberId=M1";
+// The flight search opened without a route: nothing written into the search state.
+constexpr const char* kNoFlightSearch = R"({"deparCityCode":"","arriveCityCode":"","departCity":"","arriveCity":"",)"
+                                        R"("departAirPortName":"","returnAirPortName":"","departDate":null})";
 
 void checkRow(const Row& row, const std::optional<RouteTarget>& target, const std::shared_ptr<pf::ViewController>& vc) {
     SCOPED_TRACE(row.input);
@@ -132,33 +135,36 @@ TEST_F(PushRoutersTest, BannerTargets) {
     const std::string flightParams =
         R"({"deparCityCode":"PEK","arriveCityCode":"SHA","departCity":"北京","arriveCity":"上海",)"
         R"("departAirPortName":"首都机场","returnAirPortName":"虹桥机场","departDate":)" + flightDate + "}";
-    const std::string hotelList = R"({"cityName":"上海","cityCode":"SHA","otherString":"",)" + stay + "}";
+    const std::string hotelList =
+        R"({"cityName":"上海","cityCode":"SHA","cityId":null,"latitude":null,"longitude":null,"otherString":"",)"
+        R"("diction":null,"dictionary":null,"employeeWelfare":false,"pickerChoiceBack":false,)" + stay + "}";
     const Row rows[] = {
         {R"({"clickTo":"APP","bannerType":"A"})", "hotel/main", "{}", "HotelMainViewController"},
         {R"({"clickTo":"APP","bannerType":"120"})", "hotel/main", "{}", "HotelMainViewController"},
-        {R"({"clickTo":"APP","bannerType":"F"})", "flight/search", "{}", "TRFlightSearchViewController"},
-        {R"({"clickTo":"APP","bannerType":"110"})", "flight/search", "{}", "TRFlightSearchViewController"},
+        {R"({"clickTo":"APP","bannerType":"F"})", "flight/search", kNoFlightSearch, "TRFlightSearchViewController"},
+        {R"({"clickTo":"APP","bannerType":"110"})", "flight/search", kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","departure":"北京","arrival":"上海",)"
          R"("startDate":"2026-02-01 08:30:00"})",
-         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan"},
+         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK","startDate":"2026-02-01 08:30:00"})", "flight/search",
-         "{}", "TRFlightSearchViewController"},
+         kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":",SHA","startDate":"2026-02-01 08:30:00"})", "flight/search",
-         "{}", "TRFlightSearchViewController"},
-        {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","startDate":"2026-02-01"})", "flight/search", "{}",
+         kNoFlightSearch, "TRFlightSearchViewController"},
+        {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","startDate":"2026-02-01"})", "flight/search", kNoFlightSearch,
          "TRFlightSearchViewController"},
         // The hotel result list is the hotel feature's screen: its route and parameters are checked here.
         {R"({"clickTo":"APP","bannerType":"121","remark":"SHA","cityName":"上海"})", "hotel/result", hotelList.c_str(),
          nullptr},
         {R"({"clickTo":"APP","bannerType":"122","remark":"H7","title":"和平饭店"})", "hotel/detail",
-         R"({"hotelCode":"H7","idate":"2026-01-15","odate":"2026-01-16"})",
-         "HotelDetailViewController hotel=H7 in=2026-01-15 out=2026-01-16 city="},
+         R"({"hotelCode":"H7","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":null,"title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController"},
         {R"({"clickTo":"APP","bannerType":"122","remark":"H7"})", "hotel/main", "{}", "HotelMainViewController"},
-        {R"({"clickTo":"APP","bannerType":"L","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1"})",
+        {R"({"clickTo":"APP","bannerType":"L","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1","status":0})",
          "LotteryDrawDetailsController game=G1 status=0"},
-        {R"({"clickTo":"APP","bannerType":"211","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1"})",
+        {R"({"clickTo":"APP","bannerType":"211","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1","status":0})",
          "LotteryDrawDetailsController game=G1 status=0"},
-        {R"({"clickTo":"APP","bannerType":"231","productCode":"G2"})", "lottery/happyDetail", R"({"gameId":"G2"})",
+        {R"({"clickTo":"APP","bannerType":"231","productCode":"G2"})", "lottery/happyDetail", R"({"gameId":"G2","status":0})",
          "LotteryDrawDetailsHappyController game=G2 status=0"},
         {R"({"clickTo":"APP","bannerType":"100"})", "home/discover", R"({"isPushView":true})",
          "Discover_RootViewController push=1"},
@@ -168,18 +174,20 @@ TEST_F(PushRoutersTest, BannerTargets) {
          "SelectionViewController push=1"},
         {R"({"clickTo":"APP","bannerType":"210"})", "lottery/hall", R"({"gametype":0})", "LotteryDrawViewController type=0"},
         {R"({"clickTo":"APP","bannerType":"230"})", "lottery/hall", R"({"gametype":1})", "LotteryDrawViewController type=1"},
-        {R"({"clickTo":"APP","bannerType":"220"})", "home/gameWeb", slot.c_str(),
-         "GameWebController title=时来运转 url=file:///bundle/slotGame/index.html?memberId=M1"},
+        {R"({"clickTo":"APP","bannerType":"220"})", "home/gameWeb", slot.c_str(), "GameWebController title=时来运转 share=0"},
         {R"({"clickTo":"APP","bannerType":"240"})", "wallet/feedbackList", "{}", "PCMFeedbackListViewController"},
         {R"({"clickTo":"APP","bannerType":"400"})", "wallet/wallet", R"({"isPushView":true})", "WalletViewController push=1"},
-        {R"({"clickTo":"APP","bannerType":"401"})", "points/recharge", R"({"rechargeType":0,"isBack":true})",
+        {R"({"clickTo":"APP","bannerType":"401"})", "points/recharge",
+         R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":true})",
          "ScoreRechargeViewController type=0 need=0 back=1"},
-        {R"({"clickTo":"APP","bannerType":"402"})", "points/recharge", R"({"rechargeType":0})",
+        {R"({"clickTo":"APP","bannerType":"402"})", "points/recharge",
+         R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":false})",
          "ScoreRechargeViewController type=0 need=0 back=0"},
         {R"({"clickTo":"APP","bannerType":"403"})", "redenvelope/home", "{}", "RedEnvelopeViewController"},
-        {R"({"clickTo":"APP","bannerType":"510"})", "friends/invite", R"({"pushFormDiscover":true})",
+        {R"({"clickTo":"APP","bannerType":"510"})", "friends/invite",
+         R"({"isFromGameWebController":false,"pushFormDiscover":true,"isTask":""})",
          "PCMInviteFriendViewController game=0 discover=1"},
-        {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", "{}",
+        {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", R"({"isRefresh":false})",
          "PCMNotificationCenterViewController refresh=0"},
         {R"({"clickTo":"APP","bannerType":"801"})", "messages/notificationCenterNew", R"({"isRefresh":true})",
          "PCMNotificationCenterNewViewController refresh=1"},
@@ -193,24 +201,22 @@ TEST_F(PushRoutersTest, BannerTargets) {
         {R"({"productUrl":"  https://a.example/p?x=1 ","bannerName":"春节活动","shareTitle":"T","shareImg":"I",)"
          R"("shareDesc":"D","shareUrl":"U"})",
          "home/bannerWeb",
-         R"({"url":"https://a.example/p?x=1","title":"春节活动","shareTitle":"T","shareImg":"I","shareDesc":"D",)"
-         R"("shareUrl":"U"})",
-         "BannerDetialWebViewController title=春节活动 url=https://a.example/p?x=1 share= kept=T|I|D|U"},
+         R"({"url":"https://a.example/p?x=1","title":"春节活动","shareType":"","shareTitle":"T","shareImg":"I",)"
+         R"("shareDesc":"D","shareUrl":"U"})",
+         "BannerDetialWebViewController title=春节活动 url=https://a.example/p?x=1 share=0"},
         {R"({"clickTo":"HTML","productUrl":"https://s.example/share/BonusContent?type=1","bannerName":"B"})",
          "home/bannerWeb",
          R"({"url":"https://s.example/share/BonusContent?type=1&dvType=IOS","title":"B","shareType":"12",)"
          R"("shareTitle":"","shareImg":"","shareDesc":"","shareUrl":""})",
-         "BannerDetialWebViewController title=B url=https://s.example/share/BonusContent?type=1&dvType=IOS share=12 "
-         "kept=|||"},
+         "BannerDetialWebViewController title=B url=https://s.example/share/BonusContent?type=1&dvType=IOS share=1"},
         {R"({"productUrl":"https://s.example/share/BonusContent?type=0","bannerName":"B"})", "home/bannerWeb",
          R"({"url":"https://s.example/share/BonusContent?type=0&dvType=IOS","title":"B","shareType":"11",)"
          R"("shareTitle":"","shareImg":"","shareDesc":"","shareUrl":""})",
-         "BannerDetialWebViewController title=B url=https://s.example/share/BonusContent?type=0&dvType=IOS share=11 "
-         "kept=|||"},
+         "BannerDetialWebViewController title=B url=https://s.example/share/BonusContent?type=0&dvType=IOS share=1"},
         {R"({"productUrl":"https://s.example/share/BonusContent","bannerName":"B"})", "home/bannerWeb",
-         R"({"url":"https://s.example/share/BonusContent?dvType=IOS","title":"B",)"
+         R"({"url":"https://s.example/share/BonusContent?dvType=IOS","title":"B","shareType":"",)"
          R"("shareTitle":"","shareImg":"","shareDesc":"","shareUrl":""})",
-         "BannerDetialWebViewController title=B url=https://s.example/share/BonusContent?dvType=IOS share= kept=|||"},
+         "BannerDetialWebViewController title=B url=https://s.example/share/BonusContent?dvType=IOS share=0"},
     };
     for (const auto& row : rows) {
         auto banner = AdvertModels::fromDictionary(json(row.input));
@@ -243,32 +249,38 @@ TEST_F(PushRoutersTest, RecommendationTargets) {
         {R"({"clickTo":"HTML","productUrl":" https://r.example/x ","sharedTitle":"精选","sharedPic":"P",)"
          R"("sharedRemark":"R","linkedProduct":"L"})",
          "home/bannerWeb",
-         R"({"url":"https://r.example/x","title":"精选","shareTitle":"精选","shareImg":"P","shareDesc":"R","shareUrl":"L"})",
-         "BannerDetialWebViewController title=精选 url=https://r.example/x share= kept=精选|P|R|L"},
+         R"({"url":"https://r.example/x","title":"精选","shareType":"","shareTitle":"精选","shareImg":"P",)"
+         R"("shareDesc":"R","shareUrl":"L"})",
+         "BannerDetialWebViewController title=精选 url=https://r.example/x share=0"},
         {R"({"productGenre":"300","productType":"1"})", "home/selection", R"({"isPushView":true})",
          "SelectionViewController push=1"},
-        {R"({"productGenre":"211","linkedProduct":"G9"})", "lottery/detail", R"({"gameId":"G9"})",
+        {R"({"productGenre":"211","linkedProduct":"G9"})", "lottery/detail", R"({"gameId":"G9","status":0})",
          "LotteryDrawDetailsController game=G9 status=0"},
         {R"({"productGenre":"100"})", "home/discover", R"({"isPushView":true})", "Discover_RootViewController push=1"},
         {R"({"productGenre":"122","linkedProduct":"H3","title":"外滩酒店","city":"上海"})", "hotel/detail",
-         R"({"hotelCode":"H3","idate":"2026-01-15","odate":"2026-01-16"})",
-         "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-16 city=", "handpicked_hotsale"},
+         R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":null,"title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA","startDate":"2026-02-01 08:30:00"})", "flight/list",
-         flightParams.c_str(), "NewTicketFlightListController round=0 from=jingXuan", "handpicked_hotsale"},
-        {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", "{}",
+         flightParams.c_str(), "NewTicketFlightListController round=0", "handpicked_hotsale"},
+        {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", kNoFlightSearch,
          "TRFlightSearchViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-10",)"
          R"("endDate":"2026-01-12"})",
-         "hotel/detail", R"({"hotelCode":"H3","city":"上海","idate":"2026-01-15","odate":"2026-01-16"})",
-         "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-16 city=上海", "handpicked_hotsale"},
+         "hotel/detail",
+         R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":"上海","title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-15",)"
          R"("endDate":"2026-01-18"})",
-         "hotel/detail", R"({"hotelCode":"H3","city":"上海","idate":"2026-01-15","odate":"2026-01-18"})",
-         "HotelDetailViewController hotel=H3 in=2026-01-15 out=2026-01-18 city=上海", "handpicked_hotsale"},
+         "hotel/detail",
+         R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-18","city":"上海","title":"",)"
+         R"("descriptionCn":"","hotelModel":null})",
+         "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"2","linkedProduct":"H3"})", "hotel/main", "{}", "HotelMainViewController",
          "handpicked_hotsale"},
         {R"({"productType":"3"})", "", "", ""},
-        {R"({"productType":"50_","linkedProduct":"G5"})", "lottery/detail", R"({"gameId":"G5"})",
+        {R"({"productType":"50_","linkedProduct":"G5"})", "lottery/detail", R"({"gameId":"G5","status":0})",
          "LotteryDrawDetailsController game=G5 status=0"},
         {R"({"productType":"9"})", "", "", ""},
         {R"({"productGenre":"9"})", "", "", ""},
@@ -292,7 +304,7 @@ TEST_F(PushRoutersTest, RecordsFromReplyDictionaries) {
     EXPECT_EQ(banner->imageUrl, "https://a.example/n.png");
     EXPECT_FALSE(banner->toDictionary().has("extra"));
     EXPECT_EQ(describeScreen(BannerPushManager::createBannerPushControllerWithModel(banner)),
-              "BannerDetialWebViewController title=N url=https://a.example/n share= kept=|||");
+              "BannerDetialWebViewController title=N url=https://a.example/n share=0");
 
     auto selection = SelectionModel::fromDictionary(
         json(R"({"fancy":{"fancys":[{"title":"A","sellingPrice":199}]},"score":{"scores":[]}})"));

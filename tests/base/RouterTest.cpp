@@ -5,6 +5,7 @@
 #include "base/Router.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationController.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -28,18 +29,13 @@ private:
     std::string name_;
 };
 
-class RouterTest : public ::testing::Test {
+class RouterTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    std::shared_ptr<pf::NavigationController> nav;
+    RouterTest() { opener = std::make_shared<Named>("Root"); }
 
     void SetUp() override {
-        d.showScreen(std::make_shared<Named>("Root"));
+        ScreenTest::SetUp();
         d.pump(1);
-        nav = d.window()->rootViewController() ? std::dynamic_pointer_cast<pf::NavigationController>(
-                                                     d.window()->rootViewController())
-                                               : nullptr;
-        ASSERT_TRUE(nav);
     }
     std::shared_ptr<Named> pushNamed(const std::string& name) {
         auto screen = std::make_shared<Named>(name);

@@ -2,6 +2,8 @@
 // how, the groups by initial letter, the search, and the contact handed back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CommonInfoFixture.h"
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddressBookTableViewController.h"
@@ -57,21 +59,28 @@ protected:
         push(form);
     }
     static void people(std::vector<pf::AddressBookPerson> list) { pf::AddressBook::shared().setPeople(std::move(list)); }
-    std::shared_ptr<Book> openBook() {
+    // Opens the address book from the form; whether it shows.
+    bool openBook() {
         tapAndWait(AddContactViewController::kAddressBookTitle);
-        auto opener = form->addressBook();
-        return opener ? opener->picker() : nullptr;
+        return d.sees(Book::kTitle);
     }
-    static std::vector<std::string> groups(const std::shared_ptr<Book>& book) {
+    // The book's groups: the letters of its index.
+    std::vector<std::string> groups() const { return list()->sectionIndexTitles(); }
+    // The rows of the group of `letter`, each "<name> <number>".
+    std::vector<std::string> members(const std::string& letter) const {
+        const auto letters = groups();
+        const auto at = std::find(letters.begin(), letters.end(), letter);
         std::vector<std::string> names;
-        for (const auto& g : book->contactPeopleGrous()) names.push_back(g->groupName);
+        if (at == letters.end()) return names;
+        const long section = long(at - letters.begin());
+        for (long r = 0; r < rowCount(section); ++r) names.push_back(rowText(r, section));
         return names;
     }
-    static std::vector<std::string> members(const std::shared_ptr<Book>& book, const std::string& letter) {
+    // Every row the book shows, section by section.
+    std::vector<std::string> shown() const {
         std::vector<std::string> names;
-        for (const auto& g : book->contactPeopleGrous()) {
-            if (g->groupName != letter) continue;
-            for (const auto& p : g->peoples) names.push_back(p->name + " " + p->mobilePhoneNumber);
+        for (long s = 0; s < list()->numberOfSections(); ++s) {
+            for (long r = 0; r < rowCount(s); ++r) names.push_back(rowText(r, s));
         }
         return names;
     }
@@ -109,66 +118,62 @@ TEST_F(AddressBook, ListsOnePersonANumberGroupedByInitialWithNamelessPeopleUnder
         {"三", "张", {"13800138001"}},   // the same name and number again
         {"三", "张", {"13800138009"}},   // the same name with another number
     });
-    auto book = openBook();
-    ASSERT_TRUE(book);
+    ASSERT_TRUE(openBook());
     EXPECT_EQ(pf::AddressBook::shared().accessRequests(), 1);
-    EXPECT_TRUE(d.sees(Book::kTitle));
-    EXPECT_EQ(groups(book), (std::vector<std::string>{"#", "S", "X", "Z"}));
-    EXPECT_EQ(members(book, "#"), std::vector<std::string>{"13900139000 13900139000"});
-    EXPECT_EQ(members(book, "S"), std::vector<std::string>{"单田芳 13800138003"});
-    EXPECT_EQ(members(book, "X"), std::vector<std::string>{"解放 13800138004"});
-    EXPECT_EQ(members(book, "Z"),
-              (std::vector<std::string>{"张三 13800138001", "张三 13800138009", "曾小明 18600186000"}));
-    EXPECT_EQ(book->tableView()->sectionIndexTitles(), (std::vector<std::string>{"#", "S", "X", "Z"}));
+    EXPECT_EQ(groups(), (std::vector<std::string>{"#", "S", "X", "Z"}));
+    EXPECT_EQ(list()->numberOfSections(), 4);
+    EXPECT_EQ(members("#"), std::vector<std::string>{"13900139000 13900139000"});
+    EXPECT_EQ(members("S"), std::vector<std::string>{"单田芳 13800138003"});
+    EXPECT_EQ(members("X"), std::vector<std::string>{"解放 13800138004"});
+    EXPECT_EQ(members("Z"), (std::vector<std::string>{"张三 13800138001", "张三 13800138009", "曾小明 18600186000"}));
     EXPECT_TRUE(d.sees("单田芳"));
 }
 
 TEST_F(AddressBook, SearchingFindsByPinyinOrNumberAndTheTappedEntryFillsTheFormKeepingIdAndEmail) {
     people({{"三", "张", {"13800138001"}}, {"Anna", "Smith", {"+86-186-0018-6000"}}, {"四", "李", {"13900139002"}}});
-    auto book = openBook();
-    ASSERT_TRUE(book);
+    ASSERT_TRUE(openBook());
     ASSERT_TRUE(d.typeInto(Book::kSearchPlaceholder, "zhang"));
     d.pump(0);
-    ASSERT_TRUE(book->searchValueArray());
-    ASSERT_EQ(book->searchValueArray()->size(), 1u);
-    EXPECT_EQ(book->searchValueArray()->front()->name, "张三");
-    EXPECT_TRUE(book->searchBar()->showsCancelButton());
-    EXPECT_TRUE(book->tableView()->sectionIndexTitles().empty());
+    EXPECT_EQ(shown(), std::vector<std::string>{"张三 13800138001"});
+    EXPECT_TRUE(d.sees(pf::SearchBar::kCancelTitle));
+    EXPECT_TRUE(groups().empty());
 
-    auto field = d.findAs<pf::TextField>(Book::kSearchPlaceholder);
-    field->setText("");
+    ASSERT_TRUE(d.clear(Book::kSearchPlaceholder));
     ASSERT_TRUE(d.typeInto(Book::kSearchPlaceholder, "0018"));
     d.pump(0);
-    ASSERT_EQ(book->searchValueArray()->size(), 1u);
-    EXPECT_EQ(book->searchValueArray()->front()->name, "Anna Smith");
+    EXPECT_EQ(shown(), std::vector<std::string>{"Anna Smith 18600186000"});
     ASSERT_TRUE(d.pressReturn());  // the search key closes the keyboard
-    EXPECT_FALSE(book->searchBar()->isEditing());
+    EXPECT_FALSE(d.findAs<pf::TextField>(Book::kSearchPlaceholder)->isEditing());
 
     ASSERT_TRUE(d.tap("Anna Smith")) << d.describe();
     d.pump(1);
     EXPECT_EQ(top(), form);
     EXPECT_FALSE(form->presentedViewController());
-    EXPECT_EQ(form->contactModel->msurname, "AnnaSmith");  // blanks removed
-    EXPECT_EQ(form->contactModel->mmobile, "18600186000");
-    EXPECT_EQ(form->contactModel->id, "C7");
-    EXPECT_EQ(form->contactModel->memail, "kept@example.com");
-    EXPECT_TRUE(d.sees("AnnaSmith"));
-    EXPECT_TRUE(d.sees("18600186000"));
+    EXPECT_EQ(fieldText(AddContactViewController::kNamePlaceholder), "AnnaSmith");  // blanks removed
+    EXPECT_EQ(fieldText(AddContactViewController::kMobilePlaceholder), "18600186000");
+    // The form's contact keeps its id and email: a save sends them.
+    service.reply("commonContact/saveOrUpdate", okReply());
+    tapAndWait(AddContactViewController::kSaveTitle);
+    auto save = service.lastRequest("commonContact/saveOrUpdate");
+    ASSERT_TRUE(save) << frontAlert().message;
+    EXPECT_EQ(save->fields["contact.id"].asString(), "C7");
+    EXPECT_EQ(save->fields["contact.MEmail"].asString(), "kept@example.com");
+    EXPECT_EQ(save->fields["contact.MSurname"].asString(), "AnnaSmith");
+    EXPECT_EQ(save->fields["contact.MMobile"].asString(), "18600186000");
 }
 
 TEST_F(AddressBook, AKeyThatMatchesNothingShowsTheWholeListAndCancelKeepsTheText) {
     people({{"三", "张", {"13800138001"}}, {"四", "李", {"13900139002"}}});
-    auto book = openBook();
-    ASSERT_TRUE(book);
+    ASSERT_TRUE(openBook());
     ASSERT_TRUE(d.typeInto(Book::kSearchPlaceholder, "wang"));
     d.pump(0);
-    EXPECT_EQ(book->tableView()->numberOfSections(), 2);
+    EXPECT_EQ(list()->numberOfSections(), 2);
     EXPECT_TRUE(d.sees("张三"));
     ASSERT_TRUE(d.tap(pf::SearchBar::kCancelTitle));
     d.pump(0);
-    EXPECT_EQ(book->searchKeyString(), "");
-    EXPECT_EQ(book->searchBar()->text(), "wang");
-    EXPECT_FALSE(book->searchBar()->showsCancelButton());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"李四 13900139002", "张三 13800138001"}));
+    EXPECT_EQ(d.findAs<pf::TextField>(Book::kSearchPlaceholder)->text(), "wang");
+    EXPECT_FALSE(d.sees(pf::SearchBar::kCancelTitle));
 }
 
 TEST_F(AddressBook, RefusedAccessShowsItsAlertOverAnEmptyListAndTheBackButtonAnswersNo) {
@@ -184,9 +189,7 @@ TEST_F(AddressBook, RefusedAccessShowsItsAlertOverAnEmptyListAndTheBackButtonAns
         people({{"三", "张", {"13800138001"}}});
         pf::AddressBook::shared().setAuthorizationStatus(c.status);
         pf::AddressBook::shared().setAccessAnswer(c.answer);
-        const std::string nameBefore = form->contactModel->msurname;
-        auto book = openBook();
-        ASSERT_TRUE(book);
+        ASSERT_TRUE(openBook());
         Front alert = frontAlert();
         EXPECT_EQ(alert.shown, c.alerts);
         if (c.alerts) {
@@ -195,13 +198,14 @@ TEST_F(AddressBook, RefusedAccessShowsItsAlertOverAnEmptyListAndTheBackButtonAns
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"关闭"});
             press("关闭");
         }
-        EXPECT_TRUE(book->contactPeoples().empty());
+        EXPECT_EQ(list()->numberOfSections(), 0);
+        EXPECT_FALSE(d.sees("张三"));
         ASSERT_TRUE(d.tap("special_navbar_back")) << d.describe();
         d.pump(1);
         EXPECT_EQ(top(), form);
         EXPECT_FALSE(form->presentedViewController());
-        EXPECT_EQ(form->contactModel->msurname, nameBefore);
-        EXPECT_EQ(form->contactModel->id, "C7");
+        EXPECT_EQ(fieldText(AddContactViewController::kNamePlaceholder), "") << "nothing taken";
+        EXPECT_EQ(fieldText(AddContactViewController::kMobilePlaceholder), "");
     }
 }
 

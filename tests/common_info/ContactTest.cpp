@@ -52,11 +52,10 @@ protected:
         push(form);
         return form;
     }
-    static std::vector<bool> ticks(const std::shared_ptr<CPicker>& picker) {
-        std::vector<bool> out;
-        for (const auto& c : picker->contactArray()) out.push_back(c->isSelected);
-        return out;
-    }
+    // The ticks the picker's rows show, top to bottom.
+    std::vector<bool> ticks() { return rowsShowing("circleBoxSelected"); }
+    // Opens the contact of row `row` from its arrow.
+    void openRow(long row) { tapInRow(row, "me_home_grey_arrow"); }
     static std::shared_ptr<ContactModel> contactWithId(const std::string& id) {
         auto c = std::make_shared<ContactModel>();
         c->id = id;
@@ -72,18 +71,18 @@ TEST_F(Contacts, ThePickerTicksTheBookingsContactByIdAndHandsBackTheListsRecord)
     ASSERT_TRUE(request);
     EXPECT_EQ(ownFields(*request), std::set<std::string>{"contact.MEmberID"});
     EXPECT_EQ(request->fields["contact.MEmberID"].asString(), kMemberId);
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(picker->contactCount(), 3);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(rowCount(), 3);
     tapAndWait(CPicker::kDoneTitle, 0.5);
     ASSERT_EQ(answers->chosen.size(), 1u);
-    EXPECT_EQ(answers->chosen.front(), picker->contactArray()[1]);
-    EXPECT_EQ(answers->chosen.front()->msurname, "李娜");
+    EXPECT_EQ(answers->chosen.front()->id, "C2");
+    EXPECT_EQ(answers->chosen.front()->msurname, "李娜") << "the list's record, not the booking's";
     EXPECT_EQ(top(), booking);
 }
 
 TEST_F(Contacts, WithoutAContactDoneAsksForOneAndATapMovesTheTick) {
-    auto picker = openPicker();
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, false}));
+    openPicker();
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false}));
     tapAndWait(CPicker::kDoneTitle, 0.5);
     Front alert = frontAlert();
     EXPECT_EQ(alert.title, "提示");
@@ -91,11 +90,11 @@ TEST_F(Contacts, WithoutAContactDoneAsksForOneAndATapMovesTheTick) {
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
     press("确定");
     tapAndWait("王芳", 0.1);
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true}));
     tapAndWait("王芳", 0.1);  // the ticked row stays ticked
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true}));
     tapAndWait("张伟", 0.1);
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false}));
     tapAndWait(CPicker::kDoneTitle, 0.5);
     ASSERT_EQ(answers->chosen.size(), 1u);
     EXPECT_EQ(answers->chosen.front()->id, "C1");
@@ -103,16 +102,15 @@ TEST_F(Contacts, WithoutAContactDoneAsksForOneAndATapMovesTheTick) {
 
 TEST_F(Contacts, AContactDeletedElsewhereIsStillHandedBackAndARefusedListShowsNothing) {
     auto gone = contactWithId("C9");
-    auto picker = openPicker(gone);
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, false}));
+    openPicker(gone);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false}));
     tapAndWait(CPicker::kDoneTitle, 0.5);
     ASSERT_EQ(answers->chosen.size(), 1u);
     EXPECT_EQ(answers->chosen.front(), gone);
 
     service.reply("commonContact/search", refusedReply("系统繁忙"));
-    auto empty = std::make_shared<CPicker>();
-    push(empty);
-    EXPECT_TRUE(empty->contactArray().empty());
+    push(std::make_shared<CPicker>());
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_FALSE(frontAlert().shown);
     EXPECT_TRUE(d.sees(CPicker::kAddTitle));
 }
@@ -156,14 +154,14 @@ TEST_F(Contacts, TheFormsFieldsRefuseATwelfthDigitSingleBlanksAndEmoji) {
     EXPECT_TRUE(d.sees(CForm::kAddTitle));
     EXPECT_FALSE(d.sees(CForm::kDeleteTitle));
     ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "138001380001"));
-    EXPECT_EQ(form->contactModel->mmobile, "13800138000");
-    auto mobile = d.findAs<pf::TextField>("13800138000");
+    auto mobile = d.findAs<pf::TextField>(CForm::kMobilePlaceholder);
+    EXPECT_EQ(mobile->text(), "13800138000");
     ASSERT_TRUE(mobile);
     mobile->becomeFirstResponder();
     EXPECT_FALSE(mobile->pasteText("12"));  // a paste past eleven characters is refused whole
     EXPECT_TRUE(mobile->deleteBackward());
     ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "李 娜"));
-    EXPECT_EQ(form->contactModel->msurname, "李娜");
+    EXPECT_EQ(d.findAs<pf::TextField>(CForm::kNamePlaceholder)->text(), "李娜");
     pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kEmojiLanguage);
     ASSERT_TRUE(d.typeInto("李娜", "伟"));
     EXPECT_EQ(d.findAs<pf::TextField>("李娜")->text(), "李娜");
@@ -173,9 +171,7 @@ TEST_F(Contacts, AddingSavesTheFiveFieldsAndThePickerListsTheNewContact) {
     auto picker = openPicker();
     service.reply("commonContact/saveOrUpdate", okReply());
     tapAndWait(CPicker::kAddTitle);
-    auto form = std::dynamic_pointer_cast<CForm>(top());
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->contactCount, 3);
+    EXPECT_TRUE(d.sees(CForm::kAddTitle));
     ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "赵敏"));
     ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "18600186000"));
     service.reply("commonContact/search", okReply(R"([{"id":"C4","msurname":"赵敏","mmobile":"18600186000"}])"));
@@ -192,7 +188,7 @@ TEST_F(Contacts, AddingSavesTheFiveFieldsAndThePickerListsTheNewContact) {
     EXPECT_EQ(top(), picker);
     EXPECT_GT(service.requestCount("commonContact/search"), loads);
     EXPECT_TRUE(d.sees("赵敏"));
-    EXPECT_EQ(picker->contactArray().size(), 1u);
+    EXPECT_EQ(rowCount(), 1);
 }
 
 TEST_F(Contacts, ARefusedSaveShowsItsMessageAndKeepsTheForm) {
@@ -227,15 +223,11 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
                                                             auto id = std::static_pointer_cast<std::string>(n.object);
                                                             deletedIds.push_back(id ? *id : "(none)");
                                                         });
-    auto cell = std::dynamic_pointer_cast<ContactTableViewCell>(
-        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
-    d.pump(1);
-    auto form = std::dynamic_pointer_cast<CForm>(top());
-    ASSERT_TRUE(form);
+    openRow(0);
+    ASSERT_TRUE(std::dynamic_pointer_cast<CForm>(top()));
     EXPECT_TRUE(d.sees(CForm::kEditTitle));
-    EXPECT_EQ(form->contactModel, picker->contactArray()[0]);
-    EXPECT_TRUE(d.sees("张伟"));
+    EXPECT_EQ(d.findAs<pf::TextField>(CForm::kNamePlaceholder)->text(), "张伟");
+    EXPECT_EQ(d.findAs<pf::TextField>(CForm::kMobilePlaceholder)->text(), "13800138000");
 
     service.reply("commonContact/saveOrUpdate", okReply());
     tapAndWait(CForm::kSaveTitle);
@@ -245,10 +237,7 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
     EXPECT_EQ(save->fields["contact.MEmail"].asString(), "zw@example.com");
     EXPECT_EQ(top(), picker);
 
-    cell = std::dynamic_pointer_cast<ContactTableViewCell>(
-        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(cell && d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
-    d.pump(1);
+    openRow(0);
     service.replySequence("commonContact/delete", {merged(refusedReply("失败"), R"({"message":"联系人不存在"})"), okReply()});
     tapAndWait(CForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();

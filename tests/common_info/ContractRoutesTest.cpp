@@ -6,6 +6,7 @@
 #include "CommonInfoFixture.h"
 #include "base/Contracts.h"
 #include "base/Router.h"
+#include "base/screens/CommonInfoScreens.h"
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
 #include "common_info/CommonInfoRoutes.h"
@@ -164,4 +165,27 @@ TEST_F(ContractRoutes, EditContactHandsBackEachSaveAndDelete) {
     EXPECT_EQ(heard[1].kind, Kind::Deleted);
     EXPECT_EQ(heard[1].contact, kept);
     EXPECT_EQ(top(), booking);
+}
+
+// The forms that add a record, opened by their screen routes over the asking screen.
+TEST_F(ContractRoutes, TheAddingFormsOpenByTheirScreenRoutes) {
+    ASSERT_TRUE(Router::push(*booking, Routes::kAddTraveller, {.travelType = 2}));
+    d.pump(1);
+    EXPECT_TRUE(d.sees(AddTravellerViewController::kAddGuestTitle));
+    EXPECT_TRUE(d.sees("身份证")) << "a new traveller's certificate is the identity card";
+    EXPECT_FALSE(d.sees(AddTravellerViewController::kDeleteTitle));
+    nav->popToRootViewController(false);
+    d.pump(1);
+
+    ASSERT_TRUE(Router::push(*booking, Routes::kAddTraveller, {.tentCertType = "2"}));
+    d.pump(1);
+    EXPECT_TRUE(d.sees(AddTravellerViewController::kAddTravellerTitle));
+    EXPECT_TRUE(d.sees("护照"));
+    nav->popToRootViewController(false);
+    d.pump(1);
+
+    ASSERT_TRUE(Router::push(*booking, Routes::kAddContact));
+    d.pump(1);
+    EXPECT_TRUE(d.sees(AddContactViewController::kAddTitle));
+    EXPECT_FALSE(d.sees(AddContactViewController::kDeleteTitle));
 }

@@ -50,7 +50,6 @@ protected:
         push(form);
         return form;
     }
-    long rows(const std::shared_ptr<TForm>& form) { return form->tableView()->numberOfRowsInSection(0); }
     void chooseCertificate(const std::string& name) {
         tapAndWait("证件类型", 0.5);
         press(name);
@@ -153,35 +152,35 @@ TEST_F(TravellerForm, ChecksStopAtTheFirstFailureWithItsOwnMessageAndSendNothing
 TEST_F(TravellerForm, ChoosingAnotherCertificateEmptiesTheNumberAndShowsItsRows) {
     auto form = open([](TForm& f) { f.tentCertType = "1"; });
     EXPECT_TRUE(d.sees(TForm::kAddTravellerTitle));
-    EXPECT_EQ(rows(form), 4);
-    EXPECT_EQ(form->noteLabel()->text(), TForm::kIdentityNote);
+    EXPECT_EQ(rowCount(), 4);
+    EXPECT_TRUE(d.sees(TForm::kIdentityNote));
     EXPECT_FALSE(d.sees("删除"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "110101199003074514"));
 
     chooseCertificate("护照");
-    EXPECT_EQ(rows(form), 8);
-    EXPECT_EQ(form->noteLabel()->text(), TForm::kPassportNote);
-    EXPECT_EQ(form->travellerModel->certNo, "");
-    EXPECT_EQ(form->travellerModel->certType, "2");
+    EXPECT_EQ(rowCount(), 8);
+    EXPECT_TRUE(d.sees(TForm::kPassportNote));
+    EXPECT_EQ(fieldText(kNumberPlaceholder), "");
     EXPECT_TRUE(d.sees("护照"));
     EXPECT_TRUE(d.sees(kLastPlaceholder));
 
     chooseCertificate("身份证");
-    EXPECT_EQ(rows(form), 4);
-    EXPECT_EQ(form->noteLabel()->text(), TForm::kTicketIdentityNote);
+    EXPECT_EQ(rowCount(), 4);
+    EXPECT_TRUE(d.sees(TForm::kTicketIdentityNote));
     // Cancelling the sheet changes nothing.
     chooseCertificate("取消");
-    EXPECT_EQ(form->travellerModel->certType, "1");
+    EXPECT_TRUE(d.sees("身份证"));
+    EXPECT_EQ(rowCount(), 4);
 }
 
 TEST_F(TravellerForm, FieldsRefuseEmojiSingleBlanksAndTooLongEntries) {
     auto form = open();
     ASSERT_TRUE(typeIn(kPhonePlaceholder, "1380013800012"));
-    EXPECT_EQ(form->travellerModel->phone, "13800138000");
+    EXPECT_EQ(fieldText(kPhonePlaceholder), "13800138000");
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "1101011990030745149"));
-    EXPECT_EQ(form->travellerModel->certNo, "110101199003074514");
+    EXPECT_EQ(fieldText(kNumberPlaceholder), "110101199003074514");
     ASSERT_TRUE(typeIn(kNamePlaceholder, "张 伟"));  // the single blank is refused
-    EXPECT_EQ(form->travellerModel->userName, "张伟");
+    EXPECT_EQ(fieldText(kNamePlaceholder), "张伟");
     pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kEmojiLanguage);
     ASSERT_TRUE(d.typeInto(kNamePlaceholder, "三"));
     EXPECT_EQ(d.findAs<pf::TextField>(kNamePlaceholder)->text(), "张伟");
@@ -255,9 +254,9 @@ TEST_F(TravellerForm, WithoutAMemberTheCheckedTravellerGoesBackUnsentWithoutDeri
 TEST_F(TravellerForm, AnotherCertificateTakesSexAndBirthdayFromItsChoicesAndTheNationality) {
     service.reply("traveler/saveOrUpdate", okReply());
     auto form = open([](TForm& f) { f.tentCertType = "2"; });
-    EXPECT_EQ(rows(form), 8);
+    EXPECT_EQ(rowCount(), 8);
     EXPECT_TRUE(d.sees("护照"));
-    EXPECT_EQ(form->noteLabel()->text(), TForm::kPassportNote);
+    EXPECT_TRUE(d.sees(TForm::kPassportNote));
     ASSERT_TRUE(paste(kNamePlaceholder, "ZHANGWEI"));
     ASSERT_TRUE(typeIn(kNumberPlaceholder, "E12345678"));
     ASSERT_TRUE(typeIn(kLastPlaceholder, "ZHANG"));
@@ -347,7 +346,7 @@ TEST_F(TravellerForm, ABookingsOwnPassengerHasNoDeleteButton) {
     });
     EXPECT_TRUE(d.sees(TForm::kEditTitle));
     EXPECT_FALSE(d.sees(TForm::kDeleteTitle));
-    EXPECT_EQ(rows(form), 8);
+    EXPECT_EQ(rowCount(), 8);
 }
 
 }  // namespace

@@ -51,11 +51,8 @@ protected:
         t->certNo = certNo;
         return t;
     }
-    std::vector<bool> ticks(const std::shared_ptr<TPicker>& picker) {
-        std::vector<bool> out;
-        for (const auto& t : picker->passengerArray()) out.push_back(t->isSelected);
-        return out;
-    }
+    // The ticks the picker's rows show, top to bottom.
+    std::vector<bool> ticks() { return rowsShowing(TravellerTableViewCell::kTickedImage); }
     // Taps the row of the traveller with that name (a child's name carries a picture).
     void tick(const std::string& name) {
         auto row = harness::pickers::rowShowing(d, name);
@@ -82,9 +79,9 @@ TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBoo
     ASSERT_TRUE(request);
     EXPECT_EQ(ownFields(*request), std::set<std::string>{"memberId"});
     EXPECT_EQ(request->fields["memberId"].asString(), kMemberId);
-    ASSERT_EQ(picker->passengerArray().size(), 5u);
+    ASSERT_EQ(rowCount(), 5);
     // Only the same type and number tick.
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_TRUE(d.sees("身份证 110101199003074514"));
     EXPECT_TRUE(d.sees(" S1000004"));  // a type outside 1 to 7 has no name
     EXPECT_TRUE(d.sees("台胞证 M1000005"));
@@ -96,14 +93,14 @@ TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBoo
     nav->popViewController(false);
     d.pump(1);
     EXPECT_EQ(service.requestCount("traveler/getAllTravelers"), 2u);
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(top(), picker);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false, false, false}));
 }
 
 TEST_F(TravellerPicker, AReplyOtherThanSuccessLeavesAnEmptyListAndNoMessage) {
     service.reply("traveler/getAllTravelers", refusedReply("系统繁忙"));
-    auto picker = std::make_shared<TPicker>();
-    push(picker);
-    EXPECT_TRUE(picker->passengerArray().empty());
+    push(std::make_shared<TPicker>());
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_FALSE(frontAlert().shown);
     EXPECT_TRUE(d.sees(TPicker::kFlightAddTitle));
 }
@@ -142,19 +139,23 @@ TEST_F(TravellerPicker, FlightDoneChecksTheCountAndChildrenAndHandsBackInListOrd
 }
 
 TEST_F(TravellerPicker, AnIncompleteTravellersCircleTakesNoTouchButItsRowStillTicks) {
-    auto picker = open(1);
-    auto cell = std::dynamic_pointer_cast<TravellerTableViewCell>(
-        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(3, 0)));
+    open(1);
+    auto cell = rowCell(3);
     ASSERT_TRUE(cell);
-    EXPECT_FALSE(cell->selectButton->userInteractionEnabled);
-    EXPECT_FALSE(cell->errorView->hidden);
-    EXPECT_FALSE(picker->passengerArray()[3]->isSelected);
+    EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(cell)).sees(TravellerTableViewCell::kErrorText));
+    auto circle = d.within(std::shared_ptr<pf::View>(cell)).find(TravellerTableViewCell::kUntickedImage);
+    ASSERT_TRUE(circle);
+    auto button = std::dynamic_pointer_cast<pf::Button>(circle);
+    if (!button) button = std::dynamic_pointer_cast<pf::Button>(circle->superview());
+    ASSERT_TRUE(button) << "the circle is a button";
+    EXPECT_FALSE(button->userInteractionEnabled) << "the circle takes no touch";
+    EXPECT_FALSE(ticks()[3]);
     tick("张四");
-    EXPECT_TRUE(picker->passengerArray()[3]->isSelected);
+    EXPECT_TRUE(ticks()[3]);
 }
 
 TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
-    auto picker = open(2, [](TPicker& p) { p.maxSelectedNum = 2; });
+    open(2, [](TPicker& p) { p.maxSelectedNum = 2; });
     EXPECT_TRUE(d.sees(TPicker::kHotelTitle));
     EXPECT_TRUE(d.sees(TPicker::kHotelNote));
     EXPECT_EQ(done(), TPicker::kChooseGuest);
@@ -166,21 +167,21 @@ TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
     EXPECT_EQ(refusal.message, "2间房可选2名入住人");
     EXPECT_EQ(refusal.buttons, std::vector<std::string>{"确定"});
     press("确定");
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, false, true, false, false}));
     tick("张一");  // untick
     tick("张五");
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{false, false, true, false, true}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true, false, true}));
     EXPECT_EQ(done(), "");
     ASSERT_EQ(answers->handed.size(), 1u);
     EXPECT_EQ(answers->handed.front(), (std::vector<std::string>{"张三", "张五"}));
 }
 
 TEST_F(TravellerPicker, AHotelHandsBackFewerGuestsThanRoomsAndDropsAnUntickedPreselection) {
-    auto picker = open(2, [](TPicker& p) {
+    open(2, [](TPicker& p) {
         p.maxSelectedNum = 3;
         p.selectedPassengerArray = {traveller("1", "110101199003074514")};
     });
-    EXPECT_EQ(ticks(picker), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false}));
     tick("张二");
     tick("张一");
     EXPECT_EQ(done(), "");
@@ -201,22 +202,26 @@ TEST_F(TravellerPicker, TheFormOpensToAddOrEditAndASaveReloadsWithoutThePreselec
 
     nav->popViewController(false);
     d.pump(1);
-    auto cell = std::dynamic_pointer_cast<TravellerTableViewCell>(
-        picker->tableView()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 0)));
-    ASSERT_TRUE(cell);
-    ASSERT_TRUE(d.tapView(std::shared_ptr<pf::View>(cell->arrowButton)));
-    d.pump(1);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false, false, false}));
+    tapInRow(1, TravellerTableViewCell::kArrowImage);
     auto edit = std::dynamic_pointer_cast<AddTravellerViewController>(top());
     ASSERT_TRUE(edit);
     EXPECT_TRUE(edit->isEdit);
-    EXPECT_EQ(edit->travellerModel, picker->passengerArray()[1]);
     EXPECT_TRUE(d.sees("详情"));
+    EXPECT_TRUE(d.sees("E1000002")) << "the record of the row";
 
+    // Deleting the record on the service reloads the list, the booking's own no longer ticked.
+    service.reply("traveler/deleteTraveler", okReply());
+    service.reply("traveler/getAllTravelers", okReply(R"([
+        {"id":"T1","userName":"张一","certType":"1","certNo":"110101199003074514","type":"1","integrity":"1"},
+        {"id":"T2","userName":"张二","certType":"2","certNo":"E1000002","type":"1","integrity":""}])"));
     const size_t loads = service.requestCount("traveler/getAllTravelers");
-    picker->addTravellerViewControllerAddOrDeletedSuccess();
-    d.pump(1);
-    EXPECT_TRUE(picker->selectedPassengerArray.empty());
-    EXPECT_EQ(service.requestCount("traveler/getAllTravelers"), loads + 1);
+    tapAndWait(AddTravellerViewController::kDeleteTitle, 0.5);
+    press("确定", 1);
+    EXPECT_EQ(service.lastRequest("traveler/deleteTraveler")->fields["id"].asString(), "T2");
+    EXPECT_EQ(top(), picker);
+    EXPECT_GT(service.requestCount("traveler/getAllTravelers"), loads);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, false}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// The community's question screens against the fake service: a fresh driver (virtual clock,
-// 375 × 667), the bundle's image catalogue, the main and points bases at the fake service, the
-// real routes of the login sheet, the keypad, the top-up and the member home page, and helpers
-// for question rows and replies.
+// The community's screens against the fake service: the one screen fixture (driver, fake
+// service, bases, resources, the opener's stack) with the real routes of the login sheet, the
+// keypad, the top-up, the member home page and the community's own, and helpers for question rows
+// and replies.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,23 +13,12 @@
 #include "base/KTBTabBarController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/CommunityScreens.h"
 #include "community/CommunityRoutes.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "personal/PersonalRoutes.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/controllers/NavigationController.h"
-#include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/net/NetworkInterfaces.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Window.h"
 #include "points/PointsRoutes.h"
-#include "support/FakeService.h"
-#include "support/Json.h"
-#include "support/Member.h"
-#include "support/Reply.h"
+#include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 
 namespace communitytest {
@@ -74,45 +63,22 @@ inline Value rowsReply(const std::vector<Value>& rows, const std::string& code =
 
 using harness::callerFields;
 
-class CommunityTest : public ::testing::Test {
+class CommunityTest : public harness::ScreenTest {
 protected:
-    std::unique_ptr<pf::ScreenDriver> d;
-    harness::FakeService service;
-    std::string savedBundle;
-    pf::ScreenDriver::Options options;  // set by a fixture before SetUp (a device, say)
+    CommunityTest() = default;
+    explicit CommunityTest(const pf::ScreenDriver::Options& driver) : harness::ScreenTest(driver) {}
 
     void SetUp() override {
-        d = std::make_unique<pf::ScreenDriver>(options);
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
-        AppSettings::shared().setPointsBase(service.baseUrl());
-        pf::NetworkInterfaces::setAddresses({});
+        harness::ScreenTest::SetUp();
         AccountRoutes::registerRoutes();
         PointsRoutes::registerRoutes();
         PersonalRoutes::registerRoutes();
         CommunityRoutes::registerRoutes();
     }
-    void TearDown() override {
-        d.reset();
-        pf::Sandbox::setBundlePath(savedBundle);
-    }
 
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
-
-    // The screen on top of the window's navigation stack.
-    std::shared_ptr<pf::ViewController> top() const {
-        auto nav = std::dynamic_pointer_cast<pf::NavigationController>(d->window()->rootViewController());
-        return nav ? nav->topViewController() : nullptr;
-    }
-    template <class T>
-    std::shared_ptr<T> topAs() const {
-        return std::dynamic_pointer_cast<T>(top());
-    }
-    std::shared_ptr<pf::ShownAlert> alert() const { return pf::ShownAlert::front(); }
     // The icon of the notice showing `text` ("" when none shows it).
     std::string noticeIcon(const std::string& text) const {
-        for (auto v = d->find(text); v; v = v->superview()) {
+        for (auto v = d.find(text); v; v = v->superview()) {
             if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
                 return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
             }

@@ -1,10 +1,9 @@
 // The search of questions and companion posts: what it sends, its pages and its failures.
 #include "CommunityFixture.h"
 
-#include "community/MateDetailViewController.h"
-#include "community/ZQQuestionDetailMyViewController.h"
-#include "community/ZQQuestionDetailViewController.h"
 #include "community/ZQQuestionSearchController.h"
+#include "community/companions/MateSearchResults.h"
+#include "community/questions/QuestionSearchResults.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -32,21 +31,24 @@ protected:
     std::shared_ptr<ZQQuestionSearchController> search = std::make_shared<ZQQuestionSearchController>();
 
     void open(bool partner) {
-        search->setIsFromPartner(partner);
-        d->showScreen(search);
-        d->pump(1);
+        if (partner) {
+            search->setResults(std::make_shared<MateSearchResults>(nullptr));
+        } else {
+            search->setResults(std::make_shared<QuestionSearchResults>(nullptr));
+        }
+        push(search);
     }
     static const char* field() { return ZQQuestionSearchController::kKeywordId; }
-    void searchFor(const std::string& keyword) {
-        ASSERT_TRUE(d->clear(field())) << d->lastError();
+    void searchFor(const std::string& keyword, double seconds = 1) {
+        ASSERT_TRUE(d.clear(field())) << d.lastError();
         if (!keyword.empty()) {
-            ASSERT_TRUE(d->typeInto(field(), keyword)) << d->lastError();
+            ASSERT_TRUE(d.typeInto(field(), keyword)) << d.lastError();
         }
-        ASSERT_TRUE(d->pressReturn());
-        d->pump(1);
+        ASSERT_TRUE(d.pressReturn());
+        d.pump(seconds);
     }
     std::shared_ptr<pf::TableView> table() const {
-        for (auto& v : d->visibleViews()) {
+        for (auto& v : d.visibleViews()) {
             if (auto t = std::dynamic_pointer_cast<pf::TableView>(v)) return t;
         }
         return nullptr;
@@ -59,7 +61,7 @@ protected:
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(list->window());
         list->simulateDrag(0, -5000);
-        d->pump(1);
+        d.pump(1);
     }
 };
 
@@ -67,8 +69,8 @@ protected:
 
 TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
     open(false);
-    EXPECT_TRUE(std::dynamic_pointer_cast<pf::NavigationController>(d->window()->rootViewController())->isNavigationBarHidden());
-    EXPECT_TRUE(d->findAs<pf::TextField>(field())->isFirstResponder()) << "the keyboard is up from the start";
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(d.findAs<pf::TextField>(field())->isFirstResponder()) << "the keyboard is up from the start";
     searchFor("");
     EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "an empty keyword sends nothing";
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "the footer shows from the first return on";
@@ -81,8 +83,7 @@ TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
     } pages[] = {{9, false}, {10, true}};
     for (const auto& p : pages) {
         service.reply(kQuestionList, rowsReply(questions(p.rows)));
-        search->requestDataWithKeyWord("三亚");
-        d->pump(1);
+        searchFor("三亚");
         EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
                   json(R"({"questions.questionTitle":"三亚","type":"2","toPage":"0"})"));
         EXPECT_EQ(table()->numberOfRowsInSection(0), p.rows);
@@ -95,7 +96,7 @@ TEST_F(QuestionSearch, LoadMoreAsksForTheAcceptedKeywordAndAnEmptyPageSaysSo) {
     service.reply(kQuestionList, rowsReply(questions(10)));
     searchFor("三亚");
     // The field changes without a return: the footer still asks for "三亚".
-    ASSERT_TRUE(d->typeInto(field(), "海口"));
+    ASSERT_TRUE(d.typeInto(field(), "海口"));
     service.reply(kQuestionList, rowsReply({}));
     pullUp();
     EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
@@ -116,52 +117,46 @@ TEST_F(QuestionSearch, RefusedAndFailedFirstPages) {
     open(false);
     service.reply(kQuestionList, reply("2001"));
     searchFor("三亚");
-    EXPECT_FALSE(d->sees("服务说不")) << "no rows shown: nothing is said";
+    EXPECT_FALSE(d.sees("服务说不")) << "no rows shown: nothing is said";
 
     service.reply(kQuestionList, rowsReply(questions(3)));
-    search->requestDataWithKeyWord("三亚");
-    d->pump(1);
+    searchFor("三亚");
     service.reply(kQuestionList, reply("2001"));
-    search->requestDataWithKeyWord("三亚");
-    d->pump(0.5);
+    searchFor("三亚", 0.5);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0) << "the rows go";
-    EXPECT_TRUE(d->sees("服务说不"));
+    EXPECT_TRUE(d.sees("服务说不"));
     EXPECT_EQ(noticeIcon("服务说不"), "common_tips_failed");
 
-    d->pump(3);
+    d.pump(3);
     service.reply(kQuestionList, rowsReply(questions(3)));
-    search->requestDataWithKeyWord("三亚");
-    d->pump(1);
+    searchFor("三亚");
     service.drop(kQuestionList);
-    search->requestDataWithKeyWord("三亚");
-    d->pump(1);
+    searchFor("三亚");
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
-    EXPECT_TRUE(d->sees("暂无问答"));
-    EXPECT_FALSE(d->sees("重新加载"));
-    EXPECT_FALSE(d->sees("网络连接异常,请检查网络设置"));
+    EXPECT_TRUE(d.sees("暂无问答"));
+    EXPECT_FALSE(d.sees("重新加载"));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
 }
 
 TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
     open(true);
-    EXPECT_TRUE(d->sees("输入关键词搜索约伴"));
+    EXPECT_TRUE(d.sees("输入关键词搜索约伴"));
     service.reply(kMatePath, matesReply(10));
     service.reply("tripmate/getMateDetail", harness::okReply(R"({"mateId":1,"fromCity":"三亚"})"));  // the post opened
     searchFor("三亚");
     EXPECT_EQ(callerFields(*service.lastRequest(kMatePath)), json(R"({"keyword":"三亚","toPage":"0","pageSize":"10"})"));
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table()));
-    ASSERT_TRUE(d->tap("#三亚 03月01日求约伴# 同游1")) << d->describe();
-    d->pump(1);
-    auto detail = topAs<MateDetailViewController>();
-    ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->mateId(), "1");
-    ASSERT_TRUE(d->back());
-    d->pump(1);
+    ASSERT_TRUE(d.tap("#三亚 03月01日求约伴# 同游1")) << d.describe();
+    d.pump(1);
+    EXPECT_EQ(top()->typeName(), "MateDetailViewController");
+    EXPECT_EQ(callerFields(*service.lastRequest("tripmate/getMateDetail")), json(R"({"mateId":"1","memberId":""})"));
+    ASSERT_TRUE(d.back());
+    d.pump(1);
 
     service.drop(kMatePath);
-    search->requestDataWithKeyWord("三亚");
-    d->pump(1);
-    EXPECT_TRUE(d->sees("暂无约伴"));
+    searchFor("三亚");
+    EXPECT_TRUE(d.sees("暂无约伴"));
 }
 
 TEST_F(QuestionSearch, AQuestionOpensWithItsWholeRecord) {
@@ -170,19 +165,20 @@ TEST_F(QuestionSearch, AQuestionOpensWithItsWholeRecord) {
     open(false);
     service.reply(kQuestionList, rowsReply({question("Q1", json(R"({"memberId":"M1"})")), question("Q2")}));
     searchFor("问题");
-    ASSERT_TRUE(d->tap("问题Q1"));
-    d->pump(1);
-    auto mine = topAs<ZQQuestionDetailMyViewController>();
-    ASSERT_TRUE(mine);
-    ASSERT_TRUE(mine->questionModel());
-    EXPECT_EQ(mine->questionModel()->qtId, "Q1");
-    ASSERT_TRUE(d->back());
-    d->pump(1);
-    EXPECT_TRUE(std::dynamic_pointer_cast<pf::NavigationController>(d->window()->rootViewController())->isNavigationBarHidden())
-        << "back on the search the bar hides again";
-    ASSERT_TRUE(d->tap("问题Q2"));
-    d->pump(1);
-    auto other = topAs<ZQQuestionDetailViewController>();
-    ASSERT_TRUE(other && other->questionModel());
-    EXPECT_EQ(other->questionModel()->questionTitle, "问题Q2");
+    ASSERT_TRUE(d.tap("问题Q1"));
+    d.pump(1);
+    EXPECT_EQ(top()->typeName(), "ZQQuestionDetailMyViewController");
+    EXPECT_EQ(top()->title(), "我的问答");
+    EXPECT_TRUE(d.sees("问题Q1")) << d.describe();
+    EXPECT_EQ(service.requestCount("qa/getQuestionsById"), 0u) << "the record it was opened with";
+    EXPECT_EQ(callerFields(*service.lastRequest("aw/answersList")), json(R"({"memberId":"M1","qtId":"Q1"})"));
+    ASSERT_TRUE(d.back());
+    d.pump(1);
+    EXPECT_TRUE(nav->isNavigationBarHidden()) << "back on the search the bar hides again";
+    ASSERT_TRUE(d.tap("问题Q2"));
+    d.pump(1);
+    EXPECT_EQ(top()->typeName(), "ZQQuestionDetailViewController");
+    EXPECT_EQ(top()->title(), "游客Q2的问答");
+    EXPECT_TRUE(d.sees("问题Q2"));
+    EXPECT_EQ(service.requestCount("qa/getQuestionsById"), 0u);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The service client against the fake service: a fresh sandbox (Driver: temporary home and
-// keychain, virtual clock, Shanghai zone, the 375 × 667 phone with its key window), the main base
-// pointed at the fake service and a fixed credential.
+// The service client against the fake service: the screen fixture of the harness (temporary home
+// and keychain, virtual clock, Shanghai zone, the 375 × 667 phone with its key window, the bases
+// pointed at the fake service) with a fixed credential.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,18 +14,19 @@
 #include "widgets/ScreenServicePresenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
 inline constexpr const char* kTestCredential = "0123456789ABCDEF0123456789ABCDEF";
 
 using harness::Outcome;
 
-class ClientTest : public ::testing::Test {
+class ClientTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
-    harness::FakeService fake;
+    pf::ScreenDriver& driver = d;
+    harness::FakeService& fake = service;
 
     void SetUp() override {
-        AppSettings::shared().setMainBase(fake.baseUrl());
+        ScreenTest::SetUp();
         AppSettings::shared().setClientCredential(kTestCredential);
         ScreenServicePresenter::install();  // the 3005 alert and the upload busy text, as the application shows them
     }

@@ -2,22 +2,16 @@
 // title that the question rows and headers show.
 #include "CoreRecordsFixture.h"
 
-#include "core/BuildPaths.h"
 #include "core/ZqvQuestionListModel.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMetrics.h"
 #include "support/Json.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class QuestionRecord : public CoreRecordsTest {
-protected:
-    void SetUp() override {
-        CoreRecordsTest::SetUp();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-    }
-};
+// The harness's sandbox with the bundle's pictures (the title's badges).
+class QuestionRecord : public harness::ScreenTest {};
 
 std::shared_ptr<ZqvQuestionListModel> question(const char* jsonText) {
     return ZqvQuestionListModel::fromDictionary(harness::json(jsonText));

@@ -418,6 +418,7 @@ TEST(AppSettingsAddress, OnlyHttpsOrLoopbackHttp) {
 }
 
 TEST_F(ClientTest, PlainHttpToAnotherHostFailsAtOnceUnsent) {
+    AppSettings::shared().setOpenBase("");
     auto out = std::make_shared<Outcome>();
     auto handler = recordInto(out);
     ZqvNetAPIClient::postRequestWithUrl("http://open.example.com/api/dflight/order/checkOrderSubtracting",

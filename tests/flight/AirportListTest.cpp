@@ -26,40 +26,40 @@ protected:
 
 TEST_F(AirportList, AnExistingArchiveIsKeptWithoutARequest) {
     archiveAirports(R"([{"cityName":"旧"}])");
-    service.reply(CityListTableViewController::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     load();
-    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 0u);
+    EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), 0u);
     EXPECT_EQ(archived(), json(R"([{"cityName":"旧"}])"));
 }
 
 TEST_F(AirportList, AMissingArchiveIsFetchedAndKeptExactlyAsTheServiceSentIt) {
-    service.reply(CityListTableViewController::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     load();
-    auto request = service.lastRequest(CityListTableViewController::kAirportsPath);
+    auto request = service.lastRequest(PCMNWE::kAirportsPath);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->fields["countryType"].asString(), "D");
     // The service's order, every airport (NAY, PVG, international) and the odd element.
     EXPECT_EQ(archived(), json(kAirports));
     load();
-    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 1u);
+    EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), 1u);
 }
 
 TEST_F(AirportList, AnEmptyListIsAskedForOnceMoreInARun) {
-    service.reply(CityListTableViewController::kAirportsPath, okReply("[]"));
+    service.reply(PCMNWE::kAirportsPath, okReply("[]"));
     load();
-    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 2u);
+    EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), 2u);
     EXPECT_FALSE(archiveExists());
     load();  // a later load of the same run asks once, without another retry
-    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 3u);
+    EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), 3u);
     EXPECT_FALSE(archiveExists());
 }
 
 TEST_F(AirportList, AnotherCodeOrAFailureWritesAndShowsNothing) {
-    service.reply(CityListTableViewController::kAirportsPath, refusedReply());
+    service.reply(PCMNWE::kAirportsPath, refusedReply());
     load();
-    service.drop(CityListTableViewController::kAirportsPath);
+    service.drop(PCMNWE::kAirportsPath);
     load();
-    EXPECT_EQ(service.requestCount(CityListTableViewController::kAirportsPath), 2u);
+    EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), 2u);
     EXPECT_FALSE(archiveExists());
     EXPECT_FALSE(pf::ShownAlert::front());
 }

@@ -265,7 +265,7 @@ protected:
         d.pump(0);
         return ok;
     }
-    std::vector<harness::RecordedRequest> priceRequests() { return service.requests(CalendarController::kLowestPricePath); }
+    std::vector<harness::RecordedRequest> priceRequests() { return service.requests(PCMNWE::kLowestPricePath); }
     bool promptOnWindow(const std::string& text) {
         for (const auto& v : d.window()->subviews()) {
             for (const auto& s : v->subviews()) {
@@ -277,7 +277,7 @@ protected:
 };
 
 TEST_F(DateScreen, OneWayShowsTheLowestPricesOfTheNextThirtyOneDays) {
-    service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"2001","msg":""},"lowestPriceList":[
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"2001","msg":""},"lowestPriceList":[
         {"depDate":"2026-01-16","ticketPrice":880},{"depDate":"2026-01-16","ticketPrice":"760"},
         {"depDate":"2026-01-17","ticketPrice":650.0},{"ticketPrice":1},"x"]})"));
     openShared(false, shanghai(2026, 1, 20, 9));
@@ -303,7 +303,7 @@ TEST_F(DateScreen, OneWayShowsTheLowestPricesOfTheNextThirtyOneDays) {
 
     // A failed request leaves the days without prices; without both codes nothing is asked.
     nav->popToViewController(opener, false);
-    service.drop(CalendarController::kLowestPricePath);
+    service.drop(PCMNWE::kLowestPricePath);
     openShared(false, shanghai(2026, 1, 20));
     EXPECT_EQ(shownDay(d, shanghai(2026, 1, 16))->holidayLabel()->text(), "");
     nav->popToViewController(opener, false);
@@ -313,7 +313,7 @@ TEST_F(DateScreen, OneWayShowsTheLowestPricesOfTheNextThirtyOneDays) {
 }
 
 TEST_F(DateScreen, AReturnTripTakesTheDepartureThenTheReturn) {
-    service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[]})"));
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[]})"));
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));
     EXPECT_TRUE(d.sees(CalendarController::kDepartPrompt));
     EXPECT_EQ(shownDay(d, shanghai(2026, 1, 23))->backgroundColor, pf::Color::rgb255(118, 64, 255));
@@ -353,10 +353,10 @@ TEST_F(DateScreen, AReturnTripTakesTheDepartureThenTheReturn) {
 }
 
 TEST_F(DateScreen, TheWayOutsPricesNeverOverwriteTheWayBacks) {
-    service.replySequence(CalendarController::kLowestPricePath,
+    service.replySequence(PCMNWE::kLowestPricePath,
                           {json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[{"depDate":"2026-01-28","ticketPrice":111}]})"),
                            json(R"({"result":{"code":"1000","msg":""},"lowestPriceList":[{"depDate":"2026-01-28","ticketPrice":222}]})")});
-    service.delay(CalendarController::kLowestPricePath, 2);
+    service.delay(PCMNWE::kLowestPricePath, 2);
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));  // the way out is asked
     tapDay(shanghai(2026, 1, 21));                                     // the way back is asked
     d.pump(1.5);  // the way out's answer is due now, the way back's later
@@ -366,7 +366,7 @@ TEST_F(DateScreen, TheWayOutsPricesNeverOverwriteTheWayBacks) {
 }
 
 TEST_F(DateScreen, LeavingWhileThePromptMovesLeavesNoPrompt) {
-    service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
     openShared(true, shanghai(2026, 1, 20), shanghai(2026, 1, 23));
     ASSERT_TRUE(d.back()) << d.lastError();
     d.pump(1);
@@ -400,7 +400,7 @@ TEST_F(DateScreen, TravelCompanionsAskNoPrices) {
 }
 
 TEST_F(DateScreen, ThePresentedReturnLegRefusesDaysBeforeTheDeparture) {
-    service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
     auto state = TRFlightSingleton::shareInstance();
     state->setDepartDate(shanghai(2026, 1, 20, 10));
     state->setReturnDate(shanghai(2026, 1, 22, 10));

@@ -5,7 +5,7 @@
 
 #include "FlightSearchFixture.h"
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "flight/FlightRoutes.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -122,9 +122,9 @@ protected:
 TEST_F(CityPicker, FlightModeGroupsTheDomesticAirports) {
     archiveAirports();
     setCurrentCity("上海");
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     open();
-    auto request = service.lastRequest(Picker::kAirportsPath);
+    auto request = service.lastRequest(PCMNWE::kAirportsPath);
     ASSERT_TRUE(request);
     EXPECT_EQ(ownFields(*request), std::set<std::string>{"countryType"});
     EXPECT_EQ(request->fields["countryType"].asString(), "D");
@@ -168,7 +168,7 @@ TEST_F(CityPicker, FlightModeGroupsTheDomesticAirports) {
 
 TEST_F(CityPicker, APickReachesTheDelegateJoinsTheRecentPicksAndCloses) {
     archiveAirports();
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     // Departure picks PEK, SHA, CAN, PEK (from the hot row: PEK 0, CAN 1, SHA 2).
     for (size_t hot : {0u, 2u, 1u, 0u}) {
         open(true);
@@ -220,7 +220,7 @@ TEST_F(CityPicker, TheLocatedCityIsTheFirstAirportOfItsNameOrPinyin) {
         {kAirports, pf::Value(""), {}, nullptr},
         {kAirports, pf::Value(), {}, nullptr},
     };
-    service.reply(Picker::kAirportsPath, refusedReply());
+    service.reply(PCMNWE::kAirportsPath, refusedReply());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.currentCity.toJson());
         archiveAirports(row.archive);
@@ -239,42 +239,42 @@ TEST_F(CityPicker, TheLocatedCityIsTheFirstAirportOfItsNameOrPinyin) {
 
 TEST_F(CityPicker, AReplyReplacesTheCachedListAndAFailureShowsTheFailedPage) {
     archiveAirports(R"([{"cityName":"大连","airportName":"周水子机场","airportCode":"DLC","pinYinQ":"DALIAN","cityType":"0","countryType":"D"}])");
-    service.delay(Picker::kAirportsPath, 2);
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.delay(PCMNWE::kAirportsPath, 2);
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     open();
     // The cached list shows until the reply is in.
     EXPECT_EQ(letters(), (std::vector<std::string>{"D"}));
     d.pump(3);
     EXPECT_EQ(letters(), (std::vector<std::string>{"B", "C", "D", "G", "S"}));
     EXPECT_EQ(CityListTableViewController::keyedUnarchiverWithString(Picker::kAirportArchive), json(kAirports));
-    service.delay(Picker::kAirportsPath, 0);
+    service.delay(PCMNWE::kAirportsPath, 0);
 
     // Another code: the screen keeps what it shows.
-    service.reply(Picker::kAirportsPath, refusedReply());
+    service.reply(PCMNWE::kAirportsPath, refusedReply());
     open();
     EXPECT_EQ(letters().size(), 5u);
     EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
 
     // An empty list or a failure: the failed page over the cached lists; its button asks again.
     for (bool empty : {true, false}) {
-        if (empty) service.reply(Picker::kAirportsPath, okReply("[]"));
-        else service.drop(Picker::kAirportsPath);
+        if (empty) service.reply(PCMNWE::kAirportsPath, okReply("[]"));
+        else service.drop(PCMNWE::kAirportsPath);
         open();
         EXPECT_TRUE(d.sees(EaseBlankPageView::kErrorText)) << empty;
-        const size_t asked = service.requestCount(Picker::kAirportsPath);
-        service.reply(Picker::kAirportsPath, okReply(kAirports));
+        const size_t asked = service.requestCount(PCMNWE::kAirportsPath);
+        service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
         ASSERT_TRUE(d.tap(EaseBlankPageView::kReloadTitle)) << d.lastError();
         d.pump(1);
-        EXPECT_EQ(service.requestCount(Picker::kAirportsPath), asked + 1);
+        EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), asked + 1);
         EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
         EXPECT_EQ(CityListTableViewController::keyedUnarchiverWithString(Picker::kAirportArchive), json(kAirports));
     }
 }
 
 TEST_F(CityPicker, TheInternationalListIsStoredButNotListed) {
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     open(true, [](Picker& p) { p.isInland = false; });
-    EXPECT_EQ(service.lastRequest(Picker::kAirportsPath)->fields["countryType"].asString(), "I");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kAirportsPath)->fields["countryType"].asString(), "I");
     EXPECT_EQ(CityListTableViewController::keyedUnarchiverWithString(Picker::kAirportArchive), json(kAirports));
     EXPECT_TRUE(grid(2).empty());
     EXPECT_TRUE(letters().empty());
@@ -371,9 +371,8 @@ TEST_F(CityPicker, ThePickRouteHandsTheCityBackAndCloses) {
     FlightRoutes::registerRoutes();
     service.reply(HotelCityModel::kProvinceInfoPath, okReply(kHotelCities));
     std::vector<pf::Value> picked;
-    ASSERT_TRUE(Router::perform(Routes::kPickCity,
-                                pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
-                                opener, [&](const pf::Value& pick) { picked.push_back(pick); }));
+    ASSERT_TRUE(Router::pushForResult(*opener, Routes::kPickCity, {.isDepart = true, .isInland = true, .isFromHotel = true},
+                                      [&](const Routes::PickedCity& pick) { picked.push_back(describe(pick)); }));
     d.pump(1);
     ASSERT_TRUE(std::dynamic_pointer_cast<Picker>(top()));
     // Opened for the hotel cities: their list is asked for and their hot cities show.

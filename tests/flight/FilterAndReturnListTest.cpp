@@ -22,12 +22,12 @@ class FilterPanel : public FlightListTest {
 protected:
     // Opens the list on a day of `flights`.
     void openDay(const std::string& flights) {
-        service.reply(ListScreen::kFlightListPath, okReply(flights));
+        service.reply(PCMNWE::kFlightListPath, okReply(flights));
         openList();
     }
     // Shows a category of the open panel and taps one of its options.
     void tick(const char* category, const std::string& option) {
-        tapOrFail(category, 0);
+        tapAndWait(category, 0);
         tapOption(option);
     }
     // The option rows of the category shown, top to bottom, and those ticked.
@@ -86,17 +86,17 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
                flightJson("N1", "13:00", "[" + economy("5") + "]") + "," + quick + "]";
     };
     openDay(day("08:00"));
-    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
     EXPECT_EQ(ticked(), std::vector<std::string>{"不限"});
     tick(Panel::kTimeTitle, "18:00--24:00");
     tick(Panel::kTimeTitle, "06:00--12:00");
     EXPECT_EQ(ticked(), (std::vector<std::string>{"06:00--12:00", "18:00--24:00"}));
     EXPECT_TRUE(marked(Panel::kTimeTitle));
-    tapOrFail(Panel::kSureTitle);
+    tapAndWait(Panel::kSureTitle);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"E1", "M1", "K9"}));
 
     // The choices stay between openings; unticking both goes back to "any".
-    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
     EXPECT_TRUE(marked(Panel::kTimeTitle));
     tick(Panel::kTimeTitle, "18:00--24:00");
     tick(Panel::kTimeTitle, "06:00--12:00");
@@ -104,25 +104,25 @@ TEST_F(FilterPanel, SlotsFilterInTickOrderAndUntickingAllGoesBackToAny) {
     EXPECT_FALSE(marked(Panel::kTimeTitle));
     // Aircraft size filters nothing.
     tick(Panel::kStyleTitle, "大飞机");
-    tapOrFail(Panel::kSureTitle);
+    tapAndWait(Panel::kSureTitle);
     EXPECT_EQ(shownFlights().size(), 4u);
 
     // An airline without "航空" in its name keeps its flights.
-    tapOrFail(ListScreen::kFilterTitle, 0);
-    tapOrFail(Panel::kCompanyTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
+    tapAndWait(Panel::kCompanyTitle, 0);
     EXPECT_EQ(options(), (std::vector<std::string>{"不限", "AB航空", "东方快线"}));
     tapOption("东方快线");
-    tapOrFail(Panel::kSureTitle);
+    tapAndWait(Panel::kSureTitle);
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
 
     // A flight's slot follows its departure time when a new reply comes.
-    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
     tick(Panel::kCompanyTitle, "不限");
     tick(Panel::kTimeTitle, "06:00--12:00");
-    tapOrFail(Panel::kSureTitle);
+    tapAndWait(Panel::kSureTitle);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"M1", "K9"}));
-    service.reply(ListScreen::kFlightListPath, okReply(day("19:30")));
-    tapOrFail("后一天");
+    service.reply(PCMNWE::kFlightListPath, okReply(day("19:30")));
+    tapAndWait("后一天");
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"K9"});
 }
 
@@ -137,7 +137,7 @@ TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
                        R"(,"depState":"南苑机场","arrState":"浦东机场","airlineName":"CD航空")") +
             "," + flightJson("F3", "12:00", "[" + economy("600") + "," + first("1600") + "]", R"(,"arrTerm":"T2")") +
             "]");
-    tapOrFail(ListScreen::kTimeTitle);
+    tapAndWait(ListScreen::kTimeTitle);
     ASSERT_EQ(shownFlights(), (std::vector<std::string>{"F1", "F2", "F3"}));
     struct Case {
         const char* name;
@@ -162,10 +162,10 @@ TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tapOrFail(ListScreen::kFilterTitle, 0);
-        tapOrFail(Panel::kClearTitle, 0);
+        tapAndWait(ListScreen::kFilterTitle, 0);
+        tapAndWait(Panel::kClearTitle, 0);
         for (const auto& [category, option] : c.ticks) {
-            tapOrFail(category, 0);
+            tapAndWait(category, 0);
             // The options from their top, scrolled until the option shows uncovered.
             d.dragList(0, 400, Panel::kOptionsId);
             d.pump(1);
@@ -177,46 +177,46 @@ TEST_F(FilterPanel, EachChoiceKeepsItsFlights) {
             }
             tapOption(option);
         }
-        tapOrFail(Panel::kSureTitle);
+        tapAndWait(Panel::kSureTitle);
         EXPECT_EQ(shownFlights(), c.kept);
     }
 }
 
 TEST_F(FilterPanel, AirportsKeepFlightsWithTerminalsAndNoArchiveLeavesOnlyAny) {
     openList();
-    tapOrFail(ListScreen::kFilterTitle, 0);
-    tapOrFail(Panel::kAirportTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
+    tapAndWait(Panel::kAirportTitle, 0);
     EXPECT_EQ(options(), (std::vector<std::string>{"不限", "不限"}));
     nav->popToViewController(opener, false);
     d.pump(0);
 
     archiveAirports();
-    service.reply(ListScreen::kFlightListPath, okReply(threeFlights()));
+    service.reply(PCMNWE::kFlightListPath, okReply(threeFlights()));
     openList();
     auto terminal = flightJson("T3", "10:00", "[" + economy("700") + "]", R"(,"depTerm":"T3")");
     auto nanyuan = flightJson("NY", "11:00", "[" + economy("600") + "]", R"(,"depState":"南苑机场")");
-    service.reply(ListScreen::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
-    tapOrFail("后一天");
-    tapOrFail(ListScreen::kFilterTitle, 0);
-    tapOrFail(Panel::kAirportTitle, 0);
+    service.reply(PCMNWE::kFlightListPath, okReply("[" + terminal + "," + nanyuan + "]"));
+    tapAndWait("后一天");
+    tapAndWait(ListScreen::kFilterTitle, 0);
+    tapAndWait(Panel::kAirportTitle, 0);
     EXPECT_EQ(options(), (std::vector<std::string>{"不限", "首都机场", "南苑机场", "不限", "浦东机场", "虹桥机场"}));
     tapOption("首都机场");
     EXPECT_EQ(ticked(), (std::vector<std::string>{"首都机场", "不限"}));
     EXPECT_TRUE(d.sees("北京起飞"));
-    tapOrFail(Panel::kSureTitle);
+    tapAndWait(Panel::kSureTitle);
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"T3"});
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(shownFlights(), std::vector<std::string>{"T3"});
 }
 
 TEST_F(FilterPanel, CabinChoiceIsStoredAtOnceAndClearBringsEverythingBack) {
     openList();
-    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
     tick(Panel::kCabinTitle, "头等舱/商务舱");
     EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectedCabin"), "头等舱/商务舱");
-    tapOrFail("取消");
+    tapAndWait("取消");
     EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectedCabin"), "头等舱/商务舱");
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     const auto rows = shownRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].flight, "AB202");
@@ -224,31 +224,31 @@ TEST_F(FilterPanel, CabinChoiceIsStoredAtOnceAndClearBringsEverythingBack) {
     EXPECT_EQ(rows[1].price, "¥ 1500");
     // The flights carry their first and business prices: low to high puts AB303 (1500) before
     // AB202 (1700; 880 in economy).
-    tapOrFail(ListScreen::kPriceTitle);
+    tapAndWait(ListScreen::kPriceTitle);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB303", "AB202"}));
 
-    tapOrFail(ListScreen::kFilterTitle);
-    tapOrFail("清空");
-    tapOrFail("确定");
+    tapAndWait(ListScreen::kFilterTitle);
+    tapAndWait("清空");
+    tapAndWait("确定");
     EXPECT_EQ(shownFlights().size(), 3u);
     EXPECT_FALSE(filterSelected());
 
     // A choice left in the panel by "取消" stays while the panel does; closing the cabin popup
     // discards the panel: a new one starts from "any".
-    tapOrFail(ListScreen::kFilterTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
     tick(Panel::kTimeTitle, "06:00--12:00");
-    tapOrFail("取消");
-    tapOrFail(ListScreen::kFilterTitle, 0);
-    tapOrFail(Panel::kTimeTitle, 0);
+    tapAndWait("取消");
+    tapAndWait(ListScreen::kFilterTitle, 0);
+    tapAndWait(Panel::kTimeTitle, 0);
     EXPECT_EQ(ticked(), std::vector<std::string>{"06:00--12:00"});
-    tapOrFail("取消");
-    tapOrFail("AB航空 AB202");
+    tapAndWait("取消");
+    tapAndWait("AB航空 AB202");
     ASSERT_TRUE(d.tapNth(FlightScrollView::kMoreTitle, 0)) << d.lastError();  // the first cabin card's
     d.pump(1);
     ASSERT_TRUE(d.tapAt({10, 100}));
     d.pump(0);
-    tapOrFail(ListScreen::kFilterTitle, 0);
-    tapOrFail(Panel::kTimeTitle, 0);
+    tapAndWait(ListScreen::kFilterTitle, 0);
+    tapAndWait(Panel::kTimeTitle, 0);
     EXPECT_EQ(ticked(), std::vector<std::string>{"不限"});
 }
 
@@ -260,7 +260,7 @@ protected:
         auto state = TRFlightSingleton::shareInstance();
         state->setDepartDate(shanghaiTime(2016, 12, 30, 10));
         state->setReturnDate(shanghaiTime(2017, 1, 2, 10));
-        service.reply(ListScreen::kLowestPricePath, json(R"({"lowestPriceList":[]})"));
+        service.reply(PCMNWE::kLowestPricePath, json(R"({"lowestPriceList":[]})"));
     }
     void open() {
         back = std::make_shared<NewTicketRoundFlightListController>();
@@ -277,12 +277,12 @@ protected:
 
 TEST_F(ReturnList, AsksForTheWayBackAndShowsTheOutboundFlight) {
     open();
-    auto sent = service.lastRequest(ListScreen::kFlightListPath);
+    auto sent = service.lastRequest(PCMNWE::kFlightListPath);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
     EXPECT_EQ(sent->fields["orgCity"].asString(), "SHA");
     EXPECT_EQ(sent->fields["dstCity"].asString(), "PEK");
     EXPECT_EQ(sent->fields["fltDate"].asString(), "2017-01-02");
-    auto strip = service.requests(ListScreen::kLowestPricePath).front();
+    auto strip = service.requests(PCMNWE::kLowestPricePath).front();
     EXPECT_EQ(strip.fields["startDate"].asString(), "2017-01-01");
     EXPECT_EQ(strip.fields["endDate"].asString(), "2017-01-03");
     EXPECT_EQ(strip.fields["orgCity"].asString(), "SHA");
@@ -298,35 +298,35 @@ TEST_F(ReturnList, AsksForTheWayBackAndShowsTheOutboundFlight) {
 
 TEST_F(ReturnList, DayMovesStopAtTheDepartureDay) {
     open();
-    for (int i = 0; i < 3; ++i) tapOrFail("前一天");
+    for (int i = 0; i < 3; ++i) tapAndWait("前一天");
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2016-12-30");
-    tapOrFail("前一天");
+    tapAndWait("前一天");
     EXPECT_EQ(frontAlertMessage(), "返程时间不能早于去程时间");
-    const size_t asked = service.requestCount(ListScreen::kFlightListPath);
+    const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(service.requestCount(ListScreen::kFlightListPath), asked);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2016-12-30");
-    for (int i = 0; i < 8; ++i) tapOrFail("后一天");
+    for (int i = 0; i < 8; ++i) tapAndWait("后一天");
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-07");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2016-12-30");
 
     ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 12)));
-    EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
-    tapOrFail("后一天");
-    EXPECT_EQ(service.lastRequest(ListScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-13");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-12");
+    tapAndWait("后一天");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-13");
 }
 
 TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
-    harness::logIn("M7");
+    logIn("M7");
     setCabinClass("经济舱");
     open();
     pf::Analytics::shared().reset();
-    tapOrFail("AB航空 AB202");
-    tapOrFail(FlightScrollView::kMoreTitle);
+    tapAndWait("AB航空 AB202");
+    tapAndWait(FlightScrollView::kMoreTitle);
     EXPECT_TRUE(pf::Analytics::shared().events().empty());
     ASSERT_TRUE(d.findAs<TicketProductTableview>(TicketProductTableview::kId));
-    tapOrFail("经济舱Y");
+    tapAndWait("经济舱Y");
     ASSERT_TRUE(std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top()));
     // Both legs: the outbound one as the list was given it, the way back as booked. No cabin
     // text is handed over: the form's legs fall back to the cabin codes.
@@ -338,16 +338,16 @@ TEST_F(ReturnList, BookingHandsBothLegsToTheOrderForm) {
 }
 
 TEST_F(ReturnList, TheOutboundListUnderneathIgnoresTheReturnRows) {
-    harness::logIn("M7");
+    logIn("M7");
     openList(true);
     open();
-    const size_t asked = service.requestCount(ListScreen::kFlightListPath);
-    tapOrFail("AB航空 AB101");
-    tapOrFail(FlightScrollView::kBookTitle);
+    const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
+    tapAndWait("AB航空 AB101");
+    tapAndWait(FlightScrollView::kBookTitle);
     auto form = std::dynamic_pointer_cast<InlandFlightsDetailViewController>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(nav->viewControllers().size(), 4u);
-    EXPECT_EQ(service.requestCount(ListScreen::kFlightListPath), asked);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2016-12-30");
 }
 
@@ -361,21 +361,21 @@ TEST_F(ReturnList, KeepsEveryClassWithoutAStoredChoiceKeepsItsPanelAndAsksAGuest
     EXPECT_FALSE(pf::UserDefaults::standard().objectForKey("selectedCabin").isString());
 
     // A choice left in the panel is still there after the cabin popup closes.
-    tapOrFail("筛选", 0);
-    tapOrFail(Panel::kTimeTitle, 0);
-    tapOrFail("06:00--12:00", 0);
-    tapOrFail("取消");
-    tapOrFail("AB航空 AB101");
-    tapOrFail(FlightScrollView::kMoreTitle);
-    tapOrFail("关闭");
+    tapAndWait("筛选", 0);
+    tapAndWait(Panel::kTimeTitle, 0);
+    tapAndWait("06:00--12:00", 0);
+    tapAndWait("取消");
+    tapAndWait("AB航空 AB101");
+    tapAndWait(FlightScrollView::kMoreTitle);
+    tapAndWait("关闭");
     EXPECT_FALSE(d.findAs<TicketProductTableview>(TicketProductTableview::kId));
-    tapOrFail("筛选", 0);
-    tapOrFail(Panel::kTimeTitle, 0);
+    tapAndWait("筛选", 0);
+    tapAndWait(Panel::kTimeTitle, 0);
     EXPECT_TRUE(d.findAs<pf::ImageView>("sift_checked")) << d.describe();
-    tapOrFail("取消");
+    tapAndWait("取消");
 
     // A member logged out meanwhile gets the login sheet, only while the list is shown.
-    tapOrFail(FlightScrollView::kBookTitle);
+    tapAndWait(FlightScrollView::kBookTitle);
     EXPECT_EQ(loginSheets, 1);
     push(std::make_shared<BaseViewController>());
     pf::NotificationCenter::defaultCenter().post(FlightRowNotifications::kNoLogin);

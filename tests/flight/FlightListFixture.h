@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FlightSearchFixture.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "flight/list/FlightListBaseController.h"
@@ -17,6 +18,7 @@
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/NewTicketFlightListHeardView.h"
 #include "flight/list/NewTicketRoundFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/list/TicketProductTableview.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/foundation/Calendar.h"
@@ -91,12 +93,12 @@ protected:
         state->arriveCity = "上海";
         state->setDepartDate(shanghaiTime(2016, 12, 31, 10));
         state->setReturnDate(shanghaiTime(2017, 1, 3, 10));
-        service.reply(FlightListBaseController::kFlightListPath, okReply(threeFlights()));
-        service.reply(FlightListBaseController::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
+        service.reply(PCMNWE::kFlightListPath, okReply(threeFlights()));
+        service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000"}})"));
         // What the order form a booking opens asks for at its start.
         service.notFound({"staffWelfare/QueryCouponRules", "wqflight/searchPreviousInfo", "commonContact/search",
-                          "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});
-        Router::registerAction(Routes::kLogin, [this](const pf::Value&, const auto&, auto) { ++loginSheets; });
+                          "score/queryScore", "coupon/couponlist.json", "flightEngine/getModifyRefundStip"});
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto) { ++loginSheets; });
     }
     static void setCabinClass(const std::string& value) { pf::UserDefaults::standard().setString("selectedCabin", value); }
 
@@ -110,10 +112,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& f : flights) out.push_back(f->flightNo);
         return out;
-    }
-    void tapOrFail(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
     }
     // The caption of a filter option (an airline's row also shows its logo, named after it).
     std::shared_ptr<pf::View> optionCaption(const std::string& option) {

@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         FlightListTest::SetUp();
-        service.reply(Screen::kFlightListPath, okReply(day));
+        service.reply(PCMNWE::kFlightListPath, okReply(day));
     }
     static std::string storedCabin() { return pf::UserDefaults::standard().stringForKey(Screen::kSelectedCabinKey).value_or(""); }
     // The day's flights with the lowest prices of the stored cabin class, in the reply's order.
@@ -109,8 +109,8 @@ protected:
     // Opens the panel, taps the options of a category in the order given (the time slots toggle,
     // the cabin class is one choice), then confirms.
     void confirmFilterTicking(const char* category, const std::vector<std::string>& options, Screen::Sort sort) {
-        tapOrFail(Screen::kFilterTitle, 0);
-        if (!options.empty()) tapOrFail(category, 0);
+        tapAndWait(Screen::kFilterTitle, 0);
+        if (!options.empty()) tapAndWait(category, 0);
         for (const auto& option : options) {
             tapOption(option);
             if (category != std::string(NewSelectTicketView::kTimeTitle)) continue;
@@ -118,7 +118,7 @@ protected:
             if (at != slots.end()) slots.erase(at);
             else slots.push_back(option);
         }
-        tapOrFail(NewSelectTicketView::kSureTitle);
+        tapAndWait(NewSelectTicketView::kSureTitle);
         expected = Screen::sorted(panelChoice(), sort);
         expectShown(std::string("filter ") + category);
     }
@@ -173,7 +173,7 @@ TEST_F(ShownOrder, AListOfThousandsIsOrderedAsTheRecordSortOrdersIt) {
                                            "[" + economy(std::to_string(300 + (i * 104729) % 3700)) + "]");
     }
     day += "]";
-    service.reply(Screen::kFlightListPath, okReply(day));
+    service.reply(PCMNWE::kFlightListPath, okReply(day));
     openList();
     expected = records();
     ASSERT_EQ(expected.size(), 4500u);
@@ -190,7 +190,7 @@ TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
     expected = dayOf(false);
     for (bool byTime : {true, true, false, false}) {
         const Screen::Sort sort = tapSort(byTime);
-        tapOrFail("后一天");
+        tapAndWait("后一天");
         expected = Screen::sorted(dayOf(false), sort);
         expectShown("next day " + std::to_string(int(sort)));
     }
@@ -201,10 +201,10 @@ TEST_F(ShownOrder, ANewReplyIsShownInEachSortInForce) {
 // panel is found on the screen, and the test checks that its button is covered).
 TEST_F(ShownOrder, AFilterConfirmedWhileANewDayIsOnItsWayShowsThePanelsFlights) {
     auto list = openList();
-    tapOrFail(Screen::kFilterTitle, 0);
-    tapOrFail(NewSelectTicketView::kCabinTitle, 0);
-    tapOrFail(NewSelectTicketView::kFirstOrBusiness, 0);
-    service.delay(Screen::kFlightListPath, 5);
+    tapAndWait(Screen::kFilterTitle, 0);
+    tapAndWait(NewSelectTicketView::kCabinTitle, 0);
+    tapAndWait(NewSelectTicketView::kFirstOrBusiness, 0);
+    service.delay(PCMNWE::kFlightListPath, 5);
     list->sendSearchFlightListRequest();
     d.pump(0);
     ASSERT_TRUE(shownFlights().empty());
@@ -239,19 +239,19 @@ TEST_F(ShownOrder, ASortOrAFilterRightAfterAReplyAppliesToItsFlights) {
         auto table = d.findAs<pf::TableView>(Screen::kTableId);
         ASSERT_TRUE(table);
         if (c.panel) {
-            tapOrFail(Screen::kFilterTitle);
-            tapOrFail(NewSelectTicketView::kCancelTitle);
+            tapAndWait(Screen::kFilterTitle);
+            tapAndWait(NewSelectTicketView::kCancelTitle);
         }
         // The next day's flights: a tap on a sort button or the panel's confirmation comes right
         // after their reply is handled (the rows the request emptied are back).
-        const size_t asked = service.requestCount(Screen::kFlightListPath);
+        const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
         int tapped = 0;
         harness::AfterTurn act(
-            [&] { return service.requestCount(Screen::kFlightListPath) > asked && table->numberOfSections() > 0; },
+            [&] { return service.requestCount(PCMNWE::kFlightListPath) > asked && table->numberOfSections() > 0; },
             [&] {
                 for (const char* text : c.taps) tapped += harness::quickTap(d, text) ? 1 : 0;
             });
-        tapOrFail("后一天");
+        tapAndWait("后一天");
         ASSERT_TRUE(act.done());
         EXPECT_EQ(tapped, int(c.taps.size())) << d.describe();
         expected = Screen::sorted(dayOf(false), c.sort);
@@ -263,13 +263,15 @@ TEST_F(ShownOrder, ASortOrAFilterRightAfterAReplyAppliesToItsFlights) {
     }
 }
 
-// The stored cabin class changes while the list waits (the loading view covers the list).
+// The stored cabin class changes while the list waits for the next day (the loading view covers
+// the list).
 TEST_F(ShownOrder, ACabinChoiceMadeWhileTheReplyIsOnItsWayIsTheOneShown) {
     setCabinClass(Screen::kEconomy);
-    auto list = openList();
-    list->sendSearchFlightListRequest();
+    openList();
+    service.delay(PCMNWE::kFlightListPath, 1);
+    tapAndWait("后一天", 0);
     setCabinClass(Screen::kFirstOrBusiness);
-    d.pump(1);
+    d.pump(2);
     expected = dayOf(true);
     expectShown("reply");
     tapSort(false);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     openList();
-    auto sent = service.lastRequest(OutboundScreen::kFlightListPath);
+    auto sent = service.lastRequest(PCMNWE::kFlightListPath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"orgCity", "dstCity", "fltDate"}));
     EXPECT_EQ(sent->fields["orgCity"].asString(), "PEK");
@@ -43,17 +43,17 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     EXPECT_FALSE(d.sees("未找到符合您筛选条件的航班"));
     EXPECT_TRUE(d.sees("AB航空 AB202"));
     // The day's three flights are kept: the filter's first and business choice finds AB303.
-    tapOrFail(OutboundScreen::kFilterTitle, 0);
-    tapOrFail(NewSelectTicketView::kCabinTitle, 0);
-    tapOrFail(NewSelectTicketView::kFirstOrBusiness, 0);
-    tapOrFail(NewSelectTicketView::kSureTitle);
+    tapAndWait(OutboundScreen::kFilterTitle, 0);
+    tapAndWait(NewSelectTicketView::kCabinTitle, 0);
+    tapAndWait(NewSelectTicketView::kFirstOrBusiness, 0);
+    tapAndWait(NewSelectTicketView::kSureTitle);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB303"}));
     setCabinClass("经济舱");
 
     reopen();
     NotificationManager::shareManager()->setIsTask("QYXX");
     openList(true);
-    sent = service.lastRequest(OutboundScreen::kFlightListPath);
+    sent = service.lastRequest(PCMNWE::kFlightListPath);
     EXPECT_EQ(sent->fields["returnDate"].asString(), "2017-01-03");
     EXPECT_EQ(sent->fields["isTask"].asString(), "QYXX");
 
@@ -66,22 +66,22 @@ TEST_F(OutboundList, TheRequestAndWhatEachReplyShows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         reopen();
-        service.reply(OutboundScreen::kFlightListPath, c.reply);
+        service.reply(PCMNWE::kFlightListPath, c.reply);
         openList();
         EXPECT_TRUE(d.sees(c.text));
         EXPECT_TRUE(shownFlights().empty());
     }
 
     reopen();
-    service.drop(OutboundScreen::kFlightListPath);
+    service.drop(PCMNWE::kFlightListPath);
     openList();
     EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
-    const size_t strips = service.requestCount(OutboundScreen::kLowestPricePath);
-    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
-    service.reply(OutboundScreen::kFlightListPath, okReply(threeFlights()));
-    tapOrFail("重新加载");
-    EXPECT_EQ(service.requestCount(OutboundScreen::kLowestPricePath), strips + 1);
-    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
+    const size_t strips = service.requestCount(PCMNWE::kLowestPricePath);
+    const size_t flights = service.requestCount(PCMNWE::kFlightListPath);
+    service.reply(PCMNWE::kFlightListPath, okReply(threeFlights()));
+    tapAndWait("重新加载");
+    EXPECT_EQ(service.requestCount(PCMNWE::kLowestPricePath), strips + 1);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), flights + 1);
     EXPECT_EQ(shownFlights().size(), 2u);
 }
 
@@ -176,44 +176,44 @@ TEST_F(OutboundList, SortingKeepsTheExpandedPosition) {
         const auto rows = shownRows();
         return rows.size() == 2 && !rows[0].expanded && rows[1].expanded;
     };
-    tapOrFail("时间");
+    tapAndWait("时间");
     EXPECT_TRUE(d.sees("从早到晚"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_TRUE(secondOpen());
-    tapOrFail("从早到晚");
+    tapAndWait("从早到晚");
     EXPECT_TRUE(d.sees("从晚到早"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB101", "AB202"}));
-    tapOrFail("价格");
+    tapAndWait("价格");
     EXPECT_TRUE(d.sees("从低到高"));
     EXPECT_TRUE(d.sees("时间"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB101", "AB202"}));
-    tapOrFail("从低到高");
+    tapAndWait("从低到高");
     EXPECT_TRUE(d.sees("从高到低"));
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_TRUE(secondOpen());
 
     // A new reply is sorted by the sort in force.
-    tapOrFail("后一天");
+    tapAndWait("后一天");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
 }
 
 TEST_F(OutboundList, FilteringBeforeAnySortSortsHighToLow) {
     openList();
-    tapOrFail("筛选");
-    tapOrFail("确定");
+    tapAndWait("筛选");
+    tapAndWait("确定");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
     EXPECT_TRUE(d.findAs<CustomBtn>(OutboundScreen::kFilterTitle)->isSelected());
 }
 
 TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
     auto list = openList();
-    tapOrFail("AB航空 AB202");
-    tapOrFail(FlightScrollView::kBookTitle);
+    tapAndWait("AB航空 AB202");
+    tapAndWait(FlightScrollView::kBookTitle);
     EXPECT_EQ(loginSheets, 1);
     EXPECT_EQ(top(), list);
 
-    harness::logIn("M7");
-    tapOrFail(FlightScrollView::kBookTitle);
+    logIn("M7");
+    tapAndWait(FlightScrollView::kBookTitle);
     ASSERT_TRUE(d.sees("AB航空 AB202 机型320 12月31日")) << d.describe();
     // One leg, with the cabin booked.
     EXPECT_EQ(ruleButtons().size(), 1u);
@@ -222,32 +222,32 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
 
     // The order form's return after a long pause asks for the flights again at the next
     // appearance, once.
-    const size_t before = service.requestCount(OutboundScreen::kFlightListPath);
+    const size_t before = service.requestCount(PCMNWE::kFlightListPath);
     d.pump(InlandFlightsDetailViewController::kIdleSeconds + 1);
     ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(top(), list);
-    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), before + 1);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), before + 1);
     push(std::make_shared<BaseViewController>());
     nav->popViewController(false);
     d.pump(1);
-    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), before + 1);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), before + 1);
 
     // A round trip goes to the return leg with the outbound choice.
     reopen();
     openList(true);
-    tapOrFail("AB航空 AB202");
-    tapOrFail(FlightScrollView::kMoreTitle);
+    tapAndWait("AB航空 AB202");
+    tapAndWait(FlightScrollView::kMoreTitle);
     EXPECT_EQ(pf::Analytics::shared().events().back(), "discover_flight_price");
     auto table = d.findAs<TicketProductTableview>(TicketProductTableview::kId);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->frame().height(), 375.0 / 320 * 70);
-    tapOrFail("经济舱Y");
+    tapAndWait("经济舱Y");
     ASSERT_TRUE(std::dynamic_pointer_cast<NewTicketRoundFlightListController>(top()));
     EXPECT_EQ(stripText(MyNavView::kReturnFlightId), "2016-12-31  07:30-23:59  AB202  ￥880");
     // Booking the way back hands both legs to the order form, the outbound one as chosen.
-    tapOrFail("AB航空 AB101");
-    tapOrFail(FlightScrollView::kBookTitle);
+    tapAndWait("AB航空 AB101");
+    tapAndWait(FlightScrollView::kBookTitle);
     EXPECT_EQ(ruleButtons().size(), 2u);
     EXPECT_EQ(legForm(0), json(R"({"classCode":"Y","airlineCode":"AB","depDate":"2016-12-31","depCode":"PEK",
                                    "arrCode":"SHA","price":"880","channelType":"51BOOK"})"));
@@ -257,7 +257,7 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
 TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2014, 12, 30, 10));
     openList();
-    auto sent = service.lastRequest(OutboundScreen::kLowestPricePath);
+    auto sent = service.lastRequest(PCMNWE::kLowestPricePath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->fields["startDate"].asString(), "2014-12-29");
     EXPECT_EQ(sent->fields["endDate"].asString(), "2014-12-31");
@@ -265,7 +265,7 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
 
     reopen();
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
-    service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[
         {"depDate":"2016-12-30","ticketPrice":500},{"depDate":"2016-12-31","ticketPrice":620},
         {"depDate":"2017-01-01","ticketPrice":480}]})"));
     openList();
@@ -273,28 +273,28 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     EXPECT_EQ(stripText(MyNavView::kDateId), "12-31 周六 ￥620");
     EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥480");
 
-    service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
-    service.delay(OutboundScreen::kLowestPricePath, 5);
-    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
-    tapOrFail("后一天");
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
+    service.delay(PCMNWE::kLowestPricePath, 5);
+    const size_t flights = service.requestCount(PCMNWE::kFlightListPath);
+    tapAndWait("后一天");
     EXPECT_EQ(stripText(MyNavView::kBeforePriceId), "￥620");
     EXPECT_EQ(stripText(MyNavView::kDateId), "01-01 周日 ￥480");
     EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥480");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-01");
-    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights + 1);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), flights + 1);
     d.pump(5);
-    auto later = service.lastRequest(OutboundScreen::kLowestPricePath);
+    auto later = service.lastRequest(PCMNWE::kLowestPricePath);
     EXPECT_EQ(later->fields["startDate"].asString(), "2017-01-02");
     EXPECT_EQ(later->fields["endDate"].asString(), "2017-01-02");
     EXPECT_EQ(stripText(MyNavView::kLaterPriceId), "￥0");
 
-    service.delay(OutboundScreen::kLowestPricePath, 0);
-    service.reply(OutboundScreen::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
-    tapOrFail("后一天");
+    service.delay(PCMNWE::kLowestPricePath, 0);
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000"},"lowestPriceList":[]})"));
+    tapAndWait("后一天");
     EXPECT_EQ(stripText(MyNavView::kDateId), "2017-01-02");
 
     // A zero fare on the shown day leaves the date and weekday.
-    service.reply(OutboundScreen::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
+    service.reply(PCMNWE::kLowestPricePath, json(R"({"lowestPriceList":[{"depDate":"2017-01-02","ticketPrice":0}]})"));
     ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 2)));
     EXPECT_EQ(stripText(MyNavView::kDateId), "01-02 周一");
 }
@@ -302,36 +302,36 @@ TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
 TEST_F(OutboundList, DayMovesStopAtTodayAndAtTheReturnDate) {
     TRFlightSingleton::shareInstance()->setDepartDate(pf::Clock::now());
     openList();
-    const size_t flights = service.requestCount(OutboundScreen::kFlightListPath);
+    const size_t flights = service.requestCount(PCMNWE::kFlightListPath);
     const std::string shownDay = stripText(MyNavView::kDateId);
-    tapOrFail("前一天");
+    tapAndWait("前一天");
     EXPECT_EQ(stripText(MyNavView::kDateId), shownDay);
-    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), flights);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), flights);
 
     reopen();
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2016, 12, 31, 10));
     openList(true);
-    for (int i = 0; i < 3; ++i) tapOrFail("后一天");
-    EXPECT_EQ(service.lastRequest(OutboundScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-03");
-    const size_t asked = service.requestCount(OutboundScreen::kFlightListPath);
-    tapOrFail("后一天");
+    for (int i = 0; i < 3; ++i) tapAndWait("后一天");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-03");
+    const size_t asked = service.requestCount(PCMNWE::kFlightListPath);
+    tapAndWait("后一天");
     EXPECT_EQ(frontAlertMessage(), "去程时间不能晚于返程时间");
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
-    EXPECT_EQ(service.requestCount(OutboundScreen::kFlightListPath), asked);
+    EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), asked);
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-03");
-    tapOrFail("前一天");
+    tapAndWait("前一天");
     EXPECT_EQ(TRFlightSingleton::departDateString(), "2017-01-02");
 
     // A calendar pick counts calendar days; a return before the new day moves three days on.
     ASSERT_TRUE(pickDate(shanghaiTime(2017, 1, 6)));
     EXPECT_EQ(TRFlightSingleton::returnDateString(), "2017-01-09");
-    tapOrFail("后一天");
-    EXPECT_EQ(service.lastRequest(OutboundScreen::kFlightListPath)->fields["fltDate"].asString(), "2017-01-07");
+    tapAndWait("后一天");
+    EXPECT_EQ(service.lastRequest(PCMNWE::kFlightListPath)->fields["fltDate"].asString(), "2017-01-07");
 }
 
 TEST_F(OutboundList, AFailedStripLeavesTheFlights) {
-    service.drop(OutboundScreen::kLowestPricePath);
+    service.drop(PCMNWE::kLowestPricePath);
     openList();
     EXPECT_EQ(shownFlights().size(), 2u);
     EXPECT_EQ(stripText(MyNavView::kDateId), "2016-12-31");
@@ -341,12 +341,12 @@ TEST_F(OutboundList, AFailedStripLeavesTheFlights) {
 // A day left behind while its flights were still coming: its late reply never fills the list.
 TEST_F(OutboundList, AReplyForADayLeftBehindNeverFillsTheList) {
     const auto later = okReply("[" + flightJson("AB909", "09:00", "[" + economy("700") + "]") + "]");
-    service.delay(OutboundScreen::kFlightListPath, 5);
-    service.replySequence(OutboundScreen::kFlightListPath, {okReply(threeFlights()), later});
+    service.delay(PCMNWE::kFlightListPath, 5);
+    service.replySequence(PCMNWE::kFlightListPath, {okReply(threeFlights()), later});
     openList();
     EXPECT_TRUE(shownFlights().empty());
-    service.delay(OutboundScreen::kFlightListPath, 0);
-    tapOrFail("后一天");
+    service.delay(PCMNWE::kFlightListPath, 0);
+    tapAndWait("后一天");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB909"}));
     d.pump(10);
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB909"}));

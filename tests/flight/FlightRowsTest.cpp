@@ -189,7 +189,7 @@ TEST_F(FlightRows, BookTapsPostByLoginAndLeg) {
     EXPECT_EQ(names(), std::vector<std::string>{"noLogin"});
     EXPECT_EQ(pf::Analytics::shared().events().back(), "flight_reserve");
 
-    harness::logIn("M7");
+    logIn("M7");
     posted.clear();
     ASSERT_TRUE(d.tapView(cell->cards().at(0)->submitButton)) << d.lastError();
     ASSERT_EQ(names(), std::vector<std::string>{"yudingBtnClick"});
@@ -245,7 +245,7 @@ TEST_F(FlightRows, CabinRowTapsBookByLoginAndLeg) {
         return d.tapView(table->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(0, 0)));
     };
     ASSERT_TRUE(tapCabin()) << d.lastError();
-    harness::logIn("M7");
+    logIn("M7");
     ASSERT_TRUE(tapCabin()) << d.lastError();
     table->setIsRoundTrip(true);
     ASSERT_TRUE(tapCabin()) << d.lastError();
@@ -259,22 +259,20 @@ TEST_F(FlightRows, CabinRowTapsBookByLoginAndLeg) {
 }
 
 TEST_F(FlightRows, TheRulesButtonAsksForTheCabinsRulesAndShowsAnyReply) {
-    auto f = flight("[]");
-    f->departureTime = "2016-05-21 08:05";
-    f->channel_Type = "WQ";
-    auto table = TicketProductTableview::create();
-    table->setCangWeiArrayM({NewCabinModel::fromDictionary(json(economy("880")))});
-    table->setTowFlight(f);
-    table->setResource("WQ");
-    table->setFrame({0, 300, 375, 200});
-    d.window()->addSubview(table);
-    service.reply(NewTicketProductCell::kRulesPath, json(R"({"result":{"code":"1001"},"data":{"airLineName":"AB航空"}})"));
-    tapOrFail(NewTicketProductCell::kRulesTitle, 1.1);
-    auto sent = service.lastRequest(NewTicketProductCell::kRulesPath);
+    // The sister airline's flight at 08:05, its cabins in the more-cabins popup of the list.
+    service.reply(PCMNWE::kFlightListPath,
+                  okReply("[" + flightJson("AB202", "08:05", "[" + economy("880") + "]", R"(,"channel_Type":"WQ")") + "]"));
+    setCabinClass("经济舱");
+    openList();
+    tapAndWait("AB航空 AB202");
+    tapAndWait(FlightScrollView::kMoreTitle);
+    service.reply(PCMNWE::kRulesPath, json(R"({"result":{"code":"1001"},"data":{"airLineName":"AB航空"}})"));
+    tapAndWait(NewTicketProductCell::kRulesTitle, 1.1);
+    auto sent = service.lastRequest(PCMNWE::kRulesPath);
     ASSERT_TRUE(sent);
     EXPECT_EQ(ownFields(*sent), (std::set<std::string>{"classCode", "price", "arrCode", "depCode", "airlineCode",
                                                         "depDate", "channelType"}));
-    EXPECT_EQ(sent->fields["depDate"].asString(), "2016-05-21");
+    EXPECT_EQ(sent->fields["depDate"].asString(), "2016-12-31");
     EXPECT_EQ(sent->fields["classCode"].asString(), "Y");
     EXPECT_EQ(sent->fields["price"].asString(), "880");
     EXPECT_EQ(sent->fields["arrCode"].asString(), "SHA");
@@ -283,10 +281,10 @@ TEST_F(FlightRows, TheRulesButtonAsksForTheCabinsRulesAndShowsAnyReply) {
     EXPECT_EQ(sent->fields["channelType"].asString(), "WQ");
     EXPECT_TRUE(d.sees("无备注信息"));
 
-    tapOrFail("无备注信息", 1.1);
-    service.drop(NewTicketProductCell::kRulesPath);
-    tapOrFail(NewTicketProductCell::kRulesTitle, 1.1);
-    EXPECT_EQ(service.requestCount(NewTicketProductCell::kRulesPath), 2u);
+    tapAndWait("无备注信息", 1.1);
+    service.drop(PCMNWE::kRulesPath);
+    tapAndWait(NewTicketProductCell::kRulesTitle, 1.1);
+    EXPECT_EQ(service.requestCount(PCMNWE::kRulesPath), 2u);
     EXPECT_FALSE(d.sees("机票退订费:"));
 }
 

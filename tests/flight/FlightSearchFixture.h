@@ -1,8 +1,7 @@
 #pragma once
-// The flight search screens against the fake service: a fresh sandbox with the bundle's
-// pictures, the main and open-platform bases pointed at the fake service, the application's
-// opaque bars, and a navigation stack whose root is a plain screen standing for the opener.
-// The airport list below is the service's: Beijing with its two airports (PEK, NAY), Shanghai
+// The flight search screens against the fake service: the harness's screen fixture (its plain
+// screen at the root stands for the opener), with the airport list below and the calendar's day
+// taps. The airport list below is the service's: Beijing with its two airports (PEK, NAY), Shanghai
 // with PVG before SHA, hot cities whose cityType sorts as text ("1" < "10" < "2" < "4"), AMV
 // (hot), an international airport, a pinyin that starts outside A-Z, and one element that is
 // not an airport.
@@ -13,23 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "base/BaseNavigationController.h"
-#include "base/BaseViewController.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "flight/search/AirPortApbeanlistModel.h"
 #include "flight/search/CityListTableViewController.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/VXCalendarViewDayCell.h"
 #include "platform/foundation/Calendar.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Image.h"
-#include "support/FakeService.h"
-#include "support/Json.h"
-#include "support/Reply.h"
+#include "support/ScreenFixture.h"
 
 namespace flightsearch_test {
 
@@ -68,32 +58,9 @@ inline std::string frontAlertMessage() {
     return a ? a->alertMessage() : std::string();
 }
 
-class FlightSearchTest : public ::testing::Test {
+class FlightSearchTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> opener = std::make_shared<BaseViewController>();
-    std::shared_ptr<BaseNavigationController> nav;
-
-    explicit FlightSearchTest(pf::ScreenDriver::Options options = {}) : d(options) {}
-
-    void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
-        AppSettings::shared().setOpenBase(service.baseUrl());
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
-        nav = std::make_shared<BaseNavigationController>(opener);
-        d.showScreen(nav, false);
-        d.pump(0);
-    }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-
-    void push(const std::shared_ptr<pf::ViewController>& screen) {
-        nav->pushViewController(screen, false);
-        d.pump(1);
-    }
-    std::shared_ptr<pf::ViewController> top() const { return nav->topViewController(); }
+    explicit FlightSearchTest(pf::ScreenDriver::Options options = {}) : ScreenTest(options) {}
 
     // Taps the day `date` (00:00 in Shanghai) of the calendar on screen, in its own month, dragging
     // the months up until it shows and can be picked.
@@ -120,9 +87,6 @@ protected:
     static void setCurrentCity(const pf::Value& city) {
         pf::UserDefaults::standard().setObject(CityListTableViewController::kCurrentCityKey, city);
     }
-
-private:
-    std::string savedBundle_;
 };
 
 }  // namespace flightsearch_test

@@ -5,32 +5,24 @@
 #include <memory>
 
 #include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "flight/list/CustomBtn.h"
 #include "flight/list/MyNavView.h"
 #include "flight/list/ShowTextView.h"
+#include "flight/list/ModifyRefundStipModel.h"
 #include "flight/list/TipOneView.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
-#include "support/Json.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
 using harness::json;
 
-class ListViews : public ::testing::Test {
+class ListViews : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    void SetUp() override {
-        saved_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-    }
-    void TearDown() override { pf::Sandbox::setBundlePath(saved_); }
 
     std::shared_ptr<TipOneView> open(const pf::Value& reply) {
-        auto popup = TipOneView::presentInKeyWindow(reply);
+        auto popup = TipOneView::presentInKeyWindow(RefundRules::ofReply(reply));
         d.pump(1.1);
         return popup;
     }
@@ -47,9 +39,6 @@ protected:
     static bool has(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-
-private:
-    std::string saved_;
 };
 
 struct TapLog : MyNavViewDelegate {

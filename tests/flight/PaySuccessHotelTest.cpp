@@ -6,45 +6,35 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
+#include "base/screens/HotelScreens.h"
+#include "core/orders/PCMOrderListModel.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
-#include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
-#include "support/FakeService.h"
-#include "support/Json.h"
+#include "support/ScreenFixture.h"
 
 using harness::json;
 
 namespace {
 
-class PaySuccessHotel : public ::testing::Test {
+class PaySuccessHotel : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-    std::shared_ptr<pf::NavigationController> nav;
     std::vector<pf::Value> detailsOpened;
-    std::string savedBundle;
 
     void SetUp() override {
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the pictures' catalogue
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         FlightRoutes::registerRoutes();
-        pf::UserDefaults::standard().setString("usermemberid", "M1");
-        Router::registerScreen(Routes::kHotelOrderDetail, [this](const pf::Value& params) {
-            detailsOpened.push_back(params);
+        logIn("M1");
+        Router::registerScreen(Routes::kHotelOrderDetail,
+                               [this](const Routes::HotelOrderDetail& params, std::function<void(const std::string&)>) {
+            detailsOpened.push_back(describe(params));
             return std::make_shared<pf::ViewController>();
         });
         share(false);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
     void share(bool offered) {
         service.reply("share/searchShareContent",
                       json(offered ? R"({"result":{"code":"1000","msg":""},"data":[{}]})"
@@ -52,9 +42,9 @@ protected:
     }
     // The page opened by route over a screen, as the booking form and the payment screen do.
     void open(const Routes::PaySuccess& params) {
-        nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
-        d.showScreen(nav, false);
-        ASSERT_TRUE(Router::push(*nav->topViewController(), Routes::kPaySuccess, params, false));
+        nav->popToRootViewController(false);
+        d.pump(0);
+        ASSERT_TRUE(Router::push(*opener, Routes::kPaySuccess, params, false));
         d.pump(1);
     }
     pf::Rect frameOf(const std::string& text) {
@@ -119,9 +109,9 @@ TEST_F(PaySuccessHotel, TheDetailRowOpensTheOrderWithTheBarShownAndNavBgBack) {
     d.pump(1);
     ASSERT_EQ(detailsOpened.size(), 1u);
     EXPECT_EQ(detailsOpened[0]["code"].asString(), "TH123");
-    EXPECT_EQ(detailsOpened[0]["model"], json(R"({"orderNum":"TH123","orderType":"2","memberId":"M1",
-        "productName":"和平饭店","totalAmount":"716","payAmount":"576.0","orderStatus":"1",
-        "hotelbean":{"hotelCode":"70","roomCode":"RT01","prepayYN":"Y"}})"));
+    EXPECT_EQ(detailsOpened[0]["model"], PCMOrderListModel::fromDictionary(json(R"({"orderNum":"TH123","orderType":"2",
+        "memberId":"M1","productName":"和平饭店","totalAmount":"716","payAmount":"576.0","orderStatus":"1",
+        "hotelbean":{"hotelCode":"70","roomCode":"RT01","prepayYN":"Y"}})"))->toDictionary());
     EXPECT_FALSE(nav->isNavigationBarHidden()) << "shown again for the detail";
     ASSERT_TRUE(nav->navigationBar()->backgroundImage());
     EXPECT_EQ(nav->navigationBar()->backgroundImage()->name(), "navBg");
@@ -131,7 +121,8 @@ TEST_F(PaySuccessHotel, TheDetailRowOpensTheOrderWithTheBarShownAndNavBgBack) {
     d.pump(1);
     EXPECT_TRUE(nav->isNavigationBarHidden());
     nav->navigationBar()->setBackgroundImage(pf::Image::named("navBgRed"));
-    Router::registerScreen(Routes::kHotelOrderList, [](const pf::Value&) { return std::make_shared<pf::ViewController>(); });
+    Router::registerScreen(Routes::kHotelOrderList,
+                           [](const Routes::HotelOrderList&) { return std::make_shared<pf::ViewController>(); });
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(1);
     EXPECT_FALSE(nav->isNavigationBarHidden());

@@ -1,18 +1,25 @@
-// The payment-success page as the hotel screens open it: its lines by order kind, and the hotel
-// order detail it opens.
+// The payment-success page as a flight order and the hotel screens open it by route: its lines by
+// order kind, the share answer, the red envelope and its shares, the order details it opens and
+// where its back arrow leads.
 #include <gtest/gtest.h>
 
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/OrdersScreens.h"
+#include "core/orders/PCMOrderListModel.h"
+#include "core/NotificationDataManager.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
-#include "platform/automation/ScreenDriver.h"
+#include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/foundation/UserDefaults.h"
-#include "support/Json.h"
-#include "support/Member.h"
-#include "support/Reply.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/vendor/SocialShare.h"
+#include "platform/vendor/WeChatClient.h"
+#include "support/ScreenFixture.h"
+#include "widgets/CustomAlertView.h"
 
 using harness::json;
 
@@ -24,88 +31,62 @@ public:
     pf::Value params;
 };
 
-std::shared_ptr<TRPaySuccessViewController> page(const Routes::PaySuccess& params) {
-    return std::dynamic_pointer_cast<TRPaySuccessViewController>(Router::screen(Routes::kPaySuccess, params));
+class FlightPaySuccess : public harness::ScreenTest {
+protected:
+    std::shared_ptr<TRPaySuccessViewController> shown;
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        service.notFound({"share/searchShareContent"});  // asked at every opening; a test that reads it scripts it
+        FlightRoutes::registerRoutes();
+        logIn("M1");
+        TRFlightSingleton::shareInstance()->setDepartDate(pf::DateFormatter::parse("2016-12-31", "yyyy-MM-dd"));
+    }
+    // The page opened by route over the opener.
+    void open(const Routes::PaySuccess& params) {
+        nav->popToRootViewController(false);
+        d.pump(0);
+        ASSERT_TRUE(Router::push(*opener, Routes::kPaySuccess, params, false));
+        d.pump(1);
+        shown = topAs<TRPaySuccessViewController>();
+        ASSERT_TRUE(shown);
+    }
+};
+
+TEST_F(FlightPaySuccess, HotelLinesByReserveType) {
+    open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH123", .cashbackPoints = "", .totalPrice = "1800",
+          .payAmount = "1650", .outDate = "2016-12-30"});
+    EXPECT_TRUE(d.sees(TRPaySuccessViewController::kPaidHeadline)) << d.describe();
+    EXPECT_TRUE(d.sees("订单号:TH123    已付金额:1650元"));
+    EXPECT_TRUE(d.sees("您的奖励积分1800将于1月1日充值到你的账户"));
+    open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1", .payAmount = "0"});
+    EXPECT_TRUE(d.sees("订单号:TH1    已付金额:0元"));
+    EXPECT_FALSE(d.seesContaining("您的奖励积分")) << "no reward line without points";
+    open({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .payAmount = "1650"});
+    EXPECT_TRUE(d.sees(TRPaySuccessViewController::kBookedHeadline));
+    EXPECT_FALSE(d.seesContaining("订单号:"));
+    EXPECT_FALSE(d.seesContaining("您的奖励积分"));
 }
 
-}  // namespace
-
-TEST(PaySuccessPage, HotelLinesByReserveType) {
-    pf::ScreenDriver d;
-    FlightRoutes::registerRoutes();
-    auto paid = page({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH123", .cashbackPoints = "", .totalPrice = "1800", .payAmount = "1650", .outDate = "2016-12-30"});
-    ASSERT_TRUE(paid);
-    EXPECT_EQ(paid->headline(), "恭喜您，您的订单已支付成功!");
-    EXPECT_EQ(paid->orderLine(), "订单号:TH123    已付金额:1650元");
-    EXPECT_EQ(paid->rewardLine(), "您的奖励积分1800将于1月1日充值到你的账户");
-    auto nothingPaid = page({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1", .payAmount = "0"});
-    EXPECT_EQ(nothingPaid->orderLine(), "订单号:TH1    已付金额:0元");
-    EXPECT_EQ(nothingPaid->rewardLine(), "");
-    auto booked = page({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .payAmount = "1650"});
-    EXPECT_EQ(booked->headline(), "恭喜您，您的订单已预订成功!");
-    EXPECT_EQ(booked->orderLine(), "");
-    EXPECT_EQ(booked->rewardLine(), "");
-}
-
-TEST(PaySuccessPage, OrderDetailOpensTheHotelOrderOfThePage) {
-    pf::ScreenDriver d;
-    FlightRoutes::registerRoutes();
-    harness::logIn("M1");
+TEST_F(FlightPaySuccess, OrderDetailOpensTheHotelOrderOfThePage) {
     std::vector<pf::Value> opened;
-    Router::registerScreen(Routes::kHotelOrderDetail, [&opened](const pf::Value& params) {
-        opened.push_back(params);
-        return std::make_shared<NotedScreen>(params);
-    });
-    auto booked = page({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .productName = "澜庭酒店", .totalPrice = "1800", .payAmount = "1650", .roomTypeId = "SK", .hotelModel = json(R"({"hotelId":"H9"})")});
-    d.showScreen(booked);
-    d.pump(1);
+    Router::registerScreen(Routes::kHotelOrderDetail,
+                           [&opened](const Routes::HotelOrderDetail& params, std::function<void(const std::string&)>) {
+                               opened.push_back(describe(params));
+                               return std::make_shared<NotedScreen>(describe(params));
+                           });
+    open({.orderSourceType = 2, .reserveType = 0, .orderNum = "TH9", .productName = "澜庭酒店", .totalPrice = "1800",
+          .payAmount = "1650", .roomTypeId = "SK", .hotelModel = json(R"({"hotelId":"H9"})")});
     EXPECT_FALSE(d.sees("查看订单详情")) << "a hotel order has its row instead";
     ASSERT_TRUE(d.tap("订单详情")) << d.lastError();
     d.pump(1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["code"].asString(), "TH9");
-    EXPECT_EQ(opened[0]["model"], json(R"({"orderNum":"TH9","orderType":"2","memberId":"M1","productName":"澜庭酒店",
-        "totalAmount":"1800","payAmount":"1650","orderStatus":"1",
-        "hotelbean":{"hotelCode":"H9","roomCode":"SK","prepayYN":"N"}})"));
+    EXPECT_EQ(opened[0]["model"], PCMOrderListModel::fromDictionary(json(R"({"orderNum":"TH9","orderType":"2",
+        "memberId":"M1","productName":"澜庭酒店","totalAmount":"1800","payAmount":"1650","orderStatus":"1",
+        "hotelbean":{"hotelCode":"H9","roomCode":"SK","prepayYN":"N"}})"))->toDictionary());
     EXPECT_TRUE(opened[0]["showNavigationRight"].toBool());
 }
-
-// ---- A flight order's page against the fake service: lines, the red envelope and its shares ----
-
-#include "core/AppSettings.h"
-#include "core/NotificationDataManager.h"
-#include "flight/search/TRFlightSingleton.h"
-#include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/DateFormatter.h"
-#include "platform/vendor/SocialShare.h"
-#include "platform/vendor/WeChatClient.h"
-#include "support/FakeService.h"
-#include "widgets/CustomAlertView.h"
-
-namespace {
-
-class FlightPaySuccess : public ::testing::Test {
-protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-    std::shared_ptr<pf::NavigationController> nav;
-    std::shared_ptr<TRPaySuccessViewController> shown;
-
-    void SetUp() override {
-        AppSettings::shared().setMainBase(service.baseUrl());
-        service.notFound({"share/searchShareContent"});  // asked at every opening; a test that reads it scripts it
-        FlightRoutes::registerRoutes();
-        harness::logIn("M1");
-        TRFlightSingleton::shareInstance()->setDepartDate(pf::DateFormatter::parse("2016-12-31", "yyyy-MM-dd"));
-    }
-    void open(const Routes::PaySuccess& params) {
-        shown = page(params);
-        nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
-        d.showScreen(nav, false);
-        nav->pushViewController(shown, false);
-        d.pump(1);
-    }
-};
 
 TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
     service.delay("share/searchShareContent", 5);
@@ -132,12 +113,14 @@ TEST_F(FlightPaySuccess, LinesAfterTheShareAnswer) {
 
 TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
     std::vector<std::pair<std::string, pf::Value>> opened;
-    for (const char* route : {Routes::kFlightOrderList, Routes::kFlightOrderDetail}) {
-        Router::registerScreen(route, [&opened, route](const pf::Value& params) {
-            opened.emplace_back(route, params);
-            return std::make_shared<NotedScreen>(params);
-        });
-    }
+    Router::registerScreen(Routes::kFlightOrderList, [&opened](const NoParams&) {
+        opened.emplace_back(Routes::kFlightOrderList.name, pf::Value::makeDict());
+        return std::make_shared<NotedScreen>(pf::Value::makeDict());
+    });
+    Router::registerScreen(Routes::kFlightOrderDetail, [&opened](const Routes::FlightOrderDetail& params) {
+        opened.emplace_back(Routes::kFlightOrderDetail.name, describe(params));
+        return std::make_shared<NotedScreen>(describe(params));
+    });
     open({.orderSourceType = 1, .orderNum = "F1,F2", .payAmount = "10"});
     ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
     d.pump(1);
@@ -145,9 +128,9 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
     ASSERT_TRUE(d.tap("查看订单详情")) << d.lastError();
     d.pump(1);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].first, Routes::kFlightOrderList);
-    EXPECT_EQ(opened[1].first, Routes::kFlightOrderDetail);
-    EXPECT_EQ(opened[1].second["orderNum"].toString(), "F3");
+    EXPECT_EQ(opened[0].first, Routes::kFlightOrderList.name);
+    EXPECT_EQ(opened[1].first, Routes::kFlightOrderDetail.name);
+    EXPECT_EQ(opened[1].second, harness::json(R"({"orderNum":"F3","showHome":true})"));
 }
 
 TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {
@@ -218,6 +201,7 @@ private:
 TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
     // Paid straight after the form: back to the form.
     open({.orderSourceType = 1, .orderNum = "F1", .orderPush = true});
+    ASSERT_FALSE(HasFatalFailure());
     auto form = std::make_shared<NamedScreen>("InlandFlightsDetailViewController");
     Router::markReturnPoint(*form, Routes::kReturnFlightOrderForm);
     auto root = nav->viewControllers().front();
@@ -241,9 +225,9 @@ TEST_F(FlightPaySuccess, BackArrowReturnsToWhereTheOrderCameFrom) {
 
     // With none of them: the hotel order list.
     std::vector<pf::Value> opened;
-    Router::registerScreen(Routes::kHotelOrderList, [&opened](const pf::Value& params) {
-        opened.push_back(params);
-        return std::make_shared<NotedScreen>(params);
+    Router::registerScreen(Routes::kHotelOrderList, [&opened](const Routes::HotelOrderList& params) {
+        opened.push_back(describe(params));
+        return std::make_shared<NotedScreen>(describe(params));
     });
     open({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1"});
     ASSERT_TRUE(d.tap("返回"));

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PickerSearch, AirportsMatchByNamePinyinInitialsOrCodeInLetterOrder) {
     archiveAirports();
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     openSearch(false);
     EXPECT_TRUE(nav->isNavigationBarHidden());
     auto field = d.findAs<pf::TextField>(RYSearchView::kPlaceholder);
@@ -107,7 +107,7 @@ TEST_F(PickerSearch, AirportsMatchByNamePinyinInitialsOrCodeInLetterOrder) {
 
 TEST_F(PickerSearch, CancelGoesBackToThePickerWithoutAPick) {
     archiveAirports();
-    service.reply(Picker::kAirportsPath, okReply(kAirports));
+    service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     auto picker = openSearch(false);
     typed("b");
     ASSERT_TRUE(d.tap("取消")) << d.lastError();

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "FlightSearchFixture.h"
+#include "base/Router.h"
+#include "base/screens/FlightScreens.h"
+#include "flight/FlightRoutes.h"
 #include "core/GlobalUtils+Member.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/search/CalendarController.h"
 #include "flight/search/GlobalUtils+FlightSearch.h"
 #include "flight/search/TRFlightSearchViewController.h"
@@ -23,6 +27,7 @@ using namespace flightsearch_test;
 namespace {
 
 using Form = TRFlightSearchViewController;
+constexpr const char* kRecommendPath = "recommend/recommendList";
 
 double shanghaiDay(int year, int month, int day) {
     pf::DateComponents c;
@@ -38,10 +43,10 @@ protected:
 
     void SetUp() override {
         FlightSearchTest::SetUp();
-        service.reply(Form::kSubtractingPath, json(R"({"code":"1000","isSubtracting":"N"})"));
-        service.reply(Form::kRecommendPath, okReply(R"({"ticket":{"tickets":[]}})"));
-        service.reply(CalendarController::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
-        service.reply(CityListTableViewController::kAirportsPath, okReply(kAirports));
+        service.reply(PCMNWE::kSubtractingPath, json(R"({"code":"1000","isSubtracting":"N"})"));
+        service.reply(kRecommendPath, okReply(R"({"ticket":{"tickets":[]}})"));
+        service.reply(PCMNWE::kLowestPricePath, json(R"({"result":{"code":"1000","msg":""}})"));
+        service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
     }
     std::shared_ptr<Form> open() {
         form = std::make_shared<Form>();
@@ -59,10 +64,6 @@ protected:
         state->returnAirPortName = to + "机场";
         state->departCountryType = fromType;
         state->arriveCountryType = toType;
-    }
-    void tapAndWait(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
     }
     // Taps a day of the calendar on top.
     void pickDay(double day) {
@@ -89,28 +90,66 @@ protected:
 };
 
 TEST_F(SearchForm, LoadingAsksTheSubtractionCheckAndTheFlightPictures) {
-    harness::logIn("M7");
-    service.reply(Form::kRecommendPath, okReply(R"({"ticket":{"tickets":[
+    logIn("M7");
+    service.reply(kRecommendPath, okReply(R"({"ticket":{"tickets":[
         {"pic":"https://p.example/1.png"},{"title":"no picture"},{"pic":"https://p.example/2.png"}]}})"));
     open();
     EXPECT_TRUE(d.sees(Form::kTitle));
-    auto check = service.lastRequest(Form::kSubtractingPath);
+    auto check = service.lastRequest(PCMNWE::kSubtractingPath);
     ASSERT_TRUE(check);
     EXPECT_EQ(ownFields(*check), (std::set<std::string>{"memberId", "uuid"}));
     EXPECT_EQ(check->fields["memberId"].asString(), "M7");
     EXPECT_EQ(check->fields["uuid"].asString(), "");
-    EXPECT_EQ(ownFields(*service.lastRequest(Form::kRecommendPath)), std::set<std::string>{"fortype"});
-    EXPECT_EQ(service.lastRequest(Form::kRecommendPath)->fields["fortype"].asString(), "1");
+    EXPECT_EQ(ownFields(*service.lastRequest(kRecommendPath)), std::set<std::string>{"fortype"});
+    EXPECT_EQ(service.lastRequest(kRecommendPath)->fields["fortype"].asString(), "1");
     EXPECT_EQ(carouselPictures(), (std::vector<std::string>{"https://p.example/1.png", "https://p.example/2.png"}));
     EXPECT_FALSE(d.sees(Form::kDefaultBanner));
     const auto events = pf::Analytics::shared().events();
     EXPECT_EQ(events.front(), "discover_flight");
 
     nav->popToViewController(opener, false);
-    service.drop(Form::kRecommendPath);
+    service.drop(kRecommendPath);
     open();
     EXPECT_TRUE(carouselPictures().empty());
     EXPECT_TRUE(d.sees(Form::kDefaultBanner));
+}
+
+// The form and the one-way list of a pick opened by their routes, as the banners, the
+// recommendations and the messenger open them.
+TEST_F(SearchForm, TheRoutesWriteTheRouteAndTheDayTheyAreGiven) {
+    FlightRoutes::registerRoutes();
+    route("PEK", "SHA");
+    ASSERT_TRUE(Router::push(*opener, Routes::kFlightSearch, {}, false));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("城PEK")) << "nothing given: the route as it is\n" << d.describe();
+    EXPECT_TRUE(d.sees("城SHA"));
+
+    nav->popToViewController(opener, false);
+    d.pump(0);
+    const double february = shanghaiDay(2026, 2, 1);
+    ASSERT_TRUE(Router::push(*opener, Routes::kFlightSearch,
+                             {.deparCityCode = "CAN", .arriveCityCode = "CTU", .departCity = "广州", .arriveCity = "成都",
+                              .departAirPortName = "白云机场", .returnAirPortName = "双流机场", .departDate = february},
+                             false));
+    d.pump(1);
+    EXPECT_TRUE(d.sees("广州")) << d.describe();
+    EXPECT_TRUE(d.sees("成都"));
+    EXPECT_EQ(TRFlightSingleton::departDateString(), "2026-02-01");
+
+    // The list of a pick searches the route and the day it is given at once.
+    service.reply(PCMNWE::kFlightListPath, okReply("[]"));
+    nav->popToViewController(opener, false);
+    d.pump(0);
+    ASSERT_TRUE(Router::push(*opener, Routes::kFlightList,
+                             {.deparCityCode = "PEK", .arriveCityCode = "SHA", .departCity = "北京", .arriveCity = "上海",
+                              .departAirPortName = "首都机场", .returnAirPortName = "虹桥机场", .departDate = february},
+                             false));
+    d.pump(1);
+    auto asked = service.lastRequest(PCMNWE::kFlightListPath);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(harness::callerFields(*asked), json(R"({"orgCity":"PEK","dstCity":"SHA","fltDate":"2026-02-01"})"));
+    EXPECT_TRUE(d.sees("北京")) << d.describe();
+    EXPECT_TRUE(d.sees("上海"));
 }
 
 TEST_F(SearchForm, TheSubtractionCheckSetsTheSearchState) {
@@ -130,8 +169,8 @@ TEST_F(SearchForm, TheSubtractionCheckSetsTheSearchState) {
         auto state = TRFlightSingleton::shareInstance();
         state->isSubtracting = true;
         state->subAmount = "9";
-        if (*row.reply) service.reply(Form::kSubtractingPath, json(row.reply));
-        else service.drop(Form::kSubtractingPath);
+        if (*row.reply) service.reply(PCMNWE::kSubtractingPath, json(row.reply));
+        else service.drop(PCMNWE::kSubtractingPath);
         open();
         EXPECT_EQ(GlobalUtils::isSubtracting(), row.subtracting) << row.reply;
         EXPECT_EQ(GlobalUtils::getSubAmount(), row.amount) << row.reply;
@@ -202,11 +241,11 @@ TEST_F(SearchForm, PickedAirportsAreSearchedAndTheRouteIsKept) {
     // A round trip is searched with its route kept for the next opening.
     tapAndWait(Form::kRoundTripTitle);
     pf::UserDefaults::standard().setString(Form::kSelectedCabinKey, "经济舱");
-    service.notFound({FlightListBaseController::kFlightListPath});  // the list's own search
+    service.notFound({PCMNWE::kFlightListPath});  // the list's own search
     tapAndWait(Form::kSearchTitle);
     ASSERT_TRUE(std::dynamic_pointer_cast<NewTicketFlightListController>(top()));
     // The list searches a round trip: its request carries the return day.
-    auto search = service.lastRequest(FlightListBaseController::kFlightListPath);
+    auto search = service.lastRequest(PCMNWE::kFlightListPath);
     ASSERT_TRUE(search);
     EXPECT_TRUE(search->fields["returnDate"].isString());
     EXPECT_EQ(pf::UserDefaults::standard().objectForKey(Form::kHistoryCityKey),

@@ -3,6 +3,9 @@
 // library and the camera, and the start-up picture kept by the application's start.
 #include "ChannelFixture.h"
 
+#include "base/Router.h"
+#include "base/screens/HomeScreens.h"
+
 #include "core/LoginStateFlows.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/RYArchive.h"
@@ -71,14 +74,13 @@ protected:
         service.reply("backgroundImg/searchBackgroundImgs", harness::reply("1000", R"({"systemBgImgList":[)" + list + "]}", "m"));
     }
 
-    // Pushes the picker over a first screen (so that it can pop).
+    // Pushes the picker by its route over the opener (so that it can pop).
     std::shared_ptr<AlbumContentViewCon> open(const std::string& task = "") {
-        d.showScreen(std::make_shared<BaseViewController>());
+        nav->popToRootViewController(false);
         d.pump(0.5);
-        picker_ = std::make_shared<AlbumContentViewCon>();
-        picker_->isTask = task;
-        nav()->pushViewController(picker_, false);
+        Router::push(*opener, Routes::kBackgroundPicker, {.isTask = task}, false);
         d.pump(1);
+        picker_ = topAs<AlbumContentViewCon>();
         return picker_;
     }
 
@@ -176,7 +178,7 @@ TEST_F(BackgroundPickerTest, ConfirmingADownloadedPictureMakesItTheBackground) {
     EXPECT_TRUE(d.sees(ProgressOverlayPCM::kSuccessIcon));
     EXPECT_TRUE(defaults().boolForKey(AlbumContentViewCon::kHaveSelectBgKey));
     d.pump(1);
-    EXPECT_EQ(nav()->viewControllers().size(), 1u);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
     auto current = RYArchive::getCurrentModalFromArchive();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->bigBgUrl, url("bg1.jpg"));
@@ -195,7 +197,7 @@ TEST_F(BackgroundPickerTest, ConfirmingThePictureInUseOrAnUnfinishedDownloadOnly
         d.pump(0.5);
         ASSERT_TRUE(tapConfirm()) << d.lastError();
         d.pump(1);
-        EXPECT_EQ(nav()->viewControllers().size(), 1u);
+        EXPECT_EQ(nav->viewControllers().size(), 1u);
         EXPECT_EQ(changes, 0);
         EXPECT_FALSE(d.sees(AlbumContentViewCon::kChanged));
         EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, RYArchive::kDefaultBackground);

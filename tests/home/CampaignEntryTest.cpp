@@ -4,6 +4,7 @@
 
 #include "account/LoginView.h"
 #include "home/BannerDetialWebViewController.h"
+#include "home/WebLinkBridge.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -18,11 +19,16 @@ protected:
     void setCampaign(const std::string& address, const std::string& picture = "noImage") {
         defaults().setObject(HomeViewController::kCampaignKey, pf::Value::makeArray({"新春红包", address, picture}));
     }
-    std::shared_ptr<HomeViewController> homePane() const { return menu()->homeViewController(); }
-    std::shared_ptr<pf::ImageView> entry() const { return homePane()->gestureView(); }
+    // The floating entry, when it shows.
+    std::shared_ptr<pf::ImageView> entry() const { return d.findAs<pf::ImageView>("campaignEntry"); }
     // The campaign page on top of the stack, or nullptr.
     std::shared_ptr<BannerDetialWebViewController> campaignPage() const {
         return std::dynamic_pointer_cast<BannerDetialWebViewController>(nav()->topViewController());
+    }
+    // The address the page shown loaded.
+    std::string loaded() const {
+        auto web = d.findAs<pf::WebView>(WebLinkBridge::kWebViewId);
+        return web ? web->pageURL() : "";
     }
 };
 
@@ -56,13 +62,19 @@ TEST_F(CampaignEntryTest, ATapOpensTheCampaignPageWithItsShareType) {
         d.pump(1);
         ASSERT_TRUE(d.tapView(entry())) << d.lastError();
         d.pump(1);
-        auto page = campaignPage();
-        ASSERT_TRUE(page) << d.describe();
-        EXPECT_EQ(page->title(), "新春红包");
-        EXPECT_EQ(page->bannerDetialUrl(), c.opened);
-        EXPECT_EQ(page->webView()->pageURL(), c.opened);
-        EXPECT_EQ(page->shareType(), c.shareType);
+        ASSERT_TRUE(campaignPage()) << d.describe();
+        EXPECT_TRUE(d.sees("新春红包")) << d.describe();
+        EXPECT_EQ(loaded(), c.opened);
         EXPECT_EQ(d.sees(BannerDetialWebViewController::kShareButtonImage), *c.shareType != 0);
+        if (*c.shareType) {
+            // The share asks for the contents of the campaign's share type.
+            service.reply("share/searchShareContent", harness::reply("2001", "{}", "m"));
+            ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+            d.pump(1);
+            auto asked = service.lastRequest("share/searchShareContent");
+            ASSERT_TRUE(asked);
+            EXPECT_EQ(asked->fields["shareType"].asString(), c.shareType);
+        }
     }
 }
 
@@ -98,26 +110,23 @@ TEST_F(CampaignEntryTest, LoggedOutTapAsksForALoginThenOpensThePage) {
     ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
     ASSERT_TRUE(d.tap("登录")) << d.lastError();
     d.pump(2);
-    auto page = campaignPage();
-    ASSERT_TRUE(page) << d.describe();
-    EXPECT_EQ(page->bannerDetialUrl(), "https://a.example/b?shareType=2&dvType=IOS");
+    ASSERT_TRUE(campaignPage()) << d.describe();
+    EXPECT_EQ(loaded(), "https://a.example/b?shareType=2&dvType=IOS");
 }
 
 TEST_F(CampaignEntryTest, NoCampaignHidesTheEntryAndTheAdvertTapOpensThePage) {
     defaults().setObject(HomeViewController::kCampaignKey, pf::Value::makeArray());
     start();
     d.pump(1);
-    ASSERT_TRUE(entry());
-    EXPECT_TRUE(entry()->hidden);
+    EXPECT_FALSE(entry()) << "hidden";
 
     harness::logIn("M1");
     setCampaign("https://a.example/b?shareType=2");
     pf::NotificationCenter::defaultCenter().post(HomeViewController::kCampaignNotification);
     d.pump(1);
-    auto page = campaignPage();
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->bannerDetialUrl(), "https://a.example/b?shareType=2&dvType=IOS");
-    EXPECT_EQ(page->shareType(), "2");
+    ASSERT_TRUE(campaignPage()) << d.describe();
+    EXPECT_EQ(loaded(), "https://a.example/b?shareType=2&dvType=IOS");
+    EXPECT_TRUE(d.sees(BannerDetialWebViewController::kShareButtonImage));
 }
 
 }  // namespace

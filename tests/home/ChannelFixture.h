@@ -1,8 +1,8 @@
 #pragma once
 // The channel pages (the handpicked page, the games pane) and the background picker against the
-// fake service, on the panes' fixture (the bundle's resources, the routes, the application's
-// window): the login sheet, and a short description of the screen on top of the stack shown with
-// what its opener gave it.
+// fake service, on the panes' fixture (the screen fixture of the harness, the routes, the
+// application's root when a test builds it): the login sheet, and a short description of the
+// screen a page opened with what it was given.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +30,7 @@
 #include "support/Json.h"
 #include "support/Member.h"
 #include "support/Reply.h"
+#include "support/WebPages.h"
 #include "wallet/WalletViewController.h"
 
 namespace channels {
@@ -62,9 +63,14 @@ inline std::shared_ptr<CompanyView> shownCard() {
 
 class ChannelTest : public PanesTest {
 protected:
+    // The pages these tests open go over the fixture's opener (push); the root's own stack, when a
+    // test builds the root (start), is PanesTest's.
+    using harness::ScreenTest::nav;
+
     void SetUp() override {
         PanesTest::SetUp();
-        AppSettings::shared().setPointsBase(service.baseUrl());
+        // The flight search a page opens asks the open base for the member's pending order.
+        service.notFound({"api/dflight/order/checkOrderSubtracting"});
     }
 
     // Logs in on the login sheet that is up, as the member would.
@@ -92,14 +98,10 @@ protected:
         EXPECT_EQ(recommend->fields["fortype"].asString(), fortype);
     }
 
-    // The navigation controller of the screen shown (d.showScreen).
-    std::shared_ptr<pf::NavigationController> nav() const {
-        return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
-    }
-
-    // The screen on top of the stack, with the settings its opener made.
-    std::string top() const {
-        auto vc = nav() ? nav()->topViewController() : nullptr;
+    // What the page opened: the screen on top of the stack, with what its opener gave it (a web
+    // page by its title and the address it loaded).
+    std::string opened() const {
+        auto vc = top();
         if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsController>(vc)) {
             return pf::format("draw %s status %ld", s->gameId().c_str(), s->status());
         }
@@ -110,8 +112,8 @@ protected:
         if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
             return pf::format("top-up %ld", s->rechargeType());
         }
-        if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return s->gameTitle() + " " + s->gameDetialUrl();
-        if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) return "web " + s->bannerDetialUrl();
+        if (std::dynamic_pointer_cast<GameWebController>(vc)) return vc->title() + " " + harness::loadedAddress(vc);
+        if (std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) return "web " + harness::loadedAddress(vc);
         if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
             return pf::format("invite fromDiscover=%d", int(s->pushFormDiscover()));
         }
@@ -121,7 +123,6 @@ protected:
         }
         return vc ? vc->typeName() : "none";
     }
-
 };
 
 }  // namespace channels

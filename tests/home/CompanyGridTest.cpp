@@ -76,8 +76,8 @@ protected:
     }
     std::shared_ptr<GridHost> open(std::vector<std::shared_ptr<CompanyModel>> list) {
         host = std::make_shared<GridHost>(std::move(list));
-        d.showScreen(host);
-        d.pump(0.5);
+        nav->popToRootViewController(false);
+        push(host, 0.5);
         return host;
     }
     std::shared_ptr<SDHomeGridViewListItemView> item(const std::string& name) const {
@@ -243,7 +243,7 @@ TEST_F(CompanyGridTest, TheCardsButtonFollowsTheTypeCode) {
         ASSERT_TRUE(d.tap(c.title)) << d.describe();
         d.pump(1);
         if (*c.opens) {
-            EXPECT_EQ(top(), c.opens);
+            EXPECT_EQ(opened(), c.opens);
             auto card = viewsOnScreen<CompanyView>();
             ASSERT_EQ(card.size(), 1u);
             EXPECT_TRUE(card[0]->hidden);  // hidden under the search, not removed

@@ -4,7 +4,6 @@
 
 #include "app/AppRoutes.h"
 #include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "core/CompanyModel.h"
 #include "core/ComProductModel.h"
 #include "core/QorvaneDatabase.h"
@@ -16,7 +15,6 @@
 #include "home/discover/ScoreTableViewCell.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Reachability.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/lists/CollectionView.h"
 #include "platform/lists/TableView.h"
@@ -25,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "support/FakeService.h"
+#include "support/ScreenFixture.h"
 #include "support/Json.h"
 
 namespace {
@@ -35,21 +34,17 @@ pf::ScreenDriver::Options narrowScreen() {
     return options;
 }
 
-class DiscoverCellsTest : public ::testing::Test {
+class DiscoverCellsTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d{narrowScreen()};
-    harness::FakeService service;
+    DiscoverCellsTest() : ScreenTest(narrowScreen()) {}
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ScreenTest::SetUp();
         // The pane's banners and recommendations: these tests read the cells around them.
         service.notFound({"common/ad", "recommend/recommendList"});
-        AppSettings::shared().setMainBase(service.baseUrl());
         pf::Reachability::shared()->setReachable(true);
         AppRoutes::registerAll();
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
     // The pushed pane with `companies` companies in the table.
     std::shared_ptr<Discover_RootViewController> openPane(size_t companies) {
@@ -61,13 +56,9 @@ protected:
         pf::UserDefaults::standard().setBool(DiscoverChannelViewController::kCompanyLoadedKey, true);
         auto pane = std::make_shared<Discover_RootViewController>();
         pane->isPushView = true;
-        d.showScreen(pane);
-        d.pump(1);
+        push(pane);
         return pane;
     }
-
-private:
-    std::string savedBundle_;
 };
 
 TEST_F(DiscoverCellsTest, TheChannelShortcutsAndThePicturesFollowTheWidth) {

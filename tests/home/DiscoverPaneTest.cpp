@@ -49,15 +49,15 @@ void refuseCompanyWrites(bool refuse) {
 
 class DiscoverTest : public channels::ChannelTest {
 protected:
-    // A discover screen pushed over a first screen.
+    // A discover screen pushed over the opener.
     template <class Screen = Pane>
     std::shared_ptr<Screen> openPage(const char* firstLoad = "NO") {
         defaults().setString("firstLoad", firstLoad);
-        d.showScreen(std::make_shared<NamedScreen>("first"));
+        nav->popToRootViewController(false);
+        d.showScreen(nav, false);  // in front again after a test's root
         auto page = std::make_shared<Screen>();
         if constexpr (std::is_same_v<Screen, Pane>) page->isPushView = true;
-        nav()->pushViewController(page, false);
-        d.pump(1);
+        push(page);
         dismissAlerts();  // offline, the base screens' no-network alerts
         return page;
     }
@@ -167,7 +167,7 @@ TEST_F(DiscoverTest, AcceptedRepliesAreCachedAndShownOfflineOnTheNextVisit) {
     EXPECT_EQ(carousel->images(), std::vector<std::string>{"banner_discover_1"});
     ASSERT_TRUE(tapPicture(page, 4, 0)) << d.lastError();
     d.pump(1);
-    EXPECT_EQ(top(), "SelectionViewController");
+    EXPECT_EQ(opened(), "SelectionViewController");
     EXPECT_EQ(service.requestCount("recommend/recommendList"), 0u);
 }
 
@@ -336,7 +336,7 @@ TEST_F(DiscoverTest, RowsOpenWhatTheirIndexSays) {
         } else {
             openPage();
         }
-        const std::string before = top();
+        const std::string before = opened();
         if (!d.sees(c.tap)) scrollDown();
         markEvents();
         ASSERT_TRUE(d.tap(c.tap)) << d.lastError();
@@ -352,15 +352,15 @@ TEST_F(DiscoverTest, RowsOpenWhatTheirIndexSays) {
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
             ASSERT_TRUE(d.pressAlertButton("确定"));
             d.pump(1);
-            EXPECT_EQ(top(), before);
+            EXPECT_EQ(opened(), before);
             continue;
         }
         EXPECT_EQ(d.sees(LoginView::kPhonePlaceholder), c.gated);
         if (c.gated) {
-            EXPECT_EQ(top(), before);
+            EXPECT_EQ(opened(), before);
             logInOnTheSheet("M1");
         }
-        EXPECT_EQ(top(), c.opens);
+        EXPECT_EQ(opened(), c.opens);
     }
 }
 
@@ -370,7 +370,7 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
     ASSERT_TRUE(tapPicture(page, 4, 2)) << d.lastError();
     d.pump(1);
     EXPECT_EQ(service.requestCount("recommend/recommendList"), 2u);
-    EXPECT_EQ(top(), "Discover_RootViewController");
+    EXPECT_EQ(opened(), "Discover_RootViewController");
     auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(page->tableView()->cellForRowAtIndexPath({4, 0}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->scoreCollection()->numberOfItemsInSection(0), 3);
@@ -382,7 +382,7 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
     service.reply("stob/searchGameDetail", harness::reply("1000", R"({"status":"3"})", "m"));
     ASSERT_TRUE(tapPicture(openPage<FindCompanyViewController>(), 3, 1)) << d.lastError();
     d.pump(1);
-    EXPECT_EQ(top(), "draw G9 status 3");
+    EXPECT_EQ(opened(), "draw G9 status 3");
 }
 
 // ---- Banners
@@ -413,10 +413,10 @@ TEST_F(DiscoverTest, ThePanesBannersGoThroughTheRouterWithTheLoginGate) {
         EXPECT_EQ(newEvents().front(), "discover_headView");
         EXPECT_EQ(d.sees(LoginView::kPhonePlaceholder), c.gated);
         if (c.gated) {
-            EXPECT_EQ(top(), "Discover_RootViewController");
+            EXPECT_EQ(opened(), "Discover_RootViewController");
             logInOnTheSheet("M1");
         }
-        EXPECT_EQ(top(), c.opens.empty() ? "Discover_RootViewController" : c.opens);
+        EXPECT_EQ(opened(), c.opens.empty() ? "Discover_RootViewController" : c.opens);
     }
 }
 
@@ -435,7 +435,7 @@ TEST_F(DiscoverTest, TheCommunityTabBarIsMarkedAsAMedalTaskOnThePaneOnly) {
             ASSERT_TRUE(d.tap("banner_discover_1")) << d.lastError();
         }
         d.pump(1);
-        EXPECT_TRUE(std::dynamic_pointer_cast<KTBTabBarController>(nav()->topViewController()));
+        EXPECT_TRUE(std::dynamic_pointer_cast<KTBTabBarController>(nav->topViewController()));
         EXPECT_EQ(NotificationManager::shareManager()->isTask(),
                   onPage ? std::nullopt : std::optional<std::string>("medal"));
     }
@@ -471,9 +471,9 @@ TEST_F(DiscoverTest, ThePageRoutesItsBannersItselfWithoutALogin) {
             d.pressAlertButton("确定");
             d.pump(1);
         }
-        EXPECT_EQ(top(), c.opens.empty() || c.opens == "alert" ? "FindCompanyViewController" : c.opens);
+        EXPECT_EQ(opened(), c.opens.empty() || c.opens == "alert" ? "FindCompanyViewController" : c.opens);
         if (pf::hasPrefix(c.opens, "web")) {
-            EXPECT_EQ(nav()->topViewController()->title(), "活动");
+            EXPECT_EQ(nav->topViewController()->title(), "活动");
         }
     }
 }
@@ -497,11 +497,11 @@ TEST_F(DiscoverTest, ASwipeDownAtTheTopLeavesThePageAndThePane) {
     openPage();
     scrollDown();
     swipeDown();
-    EXPECT_EQ(top(), "Discover_RootViewController");
+    EXPECT_EQ(opened(), "Discover_RootViewController");
     ASSERT_TRUE(d.dragList(0, 800, DiscoverChannelViewController::kGridHint)) << d.lastError();
     d.pump(0.5);
     swipeDown();
-    EXPECT_EQ(top(), "first");
+    EXPECT_EQ(top(), opener);
 
     // The pane: back to the home pane, as do its arrow and a tap on its bar.
     startContainer();

@@ -27,8 +27,8 @@ protected:
         defaults().setString("firstLoad", "NO");
         service.reply("common/ad",
                       channelAds(channelBanner("APP", type, "banner_games_1", R"("productCode":"G7")")));
-        d.showScreen(GetParam().make());
-        d.pump(1);
+        nav->popToRootViewController(false);
+        push(GetParam().make());
     }
     bool tapDraw() { return d.tap("banner_games_1"); }
 };
@@ -60,7 +60,7 @@ TEST_P(DrawDetailsTest, TheDrawsStateDecidesWhatOpens) {
         EXPECT_EQ(harness::ownFields(*request), (std::set<std::string>{"id", "memberId"}));
         EXPECT_EQ(request->fields["id"].asString(), "G7");
         EXPECT_EQ(request->fields["memberId"].asString(), "M1");
-        EXPECT_EQ(top(), c.opens);
+        EXPECT_EQ(opened(), c.opens);
         // Back on the page, the draw can be asked for again.
         ASSERT_TRUE(d.back()) << d.lastError();
         d.pump(1);
@@ -74,7 +74,7 @@ TEST_P(DrawDetailsTest, TheDrawsStateDecidesWhatOpens) {
 TEST_P(DrawDetailsTest, AFailedRequestShowsTheNetworkAlertAndTheNextTapAsksAgain) {
     service.drop("stob/searchGameDetail");
     openWithDraw("211");
-    const std::string page = top();
+    const std::string page = opened();
     ASSERT_TRUE(tapDraw()) << d.lastError();
     d.pump(1);
     const auto alert = harness::frontAlert();
@@ -83,12 +83,12 @@ TEST_P(DrawDetailsTest, AFailedRequestShowsTheNetworkAlertAndTheNextTapAsksAgain
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
-    EXPECT_EQ(top(), page);
+    EXPECT_EQ(opened(), page);
     service.reply("stob/searchGameDetail", harness::reply("1000", R"({"status":1})", "m"));
     ASSERT_TRUE(tapDraw()) << d.lastError();
     d.pump(1);
     EXPECT_EQ(service.requestCount("stob/searchGameDetail"), 2u);
-    EXPECT_EQ(top(), "draw G7 status 1");
+    EXPECT_EQ(opened(), "draw G7 status 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPages, DrawDetailsTest,

@@ -114,13 +114,11 @@ protected:
     std::shared_ptr<GameHomeRootViewController> open() {
         auto page = std::make_shared<GameHomeRootViewController>();
         page->isPushView = true;
-        d.showScreen(page);
-        d.pump(1);
-        page_ = page;
+        nav->popToRootViewController(false);
+        push(page);
         return page;
     }
     std::string balance() const { return d.findContaining(GameHomeRootViewController::kBalancePrefix)->displayText(); }
-    std::shared_ptr<GameHomeRootViewController> page_;
 };
 
 TEST_F(GamesPageTest, TheBalanceFollowsTheAcceptedPointsReplyOnly) {
@@ -190,7 +188,7 @@ TEST_F(GamesPageTest, TilesRechargeAndTheFloatingButtonGoWhereTheySay) {
         d.pump(1);
         EXPECT_EQ(d.sees(LoginView::kPhonePlaceholder), c.membersOnly);
         if (c.membersOnly) logInOnTheSheet("M1");
-        EXPECT_EQ(top(), c.opens);
+        EXPECT_EQ(opened(), c.opens);
     }
     const auto reported = events();
     EXPECT_EQ(std::count(reported.begin(), reported.end(), "entertainment_transport"), 1);

@@ -43,8 +43,8 @@ protected:
         defaults().setString("firstLoad", firstLoad);
         auto page = std::make_shared<SelectionViewController>();
         page->isPushView = true;
-        d.showScreen(page);
-        d.pump(1);
+        nav->popToRootViewController(false);
+        push(page);
         page_ = page;
         return page;
     }
@@ -54,6 +54,7 @@ protected:
     // A pull on the page's list (by the title of its first section).
     bool pull() {
         table()->setContentOffset({0, 0});
+        d.pump(0.1);  // laid out at the top again
         return d.dragList(0, 150, "每周精选");
     }
 
@@ -62,6 +63,15 @@ protected:
         table()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.1);
         return std::dynamic_pointer_cast<HotProductionCell>(table()->cellForRowAtIndexPath({3, 0}));
+    }
+
+    // The weekly picks in their strip (the strip scrolls sideways: not all of them are in view),
+    // found by the first pick shown.
+    long picksListed() const {
+        for (auto v = d.findNth(WeekSubSelectionCell::kPlaceholder, 0); v; v = v->superview()) {
+            if (auto strip = std::dynamic_pointer_cast<pf::CollectionView>(v)) return strip->numberOfItemsInSection(0);
+        }
+        return 0;
     }
 
     std::shared_ptr<EScrollerView> carousel() const {
@@ -90,13 +100,20 @@ TEST_F(HandpickedTest, HotSaleProductsShowTheirPricesAndDiscount) {
     ASSERT_TRUE(block);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].product);
-        auto item = std::dynamic_pointer_cast<HotCollectionCell>(
-            block->hotProductionCollection()->cellForItemAtIndexPath({0, long(i)}));
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->titleLabel()->text(), "H" + std::to_string(i + 1));
-        EXPECT_EQ(item->originalPriceLabel()->text(), cases[i].market);
-        EXPECT_EQ(item->priceLabel()->text(), cases[i].selling);
-        EXPECT_EQ(item->sumOfPeopleLabel()->text(), cases[i].discount);
+        // The product's item as shown: its title, the struck-through market price, the price and
+        // the discount.
+        auto title = d.find("H" + std::to_string(i + 1));
+        ASSERT_TRUE(title) << d.describe();
+        auto item = d.within(title->superview());
+        // The struck-through market price lies below the price: the second of two equal texts.
+        const bool same = std::string(cases[i].market) == cases[i].selling;
+        auto market = item.findNth(cases[i].market, same ? 1 : 0);
+        ASSERT_TRUE(market) << d.describe();
+        EXPECT_TRUE(std::dynamic_pointer_cast<ITGCenterLineLabel>(market)) << "the market price is struck through";
+        auto selling = item.findNth(cases[i].selling, 0);
+        ASSERT_TRUE(selling);
+        EXPECT_FALSE(std::dynamic_pointer_cast<ITGCenterLineLabel>(selling));
+        EXPECT_TRUE(item.sees(cases[i].discount));
     }
 }
 
@@ -153,22 +170,16 @@ TEST_F(HandpickedTest, WeeklyPicksShowTheirPlaceholderAndThreeStandInsWithoutPic
     // taps report the event and open nothing.
     service.reply("recommend/recommendList", recommendation({}, {}, {R"("productType":"3")"}));
     open();
-    auto picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_TRUE(picks);
-    ASSERT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 1);
-    auto pick = std::dynamic_pointer_cast<WeekSubSelectionCell>(picks->weekSelectionCollection()->cellForItemAtIndexPath({0, 0}));
-    ASSERT_TRUE(pick && pick->imgView()->image());
-    EXPECT_EQ(pick->imgView()->image()->name(), WeekSubSelectionCell::kPlaceholder);
+    EXPECT_EQ(d.findAll(WeekSubSelectionCell::kPlaceholder).size(), 1u) << d.describe();
+    EXPECT_EQ(picksListed(), 1);
 
     service.reply("recommend/recommendList", harness::reply("1000", "{}", "m"));
     open();
-    picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_TRUE(picks);
-    EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
+    EXPECT_EQ(picksListed(), 3);
     ASSERT_TRUE(d.tapNth(WeekSubSelectionCell::kPlaceholder, 0)) << d.lastError();  // the first of the three
     d.pump(1);
     EXPECT_EQ(events().back(), "handpicked_weekPopularity");
-    EXPECT_EQ(top(), "SelectionViewController");
+    EXPECT_EQ(opened(), "SelectionViewController");
 }
 
 // ---- Loading
@@ -210,12 +221,13 @@ TEST_F(HandpickedTest, OfflineTheCachedBannersShowAndATapOpensTheOneTapped) {
     EXPECT_EQ(service.requestCount(), 0u);
     ASSERT_TRUE(carousel());
     EXPECT_EQ(carousel()->images().size(), 3u);
-    ASSERT_TRUE(page_->selectionModel());
-    EXPECT_EQ(page_->selectionModel()->sale->hotels.size(), 2u);
+    ASSERT_TRUE(hotSale());  // the cached recommendation's two hotels
+    EXPECT_TRUE(d.sees("H1") && d.sees("H2")) << d.describe();
+    table()->setContentOffset({0, 0});
     d.pump(EScrollerView::kAutoScrollInterval + 0.5);  // the carousel moves on to the second banner
     ASSERT_TRUE(d.tap("banner_handpicked_2")) << d.lastError();
     d.pump(1);
-    EXPECT_EQ(top(), "RedEnvelopeViewController");
+    EXPECT_EQ(opened(), "RedEnvelopeViewController");
     EXPECT_EQ(events().back(), "handpicked_headView");
 }
 
@@ -226,9 +238,7 @@ TEST_F(HandpickedTest, OfflineWithoutCachesTheDefaultsShow) {
     d.pump(1);
     EXPECT_FALSE(carousel());
     EXPECT_TRUE(d.sees(SelectionViewController::kDefaultHeader));
-    auto picks = std::dynamic_pointer_cast<WeekSelectionCell>(table()->cellForRowAtIndexPath({0, 0}));
-    ASSERT_TRUE(picks);
-    EXPECT_EQ(picks->weekSelectionCollection()->numberOfItemsInSection(0), 3);
+    EXPECT_EQ(picksListed(), 3) << "the three stand-ins";
 }
 
 TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
@@ -236,13 +246,12 @@ TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
                                        channelBanner("APP", "110", "") /* no picture: left out */));
     open();
     ASSERT_TRUE(carousel());
-    EXPECT_EQ(page_->advertArr().size(), 1u);
-    EXPECT_EQ(page_->adImageArr(), std::vector<std::string>{"banner_handpicked_1"});
+    EXPECT_EQ(carousel()->images(), std::vector<std::string>{"banner_handpicked_1"});
+    EXPECT_TRUE(d.sees("banner_handpicked_1")) << d.describe();
     service.reply("common/ad", channelAds(""));
     ASSERT_TRUE(pull()) << d.lastError();
     d.pump(1);
-    EXPECT_TRUE(page_->advertArr().empty());
-    EXPECT_TRUE(page_->adImageArr().empty());
+    EXPECT_FALSE(d.sees("banner_handpicked_1")) << d.describe();
     ASSERT_TRUE(table()->tableHeaderView());
     EXPECT_EQ(table()->tableHeaderView()->frame().height(), 0);
 }
@@ -250,8 +259,8 @@ TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
 TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShown) {
     service.reply("recommend/recommendList", recommendation({"", "", ""}));
     open();
-    auto shown = page_->selectionModel();
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(hotSale());
+    ASSERT_TRUE(d.sees("H3")) << d.describe();
     for (const auto& answer : {std::optional<pf::Value>(harness::reply("2001", "{}", "m")), std::optional<pf::Value>()}) {
         if (answer) {
             service.reply("recommend/recommendList", *answer);
@@ -263,8 +272,9 @@ TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShow
         auto indicator = PullToRefresh::pullToRefreshView(*table());
         ASSERT_TRUE(indicator);
         EXPECT_EQ(indicator->state(), RivoRadialProgressActivityIndicator::Stopped);
-        EXPECT_EQ(page_->selectionModel(), shown);
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), 380);
+        ASSERT_TRUE(hotSale());
+        EXPECT_TRUE(d.sees("H3")) << "the products shown stay";
     }
 }
 
@@ -292,13 +302,13 @@ TEST_F(HandpickedTest, MemberOnlyBannersAskForALoginFirst) {
         d.pump(1);
         EXPECT_EQ(d.sees(LoginView::kPhonePlaceholder), c.gated);
         if (c.gated) {
-            EXPECT_EQ(top(), "SelectionViewController");
+            EXPECT_EQ(opened(), "SelectionViewController");
             logInOnTheSheet("M1");
         }
         const std::string opens = *c.opens ? c.opens : "时来运转 " + BannerPushManager::slotGameAddress("M1");
-        EXPECT_EQ(top(), opens);
+        EXPECT_EQ(opened(), opens);
     }
-    EXPECT_TRUE(pf::hasSuffix(top(), "/slotGame/index.html?memberId=M1")) << top();
+    EXPECT_TRUE(pf::hasSuffix(opened(), "/slotGame/index.html?memberId=M1")) << opened();
 }
 
 TEST_F(HandpickedTest, ATreasureDrawProductAsksForItsStateFirst) {
@@ -314,7 +324,7 @@ TEST_F(HandpickedTest, ATreasureDrawProductAsksForItsStateFirst) {
     EXPECT_EQ(harness::ownFields(*request), (std::set<std::string>{"id", "memberId"}));
     EXPECT_EQ(request->fields["id"].asString(), "G9");
     EXPECT_EQ(request->fields["memberId"].asString(), "M1");
-    EXPECT_EQ(top(), "draw G9 status 3");
+    EXPECT_EQ(opened(), "draw G9 status 3");
 }
 
 TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
@@ -352,9 +362,9 @@ TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
             d.pressAlertButton("确定");
             d.pump(1);
-            EXPECT_EQ(top(), "SelectionViewController");
+            EXPECT_EQ(opened(), "SelectionViewController");
         } else {
-            EXPECT_EQ(top(), c.opens);
+            EXPECT_EQ(opened(), c.opens);
         }
     }
 }

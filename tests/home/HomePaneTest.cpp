@@ -34,20 +34,29 @@ namespace {
 
 class HomePaneTest : public PanesTest {
 protected:
-
-    void SetUp() override {
-        PanesTest::SetUp();
-        AppSettings::shared().setPointsBase(service.baseUrl());
+    // The pane's views as shown, by their ids (nullptr while hidden).
+    template <class T = pf::View>
+    std::shared_ptr<T> shown(const std::string& id) const {
+        return d.findAs<T>(id);
     }
-
-    // A member whose points balance was stored at `storedScore`.
-    static void logIn(const std::string& storedScore = "1200") {
-        harness::logIn();
-        harness::storeTotalScore(storedScore);
+    std::string score() const {
+        auto label = shown<pf::Label>("scoreLabel");
+        return label ? label->text() : "(hidden)";
     }
+    bool badgeShown() const { return d.sees("numberlabel"); }
+    std::string badge() const {
+        auto label = shown<pf::Label>("numberlabel");
+        return label ? label->text() : "(hidden)";
+    }
+    bool messagesButtonShown() const { return d.sees(HomeViewController::kImportantMessagesTitle); }
 
-    std::shared_ptr<HomeViewController> home() const { return menu()->homeViewController(); }
-    std::string score() const { return home()->scoreLabel()->text(); }
+    // The pane appears again (a screen pushed over it goes), as when the member comes back to it.
+    void appearAgain() {
+        nav()->pushViewController(std::make_shared<NamedScreen>("Other"), false);
+        d.pump(0);
+        nav()->popViewController(false);
+        d.pump(1);
+    }
 };
 
 }  // namespace
@@ -56,22 +65,23 @@ TEST_F(HomePaneTest, LoggedOutShowsTheInvitationAndSendsNothing) {
     start();
     d.pump(1);
     EXPECT_TRUE(d.sees(HomeViewController::kInviteText)) << d.describe();
-    EXPECT_FALSE(home()->loginButton()->hidden);
-    EXPECT_TRUE(home()->scoreAccess()->hidden);
-    EXPECT_TRUE(home()->numberLabel()->hidden);
+    EXPECT_TRUE(d.sees("loginBtn"));
+    EXPECT_FALSE(d.sees("scoreAccess"));
+    EXPECT_FALSE(badgeShown());
     for (const char* path : {"score/queryScore", "task/isTask", "portrait/settingMessage"}) {
         EXPECT_EQ(service.requestCount(path), 0u) << path;
     }
 }
 
 TEST_F(HomePaneTest, LoggedInAsksForPointsBadgeAndSettings) {
-    logIn("(null)");
+    logIn();
+    harness::storeTotalScore("(null)");
     service.reply("score/queryScore", harness::reply("1000", R"({"usable_score":"350","consumers_limit":"800"})", "m"));
     service.delay("score/queryScore", 2);
     service.reply("portrait/settingMessage", harness::reply("1000", R"({"systemNickName":"助手","portraitUrl":""})", "m"));
     start();
     EXPECT_EQ(score(), "0");  // the stored "(null)" before the reply
-    EXPECT_TRUE(home()->loginButton()->hidden);
+    EXPECT_FALSE(d.sees("loginBtn"));
     d.pump(3);
     EXPECT_EQ(score(), "350");
     EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "350");
@@ -99,7 +109,8 @@ TEST_F(HomePaneTest, PointsReplyThatIsNotASuccessKeepsTheBalance) {
         {"forced-logout code, client hands an empty dictionary", harness::reply("3005", "{}", "m")},
         {"failure", std::nullopt},
     };
-    logIn("1200");
+    logIn();
+    harness::storeTotalScore("1200");
     start();
     d.pump(1);
     for (const auto& c : cases) {
@@ -109,8 +120,7 @@ TEST_F(HomePaneTest, PointsReplyThatIsNotASuccessKeepsTheBalance) {
         } else {
             service.drop("score/queryScore");
         }
-        home()->getTotalScore();
-        d.pump(1);
+        appearAgain();
         EXPECT_EQ(score(), "1200");
         EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "1200");
         if (!alerts().empty()) d.pressAlertButton("确定");  // "3005" tells the member
@@ -136,21 +146,19 @@ TEST_F(HomePaneTest, TaskReplyDrivesBadgeAndMessagesButton) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
         service.reply("task/isTask", harness::reply("1000", c.data, "m"));
-        home()->getNewsPoint();
-        d.pump(1);
-        EXPECT_EQ(home()->numberLabel()->hidden, c.badgeHidden);
+        appearAgain();
+        EXPECT_EQ(badgeShown(), !c.badgeHidden);
         if (!c.badgeHidden) {
-            EXPECT_EQ(home()->numberLabel()->text(), c.badge);
+            EXPECT_EQ(badge(), c.badge);
         }
-        EXPECT_EQ(home()->messageButton()->hidden, c.buttonHidden);
+        EXPECT_EQ(messagesButtonShown(), !c.buttonHidden);
         EXPECT_EQ(defaults().stringForKey("arrayCount"), c.readCount);
     }
     // Another code changes nothing.
     service.reply("task/isTask", harness::reply("2001", R"({"total":"0","isPushed":"F"})", "m"));
-    home()->getNewsPoint();
-    d.pump(1);
-    EXPECT_FALSE(home()->numberLabel()->hidden);
-    EXPECT_FALSE(home()->messageButton()->hidden);
+    appearAgain();
+    EXPECT_TRUE(badgeShown());
+    EXPECT_TRUE(messagesButtonShown());
 }
 
 // After a logout the next appearance hides the badge the member had.
@@ -159,13 +167,10 @@ TEST_F(HomePaneTest, BadgeGoesWithTheMember) {
     service.reply("task/isTask", harness::reply("1000", R"({"total":"5","isPushed":"F","readPushCount":"0"})", "m"));
     start();
     d.pump(1);
-    ASSERT_FALSE(home()->numberLabel()->hidden);
+    ASSERT_TRUE(badgeShown());
     defaults().removeObjectForKey(GlobalUtils::kMemberIdKey);
-    nav()->pushViewController(std::make_shared<NamedScreen>("Other"), false);
-    d.pump(0);
-    nav()->popViewController(false);
-    d.pump(1);
-    EXPECT_TRUE(home()->numberLabel()->hidden);
+    appearAgain();
+    EXPECT_FALSE(badgeShown());
     EXPECT_TRUE(d.sees(HomeViewController::kInviteText));
 }
 
@@ -174,7 +179,9 @@ TEST_F(HomePaneTest, BadgeGoesWithTheMember) {
 TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
     start();
     d.pump(1);
-    home()->walletLogin();
+    // Nothing on screen calls it: the pane's own method stands in for its caller.
+    auto home = menu()->homeViewController();
+    home->walletLogin();
     EXPECT_EQ(score(), HomeViewController::kWalletInviteText);
 
     struct Case {
@@ -187,10 +194,10 @@ TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
         SCOPED_TRACE(c.stored);
         defaults().setString(GlobalUtils::kTotalScoreKey, c.stored);
         service.clearRequests();
-        home()->walletLogin();
+        home->walletLogin();
         EXPECT_EQ(score(), c.shown);
-        EXPECT_EQ(home()->scoreLabel()->font(), pf::Font::system(40 + 1));  // 667 points high, system 9
-        EXPECT_TRUE(home()->loginButton()->hidden);
+        EXPECT_EQ(shown<pf::Label>("scoreLabel")->font(), pf::Font::system(40 + 1));  // 667 points high, system 9
+        EXPECT_FALSE(d.sees("loginBtn"));
         d.pump(0.5);
         EXPECT_EQ(service.requestCount("score/queryScore"), 1u);
         EXPECT_EQ(service.requestCount("task/isTask"), 0u);
@@ -219,7 +226,7 @@ TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
     d.pump(1);
 
     pf::Application::shared().applicationIconBadgeNumber = 5;
-    ASSERT_TRUE(d.tapView(home()->messageButton())) << d.describe();
+    ASSERT_TRUE(d.tap(HomeViewController::kImportantMessagesTitle)) << d.describe();
     d.pump(1);
     EXPECT_EQ(pf::Application::shared().applicationIconBadgeNumber, 0);
     ASSERT_EQ(stack().back(), "PCMNotificationCenterNewViewController");
@@ -231,8 +238,9 @@ TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
 TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
     start();
     d.pump(1);
-    ASSERT_TRUE(home()->homeBackground()->image());
-    EXPECT_EQ(home()->homeBackground()->image()->name(), HomeViewController::kDefaultBackground);
+    auto background = shown<pf::ImageView>("homeBackground");
+    ASSERT_TRUE(background && background->image()) << d.describe();
+    EXPECT_EQ(background->image()->name(), HomeViewController::kDefaultBackground);
 
     auto chosen = std::make_shared<RYPhotoModel>();
     chosen->bigBgUrl = chosen->smallBgUrl = "https://img.example.com/bg.jpg";
@@ -243,11 +251,11 @@ TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
     ASSERT_TRUE(RYArchive::saveAtArchiver({chosen}, RYArchive::kNetworkList));
     pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kChangeHomeBgNotification);
     d.pump(0);
-    auto shown = home()->homeBackground()->image();
-    ASSERT_TRUE(shown);
-    EXPECT_NE(shown->name(), HomeViewController::kDefaultBackground);
-    EXPECT_EQ(shown->pixelWidth(), 4);
-    EXPECT_TRUE(home()->homeBackground()->clipsToBounds);
+    auto picture = background->image();
+    ASSERT_TRUE(picture);
+    EXPECT_NE(picture->name(), HomeViewController::kDefaultBackground);
+    EXPECT_EQ(picture->pixelWidth(), 4);
+    EXPECT_TRUE(background->clipsToBounds);
 }
 
 TEST_F(HomePaneTest, LoginNoticeRaisesTheLoginSheet) {
@@ -262,7 +270,8 @@ TEST_F(HomePaneTest, LoginNoticeRaisesTheLoginSheet) {
 TEST_F(HomePaneTest, ArtworkPullsLikeARubberBand) {
     start();
     d.pump(1);
-    auto art = home()->imgaeView();
+    auto art = shown<pf::ImageView>("imgae_view");
+    ASSERT_TRUE(art);
     const pf::Point from = art->convertPointTo({art->bounds().width() / 2, art->bounds().height() / 2}, nullptr);
     auto touch = std::make_shared<pf::Touch>();
     touch->phase = pf::TouchPhase::Began;
@@ -291,14 +300,19 @@ TEST_F(HomePaneTest, RegisterNoticeRaisesOneSheetAndReusesIt) {
     auto sheets = viewsOnScreen<CSRegisterView>();
     ASSERT_EQ(sheets.size(), 1u) << d.describe();
     auto sheet = sheets.front();
-    EXPECT_EQ(sheet->status(), "1");
 
     center.post(CSMaskView::kRegisterNotification, nullptr, json(R"({"status":"0"})"));
     d.pump(1);
     sheets = viewsOnScreen<CSRegisterView>();
     ASSERT_EQ(sheets.size(), 1u) << "one sheet at a time";
     EXPECT_EQ(sheets.front(), sheet);
-    EXPECT_EQ(sheet->status(), "1");
+    // The sheet of the first notice finds a password: its code goes out as "back".
+    service.reply("member/sendValidaMsg", harness::reply("2001", "{}", "稍后再试"));
+    ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "13800138000")) << d.lastError();
+    ASSERT_TRUE(d.tap("获取验证码")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(service.lastRequest("member/sendValidaMsg"));
+    EXPECT_EQ(service.lastRequest("member/sendValidaMsg")->fields["type"].asString(), "back");
 }
 
 TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
@@ -319,7 +333,7 @@ TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
         for (auto p = v; p && !view; p = p->superview()) view = std::dynamic_pointer_cast<LoginView>(p);
     }
     ASSERT_TRUE(view) << d.describe();
-    EXPECT_EQ(view->phoneNoLabel()->text(), "13800138000");
+    EXPECT_EQ(d.findAs<pf::TextField>(LoginView::kPhonePlaceholder)->text(), "13800138000");
     EXPECT_TRUE(d.sees(HomeViewController::kInviteText));
 }
 
@@ -341,15 +355,16 @@ TEST_F(HomePaneTest, HostilePointsRepliesLeaveABoundedBalanceAndASmallDefaultsFi
         // Not a balance at all: the record holds none, so the stored one stays.
         {"a balance that is a list", R"({"result":{"code":"1000"},"data":{"usable_score":[[["1"]]]}})", "1200"},
     };
-    logIn("1200");
+    logIn();
+    harness::storeTotalScore("1200");
     start();
     d.pump(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         defaults().setString(GlobalUtils::kTotalScoreKey, "1200");
         service.replyRaw("score/queryScore", 200, c.body);
-        home()->loginTotalScore();  // as when the pane appears again
-        d.pump(2);
+        appearAgain();
+        d.pump(1);
         EXPECT_EQ(score(), c.shown);
         ASSERT_TRUE(defaults().synchronize());
         EXPECT_LT(pf::FileManager::fileSize(defaults().filePath()).value_or(0), 2 * limits.replyTextBytes);
@@ -388,39 +403,18 @@ struct DeviceCase {
 
 void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
 
-class HomeTiles : public ::testing::TestWithParam<DeviceCase> {
+class HomeTiles : public PanesTest, public ::testing::WithParamInterface<DeviceCase> {
 protected:
     static pf::ScreenDriver::Options options() {
         pf::ScreenDriver::Options o;
         o.device = GetParam().device;
         return o;
     }
-    pf::ScreenDriver d{options()};
-    harness::FakeService service;
-    std::shared_ptr<TestRoot> root;
-    std::string savedBundle_;
+    HomeTiles() : PanesTest(options()) {}
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
-        AppSettings::shared().setPointsBase(service.baseUrl());
-        service.notFound(harness::kRootRequests);
-        AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
-        pf::Reachability::shared()->setReachable(true);
-        pf::UserDefaults::standard().setBool("guideOPLoaded", true);
-        root = std::make_shared<TestRoot>(d.window());
-        pf::Application::shared().setDelegate(root);
-        AppRoutes::registerAll();
-        ScreenServicePresenter::install();
-        harness::logIn();  // a member, so that the points tile shows
-    }
-    void TearDown() override {
-        pf::Application::shared().setDelegate(nullptr);
-        pf::Sandbox::setBundlePath(savedBundle_);
-    }
-    std::shared_ptr<MenuViewController> menu() const {
-        return std::dynamic_pointer_cast<MenuViewController>(root->nav->viewControllers().front());
+        PanesTest::SetUp();
+        logIn();  // a member, so that the points tile shows
     }
 };
 
@@ -431,9 +425,10 @@ TEST_P(HomeTiles, EachTileLeadsWhereItSays) {
         SCOPED_TRACE(tile.picture);
         root->showRootViewController();  // a fresh root for each tap
         d.pump(1);
-        auto home = menu()->homeViewController();
         auto circle = menu()->circleVC();
-        EXPECT_EQ(home->scoreLabel()->font(), pf::Font::system(GetParam().pointsFont));
+        auto points = d.findAs<pf::Label>("scoreLabel");
+        ASSERT_TRUE(points) << d.describe();
+        EXPECT_EQ(points->font(), pf::Font::system(GetParam().pointsFont));
         const size_t eventsBefore = pf::Analytics::shared().events().size();
         auto view = d.find(tile.picture);
         ASSERT_TRUE(view) << d.describe();

@@ -14,6 +14,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -37,16 +38,8 @@ std::string cached(const char* folder, const std::string& name) {
     return ResponseCache::pathInCacheDirectory(pf::FileManager::join(folder, name));
 }
 
-class PhotoStoreTest : public ::testing::Test {
-protected:
-    pf::ScreenDriver d;
-    std::string savedBundle_;
-    void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-    }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
-};
+// The photo store in the harness's sandbox, with the bundle's built-in pictures.
+class PhotoStoreTest : public harness::ScreenTest {};
 
 }  // namespace
 

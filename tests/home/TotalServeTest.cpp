@@ -3,7 +3,7 @@
 #include "ChannelFixture.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
 #include "home/discover/TotalServeViewController.h"
 #include "platform/ui/Label.h"
 
@@ -13,15 +13,13 @@ using channels::ChannelTest;
 
 class TotalServeTest : public ChannelTest {
 protected:
-    // The grid pushed over a first screen.
+    // The grid pushed by its route over the opener, the bar hidden as the wallet pane has it.
     std::shared_ptr<pf::ViewController> open() {
-        auto first = std::make_shared<NamedScreen>("first");
-        d.showScreen(first);
-        d.pump(0.5);
-        nav()->setNavigationBarHidden(true, false);
-        Router::push(*first, Routes::kTotalServe, {}, false);
+        nav->popToRootViewController(false);
+        nav->setNavigationBarHidden(true, false);
+        Router::push(*opener, Routes::kTotalServe, {}, false);
         d.pump(1);
-        return nav()->topViewController();
+        return top();
     }
 };
 
@@ -50,12 +48,12 @@ TEST_F(TotalServeTest, EachIconOpensItsScreen) {
         EXPECT_EQ(grid->title(), TotalServeViewController::kTitle);
         ASSERT_TRUE(d.tap(c.icon)) << d.lastError();
         d.pump(1);
-        EXPECT_EQ(top(), c.opens);
-        EXPECT_EQ(nav()->viewControllers().size(), 3u);
+        EXPECT_EQ(opened(), c.opens);
+        EXPECT_EQ(nav->viewControllers().size(), 3u);
         EXPECT_EQ(grid->title(), "");
         // The wallet is pushed with the navigation bar made visible.
         if (c.opens == "wallet push=1") {
-            EXPECT_FALSE(nav()->isNavigationBarHidden());
+            EXPECT_FALSE(nav->isNavigationBarHidden());
         }
     }
 }

@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "support/Json.h"
-#include "core/BuildPaths.h"
 #include "core/AppSettings.h"
 #include "home/updateVersionView.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Application.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -16,6 +14,7 @@
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
 #include "support/Reply.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -27,25 +26,22 @@ pf::Value acceptedReply(const std::string& members) {
     return harness::merged(harness::reply("1000", "", "成功"), "{" + members + "}");
 }
 
-class VersionCheckTest : public ::testing::Test {
+// The version check's path.
+constexpr const char* kVersionPath = "common/queryUserAppVersion";
+
+class VersionCheckTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
     std::shared_ptr<int> owner = std::make_shared<int>(0);
-    std::string savedBundle_;
     int ended = 0;
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         updateVersionView::setProcessEndHandler([this] { ++ended; });
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
     void check(const pf::Value& answer) {
-        service.reply(updateVersionView::kPath, answer);
+        service.reply(kVersionPath, answer);
         updateVersionView::getUserAppVersion(owner);
         d.pump(1);
     }
@@ -59,10 +55,10 @@ protected:
 }  // namespace
 
 TEST_F(VersionCheckTest, RequestCarriesOwnVersionAndDeviceAndFailureShowsNothing) {
-    service.replyRaw(updateVersionView::kPath, 500, "oops");
+    service.replyRaw(kVersionPath, 500, "oops");
     updateVersionView::getUserAppVersion(owner);
     d.pump(1);
-    auto request = service.lastRequest(updateVersionView::kPath);
+    auto request = service.lastRequest(kVersionPath);
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->fields["bi.av"].toString(), AppSettings::appVersion());
     EXPECT_EQ(request->fields["bi.dv"].toString(), "IOS");
@@ -70,7 +66,7 @@ TEST_F(VersionCheckTest, RequestCarriesOwnVersionAndDeviceAndFailureShowsNothing
     EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
 
     // A reply that arrives after the home pane is gone is dropped.
-    service.reply(updateVersionView::kPath, acceptedReply(R"("alert":"公告","alertTimes":"1")"));
+    service.reply(kVersionPath, acceptedReply(R"("alert":"公告","alertTimes":"1")"));
     updateVersionView::getUserAppVersion(owner);
     owner.reset();
     d.pump(1);

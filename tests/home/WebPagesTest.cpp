@@ -4,6 +4,8 @@
 
 #include "app/AppRoutes.h"
 #include "base/BannerPushManager.h"
+#include "base/Router.h"
+#include "base/screens/HomeScreens.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "flight/search/TRFlightSearchViewController.h"
@@ -28,6 +30,7 @@
 #include "support/FakeService.h"
 #include "support/Json.h"
 #include "support/Member.h"
+#include "support/ScreenFixture.h"
 #include "widgets/CustomAlertView.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -36,25 +39,19 @@ namespace {
 constexpr const char* kGameUrl = "https://g.example/slots/index.html";
 constexpr const char* kBannerUrl = "https://a.example/p";
 
-class WebPagesTest : public ::testing::Test {
+class WebPagesTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
-    harness::FakeService service;
-
     void SetUp() override {
-        AppSettings::shared().setMainBase(service.baseUrl());
-        service.notFound({"recommend/recommendList"});  // asked by the flight search screen a link opens
+        ScreenTest::SetUp();
+        // asked by the flight search screen a link opens
+        service.notFound({"recommend/recommendList", "api/dflight/order/checkOrderSubtracting"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
     }
 
-    std::shared_ptr<pf::NavigationController> nav() const {
-        return std::dynamic_pointer_cast<pf::NavigationController>(d.window()->rootViewController());
-    }
-
     // The screen on top of the stack, with the settings its opener made.
-    std::string top() const {
-        auto vc = nav()->topViewController();
+    std::string opened() const {
+        auto vc = top();
         if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
             return pf::format("top-up type=%ld need=%ld", s->rechargeType(), s->needScore());
         }
@@ -67,24 +64,22 @@ protected:
         return vc ? vc->typeName() : "none";
     }
 
-    std::shared_ptr<GameWebController> showGame() {
-        auto page = std::make_shared<GameWebController>();
-        page->setGameTitle("幸运转盘");
-        page->setGameDetialUrl(kGameUrl);
-        d.showScreen(page);
-        d.pump(0.1);
-        return page;
-    }
+    // The page shown: its web view.
+    std::shared_ptr<pf::WebView> web() const { return d.findAs<pf::WebView>(WebLinkBridge::kWebViewId); }
 
-    std::shared_ptr<BannerDetialWebViewController> showBanner(const std::string& url, const std::string& shareType = "") {
-        auto page = std::make_shared<BannerDetialWebViewController>();
-        page->setBannerTitle("春节活动");
-        page->setBannerDetialUrl(url);
-        page->setShareType(shareType);
-        d.showScreen(page);
+    // Opens a page by its route over the opener, as a tap elsewhere would.
+    void showGame(const std::string& url = kGameUrl) {
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(Router::push(*opener, Routes::kGameWeb, {.title = "幸运转盘", .url = url}, false));
         d.pump(0.1);
-        return page;
     }
+    void showBanner(const std::string& url, const std::string& shareType = "") {
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(Router::push(*opener, Routes::kBannerWeb, {.title = "春节活动", .url = url, .shareType = shareType}, false));
+        d.pump(0.1);
+    }
+    // Whether the share panel is up (its targets show).
+    bool sharePanelShown() const { return d.sees("新浪微博"); }
 };
 
 TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
@@ -110,8 +105,9 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
         SCOPED_TRACE(std::string(c.address) + " from " + c.from);
         GlobalUtils::deleteMemberInformation();
         if (*c.member) harness::logIn(c.member);
-        auto page = showGame();
-        auto web = page->webView();
+        showGame();
+        auto web = this->web();
+        ASSERT_TRUE(web) << d.describe();
         if (*c.from) {
             ASSERT_TRUE(web->pageRequests(c.from));
             d.pump(0.1);
@@ -120,7 +116,7 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
         const size_t loads = web->loads().size();
         EXPECT_EQ(web->pageRequests(c.address), c.loads);
         d.pump(1);
-        EXPECT_EQ(top(), c.opens);
+        EXPECT_EQ(opened(), c.opens);
         EXPECT_EQ(web->loads().size(), loads + (c.loads ? 1 : 0));
         EXPECT_EQ(web->pageURL(), c.loads ? std::string(c.address) : shown);
     }
@@ -128,27 +124,28 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
 
 TEST_F(WebPagesTest, GamePageReloadsOnEveryAppearanceAndTurnsOffSelection) {
     harness::logIn("M1");
-    auto page = showGame();
-    auto web = page->webView();
-    EXPECT_EQ(page->title(), "幸运转盘");
+    showGame();
+    auto web = this->web();
+    ASSERT_TRUE(web) << d.describe();
+    EXPECT_TRUE(d.sees("幸运转盘")) << d.describe();
     EXPECT_EQ(web->loads(), std::vector<std::string>{kGameUrl});
     EXPECT_EQ(web->scripts(), std::vector<std::string>{WebLinkBridge::kNoSelectionScript});
-    auto bar = page->progressView();
-    ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->superview(), nav()->navigationBar());
+    auto bar = d.findAs<pf::ProgressView>(WebLinkBridge::kProgressBarId);
+    ASSERT_TRUE(bar) << d.describe();
+    EXPECT_EQ(bar->superview(), nav->navigationBar());
     EXPECT_DOUBLE_EQ(bar->progress(), 1.0);
 
     web->pageRequests("protocol://M1:1");
     d.pump(1);
-    ASSERT_EQ(top(), "top-up type=0 need=500");
+    ASSERT_EQ(opened(), "top-up type=0 need=500");
     EXPECT_EQ(bar->superview(), nullptr);  // taken off when the page was left
 
     ASSERT_TRUE(d.tap(BaseViewController::kBackImage)) << d.lastError();
     d.pump(1);
-    EXPECT_EQ(top(), "GameWebController");
+    EXPECT_EQ(opened(), "GameWebController");
     EXPECT_EQ(web->loads(), (std::vector<std::string>{kGameUrl, kGameUrl}));
     EXPECT_EQ(web->scripts().size(), 2u);
-    EXPECT_EQ(page->progressView(), nullptr);  // not put back
+    EXPECT_FALSE(d.sees(WebLinkBridge::kProgressBarId));  // not put back
 }
 
 TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
@@ -169,8 +166,9 @@ TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.suffix) + " from " + c.from);
-        auto page = showBanner(kBannerUrl);
-        auto web = page->webView();
+        showBanner(kBannerUrl);
+        auto web = this->web();
+        ASSERT_TRUE(web) << d.describe();
         if (*c.from) {
             ASSERT_TRUE(web->pageRequests(c.from));
             d.pump(0.1);
@@ -178,7 +176,7 @@ TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
         const std::string address = (*c.from ? std::string(c.from) : std::string(kBannerUrl)) + c.suffix;
         EXPECT_EQ(web->pageRequests(address), c.loads);
         d.pump(1);
-        EXPECT_EQ(top(), c.opens);
+        EXPECT_EQ(opened(), c.opens);
     }
 }
 
@@ -210,33 +208,32 @@ TEST_F(WebPagesTest, BridgeLinksActOnlyForTheOpenedSiteOrTheGamesOwnFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opened + " from " + c.from);
-        std::shared_ptr<pf::WebView> web;
         if (c.banner) {
-            web = showBanner(c.opened)->webView();
+            showBanner(c.opened);
         } else {
-            auto page = std::make_shared<GameWebController>();
-            page->setGameDetialUrl(c.opened);
-            d.showScreen(page);
-            d.pump(0.1);
-            web = page->webView();
+            showGame(c.opened);
         }
+        auto web = this->web();
+        ASSERT_TRUE(web) << d.describe();
         ASSERT_TRUE(web->pageRequests(c.from));
         d.pump(0.1);
         EXPECT_FALSE(web->pageRequests(c.banner ? c.from + "#protocol://110" : "protocol://M1:1"));
         d.pump(1);
-        EXPECT_EQ(top(), c.acts ? (c.banner ? "TRFlightSearchViewController" : "top-up type=0 need=500")
+        EXPECT_EQ(opened(), c.acts ? (c.banner ? "TRFlightSearchViewController" : "top-up type=0 need=500")
                                 : (c.banner ? "BannerDetialWebViewController" : "GameWebController"));
     }
 }
 
 TEST_F(WebPagesTest, BannerPageWithoutShareTypeHasNoShareButtonAndLoadsWithoutSpaces) {
-    auto page = showBanner("https://a.example/p ?x= 1");
-    EXPECT_EQ(page->webView()->loads(), std::vector<std::string>{"https://a.example/p?x=1"});
-    EXPECT_EQ(page->webView()->pageURL(), "https://a.example/p?x=1");
-    EXPECT_EQ(page->title(), "春节活动");
+    showBanner("https://a.example/p ?x= 1");
+    auto web = this->web();
+    ASSERT_TRUE(web) << d.describe();
+    EXPECT_EQ(web->loads(), std::vector<std::string>{"https://a.example/p?x=1"});
+    EXPECT_EQ(web->pageURL(), "https://a.example/p?x=1");
+    EXPECT_TRUE(d.sees("春节活动")) << d.describe();
     EXPECT_FALSE(d.sees(BannerDetialWebViewController::kShareButtonImage));
-    EXPECT_FALSE(page->sharePanel()->isShown());
-    EXPECT_EQ(page->webView()->scripts(), std::vector<std::string>{WebLinkBridge::kNoSelectionScript});
+    EXPECT_FALSE(sharePanelShown());
+    EXPECT_EQ(web->scripts(), std::vector<std::string>{WebLinkBridge::kNoSelectionScript});
 }
 
 TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
@@ -246,13 +243,14 @@ TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
         {"shareTitle":"旧","shareContent":"旧","shareLink":"https://s.example/old"},
         {"shareTitle":"春节红包","shareContent":"抢红包","shareLink":"https://s.example/红包?a=1","shareIcon":""}]})"));
     service.delay("share/searchShareContent", 1);
-    auto page = showBanner(kBannerUrl, "2");
+    showBanner(kBannerUrl, "2");
     ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
     d.pump(0.5);
     EXPECT_TRUE(d.sees("数据加载中...")) << d.describe();
+    EXPECT_FALSE(sharePanelShown());
     d.pump(2);
     EXPECT_EQ(ProgressOverlayPCM::currentOverlay(), nullptr);
-    EXPECT_TRUE(page->sharePanel()->isShown());
+    EXPECT_TRUE(sharePanelShown()) << d.describe();
     auto request = service.lastRequest("share/searchShareContent");
     ASSERT_TRUE(request);
     EXPECT_EQ(request->fields["shareType"].asString(), "2");
@@ -284,8 +282,9 @@ TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
     // Weibo is posted without asking for an installed client; so is QQ, which is installed here.
     ASSERT_TRUE(d.tap("新浪微博")) << d.lastError();
     d.pump(1);
-    page->sharePanel()->show();
-    d.pump(1);
+    EXPECT_FALSE(sharePanelShown());
+    ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
+    d.pump(2);
     ASSERT_TRUE(d.tap("QQ空间")) << d.lastError();
     d.pump(1);
     ASSERT_EQ(share.shares().size(), 2u);
@@ -298,7 +297,7 @@ TEST_F(WebPagesTest, ShareUsesTheLastItemAndSetsEachTarget) {
 TEST_F(WebPagesTest, MissingClientsAreNamedAndNothingIsShared) {
     service.reply("share/searchShareContent", harness::json(R"({"result":{"code":"1000"},"data":[{"shareTitle":"T"}]})"));
     pf::WeChatClient::shared().setInstalled(false);
-    auto page = showBanner(kBannerUrl, "2");
+    showBanner(kBannerUrl, "2");
     struct Case {
         const char* target;
         const char* message;
@@ -322,7 +321,7 @@ TEST_F(WebPagesTest, MissingClientsAreNamedAndNothingIsShared) {
         d.pump(1);
     }
     EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
-    EXPECT_EQ(top(), "BannerDetialWebViewController");
+    EXPECT_EQ(opened(), "BannerDetialWebViewController");
 
     // Weibo asks for no installed client.
     ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
@@ -339,10 +338,10 @@ TEST_F(WebPagesTest, MissingShareTextsFallBackAndAnUnreachablePictureIsLeftOut) 
                   harness::json(R"({"result":{"code":"1000"},"data":[{"shareTitle":"","shareLink":null,"shareContent":"C",)"
                                 R"("shareIcon":")" + service.url("/pic/missing.png") + R"("}]})"));
     service.notFound({"/pic/missing.png"});
-    auto page = showBanner(kBannerUrl, "2");
+    showBanner(kBannerUrl, "2");
     ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
     d.pump(2);
-    ASSERT_TRUE(page->sharePanel()->isShown());
+    ASSERT_TRUE(sharePanelShown());
     const auto content = pf::SocialShare::shared().contentFor(pf::SharePlatform::WechatSession);
     EXPECT_EQ(content.title, "下载澜享汇，积分赚不停");
     EXPECT_EQ(content.url, BannerDetialWebViewController::kDownloadPageUrl);
@@ -362,7 +361,7 @@ TEST_F(WebPagesTest, RefusedEmptyOrFailedShareRequestOnlyHidesTheOverlay) {
         {"no data", R"({"result":{"code":"1000"}})"},
         {"failure", std::nullopt},
     };
-    auto page = showBanner(kBannerUrl, "2");
+    showBanner(kBannerUrl, "2");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.reply) {
@@ -373,7 +372,7 @@ TEST_F(WebPagesTest, RefusedEmptyOrFailedShareRequestOnlyHidesTheOverlay) {
         ASSERT_TRUE(d.tap(BannerDetialWebViewController::kShareButtonImage)) << d.lastError();
         d.pump(2);
         EXPECT_EQ(ProgressOverlayPCM::currentOverlay(), nullptr);
-        EXPECT_FALSE(page->sharePanel()->isShown());
+        EXPECT_FALSE(sharePanelShown());
         EXPECT_FALSE(d.sees("没有分享内容"));
     }
 }

@@ -44,18 +44,18 @@ protected:
     }
 
     void open(const std::string& cityId = "", bool fromMap = false) {
-        d->showScreen(std::make_shared<pf::ViewController>());
+        d.showScreen(std::make_shared<pf::ViewController>());
         filter = std::make_shared<HotelResultSortController>();
         filter->cityId = cityId;
         filter->isFromMapViewController = fromMap;
-        d->window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(filter),
+        d.window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(filter),
                                                                  true);
-        d->pump(1);
+        d.pump(1);
     }
-    bool filterShown() const { return d->window()->rootViewController()->presentedViewController() != nullptr; }
+    bool filterShown() const { return d.window()->rootViewController()->presentedViewController() != nullptr; }
     // Whether the row showing `name` carries the check mark.
     bool checked(const std::string& name) {
-        for (const auto& shown : d->findAll(name)) {
+        for (const auto& shown : d.findAll(name)) {
             for (auto v = shown; v; v = v->superview()) {
                 if (auto cell = std::dynamic_pointer_cast<pf::TableViewCell>(v)) {
                     return cell->accessoryView() && !cell->accessoryView()->hidden;
@@ -68,7 +68,7 @@ protected:
     // Which of the three tabs shows its red dot.
     std::vector<bool> dots() const {
         std::vector<bool> out;
-        for (int i = 0; i < 3; ++i) out.push_back(d->sees(HotelResultSortController::kDotId + std::to_string(i)));
+        for (int i = 0; i < 3; ++i) out.push_back(d.sees(HotelResultSortController::kDotId + std::to_string(i)));
         return out;
     }
 
@@ -81,8 +81,8 @@ protected:
 TEST_F(HotelAreaFilterTest, EachListIsAskedForOnceAndAgainWhileEmpty) {
     service.reply(kCountry, harness::reply("2001", "[]", "m"));
     open();
-    EXPECT_TRUE(d->sees("筛选"));
-    EXPECT_TRUE(d->sees("国贸"));
+    EXPECT_TRUE(d.sees("筛选"));
+    EXPECT_TRUE(d.sees("国贸"));
     EXPECT_EQ(dots(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(checked("国贸"));
     auto first = service.lastRequest(kBiz);
@@ -90,27 +90,27 @@ TEST_F(HotelAreaFilterTest, EachListIsAskedForOnceAndAgainWhileEmpty) {
     EXPECT_EQ(callerFields(*first), json(R"({"cityId":"53"})"));
 
     for (const char* tab : {"地铁线路", "商圈", "行政区", "地铁线路", "商圈", "行政区"}) {
-        ASSERT_TRUE(d->tap(tab)) << tab;
-        d->pump(1);
+        ASSERT_TRUE(d.tap(tab)) << tab;
+        d.pump(1);
     }
     EXPECT_EQ(service.requestCount(kBiz), 1u);
     EXPECT_EQ(service.requestCount(kSubway), 1u);
     EXPECT_EQ(service.requestCount(kCountry), 2u);  // refused the first time: asked again
-    EXPECT_FALSE(d->sees("朝阳区"));
+    EXPECT_FALSE(d.sees("朝阳区"));
 
     // A failure ends the loading view; the next showing asks again and lists the districts.
     service.drop(kCountry);
-    ASSERT_TRUE(d->tap("商圈"));
-    ASSERT_TRUE(d->tap("行政区"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("商圈"));
+    ASSERT_TRUE(d.tap("行政区"));
+    d.pump(1);
     auto loading = ViewLoading::loadingView(filter->view());
-    EXPECT_TRUE(!loading || !loading->superview()) << d->describe();
+    EXPECT_TRUE(!loading || !loading->superview()) << d.describe();
     service.reply(kCountry, harness::reply("1000", R"([{"id":"D1","name":"朝阳区"}])", "m"));
-    ASSERT_TRUE(d->tap("商圈"));
-    ASSERT_TRUE(d->tap("行政区"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("商圈"));
+    ASSERT_TRUE(d.tap("行政区"));
+    d.pump(1);
     EXPECT_EQ(service.requestCount(kCountry), 4u);
-    EXPECT_TRUE(d->sees("朝阳区"));
+    EXPECT_TRUE(d.sees("朝阳区"));
     EXPECT_EQ(callerFields(*service.lastRequest(kCountry)), json(R"({"cityId":"53"})"));
 }
 
@@ -120,11 +120,11 @@ TEST_F(HotelAreaFilterTest, SavedStationIsMarkedOnEveryLine) {
     open("7");
     EXPECT_EQ(dots(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(callerFields(*service.lastRequest(kBiz)), json(R"({"cityId":"7"})"));
-    ASSERT_TRUE(d->tap("地铁线路"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("地铁线路"));
+    d.pump(1);
     EXPECT_TRUE(checked("站A"));
     EXPECT_FALSE(checked("站B"));
-    ASSERT_TRUE(d->tap("2号线"));
+    ASSERT_TRUE(d.tap("2号线"));
     EXPECT_TRUE(checked("站A"));
     EXPECT_FALSE(checked("站C"));
 }
@@ -147,11 +147,11 @@ TEST_F(HotelAreaFilterTest, ChoiceIsSavedPostedAndCloses) {
         posted.clear();
         open("", c.fromMap);
         if (c.tab) {
-            ASSERT_TRUE(d->tap(c.tab));
-            d->pump(1);
+            ASSERT_TRUE(d.tap(c.tab));
+            d.pump(1);
         }
-        ASSERT_TRUE(d->tap(c.row));
-        d->pump(1);
+        ASSERT_TRUE(d.tap(c.row));
+        d.pump(1);
         EXPECT_EQ(defaults().stringForKey("seleZoneName"), c.row);
         EXPECT_EQ(defaults().integerForKey("seleZoneIndex"), c.kind);
         ASSERT_EQ(posted.size(), 1u);
@@ -163,8 +163,8 @@ TEST_F(HotelAreaFilterTest, ChoiceIsSavedPostedAndCloses) {
 
 TEST_F(HotelAreaFilterTest, BackButtonPostsAndSavesNothing) {
     open();
-    ASSERT_TRUE(d->tap("leftNavArrow"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("leftNavArrow"));
+    d.pump(1);
     EXPECT_FALSE(filterShown());
     EXPECT_TRUE(posted.empty());
     EXPECT_TRUE(defaults().objectForKey("seleZoneName").isNil());
@@ -175,8 +175,8 @@ TEST_F(HotelAreaFilterTest, TappingTheCheckedPlacePostsItAgain) {
     defaults().setInteger(HotelResultSortController::kZoneIndexKey, 3);
     open();
     EXPECT_TRUE(checked("国贸"));
-    ASSERT_TRUE(d->tap("国贸"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("国贸"));
+    d.pump(1);
     ASSERT_EQ(posted.size(), 1u);
     auto business = std::dynamic_pointer_cast<HotelBusinessModel>(posted[0].second);
     ASSERT_TRUE(business);

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         HotelTest::SetUp();
         pf::Clock::useVirtual(k20160301At10);
-        d->showScreen(std::make_shared<pf::ViewController>());
+        d.showScreen(std::make_shared<pf::ViewController>());
         calendar = std::make_shared<HotelCalendarViewController>();
         calendar->monthNum = 6;
         calendar->delegate = listener;
@@ -46,21 +46,21 @@ protected:
         calendar->hcType = 1;
         calendar->inDate = pf::Clock::now();
         calendar->outDate = *GlobalUtils::dateWithFormatString("2016-03-02");
-        d->window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(calendar),
+        d.window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(calendar),
                                                                  true);
-        d->pump(1);
+        d.pump(1);
     }
 
     std::shared_ptr<pf::TableView> months() const {
-        return d->findAs<pf::TableView>(HotelCalendarViewController::kMonthsId);
+        return d.findAs<pf::TableView>(HotelCalendarViewController::kMonthsId);
     }
     // Scrolls the month grid (row 1) or heading (row 0) of `section`, one a month from the current
     // one, to the top.
     void showGrid(long section, long row = 1) {
         auto table = months();
-        ASSERT_TRUE(table) << d->describe();
+        ASSERT_TRUE(table) << d.describe();
         table->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
-        d->pump(0);
+        d.pump(0);
     }
     // The day of `text` as drawn in its own month's grid (scrolled into view), or in the grid of
     // `section` when it is a filler there.
@@ -70,8 +70,8 @@ protected:
             section = (DateCalendar::year(date) - 2016) * 12 + DateCalendar::month(date) - 3;
         }
         showGrid(section);
-        auto view = d->findAs<HCDateView>((filler ? "filler:" : "") + text);
-        if (!view) ADD_FAILURE() << "no day " << text << "\n" << d->describe();
+        auto view = d.findAs<HCDateView>((filler ? "filler:" : "") + text);
+        if (!view) ADD_FAILURE() << "no day " << text << "\n" << d.describe();
         return view;
     }
     // The days of the grid that shows `view`, in order.
@@ -121,8 +121,8 @@ protected:
     // Scrolls the month of `text` into view and taps the day (`filler`: the grid's filler of that date).
     void tapDay(const std::string& text, bool filler = false, long section = -1) {
         ASSERT_TRUE(dayView(text, filler, section));
-        ASSERT_TRUE(d->tap((filler ? "filler:" : "") + text)) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap((filler ? "filler:" : "") + text)) << d.lastError();
+        d.pump(0);
     }
 
     std::shared_ptr<StayListener> listener = std::make_shared<StayListener>();
@@ -163,43 +163,43 @@ TEST_F(HotelCalendarTest, SixMonthsFromTheCurrentOneWithTheStayMarked) {
     EXPECT_EQ(state("2016-03-03"), HCModel::kSelectable);
     EXPECT_EQ(state("2016-08-31"), HCModel::kSelectable);  // beyond the window, refused only when tapped
     showGrid(0, 0);
-    EXPECT_TRUE(d->sees("今天"));
-    EXPECT_TRUE(d->sees("明天"));
-    EXPECT_TRUE(d->sees("2016年03月"));
-    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseIn));
+    EXPECT_TRUE(d.sees("今天"));
+    EXPECT_TRUE(d.sees("明天"));
+    EXPECT_TRUE(d.sees("2016年03月"));
+    EXPECT_TRUE(d.sees(HotelCalendarViewController::kChooseIn));
 }
 
 TEST_F(HotelCalendarTest, BookingWindowAndCheckOutOrder) {
     tapDay("2016-05-02");  // today + 62
-    EXPECT_TRUE(d->sees("最早可提前预定60天"));
-    EXPECT_TRUE(d->sees("提示"));
-    ASSERT_TRUE(d->pressAlertButton("确认"));
+    EXPECT_TRUE(d.sees("最早可提前预定60天"));
+    EXPECT_TRUE(d.sees("提示"));
+    ASSERT_TRUE(d.pressAlertButton("确认"));
     EXPECT_EQ(calendar->inOrOutType, 0);
     EXPECT_EQ(state("2016-03-01"), HCModel::kCheckIn);
-    d->pump(0.6);
-    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseIn));
+    d.pump(0.6);
+    EXPECT_TRUE(d.sees(HotelCalendarViewController::kChooseIn));
 
     tapDay("2016-05-01");  // today + 61: accepted as check-in
-    EXPECT_FALSE(d->sees("最早可提前预定60天"));
+    EXPECT_FALSE(d.sees("最早可提前预定60天"));
     EXPECT_EQ(state("2016-05-01"), HCModel::kCheckIn);
     EXPECT_EQ(state("2016-03-02"), HCModel::kSelectable);  // the old check-out mark is gone
     EXPECT_EQ(state("2016-03-01"), HCModel::kSelectable);
-    EXPECT_FALSE(d->sees(HotelCalendarViewController::kChooseOut));
-    d->pump(0.5);
-    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseOut));
-    EXPECT_FALSE(d->sees(HotelCalendarViewController::kChooseIn));
+    EXPECT_FALSE(d.sees(HotelCalendarViewController::kChooseOut));
+    d.pump(0.5);
+    EXPECT_TRUE(d.sees(HotelCalendarViewController::kChooseOut));
+    EXPECT_FALSE(d.sees(HotelCalendarViewController::kChooseIn));
 
     tapDay("2016-05-01");  // the check-in day again as check-out
-    EXPECT_TRUE(d->sees("离店日期不能早于入住日期"));
-    ASSERT_TRUE(d->pressAlertButton("确认"));
+    EXPECT_TRUE(d.sees("离店日期不能早于入住日期"));
+    ASSERT_TRUE(d.pressAlertButton("确认"));
     EXPECT_EQ(calendar->inOrOutType, 1);
-    d->pump(0.6);
-    EXPECT_TRUE(d->sees(HotelCalendarViewController::kChooseOut));
+    d.pump(0.6);
+    EXPECT_TRUE(d.sees(HotelCalendarViewController::kChooseOut));
 
     tapDay("2016-05-02");  // no stay can start on the last day of the window
-    EXPECT_TRUE(d->sees("最早可提前预定60天"));
-    ASSERT_TRUE(d->pressAlertButton("确认"));
-    d->pump(1);
+    EXPECT_TRUE(d.sees("最早可提前预定60天"));
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(1);
     EXPECT_TRUE(listener->stays.empty());
 }
 
@@ -210,13 +210,13 @@ TEST_F(HotelCalendarTest, CheckInThenCheckOutTellsTheDelegateOnceAfterADelay) {
     EXPECT_EQ(state("2016-03-06"), HCModel::kInStay);
     EXPECT_EQ(state("2016-03-07"), HCModel::kCheckOut);
     EXPECT_EQ(caption("2016-03-07"), "离店");
-    d->pump(0.7);
+    d.pump(0.7);
     EXPECT_TRUE(listener->stays.empty());
-    d->pump(0.2);
+    d.pump(0.2);
     ASSERT_EQ(listener->stays.size(), 1u);
     EXPECT_EQ(listener->stays[0], (std::pair<std::string, std::string>{"2016-03-05", "2016-03-07"}));
     EXPECT_TRUE(listener->midnights);
-    d->pump(2);
+    d.pump(2);
     EXPECT_EQ(listener->stays.size(), 1u);
 }
 
@@ -226,7 +226,7 @@ TEST_F(HotelCalendarTest, FillerAndPastDaysAreInert) {
     EXPECT_EQ(calendar->inOrOutType, 0);
     EXPECT_EQ(state("2016-03-01"), HCModel::kCheckIn);
     EXPECT_EQ(state("2016-04-01"), HCModel::kSelectable);
-    d->pump(1);
+    d.pump(1);
     EXPECT_TRUE(listener->stays.empty());
 }
 
@@ -234,8 +234,8 @@ TEST_F(HotelCalendarTest, FillerAndPastDaysAreInert) {
 // shortens a day: late on 1 March in New York, the start of 2 May is 61 calendar days away but
 // only 60 periods of 24 hours (the clocks went forward on 13 March), so it is accepted.
 TEST_F(HotelCalendarTest, TheWindowCountsPeriodsOf24Hours) {
-    d->window()->rootViewController()->dismissViewController(false);
-    d->pump(1);
+    d.window()->rootViewController()->dismissViewController(false);
+    d.pump(1);
     ASSERT_TRUE(pf::TimeZone::setDeviceZone("America/New_York"));
     pf::Clock::useVirtual(1456893000);  // 2016-03-01 23:30 in New York
     calendar = std::make_shared<HotelCalendarViewController>();
@@ -245,8 +245,8 @@ TEST_F(HotelCalendarTest, TheWindowCountsPeriodsOf24Hours) {
     calendar->hcType = 1;
     calendar->inDate = pf::Clock::now();
     calendar->outDate = *GlobalUtils::dateWithFormatString("2016-03-02");
-    d->window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(calendar), true);
-    d->pump(1);
+    d.window()->rootViewController()->presentViewController(std::make_shared<BaseNavigationController>(calendar), true);
+    d.pump(1);
     struct Case {
         const char* day;
         bool refused;
@@ -254,7 +254,7 @@ TEST_F(HotelCalendarTest, TheWindowCountsPeriodsOf24Hours) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         tapDay(c.day);
-        EXPECT_EQ(d->sees("最早可提前预定60天"), c.refused);
+        EXPECT_EQ(d.sees("最早可提前预定60天"), c.refused);
     }
     EXPECT_EQ(state("2016-05-02"), HCModel::kCheckIn);
 }

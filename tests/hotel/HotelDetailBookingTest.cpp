@@ -19,16 +19,17 @@ class HotelDetailBookingTest : public HotelDetailTest {
 protected:
     void SetUp() override {
         HotelDetailTest::SetUp();
-        service.notFound({"staffWelfare/QueryCouponRules"});  // asked by the booking form a plan opens
+        // Asked by the booking form a plan opens.
+        service.notFound({"staffWelfare/QueryCouponRules", "score/queryScore"});
     }
     std::shared_ptr<HotelRoomTypeCell> planRow(long section, long row) {
         return std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(section, row));
     }
     std::shared_ptr<HotelRoomDetailView> roomCard() {
-        return d->findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId);
+        return d.findAs<HotelRoomDetailView>(HotelRoomDetailView::kCardId);
     }
     std::shared_ptr<HotelDetailWriteViewController> form() {
-        return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen());
+        return topAs<HotelDetailWriteViewController>();
     }
     // Opens a stay of `nights` nights from 2026-01-15 on a room of one welfare plan.
     void openWelfare(const char* allowance, const char* out, const char* welfare = "Y") {
@@ -45,43 +46,43 @@ TEST_F(HotelDetailBookingTest, PopupOfAPlanFromTheDetail) {
                                       room("双床房", {plan("1", "无早", "420")},
                                            {{"roomTypeCodeDescription", "豪华双床房"}, {"isOpen", true}})}));
     openWithHotel();
-    ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tapView(planRow(2, 0))) << d.lastError();
+    d.pump(0);
     auto first = roomCard();
     ASSERT_TRUE(first);
-    auto firstCover = d->find(HotelDetailViewController::kRoomCoverId);
+    auto firstCover = d.find(HotelDetailViewController::kRoomCoverId);
     ASSERT_TRUE(firstCover);
     EXPECT_EQ(first->label()->text(), "大床房");
-    EXPECT_TRUE(d->sees("￥388"));
-    EXPECT_TRUE(shownIn<pf::Button>(*d, first, "预订")) << d->describe();
-    EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d->window()->bounds().size));
+    EXPECT_TRUE(d.sees("￥388"));
+    EXPECT_TRUE(shownIn<pf::Button>(d, first, "预订")) << d.describe();
+    EXPECT_EQ(first->frame(), HotelRoomDetailView::cardFrame(d.window()->bounds().size));
 
     // The cover closes the pop-up; the next plan's pop-up comes alone, without the first or its cover.
-    ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
-    d->pump(0);
-    ASSERT_TRUE(d->tapView(planRow(3, 0))) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tapAt(pf::Point{10, 10}));
+    d.pump(0);
+    ASSERT_TRUE(d.tapView(planRow(3, 0))) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(firstCover->superview(), nullptr);
-    EXPECT_EQ(d->findAll(HotelRoomDetailView::kCardId).size(), 1u);
-    EXPECT_EQ(d->findAll(HotelDetailViewController::kRoomCoverId).size(), 1u);
+    EXPECT_EQ(d.findAll(HotelRoomDetailView::kCardId).size(), 1u);
+    EXPECT_EQ(d.findAll(HotelDetailViewController::kRoomCoverId).size(), 1u);
     auto second = roomCard();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label()->text(), "豪华双床房");
-    EXPECT_TRUE(shownIn<pf::Button>(*d, second, "担保")) << d->describe();
+    EXPECT_TRUE(shownIn<pf::Button>(d, second, "担保")) << d.describe();
 
     // The cover closes both; the close button tells the screen to take the cover away.
-    ASSERT_TRUE(d->tapAt(pf::Point{10, 10}));
-    d->pump(0);
+    ASSERT_TRUE(d.tapAt(pf::Point{10, 10}));
+    d.pump(0);
     EXPECT_FALSE(roomCard());
-    EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
-    ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->back()) << d->lastError();  // the card's "关闭"
-    d->pump(0);
+    EXPECT_FALSE(d.find(HotelDetailViewController::kRoomCoverId));
+    ASSERT_TRUE(d.tapView(planRow(2, 0))) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.back()) << d.lastError();  // the card's "关闭"
+    d.pump(0);
     EXPECT_FALSE(roomCard());
-    EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
-    EXPECT_FALSE(d->sees("￥388"));
+    EXPECT_FALSE(d.find(HotelDetailViewController::kRoomCoverId));
+    EXPECT_FALSE(d.sees("￥388"));
 }
 
 TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
@@ -106,23 +107,23 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
         SCOPED_TRACE(c.name);
         openWelfare(c.allowance, c.out, c.welfare);
         if (c.popup) {
-            ASSERT_TRUE(d->tapView(planRow(2, 0))) << d->lastError();
-            d->pump(0);
-            ASSERT_TRUE(d->tap("预订")) << d->lastError();
+            ASSERT_TRUE(d.tapView(planRow(2, 0))) << d.lastError();
+            d.pump(0);
+            ASSERT_TRUE(d.tap("预订")) << d.lastError();
         } else {
-            ASSERT_TRUE(d->tapView(partOf<pf::Button>(planRow(2, 0)))) << d->lastError();
+            ASSERT_TRUE(d.tapView(partOf<pf::Button>(planRow(2, 0)))) << d.lastError();
         }
-        d->pump(1);
+        d.pump(1);
         if (c.alert) {
-            EXPECT_TRUE(d->sees(c.alert));
+            EXPECT_TRUE(d.sees(c.alert));
             EXPECT_FALSE(form());
-            ASSERT_TRUE(d->pressAlertButton(c.popup || c.allowance[0] == '0' ? "确定" : "我知道了"));
-            d->pump(1);
+            ASSERT_TRUE(d.pressAlertButton(c.popup || c.allowance[0] == '0' ? "确定" : "我知道了"));
+            d.pump(1);
         } else {
             ASSERT_TRUE(form());
             EXPECT_EQ(form()->title(), "订单填写");
             EXPECT_FALSE(roomCard());
-            EXPECT_FALSE(d->find(HotelDetailViewController::kRoomCoverId));
+            EXPECT_FALSE(d.find(HotelDetailViewController::kRoomCoverId));
         }
     }
 }
@@ -130,13 +131,13 @@ TEST_F(HotelDetailBookingTest, WelfareLimitsOfTheRowAndThePopup) {
 TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     openWithHotel();
-    ASSERT_TRUE(d->tap("在线付")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap("在线付")) << d.lastError();
+    d.pump(0);
     auto row = planRow(2, 1);  // the second online plan of 高级大床房: 310 a night
     ASSERT_TRUE(row);
-    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 310"));
-    ASSERT_TRUE(d->tapView(partOf<pf::Button>(row))) << d->lastError();
-    d->pump(1);
+    EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 310"));
+    ASSERT_TRUE(d.tapView(partOf<pf::Button>(row))) << d.lastError();
+    d.pump(1);
     EXPECT_EQ(loginSheets, 1);
     EXPECT_FALSE(form());
     const auto events = pf::Analytics::shared().events();
@@ -146,28 +147,21 @@ TEST_F(HotelDetailBookingTest, LoginFirstThenTheFormWithTheRoomAsShown) {
     auto opened = form();
     ASSERT_TRUE(opened);
     // The form shows what it was handed: the hotel, the room, the chosen plan's price and the stay.
-    EXPECT_TRUE(d->sees("和平饭店")) << d->describe();
-    EXPECT_TRUE(d->seesContaining("高级大床房"));
-    EXPECT_TRUE(d->sees("2026-01-15入住"));
-    EXPECT_TRUE(d->sees("2026-01-16离店"));
-    auto price = d->findAs<pf::Button>("hotelWritePrice");
+    EXPECT_TRUE(d.sees("和平饭店")) << d.describe();
+    EXPECT_TRUE(d.seesContaining("高级大床房"));
+    EXPECT_TRUE(d.sees("2026-01-15入住"));
+    EXPECT_TRUE(d.sees("2026-01-16离店"));
+    auto price = d.findAs<pf::Button>("hotelWritePrice");
     ASSERT_TRUE(price && price->currentAttributedTitle());
     EXPECT_EQ(price->currentAttributedTitle()->string(), "￥310");
-    // The room as shown is the filtered copy (the two online plans of the four); the form shows
-    // nothing of its plans.
-    ASSERT_TRUE(opened->roomModel());
-    EXPECT_EQ(opened->roomModel()->roomName, "高级大床房");
-    ASSERT_EQ(opened->roomModel()->pricePolicyList.size(), 2u);
-    EXPECT_EQ(opened->roomModel()->pricePolicyList[0]->avgAmount, "300");
-    EXPECT_EQ(opened->roomModel()->pricePolicyList[1]->avgAmount, "310");
 
     // A member who closes the sheet stays on the detail.
-    ASSERT_TRUE(d->back()) << d->lastError();
-    ASSERT_TRUE(d->pressAlertButton("残忍退出"));  // the form asks before it is left
-    d->pump(1);
+    ASSERT_TRUE(d.back()) << d.lastError();
+    ASSERT_TRUE(d.pressAlertButton("残忍退出"));  // the form asks before it is left
+    d.pump(1);
     pf::UserDefaults::standard().removeObjectForKey(GlobalUtils::kMemberIdKey);
-    ASSERT_TRUE(d->tapView(partOf<pf::Button>(planRow(2, 0)))) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.tapView(partOf<pf::Button>(planRow(2, 0)))) << d.lastError();
+    d.pump(1);
     EXPECT_EQ(loginSheets, 2);
-    EXPECT_EQ(topScreen(), detail);
+    EXPECT_EQ(top(), detail);
 }

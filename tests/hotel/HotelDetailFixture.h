@@ -1,16 +1,19 @@
 #pragma once
 // The hotel detail against the fake service: rate plans and room types as the room service sends
-// them, the screen opened as the result list (a hotel record), a code or an id opens it, a logged-in
-// member when asked, and a stand-in login sheet that notes each request and logs in on demand.
+// them, the screen opened by its route as the result list opens it (a hotel record) or with a code
+// or an id, a logged-in member when asked, and a stand-in login sheet that notes each request and
+// logs in on demand.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HotelFixture.h"
+#include "base/Contracts.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelModel.h"
+#include "hotel/HotelRoutes.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
@@ -67,35 +70,36 @@ class HotelDetailTest : public HotelTest {
 protected:
     void SetUp() override {
         HotelTest::SetUp();
-        Router::registerAction(Routes::kLogin, [this](const Value&, const auto&, Router::Completion done) {
+        HotelRoutes::registerRoutes();  // the real hotel detail
+        Router::registerAction(Contracts::kLogin, [this](const NoParams&, const auto&, auto done) {
             ++loginSheets;
             pendingLogin = std::move(done);
         });
     }
 
-    // Opens the screen configured by `configure` inside a navigation stack and lets replies in.
-    std::shared_ptr<HotelDetailViewController> open(
-        const std::function<void(HotelDetailViewController&)>& configure, const std::string& in = "2026-01-15",
-        const std::string& out = "2026-01-16") {
-        detail = std::make_shared<HotelDetailViewController>();
-        detail->setIdate(in);
-        detail->setOdate(out);
-        configure(*detail);
-        d->showScreen(detail);
-        d->pump(1);
+    // Opens the screen by its route over the opener (alone) and lets replies in; the stay is
+    // 2026-01-15 to 2026-01-16 unless given.
+    std::shared_ptr<HotelDetailViewController> open(Routes::HotelDetail params) {
+        if (params.idate.empty()) params.idate = "2026-01-15";
+        if (params.odate.empty()) params.odate = "2026-01-16";
+        nav->setViewControllers({opener}, false);
+        EXPECT_TRUE(Router::push(*opener, Routes::kHotelDetail, params, false));
+        d.pump(1);
+        detail = topAs<HotelDetailViewController>();
+        EXPECT_TRUE(detail) << d.describe();
         return detail;
     }
     // As the result list opens it: with the hotel record.
     std::shared_ptr<HotelDetailViewController> openWithHotel(const Value& hotel = hotelRecord(),
                                                             const std::string& in = "2026-01-15",
                                                             const std::string& out = "2026-01-16") {
-        return open(
-            [&hotel](HotelDetailViewController& s) {
-                s.setHotelModel(HotelModel::fromDictionary(hotel));
-                s.setHotelCode(hotel["hotelCode"].toString());
-                s.setHotelId(hotel["hotelId"].toString());
-            },
-            in, out);
+        return open({.hotelCode = hotel["hotelCode"].toString(),
+                     .hotelId = hotel["hotelId"].toString(),
+                     .idate = in,
+                     .odate = out,
+                     .title = hotel["name"].toString(),
+                     .descriptionCn = hotel["descriptionCn"].toString(),
+                     .hotelModel = hotel});
     }
 
     // The login sheet succeeds.
@@ -103,8 +107,8 @@ protected:
         harness::logIn("M1");
         auto done = std::move(pendingLogin);
         pendingLogin = nullptr;
-        if (done) done(Value::makeDict());
-        d->pump(1);
+        if (done) done({});
+        d.pump(1);
     }
 
     // The detail's list, found by its id whether it shows or not.
@@ -114,24 +118,20 @@ protected:
     // Whether the table ends in the no-rooms picture and text.
     bool footerShowsNoRooms() const {
         const auto footer = table()->tableFooterView();
-        const auto text = d->find(HotelDetailViewController::kNoRooms);
+        const auto text = d.find(HotelDetailViewController::kNoRooms);
         return footer && text && text->isDescendantOf(footer.get());
     }
     long sections() { return table()->numberOfSections(); }
     long rows(long section) { return table()->numberOfRowsInSection(section); }
     std::shared_ptr<pf::TableViewCell> cell(long section, long row) {
         table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
-        d->pump(0);
+        d.pump(0);
         return table()->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section));
-    }
-    std::shared_ptr<pf::ViewController> topScreen() const {
-        auto nav = detail->navigationController();
-        return nav ? nav->topViewController() : nullptr;
     }
 
     std::shared_ptr<HotelDetailViewController> detail;
     int loginSheets = 0;
-    Router::Completion pendingLogin;
+    std::function<void(const Contracts::LoggedIn&)> pendingLogin;
 };
 
 }  // namespace hoteltest

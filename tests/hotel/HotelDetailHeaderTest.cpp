@@ -32,7 +32,7 @@ protected:
     }
     // The photo paths the fake service was asked for, each once, sorted.
     std::vector<std::string> photosAsked() {
-        d->pump(1);
+        d.pump(1);
         std::vector<std::string> out;
         for (const auto& r : service.requests()) {
             if (r.path.size() > 4 && r.path.compare(r.path.size() - 4, 4, ".jpg") == 0 &&
@@ -45,28 +45,28 @@ protected:
     }
     // Opens the photo viewer from the header, reads its page counter and closes it.
     std::string photosInViewer() {
-        if (!d->tap("酒店图片")) return "no viewer: " + d->lastError();
-        d->pump(0);
+        if (!d.tap("酒店图片")) return "no viewer: " + d.lastError();
+        d.pump(0);
         std::string counter = "<none>";
         for (const char* shown : {"1/5", "1/2"}) {
-            if (d->sees(shown)) counter = shown;
+            if (d.sees(shown)) counter = shown;
         }
-        EXPECT_TRUE(d->tap(counter)) << d->lastError();
-        d->pump(1);
+        EXPECT_TRUE(d.tap(counter)) << d.lastError();
+        d.pump(1);
         return counter;
     }
     // The text of the header's label `id` as shown.
     std::string shownText(const char* id) {
-        auto label = d->findAs<pf::Label>(id);
-        if (!label) ADD_FAILURE() << "no " << id << "\n" << d->describe();
+        auto label = d.findAs<pf::Label>(id);
+        if (!label) ADD_FAILURE() << "no " << id << "\n" << d.describe();
         return label ? label->text() : "<none>";
     }
     // The facilities the information page shows, in their order.
     std::vector<std::string> shownFacilities() {
         std::vector<std::string> out;
-        auto caption = d->find(HotelInformationViewController::kFacilitiesTitle);
+        auto caption = d.find(HotelInformationViewController::kFacilitiesTitle);
         if (!caption) {
-            ADD_FAILURE() << "no facilities\n" << d->describe();
+            ADD_FAILURE() << "no facilities\n" << d.describe();
             return out;
         }
         for (const auto& v : caption->superview()->subviews()) {
@@ -107,13 +107,13 @@ TEST_F(HotelDetailHeaderTest, StarScoreAndPhotos) {
                                {"hotelInfoImageUrlbase", service.rootUrl()},
                                {"hotelImageList", photos(5)}}));
     ASSERT_TRUE(header());
-    auto scoreLabel = d->findAs<pf::Label>(HotelDetailTopTableViewCell::kScoreId);
-    ASSERT_TRUE(scoreLabel) << d->describe();
+    auto scoreLabel = d.findAs<pf::Label>(HotelDetailTopTableViewCell::kScoreId);
+    ASSERT_TRUE(scoreLabel) << d.describe();
     const auto& score = scoreLabel->attributedText();
     EXPECT_EQ(score.string(), "4.7分");
     EXPECT_TRUE(score.attributesAt(0).font->bold);
     EXPECT_FALSE(score.attributesAt(3).font->bold);
-    EXPECT_TRUE(d->sees("5张")) << d->describe();
+    EXPECT_TRUE(d.sees("5张")) << d.describe();
     // The header loads the first address; the viewer has one page per address and loads each.
     EXPECT_EQ(photosAsked(), (std::vector<std::string>{"//pic/1.jpg"}));
     EXPECT_EQ(photosInViewer(), "1/5");
@@ -136,21 +136,21 @@ TEST_F(HotelDetailHeaderTest, StarScoreAndPhotos) {
 TEST_F(HotelDetailHeaderTest, PhotoViewerCountsPagesAndCloses) {
     openWithHotel(hotelRecord({{"hotelInfoImageUrlbase", service.rootUrl()}, {"hotelImageList", photos(5)}}));
     ASSERT_TRUE(header());
-    ASSERT_TRUE(d->tap("酒店图片")) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->sees(HotelDetailViewController::kPhotoViewerId));
-    EXPECT_TRUE(d->sees("1/5"));
-    EXPECT_TRUE(d->sees("照片1"));
-    ASSERT_TRUE(d->dragList(-375, 0)) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->dragList(-375, 0)) << d->lastError();
-    d->pump(1);
-    EXPECT_TRUE(d->sees("3/5")) << d->describe();
-    EXPECT_TRUE(d->sees("照片3"));
-    ASSERT_TRUE(d->tap("3/5")) << d->lastError();
-    d->pump(1);
-    EXPECT_FALSE(d->sees(HotelDetailViewController::kPhotoViewerId));
-    EXPECT_FALSE(d->sees("3/5"));
+    ASSERT_TRUE(d.tap("酒店图片")) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.sees(HotelDetailViewController::kPhotoViewerId));
+    EXPECT_TRUE(d.sees("1/5"));
+    EXPECT_TRUE(d.sees("照片1"));
+    ASSERT_TRUE(d.dragList(-375, 0)) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.dragList(-375, 0)) << d.lastError();
+    d.pump(1);
+    EXPECT_TRUE(d.sees("3/5")) << d.describe();
+    EXPECT_TRUE(d.sees("照片3"));
+    ASSERT_TRUE(d.tap("3/5")) << d.lastError();
+    d.pump(1);
+    EXPECT_FALSE(d.sees(HotelDetailViewController::kPhotoViewerId));
+    EXPECT_FALSE(d.sees("3/5"));
 }
 
 TEST_F(HotelDetailHeaderTest, NightsAndStayDatesOnTheClock) {
@@ -175,11 +175,11 @@ TEST_F(HotelDetailHeaderTest, NightsAndStayDatesOnTheClock) {
         EXPECT_EQ(row->numOfNight()->text(), c.nights);
         EXPECT_EQ(rows(0), 2);
         EXPECT_EQ(row->smallArrow()->image()->name(), "三角");
-        ASSERT_TRUE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d.lastError();
+        d.pump(0);
         EXPECT_EQ(rows(0), 3);
-        EXPECT_TRUE(d->sees(c.checkIn));
-        EXPECT_TRUE(d->sees(c.checkOut));
+        EXPECT_TRUE(d.sees(c.checkIn));
+        EXPECT_TRUE(d.sees(c.checkOut));
         row = std::dynamic_pointer_cast<SelectionHotelDetialTableViewCell>(cell(0, 1));
         EXPECT_EQ(row->smallArrow()->image()->name(), "三角上");
     }
@@ -196,22 +196,22 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     EXPECT_TRUE(icons[4]->hidden);
     EXPECT_EQ(barPicture(), "navBgRed");
 
-    ASSERT_TRUE(d->tap(HotelDetailTopTableViewCell::kDetailText)) << d->lastError();
-    d->pump(1);
-    auto information = std::dynamic_pointer_cast<HotelInformationViewController>(topScreen());
+    ASSERT_TRUE(d.tap(HotelDetailTopTableViewCell::kDetailText)) << d.lastError();
+    d.pump(1);
+    auto information = topAs<HotelInformationViewController>();
     ASSERT_TRUE(information);
     // The facilities the hotel has, named and ordered as the table of facilities has them.
     EXPECT_EQ(shownFacilities(), (std::vector<std::string>{"24小时热水", "停车场", "WIFI", "有线上网"}));
     EXPECT_EQ(information->title(), "和平饭店");
-    EXPECT_TRUE(d->sees("有线上网"));
+    EXPECT_TRUE(d.sees("有线上网"));
     EXPECT_EQ(barPicture(), "navBg");
-    ASSERT_TRUE(d->back()) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.back()) << d.lastError();
+    d.pump(1);
     EXPECT_EQ(barPicture(), "navBgRed");
 
-    ASSERT_TRUE(d->tap(HotelDetailTopTableViewCell::kMapText)) << d->lastError();
-    d->pump(1);
-    auto map = std::dynamic_pointer_cast<HotelMapViewController>(topScreen());
+    ASSERT_TRUE(d.tap(HotelDetailTopTableViewCell::kMapText)) << d.lastError();
+    d.pump(1);
+    auto map = topAs<HotelMapViewController>();
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->isFromHotelDetailViewController());
     ASSERT_EQ(map->hotelList().size(), 1u);

@@ -43,8 +43,8 @@ TEST_F(HotelDetailRequestsTest, AHotelRecordAsksOnlyForItsRooms) {
         const auto events = pf::Analytics::shared().events();
         EXPECT_NE(std::find(events.begin(), events.end(), c.event), events.end());
         EXPECT_NE(std::find(events.begin(), events.end(), "hotel_room_info"), events.end());
-        EXPECT_TRUE(d->sees("和平饭店"));
-        EXPECT_TRUE(d->sees("高级大床房"));
+        EXPECT_TRUE(d.sees("和平饭店"));
+        EXPECT_TRUE(d.sees("高级大床房"));
     }
 }
 
@@ -64,21 +64,21 @@ TEST_F(HotelDetailRequestsTest, ByCodeTheHotelThenTheRoomsWhateverTheHotelReplyS
         service.clearRequests();
         service.reply(kList, c.reply);
         service.reply(kRooms, roomsReply({fourPlanRoom()}));
-        open([](HotelDetailViewController& s) { s.setHotelCode("H7"); });
+        open({.hotelCode = "H7"});
         ASSERT_EQ(service.requestCount(kList), 1u);
         EXPECT_EQ(callerFields(*service.lastRequest(kList)),
                   harness::json(R"({"chainCode":"ZQV","hotelCode":"H7","StartDate":"2026-01-15","EndDate":"2026-01-16"})"));
         ASSERT_EQ(service.requestCount(kRooms), 1u);
         EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelId"), false);
-        EXPECT_EQ(detail->titleLabel() != nullptr && detail->titleLabel()->text() == "和平饭店", c.shown);
+        EXPECT_EQ(d.sees("和平饭店"), c.shown) << "the hotel's name on the bar and its header";
         EXPECT_EQ(sections(), 3);  // the one room type comes either way
         // The hotel's own description is the information page's.
         if (c.shown) {
-            ASSERT_TRUE(d->tap(HotelDetailTopTableViewCell::kDetailText)) << d->lastError();
-            d->pump(1);
-            EXPECT_TRUE(d->sees("外滩的老饭店。")) << d->describe();
-            ASSERT_TRUE(d->back()) << d->lastError();
-            d->pump(1);
+            ASSERT_TRUE(d.tap(HotelDetailTopTableViewCell::kDetailText)) << d.lastError();
+            d.pump(1);
+            EXPECT_TRUE(d.sees("外滩的老饭店。")) << d.describe();
+            ASSERT_TRUE(d.back()) << d.lastError();
+            d.pump(1);
         }
     }
 }
@@ -89,39 +89,33 @@ TEST_F(HotelDetailRequestsTest, ByIdTheFirstHotelOfTheList) {
                                                                        hotelRecord({{"name", "别的饭店"}})}),
                                                      "m"));
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
-    open([](HotelDetailViewController& s) {
-        s.setHotelId("88");
-        s.setCity("SHA");
-    });
+    open({.hotelId = "88", .city = "SHA"});
     EXPECT_EQ(service.requestCount(kList), 0u);
     ASSERT_EQ(service.requestCount(kHotelById), 1u);
     EXPECT_EQ(callerFields(*service.lastRequest(kHotelById)), harness::json(R"({"hotelId":"88"})"));
     EXPECT_EQ(callerFields(*service.lastRequest(kRooms)).has("hotelCode"), false);
     EXPECT_EQ(callerFields(*service.lastRequest(kRooms))["hotelId"].asString(), "88");
-    ASSERT_TRUE(detail->titleLabel());
-    EXPECT_EQ(detail->titleLabel()->text(), "锦江饭店");
+    EXPECT_TRUE(d.sees("锦江饭店")) << d.describe();
+    EXPECT_FALSE(d.sees("别的饭店"));
 }
 
 TEST_F(HotelDetailRequestsTest, ACityGoesWithTheCodeAndAFailedHotelRequestAsksNoRooms) {
     service.drop(kList);
-    open([](HotelDetailViewController& s) {
-        s.setHotelCode("");
-        s.setCity("SHA");
-    });
+    open({.hotelCode = "", .city = "SHA"});
     ASSERT_EQ(service.requestCount(kList), 1u);
     EXPECT_EQ(callerFields(*service.lastRequest(kList))["city"].asString(), "SHA");
     EXPECT_EQ(callerFields(*service.lastRequest(kList))["hotelCode"].asString(), "");
     EXPECT_EQ(service.requestCount(kRooms), 0u);
-    d->pump(1);
+    d.pump(1);
     auto loading = ViewLoading::loadingView(detail->view());
     EXPECT_TRUE(!loading || !loading->superview());
     EXPECT_TRUE(table()->hidden);
 }
 
 TEST_F(HotelDetailRequestsTest, NothingToAskForShowsNoRooms) {
-    open([](HotelDetailViewController&) {});
+    open({});
     EXPECT_EQ(service.requestCount(), 0u);
     EXPECT_FALSE(table()->hidden);
-    EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
-    EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
+    EXPECT_TRUE(footerShowsNoRooms()) << d.describe();
+    EXPECT_TRUE(d.sees(HotelDetailViewController::kNoRooms));
 }

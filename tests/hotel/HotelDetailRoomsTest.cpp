@@ -22,9 +22,9 @@ protected:
     // The plans shown under the first room type (every one: the show-all row is tapped), each as
     // "<price> <breakfast> <picture>", e.g. "¥ 300 无早餐 danbao".
     std::vector<std::string> plansShown() {
-        if (d->sees(HotelDetailViewController::kShowAll)) {
-            EXPECT_TRUE(d->tap(HotelDetailViewController::kShowAll)) << d->lastError();
-            d->pump(0);
+        if (d.sees(HotelDetailViewController::kShowAll)) {
+            EXPECT_TRUE(d.tap(HotelDetailViewController::kShowAll)) << d.lastError();
+            d.pump(0);
         }
         std::vector<std::string> out;
         if (sections() < 3) return out;
@@ -48,8 +48,8 @@ protected:
     }
     // Whether a view inside `view` shows `text`.
     bool showsIn(const std::shared_ptr<pf::View>& view, const std::string& text) {
-        d->pump(0);
-        for (const auto& v : d->findAll(text)) {
+        d.pump(0);
+        for (const auto& v : d.findAll(text)) {
             if (v->isDescendantOf(view.get())) return true;
         }
         return false;
@@ -70,26 +70,26 @@ protected:
     }
     // A new stay through the calendar the check-in line `checkIn` opens (the dates row unfolded).
     void chooseStay(const std::string& checkIn, const char* in, const char* out) {
-        ASSERT_TRUE(d->tap(checkIn)) << d->lastError();
-        d->pump(1);
-        ASSERT_TRUE(d->tap(in)) << d->lastError();
-        d->pump(0);
-        ASSERT_TRUE(d->tap(out)) << d->lastError();
-        d->pump(2);
+        ASSERT_TRUE(d.tap(checkIn)) << d.lastError();
+        d.pump(1);
+        ASSERT_TRUE(d.tap(in)) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap(out)) << d.lastError();
+        d.pump(2);
     }
     // The filter buttons shown pressed.
     std::vector<std::string> pressedFilters() {
         std::vector<std::string> out;
         for (const char* title : SelectionHotelDetialTableViewCell::kFilterTitles) {
-            auto button = d->findAs<pf::Button>(title);
+            auto button = d.findAs<pf::Button>(title);
             if (!button) ADD_FAILURE() << "no filter " << title;
             if (button && button->isSelected()) out.push_back(title);
         }
         return out;
     }
     void tapFilter(const char* title) {
-        ASSERT_TRUE(d->tap(title)) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap(title)) << d.lastError();
+        d.pump(0);
     }
 };
 
@@ -122,8 +122,8 @@ TEST_F(HotelDetailRoomsTest, FourPlansMakeTheNineLists) {
     }
     // Copies: folding the room type in one list leaves it unfolded in the others.
     pressOnly({});
-    ASSERT_TRUE(d->tap("高级大床房")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap("高级大床房")) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(rows(2), 0);
     pressOnly({"到店付"});
     EXPECT_EQ(plansShown(), atHotel);
@@ -173,7 +173,7 @@ TEST_F(HotelDetailRoomsTest, AFilterNoPlanPassesLeavesSectionZeroAndNoScrolling)
     EXPECT_EQ(pressedFilters(), (std::vector<std::string>{"到店付", "无早"}));
     EXPECT_EQ(sections(), 1);
     EXPECT_FALSE(table()->scrollEnabled);
-    EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
+    EXPECT_TRUE(footerShowsNoRooms()) << d.describe();
     tapFilter("无早");
     EXPECT_EQ(sections(), 3);
     EXPECT_TRUE(table()->scrollEnabled);
@@ -187,28 +187,28 @@ TEST_F(HotelDetailRoomsTest, FoldingAndShowingAllPlans) {
     ASSERT_EQ(sections(), 4);
     EXPECT_EQ(rows(2), 4);  // the first room type starts unfolded: three plans and the show-all row
     EXPECT_EQ(rows(3), 0);  // the others folded
-    EXPECT_TRUE(d->sees(HotelDetailViewController::kShowAll));
-    ASSERT_TRUE(d->tap(HotelDetailViewController::kShowAll)) << d->lastError();
-    d->pump(0);
+    EXPECT_TRUE(d.sees(HotelDetailViewController::kShowAll));
+    ASSERT_TRUE(d.tap(HotelDetailViewController::kShowAll)) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(rows(2), 4);
-    EXPECT_FALSE(d->sees(HotelDetailViewController::kShowAll));
+    EXPECT_FALSE(d.sees(HotelDetailViewController::kShowAll));
     EXPECT_TRUE(std::dynamic_pointer_cast<HotelRoomTypeCell>(cell(2, 3)));
 
-    ASSERT_TRUE(d->tap("高级大床房")) << d->lastError();  // the header folds its room type
-    d->pump(0);
+    ASSERT_TRUE(d.tap("高级大床房")) << d.lastError();  // the header folds its room type
+    d.pump(0);
     EXPECT_EQ(rows(2), 0);
-    ASSERT_TRUE(d->tap("高级大床房")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap("高级大床房")) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(rows(2), 4);  // unfolded with every plan, as before
-    EXPECT_FALSE(d->sees(HotelDetailViewController::kShowAll));
+    EXPECT_FALSE(d.sees(HotelDetailViewController::kShowAll));
 
-    ASSERT_TRUE(d->tap("双床房")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap("双床房")) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(rows(3), 3);  // three plans: no show-all row
     auto header = std::dynamic_pointer_cast<HotelRoomListSectionView>(table()->headerViewForSection(2));
     ASSERT_TRUE(header);
-    auto lowest = d->find("¥ 300 起");
-    ASSERT_TRUE(lowest) << d->describe();
+    auto lowest = d.find("¥ 300 起");
+    ASSERT_TRUE(lowest) << d.describe();
     EXPECT_TRUE(lowest->isDescendantOf(header.get()));
 }
 
@@ -226,14 +226,14 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
             service.reply(kRooms, c.reply);
         }
         openWithHotel();
-        EXPECT_TRUE(footerShowsNoRooms()) << d->describe();
-        EXPECT_TRUE(d->sees(HotelDetailViewController::kNoRooms));
+        EXPECT_TRUE(footerShowsNoRooms()) << d.describe();
+        EXPECT_TRUE(d.sees(HotelDetailViewController::kNoRooms));
         EXPECT_EQ(sections(), 1);
     }
     // A later stay with rooms takes the footer away; a failure after it keeps the rooms, without it.
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
-    ASSERT_TRUE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d.lastError();
+    d.pump(0);
     chooseStay("01月15日入住(今天)", "2026-01-20", "2026-01-23");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(table()->tableFooterView(), nullptr);
@@ -244,21 +244,21 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
     EXPECT_EQ(service.requestCount(kRooms), 5u) << "each stay asks for its rooms";
     EXPECT_EQ(table()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
-    EXPECT_FALSE(d->sees(HotelDetailViewController::kNoRooms));
+    EXPECT_FALSE(d.sees(HotelDetailViewController::kNoRooms));
 }
 
 TEST_F(HotelDetailRoomsTest, ANewStayFromTheCalendarKeepsTheFilters) {
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     openWithHotel();
     tapFilter("在线付");
-    ASSERT_TRUE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->tap("01月15日入住(今天)")) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->tap("2026-01-20")) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->tap("2026-01-23")) << d->lastError();
-    d->pump(2);
+    ASSERT_TRUE(d.tap(SelectionHotelDetialTableViewCell::kDatesLabel)) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.tap("01月15日入住(今天)")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.tap("2026-01-20")) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.tap("2026-01-23")) << d.lastError();
+    d.pump(2);
     ASSERT_EQ(service.requestCount(kRooms), 2u);
     const Value fields = callerFields(*service.lastRequest(kRooms));
     EXPECT_EQ(fields["startDate"].asString(), "2026-01-20");
@@ -266,8 +266,8 @@ TEST_F(HotelDetailRoomsTest, ANewStayFromTheCalendarKeepsTheFilters) {
     EXPECT_EQ(service.requestCount(kList), 0u);  // the header stays
     EXPECT_EQ(pressedFilters(), std::vector<std::string>{"在线付"});
     EXPECT_EQ(plansShown(), (std::vector<std::string>{"¥ 300 无早餐 danbao", "¥ 310 无早餐 danbao"}));
-    EXPECT_TRUE(d->sees("01月20日入住"));
-    EXPECT_TRUE(d->sees("01月23日离店(3晚)"));
+    EXPECT_TRUE(d.sees("01月20日入住"));
+    EXPECT_TRUE(d.sees("01月23日离店(3晚)"));
 }
 
 TEST_F(HotelDetailRoomsTest, TheRoomsOfAnEarlierStayNeverReplaceNewerOnes) {
@@ -278,23 +278,22 @@ TEST_F(HotelDetailRoomsTest, TheRoomsOfAnEarlierStayNeverReplaceNewerOnes) {
     detail->setIdate("2026-01-15");
     detail->setOdate("2026-01-16");
     detail->setHotelModel(HotelModel::fromDictionary(hotelRecord()));
-    d->showScreen(detail);
-    d->pump(0);
+    openAlone(detail, 0);
     ASSERT_TRUE(service.waitForRequest(kRooms, 1));
     service.delay(kRooms, 0);
     // A new stay while the first stay's rooms are on their way: the loading view covers the
     // screen then, so no tap reaches the dates; the screen's own data start stands in for them.
-    EXPECT_FALSE(d->tap(SelectionHotelDetialTableViewCell::kDatesLabel));
+    EXPECT_FALSE(d.tap(SelectionHotelDetialTableViewCell::kDatesLabel));
     detail->setIdate("2026-01-20");
     detail->setOdate("2026-01-21");
     detail->initData();
-    d->pump(1);
+    d.pump(1);
     ASSERT_EQ(service.requestCount(kRooms), 2u);
     EXPECT_EQ(callerFields(*service.lastRequest(kRooms))["startDate"].asString(), "2026-01-20");
     EXPECT_EQ(sections(), 3);  // one room type
-    EXPECT_TRUE(d->sees("新房型"));
-    d->pump(6);
+    EXPECT_TRUE(d.sees("新房型"));
+    d.pump(6);
     EXPECT_EQ(sections(), 3);
-    EXPECT_TRUE(d->sees("新房型"));
-    EXPECT_FALSE(d->sees("旧房型"));
+    EXPECT_TRUE(d.sees("新房型"));
+    EXPECT_FALSE(d.sees("旧房型"));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The hotel screens against the fake service: a fresh driver (virtual clock 2026-01-15 10:00,
-// Asia/Shanghai), the bundle's image catalogue, no network interface named "en0", and a stand-in
-// hotel detail route that notes what it was opened with.
+// The hotel screens against the fake service: the harness's screen fixture (virtual clock
+// 2026-01-15 10:00, Asia/Shanghai), the paths the payment screens ask for on their own, a stand-in
+// hotel detail route that notes what it was opened with, the price picker set as a member sets it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,21 +11,16 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
+#include "base/screens/HotelScreens.h"
 #include "hotel/BaseDoubleSlider.h"
 #include "hotel/HotelMainPriceOrStarView.h"
-#include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/ViewController.h"
-#include "platform/foundation/Sandbox.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/net/NetworkInterfaces.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/Window.h"
-#include "support/Reply.h"
-#include "support/FakeService.h"
 #include "support/Json.h"
+#include "support/Reply.h"
+#include "support/ScreenFixture.h"
 
 namespace hoteltest {
 
@@ -91,87 +86,81 @@ public:
     std::string typeName() const override { return "DetailStandIn"; }
 };
 
-class HotelTest : public ::testing::Test {
+class HotelTest : public harness::ScreenTest {
 protected:
     void SetUp() override {
-        d = std::make_unique<pf::ScreenDriver>();
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         // The payment screen and the success page after it ask for these on their own; a test that
         // reads an answer scripts it.
         service.notFound({"hotelOfHte/getCardTypeList", "wallet/getWalletMoney", "member/detailsSecurity",
                           "share/searchShareContent"});
-        pf::NetworkInterfaces::setAddresses({});
-        Router::registerScreen(Routes::kHotelDetail, [this](const Value& params) {
-            detailsOpened.push_back(params);
-            return std::make_shared<DetailStandIn>(params);
+        Router::registerScreen(Routes::kHotelDetail, [this](const Routes::HotelDetail& params) {
+            detailsOpened.push_back(describe(params));
+            return std::make_shared<DetailStandIn>(describe(params));
         });
     }
-    void TearDown() override {
-        d.reset();
-        pf::Sandbox::setBundlePath(savedBundle);
+
+    // Opens `screen` alone over the opener (a screen opened before goes) and lets its first replies in.
+    void openAlone(const std::shared_ptr<pf::ViewController>& screen, double seconds = 1) {
+        nav->setViewControllers({opener, screen}, false);
+        d.pump(seconds);
     }
 
-    pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
-
-    // The price, star and distance picker of a result list, opened from its bottom bar and set as
-    // a member sets it, then confirmed: the price handles dragged onto the stops named under the
-    // track ("¥150" … "¥800"; "" leaves a handle where it is), the classes tapped ("三星/舒适" …),
-    // the distance tapped ("1公里内" … ; "不限" is the distance row's own).
     // The places of the selected buttons in the price picker's row `rowId` (its star or distance row).
     std::vector<size_t> selectedIn(const char* rowId) const {
         std::vector<size_t> out;
-        auto row = d->find(rowId);
-        if (!row) ADD_FAILURE() << "no row " << rowId << "\n" << d->describe();
+        auto row = d.find(rowId);
+        if (!row) ADD_FAILURE() << "no row " << rowId << "\n" << d.describe();
         for (size_t i = 0; row && i < row->subviews().size(); ++i) {
             auto button = std::dynamic_pointer_cast<pf::Button>(row->subviews()[i]);
             if (button && button->isSelected()) out.push_back(i);
         }
         return out;
     }
+    // The price, star and distance picker of a result list, opened from its bottom bar and set as
+    // a member sets it, then confirmed: the price handles dragged onto the stops named under the
+    // track ("¥150" … "¥800"; "" leaves a handle where it is), the classes tapped ("三星/舒适" …),
+    // the distance tapped ("1公里内" … ; "不限" is the distance row's own).
     ::testing::AssertionResult pickPriceAndStars(const std::string& lowest, const std::string& highest,
                                                  const std::vector<std::string>& stars,
                                                  const std::string& distance = "") {
-        if (!d->tap("starPrice")) return ::testing::AssertionFailure() << "starPrice: " << d->lastError();
-        d->pump(1);
+        if (!d.tap("starPrice")) return ::testing::AssertionFailure() << "starPrice: " << d.lastError();
+        d.pump(1);
         auto centre = [](const std::shared_ptr<pf::View>& v) {
             const pf::Rect r = v->convertRectTo(v->bounds(), nullptr);
             return pf::Point{r.midX(), r.midY()};
         };
-        auto handles = d->findAll(BaseDoubleSlider::kHandleImage);
-        if (handles.size() != 2) return ::testing::AssertionFailure() << "no price handles\n" << d->describe();
+        auto handles = d.findAll(BaseDoubleSlider::kHandleImage);
+        if (handles.size() != 2) return ::testing::AssertionFailure() << "no price handles\n" << d.describe();
         std::sort(handles.begin(), handles.end(),
                   [&](const auto& a, const auto& b) { return centre(a).x < centre(b).x; });
         const std::pair<std::shared_ptr<pf::View>, std::string> drags[] = {{handles[0], lowest}, {handles[1], highest}};
         for (const auto& [handle, stop] : drags) {
             if (stop.empty()) continue;
-            auto label = d->find(stop);
+            auto label = d.find(stop);
             if (!label) return ::testing::AssertionFailure() << "no price stop " << stop;
-            pf::TouchSynth::drag(d->window(), centre(handle), pf::Point{centre(label).x, centre(handle).y});
-            d->pump(0.5);
+            pf::TouchSynth::drag(d.window(), centre(handle), pf::Point{centre(label).x, centre(handle).y});
+            d.pump(0.5);
         }
         for (const auto& star : stars) {
-            if (!d->tap(star)) return ::testing::AssertionFailure() << star << ": " << d->lastError();
+            if (!d.tap(star)) return ::testing::AssertionFailure() << star << ": " << d.lastError();
         }
         if (!distance.empty()) {
             // "不限" is the first title of the star row too: the distance row is the lower one.
             std::shared_ptr<pf::View> button;
-            for (const auto& v : d->findAll(distance)) {
+            for (const auto& v : d.findAll(distance)) {
                 if (std::dynamic_pointer_cast<pf::Button>(v) && (!button || centre(v).y > centre(button).y)) button = v;
             }
-            if (!button || !d->tapView(button)) return ::testing::AssertionFailure() << distance << ": " << d->lastError();
+            if (!button || !d.tapView(button)) return ::testing::AssertionFailure() << distance << ": " << d.lastError();
         }
-        if (!d->tap(HotelMainPriceOrStarView::kConfirmTitle)) return ::testing::AssertionFailure() << d->lastError();
-        d->pump(1);
+        if (!d.tap(HotelMainPriceOrStarView::kConfirmTitle)) return ::testing::AssertionFailure() << d.lastError();
+        d.pump(1);
         return ::testing::AssertionSuccess();
     }
     // The fields the screen sent (the envelope and signature left out).
     static Value callerFields(const harness::RecordedRequest& r) { return harness::callerFields(r); }
 
-    harness::FakeService service;
-    std::unique_ptr<pf::ScreenDriver> d;
-    std::string savedBundle;
+    // What the hotel detail was opened with, in turn (its route's fields).
     std::vector<Value> detailsOpened;
 };
 

@@ -31,12 +31,12 @@ protected:
         page->setHotelModel(HotelModel::fromDictionary(
             Value::makeDict({{"name", "和平饭店"}, {"phone", phone}, {"descriptionCn", "外滩的老饭店。"}})));
         page->setServiceArr(facilities(count));
-        d->showScreen(page);
-        d->pump(1);
+        d.showScreen(page);
+        d.pump(1);
         return page;
     }
     double facilitiesRowHeight() {
-        auto table = d->findAs<pf::TableView>(HotelInformationViewController::kTableId);
+        auto table = d.findAs<pf::TableView>(HotelInformationViewController::kTableId);
         return table ? table->rectForRowAtIndexPath(pf::IndexPath::forRow(0, 0)).height() : -1;
     }
     std::shared_ptr<HotelInformationViewController> page;
@@ -50,16 +50,16 @@ TEST_F(HotelInformationTest, FacilityGridAndItsToggle) {
     const auto events = pf::Analytics::shared().events();
     EXPECT_NE(std::find(events.begin(), events.end(), "discover_hotel_detail"), events.end());
     EXPECT_EQ(facilitiesRowHeight(), 162);
-    EXPECT_TRUE(d->sees("停车场"));
-    EXPECT_FALSE(d->sees("游泳设施"));
-    EXPECT_TRUE(d->sees("arrDown"));
-    ASSERT_TRUE(d->tap(HotelInformationViewController::kMoreTitle)) << d->lastError();
-    d->pump(0);
+    EXPECT_TRUE(d.sees("停车场"));
+    EXPECT_FALSE(d.sees("游泳设施"));
+    EXPECT_TRUE(d.sees("arrDown"));
+    ASSERT_TRUE(d.tap(HotelInformationViewController::kMoreTitle)) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(facilitiesRowHeight(), 203);
-    EXPECT_TRUE(d->sees("游泳设施"));
-    EXPECT_TRUE(d->sees("arrUp"));
-    ASSERT_TRUE(d->tap(HotelInformationViewController::kMoreTitle)) << d->lastError();
-    d->pump(0);
+    EXPECT_TRUE(d.sees("游泳设施"));
+    EXPECT_TRUE(d.sees("arrUp"));
+    ASSERT_TRUE(d.tap(HotelInformationViewController::kMoreTitle)) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(facilitiesRowHeight(), 162);
 
     struct Case {
@@ -69,37 +69,37 @@ TEST_F(HotelInformationTest, FacilityGridAndItsToggle) {
     for (const auto& c : cases) {
         open(c.count);
         EXPECT_EQ(facilitiesRowHeight(), c.height) << c.count;
-        EXPECT_FALSE(d->sees(HotelInformationViewController::kMoreTitle)) << c.count;
+        EXPECT_FALSE(d.sees(HotelInformationViewController::kMoreTitle)) << c.count;
     }
-    EXPECT_TRUE(d->sees("外滩的老饭店。"));
-    EXPECT_TRUE(d->sees("酒店介绍"));
+    EXPECT_TRUE(d.sees("外滩的老饭店。"));
+    EXPECT_TRUE(d.sees("酒店介绍"));
 }
 
 TEST_F(HotelInformationTest, CallingTheHotel) {
     open(3);
-    ASSERT_TRUE(d->tap(HotelInformationViewController::kContactTitle)) << d->lastError();
-    d->pump(0);
-    EXPECT_TRUE(d->sees("021-63216888 / 021-63216999"));
-    ASSERT_TRUE(d->tap("取消")) << d->lastError();
-    d->pump(0);
-    EXPECT_FALSE(d->sees("拨打"));
-    ASSERT_TRUE(d->tap(HotelInformationViewController::kContactTitle)) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->tap("拨打")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap(HotelInformationViewController::kContactTitle)) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(d.sees("021-63216888 / 021-63216999"));
+    ASSERT_TRUE(d.tap("取消")) << d.lastError();
+    d.pump(0);
+    EXPECT_FALSE(d.sees("拨打"));
+    ASSERT_TRUE(d.tap(HotelInformationViewController::kContactTitle)) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.tap("拨打")) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(pf::Application::shared().openedURLs(), std::vector<std::string>{"tel://021-63216888 / 021-63216999"});
-    EXPECT_FALSE(d->sees("拨打"));
+    EXPECT_FALSE(d.sees("拨打"));
 
     pf::Device::current().model = "iPod touch";
-    ASSERT_TRUE(d->tap(HotelInformationViewController::kContactTitle)) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->tap("拨打")) << d->lastError();
-    d->pump(0);
-    EXPECT_TRUE(d->sees(HotelInformationViewController::kCannotCall));
-    ASSERT_TRUE(d->pressAlertButton("我知道了"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap(HotelInformationViewController::kContactTitle)) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.tap("拨打")) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(d.sees(HotelInformationViewController::kCannotCall));
+    ASSERT_TRUE(d.pressAlertButton("我知道了"));
+    d.pump(1);
     EXPECT_EQ(pf::Application::shared().openedURLs().size(), 1u);
 
     open(3, "");
-    EXPECT_FALSE(d->sees(HotelInformationViewController::kContactTitle));
+    EXPECT_FALSE(d.sees(HotelInformationViewController::kContactTitle));
 }

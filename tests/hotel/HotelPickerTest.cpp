@@ -32,19 +32,19 @@ protected:
         if (!previous.isNil()) picker->dictionary = previous;
         picker->initSubViews();
         picker->delegate = listener;
-        d->window()->addSubview(picker);
-        d->pump(0);
+        d.window()->addSubview(picker);
+        d.pump(0);
     }
     Value confirm() {
-        EXPECT_TRUE(d->tap("确定")) << d->lastError();
-        d->pump(0);
+        EXPECT_TRUE(d.tap("确定")) << d.lastError();
+        d.pump(0);
         return listener->results.empty() ? Value() : listener->results.back();
     }
     std::shared_ptr<BaseDoubleSlider> slider() const {
-        return d->findAs<BaseDoubleSlider>(HotelMainPriceOrStarView::kSliderId);
+        return d.findAs<BaseDoubleSlider>(HotelMainPriceOrStarView::kSliderId);
     }
     std::shared_ptr<pf::View> handle(bool lower) const {
-        return d->find(lower ? BaseDoubleSlider::kLowHandleId : BaseDoubleSlider::kHighHandleId);
+        return d.find(lower ? BaseDoubleSlider::kLowHandleId : BaseDoubleSlider::kHighHandleId);
     }
     // The stop index each handle rests on; -1 when between stops.
     std::pair<int, int> handleStops() const {
@@ -76,28 +76,28 @@ protected:
 TEST_F(HotelPickerTest, ConfirmAtOnceGivesNoLimitsAndEightKilometres) {
     for (bool distanceRow : {true, false}) {
         open(Value(), distanceRow);
-        EXPECT_EQ(d->sees("8公里内"), distanceRow);
+        EXPECT_EQ(d.sees("8公里内"), distanceRow);
         EXPECT_EQ(confirm(), json(R"({"minSliderValue":0,"maxSliderValue":-1,"starRank":["不限星级"],"distance":"8000"})"));
     }
 }
 
 TEST_F(HotelPickerTest, StarAndDistanceButtons) {
     open();
-    ASSERT_TRUE(d->tap("三星/舒适"));
-    ASSERT_TRUE(d->tap("五星/豪华"));
+    ASSERT_TRUE(d.tap("三星/舒适"));
+    ASSERT_TRUE(d.tap("五星/豪华"));
     EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), (std::vector<size_t>{1, 3}));
     EXPECT_EQ(confirm()["starRank"], json(R"(["三星","五星"])"));
-    ASSERT_TRUE(d->tapView(d->find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // the star row's "不限"
+    ASSERT_TRUE(d.tapView(d.find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // the star row's "不限"
     EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), (std::vector<size_t>{0}));
     EXPECT_EQ(confirm()["starRank"], json(R"(["不限星级"])"));
-    ASSERT_TRUE(d->tapView(d->find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // nothing chosen
+    ASSERT_TRUE(d.tapView(d.find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // nothing chosen
     EXPECT_TRUE(selectedIn(HotelMainPriceOrStarView::kStarRowId).empty());
     EXPECT_EQ(confirm()["starRank"], json(R"(["不限星级"])"));
 
-    ASSERT_TRUE(d->tap("1公里内"));
+    ASSERT_TRUE(d.tap("1公里内"));
     EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kDistanceRowId), (std::vector<size_t>{1}));
     EXPECT_EQ(confirm()["distance"].asString(), "1000");
-    ASSERT_TRUE(d->tap("1公里内"));  // the chosen distance again: none chosen
+    ASSERT_TRUE(d.tap("1公里内"));  // the chosen distance again: none chosen
     EXPECT_TRUE(selectedIn(HotelMainPriceOrStarView::kDistanceRowId).empty());
     EXPECT_EQ(confirm()["distance"].asString(), "-1");
 }
@@ -130,7 +130,7 @@ TEST_F(HotelPickerTest, PreviousChoiceIsShownAgain) {
 
 TEST_F(HotelPickerTest, HandlesRestOnStopsAtLeastOneStopApartAfterADrag) {
     open();
-    auto window = d->window();
+    auto window = d.window();
     // The lower handle dragged onto the upper one stops one stop short.
     pf::TouchSynth::drag(window, handlePoint(true), stopPoint(5), 7);
     EXPECT_EQ(handleStops(), (std::pair<int, int>{4, 5}));

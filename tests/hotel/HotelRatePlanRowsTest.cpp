@@ -48,7 +48,7 @@ protected:
     std::shared_ptr<HotelRoomDetailView> card(const Value& roomValue, const Value& planValue, bool footer,
                                               const Value& hotel = hotelRecord(), const std::string& in = "2026-01-15",
                                               const std::string& out = "2026-01-16") {
-        auto view = HotelRoomDetailView::create(HotelRoomDetailView::cardFrame(d->window()->bounds().size));
+        auto view = HotelRoomDetailView::create(HotelRoomDetailView::cardFrame(d.window()->bounds().size));
         view->delegate = listener;
         view->setHaveFooterView(footer);
         view->setIdate(in);
@@ -60,23 +60,23 @@ protected:
         view->setHotelModel(HotelModel::fromDictionary(hotel));
         view->makeRoomDetailPage();
         view->label()->setText(HotelRoomDetailView::titleOfRoom(*r));
-        d->window()->addSubview(view);
-        d->pump(0);
+        d.window()->addSubview(view);
+        d.pump(0);
         return view;
     }
     // A plan row on the screen, as the detail shows it.
     std::shared_ptr<HotelRoomTypeCell> shownRow() {
         auto row = HotelRoomTypeCell::hotelRoomTypeCell();
-        row->setFrame(pf::Rect(0, 100, d->window()->bounds().width(), HotelRoomTypeCell::rowHeight()));
-        d->window()->addSubview(row);
+        row->setFrame(pf::Rect(0, 100, d.window()->bounds().width(), HotelRoomTypeCell::rowHeight()));
+        d.window()->addSubview(row);
         return row;
     }
     // Which of `names` (pictures or texts) the screen shows, in the order given.
     std::vector<std::string> seen(std::initializer_list<const char*> names) {
-        d->pump(0);
+        d.pump(0);
         std::vector<std::string> out;
         for (const char* name : names) {
-            if (d->sees(name)) out.push_back(name);
+            if (d.sees(name)) out.push_back(name);
         }
         return out;
     }
@@ -102,14 +102,14 @@ TEST_F(RatePlanRowsTest, GuaranteeTypeDecidesPictureBadgeAndPopupTitle) {
         row->setHotelPolicyModel(policyOf(plan("2", "双早", "100")));
         row->setHotelPolicyModel(policyOf(plan(c.guarantee, "双早", "100")));
         EXPECT_EQ(seen({"preOrder", "danbao", "yufu"}), std::vector<std::string>{c.picture});
-        EXPECT_EQ(d->sees(HotelRoomTypeCell::kPointsBadge), c.pointsBadge);
+        EXPECT_EQ(d.sees(HotelRoomTypeCell::kPointsBadge), c.pointsBadge);
         // With the badge the button takes the upper half of the right-hand column.
-        auto book = shownIn<pf::Button>(*d, row, c.popupTitle);
-        ASSERT_TRUE(book) << d->describe();
+        auto book = shownIn<pf::Button>(d, row, c.popupTitle);
+        ASSERT_TRUE(book) << d.describe();
         EXPECT_EQ(book->frame().maxY() < row->bounds().height() / 2 + 5, c.pointsBadge);
         auto view = card(room("大床房", {plan(c.guarantee, "双早", "100")}), {}, true);
-        auto popupBook = shownIn<pf::Button>(*d, view, c.popupTitle);
-        ASSERT_TRUE(popupBook) << d->describe();
+        auto popupBook = shownIn<pf::Button>(d, view, c.popupTitle);
+        ASSERT_TRUE(popupBook) << d.describe();
         EXPECT_EQ(popupBook->titleForState(pf::ControlState::Normal), c.popupTitle);
         view->removeFromSuperview();
     }
@@ -126,14 +126,14 @@ TEST_F(RatePlanRowsTest, BookingFlagIsReadTwoWays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
         row->setHotelPolicyModel(policyOf(plan("2", "双早", "100", c.flag)));
-        auto rowBook = shownIn<pf::Button>(*d, row, "预付");
-        ASSERT_TRUE(rowBook) << d->describe();
+        auto rowBook = shownIn<pf::Button>(d, row, "预付");
+        ASSERT_TRUE(rowBook) << d.describe();
         EXPECT_EQ(rowBook->isEnabled(), c.rowEnabled);
         // A prepay plan that cannot be booked keeps the whole column for its button.
-        EXPECT_EQ(d->sees(HotelRoomTypeCell::kPointsBadge), c.rowEnabled);
+        EXPECT_EQ(d.sees(HotelRoomTypeCell::kPointsBadge), c.rowEnabled);
         auto view = card(room("大床房", {plan("2", "双早", "100", c.flag)}), {}, true);
-        auto book = shownIn<pf::Button>(*d, view, c.popupTitle);
-        ASSERT_TRUE(book) << d->describe();
+        auto book = shownIn<pf::Button>(d, view, c.popupTitle);
+        ASSERT_TRUE(book) << d.describe();
         EXPECT_EQ(book->isEnabled(), c.popupEnabled);
         EXPECT_EQ(book->titleForState(pf::ControlState::Normal), c.popupTitle);
         EXPECT_EQ(book->backgroundColor,
@@ -150,27 +150,27 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     } breakfasts[] = {{"双早;含早餐", "双早早餐"}, {"含早餐", "含早餐"}, {"无早", "无早餐"}, {"2份;x", "2份早餐"}, {"", "早餐"}};
     for (const auto& b : breakfasts) {
         row->setHotelPolicyModel(policyOf(plan("0", b.text, "100")));
-        EXPECT_TRUE(shownIn<pf::Label>(*d, row, b.shown)) << b.text;
+        EXPECT_TRUE(shownIn<pf::Label>(d, row, b.shown)) << b.text;
     }
     row->setHotelPolicyModel(policyOf(plan("0", "无早", "100")));
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
-    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "早餐"));  // absent: the row as laid out, not the last plan's
-    EXPECT_FALSE(d->sees("无早餐"));
-    EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 388"));
-    EXPECT_FALSE(d->find(HotelRoomTypeCell::kPlanNameId));  // no plan name
+    EXPECT_TRUE(shownIn<pf::Label>(d, row, "早餐"));  // absent: the row as laid out, not the last plan's
+    EXPECT_FALSE(d.sees("无早餐"));
+    EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 388"));
+    EXPECT_FALSE(d.find(HotelRoomTypeCell::kPlanNameId));  // no plan name
     // A price that is no finite number reads as absent ("1e400" is no price of 1).
     for (const char* price : {"1e400", "NaN", "-Infinity", "1e30"}) {
         row->setHotelPolicyModel(policyOf(plan("0", "双早", price)));
-        EXPECT_TRUE(shownIn<pf::Label>(*d, row, "¥ 0")) << price;
+        EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 0")) << price;
     }
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
-    d->pump(0);
+    d.pump(0);
     auto name = partOf<pf::Label>(row, HotelRoomTypeCell::kPlanNameId);
     ASSERT_TRUE(name);
     EXPECT_TRUE(name->hidden);
     EXPECT_EQ(name->frame().height(), 0);  // and it takes no height
-    auto price = shownIn<pf::Label>(*d, row, "¥ 388");
-    ASSERT_TRUE(price) << d->describe();
+    auto price = shownIn<pf::Label>(d, row, "¥ 388");
+    ASSERT_TRUE(price) << d.describe();
     const auto figure = price->attributedText().attributesAt(2);
     ASSERT_TRUE(figure.font);
     EXPECT_TRUE(figure.font->bold);
@@ -185,26 +185,26 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
                                                                           {"preferentialRoomYN", b.preferential}})));
         EXPECT_EQ(seen({"welfareRoom_hotel", "preferentialRoomYN_hotel"}), b.pictures) << b.welfare << b.preferential;
     }
-    auto planName = d->findAs<pf::Label>(HotelRoomTypeCell::kPlanNameId);
-    ASSERT_TRUE(planName) << d->describe();
+    auto planName = d.findAs<pf::Label>(HotelRoomTypeCell::kPlanNameId);
+    ASSERT_TRUE(planName) << d.describe();
     EXPECT_EQ(planName->text(), "标准价");
 
     auto view = card(room("大床房", {plan("0", "", "388.50")}), {}, true);
-    EXPECT_TRUE(shownIn<pf::Label>(*d, view, "￥388")) << d->describe();
+    EXPECT_TRUE(shownIn<pf::Label>(d, view, "￥388")) << d.describe();
 }
 
 TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
     auto header = HotelRoomListSectionView::hotelRoomListSectionView();
-    header->setFrame(pf::Rect(0, 100, d->window()->bounds().width(), HotelRoomListSectionView::kHeight));
-    d->window()->addSubview(header);
+    header->setFrame(pf::Rect(0, 100, d.window()->bounds().width(), HotelRoomListSectionView::kHeight));
+    d.window()->addSubview(header);
     header->setRoomModel(roomOf(room("大床房", {plan("0", "", "358"), plan("0", "", "299.5"), plan("0", "", "420")})));
-    auto low = shownIn<pf::Label>(*d, header, "¥ 299 起");
-    ASSERT_TRUE(low) << d->describe();
+    auto low = shownIn<pf::Label>(d, header, "¥ 299 起");
+    ASSERT_TRUE(low) << d.describe();
     const auto& price = low->attributedText();
     EXPECT_EQ(price.attributesAt(3).foregroundColor, pf::Color::rgb255(255, 55, 96));
     EXPECT_FALSE(price.attributesAt(0).foregroundColor == pf::Color::rgb255(255, 55, 96));
     header->setRoomModel(roomOf(room("大床房", {})));
-    EXPECT_TRUE(shownIn<pf::Label>(*d, header, "¥ 0 起"));
+    EXPECT_TRUE(shownIn<pf::Label>(d, header, "¥ 0 起"));
 
     struct Case {
         const char* area;
@@ -213,20 +213,20 @@ TEST_F(RatePlanRowsTest, RoomHeaderLowestPriceAreaAndFold) {
     } cases[] = {{"30平方米", "大床", "30㎡大床"}, {"25", "", "25㎡"}, {"", "双床", "双床"}};
     for (const auto& c : cases) {
         header->setRoomModel(roomOf(room("大床房", {}, {{"area", c.area}, {"bed", c.bed}})));
-        EXPECT_TRUE(shownIn<pf::Label>(*d, header, c.shown)) << c.area << c.bed;
+        EXPECT_TRUE(shownIn<pf::Label>(d, header, c.shown)) << c.area << c.bed;
     }
 
     using Header = HotelRoomListSectionView;
     header->setRoomModel(roomOf(room("大床房", {}, {{"isOpen", true}})));
     EXPECT_EQ(seen({Header::kOpenArrow, Header::kClosedArrow}), std::vector<std::string>{Header::kOpenArrow});
-    EXPECT_FALSE(d->find(Header::kLineId));  // the bottom line hidden
+    EXPECT_FALSE(d.find(Header::kLineId));  // the bottom line hidden
     header->setRoomModel(roomOf(room("大床房", {})));
     EXPECT_EQ(seen({Header::kOpenArrow, Header::kClosedArrow}), std::vector<std::string>{Header::kClosedArrow});
-    EXPECT_TRUE(d->find(Header::kLineId));
+    EXPECT_TRUE(d.find(Header::kLineId));
     // A tap on the header (its button, labelled with the room's name) with no screen listening:
     // nothing happens.
-    ASSERT_TRUE(d->tap("大床房")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap("大床房")) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(seen({Header::kOpenArrow, Header::kClosedArrow}), std::vector<std::string>{Header::kClosedArrow});
 }
 
@@ -235,7 +235,7 @@ TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
     auto row = HotelRoomTypeCell::hotelRoomTypeCell();
     row->delegate = listenerRow;
     row->setFrame(pf::Rect(0, 100, 375, HotelRoomTypeCell::rowHeight()));
-    d->window()->addSubview(row);
+    d.window()->addSubview(row);
     struct Case {
         const char* welfare;
         const char* allowance;
@@ -248,15 +248,15 @@ TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
                              {{"staffWelfareCount", c.allowance}}));
         row->setRoomModel(r);
         row->setHotelPolicyModel(r->pricePolicyList.front());
-        d->pump(0);
-        ASSERT_TRUE(d->tapView(shownIn<pf::Button>(*d, row, "预订"))) << d->lastError();
-        d->pump(0);
+        d.pump(0);
+        ASSERT_TRUE(d.tapView(shownIn<pf::Button>(d, row, "预订"))) << d.lastError();
+        d.pump(0);
         EXPECT_EQ(listenerRow->booked.size(), c.booked ? 1u : 0u);
-        EXPECT_EQ(d->sees(HotelRoomTypeCell::kUsedUp), !c.booked);
+        EXPECT_EQ(d.sees(HotelRoomTypeCell::kUsedUp), !c.booked);
         if (!c.booked) {
-            ASSERT_TRUE(d->pressAlertButton("确定"));
+            ASSERT_TRUE(d.pressAlertButton("确定"));
         }
-        d->pump(1);
+        d.pump(1);
     }
 }
 
@@ -271,12 +271,12 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
 
     auto view = card(room("大床房", {plan("0", "", "100")}, {{"allowAddBed", ""}, {"adsl", "7"}}), {}, false);
     for (const char* fact : {"不可加床", "30平方米㎡", "2人", "免费无线宽带", HotelRoomInfoTableViewCell::kLaidOutBreakfast}) {
-        EXPECT_TRUE(shownIn<pf::Label>(*d, view, fact)) << fact << "\n" << d->describe();
+        EXPECT_TRUE(shownIn<pf::Label>(d, view, fact)) << fact << "\n" << d.describe();
     }
     // Without the bar (no price, no book button) the list reaches the card's foot, and
     // pay-at-hotel plans have no notes.
-    EXPECT_FALSE(shownIn<pf::Label>(*d, view, "￥100"));
-    EXPECT_FALSE(shownIn<pf::Button>(*d, view, "预订"));
+    EXPECT_FALSE(shownIn<pf::Label>(d, view, "￥100"));
+    EXPECT_FALSE(shownIn<pf::Button>(d, view, "预订"));
     auto table = partOf<pf::TableView>(view);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->frame().maxY(), view->bounds().height());
@@ -299,15 +299,15 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
                            {{"roomTypeCodeDescription", "豪华大床房"}, {"allowAddBed", "1"}}),
                       {}, true, hotelRecord({{"hotelCode", n.hotelCode}}));
         if (n.text.empty()) {
-            EXPECT_FALSE(d->seesContaining("退款将在1-5个工作日内"));
+            EXPECT_FALSE(d.seesContaining("退款将在1-5个工作日内"));
         } else {
-            EXPECT_TRUE(shownIn<pf::Label>(*d, c, n.text)) << d->describe();
+            EXPECT_TRUE(shownIn<pf::Label>(d, c, n.text)) << d.describe();
         }
         auto cardTable = partOf<pf::TableView>(c);
         ASSERT_TRUE(cardTable);
         EXPECT_EQ(cardTable->tableFooterView() != nullptr, !n.text.empty());
-        EXPECT_TRUE(shownIn<pf::Label>(*d, c, "可加床"));
-        EXPECT_TRUE(shownIn<pf::Label>(*d, c, "双早早餐"));
+        EXPECT_TRUE(shownIn<pf::Label>(d, c, "可加床"));
+        EXPECT_TRUE(shownIn<pf::Label>(d, c, "双早早餐"));
         EXPECT_EQ(c->label()->text(), "豪华大床房");
         c->removeFromSuperview();
     }
@@ -321,17 +321,17 @@ TEST_F(RatePlanRowsTest, MoreFacilitiesBelongToEachCard) {
         auto table = partOf<pf::TableView>(view);
         ASSERT_TRUE(table);
         EXPECT_EQ(table->numberOfRowsInSection(0), 2);
-        EXPECT_FALSE(d->sees("吹风机,拖鞋"));
-        ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
-        d->pump(0);
+        EXPECT_FALSE(d.sees("吹风机,拖鞋"));
+        ASSERT_TRUE(d.tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d.lastError();
+        d.pump(0);
         EXPECT_EQ(table->numberOfRowsInSection(0), 3);
-        EXPECT_TRUE(shownIn<pf::Label>(*d, view, "吹风机,拖鞋")) << d->describe();
-        ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
-        d->pump(0);
+        EXPECT_TRUE(shownIn<pf::Label>(d, view, "吹风机,拖鞋")) << d.describe();
+        ASSERT_TRUE(d.tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d.lastError();
+        d.pump(0);
         EXPECT_EQ(table->numberOfRowsInSection(0), 2);
         // The first tap of the next card opens its own row again.
-        ASSERT_TRUE(d->tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap(HotelRoomInfoTableViewCell::kMoreTitle)) << d.lastError();
+        d.pump(0);
         view->removeFromSuperview();
     }
 }
@@ -355,14 +355,14 @@ TEST_F(RatePlanRowsTest, PopupWelfareLimitsBeforeBooking) {
         auto view = card(room("大床房", {plan("0", "双早", "100", "0", {{"welfareRoomYN", c.welfare}})},
                               {{"staffWelfareCount", c.allowance}}),
                          {}, true, hotelRecord(), "2026-01-15", c.out);
-        ASSERT_TRUE(d->tap("预订")) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap("预订")) << d.lastError();
+        d.pump(0);
         if (c.alert) {
-            EXPECT_TRUE(d->sees(c.alert));
+            EXPECT_TRUE(d.sees(c.alert));
             EXPECT_TRUE(listener->booked.empty());
             EXPECT_TRUE(view->superview() != nullptr);
-            ASSERT_TRUE(d->pressAlertButton("确定"));
-            d->pump(1);
+            ASSERT_TRUE(d.pressAlertButton("确定"));
+            d.pump(1);
             view->removeFromSuperview();
         } else {
             ASSERT_EQ(listener->booked.size(), 1u);

@@ -1,6 +1,6 @@
-// The hotel search records: a new search's defaults, its dictionary form, the recently viewed
-// hotels file, a hotel of a list reply, the location's hotel city, the device address and the
-// position conversion of searches around a place.
+// The hotel search records: a new search's defaults, the recently viewed hotels file, a hotel of
+// a list reply, the location's hotel city, the device address and the position conversion of
+// searches around a place.
 #include "HotelFixture.h"
 
 #include "core/GlobalUtils+Lookups.h"
@@ -69,18 +69,6 @@ TEST_F(HotelRecordsTest, NewSearchDefaultsToBeijingUnlessTheLocationHasAHotelCit
     auto city = std::dynamic_pointer_cast<HotelCityModel>(GlobalUtils::locationHotelCity());
     ASSERT_TRUE(city);
     EXPECT_EQ(city->city_code, "SHA");
-}
-
-TEST_F(HotelRecordsTest, DictionaryFormReadsTextDatesAndKeepsDefaultsForMissingKeys) {
-    auto query = HotelQueryModel::fromDictionary(json(R"({"cityName":"杭州","cityCode":"HGH","enterTime":"2026-02-01",
-                                                           "latitude":"30.1"})"));
-    EXPECT_EQ(query->cityName, "杭州");
-    EXPECT_EQ(query->cityCode, "HGH");
-    EXPECT_EQ(HotelHelpers::dayText(query->enterTime), "2026-02-01");
-    EXPECT_EQ(query->quitTime, pf::Clock::now() + 86400);
-    EXPECT_EQ(query->latitude, "30.1");
-    auto back = HotelQueryModel::fromDictionary(query->toDictionary());
-    EXPECT_EQ(back->toDictionary(), query->toDictionary());
 }
 
 TEST_F(HotelRecordsTest, ViewedHotelsKeepTheLatestTwoWithoutDuplicates) {

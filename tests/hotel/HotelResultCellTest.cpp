@@ -27,15 +27,15 @@ protected:
     // A row on the screen, as the list shows it.
     std::shared_ptr<HotelResultTableViewCell> shownRow() {
         auto cell = HotelResultTableViewCell::hotelResultTableViewCell();
-        cell->setFrame(pf::Rect(0, 64, d->window()->bounds().width(), HotelResultTableViewCell::kHeight));
-        d->window()->addSubview(cell);
+        cell->setFrame(pf::Rect(0, 64, d.window()->bounds().width(), HotelResultTableViewCell::kHeight));
+        d.window()->addSubview(cell);
         return cell;
     }
     // The names of the facility icons shown, left to right.
     std::vector<std::string> shownIcons() {
-        d->pump(0);
+        d.pump(0);
         std::vector<std::pair<double, std::string>> icons;
-        for (const auto& v : d->visibleViews()) {
+        for (const auto& v : d.visibleViews()) {
             const std::string name = v->displayText();
             if (std::dynamic_pointer_cast<pf::ImageView>(v) && name.rfind("hotelService_", 0) == 0)
                 icons.emplace_back(v->convertRectTo(v->bounds(), nullptr).x(), name);
@@ -57,9 +57,9 @@ TEST_F(HotelResultCellTest, StarTextPriceAndTypeIcon) {
 
     auto cell = shownRow();
     cell->setCellData(hotelFrom(R"({"name":"湖景酒店","lowestPrice":"268","hotelCode":"H1","starCode":"五星级"})"));
-    d->pump(0);
+    d.pump(0);
     EXPECT_EQ(cell->title()->text(), "湖景酒店");
-    EXPECT_TRUE(d->sees("五星级酒店")) << d->describe();
+    EXPECT_TRUE(d.sees("五星级酒店")) << d.describe();
     EXPECT_EQ(cell->price()->text(), "¥ 268 起");
     // " 268 " is emphasised; "¥" and "起" keep the label's style.
     const auto& price = cell->price()->attributedText();
@@ -68,15 +68,15 @@ TEST_F(HotelResultCellTest, StarTextPriceAndTypeIcon) {
     EXPECT_GT(price.attributesAt(3).font->size, cell->price()->font().size);
     EXPECT_EQ(price.attributesAt(5).font->size, price.attributesAt(3).font->size);
     EXPECT_EQ(price.attributesAt(6).font->size, cell->price()->font().size);
-    EXPECT_TRUE(d->sees(HotelResultTableViewCell::kOwnHotelImage));
-    EXPECT_FALSE(d->sees(HotelResultTableViewCell::kPartnerHotelImage));
-    EXPECT_TRUE(d->sees(HotelResultTableViewCell::kPlaceholderImage));  // no photo address
+    EXPECT_TRUE(d.sees(HotelResultTableViewCell::kOwnHotelImage));
+    EXPECT_FALSE(d.sees(HotelResultTableViewCell::kPartnerHotelImage));
+    EXPECT_TRUE(d.sees(HotelResultTableViewCell::kPlaceholderImage));  // no photo address
 
     cell->setCellData(hotelFrom(R"({"name":"无价酒店","lowestPrice":""})"));
-    d->pump(0);
+    d.pump(0);
     EXPECT_EQ(cell->price()->text(), "¥ 0 起");
-    EXPECT_TRUE(d->sees(HotelResultTableViewCell::kPartnerHotelImage));
-    EXPECT_FALSE(d->sees(HotelResultTableViewCell::kOwnHotelImage));
+    EXPECT_TRUE(d.sees(HotelResultTableViewCell::kPartnerHotelImage));
+    EXPECT_FALSE(d.sees(HotelResultTableViewCell::kOwnHotelImage));
 }
 
 TEST_F(HotelResultCellTest, FacilityIconsFollowTheEntriesAndNeverLinger) {
@@ -105,18 +105,18 @@ TEST_F(HotelResultCellTest, ScoreOnlyForHotelsWithReviews) {
     auto cell = shownRow();
     cell->setCellData(hotelFrom(R"({"name":"h","lowestPrice":"1",
         "commentCount":{"commentTotal":"10","commentGood":"8","commentMid":"2"}})"));
-    d->pump(0);
-    auto score = d->findAs<pf::Label>(HotelResultTableViewCell::kScoreId);
-    ASSERT_TRUE(score && score->isDescendantOf(cell.get())) << d->describe();
+    d.pump(0);
+    auto score = d.findAs<pf::Label>(HotelResultTableViewCell::kScoreId);
+    ASSERT_TRUE(score && score->isDescendantOf(cell.get())) << d.describe();
     EXPECT_EQ(score->text(), "4.8");
     for (const char* none : {R"({"commentTotal":"0","commentGood":"3"})", R"({})", R"("")"}) {
         auto hotel = hotelFrom(R"({"name":"h","lowestPrice":"1"})");
         hotel->commentCount = json(none);
         cell->setCellData(hotel);
-        d->pump(0);
-        EXPECT_FALSE(d->find(HotelResultTableViewCell::kScoreId)) << none;  // no score label shows
-        EXPECT_FALSE(d->sees("4.8")) << none;
-        EXPECT_FALSE(d->sees("分"));
+        d.pump(0);
+        EXPECT_FALSE(d.find(HotelResultTableViewCell::kScoreId)) << none;  // no score label shows
+        EXPECT_FALSE(d.sees("4.8")) << none;
+        EXPECT_FALSE(d.sees("分"));
     }
     EXPECT_EQ(HotelResultTableViewCell::scoreText(json(R"({"commentTotal":4,"commentBad":"4"})")), "3.0");
 }
@@ -124,22 +124,22 @@ TEST_F(HotelResultCellTest, ScoreOnlyForHotelsWithReviews) {
 TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
     auto shown = std::make_shared<HotelMainNoDataView>(pf::Rect(0, 0, 375, 400));
     auto& view = *shown;
-    d->window()->addSubview(shown);
+    d.window()->addSubview(shown);
     view.setImage(pf::Image::named("noRoomsData_hotel"));
     view.setFontSize(13);
     view.setPromptString("暂无符合条件的酒店信息");
-    d->pump(0);
-    auto prompt = d->find("暂无符合条件的酒店信息");
-    ASSERT_TRUE(prompt) << d->describe();
+    d.pump(0);
+    auto prompt = d.find("暂无符合条件的酒店信息");
+    ASSERT_TRUE(prompt) << d.describe();
     const double oneLine = prompt->frame().height();
     EXPECT_EQ(view.imageView()->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
     EXPECT_EQ(prompt->frame().y(), view.imageView()->frame().maxY() + 10);
     // A prompt of several lines grows the label and lifts the picture by half of the growth.
     const std::string longPrompt = std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z');
     view.setPromptString(longPrompt);
-    d->pump(0);
-    prompt = d->find(longPrompt);
-    ASSERT_TRUE(prompt) << d->describe();
+    d.pump(0);
+    prompt = d.find(longPrompt);
+    ASSERT_TRUE(prompt) << d.describe();
     const double taller = prompt->frame().height();
     EXPECT_GT(taller, oneLine);
     EXPECT_DOUBLE_EQ(view.imageView()->frame().y(), (400 - 100 - taller + 10) / 2);

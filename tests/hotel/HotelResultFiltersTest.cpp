@@ -37,8 +37,8 @@ protected:
         // The picker's result is an object the opener shares with the list (as the map does).
         picked = std::make_shared<Value>(Value::makeDict());
         list->setDictionary(picked);
-        d->showScreen(list);
-        d->pump(1);
+        d.showScreen(list);
+        d.pump(1);
     }
     std::shared_ptr<Value> picked;
     Value lastFields() { return callerFields(*service.lastRequest(kList)); }
@@ -52,7 +52,7 @@ protected:
         return f;
     }
     std::string barLabel(long index) {
-        auto button = d->find(HotelResultViewController::kBarButtonId + std::to_string(index));
+        auto button = d.find(HotelResultViewController::kBarButtonId + std::to_string(index));
         auto label = button ? std::dynamic_pointer_cast<pf::Label>(button->viewWithTag(20 + index)) : nullptr;
         return label ? label->text() : "";
     }
@@ -64,15 +64,15 @@ protected:
     };
     SortMenu sortMenu() {
         SortMenu menu;
-        EXPECT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d->lastError();
-        d->pump(1);
-        auto first = d->find(HotelResultViewController::kRecommended);
+        EXPECT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();
+        d.pump(1);
+        auto first = d.find(HotelResultViewController::kRecommended);
         auto sheet = first ? first->superview() : nullptr;
         if (!sheet) {
-            ADD_FAILURE() << "no sort menu\n" << d->describe();
+            ADD_FAILURE() << "no sort menu\n" << d.describe();
             return menu;
         }
-        auto check = d->find(HotelResultViewController::kSortCheckId);
+        auto check = d.find(HotelResultViewController::kSortCheckId);
         for (const auto& v : sheet->subviews()) {
             auto label = std::dynamic_pointer_cast<pf::Label>(v);
             if (!label) continue;
@@ -80,21 +80,21 @@ protected:
                 menu.checked = long(menu.rows.size());
             menu.rows.push_back(label->text());
         }
-        EXPECT_TRUE(d->tap("hotelSortCover")) << d->lastError();
-        d->pump(1);
+        EXPECT_TRUE(d.tap("hotelSortCover")) << d.lastError();
+        d.pump(1);
         return menu;
     }
     void chooseSort(const std::string& title) {
-        ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d->lastError();
-        d->pump(1);
-        ASSERT_TRUE(d->tap(title)) << d->describe();
-        d->pump(1);
+        ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();
+        d.pump(1);
+        ASSERT_TRUE(d.tap(title)) << d.describe();
+        d.pump(1);
     }
     void postArea(const std::shared_ptr<ZqvBaseModel>& record, const std::string& name) {
         defaults().setString("seleZoneName", name);
         pf::NotificationCenter::defaultCenter().post(HotelResultSortController::kToResultList,
                                                      std::static_pointer_cast<void>(record));
-        d->pump(1);
+        d.pump(1);
     }
 
     std::shared_ptr<HotelResultViewController> list;
@@ -161,7 +161,7 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
         open(c.located);
         // The member opens the picker, sets it and confirms.
         ASSERT_TRUE(pickPriceAndStars(c.lowest, c.highest, c.stars, c.distance));
-        EXPECT_FALSE(d->sees("hotelPickerDim"));
+        EXPECT_FALSE(d.sees("hotelPickerDim"));
         EXPECT_EQ(lastEntries(), json(c.entries));
         EXPECT_EQ(barLabel(1), c.label);
         EXPECT_EQ(defaults().stringForKey("selectPrice"), c.label);
@@ -173,32 +173,32 @@ TEST_F(HotelResultFiltersTest, PickerResults) {
 
 TEST_F(HotelResultFiltersTest, PickerOpensWithThePreviousChoiceAndConfirmsThroughTheList) {
     open(true);
-    ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->tap("四星/高档"));
-    ASSERT_TRUE(d->tap("1公里内"));
-    ASSERT_TRUE(d->tap("确定"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.tap("四星/高档"));
+    ASSERT_TRUE(d.tap("1公里内"));
+    ASSERT_TRUE(d.tap("确定"));
+    d.pump(1);
     EXPECT_EQ(barLabel(1), "四星,1公里以内");
     EXPECT_EQ(lastEntries()["hqc.radius"].asString(), "1000");
-    ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->sees(HotelMainPriceOrStarView::kStarRowId)) << d->describe();
+    ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.sees(HotelMainPriceOrStarView::kStarRowId)) << d.describe();
     const auto stars = selectedIn(HotelMainPriceOrStarView::kStarRowId);
     EXPECT_NE(std::find(stars.begin(), stars.end(), 2u), stars.end());
     const auto distances = selectedIn(HotelMainPriceOrStarView::kDistanceRowId);
     EXPECT_NE(std::find(distances.begin(), distances.end(), 1u), distances.end());
-    ASSERT_TRUE(d->tapAt(pf::Point{100, 40}));  // the dim background above the picker: no result
-    d->pump(1);
-    EXPECT_FALSE(d->sees("hotelPickerDim"));
+    ASSERT_TRUE(d.tapAt(pf::Point{100, 40}));  // the dim background above the picker: no result
+    d.pump(1);
+    EXPECT_FALSE(d.sees("hotelPickerDim"));
     EXPECT_EQ(service.requestCount(kList), 2u);
 }
 
 TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
     open(true);
-    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
-    ASSERT_TRUE(d->pressReturn());
-    d->pump(1);
+    ASSERT_TRUE(d.typeInto("关键字/酒店名", "湖"));
+    ASSERT_TRUE(d.pressReturn());
+    d.pump(1);
     ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}, "不限"));  // the position's limit lifted
 
     auto station = std::make_shared<SubwaySortModel>();
@@ -224,7 +224,7 @@ TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
     // Anything else asks for page 1 with the entries unchanged.
     const size_t before = service.requestCount(kList);
     pf::NotificationCenter::defaultCenter().post(HotelResultSortController::kToResultList);
-    d->pump(1);
+    d.pump(1);
     EXPECT_EQ(service.requestCount(kList), before + 1);
     EXPECT_EQ(lastEntries()["hqc.bizSectionId"].asString(), "B1");
 }
@@ -232,10 +232,10 @@ TEST_F(HotelResultFiltersTest, AreaChoicesEditTheEntriesKeyByKey) {
 TEST_F(HotelResultFiltersTest, AreaButtonOpensTheFilterForTheSearchCity) {
     service.reply("hotelOfHte/getBizSection", harness::reply("1000", R"([{"id":"B1","name":"国贸"}])", "m"));
     open(false);
-    ASSERT_TRUE(d->tap(std::string(HotelResultViewController::kBarButtonId) + "0")) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->tap("国贸"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "0")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.tap("国贸"));
+    d.pump(1);
     EXPECT_EQ(barLabel(0), "国贸");
     EXPECT_EQ(lastEntries(), json(R"({"hqc.bizSectionId":"B1"})"));
 }

@@ -6,9 +6,9 @@
 #include "core/NotificationManager.h"
 #include "hotel/HotelMainNoDataView.h"
 #include "hotel/HotelModel.h"
-#include "hotel/HotelPickerStateHolder.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
+#include "hotel/HotelRoutes.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -20,14 +20,6 @@
 using namespace hoteltest;
 
 namespace {
-
-
-// A search home on the stack under the list.
-class SearchHome : public pf::ViewController, public HotelPickerStateHolder {
-public:
-    void setDicotionary(const std::shared_ptr<Value>& dictionary) override { received = dictionary; }
-    std::shared_ptr<Value> received;
-};
 
 class HotelResultListTest : public HotelTest {
 protected:
@@ -41,8 +33,8 @@ protected:
         list = std::make_shared<HotelResultViewController>();
         list->setQueryModel(query ? query : HotelQueryModel::create());
         list->setEmployeeWelfare(welfare);
-        d->showScreen(list);
-        d->pump(1);
+        d.showScreen(list);
+        d.pump(1);
         return list;
     }
     Value lastFields() { return callerFields(*service.lastRequest(kList)); }
@@ -59,15 +51,15 @@ protected:
     bool rowShows(long row, const std::string& name) {
         const pf::IndexPath at = pf::IndexPath::forRow(row, 0);
         table()->scrollToRowAtIndexPath(at, pf::TableViewScrollPosition::Middle, false);
-        d->pump(0);
+        d.pump(0);
         auto cell = table()->cellForRowAtIndexPath(at);
-        return cell && shownIn<pf::Label>(*d, cell, name);
+        return cell && shownIn<pf::Label>(d, cell, name);
     }
     std::shared_ptr<QRVRefreshFooter> footer() { return QRVRefresh::qrvRefreshFooter(*table()); }
     void pullUpPastTheEnd() {
         table()->setContentOffset(table()->minimumContentOffset());
-        ASSERT_TRUE(d->dragList(0, -3000)) << d->lastError();
-        d->pump(1);
+        ASSERT_TRUE(d.dragList(0, -3000)) << d.lastError();
+        d.pump(1);
     }
 
     std::shared_ptr<HotelResultViewController> list;
@@ -116,13 +108,68 @@ TEST_F(HotelResultListTest, PageRequestFields) {
         list = std::make_shared<HotelResultViewController>();
         list->setQueryModel(query);
         list->setDiction(std::make_shared<Value>(json(c.diction)));
-        d->showScreen(list);
-        d->pump(1);
+        d.showScreen(list);
+        d.pump(1);
         if (c.pickerConfirmed) {
             ASSERT_TRUE(pickPriceAndStars("", "", {}, "不限"));  // no price, class or distance limit
         }
         EXPECT_EQ(lastFields(), json(c.expected));
     }
+}
+
+TEST_F(HotelResultListTest, TheRouteSetsTheSearchItIsGivenOverANewSearch) {
+    HotelRoutes::registerRoutes();
+    service.reply(kList, listReply(hotels("a", 2), 2));
+    const std::string fixed = R"("chainCode":"ZQV","hotelCode":"ALL","clientIp":"127.0.0.1","pageSize":"10",)"
+                              R"("ChainType":"1,4,5","hqc.page":"1")";
+    struct Case {
+        const char* name;
+        Routes::HotelResult params;
+        std::string sent;
+        const char* keyword;
+    } cases[] = {
+        {"nothing given: 北京, now to a day later", {},
+         R"({"city":"PEK","cityId":"53","StartDate":"2026-01-15","EndDate":"2026-01-16",)" + fixed + "}", ""},
+        {"the city, its id, the stay and a keyword",
+         {.cityName = "杭州", .cityCode = "HGH", .cityId = "7", .enterTime = 1769875200, .quitTime = 1770091200,
+          .diction = json(R"({"hqc.keyword":"湖","hqc.searchFields":"hotelName"})")},
+         R"({"city":"HGH","cityId":"7","StartDate":"2026-02-01","EndDate":"2026-02-03",)" + fixed +
+             R"(,"hqc.keyword":"湖","hqc.searchFields":"hotelName"})",
+         "湖"},
+        {"around a place: the default area", {.latitude = "39.915", .longitude = "116.404"},
+         R"({"city":"PEK","cityId":"53","StartDate":"2026-01-15","EndDate":"2026-01-16","hqc.latitude":"39.915",)"
+         R"("hqc.longitude":"116.404","hqc.radius":"4000","hqc.cs":"2",)" + fixed + "}",
+         ""},
+        {"the employee-welfare list", {.employeeWelfare = true},
+         R"({"chainCode":"ZQV","hotelCode":"ALL","StartDate":"2026-01-15","EndDate":"2026-01-16"})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nav->setViewControllers({opener}, false);
+        ASSERT_TRUE(Router::push(*opener, Routes::kHotelResult, c.params, false));
+        d.pump(1);
+        ASSERT_TRUE(topAs<HotelResultViewController>());
+        EXPECT_EQ(lastFields(), json(c.sent));
+        auto field = d.findAs<pf::TextField>(HotelResultViewController::kKeywordPlaceholder);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), c.keyword);
+    }
+
+    // The picker's last choice shows when the picker opens.
+    nav->setViewControllers({opener}, false);
+    ASSERT_TRUE(Router::push(*opener, Routes::kHotelResult,
+                             {.latitude = "39.915",
+                              .longitude = "116.404",
+                              .dictionary = Routes::HotelPriceChoice{.minSliderValue = 150,
+                                                                     .maxSliderValue = 300,
+                                                                     .starRank = {"三星"},
+                                                                     .distance = "1000"}},
+                             false));
+    d.pump(1);
+    ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "1")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), std::vector<size_t>{1});
+    EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kDistanceRowId), std::vector<size_t>{1});
 }
 
 TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
@@ -131,13 +178,13 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     service.reply(kList, listReply(first, 25));
     open();
     EXPECT_EQ(rowsShown(), 9);
-    EXPECT_FALSE(d->sees("零价酒店"));
-    EXPECT_TRUE(d->sees("24家酒店"));
-    EXPECT_FALSE(d->sees(HotelResultViewController::kEmptyPrompt));
+    EXPECT_FALSE(d.sees("零价酒店"));
+    EXPECT_TRUE(d.sees("24家酒店"));
+    EXPECT_FALSE(d.sees(HotelResultViewController::kEmptyPrompt));
     EXPECT_FALSE(footer()->hidden);
     EXPECT_FALSE(footer()->hasNoMoreData());
-    d->pump(2.5);
-    EXPECT_FALSE(d->sees("24家酒店"));
+    d.pump(2.5);
+    EXPECT_FALSE(d.sees("24家酒店"));
 
     service.reply(kList, listReply(hotels("b", 9), 25));
     pullUpPastTheEnd();
@@ -146,9 +193,9 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     EXPECT_TRUE(rowShows(9, "b1"));
     EXPECT_TRUE(footer()->hasNoMoreData());
     table()->setContentOffset(table()->maximumContentOffset());
-    d->pump(0);
-    EXPECT_TRUE(d->sees("已显示全部内容")) << d->describe();
-    EXPECT_FALSE(d->seesContaining("家酒店"));  // only page 1 shows the tip
+    d.pump(0);
+    EXPECT_TRUE(d.sees("已显示全部内容")) << d.describe();
+    EXPECT_FALSE(d.seesContaining("家酒店"));  // only page 1 shows the tip
     pullUpPastTheEnd();
     EXPECT_EQ(service.requestCount(kList), 2u);
 }
@@ -156,8 +203,8 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
 TEST_F(HotelResultListTest, RefusedFirstPageShowsTheEmptyViewAndTheWholeCount) {
     service.reply(kList, listReply({}, 7, "2001"));
     open();
-    EXPECT_TRUE(d->sees("暂无符合条件的酒店信息"));
-    EXPECT_TRUE(d->sees("7家酒店"));
+    EXPECT_TRUE(d.sees("暂无符合条件的酒店信息"));
+    EXPECT_TRUE(d.sees("7家酒店"));
     EXPECT_EQ(rowsShown(), 0);
     EXPECT_EQ(ViewLoading::blankPageView(list->view()), nullptr);
 }
@@ -165,25 +212,25 @@ TEST_F(HotelResultListTest, RefusedFirstPageShowsTheEmptyViewAndTheWholeCount) {
 TEST_F(HotelResultListTest, FailedPagesAreAskedForAgainByReload) {
     service.drop(kList);
     open();
-    EXPECT_TRUE(d->sees("网络连接异常,请检查网络设置"));
+    EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
     auto first = hotels("a", 10);
     first[0] = hotel("零价酒店", "0");
     service.reply(kList, listReply(first, 30));
-    ASSERT_TRUE(d->tap("重新加载"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("重新加载"));
+    d.pump(1);
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1"}));
     EXPECT_EQ(rowsShown(), 9);
-    EXPECT_FALSE(d->sees("网络连接异常,请检查网络设置"));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
 
     // A later page fails: the rows stay, and its reload asks for that page once.
     service.drop(kList);
     pullUpPastTheEnd();
     EXPECT_EQ(pagesAsked().back(), "2");
     EXPECT_EQ(rowsShown(), 9);
-    EXPECT_TRUE(d->sees("网络连接异常,请检查网络设置"));
+    EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
     service.reply(kList, listReply(hotels("b", 10), 30));
-    ASSERT_TRUE(d->tap("重新加载"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("重新加载"));
+    d.pump(1);
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "1", "2", "2"}));
     ASSERT_EQ(rowsShown(), 19);
     EXPECT_TRUE(rowShows(8, "a10"));
@@ -208,15 +255,15 @@ TEST_F(HotelResultListTest, OnlyTheNewestRequestIsAnswered) {
     ASSERT_TRUE(service.waitForRequest(kList, 1));
     // A new search, answered at once, before the first page has come.
     service.delay(kList, 0);
-    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
-    ASSERT_TRUE(d->pressReturn());
-    d->pump(1);
-    EXPECT_TRUE(d->sees("2家酒店"));
-    d->pump(6);  // the slow answer would have come by now
+    ASSERT_TRUE(d.typeInto("关键字/酒店名", "湖")) << d.lastError();
+    ASSERT_TRUE(d.pressReturn());
+    d.pump(1);
+    EXPECT_TRUE(d.sees("2家酒店"));
+    d.pump(6);  // the slow answer would have come by now
     EXPECT_EQ(service.requestCount(kList), 2u);
     ASSERT_EQ(rowsShown(), 2);
     EXPECT_TRUE(rowShows(0, "new1"));
-    EXPECT_FALSE(d->seesContaining("40家酒店"));
+    EXPECT_FALSE(d.seesContaining("40家酒店"));
 }
 
 TEST_F(HotelResultListTest, RowTapRemembersTheHotelAndOpensTheDetail) {
@@ -224,8 +271,8 @@ TEST_F(HotelResultListTest, RowTapRemembersTheHotelAndOpensTheDetail) {
     rows.push_back(hotel("无码酒店", "300", "", "ID9"));
     service.reply(kList, listReply(rows, 3));
     open();
-    ASSERT_TRUE(d->tap("无码酒店"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("无码酒店"));
+    d.pump(1);
     ASSERT_EQ(detailsOpened.size(), 1u);
     const Value& params = detailsOpened[0];
     EXPECT_EQ(params["title"].asString(), "无码酒店");
@@ -250,10 +297,10 @@ TEST_F(HotelResultListTest, RecentlyViewedKeepsTheTwoLatestNewestFirst) {
         return out;
     };
     auto view = [&](const std::string& name) {
-        ASSERT_TRUE(d->tap(name)) << d->lastError();
-        d->pump(1);
-        ASSERT_TRUE(d->back()) << d->lastError();  // back from the detail to the list
-        d->pump(1);
+        ASSERT_TRUE(d.tap(name)) << d.lastError();
+        d.pump(1);
+        ASSERT_TRUE(d.back()) << d.lastError();  // back from the detail to the list
+        d.pump(1);
     };
     view("a1");
     view("a2");
@@ -272,15 +319,15 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
                                      "EndDate":"2026-01-16"})"));
     EXPECT_EQ(service.requestCount("hotelOfHte/getHotelName"), 0u);
     EXPECT_EQ(rowsShown(), 2);
-    EXPECT_FALSE(d->sees(std::string(HotelResultViewController::kBarButtonId) + "0"));
-    EXPECT_FALSE(d->sees("hotelListLocation"));
-    EXPECT_FALSE(d->seesContaining("家酒店"));
+    EXPECT_FALSE(d.sees(std::string(HotelResultViewController::kBarButtonId) + "0"));
+    EXPECT_FALSE(d.sees("hotelListLocation"));
+    EXPECT_FALSE(d.seesContaining("家酒店"));
     EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*table()), nullptr);
 
-    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖"));
-    EXPECT_FALSE(d->sees(HotelResultViewController::kSuggestionsId));  // typing offers no suggestions
-    ASSERT_TRUE(d->pressReturn());
-    d->pump(1);
+    ASSERT_TRUE(d.typeInto("关键字/酒店名", "湖"));
+    EXPECT_FALSE(d.sees(HotelResultViewController::kSuggestionsId));  // typing offers no suggestions
+    ASSERT_TRUE(d.pressReturn());
+    d.pump(1);
     EXPECT_EQ(service.requestCount(kList), 2u);
     EXPECT_EQ(lastFields().size(), 4u);
     ASSERT_EQ(rowsShown(), 1);
@@ -288,12 +335,12 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
 
     // A failure keeps the rows shown.
     service.drop(kList);
-    ASSERT_TRUE(d->findAs<pf::TextField>("关键字/酒店名")->tapClearButton());
-    d->pump(1);
+    ASSERT_TRUE(d.findAs<pf::TextField>("关键字/酒店名")->tapClearButton());
+    d.pump(1);
     EXPECT_EQ(rowsShown(), 1);
     // The row's hotel goes to the detail marked as a welfare hotel.
-    ASSERT_TRUE(d->tap("湖畔酒店")) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.tap("湖畔酒店")) << d.lastError();
+    d.pump(1);
     ASSERT_EQ(detailsOpened.size(), 1u);
     auto opened = HotelModel::fromDictionary(detailsOpened[0]["hotelModel"]);
     ASSERT_TRUE(opened);
@@ -308,42 +355,57 @@ TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
     open(nullptr, true);
     ASSERT_TRUE(service.waitForRequest(kList, 1));
     service.delay(kList, 0);
-    ASSERT_TRUE(d->typeInto("关键字/酒店名", "湖")) << d->lastError();
-    ASSERT_TRUE(d->pressReturn());
-    d->pump(1);
+    ASSERT_TRUE(d.typeInto("关键字/酒店名", "湖")) << d.lastError();
+    ASSERT_TRUE(d.pressReturn());
+    d.pump(1);
     ASSERT_EQ(rowsShown(), 1);
-    d->pump(6);  // the slow answer would have come by now
+    d.pump(6);  // the slow answer would have come by now
     EXPECT_EQ(service.requestCount(kList), 2u);
     ASSERT_EQ(rowsShown(), 1);
     EXPECT_TRUE(rowShows(0, "湖畔酒店"));
-    EXPECT_FALSE(d->sees("旧酒店"));
+    EXPECT_FALSE(d.sees("旧酒店"));
 }
 
-TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerState) {
+TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerChoice) {
+    HotelRoutes::registerRoutes();
     service.reply(kList, listReply(hotels("a", 2), 2));
-    auto home = std::make_shared<SearchHome>();
+    ASSERT_TRUE(Router::push(*opener, Routes::kHotelSearch, {}, false));
+    d.pump(0);
+    auto home = top();
     auto middle = std::make_shared<pf::ViewController>();
-    d->showScreen(home);
-    list = std::make_shared<HotelResultViewController>();
-    list->setQueryModel(HotelQueryModel::create());
-    auto nav = home->navigationController();
-    nav->pushViewController(middle, false);
-    nav->pushViewController(list, false);
-    d->pump(1);
+    push(middle, 0);
+    std::vector<std::optional<Routes::HotelPriceChoice>> handed;
+    auto openList = [&] {
+        ASSERT_TRUE(Router::push(*top(), Routes::kHotelResult,
+                                 {.pickerChoiceBack = [&handed](const auto& choice) { handed.push_back(choice); }},
+                                 false));
+        d.pump(1);
+    };
+    openList();
     ASSERT_TRUE(pickPriceAndStars("¥150", "¥300", {"三星/舒适"}));
-    ASSERT_TRUE(d->tap("leftNavArrow"));
-    d->pump(1);
-    EXPECT_EQ(nav->topViewController(), home);
-    ASSERT_TRUE(home->received);
-    EXPECT_EQ((*home->received)["minSliderValue"].toInt(), 150);
+    EXPECT_TRUE(handed.empty());
+    ASSERT_TRUE(d.tap("leftNavArrow"));
+    d.pump(1);
+    EXPECT_EQ(top(), home) << "past the screen between";
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_TRUE(handed[0]);
+    EXPECT_EQ(handed[0]->minSliderValue, 150);
+    EXPECT_EQ(handed[0]->maxSliderValue, 300);
+    EXPECT_EQ(handed[0]->starRank, std::vector<std::string>{"三星"});
+
+    // Before a choice: none is handed.
+    openList();
+    ASSERT_TRUE(d.tap("leftNavArrow"));
+    d.pump(1);
+    EXPECT_EQ(top(), home);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_FALSE(handed[1]);
 
     // Without a search home the list pops itself.
-    auto below = std::make_shared<pf::ViewController>();
-    d->showScreen(below);
-    auto other = std::make_shared<HotelResultViewController>();
-    below->navigationController()->pushViewController(other, false);
-    d->pump(1);
-    ASSERT_TRUE(d->tap("leftNavArrow"));
-    d->pump(1);
-    EXPECT_EQ(below->navigationController()->topViewController(), below);
+    nav->setViewControllers({opener}, false);
+    openList();
+    ASSERT_TRUE(d.tap("leftNavArrow"));
+    d.pump(1);
+    EXPECT_EQ(top(), opener);
+    EXPECT_EQ(handed.size(), 2u);
 }

@@ -5,6 +5,7 @@
 // conversation lists its messages newest first in `data.root`.
 #include "MessagesFixture.h"
 
+#include "base/screens/MessagesScreens.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "messages/NotificationDataCell.h"
@@ -67,8 +68,7 @@ struct ChatTest : MessagesTest {
 
     // Opens the chat with "M200" by its route and lets its first page come.
     void openChat(const std::string& name = "小王") {
-        ASSERT_TRUE(Router::push(*root, Routes::kPrivateChat,
-                                 pf::Value::makeDict({{"otherPersonId", kPartnerId}, {"otherName", name}}), false));
+        ASSERT_TRUE(Router::push(*root, Routes::kPrivateChat, {.otherPersonId = kPartnerId, .otherName = name}, false));
         d.pump(1);
         chat = std::dynamic_pointer_cast<PersonCenterChatViewController>(nav->topViewController());
         ASSERT_TRUE(chat);

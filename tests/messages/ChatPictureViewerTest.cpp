@@ -39,17 +39,25 @@ struct ChatPictureViewer : ChatTest {
         return nullptr;
     }
     std::string counter() const { return viewer() ? viewer()->titleLabel()->text() : "(closed)"; }
+    // The viewer's paging scroller and its black backdrop (the view under everything else).
+    std::shared_ptr<pf::ScrollView> scroller() const {
+        for (const auto& v : viewer()->subviews()) {
+            if (auto s = std::dynamic_pointer_cast<pf::ScrollView>(v)) return s;
+        }
+        return nullptr;
+    }
+    std::shared_ptr<pf::View> backdrop() const { return viewer()->subviews().front(); }
     std::shared_ptr<ImgScrollView> page(long index) const {
-        const double slot = viewer()->myScrollView()->frame().width();
-        for (const auto& v : viewer()->myScrollView()->subviews()) {
+        const double slot = scroller()->frame().width();
+        for (const auto& v : scroller()->subviews()) {
             auto p = std::dynamic_pointer_cast<ImgScrollView>(v);
             if (p && long(p->frame().x() / slot) == index) return p;
         }
         return nullptr;
     }
     void flickTo(long index) {
-        auto scroller = viewer()->myScrollView();
-        scroller->simulateDrag(-(double(index) * scroller->frame().width() - scroller->contentOffset().x) * 0.6, 0, 8, true);
+        auto pages = scroller();
+        pages->simulateDrag(-(double(index) * pages->frame().width() - pages->contentOffset().x) * 0.6, 0, 8, true);
         d.pump(1);
     }
 };
@@ -61,7 +69,7 @@ TEST_F(ChatPictureViewer, OpensAtTheTappedPictureAndCountsThePictures) {
     tapPicture(1);
     ASSERT_TRUE(viewer());
     EXPECT_EQ(counter(), "2/5");
-    EXPECT_EQ(viewer()->myScrollView()->subviews().size(), 5u);  // every page made at once
+    EXPECT_EQ(scroller()->subviews().size(), 5u);  // every page made at once
     EXPECT_TRUE(page(1)->isCurrentIndex());
     EXPECT_GE(service.requestCount("/pic/p2.png"), 1u);  // the full-size picture
     flickTo(3);
@@ -97,7 +105,8 @@ TEST_F(ChatPictureViewer, ASingleTapClosesItAndTheStatusBarComesBackAsItWas) {
         chat->setStatusBarHiden(c.hiddenBefore);
         tapPicture(1);
         EXPECT_TRUE(chat->statusBarHiden());
-        EXPECT_EQ(viewer()->markView()->alpha, 1);
+        EXPECT_EQ(backdrop()->alpha, 1);
+        EXPECT_EQ(backdrop()->backgroundColor, pf::Color::black());
         ASSERT_TRUE(d.tapView(page(1))) << d.lastError();
         d.pump(1);
         EXPECT_FALSE(viewer());

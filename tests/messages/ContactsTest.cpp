@@ -43,11 +43,11 @@ TEST_F(Contacts, NewestFirstWithPicturesAndUnreadMarks) {
     EXPECT_EQ(sent->fields["memberId"].asString(), kMemberId);
     EXPECT_EQ(lists->title(), "我的聊天");
     EXPECT_EQ(names(), (std::vector<std::string>{"小赵", "小钱", "小王"}));
-    EXPECT_EQ(row(0)->contentLabel()->text(), "[图片]");
+    EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(row(0))).sees("[图片]"));
     EXPECT_FALSE(row(0)->pointLabel()->hidden);
     EXPECT_TRUE(row(1)->pointLabel()->hidden);
     EXPECT_EQ(row(0)->timeLabel()->text(), "2016-05-04");
-    EXPECT_NE(row(2)->contentLabel()->text(), "早[微笑]");  // the face is a picture
+    EXPECT_FALSE(d.within(std::shared_ptr<pf::View>(row(2))).sees("早[微笑]"));  // the face is a picture
     EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({0, 0}).height(), pf::Screen::main().bounds().width() / 320 * 70);
     EXPECT_FALSE(table()->swipeToDelete({0, 0}));  // contacts are not deleted here
 }
@@ -59,10 +59,9 @@ TEST_F(Contacts, ARowOpensTheChatAndAnAvatarTheContactsPage) {
     // A contact without a name shows none; nothing stands in for it.
     EXPECT_EQ(row(2)->titleLabel()->text(), "");
     tapRow(0);
-    auto chat = std::dynamic_pointer_cast<PersonCenterChatViewController>(nav->topViewController());
-    ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->otherPersonId(), "M201");
-    EXPECT_EQ(chat->otherName(), "小王");
+    ASSERT_TRUE(topAs<PersonCenterChatViewController>());
+    EXPECT_EQ(chatAskedFor(), "M201");
+    EXPECT_EQ(top()->title(), "小王");
     nav->popViewController(false);
     d.pump(1);
     // The member's own page exactly when the contact is the member, whatever the names.

@@ -4,8 +4,9 @@
 // and the "我的消息" menu.
 #include "NoticesFixture.h"
 
-#include "community/ZQCommunityListViewController.h"
-#include "community/ZQPartersListViewController.h"
+#include "base/screens/MessagesScreens.h"
+#include "community/questions/ZQCommunityListViewController.h"
+#include "community/companions/ZQPartersListViewController.h"
 #include "messages/NotificationCollectionViewCell.h"
 #include "messages/NotificationDataCell.h"
 #include "messages/NotificationDataFrameModel.h"
@@ -16,6 +17,7 @@
 #include "platform/controllers/Screen.h"
 #include "platform/lists/CollectionView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RangeTapLabel.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/PersonalCenterCell.h"
 
@@ -48,7 +50,7 @@ struct MessageCentre : ListsTest {
         service.reply(kCountsPath, okReply(R"({"qaCount":3,"meteCount":1,"dtCount":0,"chatCount":null})"));
     }
     void openCentre() {
-        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}), false));
+        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, {.isRefresh = true}, false));
         d.pump(1);
         centre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(nav->topViewController());
         ASSERT_TRUE(centre);
@@ -59,22 +61,39 @@ struct MessageCentre : ListsTest {
         }
         return nullptr;
     }
-    // The page shown now.
-    std::shared_ptr<NotificationTableViewController> page() const {
+    // The list of the page shown now.
+    std::shared_ptr<pf::TableView> pageList() const {
         auto c = pages();
         c->layoutIfNeeded();
         const long item = long(c->contentOffset().x / c->bounds().width() + 0.5);
-        auto cell = std::dynamic_pointer_cast<NotificationCollectionViewCell>(c->cellForItemAtIndexPath({0, item}));
-        return cell ? cell->partnerVC() : nullptr;
+        std::function<std::shared_ptr<pf::TableView>(const std::shared_ptr<pf::View>&)> find =
+            [&](const std::shared_ptr<pf::View>& v) -> std::shared_ptr<pf::TableView> {
+            if (auto t = std::dynamic_pointer_cast<pf::TableView>(v)) return t;
+            for (const auto& sub : v->subviews()) {
+                if (auto t = find(sub)) return t;
+            }
+            return nullptr;
+        };
+        auto cell = c->cellForItemAtIndexPath({0, item});
+        auto list = cell ? find(cell) : nullptr;
+        if (list && list->window()) list->window()->layoutIfNeeded();
+        return list;
     }
+    long pageRows() const { return pageList()->numberOfRowsInSection(0); }
     void segment(const std::string& title) {
         ASSERT_TRUE(d.tap(title)) << d.lastError();
         d.pump(1);
     }
-    // The bubble texts of the page shown.
+    // The bubble texts of the page shown, top to bottom.
     std::vector<std::string> bubbles() const {
         std::vector<std::string> out;
-        for (const auto& frame : page()->messageArrayFrame()) out.push_back(frame->dataModel()->ntfContent);
+        auto t = pageList();
+        for (long r = 0; t && r < t->numberOfRowsInSection(0); ++r) {
+            t->scrollToRowAtIndexPath({0, r}, pf::TableViewScrollPosition::None, false);
+            auto cell = t->cellForRowAtIndexPath({0, r});
+            auto label = cell ? std::dynamic_pointer_cast<pf::RangeTapLabel>(cell->viewWithTag(1000)) : nullptr;
+            out.push_back(label ? label->text() : "?");
+        }
         return out;
     }
 };
@@ -111,7 +130,6 @@ TEST_F(MessageCentre, SystemMessagesStandOnlyOnTheThirdPageInReplyOrder) {
     // The first page: the messenger's rows by time, the split message (so titled) as two bubbles.
     EXPECT_EQ(bubbles(), (std::vector<std::string>{"欢迎", "邀请一个好友一起来吧", "这可真是好事"}));
     segment("系统消息");
-    EXPECT_EQ(page()->state(), "2");
     EXPECT_EQ(bubbles(), (std::vector<std::string>{"系统二", "系统一"}));
     // Swiping back follows on the bar without loading again; tapping the first tab loads again.
     const size_t lists = service.requestCount(kListPath);
@@ -139,9 +157,7 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
     openCentre();
     segment("星享册");
     EXPECT_TRUE(d.sees("我的通知")) << d.describe();
-    auto menu = page();
-    ASSERT_EQ(menu->state(), "1");
-    auto table = menu->tableView();
+    auto table = pageList();
     ASSERT_EQ(table->numberOfRowsInSection(0), 5);
     auto badge = [&](long row) {
         auto cell = std::dynamic_pointer_cast<PersonalCenterCell>(table->cellForRowAtIndexPath({0, row}));
@@ -171,8 +187,11 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
         std::string opened = top->typeName();
         if (auto s = std::dynamic_pointer_cast<ZQCommunityListViewController>(top)) opened += " " + s->title();  // the own lists' title
         if (auto s = std::dynamic_pointer_cast<ZQPartersListViewController>(top)) opened += " " + s->title();  // own: 我的约伴
-        if (auto s = std::dynamic_pointer_cast<NotificationNewTableViewController>(top)) {
-            opened += pf::format(" %s notices=%d", s->titleName().c_str(), s->isNotification());
+        if (std::dynamic_pointer_cast<NotificationNewTableViewController>(top)) {
+            // The lists show their opener's title and ask for the notices or the contacts.
+            const bool notices = service.lastRequest(kNoticesPath) && !service.lastRequest(kContactsPath);
+            opened += pf::format(" %s notices=%d", top->title().c_str(), notices);
+            service.clearRequests();
         }
         EXPECT_EQ(opened, c.opens);
         // The posts page lays its own bar over its cover and hides the platform's.
@@ -205,12 +224,12 @@ TEST_F(MessageCentre, TheRevealCountsTheSystemMessagesApart) {
         SCOPED_TRACE(c.system);
         defaults().setString("arrayCount", "5");
         service.reply(kListPath, reply(c.system));
-        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, pf::Value::makeDict({{"isRefresh", true}}), false));
+        ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, {.isRefresh = true}, false));
         d.pump(0.2);
         centre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(nav->topViewController());
-        EXPECT_EQ(page()->messageArrayFrame().size(), c.rowsAtOnce);
+        EXPECT_EQ(pageRows(), long(c.rowsAtOnce));
         d.pump(1);
-        EXPECT_EQ(page()->messageArrayFrame().size(), 6u);
+        EXPECT_EQ(pageRows(), 6);
         EXPECT_EQ(stored("arrayCount"), c.storedAfter);
         nav->popViewController(false);
         d.pump(1);
@@ -270,8 +289,10 @@ TEST_F(MyMessagesMenu, ShowsTheUnreadNoticesAndChatsAndOpensTheirLists) {
         EXPECT_EQ(pf::Analytics::shared().events().back(), c.event);
         auto lists = std::dynamic_pointer_cast<NotificationNewTableViewController>(nav->topViewController());
         ASSERT_TRUE(lists);
-        EXPECT_EQ(lists->titleName(), c.title);
-        EXPECT_EQ(lists->isNotification(), c.notices);
+        EXPECT_EQ(lists->title(), c.title);
+        EXPECT_EQ(service.requestCount(c.notices ? kNoticesPath : kContactsPath), 1u);
+        EXPECT_EQ(service.requestCount(c.notices ? kContactsPath : kNoticesPath), 0u);
+        service.clearRequests();
         // Back on the menu, the counts are asked again; a refusal keeps them.
         service.reply(kCountsPath, refusedReply("稍后再试"));
         nav->popViewController(false);

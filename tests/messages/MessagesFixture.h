@@ -1,7 +1,6 @@
 #pragma once
-// The message screens against the fake service: a fresh sandbox with the bundle's resources, the
-// application's routes, a logged-in member "M100" and a navigation stack whose root is a plain
-// screen. The fake service keeps the member rules of the messenger's paths (another member than
+// The message screens against the fake service: the screen fixture of the harness with the
+// application's routes and a logged-in member "M100"; the plain screen at the root opens them. The fake service keeps the member rules of the messenger's paths (another member than
 // the envelope's is refused; a task is credited once per member) and answers the feed's three
 // requests with acceptances until a test says otherwise.
 #include <gtest/gtest.h>
@@ -12,27 +11,15 @@
 #include <vector>
 
 #include "app/AppRoutes.h"
-#include "base/BaseNavigationController.h"
-#include "base/BaseViewController.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
+#include "base/Router.h"
+#include "base/screens/MessagesScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "messages/PCMNotificationCenterViewController.h"
 #include "personal/ZQPersonCenterViewController.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/PhotoLibrary.h"
-#include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Window.h"
-#include "support/FakeService.h"
 #include "support/FrontAlert.h"
-#include "support/Json.h"
-#include "support/Member.h"
-#include "support/Reply.h"
+#include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 
 namespace messages_test {
@@ -88,25 +75,20 @@ inline std::string memberPageOnTop(const std::shared_ptr<pf::ViewController>& to
     return page ? pf::format("self=%d pcm=%d %s", page->isSelfHomePage, page->isFromPCM, page->memberId.c_str()) : "";
 }
 
-class MessagesTest : public ::testing::Test {
+class MessagesTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> root = std::make_shared<BaseViewController>();
-    std::shared_ptr<BaseNavigationController> nav;
+    std::shared_ptr<BaseViewController>& root = opener;
 
-    explicit MessagesTest(pf::ScreenDriver::Options options = {}) : d(options) {}
+    MessagesTest() = default;
+    explicit MessagesTest(const pf::ScreenDriver::Options& options) : ScreenTest(options) {}
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         AppRoutes::registerAll();
         // What the screens a message opens ask for on their own (a chat, a question, the travel
         // notes); a test that reads an answer scripts it.
         service.notFound({"chat/viewMessages", "qa/getQuestionsById", "aw/answersList", "qa/questionList",
                           "snsindex/getIndexDetail"});
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         // A phone without a camera (as the simulator), two photos in its library.
         auto& photos = pf::PhotoLibrary::shared();
         photos.setCameraAvailable(false);
@@ -121,30 +103,18 @@ protected:
         service.reply(kListPath, listReply({}));
         service.reply(kSavePath, okReply());
         service.reply(kCompletePath, okReply());
-        harness::logIn(kMemberId);
-        nav = std::make_shared<BaseNavigationController>(root);
-        d.showScreen(nav, false);
-        d.pump(0);
+        logIn(kMemberId);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
-    static pf::UserDefaults& defaults() { return pf::UserDefaults::standard(); }
     static std::string stored(const char* key) { return defaults().stringForKey(key).value_or(""); }
 
-    // Pushes the feed and lets its requests come back.
+    // Opens the feed by its route and lets its requests come back.
     std::shared_ptr<PCMNotificationCenterViewController> openFeed(bool refresh = false) {
-        auto feed = std::make_shared<PCMNotificationCenterViewController>();
-        feed->setIsRefresh(refresh);
-        nav->pushViewController(feed, false);
+        EXPECT_TRUE(Router::push(*top(), Routes::kNotificationCenter, {.isRefresh = refresh}, false));
         d.pump(1);
-        return feed;
+        return topAs<PCMNotificationCenterViewController>();
     }
-    std::shared_ptr<pf::ViewController> top() const { return nav->topViewController(); }
 
-    void tapAndWait(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
     // The icon of the notice showing `text` ("" when none shows it).
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
@@ -154,13 +124,11 @@ protected:
         }
         return "";
     }
-    void press(const std::string& button) {
-        ASSERT_TRUE(d.pressAlertButton(button)) << d.lastError();
-        d.pump(0.5);
+    // The chat opened last: the other member it asked its conversation of.
+    std::string chatAskedFor() const {
+        auto asked = service.lastRequest("chat/viewMessages");
+        return asked ? asked->fields["contactId"].asString() : "(none)";
     }
-
-private:
-    std::string savedBundle_;
 };
 
 }  // namespace messages_test

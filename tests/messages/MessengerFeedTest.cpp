@@ -117,9 +117,7 @@ TEST_F(MessengerFeed, RefusalsFailuresAndAnEmptyList) {
     // The first task request shows the loading view; a refusal with a code shows its message.
     service.reply(kTaskPath, refusedReply("任务服务忙"));
     service.delay(kTaskPath, 1);
-    auto feed = std::make_shared<PCMNotificationCenterViewController>();
-    feed->setIsRefresh(true);
-    nav->pushViewController(feed, false);
+    ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenter, {.isRefresh = true}, false));
     d.pump(0.5);
     bool loading = false;
     for (const auto& v : d.visibleViews()) loading = loading || std::dynamic_pointer_cast<EaseLoadingView>(v);

@@ -4,20 +4,21 @@
 #include "MessagesFixture.h"
 
 #include "base/BannerPushManager.h"
-#include "common_info/PCMPassengerViewController.h"
+#include "base/screens/CommonInfoScreens.h"
 #include "core/NotificationManager.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "friends/PCMInviteFriendViewController.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
-#include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryResultViewController.h"
 #include "personal/PCMInfoViewController.h"
 #include "platform/controllers/Application.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/foundation/DateFormatter.h"
+#include "support/WebPages.h"
 
 using namespace messages_test;
 
@@ -25,26 +26,37 @@ namespace {
 
 std::string day(double date) { return pf::DateFormatter::format(date, "yyyy-MM-dd"); }
 
-// The screen on top as the routing's checks need it: its class and what its opener set.
-std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
+// The frequent travellers page as its route made it.
+struct PassengersStandIn : BaseViewController {
+    explicit PassengersStandIn(Routes::Passengers p) : params(p) {}
+    Routes::Passengers params;
+};
+
+// The screen on top as the routing's checks need it: its class and what its opener set (for the
+// hotel list, the search its first page asks for).
+std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc,
+                           const std::optional<harness::RecordedRequest>& hotelPage = std::nullopt) {
     const std::string name = vc->typeName();
     if (auto s = std::dynamic_pointer_cast<PCMInfoViewController>(vc)) return name + " task=" + s->isTask();
     if (auto s = std::dynamic_pointer_cast<AlbumContentViewCon>(vc)) return name + " task=" + s->isTask;
     if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) return name + " task=" + s->isTask();
-    if (auto s = std::dynamic_pointer_cast<PCMPassengerViewController>(vc)) {
-        return pf::format("%s back=%d contact=%d", name.c_str(), s->isBack(), s->isContact());
+    if (auto s = std::dynamic_pointer_cast<PassengersStandIn>(vc)) {
+        return pf::format("PCMPassengerViewController back=%d contact=%d", s->params.isBack, s->params.isContact);
     }
     if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("%s type=%ld", name.c_str(), s->gametype());
     if (auto s = std::dynamic_pointer_cast<LotteryResultViewController>(vc)) {
         return pf::format("%s tab=%s type=%ld", name.c_str(), s->lookAllStr().c_str(), s->gameType());
     }
-    if (auto s = std::dynamic_pointer_cast<GameWebController>(vc)) return name + " " + s->gameTitle() + " " + s->gameDetialUrl();
-    if (auto s = std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
-        return name + " title=" + s->bannerTitle() + " share=" + s->shareType() + " " + s->bannerDetialUrl();
+    // The web pages by what they show: the title, the share button, the page loaded.
+    if (std::dynamic_pointer_cast<GameWebController>(vc)) return name + " " + vc->title() + " " + harness::loadedAddress(vc);
+    if (std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
+        const bool share = bool(vc->navigationItem()->rightBarButtonItem());
+        return name + " title=" + vc->title() + " share=" + (share ? "1" : "0") + " " + harness::loadedAddress(vc);
     }
-    if (auto s = std::dynamic_pointer_cast<HotelResultViewController>(vc)) {
-        const auto& q = *s->queryModel();
-        return name + " " + q.cityName + " " + q.cityCode + " " + day(q.enterTime) + " " + day(q.quitTime);
+    if (std::dynamic_pointer_cast<HotelResultViewController>(vc)) {
+        const pf::Value search = hotelPage ? harness::callerFields(*hotelPage) : pf::Value();
+        return name + " " + search["city"].toString() + " " + search["StartDate"].toString() + " " +
+               search["EndDate"].toString();
     }
     if (name == "TRFlightSearchViewController") {
         auto st = TRFlightSingleton::shareInstance();
@@ -55,6 +67,12 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 struct MessengerRouting : MessagesTest {
+    void SetUp() override {
+        MessagesTest::SetUp();
+        // The travellers page is not built yet: a stand-in keeps what its route was given.
+        Router::registerScreen(Routes::kPassengers,
+                               [](const Routes::Passengers& p) { return std::make_shared<PassengersStandIn>(p); });
+    }
     // Opens the feed with one message ending in `phrase` and taps the phrase.
     void tapMessage(const Message& message, const std::string& phrase) {
         service.reply(kListPath, listReply({message}));
@@ -69,7 +87,7 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
     const std::string slotGame = BannerPushManager::slotGameFileAddress();
     // What the screens opened ask for on their own; only which screen opens matters here.
     service.notFound({"backgroundImg/searchBackgroundImgs", "hotelOfHte/getHotelInfo", "hotelOfHte/getHotelName",
-                      "recommend/recommendList", "common/ad"});
+                      "recommend/recommendList", "common/ad", "api/dflight/order/checkOrderSubtracting"});
     struct Case {
         const char* type;
         const char* phrase;  // the red end of the text: as long as the type's highlight
@@ -84,8 +102,8 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
         {"JLXR", "添加联系人", "", "PCMPassengerViewController back=1 contact=1", "JLXR"},
         {"WXJF", "参加积分抽奖", "", "LotteryDrawViewController type=0", "WXJF"},
         {"WLHJ", "去玩一局游戏", "", "GameWebController 时来运转 " + slotGame + "?memberId=M100&isTask=WLHJ", "WLHJ"},
-        {"YDJD", "去查酒店", "a&b&三亚&SYX", "HotelResultViewController 三亚 SYX 2026-01-15 2026-01-16", "YDJD"},
-        {"YDJD", "去查酒店", "a&b", "HotelResultViewController   2026-01-15 2026-01-16", "YDJD"},
+        {"YDJD", "去查酒店", "a&b&三亚&SYX", "HotelResultViewController SYX 2026-01-15 2026-01-16", "YDJD"},
+        {"YDJD", "去查酒店", "a&b", "HotelResultViewController  2026-01-15 2026-01-16", "YDJD"},
         {"YDJP", "去查机票", "PEK&SHA&首都&虹桥&北京&上海",
          "TRFlightSearchViewController PEK SHA 首都 虹桥 北京 上海 2026-01-16", "YDJP"},
         {"FXHY", "去邀请好朋友", "", "PCMInviteFriendViewController task=FXHY", "(none)"},
@@ -94,7 +112,7 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
         SCOPED_TRACE(std::string(c.type) + " " + c.paramVal);
         NotificationManager::shareManager()->setIsTask(std::nullopt);
         tapMessage({std::string("消息") + c.phrase, "2026-01-15 09:00:00", c.type, "1", c.paramVal}, c.phrase);
-        EXPECT_EQ(describeScreen(top()), c.screen);
+        EXPECT_EQ(describeScreen(top(), service.lastRequest("hotelOfHte/getHotelInfo")), c.screen);
         EXPECT_EQ(pendingTask(), c.task);
         EXPECT_FALSE(nav->isNavigationBarHidden());
         nav->popToRootViewController(false);
@@ -118,10 +136,10 @@ TEST_F(MessengerRouting, LinksAndRedirectKeywords) {
          "ScoreRecordlViewController"},
         {{"年终奖来了，去看", "2026-01-15 09:00:00", "", "1", "redirectType:annualBonus",
           "https://h5.example.com/share/BonusContent?id=7&type=1", "我的年终奖"},
-         "去看", "BannerDetialWebViewController title=我的年终奖 share=12 https://h5.example.com/share/BonusContent?id=7&type=1&dvType=IOS"},
+         "去看", "BannerDetialWebViewController title=我的年终奖 share=1 https://h5.example.com/share/BonusContent?id=7&type=1&dvType=IOS"},
         {{"活动来了，去看", "2026-01-15 09:00:00", "", "1", "redirectType:annualBonus", "https://h5.example.com/act?id=1",
           "活动"},
-         "去看", "BannerDetialWebViewController title= share= https://h5.example.com/act?id=1"},
+         "去看", "BannerDetialWebViewController title= share=0 https://h5.example.com/act?id=1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.content + " " + c.message.paramVal);

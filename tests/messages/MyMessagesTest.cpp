@@ -2,8 +2,7 @@
 // the badges, what a row opens, and the empty, refused and failed lists.
 #include "NoticesFixture.h"
 
-#include "community/ZQQuestionDetailMyViewController.h"
-#include "community/ZQQuestionDetailViewController.h"
+#include "base/screens/CommunityScreens.h"
 #include "messages/MyMessageCells.h"
 #include "messages/NotificationPersonalModel.h"
 #include "messages/PersonCenterChatViewController.h"
@@ -116,10 +115,9 @@ TEST_F(MyMessages, ContactsStandByDayWithTheUnreadBadge) {
     // A contact opens the private chat with that member.
     ASSERT_TRUE(table()->tapRow({1, 0}));
     d.pump(1);
-    auto chat = std::dynamic_pointer_cast<PersonCenterChatViewController>(nav->topViewController());
-    ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->otherPersonId(), "M202");
-    EXPECT_EQ(chat->otherName(), "小赵");
+    ASSERT_TRUE(topAs<PersonCenterChatViewController>());
+    EXPECT_EQ(chatAskedFor(), "M202");
+    EXPECT_EQ(top()->title(), "小赵");
 
     // Back again, nobody has unread messages: the badge goes.
     service.reply(kContactsPath, listOf({contactOn("M201", "小王", "2016-05-03 09:10:00")}));
@@ -161,6 +159,17 @@ TEST_F(MyMessages, TwoKindsOfNoticeWithTheirTimesAndNames) {
 }
 
 TEST_F(MyMessages, ANoticeOpensItsQuestionAsTheServiceSentIt) {
+    // The question details by route: what the screen hands them.
+    struct {
+        std::string route;
+        Routes::QuestionDetail params;
+    } opened;
+    for (const auto* route : {&Routes::kQuestionDetailMy, &Routes::kQuestionDetail}) {
+        Router::registerScreen(*route, [&opened, name = std::string(route->name)](const Routes::QuestionDetail& p) {
+            opened = {name, p};
+            return std::make_shared<BaseViewController>();
+        });
+    }
     service.reply(kNoticesPath, listOf({questionNotice("answerQt", "小李", "2026-01-15 08:30:00")}));
     open();
     struct Case {
@@ -176,18 +185,11 @@ TEST_F(MyMessages, ANoticeOpensItsQuestionAsTheServiceSentIt) {
         ASSERT_TRUE(sent);
         EXPECT_EQ(ownFields(*sent), std::set<std::string>{"qtId"});
         EXPECT_EQ(sent->fields["qtId"].asString(), "77");
-        std::shared_ptr<ZqvQuestionListModel> handed;
-        if (c.own) {
-            auto mine = std::dynamic_pointer_cast<ZQQuestionDetailMyViewController>(nav->topViewController());
-            ASSERT_TRUE(mine);
-            handed = mine->questionModel();
-        } else {
-            auto other = std::dynamic_pointer_cast<ZQQuestionDetailViewController>(nav->topViewController());
-            ASSERT_TRUE(other);
-            handed = other->questionModel();
-        }
-        ASSERT_TRUE(handed);
-        EXPECT_EQ(handed->questionTitle, "Q");
+        EXPECT_EQ(opened.route, c.own ? Routes::kQuestionDetailMy.name : Routes::kQuestionDetail.name);
+        ASSERT_TRUE(opened.params.questionModel);
+        EXPECT_EQ(opened.params.qtId, "77");
+        EXPECT_EQ(opened.params.questionModel->questionTitle, "Q");
+        EXPECT_EQ(opened.params.questionModel->memberId, c.asker);
         nav->popViewController(false);
         d.pump(1);
     }

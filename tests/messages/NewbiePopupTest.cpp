@@ -28,9 +28,10 @@ TEST_F(NewbiePopup, TheCardFitsItsNineTasksAndTheFooter) {
     for (const auto& t : tasks) EXPECT_TRUE(d.sees(t)) << t;
     EXPECT_TRUE(d.sees("以上任务全部完成再奖励100积分"));
     // The last button ends 15 points above the card's bottom; the card is centred on the screen.
-    auto card = popup->registerView();
     auto ignore = d.findAs<pf::Button>("无视任务");
     ASSERT_TRUE(ignore);
+    auto card = ignore->superview();  // the buttons stand on the card
+    ASSERT_TRUE(card);
     EXPECT_DOUBLE_EQ(card->bounds().height(), ignore->frame().maxY() + 15);
     EXPECT_DOUBLE_EQ(card->frame().midY(), 667 / 2.0);
     EXPECT_DOUBLE_EQ(card->frame().width(), 375 - 50);
@@ -41,7 +42,7 @@ TEST_F(NewbiePopup, TheCardFitsItsNineTasksAndTheFooter) {
     defaults().setString("oneselfNickName", "一位很长很长很长很长很长很长很长很长的名字");
     popup = show();
     EXPECT_TRUE(d.sees("1、完善一位很长很长很长很长很长很长很长很长的名字信息奖励50积分"));
-    EXPECT_GT(popup->registerView()->frame().height(), plain);
+    EXPECT_GT(d.findAs<pf::Button>("无视任务")->superview()->frame().height(), plain);
 }
 
 TEST_F(NewbiePopup, StartPostsTaskViewAndClosesTheDimmedAreaDoesNothing) {

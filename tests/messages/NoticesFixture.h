@@ -3,6 +3,7 @@
 // contacts ("chat/getContactList") as the service lists them.
 #include "MessagesFixture.h"
 
+#include "base/screens/MessagesScreens.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "platform/lists/TableView.h"
@@ -57,8 +58,7 @@ struct ListsTest : MessagesTest {
         service.reply(kContactsPath, listOf({}));
     }
     void openLists(bool notices, const std::string& title) {
-        ASSERT_TRUE(Router::push(*root, Routes::kNoticesAndContacts,
-                                 pf::Value::makeDict({{"isNotification", notices}, {"titleName", title}}), false));
+        ASSERT_TRUE(Router::push(*root, Routes::kNoticesAndContacts, {.isNotification = notices, .titleName = title}, false));
         d.pump(1);
         lists = nav->topViewController();
     }

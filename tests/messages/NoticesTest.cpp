@@ -2,10 +2,9 @@
 // times, paging by 15, marking read, deleting one or all, and the refused and failed pages.
 #include "NoticesFixture.h"
 
-#include "community/MateDetailViewController.h"
-#include "community/ZQQuestionDetailMyViewController.h"
-#include "community/ZQQuestionDetailViewController.h"
-#include "community/ZQTrendsDetailViewController.h"
+#include "base/screens/CommunityScreens.h"
+#include "support/RouteStandIn.h"
+#include "base/RootRoutes.h"
 #include "messages/SysMessageModel.h"
 #include "messages/SystemNewsCell.h"
 #include "personal/ZQPersonCenterViewController.h"
@@ -35,12 +34,6 @@ struct Notices : ListsTest {
 // The screen on top and what its opener set.
 std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
     const std::string name = vc->typeName();
-    if (auto s = std::dynamic_pointer_cast<ZQQuestionDetailMyViewController>(vc)) return name + " " + s->qtId();
-    if (auto s = std::dynamic_pointer_cast<ZQQuestionDetailViewController>(vc)) return name + " " + s->qtId();
-    if (auto s = std::dynamic_pointer_cast<MateDetailViewController>(vc)) return name + " " + s->mateId();
-    if (auto s = std::dynamic_pointer_cast<ZQTrendsDetailViewController>(vc)) {
-        return pf::format("%s %s %d", name.c_str(), s->ctId().c_str(), s->hiddenBottomYes());
-    }
     if (auto s = std::dynamic_pointer_cast<ZQPersonCenterViewController>(vc)) {
         return pf::format("%s self=%d pcm=%d", name.c_str(), s->isSelfHomePage, s->isFromPCM);
     }
@@ -48,38 +41,43 @@ std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
-    service.notFound({"dt/getContentsById", "tripmate/getMateDetail"});
     const std::string L = "NotificationNewTableViewController";
     struct Case {
         const char* type;
         std::string sentence;
         std::string opens;
     } cases[] = {
-        {"answerQt", "小李回答了您的问答#Q#", "ZQQuestionDetailMyViewController 77"},
-        {"answerAs", "小李评论了您的在#Q#中的回答", "ZQQuestionDetailViewController 77"},
-        {"bestAnswer", "您对#Q#的回答被采为最佳回答，悬赏积分+20", "ZQQuestionDetailMyViewController 77"},
+        {"answerQt", "小李回答了您的问答#Q#", R"(community/questionDetailMy {"qtId":"77","questionModel":null})"},
+        {"answerAs", "小李评论了您的在#Q#中的回答", R"(community/questionDetail {"qtId":"77","questionModel":null})"},
+        {"bestAnswer", "您对#Q#的回答被采为最佳回答，悬赏积分+20", R"(community/questionDetailMy {"qtId":"77","questionModel":null})"},
         {"focusQt", "小李关注了您的问题", L},
         {"newFocus", "小李关注了您", "PersonCenterFriendListViewController"},
-        {"mateBm", "小李报名了您的约伴#Q#", "MateDetailViewController 77"},
-        {"matePl", "小李评论了您的约伴#Q#", "MateDetailViewController 77"},
+        {"mateBm", "小李报名了您的约伴#Q#", R"(community/mateDetail {"mateId":"77"})"},
+        {"matePl", "小李评论了您的约伴#Q#", R"(community/mateDetail {"mateId":"77"})"},
         {"mateBAp", "小李评价了您的约伴#Q#", L},
-        {"mateBmYes", "您报名的约伴#Q#已通过", "MateDetailViewController 77"},
-        {"mateBmNo", "您报名的约伴#Q#被拒绝", "MateDetailViewController 77"},
-        {"reportMATE", "您报名的约伴#Q#因被举报已被关闭", "MateDetailViewController 77"},
+        {"mateBmYes", "您报名的约伴#Q#已通过", R"(community/mateDetail {"mateId":"77"})"},
+        {"mateBmNo", "您报名的约伴#Q#被拒绝", R"(community/mateDetail {"mateId":"77"})"},
+        {"reportMATE", "您报名的约伴#Q#因被举报已被关闭", R"(community/mateDetail {"mateId":"77"})"},
         {"mateXh", "小李喜欢您的约伴#Q#", L},
-        {"lkDt", "小李赞了你的炫炫", "ZQTrendsDetailViewController 77 1"},
-        {"plDt", "小李评论了你的炫炫", "ZQTrendsDetailViewController 77 1"},
-        {"reportDT", "你的炫炫因被举报已被关闭", "ZQTrendsDetailViewController 77 1"},
-        {"reportQAQ", "你的问答#Q#因被举报已被关闭", "ZQQuestionDetailMyViewController 77"},
-        {"reportQAA", "你在问答#Q#中的评论了因被举报已被删除", "ZQQuestionDetailViewController 77"},
+        {"lkDt", "小李赞了你的炫炫", R"(community/trendsDetail {"ctId":"77","hiddenBottomYes":true})"},
+        {"plDt", "小李评论了你的炫炫", R"(community/trendsDetail {"ctId":"77","hiddenBottomYes":true})"},
+        {"reportDT", "你的炫炫因被举报已被关闭", R"(community/trendsDetail {"ctId":"77","hiddenBottomYes":true})"},
+        {"reportQAQ", "你的问答#Q#因被举报已被关闭", R"(community/questionDetailMy {"qtId":"77","questionModel":null})"},
+        {"reportQAA", "你在问答#Q#中的评论了因被举报已被删除", R"(community/questionDetail {"qtId":"77","questionModel":null})"},
         {"level", "恭喜你的等级达到Q", "ZQPersonCenterViewController self=1 pcm=1"},
         {"medal", "恭喜你解锁了新的勋章", "ZqvMedalViewController"},
         {"reportGag", "Q", "home pane"},
         {"somethingNew", "Q", L},
     };
+    // The community's details by route: what the notice asks for.
+    harness::standIn(Routes::kQuestionDetailMy);
+    harness::standIn(Routes::kQuestionDetail);
+    harness::standIn(Routes::kMateDetail);
+    harness::standIn(Routes::kTrendsDetail);
     // The home pane is the root's business: the route is asked for.
     pf::Value home;
-    Router::registerAction(Routes::kReturnToContainer, [&home](const pf::Value& params, const auto&, auto) { home = params; });
+    Router::registerAction(Routes::kReturnToContainer,
+                           [&home](const Routes::ReturnToContainer& params, const auto&, auto) { home = describe(params); });
     std::vector<pf::Value> items;
     for (const auto& c : cases) items.push_back(notice(std::string("id-") + c.type, c.type));
     service.reply(kNoticesPath, listOf(items));

@@ -21,17 +21,22 @@ using namespace messages_test;
 namespace {
 
 struct PrivateChat : ChatTest {
-    std::string barText() const { return chat->view() ? barView()->textView()->text() : ""; }
+    // The input bar at the bottom of the chat.
     std::shared_ptr<ChatTextView> barView() const {
         for (const auto& v : chat->view()->subviews()) {
             if (auto bar = std::dynamic_pointer_cast<ChatTextView>(v)) return bar;
         }
         return nullptr;
     }
+    // The input bar's text field.
+    std::shared_ptr<pf::TextView> input() const { return d.findAs<pf::TextView>(ChatTextView::kTextId); }
+    std::string barText() const {
+        auto field = input();
+        return field ? field->text() : "";
+    }
     void send(const std::string& text) {
-        auto bar = barView();
-        if (!bar->textView()->isFirstResponder()) {
-            ASSERT_TRUE(d.tapView(bar->textView())) << d.lastError();
+        if (!input()->isFirstResponder()) {
+            ASSERT_TRUE(d.tap(ChatTextView::kTextId)) << d.lastError();
         }
         if (!text.empty()) {
             ASSERT_TRUE(d.type(text));
@@ -147,7 +152,7 @@ TEST_F(PrivateChat, ASendTheServiceDoesNotTakeGoesBackIntoTheBar) {
         send("明天见");
         EXPECT_EQ(barText(), "明天见");
         EXPECT_EQ(pageRequests("0"), 1u);
-        barView()->textView()->setText("");
+        ASSERT_TRUE(d.clear(ChatTextView::kTextId)) << d.lastError();
     }
     // A bar the member has typed in again keeps what is there.
     service.delay(kSendPath, 2);
@@ -290,9 +295,9 @@ TEST_F(PrivateChat, APictureGoesOutAsAtMostHalfAMegabyteAndThePollRunsAgainAfter
 
     service.reply(kViewPath, chatPage({chatMessage("1", "在吗", "2026-01-15 09:00:00")}));
     openChat();
-    ASSERT_TRUE(d.tapView(barView()->moreButton()));
+    ASSERT_TRUE(d.tap(ChatTextView::kMoreImage)) << d.lastError();
     d.pump(0.5);
-    ASSERT_TRUE(d.tapView(barView()->photographButton()));
+    ASSERT_TRUE(d.tap(ChatTextView::kCameraImage)) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.tap(pf::ImagePickerController::kShutterTitle)) << d.describe();
     d.pump(1);
@@ -311,9 +316,9 @@ TEST_F(PrivateChat, APictureGoesOutAsAtMostHalfAMegabyteAndThePollRunsAgainAfter
     EXPECT_EQ(pageRequests("0"), 3u);
 
     // The album: a saved photo goes out the same way.
-    ASSERT_TRUE(d.tapView(barView()->moreButton()));
+    ASSERT_TRUE(d.tap(ChatTextView::kMoreImage)) << d.lastError();
     d.pump(0.5);
-    ASSERT_TRUE(d.tapView(barView()->pictureButton()));
+    ASSERT_TRUE(d.tap(ChatTextView::kPictureImage)) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.tap("photo1")) << d.describe();
     d.pump(1);
@@ -322,9 +327,9 @@ TEST_F(PrivateChat, APictureGoesOutAsAtMostHalfAMegabyteAndThePollRunsAgainAfter
 
 TEST_F(PrivateChat, WithoutACameraTheMemberIsToldSo) {
     openChat();
-    ASSERT_TRUE(d.tapView(barView()->moreButton()));
+    ASSERT_TRUE(d.tap(ChatTextView::kMoreImage)) << d.lastError();
     d.pump(0.5);
-    ASSERT_TRUE(d.tapView(barView()->photographButton()));
+    ASSERT_TRUE(d.tap(ChatTextView::kCameraImage)) << d.lastError();
     d.pump(0.5);
     auto alert = frontAlert();
     ASSERT_TRUE(alert.shown);

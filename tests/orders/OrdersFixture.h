@@ -1,6 +1,6 @@
 #pragma once
 // What the order tests share: the reply files of tests/orders/fixtures, and the service client
-// against the fake service (sandbox, virtual clock, main base at the fake service).
+// against the fake service (the screen fixture of the harness).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "platform/foundation/Value.h"
 #include "support/FakeService.h"
 #include "support/TestPaths.h"
+#include "support/ScreenFixture.h"
 
 // The reply file tests/orders/fixtures/<name>.json.
 inline pf::Value orderReplyFile(const std::string& name) {
@@ -27,12 +28,10 @@ inline pf::Value orderReplyFile(const std::string& name) {
     return reply.value_or(pf::Value());
 }
 
-class OrderRequestsTest : public ::testing::Test {
+class OrderRequestsTest : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
-    harness::FakeService fake;
-
-    void SetUp() override { AppSettings::shared().setMainBase(fake.baseUrl()); }
+    pf::ScreenDriver& driver = d;
+    harness::FakeService& fake = service;
 
     // Makes one request and lets its reply arrive; the reply the handler got (and how often).
     ServiceReply send(const std::function<std::shared_ptr<ServiceRequest>(ZqvNetAPIClient::Handler)>& request,

@@ -22,7 +22,8 @@ TEST_F(WalletTest, LoggedOutTheLoginRowAndTheFreeShortcuts) {
         const char* control;
         const char* event;
         const char* route;
-    } free[] = {{"积分兑换", "purse_exchange", Routes::kSelection}, {"积分娱乐", "purse_entertainment", Routes::kGamesHome}};
+    } free[] = {{"积分兑换", "purse_exchange", Routes::kSelection.name},
+                {"积分娱乐", "purse_entertainment", Routes::kGamesHome.name}};
     for (const auto& f : free) {
         SCOPED_TRACE(f.control);
         pf::Analytics::shared().reset();
@@ -43,15 +44,17 @@ TEST_F(WalletTest, TheOtherActionsAskALoginFirstAndThenOpenTheirScreen) {
         const char* control;
         std::vector<std::string> events;
         const char* route;
-        const char* params;  // "": none given
+        const char* params;
     } cases[] = {
-        {"积分明细", {"purse_useDetailed", "points_list_base"}, Routes::kScoreRecord, R"({"totalScore":"0"})"},
-        {"积分红包", {"redpaper_home"}, Routes::kRedEnvelope, ""},
-        {"积分充值", {"points_payment"}, Routes::kScoreRecharge, R"({"rechargeType":0})"},
-        {"订单", {}, Routes::kOrderListWaitPay, R"({"orderStatus":"1","title":"我的订单"})"},
+        {"积分明细", {"purse_useDetailed", "points_list_base"}, Routes::kScoreRecord.name, R"({"totalScore":"0"})"},
+        {"积分红包", {"redpaper_home"}, Routes::kRedEnvelope.name, "{}"},
+        {"积分充值", {"points_payment"}, Routes::kScoreRecharge.name,
+         R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":false})"},
+        {"订单", {}, Routes::kOrderListWaitPay.name, R"({"orderStatus":"1","title":"我的订单"})"},
         {"钱包管理", {"wallet_manage"}, Routes::kScoreLock.name, "{}"},
-        {"钱包充值", {"wallet_payment"}, Routes::kScoreRecharge, R"({"rechargeType":0,"isBack":true})"},
-        {"全部服务", {"all_service"}, Routes::kTotalServe, ""},
+        {"钱包充值", {"wallet_payment"}, Routes::kScoreRecharge.name,
+         R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":true})"},
+        {"全部服务", {"all_service"}, Routes::kTotalServe.name, "{}"},
     };
     scriptBalances();
     for (const auto& c : cases) {
@@ -67,11 +70,7 @@ TEST_F(WalletTest, TheOtherActionsAskALoginFirstAndThenOpenTheirScreen) {
         logInOnTheSheet();
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].route, c.route);
-        if (*c.params) {
-            EXPECT_EQ(opened[0].params, json(c.params));
-        } else {
-            EXPECT_TRUE(opened[0].params.isNil()) << opened[0].params.toJson();
-        }
+        EXPECT_EQ(opened[0].params, json(c.params));
         EXPECT_EQ(top()->view()->accessibilityIdentifier, c.route);
         nav->popToRootViewController(false);
         d.pump(0);

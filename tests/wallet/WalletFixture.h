@@ -12,7 +12,10 @@
 #include "account/LoginView.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/OrdersScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "base/screens/RedEnvelopeScreens.h"
 #include "base/screens/WalletScreens.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Label.h"
@@ -55,20 +58,25 @@ protected:
         ScreenTest::SetUp();
         AccountRoutes::registerRoutes();
         WalletRoutes::registerRoutes();
-        for (const char* route : {Routes::kSelection, Routes::kGamesHome, Routes::kScoreRecord, Routes::kRedEnvelope,
-                                  Routes::kScoreRecharge, Routes::kOrderListWaitPay, Routes::kTotalServe}) {
-            Router::registerScreen(route, [this, route](const pf::Value& params) { return standIn(route, params); });
-        }
-        Router::registerScreen(Routes::kScoreLock, [this](const NoParams& p) {
-            return standIn(Routes::kScoreLock.name, describe(p));
-        });
+        standIn(Routes::kSelection);
+        standIn(Routes::kGamesHome);
+        standIn(Routes::kScoreRecord);
+        standIn(Routes::kRedEnvelope);
+        standIn(Routes::kScoreRecharge);
+        standIn(Routes::kOrderListWaitPay);
+        standIn(Routes::kScoreLock);
+        standIn(Routes::kTotalServe);
         // What the login sheet asks for after a login.
         service.notFound({"member/detailsMember", "member/detailsSecurity", "telephony/registerMachine"});
     }
 
-    std::shared_ptr<pf::ViewController> standIn(const std::string& route, const pf::Value& params) {
-        opened.push_back({route, params});
-        return std::make_shared<StandIn>(route);
+    // The route opens a stand-in that notes what it was given.
+    template <class Params>
+    void standIn(const ScreenRoute<Params>& route) {
+        Router::registerScreen(route, [this, name = std::string(route.name)](const Params& params) {
+            opened.push_back({name, describe(params)});
+            return std::make_shared<StandIn>(name);
+        });
     }
 
     // Scripts the reply of `path`, or, without one, a connection that drops.

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/Json.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -36,17 +37,9 @@ struct Heard : OrderDelegate {
     }
 };
 
-class HotelOrderRow : public ::testing::Test {
+class HotelOrderRow : public harness::ScreenTest {
 protected:
-    pf::ScreenDriver d;
     std::shared_ptr<pf::TableView> table = std::make_shared<pf::TableView>(pf::Rect(0, 0, 375, 600));
-    std::string savedBundle;
-
-    void SetUp() override {
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the picture catalogue
-    }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle); }
 
     std::shared_ptr<PCMOrderTableViewCell1> row(const std::shared_ptr<PCMOrderListModel>& item) {
         auto cell = PCMOrderTableViewCell1::cellToTableView(*table);

@@ -1,32 +1,25 @@
 #pragma once
-// Fixture of the widget kit tests: a fresh driver (virtual clock, temporary sandbox, a
-// 375 × 667 key window), the application's image catalogue, and a recording HTTP client so
-// that picture addresses are seen but never fetched.
+// Fixture of the widget kit tests: the screen fixture of the harness (virtual clock, temporary
+// sandbox, a 375 × 667 key window, the application's image catalogue) with a recording HTTP
+// client, so that picture addresses are seen but never fetched.
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/BuildPaths.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
-class KitFixture : public ::testing::Test {
+class KitFixture : public harness::ScreenTest {
 protected:
     void SetUp() override {
-        driver = std::make_unique<pf::ScreenDriver>();
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ScreenTest::SetUp();
         http = std::make_shared<pf::RecordingHttpClient>();
         pf::HttpClient::setShared(http);
-    }
-    void TearDown() override {
-        driver.reset();
-        pf::Sandbox::setBundlePath(savedBundle);
     }
     std::shared_ptr<pf::Window> window() const { return driver->window(); }
     void pump(double seconds = 0) { driver->pump(seconds); }
@@ -37,7 +30,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<pf::ScreenDriver> driver;
+    pf::ScreenDriver* const driver = &d;
     std::shared_ptr<pf::RecordingHttpClient> http;
-    std::string savedBundle;
 };

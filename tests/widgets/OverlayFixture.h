@@ -4,17 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "core/BuildPaths.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
-// A fresh driver (375 × 667 screen, virtual clock, key window) that reads the application's
-// image catalogue, with a helper to add plain views to the key window.
-class OverlayFixture : public ::testing::Test {
+// The screen fixture of the harness (375 × 667 screen, virtual clock, key window, the
+// application's image catalogue), with a helper to add plain views to the key window.
+class OverlayFixture : public harness::ScreenTest {
 protected:
-    void SetUp() override { pf::Sandbox::setBundlePath(BuildPaths::resourcesDir()); }
 
     std::shared_ptr<pf::View> addView(const pf::Rect& frame) {
         auto view = std::make_shared<pf::View>(frame);
@@ -32,5 +30,5 @@ protected:
         return out;
     }
 
-    pf::ScreenDriver driver;
+    pf::ScreenDriver& driver = d;
 };

@@ -16,6 +16,7 @@
 #include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -97,18 +98,18 @@ pf::Value page(const std::string& prefix, int count, int totalPages) {
     return harness::replyWithData("1000", pf::Value::makeDict({{"root", root}, {"totalPages", totalPages}}));
 }
 
-class PagedListScreenTest : public ::testing::Test {
+class PagedListScreenTest : public harness::ScreenTest {
 protected:
+    // A plain bar: the list, its footer and its texts in the whole window below it.
+    PagedListScreenTest() : ScreenTest(Options{{}, false}) {}
+
     void SetUp() override {
-        driver = std::make_unique<pf::ScreenDriver>();
-        savedBundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        ScreenTest::SetUp();
         screen = std::make_shared<PagedListScreen>(fake.baseUrl() + kPath);
     }
     void TearDown() override {
         screen.reset();
-        driver.reset();
-        pf::Sandbox::setBundlePath(savedBundle);
+        ScreenTest::TearDown();
     }
 
     // The `toPage` of every request so far.
@@ -128,9 +129,8 @@ protected:
     }
     std::shared_ptr<EaseBlankPageView> blankPage() const { return ViewLoading::blankPageView(screen->view()); }
 
-    harness::FakeService fake;
-    std::unique_ptr<pf::ScreenDriver> driver;
-    std::string savedBundle;
+    harness::FakeService& fake = service;
+    pf::ScreenDriver* const driver = &d;
     std::shared_ptr<PagedListScreen> screen;
 };
 

@@ -9,11 +9,17 @@
 // Unity builds compile the sources of one library (or test folder) together, a few at a time,
 // so a name defined in an anonymous namespace of two files of one library clashes as soon as the
 // two land in one batch; the check reports such names whatever the batches are today.
+// The files of src/ include each other without a cycle (a header and its source are one file:
+// A.cpp including B.h while B.cpp includes A.h is a cycle); a cycle is named with the include
+// lines that close it. Cycles listed in tools/layercheck/allowed-cycles.txt (one a line, the files
+// without extension) are reported without failing, as is any cycle inside the files of one line;
+// a line whose files no longer hold a cycle is a breach, so the list only shrinks.
 // Prints each breach with its file and line; exit status 1 when there is one.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -25,6 +31,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kAllowedCycles = "tools/layercheck/allowed-cycles.txt";
 
 struct Layers {
     std::vector<std::string> order;
@@ -161,6 +169,129 @@ std::vector<std::vector<fs::path>> libraryFolders(const fs::path& root, const st
     return groups;
 }
 
+// One include between two files of src/, a header and its source taken as one node ("core/PCMNWE").
+struct Include {
+    std::string to;
+    fs::path file;
+    int line;
+};
+using IncludeGraph = std::map<std::string, std::vector<Include>>;
+
+std::string nodeOf(const std::string& relative) { return fs::path(relative).replace_extension().generic_string(); }
+
+IncludeGraph includeGraph(const fs::path& src) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::map<std::string, std::vector<fs::path>> files;
+    for (const auto& f : fs::recursive_directory_iterator(src)) {
+        if (f.is_regular_file() && isSource(f.path())) {
+            files[nodeOf(fs::relative(f.path(), src).generic_string())].push_back(f.path());
+        }
+    }
+    IncludeGraph graph;
+    for (auto& [node, paths] : files) {
+        std::sort(paths.begin(), paths.end());  // the header first
+        auto& edges = graph[node];
+        for (const auto& path : paths) {
+            std::ifstream in(path);
+            std::string text;
+            for (int number = 1; std::getline(in, text); ++number) {
+                std::smatch m;
+                if (!std::regex_search(text, m, include)) continue;
+                const std::string to = nodeOf(m[1].str());
+                if (to == node || !files.count(to)) continue;
+                if (std::none_of(edges.begin(), edges.end(), [&](const Include& e) { return e.to == to; })) {
+                    edges.push_back({to, path, number});
+                }
+            }
+        }
+    }
+    return graph;
+}
+
+// The strongly connected parts of more than one node (Tarjan), each sorted.
+std::vector<std::vector<std::string>> cyclesOf(const IncludeGraph& graph) {
+    std::map<std::string, int> index, low;
+    std::vector<std::string> stack;
+    std::set<std::string> onStack;
+    std::vector<std::vector<std::string>> out;
+    int next = 0;
+    std::function<void(const std::string&)> visit = [&](const std::string& v) {
+        index[v] = low[v] = next++;
+        stack.push_back(v);
+        onStack.insert(v);
+        for (const auto& e : graph.at(v)) {
+            if (!index.count(e.to)) {
+                visit(e.to);
+                low[v] = std::min(low[v], low[e.to]);
+            } else if (onStack.count(e.to)) {
+                low[v] = std::min(low[v], index[e.to]);
+            }
+        }
+        if (low[v] != index[v]) return;
+        std::vector<std::string> part;
+        std::string w;
+        do {
+            w = stack.back();
+            stack.pop_back();
+            onStack.erase(w);
+            part.push_back(w);
+        } while (w != v);
+        if (part.size() > 1) {
+            std::sort(part.begin(), part.end());
+            out.push_back(part);
+        }
+    };
+    for (const auto& [node, edges] : graph) {
+        if (!index.count(node)) visit(node);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The include lines of a shortest way round from the first file of `part` back to it.
+std::vector<Include> wayRound(const IncludeGraph& graph, const std::vector<std::string>& part) {
+    const std::set<std::string> inPart(part.begin(), part.end());
+    const std::string& start = part.front();
+    std::map<std::string, std::pair<std::string, Include>> reachedFrom;  // node: the node before it, the include
+    std::vector<std::string> queue = {start};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const std::string at = queue[i];
+        for (const auto& e : graph.at(at)) {
+            if (e.to == start) {
+                std::vector<Include> way = {e};
+                for (std::string back = at; back != start; back = reachedFrom.at(back).first) {
+                    way.insert(way.begin(), reachedFrom.at(back).second);
+                }
+                return way;
+            }
+            if (!inPart.count(e.to) || reachedFrom.count(e.to)) continue;
+            reachedFrom.emplace(e.to, std::make_pair(at, e));
+            queue.push_back(e.to);
+        }
+    }
+    return {};
+}
+
+// The cycles allowed for now: one a line, the files of a cycle ('#' starts a comment).
+struct AllowedCycle {
+    int line;
+    std::set<std::string> files;
+};
+
+std::vector<AllowedCycle> readAllowedCycles(const fs::path& file) {
+    std::vector<AllowedCycle> out;
+    std::ifstream in(file);
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        AllowedCycle cycle{number, {}};
+        for (std::string w; words >> w;) cycle.files.insert(w);
+        if (!cycle.files.empty()) out.push_back(std::move(cycle));
+    }
+    return out;
+}
+
 std::string joined(const std::set<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
@@ -254,10 +385,50 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Include cycles between files of src/.
+    const fs::path allowFile = root / kAllowedCycles;
+    const auto allowed = readAllowedCycles(allowFile);
+    const auto graph = includeGraph(root / "src");
+    const auto cycles = cyclesOf(graph);
+    std::set<int> linesInUse;
+    size_t allowedCount = 0;
+    for (const auto& part : cycles) {
+        const auto way = wayRound(graph, part);
+        std::string what = "include cycle of " + std::to_string(part.size()) + " files (a header and its source are one):";
+        for (const auto& name : part) what += " " + name;
+        for (const auto& e : way) {
+            what += "\n    " + fs::relative(e.file, root).generic_string() + ":" + std::to_string(e.line) + " includes " +
+                    e.to;
+        }
+        const auto listed = std::find_if(allowed.begin(), allowed.end(), [&](const AllowedCycle& a) {
+            return std::includes(a.files.begin(), a.files.end(), part.begin(), part.end());
+        });
+        if (listed != allowed.end()) {
+            linesInUse.insert(listed->line);
+            ++allowedCount;
+            std::cout << kAllowedCycles << ":" << listed->line << ": allowed for now: " << what << "\n";
+        } else {
+            breach(way.empty() ? root / "src" : way.front().file, way.empty() ? 0 : way.front().line,
+                   what + "\n    (a routes file registers, no screen includes it back; a cell tells its screen through "
+                          "a delegate declared with the cell)");
+        }
+    }
+    for (const auto& a : allowed) {
+        if (linesInUse.count(a.line)) continue;
+        std::string files;
+        for (const auto& name : a.files) files += " " + name;
+        breach(allowFile, a.line, "no include cycle is left among" + files + ": remove the line");
+    }
+
     if (breaches) {
-        std::cout << breaches << " breach(es) of the layers or of file-local names\n";
+        std::cout << breaches << " breach(es) of the layers, of file-local names or of include cycles\n";
         return 1;
     }
-    std::cout << "layers hold: " << layers.order.size() << " application folders, no cycles; file-local names apart\n";
+    std::cout << "layers hold: " << layers.order.size() << " application folders, no cycle between them; file-local names apart; ";
+    if (allowedCount) {
+        std::cout << allowedCount << " include cycle(s) between files allowed for now (" << kAllowedCycles << ")\n";
+    } else {
+        std::cout << "no include cycle between files\n";
+    }
     return 0;
 }

@@ -1,5 +1,5 @@
 // The demo member's login, points and security settings (payment password, gesture lock).
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoMember.h"
 #include "platform/foundation/Crypto.h"
@@ -13,10 +13,10 @@ namespace {
 // The demo member only: the password whose digest is kept (`type` "0") or the SMS code (`type` "1").
 std::optional<Reply> login(const Request& r) {
     const std::string type = r.field("type");
-    const bool accepted = r.field("mobile") == DemoService::kDemoMobile &&
-                          ((type == "0" && pf::md5Hex(r.field("pwd")) == DemoService::kDemoPasswordDigest) ||
-                           (type == "1" && r.field("code") == DemoService::kDemoSmsCode));
-    if (!accepted) return Reply{200, envelope(DemoService::kRefusalCode, DemoService::kRefusalText)};
+    const bool accepted = r.field("mobile") == Facts::kDemoMobile &&
+                          ((type == "0" && pf::md5Hex(r.field("pwd")) == Facts::kDemoPasswordDigest) ||
+                           (type == "1" && r.field("code") == Facts::kDemoSmsCode));
+    if (!accepted) return Reply{200, envelope(Facts::kRefusalCode, Facts::kRefusalText)};
     return std::nullopt;
 }
 
@@ -34,7 +34,7 @@ std::optional<Reply> score(const Request& r) {
 std::optional<Reply> spend(const Request& r) {
     auto count = wholeNumber(r.field("intoIntegral"));
     if (!count || !member::spendPoints(r.state, *count)) {
-        return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortText)};
+        return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
     }
     Value reply = r.fixtureOrSuccess();
     if (!reply["data"].isDict()) reply.set("data", Value::makeDict());
@@ -72,12 +72,12 @@ std::optional<Reply> securityDetails(const Request& r) {
 }  // namespace
 
 void addAccountAnswers(AnswerTable& table) {
-    table.add(DemoService::kLoginPath, login);
-    table.add(DemoService::kScorePath, score);
+    table.add(Facts::kLoginPath, login);
+    table.add(Facts::kScorePath, score);
     table.add("stob/addGameStob", spend);
     table.add("scoreGame/addScoreGame", spend);
     table.add("member/saveinformation", saveSecurity);
-    table.add(DemoService::kSecurityPath, securityDetails);
+    table.add(Facts::kSecurityPath, securityDetails);
 }
 
 }  // namespace demo

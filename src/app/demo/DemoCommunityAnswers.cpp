@@ -4,7 +4,7 @@
 // the saving of a question (new, or a change of the member's own: another member's is refused).
 #include <algorithm>
 
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoMember.h"
 #include "platform/foundation/Strings.h"
@@ -102,7 +102,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
         // A change: only of the member's own question.
         const Value all = communityQuestions(r);
         auto it = std::find_if(all.arr().begin(), all.arr().end(), [&](const Value& q) { return q["qtId"].toString() == qtId; });
-        if (it == all.arr().end()) return Reply{200, envelope(DemoService::kNoOrderCode, kNoQuestionText)};
+        if (it == all.arr().end()) return Reply{200, envelope(Facts::kNoOrderCode, kNoQuestionText)};
         if ((*it)["memberId"].toString() != member) return Reply{200, envelope(kNotOwnCode, kNotOwnText)};
         Value changed = *it;
         changed.set("questionTitle", r.field("questions.questionTitle"));
@@ -117,7 +117,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
     if (!reward.empty()) {
         auto points = wholeNumber(reward);
         if (!points || !member::spendPoints(r.state, *points)) {
-            return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortText)};
+            return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
         }
     }
     const long number = kept["asked"].size() + 1;
@@ -128,7 +128,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
                                       {"location", r.field("questions.location")},
                                       {"createDate", nowText()},
                                       {"userName", "体验会员"},
-                                      {"mobile", DemoService::kDemoMobile},
+                                      {"mobile", Facts::kDemoMobile},
                                       {"answerNums", "0"},
                                       {"focusNums", "0"},
                                       {"state", "1"},

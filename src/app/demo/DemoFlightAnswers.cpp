@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
@@ -38,7 +38,7 @@ class Schedule {
 public:
     explicit Schedule(const Fixtures& fixtures) {
         if (auto flights = fixtures.read(kFlightsPath)) flights_ = (*flights)["data"].arr();
-        if (auto prices = fixtures.read(DemoService::kLowestPricePath)) cycle_ = (*prices)["lowestPriceList"].arr();
+        if (auto prices = fixtures.read(Facts::kLowestPricePath)) cycle_ = (*prices)["lowestPriceList"].arr();
         base_ = cheapestFare(flights_);
     }
 
@@ -148,7 +148,7 @@ std::optional<Reply> refundRules(const Request& r) {
 }  // namespace
 
 void addFlightAnswers(AnswerTable& table) {
-    table.add(DemoService::kLowestPricePath, lowestPrices);
+    table.add(Facts::kLowestPricePath, lowestPrices);
     table.add(kFlightsPath, flightsOfDay);
     table.add("flightEngine/getModifyRefundStip", refundRules);
 }

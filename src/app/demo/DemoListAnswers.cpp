@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 
 namespace demo {
@@ -116,9 +116,9 @@ Answer deleteRow(KeptList list) {
         auto same = std::find_if(rows.begin(), rows.end(),
                                  [&](const Value& row) { return !id.empty() && row["id"].asString() == id; });
         if (same == rows.end()) {
-            return Reply{200, Value::makeDict({{"result", Value::makeDict({{"code", DemoService::kNoOrderCode},
-                                                                           {"msg", DemoService::kNoRowText}})},
-                                               {"message", DemoService::kNoRowText}})
+            return Reply{200, Value::makeDict({{"result", Value::makeDict({{"code", Facts::kNoOrderCode},
+                                                                           {"msg", Facts::kNoRowText}})},
+                                               {"message", Facts::kNoRowText}})
                                   .toJson()};
         }
         rows.erase(same);

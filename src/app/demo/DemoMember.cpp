@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 
 namespace demo::member {
 
@@ -12,7 +12,7 @@ constexpr const char* kSection = "member";
 
 long points(State& state) {
     const pf::Value& kept = state.section(kSection)["points"];
-    return kept.isInt() ? long(kept.toInt()) : DemoService::kStartPoints;
+    return kept.isInt() ? long(kept.toInt()) : Facts::kStartPoints;
 }
 
 void setPoints(State& state, long points) { state.section(kSection).set("points", points); }
@@ -27,7 +27,7 @@ bool spendPoints(State& state, long count) {
 long walletFen(const Request& request) {
     pf::Value& member = request.state.section(kSection);
     if (!member["walletFen"].isInt()) {
-        auto fixture = request.fixtures.read(DemoService::kWalletPath);
+        auto fixture = request.fixtures.read(Facts::kWalletPath);
         member.set("walletFen", std::lround((fixture ? (*fixture)["data"]["bamances"].toDouble() : 0) * 100));
     }
     return long(member["walletFen"].toInt());

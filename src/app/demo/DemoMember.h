@@ -1,6 +1,6 @@
 #pragma once
 // The demo member's balances, read and changed by the answers of several concerns: the points
-// (DemoService::kStartPoints at first) and the wallet's cash in fen (the `bamances` of the wallet
+// (Facts::kStartPoints at first) and the wallet's cash in fen (the `bamances` of the wallet
 // fixture at first) with its debits (`debits` of the section "member": order, fen, time).
 #include "app/demo/DemoAnswers.h"
 

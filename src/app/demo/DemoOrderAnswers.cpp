@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoHotels.h"
 #include "app/demo/DemoMember.h"
@@ -102,7 +102,7 @@ public:
     explicit Book(const Request& r) : section_(r.state.section(kOrdersSection)) {
         if (section_["items"].isArray()) return;
         Value items = Value::makeArray();
-        if (auto book = r.fixtures.read(DemoService::kOrderBookPath)) {
+        if (auto book = r.fixtures.read(Facts::kOrderBookPath)) {
             for (const auto& item : (*book)["data"].arr()) {
                 if (item.isDict()) items.push(item);
             }
@@ -145,8 +145,8 @@ private:
 std::optional<Reply> refusedPayment(const Value& item) {
     const std::string status = item["orderStatus"].asString();
     if (status == "1") return std::nullopt;
-    return Reply{200, envelope(DemoService::kNotPayableCode,
-                               status == "2" ? DemoService::kPaidText : DemoService::kNotPayableText)};
+    return Reply{200, envelope(Facts::kNotPayableCode,
+                               status == "2" ? Facts::kPaidText : Facts::kNotPayableText)};
 }
 
 // The order is paid: a flight order then has its tickets issued ("2" 出票中), a hotel order is paid.
@@ -238,7 +238,7 @@ Answer createOrder(bool flight) {
         Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
         auto spend = wholeNumber(r.field(flight ? "usePoint" : "booking.points"));
         if (!spend || !member::spendPoints(r.state, *spend)) {
-            return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortText)};
+            return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
         }
         const std::string number = book.nextNumber();
         std::string total = firstField(r.fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
@@ -286,9 +286,9 @@ std::optional<Reply> listOrders(const Request& r) {
     std::stable_sort(rows.begin(), rows.end(), [](const Value* a, const Value* b) {
         return (*a)["createDate"].asString() > (*b)["createDate"].asString();
     });
-    const size_t first = size_t(wholeNumber(r.field("toPage")).value_or(0)) * DemoService::kOrdersPerPage;
+    const size_t first = size_t(wholeNumber(r.field("toPage")).value_or(0)) * Facts::kOrdersPerPage;
     Value page = Value::makeArray();
-    for (size_t i = first; i < rows.size() && page.size() < size_t(DemoService::kOrdersPerPage); ++i) {
+    for (size_t i = first; i < rows.size() && page.size() < size_t(Facts::kOrdersPerPage); ++i) {
         page.push(*rows[i]);
     }
     Value reply = r.fixtureOrSuccess();
@@ -306,7 +306,7 @@ std::optional<Reply> orderDetail(const Request& r) {
         reply.set("data", item["flightorder"]);
         return Reply{200, accepted(std::move(reply))};
     }
-    return Reply{200, envelope(DemoService::kNoOrderCode, DemoService::kNoOrderText)};
+    return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
 }
 
 std::optional<Reply> deleteOrder(const Request& r) {
@@ -315,7 +315,7 @@ std::optional<Reply> deleteOrder(const Request& r) {
     auto& items = book.items();
     auto it = std::find_if(items.begin(), items.end(),
                            [&](const Value& o) { return !number.empty() && o["orderNum"].asString() == number; });
-    if (it == items.end()) return Reply{200, envelope(DemoService::kNoOrderCode, DemoService::kNoOrderText)};
+    if (it == items.end()) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     items.erase(it);
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
@@ -326,7 +326,7 @@ std::optional<Reply> hotelOrder(const Request& r) {
     Book book(r);
     Value* found = book.find(firstField(r.fields, {"booking.crsResNo", "rfo.serialIds"}));
     if (!found || (*found)["orderType"].asString() != "2") {
-        return Reply{200, envelope(DemoService::kNoOrderCode, DemoService::kNoOrderText)};
+        return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     }
     const Value& item = *found;
     const Value& part = item["hotelbean"];
@@ -389,7 +389,7 @@ std::optional<Reply> cancelHotelOrder(const Request& r) {
     Book book(r);
     Value* item = book.find(firstField(r.fields, {"booking.crsResNo", "rfo.serialId"}));
     if (!item || (*item)["orderType"].asString() != "2") {
-        return Reply{200, envelope(DemoService::kNoOrderCode, DemoService::kNoOrderText)};
+        return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     }
     item->set("orderStatus", "8");
     Value& part = item->dict()["hotelbean"];
@@ -413,13 +413,13 @@ std::optional<Reply> walletMoney(const Request& r) {
 std::optional<Reply> walletConsume(const Request& r) {
     Book book(r);
     Value* item = book.find(r.field("consumeOrder"));
-    if (!item) return Reply{200, envelope(DemoService::kNoOrderCode, DemoService::kNoOrderText)};
+    if (!item) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     if (auto refused = refusedPayment(*item)) return refused;
     const double money = Value(r.field("totalMoney")).toDouble();
     const long fen = std::lround(money * 100);
     const long balance = member::walletFen(r);
     if (!(money >= 0) || fen > balance) {
-        return Reply{200, envelope(DemoService::kShortCode, DemoService::kShortCashText)};
+        return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
     }
     member::debitWallet(r.state, fen, (*item)["orderNum"].asString());
     markPaid(*item);
@@ -444,7 +444,7 @@ std::optional<Reply> checkCard(const Request& r) {
         return std::isdigit(c) != 0;
     });
     return Reply{200, digits ? Value::makeDict({{"result", okResult()}}).toJson()
-                             : envelope(DemoService::kRefusalCode, DemoService::kCardRefusalText)};
+                             : envelope(Facts::kRefusalCode, Facts::kCardRefusalText)};
 }
 
 }  // namespace
@@ -466,12 +466,12 @@ std::vector<std::string> createdOrderNumbers(State& state) {
 void addOrderAnswers(AnswerTable& table) {
     table.add("flightEngine/createFlightOrder", createOrder(true));
     table.add("hotelOfHte/saveOrder", createOrder(false));
-    table.add(DemoService::kOrderBookPath, listOrders);
+    table.add(Facts::kOrderBookPath, listOrders);
     table.add("flightEngine/queryOrderDetail", orderDetail);
     table.add("commonOrder/deleteCommon", deleteOrder);
     table.add("hotelOfHte/searchOrder", hotelOrder);
     table.add("hotelOfHte/deleteOrder", cancelHotelOrder);
-    table.add(DemoService::kWalletPath, walletMoney);
+    table.add(Facts::kWalletPath, walletMoney);
     table.add("wallet/addConsume", walletConsume);
     table.add("hotelOfHte/checkCardNo", checkCard);
     table.add("pay/alipay/gopay", payOrder);

@@ -6,7 +6,7 @@
 // or a comment.
 #include <algorithm>
 
-#include "app/DemoService.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 #include "platform/foundation/Strings.h"
 
@@ -151,7 +151,7 @@ std::optional<Reply> saveAnswer(const Request& r) {
                                                      {"answerContent", r.field("answers.answerContent")},
                                                      {"answerDate", nowText()},
                                                      {"userName", kDemoName},
-                                                     {"mobile", DemoService::kDemoMobile},
+                                                     {"mobile", Facts::kDemoMobile},
                                                      {"memberId", member},
                                                      {"upvoteNums", "0"},
                                                      {"upvoteState", "0"}}));

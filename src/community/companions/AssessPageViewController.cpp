@@ -1,6 +1,6 @@
 #include "community/companions/AssessPageViewController.h"
 
-#include "community/CommunityRoutes.h"
+#include "community/MemberHomePage.h"
 #include "community/companions/AssessText.h"
 #include "community/companions/PCMNWE+MateApply.h"
 #include "community/companions/PingJiaEndTableViewCell.h"
@@ -279,7 +279,7 @@ void AssessPageViewController::PostSystemAssessData(const ZQAssessModel& model) 
 }
 
 void AssessPageViewController::pushToPersonPage(const std::string& memberId) {
-    if (auto page = CommunityRoutes::memberHomePage(memberId)) {
+    if (auto page = memberHomePage(memberId)) {
         if (auto nav = navigationController()) nav->pushViewController(page, true);
     }
 }

@@ -4,7 +4,9 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "community/ComposerPhotos.h"
+#include "community/PCMNWE+Community.h"
 #include "community/KeyboardObserving.h"
 #include "community/companions/AddPhotoCell.h"
 #include "community/companions/CostExplainCell.h"
@@ -13,7 +15,6 @@
 #include "community/companions/MateTripTypeCell.h"
 #include "community/companions/PCMNWE+MateCompose.h"
 #include "community/companions/SelectTimeCell.h"
-#include "community/companions/SquareRefresh.h"
 #include "community/companions/TitleDescribeCell.h"
 #include "community/companions/TravelExplainCell.h"
 #include "community/companions/ZqMateRequestTableViewCell.h"
@@ -46,16 +47,9 @@ namespace {
 
 const std::vector<std::string> kRegions = {"约伴项目", "出发城市",         "集合地点", "约伴时间",        "约伴人数",
                                            "约伴要求(选填)", "详细说明", "费用说明", "添加照片(最多6张)"};
-const std::vector<std::string> kTypes = {"吃饭", "唱歌", "爬山", "电影", "逛街", "跑步", "旅行", "娱乐", "桌游", "其它"};
-const std::vector<std::string> kConditions = {"帅哥", "美女", "小清新", "逗比", "会拍照",
-                                              "80后", "90后", "小鲜肉", "吃货", "有爱心"};
-const std::vector<std::string> kFees = {"免费", "线下AA", "我来买单"};
-const std::vector<std::string> kQuarters = {"00", "15", "30", "45"};
 
 enum Section : long { kType, kFrom, kMeet, kTime, kAmount, kConditionsRow, kExplain, kFee, kPhotos };
 
-constexpr long kNoType = MateTripTypeCell::kNone;
-constexpr long kNoFee = 999;
 constexpr long kAppendPhotos = -1;
 
 pf::Size mateScreen() { return pf::Screen::main().bounds().size; }
@@ -64,23 +58,7 @@ double scaled(double n) { return mateScreen().width / 320 * n; }
 // A 3.5-inch screen: 320 points wide and not the 640 × 1136 mode.
 bool mateOnSmallScreen() { return mateScreen().width == 320 && mateScreen().height < 568; }
 
-std::vector<std::string> hoursFrom(int first) {
-    std::vector<std::string> hours;
-    for (int h = first; h <= 23; ++h) hours.push_back(pf::format("%02d", h));
-    return hours;
-}
-
-long leadingNumber(const std::string& text) {
-    long value = 0;
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative || (!text.empty() && text[0] == '+')) i = 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 1000000) break;
-    }
-    return negative ? -value : value;
-}
+std::string deviceDay(double date) { return pf::DateFormatter::format(date, "yyyy-MM-dd"); }
 
 }  // namespace
 
@@ -96,12 +74,8 @@ void InitiateMateViewController::viewDidLoad() {
     const pf::Size screen = mateScreen();
     const double bottom = scaled(60);
 
-    selectTypeIndex_ = kNoType;
-    selectedIndex_ = kNoFee;
-    orginCityStr_ = pf::UserDefaults::standard().stringForKey("currentCity").value_or("");
-    dateStartTime_ = pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd");
-    hourArray_ = hoursFrom(0);
-    minuteArray_ = kQuarters;
+    form_ = MateForm(deviceDay(pf::Clock::now()));
+    form_.fromCity = pf::UserDefaults::standard().stringForKey("currentCity").value_or("");
 
     tableview_ = std::make_shared<pf::TableView>(pf::Rect(0, 0, screen.width, screen.height - 64 - bottom));
     tableview_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
@@ -175,7 +149,7 @@ double InitiateMateViewController::heightForRowAtIndexPath(pf::TableView&, const
     switch (indexPath.section) {
         case kType: {
             const double e = scaled(30) + 10;
-            return selectTypeIndex_ == long(kTypes.size()) - 1 ? 2 * e + 55 : 2 * e + 10;
+            return form_.ownTypeChosen() ? 2 * e + 55 : 2 * e + 10;
         }
         case kConditionsRow:
             return (scaled(30) + 10) * 2 + 10;
@@ -192,156 +166,177 @@ double InitiateMateViewController::heightForRowAtIndexPath(pf::TableView&, const
 
 std::shared_ptr<pf::TableViewCell> InitiateMateViewController::cellForRowAtIndexPath(pf::TableView& tableView,
                                                                                     const pf::IndexPath& indexPath) {
-    const long section = indexPath.section;
+    if (indexPath.row == 0) return titleRow(tableView, indexPath);
+    std::shared_ptr<pf::TableViewCell> cell;
+    switch (indexPath.section) {
+        case kType: cell = typeRow(tableView); break;
+        case kFrom: cell = fromCityRow(tableView, indexPath); break;
+        case kMeet: cell = meetingPlaceRow(tableView, indexPath); break;
+        case kTime: cell = timeRow(tableView, indexPath); break;
+        case kAmount: cell = headCountRow(tableView, indexPath); break;
+        case kConditionsRow: cell = conditionsRow(tableView); break;
+        case kExplain: cell = descriptionRow(tableView, indexPath); break;
+        case kFee: cell = feeRow(tableView, indexPath); break;
+        default: cell = photosRow(tableView, indexPath); break;
+    }
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::titleRow(pf::TableView& tableView,
+                                                                       const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<TitleDescribeCell>(
+        tableView.dequeueReusableCell(TitleDescribeCell::kReuseIdentifier, indexPath));
+    cell->backgroundColor = pf::Color::rgb255(243, 243, 243);
+    cell->contentView()->backgroundColor = pf::Color::rgb255(243, 243, 243);
+    cell->title_label_left_width = 10;
+    cell->title_label()->setTextColor(pf::Color::black());
+    cell->title_label()->setFont(pf::Font::system(15));
+    cell->title_label()->setText(kRegions[size_t(indexPath.section)]);
+    cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    return cell;
+}
+
+// On a 3.5-inch screen the composer is the delegate of the fields that move the form (tag 1001 …).
+void InitiateMateViewController::moveFormFor(pf::TextField& field, long tag) {
+    if (!mateOnSmallScreen()) return;
+    field.tag = tag;
+    field.setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(sharedSelf(this)));
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::typeRow(pf::TableView& tableView) {
+    auto cell = std::static_pointer_cast<MateTripTypeCell>(tableView.dequeueReusableCell(MateTripTypeCell::kReuseIdentifier));
+    if (!cell) cell = MateTripTypeCell::create(pf::TableViewCellStyle::Default, MateTripTypeCell::kReuseIdentifier);
+    cell->setDataArray(MateForm::types(), form_.typeIndex);
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    if (indexPath.row == 0) {
-        auto cell = std::static_pointer_cast<TitleDescribeCell>(
-            tableView.dequeueReusableCell(TitleDescribeCell::kReuseIdentifier, indexPath));
-        cell->backgroundColor = pf::Color::rgb255(243, 243, 243);
-        cell->contentView()->backgroundColor = pf::Color::rgb255(243, 243, 243);
-        cell->title_label_left_width = 10;
-        cell->title_label()->setTextColor(pf::Color::black());
-        cell->title_label()->setFont(pf::Font::system(15));
-        cell->title_label()->setText(kRegions[size_t(section)]);
-        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-        return cell;
+    cell->selectCollectionItemIndexBack = [weak](long i) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->form_.typeIndex = i == s->form_.typeIndex ? MateForm::kNoType : i;
+        s->tableview_->reloadSections({kType}, pf::TableViewRowAnimation::None);
+    };
+    cell->textFieldW()->inputAccessoryView = kbToolbar_;
+    cell->textFieldW()->accessibilityIdentifier = "mateOwnType";
+    moveFormFor(*cell->textFieldW(), 1001);
+    tripTypeCell_ = cell;
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::fromCityRow(pf::TableView& tableView,
+                                                                          const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<FillOutAdressCell>(
+        tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
+    cell->infor_Image()->setImage(pf::Image::named("chufa_image_sq"));
+    cell->text_body()->setPlaceholder("出发城市");
+    cell->text_body()->setText(form_.fromCity);
+    cell->text_body()->accessibilityIdentifier = "fromCity";
+    cell->text_left_width = 35;
+    cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
+    cell->orginBtn()->hidden = false;
+    cell->setNeedsLayout();
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::meetingPlaceRow(pf::TableView& tableView,
+                                                                              const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<FillOutAdressCell>(
+        tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
+    cell->infor_Image()->setImage(nullptr);
+    cell->orginBtn()->hidden = true;
+    cell->text_body()->setPlaceholder("集合地址(选填)");
+    cell->text_body()->inputAccessoryView = kbToolbar_;
+    cell->text_body()->accessibilityIdentifier = "meetAddress";
+    cell->text_left_width = 15;
+    cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
+    moveFormFor(*cell->text_body(), 1002);
+    cell->setNeedsLayout();
+    togetherCell_ = cell;
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::timeRow(pf::TableView& tableView,
+                                                                      const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<SelectTimeCell>(
+        tableView.dequeueReusableCell(SelectTimeCell::kReuseIdentifier, indexPath));
+    cell->start_time_label()->setText(form_.day);
+    cell->start_hour_abel()->setText(form_.time);
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    cell->selectTimeWithStartAndReturn = [weak](long which) {
+        auto s = weak.lock();
+        if (!s) return;
+        if (which == SelectTimeCell::kDate) s->openCalendar();
+        if (which == SelectTimeCell::kTime) s->openTimePanel();
+    };
+    myTimeCell_ = cell;
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::headCountRow(pf::TableView& tableView,
+                                                                           const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<InputMateNumTableViewCell>(
+        tableView.dequeueReusableCell(InputMateNumTableViewCell::kReuseIdentifier, indexPath));
+    cell->textField()->inputAccessoryView = kbToolbar_;
+    moveFormFor(*cell->textField(), 1003);
+    matePersonTfd_ = cell->textField();
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::conditionsRow(pf::TableView& tableView) {
+    auto cell = std::static_pointer_cast<ZqMateRequestTableViewCell>(
+        tableView.dequeueReusableCell(ZqMateRequestTableViewCell::kReuseIdentifier));
+    if (!cell) {
+        cell = ZqMateRequestTableViewCell::create(pf::TableViewCellStyle::Default,
+                                                  ZqMateRequestTableViewCell::kReuseIdentifier);
     }
-    const bool small = mateOnSmallScreen();
-    switch (section) {
-        case kType: {
-            auto cell = std::static_pointer_cast<MateTripTypeCell>(tableView.dequeueReusableCell(MateTripTypeCell::kReuseIdentifier));
-            if (!cell) cell = MateTripTypeCell::create(pf::TableViewCellStyle::Default, MateTripTypeCell::kReuseIdentifier);
-            cell->setDataArray(kTypes, selectTypeIndex_);
-            cell->selectCollectionItemIndexBack = [weak](long i) {
-                auto s = weak.lock();
-                if (!s) return;
-                s->selectTypeIndex_ = i == s->selectTypeIndex_ ? kNoType : i;
-                s->tableview_->reloadSections({kType}, pf::TableViewRowAnimation::None);
-            };
-            cell->textFieldW()->inputAccessoryView = kbToolbar_;
-            cell->textFieldW()->accessibilityIdentifier = "mateOwnType";
-            if (small) {
-                cell->textFieldW()->tag = 1001;
-                cell->textFieldW()->setDelegate(sharedSelf(this));
-            }
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            tripTypeCell_ = cell;
-            return cell;
+    cell->setDataArray(MateForm::conditions());
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    cell->selectItemIndexBack = [weak](const std::vector<long>& chosen) {
+        if (auto s = weak.lock()) s->form_.conditionIndexes = chosen;
+    };
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::descriptionRow(pf::TableView& tableView,
+                                                                             const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<TravelExplainCell>(
+        tableView.dequeueReusableCell(TravelExplainCell::kReuseIdentifier, indexPath));
+    cell->travelTipTextView()->tag = mateOnSmallScreen() ? 1004 : 17;
+    cell->travelTipTextView()->inputAccessoryView = kbToolbar_;
+    cell->travelTipTextView()->setDelegate(std::static_pointer_cast<pf::TextViewDelegate>(sharedSelf(this)));
+    travelExplainCell_ = cell;
+    showCount(pf::utf16Length(cell->travelTipTextView()->text()));
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::feeRow(pf::TableView& tableView,
+                                                                     const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<CostExplainCell>(
+        tableView.dequeueReusableCell(CostExplainCell::kReuseIdentifier, indexPath));
+    cell->setCollectionViewDataSource(MateForm::fees());
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    cell->selectCollectionItemIndexBack = [weak](long i) {
+        auto s = weak.lock();
+        if (!s) return;
+        // The chosen rule again chooses none.
+        if (s->form_.fee == i) {
+            s->form_.fee.reset();
+        } else {
+            s->form_.fee = i;
         }
-        case kFrom: {
-            auto cell = std::static_pointer_cast<FillOutAdressCell>(
-                tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
-            cell->infor_Image()->setImage(pf::Image::named("chufa_image_sq"));
-            cell->text_body()->setPlaceholder("出发城市");
-            cell->text_body()->setText(orginCityStr_);
-            cell->text_body()->accessibilityIdentifier = "fromCity";
-            cell->text_left_width = 35;
-            cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
-            cell->orginBtn()->hidden = false;
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            cell->setNeedsLayout();
-            return cell;
-        }
-        case kMeet: {
-            auto cell = std::static_pointer_cast<FillOutAdressCell>(
-                tableView.dequeueReusableCell(FillOutAdressCell::kReuseIdentifier, indexPath));
-            cell->infor_Image()->setImage(nullptr);
-            cell->orginBtn()->hidden = true;
-            cell->text_body()->setPlaceholder("集合地址(选填)");
-            cell->text_body()->inputAccessoryView = kbToolbar_;
-            cell->text_body()->accessibilityIdentifier = "meetAddress";
-            cell->text_left_width = 15;
-            cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
-            if (small) {
-                cell->text_body()->tag = 1002;
-                cell->text_body()->setDelegate(sharedSelf(this));
-            }
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            cell->setNeedsLayout();
-            togetherCell_ = cell;
-            return cell;
-        }
-        case kTime: {
-            auto cell = std::static_pointer_cast<SelectTimeCell>(
-                tableView.dequeueReusableCell(SelectTimeCell::kReuseIdentifier, indexPath));
-            cell->start_time_label()->setText(dateStartTime_);
-            cell->start_hour_abel()->setText(selectTime_);
-            cell->selectTimeWithStartAndReturn = [weak](long which) {
-                auto s = weak.lock();
-                if (!s) return;
-                if (which == SelectTimeCell::kDate) s->openCalendar();
-                if (which == SelectTimeCell::kTime) s->openTimePanel();
-            };
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            myTimeCell_ = cell;
-            return cell;
-        }
-        case kAmount: {
-            auto cell = std::static_pointer_cast<InputMateNumTableViewCell>(
-                tableView.dequeueReusableCell(InputMateNumTableViewCell::kReuseIdentifier, indexPath));
-            cell->textField()->inputAccessoryView = kbToolbar_;
-            if (small) {
-                cell->textField()->tag = 1003;
-                cell->textField()->setDelegate(sharedSelf(this));
-            }
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            matePersonTfd_ = cell->textField();
-            return cell;
-        }
-        case kConditionsRow: {
-            auto cell = std::static_pointer_cast<ZqMateRequestTableViewCell>(
-                tableView.dequeueReusableCell(ZqMateRequestTableViewCell::kReuseIdentifier));
-            if (!cell) {
-                cell = ZqMateRequestTableViewCell::create(pf::TableViewCellStyle::Default,
-                                                          ZqMateRequestTableViewCell::kReuseIdentifier);
-            }
-            cell->setDataArray(kConditions);
-            cell->selectItemIndexBack = [weak](const std::vector<long>& chosen) {
-                if (auto s = weak.lock()) s->indexArray_ = chosen;
-            };
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            return cell;
-        }
-        case kExplain: {
-            auto cell = std::static_pointer_cast<TravelExplainCell>(
-                tableView.dequeueReusableCell(TravelExplainCell::kReuseIdentifier, indexPath));
-            cell->travelTipTextView()->tag = small ? 1004 : 17;
-            cell->travelTipTextView()->inputAccessoryView = kbToolbar_;
-            cell->travelTipTextView()->setDelegate(std::static_pointer_cast<pf::TextViewDelegate>(sharedSelf(this)));
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            travelExplainCell_ = cell;
-            showCount(pf::utf16Length(cell->travelTipTextView()->text()));
-            return cell;
-        }
-        case kFee: {
-            auto cell = std::static_pointer_cast<CostExplainCell>(
-                tableView.dequeueReusableCell(CostExplainCell::kReuseIdentifier, indexPath));
-            cell->setCollectionViewDataSource(kFees);
-            cell->selectCollectionItemIndexBack = [weak](long i) {
-                auto s = weak.lock();
-                if (!s) return;
-                if (s->costDescription_ && s->selectedIndex_ == i) {
-                    s->costDescription_.reset();
-                    s->selectedIndex_ = kNoFee;
-                } else {
-                    s->costDescription_ = kFees[size_t(i)];
-                    s->selectedIndex_ = i;
-                }
-            };
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            return cell;
-        }
-        default: {
-            auto cell = std::static_pointer_cast<AddPhotoCell>(
-                tableView.dequeueReusableCell(AddPhotoCell::kReuseIdentifier, indexPath));
-            cell->setCollectionViewDataSource(imagesArray_);
-            cell->selectCollectionItemIndexBack = [weak](long i) {
-                if (auto s = weak.lock()) s->photoTapped(i);
-            };
-            cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
-            return cell;
-        }
-    }
+    };
+    return cell;
+}
+
+std::shared_ptr<pf::TableViewCell> InitiateMateViewController::photosRow(pf::TableView& tableView,
+                                                                        const pf::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<AddPhotoCell>(
+        tableView.dequeueReusableCell(AddPhotoCell::kReuseIdentifier, indexPath));
+    cell->setCollectionViewDataSource(imagesArray_);
+    std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
+    cell->selectCollectionItemIndexBack = [weak](long i) {
+        if (auto s = weak.lock()) s->photoTapped(i);
+    };
+    return cell;
 }
 
 void InitiateMateViewController::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) {
@@ -365,7 +360,7 @@ void InitiateMateViewController::didBeginEditing(pf::TextField& field) {
 
 void InitiateMateViewController::showCount(size_t length) {
     if (travelExplainCell_) {
-        travelExplainCell_->wordCountLabel()->setText(pf::format("%zu/%zu", length, kExplainLimit));
+        travelExplainCell_->wordCountLabel()->setText(pf::format("%zu/%zu", length, MateForm::kExplainLimit));
     }
 }
 
@@ -375,25 +370,25 @@ bool InitiateMateViewController::shouldChangeTextInRange(pf::TextView& view, pf:
     const size_t length = pf::utf16Length(text);
     const size_t replaced = std::min(range.length, length - std::min(range.location, length));
     const size_t result = length - replaced + pf::utf16Length(replacement);
-    if (result < kExplainLimit) {
+    if (result < MateForm::kExplainLimit) {
         showCount(result);
         return true;
     }
-    showCount(kExplainLimit);
-    const long keep = long(pf::utf16Length(replacement)) - long(result - kExplainLimit);
+    showCount(MateForm::kExplainLimit);
+    const long keep = long(pf::utf16Length(replacement)) - long(result - MateForm::kExplainLimit);
     if (keep > 0) {
         view.setText(pf::replaceRange(text, range, pf::substringTo(replacement, size_t(keep))));
     }
-    NoticeCommon::showHudTipStr(pf::format("不能超过%zu字", kExplainLimit));
+    NoticeCommon::showHudTipStr(pf::format("不能超过%zu字", MateForm::kExplainLimit));
     return false;
 }
 
 void InitiateMateViewController::didChange(pf::TextView& view) {
     const size_t length = pf::utf16Length(view.text());
-    if (length >= kExplainLimit) {
-        showCount(kExplainLimit);
-        view.setText(pf::substringTo(view.text(), kExplainLimit));
-        NoticeCommon::showHudTipStr(pf::format("不能超过%zu字", kExplainLimit));
+    if (length >= MateForm::kExplainLimit) {
+        showCount(MateForm::kExplainLimit);
+        view.setText(pf::substringTo(view.text(), MateForm::kExplainLimit));
+        NoticeCommon::showHudTipStr(pf::format("不能超过%zu字", MateForm::kExplainLimit));
     } else {
         showCount(length);
     }
@@ -403,13 +398,13 @@ void InitiateMateViewController::didChange(pf::TextView& view) {
 
 void InitiateMateViewController::orginCityBtnClick() {
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPickCity, pf::Value::makeDict({{"isDepart", true}, {"isInland", true}, {"isFromHotel", true}}),
-                    sharedSelf(this), [weak](const pf::Value& picked) {
-                        auto s = weak.lock();
-                        if (!s) return;
-                        s->orginCityStr_ = picked["name"].toString();
-                        s->tableview_->reloadData();
-                    });
+    Router::pushForResult(*this, Routes::kPickCity, {.isDepart = true, .isInland = true, .isFromHotel = true},
+                          [weak](const Routes::PickedCity& picked) {
+                              auto s = weak.lock();
+                              if (!s) return;
+                              s->form_.fromCity = picked.name;
+                              s->tableview_->reloadData();
+                          });
 }
 
 // ---- Photos ----------------------------------------------------------------------------------
@@ -443,7 +438,7 @@ std::shared_ptr<pf::Image> matePhoto(const std::shared_ptr<pf::Image>& image) {
 
 void InitiateMateViewController::openAlbum() {
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    auto picker = pf::MultiPhotoPicker::create(long(kMostPhotos) - long(imagesArray_.size()),
+    auto picker = pf::MultiPhotoPicker::create(long(MateForm::kMostPhotos) - long(imagesArray_.size()),
                                                [weak](const std::vector<pf::LibraryPhoto>& assets) {
                                                    auto s = weak.lock();
                                                    if (!s) return;
@@ -482,13 +477,14 @@ void InitiateMateViewController::deletePhoto() {
     const size_t i = size_t(selectImageIndex_);
     if (selectImageIndex_ < 0 || i >= imagesArray_.size()) return;
     imagesArray_.erase(imagesArray_.begin() + long(i));
-    if (i < commitImages_.size()) commitImages_.erase(commitImages_.begin() + long(i));
+    auto& pictures = form_.pictures;
+    if (i < pictures.size()) pictures.erase(pictures.begin() + long(i));
     reloadPhotos();
 }
 
 void InitiateMateViewController::upLoadImages(const std::vector<std::shared_ptr<pf::Image>>& batch) {
     if (batch.empty()) return;
-    ++uploadsInFlight_;
+    ++form_.uploadsInFlight;
     ProgressOverlayPCM::showMessagePCM("图片处理中...");
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
     const long index = selectImageIndex_;
@@ -496,26 +492,22 @@ void InitiateMateViewController::upLoadImages(const std::vector<std::shared_ptr<
         ProgressOverlayPCM::hideHUDPCM();
         auto s = weak.lock();
         if (!s) return;
-        --s->uploadsInFlight_;
+        --s->form_.uploadsInFlight;
         if (!reply.accepted()) {
             if (!reply.failed()) ProgressOverlayPCM::showError(reply.message);
             return;
         }
-        const pf::Value& data = reply.data;
-        std::vector<std::string> addresses;
-        if (data.isArray()) {
-            for (const auto& address : data.arr()) addresses.push_back(address.toString());
-        }
+        const std::vector<std::string> addresses = PCMNWE::uploadedAddresses(reply);
         if (index == kAppendPhotos) {
             // Only the photos that got an address join the row, each with its own.
             for (size_t i = 0; i < batch.size() && i < addresses.size(); ++i) {
-                if (s->imagesArray_.size() >= kMostPhotos) break;
+                if (s->imagesArray_.size() >= MateForm::kMostPhotos) break;
                 s->imagesArray_.push_back(batch[i]);
-                s->commitImages_.push_back(addresses[i]);
+                s->form_.pictures.push_back(addresses[i]);
             }
         } else if (size_t(index) < s->imagesArray_.size() && !addresses.empty()) {
             s->imagesArray_[size_t(index)] = batch.front();
-            if (size_t(index) < s->commitImages_.size()) s->commitImages_[size_t(index)] = addresses.front();
+            if (size_t(index) < s->form_.pictures.size()) s->form_.pictures[size_t(index)] = addresses.front();
         }
         s->reloadPhotos();
     }));
@@ -527,54 +519,29 @@ void InitiateMateViewController::showErrorMessageAlert(const std::string& text) 
     showAlertViewWithTitle("提示", text, "确定", {}, nullptr);
 }
 
-std::optional<std::string> InitiateMateViewController::firstFault() {
-    if (!canSend()) return "资源加载中，请稍后..";
-    if (selectTypeIndex_ < 0 || selectTypeIndex_ >= long(kTypes.size())) return "请选择约伴项目！";
-    if (selectTypeIndex_ == long(kTypes.size()) - 1 && tripTypeCell_) {
-        const auto& field = tripTypeCell_->textFieldW();
-        if (field->text().empty()) return "请输入约伴项目！";
-        if (pf::utf16Length(field->text()) > kOwnTypeLimit) {
-            field->setText(pf::substringTo(field->text(), kOwnTypeLimit));
-            return "约伴项目超过6个字！";
-        }
-    }
-    if (orginCityStr_.empty()) return "请填写出发城市！";
-    if (dateStartTime_.empty()) return "请填写约伴时间！";
-    if (!matePersonTfd_ || leadingNumber(matePersonTfd_->text()) <= 0) {
-        if (matePersonTfd_) matePersonTfd_->setText("1");
-        return "约伴人数必须大于0！";
-    }
-    if (!travelExplainCell_ || travelExplainCell_->travelTipTextView()->text().empty()) return "请填写详细说明！";
-    if (!costDescription_) return "请选择费用说明！";
-    return std::nullopt;
+void InitiateMateViewController::readFields() {
+    if (tripTypeCell_) form_.ownType = tripTypeCell_->textFieldW()->text();
+    form_.meetAddress = togetherCell_ ? togetherCell_->text_body()->text() : std::string();
+    form_.headCount = matePersonTfd_ ? matePersonTfd_->text() : std::string();
+    form_.description = travelExplainCell_ ? travelExplainCell_->travelTipTextView()->text() : std::string();
 }
 
 void InitiateMateViewController::submitButtonClick() {
     pf::Analytics::shared().event("submit_meet");
-    if (auto fault = firstFault()) {
+    readFields();
+    const auto fault = form_.firstFault();
+    // What the checks corrected shows in its field.
+    if (tripTypeCell_ && tripTypeCell_->textFieldW()->text() != form_.ownType) {
+        tripTypeCell_->textFieldW()->setText(form_.ownType);
+    }
+    if (matePersonTfd_ && matePersonTfd_->text() != form_.headCount) matePersonTfd_->setText(form_.headCount);
+    if (fault) {
         showErrorMessageAlert(*fault);
         return;
     }
-    PCMNWE::NewMate mate;
-    mate.memberId = GlobalUtils::getMemberId();
-    mate.mateType = selectTypeIndex_ == long(kTypes.size()) - 1 ? tripTypeCell_->textFieldW()->text()
-                                                               : kTypes[size_t(selectTypeIndex_)];
-    mate.meetAddress = togetherCell_ ? togetherCell_->text_body()->text() : std::string();
-    mate.fromCity = orginCityStr_;
-    mate.startTime = pf::format("%s %s", dateStartTime_.c_str(), selectTime_.c_str());
-    mate.feeExplain = *costDescription_;
-    mate.tripExplain = travelExplainCell_->travelTipTextView()->text();
-    for (long i : indexArray_) {
-        if (i < 0 || size_t(i) >= kConditions.size()) continue;
-        if (!mate.mateConditions.empty()) mate.mateConditions += ",";
-        mate.mateConditions += kConditions[size_t(i)];
-    }
-    mate.mateAmount = leadingNumber(matePersonTfd_->text());
-    mate.pictures = commitImages_;
-
     ProgressOverlayPCM::showMessagePCM("正在发布...");
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::createMate(mate, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::createMate(form_.toMate(GlobalUtils::getMemberId()), [weak](const ServiceReply& reply) {
         ProgressOverlayPCM::hideHUDPCM();
         auto s = weak.lock();
         if (!s || reply.handled()) return;
@@ -604,10 +571,8 @@ void InitiateMateViewController::published() {
 }
 
 void InitiateMateViewController::returnToSquare() {
-    auto nav = navigationController();
-    if (!nav) return;
-    askSquareForFirstPage(*nav);
-    nav->popViewController(true);
+    if (published_) published_();
+    if (auto nav = navigationController()) nav->popViewController(true);
 }
 
 // ---- Date and time ---------------------------------------------------------------------------
@@ -618,98 +583,36 @@ void InitiateMateViewController::requestSysDate() {
         auto s = weak.lock();
         if (!s) return;
         if (reply.accepted()) {
-            s->takeReferenceTime(reply.data.toString());
+            s->form_.takeReferenceTime(reply.data.toString());
         } else if (reply.failed()) {
-            s->takeReferenceTime(pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd HH:mm:ss"));
+            s->form_.takeReferenceTime(pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd HH:mm:ss"));
+        } else {
+            return;
         }
+        s->reloadTime();
     }));
-}
-
-void InitiateMateViewController::takeReferenceTime(const std::string& serviceTime) {
-    pf::DateFormatter reader("yyyy-MM-dd HH:mm:ss");
-    reader.setLocale("en_US");
-    const auto date = reader.dateFromString(serviceTime);
-    // A time that cannot be read is no reference: the form keeps every hour.
-    if (!date) return;
-    const std::string minuteText = pf::DateFormatter::format(*date, "yyyy-MM-dd HH:mm");
-    const size_t blank = minuteText.find(' ');
-    sysTimeArray_ = std::make_pair(minuteText.substr(0, blank), minuteText.substr(blank + 1));
-    selectTime_ = dealMintureWithMin(selectTime_, sysTimeArray_->second);
-    reloadTime();
-}
-
-std::string InitiateMateViewController::dealMintureWithMin(const std::string& selected, const std::string& reference) {
-    const long h1 = leadingNumber(selected);
-    const long m1 = leadingNumber(selected.substr(std::min(selected.find(':') + 1, selected.size())));
-    const long h2 = leadingNumber(reference);
-    const long m2 = leadingNumber(reference.substr(std::min(reference.find(':') + 1, reference.size())));
-    if (h1 < h2) {
-        dealHour(m2 >= 45 ? h2 + 1 : h2);
-    } else if (h1 == h2) {
-        dealMinute(m1 >= m2 ? m1 : m2 < 15 ? 15 : m2 < 30 ? 30 : m2 < 45 ? 45 : 0);
-    } else {
-        minuteArray_ = kQuarters;
-    }
-    return pf::format("%s:%s", hourArray_.empty() ? "00" : hourArray_.front().c_str(),
-                      minuteArray_.empty() ? "00" : minuteArray_.front().c_str());
-}
-
-void InitiateMateViewController::dealHour(long hour) {
-    std::vector<std::string> kept;
-    for (const auto& entry : hourArray_) {
-        if (leadingNumber(entry) >= hour + 6) kept.push_back(entry);
-    }
-    if (hour + 6 > 23) {
-        hourArray_ = hoursFrom(0);
-        if (!isRest_) {
-            const auto day = pf::DateFormatter::parse(dateStartTime_, "yyyy-MM-dd");
-            if (day) dateStartTime_ = pf::DateFormatter::format(*day + 86400, "yyyy-MM-dd");
-            defaultStartTime_ = dateStartTime_;
-            isRest_ = true;
-        }
-        return;
-    }
-    hourArray_ = kept;
-}
-
-void InitiateMateViewController::dealMinute(long minute) {
-    std::vector<std::string> kept;
-    for (const auto& entry : minuteArray_) {
-        if (leadingNumber(entry) >= minute) kept.push_back(entry);
-    }
-    minuteArray_ = kept;
 }
 
 void InitiateMateViewController::reloadTime() {
     timePicker_->reloadAllComponents();
     if (myTimeCell_) {
-        myTimeCell_->start_time_label()->setText(dateStartTime_);
-        myTimeCell_->start_hour_abel()->setText(selectTime_);
+        myTimeCell_->start_time_label()->setText(form_.day);
+        myTimeCell_->start_hour_abel()->setText(form_.time);
     }
 }
 
 void InitiateMateViewController::openCalendar() {
     timePicker_->hidden = true;
-    const auto day = pf::DateFormatter::parse(dateStartTime_, "yyyy-MM-dd");
+    const auto day = pf::DateFormatter::parse(form_.day, "yyyy-MM-dd");
     std::weak_ptr<InitiateMateViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kPickTripDate, pf::Value::makeDict({{"departDate", day.value_or(pf::Clock::now())}}),
-                    sharedSelf(this), [weak](const pf::Value& picked) {
-                        if (auto s = weak.lock()) s->dateChosen(picked["date"].toDouble());
-                    });
+    Router::pushForResult(*this, Routes::kPickTripDate, {.departDate = day.value_or(pf::Clock::now())},
+                          [weak](const Routes::PickedTripDate& picked) {
+                              if (auto s = weak.lock()) s->dateChosen(picked.date);
+                          });
 }
 
 void InitiateMateViewController::dateChosen(double date) {
-    const std::string chosen = pf::DateFormatter::format(date, "yyyy-MM-dd");
-    dateStartTime_ = defaultStartTime_ && chosen < *defaultStartTime_ ? *defaultStartTime_ : chosen;
-    if (sysTimeArray_) {
-        if (chosen == pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd")) {
-            selectTime_ = dealMintureWithMin("00:00", sysTimeArray_->second);
-        } else {
-            hourArray_ = hoursFrom(6);
-            minuteArray_ = kQuarters;
-            selectTime_ = "06:00";
-        }
-    }
+    form_.chooseDay(deviceDay(date), deviceDay(pf::Clock::now()));
     reloadTime();
 }
 
@@ -770,11 +673,11 @@ void InitiateMateViewController::numberButtonClick() {
 long InitiateMateViewController::numberOfComponentsInPickerView(pf::PickerView&) { return 2; }
 
 long InitiateMateViewController::numberOfRowsInComponent(pf::PickerView&, long component) {
-    return long(component == 0 ? hourArray_.size() : minuteArray_.size());
+    return long(component == 0 ? form_.hours().size() : form_.minutes().size());
 }
 
 std::string InitiateMateViewController::titleForRow(pf::PickerView&, long row, long component) {
-    const auto& list = component == 0 ? hourArray_ : minuteArray_;
+    const auto& list = component == 0 ? form_.hours() : form_.minutes();
     return row >= 0 && size_t(row) < list.size() ? list[size_t(row)] : std::string();
 }
 
@@ -782,7 +685,7 @@ void InitiateMateViewController::didSelectRow(pf::PickerView& pickerView, long, 
     // The time is what both columns show, whichever column turned.
     const std::string hour = titleForRow(pickerView, pickerView.selectedRowInComponent(0), 0);
     const std::string minute = titleForRow(pickerView, pickerView.selectedRowInComponent(1), 1);
-    selectTime_ = pf::format("%s:%s", hour.c_str(), minute.c_str());
+    form_.pickTime(hour, minute);
     reloadTime();
 }
 

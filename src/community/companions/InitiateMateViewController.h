@@ -13,7 +13,8 @@
 //
 // "发布约伴" checks the form in order (each failure an alert "提示" / text / "确定") and posts
 // "tripmate/createMate" under "正在发布..."; on "1000" the notice "发布成功" shows, is dismissed
-// 1.0 s later, and then the companions square reloads its first page and the composer pops.
+// 1.0 s later, and then the composer tells its opener (setPublished: the companions square asks for
+// its first page again) and pops.
 //
 // Date and time: the date starts as the device's today and the time as "00:00"; the reference
 // time ("snsindex/getCurTime", else the device's time when the request fails) narrows the hours
@@ -21,6 +22,7 @@
 // with minute 00; from 18:00 (17:45) the post moves to tomorrow once, with every hour. Another
 // day from the calendar (by route) offers 06–23 and "06:00". The time panel's two columns take
 // effect at once; "取消" and "确认" only close it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@
 
 #include "base/BaseViewController.h"
 #include "community/companions/FillOutAdressCell.h"
+#include "community/companions/MateForm.h"
 #include "platform/controllers/ImagePickerController.h"
 #include "platform/lists/PickerView.h"
 #include "platform/lists/TableView.h"
@@ -57,12 +60,12 @@ class InitiateMateViewController : public BaseViewController,
                                    public pf::PickerViewDelegate {
 public:
     static constexpr const char* kTitle = "发布约伴";
-    static constexpr size_t kExplainLimit = 200;
-    static constexpr size_t kOwnTypeLimit = 6;
-    static constexpr size_t kMostPhotos = 6;
     static constexpr double kNoticeSeconds = 1.0;
     static constexpr double kPanelHeight = 300;
     static constexpr double kPanelSeconds = 0.5;
+
+    // Runs once a post was published, before the composer leaves.
+    void setPublished(std::function<void()> published) { published_ = std::move(published); }
 
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
@@ -99,10 +102,23 @@ public:
     std::string typeName() const override { return "InitiateMateViewController"; }
 
 private:
+    // The rows of the form, one function a kind.
+    std::shared_ptr<pf::TableViewCell> titleRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> typeRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> fromCityRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> meetingPlaceRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> timeRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> headCountRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> conditionsRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> descriptionRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> feeRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    std::shared_ptr<pf::TableViewCell> photosRow(pf::TableView& tableView, const pf::IndexPath& indexPath);
+    void moveFormFor(pf::TextField& field, long tag);
+
     // Publishing.
+    void readFields();
     void submitButtonClick();
     void showErrorMessageAlert(const std::string& text);
-    std::optional<std::string> firstFault();
     void published();
     void returnToSquare();
 
@@ -114,16 +130,11 @@ private:
     void deletePhoto();
     void upLoadImages(const std::vector<std::shared_ptr<pf::Image>>& batch);
     void reloadPhotos();
-    bool canSend() const { return uploadsInFlight_ == 0; }
 
     // Date and time.
     void requestSysDate();
-    void takeReferenceTime(const std::string& serviceTime);
     void openCalendar();
     void dateChosen(double date);
-    std::string dealMintureWithMin(const std::string& selected, const std::string& reference);
-    void dealHour(long hour);
-    void dealMinute(long minute);
     void setupSelectedPeopleCountView();
     void openTimePanel();
     void numberButtonClick();
@@ -136,27 +147,14 @@ private:
 
     void showCount(size_t length);
 
-    // The form's state.
-    long selectTypeIndex_;
-    std::string orginCityStr_;
-    std::vector<long> indexArray_;
-    std::optional<std::string> costDescription_;
-    long selectedIndex_;
-    // The photos shown and their addresses, position by position.
+    // The form's state (the texts of the own type, the meeting place, the head count and the
+    // description are read from their fields as "发布约伴" is tapped), and the photos shown,
+    // position by position with the form's addresses.
+    MateForm form_;
     std::vector<std::shared_ptr<pf::Image>> imagesArray_;
-    std::vector<std::string> commitImages_;
     long selectImageIndex_ = -1;
-    int uploadsInFlight_ = 0;
 
-    // Date and time.
-    std::string dateStartTime_;
-    std::optional<std::string> defaultStartTime_;
-    bool isRest_ = false;
-    std::string selectTime_ = "00:00";
-    std::vector<std::string> hourArray_;
-    std::vector<std::string> minuteArray_;
-    // The reference time: the date ("yyyy-MM-dd") and the time ("HH:mm").
-    std::optional<std::pair<std::string, std::string>> sysTimeArray_;
+    // The time panel.
     std::shared_ptr<pf::View> numberView_;
     std::shared_ptr<pf::PickerView> timePicker_;
     double personOffsetY_ = 0;
@@ -171,6 +169,7 @@ private:
     std::shared_ptr<TravelExplainCell> travelExplainCell_;
     std::shared_ptr<pf::TextField> matePersonTfd_;
     std::shared_ptr<ZQCommitNotiMaskView> notiMaskView_;
+    std::function<void()> published_;
     bool hiddenKeyBoard_ = true;
     bool observingKeyboard_ = false;
     double temKeyChange_ = 0;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "community/ZQPartenerListModel.h"
+#include "community/companions/ZQPartenerListModel.h"
 #include "platform/lists/CollectionView.h"
 #include "platform/ui/View.h"
 
@@ -40,12 +40,6 @@ public:
     std::function<void(const std::shared_ptr<ZQPartenerListModel>& post)> selectTitlecClickBack;
     std::function<void(MateHeadView& header, long mateId)> cancleBtnBlack;
 
-    const std::shared_ptr<ZQPartenerListModel>& mateModel() const { return mateModel_; }
-    const std::shared_ptr<pf::ImageView>& user_head_image() const { return userHead_; }
-    const std::shared_ptr<pf::Label>& user_name_label() const { return userName_; }
-    const std::shared_ptr<pf::Button>& ageButton() const { return ageButton_; }
-    const std::shared_ptr<pf::Label>& mate_title_label() const { return title_; }
-    const std::shared_ptr<pf::View>& label_view() const { return labelView_; }
     const std::shared_ptr<pf::CollectionView>& collection_view() const { return grid_; }
     const std::shared_ptr<pf::Button>& cancelButton() const { return cancelButton_; }
 

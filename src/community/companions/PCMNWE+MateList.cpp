@@ -1,6 +1,7 @@
 #include "community/companions/PCMNWE+MateList.h"
 
-#include "community/PCMNWE+Community.h"
+#include <optional>
+
 #include "core/AppSettings.h"
 #include "platform/foundation/Strings.h"
 
@@ -20,10 +21,22 @@ PCMNWE::Request postMemberList(const char* path, const std::string& memberId, lo
         rootRecords<Record>(), std::move(handler));
 }
 
+// "tripmate/searchMate": the keyword when one is given, the page, 10 a page.
+PCMNWE::Request postSearchMate(const std::optional<std::string>& keyword, long page, PCMNWE::Handler handler) {
+    pf::Value fields = pf::Value::makeDict();
+    if (keyword) fields.set("keyword", *keyword);
+    fields.set("toPage", pf::format("%ld", page));
+    fields.set("pageSize", "10");
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "tripmate/searchMate", fields,
+                                               rootRecords<ZQPartenerListModel>(), std::move(handler));
+}
+
 }  // namespace
 
-PCMNWE::Request PCMNWE::squareMates(long page, Handler handler) {
-    return searchMates(std::nullopt, page, rootRecords<ZQPartenerListModel>(), std::move(handler));
+PCMNWE::Request PCMNWE::squareMates(long page, Handler handler) { return postSearchMate(std::nullopt, page, std::move(handler)); }
+
+PCMNWE::Request PCMNWE::searchMates(const std::string& keyword, long page, Handler handler) {
+    return postSearchMate(keyword, page, std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::listMyMate(const std::string& memberId, long page, Handler handler) {

@@ -2,14 +2,12 @@
 // The requests of the companions square and of a member's companion lists (see core/PCMNWE.h).
 // Each list carries its posts in `data`.`root`; they are made off the main thread: an accepted
 // reply's `mappedAs<Mates>()` (or `mappedAs<CompletedMates>()`), the reply's `data` kept whole.
-// The square's page is "tripmate/searchMate" without a keyword (PCMNWE::searchMates of
-// community/PCMNWE+Community.h); its banners are the core's "common/ad" (scope "5",
-// core/PCMNWE+Adverts.h).
+// The square's banners are the core's "common/ad" (scope "5", core/PCMNWE+Adverts.h).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "community/ZQPartenerListModel.h"
+#include "community/companions/ZQPartenerListModel.h"
 #include "community/companions/ZQHisMateEndModel.h"
 #include "core/PCMNWE.h"
 
@@ -20,6 +18,8 @@ using CompletedMates = std::vector<std::shared_ptr<ZQHisMateEndModel>>;
 
 // "tripmate/searchMate" {`toPage`, `pageSize` "10"}: a page of every member's posts.
 Request squareMates(long page, Handler handler);
+// "tripmate/searchMate" {`keyword`, `toPage`, `pageSize` "10"}: the posts found by a keyword.
+Request searchMates(const std::string& keyword, long page, Handler handler);
 
 // A member's lists, each {`toPage`, `pageSize` "10", `memberId`}:
 // "tripmate/listMyMate": the posts the member launched;

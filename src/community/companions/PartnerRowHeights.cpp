@@ -1,5 +1,6 @@
 #include "community/companions/PartnerRowHeights.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DisplayHelpers.h"
@@ -14,9 +15,30 @@ double partnerRowText(const std::string& text, const pf::Font& font, double widt
     return pf::TextMetrics::current().measure(text, font, width).height;
 }
 
+float squareRowLine(double base) {
+    return float(pf::TextMetrics::current().lineHeight(pf::Font::system(base + DisplayHelpers::fontStepForScreen())));
+}
+
 }  // namespace
 
 namespace PartnerRowHeights {
+
+float searchMateRow(const ZQPartenerListModel& mate, bool last) {
+    const float w = float(DisplayHelpers::screenWidth());
+    float height = w * 32 / 320 + 60 + squareRowLine(12);
+    pf::TextAttributes spaced;
+    pf::ParagraphStyle paragraph;
+    paragraph.lineSpacing = 4;
+    spaced.paragraphStyle = paragraph;
+    const pf::Font font = pf::Font::system(14 + DisplayHelpers::fontStepForScreen());
+    const float heading = float(std::min(
+        pf::TextMetrics::current().measure(pf::AttributedString(mate.headingText(), spaced), font, w - 90).height, 1000.0));
+    height += std::min(heading, 6 * squareRowLine(14));
+    height += squareRowLine(14);
+    height += mate.hasPictures() ? (w - 130) / 3 : -10;
+    if (last) height -= 10;
+    return height;
+}
 
 double postRow(const ZQPartenerListModel& post, List list) {
     const double w = DisplayHelpers::screenWidth();

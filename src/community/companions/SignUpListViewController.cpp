@@ -1,6 +1,6 @@
 #include "community/companions/SignUpListViewController.h"
 
-#include "community/CommunityRoutes.h"
+#include "community/MemberHomePage.h"
 #include "community/companions/PCMNWE+MateApply.h"
 #include "community/companions/SignUpListTableViewCell.h"
 #include "core/DisplayHelpers.h"
@@ -122,7 +122,7 @@ std::shared_ptr<pf::TableViewCell> SignUpListViewController::cellForRowAtIndexPa
     cell->iconClick = [weak, memberId = applicant.memberId] {
         auto s = weak.lock();
         if (!s) return;
-        if (auto page = CommunityRoutes::memberHomePage(memberId)) {
+        if (auto page = memberHomePage(memberId)) {
             if (auto nav = s->navigationController()) nav->pushViewController(page, true);
         }
     };

@@ -28,7 +28,6 @@ public:
     static double heightForComment(const ZQCommentMessageModel& comment);
 
     void setSubModel(std::shared_ptr<ZQCommentMessageModel> model);
-    const std::shared_ptr<ZQCommentMessageModel>& subModel() const { return subModel_; }
     // Keeps the block; an empty one leaves the stored block in place.
     void headIconDidClicked(HeadClick block);
 

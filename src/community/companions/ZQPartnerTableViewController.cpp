@@ -4,7 +4,6 @@
 #include "community/companions/PartnerListFooter.h"
 #include "community/companions/PartnerRowHeights.h"
 #include "community/companions/PartnerTableViewCell.h"
-#include "community/companions/ZQPartnerListCell.h"
 #include "core/SharedSelf.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -74,15 +73,14 @@ void ZQPartnerTableViewController::setIsFirstComeIn(bool value) {
 }
 
 std::shared_ptr<ServiceRequest> ZQPartnerTableViewController::fetch(long page, ZqvNetAPIClient::Handler done) {
-    auto cell = lastCell_.lock();
-    if (!cell) return nullptr;
     if (auto footer = paged_->infiniteFooter()) footer->setFirtstSOrN(true);
-    switch (cell->tabNumber) {
-    case 2: return PCMNWE::listApplyMate(cell->currentMbId, page, std::move(done));
-    case 3: return PCMNWE::listFavMate(cell->currentMbId, page, std::move(done));
+    const std::string& memberId = list_.currentMbId;
+    switch (list_.tabNumber) {
+    case 2: return PCMNWE::listApplyMate(memberId, page, std::move(done));
+    case 3: return PCMNWE::listFavMate(memberId, page, std::move(done));
     default:
-        return cell->isMine ? PCMNWE::listMyMate(cell->currentMbId, page, std::move(done))
-                            : PCMNWE::listHisProcessingMate(cell->currentMbId, page, std::move(done));
+        return list_.isMine ? PCMNWE::listMyMate(memberId, page, std::move(done))
+                            : PCMNWE::listHisProcessingMate(memberId, page, std::move(done));
     }
 }
 
@@ -109,14 +107,12 @@ std::shared_ptr<pf::TableViewCell> ZQPartnerTableViewController::cellForRowAtInd
 
 double ZQPartnerTableViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
     using List = PartnerRowHeights::List;
-    auto cell = lastCell_.lock();
-    const List list = !cell || !cell->isMine ? List::OtherInProgress
-                      : cell->tabNumber == 1  ? List::OwnLaunched
-                                              : List::OwnAppliedOrLiked;
+    const List list = !list_.isMine            ? List::OtherInProgress
+                      : list_.tabNumber == 1 ? List::OwnLaunched
+                                             : List::OwnAppliedOrLiked;
     return PartnerRowHeights::postRow(*dataList_[size_t(indexPath.row)], list);
 }
 
 void ZQPartnerTableViewController::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
-    auto cell = lastCell_.lock();
-    if (cell && cell->selectRowPushWithSectionAndRow) cell->selectRowPushWithSectionAndRow(dataList_[size_t(indexPath.row)]);
+    if (selectRowPushWithSectionAndRow) selectRowPushWithSectionAndRow(dataList_[size_t(indexPath.row)]);
 }

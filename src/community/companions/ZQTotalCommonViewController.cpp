@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommentInputBar.h"
-#include "community/CommunityRoutes.h"
+#include "community/MemberHomePage.h"
 #include "community/companions/PCMNWE+MateApply.h"
 #include "community/companions/ZQCommentTableViewCell.h"
 #include "core/GlobalUtils+Member.h"
@@ -159,7 +160,7 @@ void ZQTotalCommonViewController::commitButtonDidClicked() {
     }
     // Nobody to name as the author yet: the comment goes once the member has logged in.
     std::weak_ptr<ZQTotalCommonViewController> weak = sharedSelf(this);
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [weak, text](const pf::Value&) {
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [weak, text](const Contracts::LoggedIn&) {
         if (auto s = weak.lock(); s && GlobalUtils::isUserLogin()) s->publishComment(text);
     });
 }
@@ -218,7 +219,7 @@ std::shared_ptr<pf::TableViewCell> ZQTotalCommonViewController::cellForRowAtInde
     cell->headIconDidClicked([weak](ZQCommentTableViewCell&, const std::shared_ptr<ZQCommentMessageModel>& comment) {
         auto s = weak.lock();
         if (!s || !comment) return;
-        if (auto page = CommunityRoutes::memberHomePage(comment->memberId)) {
+        if (auto page = memberHomePage(comment->memberId)) {
             if (auto nav = s->navigationController()) nav->pushViewController(page, true);
         }
     });

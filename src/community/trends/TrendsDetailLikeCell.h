@@ -25,7 +25,6 @@ public:
 
     void setLcList(const pf::Value& likers);
     std::function<void(const pf::Value& liker)> collectionSelected;
-    const std::shared_ptr<pf::CollectionView>& myCollectionView() const { return myCollectionView_; }
 
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,

@@ -25,9 +25,6 @@ public:
     std::function<void()> focusBtnClick;
     std::function<void()> backBtnBtnClick;
 
-    const std::shared_ptr<pf::Button>& newestBtn() const { return newestBtn_; }
-    const std::shared_ptr<pf::Button>& focusBtn() const { return focusBtn_; }
-    const std::shared_ptr<pf::View>& redSelectedLineView() const { return redSelectedLineView_; }
     std::string typeName() const override { return "TrendsNavigationView"; }
 
 private:

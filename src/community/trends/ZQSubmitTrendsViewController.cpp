@@ -2,8 +2,6 @@
 
 #include "community/ComposerPhotos.h"
 #include "community/KeyboardObserving.h"
-#include "community/ScreenSearch.h"
-#include "community/ZQComShareViewController.h"
 #include "community/ZQQuestionImageCell.h"
 #include "community/PCMNWE+Community.h"
 #include "community/trends/PCMNWE+Trends.h"
@@ -319,16 +317,16 @@ void ZQSubmitTrendsViewController::commitImageWithDataUseBaseRequest(const std::
         ProgressOverlayPCM::hideHUDPCM();
         auto s = weak.lock();
         if (!s || reply.failed()) return;
-        const pf::Value& addresses = reply.data;
-        if (!addresses.isArray() || addresses.empty()) return;
+        const std::vector<std::string> addresses = PCMNWE::uploadedAddresses(reply);
+        if (addresses.empty()) return;
         if (index == kAppendPhoto) {
             // Only the photos that got an address join the grid, each with its own.
             for (size_t i = 0; i < batch.size() && i < addresses.size(); ++i) {
                 if (s->photos_.size() >= kPhotoLimit) break;
-                s->photos_.push_back({batch[i], addresses[i].toString()});
+                s->photos_.push_back({batch[i], addresses[i]});
             }
         } else if (size_t(index) < s->photos_.size()) {
-            s->photos_[size_t(index)] = {batch.front(), addresses[0].toString()};
+            s->photos_[size_t(index)] = {batch.front(), addresses.front()};
         }
         s->commitButton_->setEnabled(true);
         s->refreshFrame();
@@ -361,13 +359,6 @@ void ZQSubmitTrendsViewController::commitBtnDidClicked() {
 }
 
 void ZQSubmitTrendsViewController::returnToFeed() {
-    auto nav = navigationController();
-    if (!nav) return;
-    for (const auto& vc : nav->viewControllers()) {
-        if (auto feed = findScreenOfType<ZQComShareViewController>(vc)) {
-            feed->showLatestFromTop();
-            nav->popToViewController(vc, true);
-            return;
-        }
-    }
+    if (published_) published_();
+    if (auto nav = navigationController()) nav->popViewController(true);
 }

@@ -3,8 +3,10 @@
 // characters (a paste is cut to what fits, "不能超过200字" shows from the 200th character) and up
 // to nine photos, each pick uploaded at once ("dt/uploadPictures"); a photo is in the grid only
 // with the address the service gave it. "发布" sends the text and the addresses ("dt/saveContent");
-// on "1000" the stack goes back to the screen holding the photo feed, switched to the latest
-// posts at the top; otherwise "炫炫发布失败,请稍后再试" shows and text and photos stay.
+// on "1000" the composer tells its opener (setPublished: the photo feed switches to the latest
+// posts at the top) and goes back to it; otherwise "炫炫发布失败,请稍后再试" shows and text and
+// photos stay.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,9 @@ class ZQSubmitTrendsViewController : public BaseViewController,
 public:
     static constexpr size_t kTextLimit = 200;
     static constexpr size_t kPhotoLimit = 9;
+
+    // Runs once the post was published, before the composer leaves.
+    void setPublished(std::function<void()> published) { published_ = std::move(published); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -85,4 +90,5 @@ private:
     std::shared_ptr<pf::Label> wordCountLabel_;
     std::shared_ptr<pf::CollectionView> collectionPhotosView_;
     std::shared_ptr<pf::Button> commitButton_;
+    std::function<void()> published_;
 };

@@ -20,7 +20,6 @@ public:
 
     // The cover's height.
     void setHeaderImageViewHeight(double height);
-    double headerImageViewHeight() const { return headerImageViewHeight_; }
 
     const std::shared_ptr<pf::ImageView>& headerImageView() const { return headerImageView_; }
     const std::shared_ptr<pf::ImageView>& icon() const { return icon_; }

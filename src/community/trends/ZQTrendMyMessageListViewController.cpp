@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "community/CommunityRoutes.h"
-#include "community/ZQTrendsDetailViewController.h"
+#include "community/MemberHomePage.h"
+#include "community/trends/ZQTrendsDetailViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
 #include "community/trends/ZQTrendMessageCell.h"
 #include "core/DisplayHelpers.h"
@@ -106,7 +106,7 @@ void ZQTrendMyMessageListViewController::didSelectRowAtIndexPath(pf::TableView& 
 }
 
 void ZQTrendMyMessageListViewController::openHomePage(const ZQTrendMessageModel& message) {
-    if (auto page = CommunityRoutes::memberHomePage(message.memberId)) {
+    if (auto page = memberHomePage(message.memberId)) {
         if (auto nav = navigationController()) {
             nav->setNavigationBarHidden(false, false);
             nav->pushViewController(page, true);

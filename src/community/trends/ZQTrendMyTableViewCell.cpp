@@ -1,6 +1,7 @@
 #include "community/trends/ZQTrendMyTableViewCell.h"
 
 #include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/DisplayHelpers.h"
@@ -35,8 +36,8 @@ std::shared_ptr<pf::Label> trendRowLabel(double base, const pf::Color& colour) {
 
 // Asks for a login with a fresh base screen as the sheet's owner, then runs `then`.
 void loginThen(std::function<void()> then) {
-    Router::perform(Routes::kLogin, {}, std::make_shared<BaseViewController>(),
-                    [then = std::move(then)](const pf::Value&) { then(); });
+    Router::perform(Contracts::kLogin, {}, std::make_shared<BaseViewController>(),
+                    [then = std::move(then)](const Contracts::LoggedIn&) { then(); });
 }
 
 }  // namespace

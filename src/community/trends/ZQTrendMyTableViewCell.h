@@ -46,7 +46,6 @@ public:
     // An itemClick that opens the full-screen photo browser on the tapped thumbnail.
     static void openPhotoBrowser(const std::shared_ptr<pf::CollectionView>& grid, const pf::IndexPath& indexPath,
                                  const pf::Value& pictures);
-    const std::shared_ptr<ZqvTrendModel>& trendModel() const { return model_; }
 
     LikeClick likeButtonClick;
     std::function<void()> editButtonClick;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "flight/list/FlightRowNotifications.h"
+#include "flight/search/FlightNumbers.h"
 #include "flight/search/NewFlightModel.h"
 
 namespace {
@@ -14,7 +14,7 @@ const std::string& departureOf(const std::shared_ptr<NewFlightModel>& flight) {
 }
 
 long long priceOf(const std::shared_ptr<NewFlightModel>& flight) {
-    return flight ? FlightRowNotifications::integerOf(flight->lowestPrice) : 0;
+    return flight ? FlightNumbers::integerOf(flight->lowestPrice) : 0;
 }
 
 // The places 0..n-1 ordered by `less`, stable: places that compare equal stay in place order.
@@ -38,9 +38,9 @@ FlightDayList::FlightDayList(Flights flights, const std::string& cabinClass) {
     for (size_t i = 0; i < n; ++i) {
         if (!flights[i]) continue;
         const FlightCabinKeys& keys = flights[i]->cabinKeys(scratch);
-        price_[kEconomyPrices][i] = FlightRowNotifications::integerOf(keys.lowestPrice);
+        price_[kEconomyPrices][i] = FlightNumbers::integerOf(keys.lowestPrice);
         price_[kFirstPrices][i] =
-            FlightRowNotifications::integerOf(keys.lowestFirstOrBusinessPrice.value_or(keys.lowestPrice));
+            FlightNumbers::integerOf(keys.lowestFirstOrBusinessPrice.value_or(keys.lowestPrice));
     }
     byTime_ = stableOrder(n, [&](uint32_t a, uint32_t b) { return departureOf(flights[a]) < departureOf(flights[b]); });
     timeRank_.assign(n, 0);

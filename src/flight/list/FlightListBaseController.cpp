@@ -5,15 +5,18 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/AppSettings.h"
+#include "core/Amounts.h"
 #include "core/DateStrings.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
-#include "core/ZqvNetAPIClient.h"
 #include "flight/list/CustomBtn.h"
+#include "flight/list/ModifyRefundStipModel.h"
 #include "flight/list/MyFlightTableViewCell.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/list/TicketProductTableview.h"
+#include "flight/list/TipOneView.h"
 #include "flight/search/FlightLowestPriceModel.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -182,56 +185,51 @@ void FlightListBaseController::sendSearchFlightListRequest() {
     tableView_->reloadData();
 
     auto state = TRFlightSingleton::shareInstance();
-    pf::Value fields = pf::Value::makeDict();
-    fields.set("orgCity", returnLeg_ ? state->arriveCityCode : state->deparCityCode);
-    fields.set("dstCity", returnLeg_ ? state->deparCityCode : state->arriveCityCode);
-    fields.set("fltDate", returnLeg_ ? TRFlightSingleton::returnDateString() : TRFlightSingleton::departDateString());
-    addFlightRequestFields(fields);
+    PCMNWE::FlightListQuery query{
+        .orgCity = returnLeg_ ? state->arriveCityCode : state->deparCityCode,
+        .dstCity = returnLeg_ ? state->deparCityCode : state->arriveCityCode,
+        .fltDate = returnLeg_ ? TRFlightSingleton::returnDateString() : TRFlightSingleton::departDateString(),
+    };
+    addFlightRequestFields(query);
 
     if (flightRequest_) flightRequest_->cancel();
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    // The day's records, with their cabin facts, sort keys and orders and the lowest prices of
-    // the cabin class in force now, are made off the main thread as the reply arrives.
-    using Day = std::shared_ptr<FlightDayList>;
-    auto records = ZqvNetAPIClient::mapping<Day>([cabinClass = cabinClassInForce(false)](ReplyData& data) {
-        return std::make_shared<FlightDayList>(NewFlightModel::listFromReply(data), cabinClass);
-    });
-    flightRequest_ = requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kFlightListPath, fields, std::move(records), [weak](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            ViewLoading::endLoading(self->view());
-            if (reply.failed()) {
-                ViewLoading::configBlankPage(self->view(), 0, false, true, [weak] {
-                    if (auto s = weak.lock()) {
-                        s->requestThreeDays();
-                        s->sendSearchFlightListRequest();
-                    }
-                });
-                self->showList(self->day_, {}, std::nullopt);
-                return;
+    // The day is made with the lowest prices of the cabin class in force now.
+    flightRequest_ = requests().add(PCMNWE::getFlightList(query, cabinClassInForce(false), [weak](const ServiceReply& reply) {
+        if (auto self = weak.lock()) self->flightListReplied(reply);
+    }));
+}
+
+void FlightListBaseController::flightListReplied(const ServiceReply& reply) {
+    ViewLoading::endLoading(view());
+    if (reply.failed()) {
+        std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
+        ViewLoading::configBlankPage(view(), 0, false, true, [weak] {
+            if (auto s = weak.lock()) {
+                s->requestThreeDays();
+                s->sendSearchFlightListRequest();
             }
-            if (!reply.accepted()) {
-                ViewLoading::configBlankPage(self->view(), kSoldOutPage, false, false, [] {});
-                self->showList(self->day_, {}, std::nullopt);
-                return;
-            }
-            // Every accepted reply is mapped.
-            const Day* mapped = reply.mappedAs<Day>();
-            Day day = mapped && *mapped ? *mapped : std::make_shared<FlightDayList>();
-            // A cabin class chosen while the reply was on its way is the one shown.
-            const std::string cabinClass = self->cabinClassInForce(true);
-            if (day->cabinClass() != cabinClass) day->choose(cabinClass);
-            self->day_ = day;
-            std::vector<uint32_t> places = day->chosen();
-            if (self->selectView_) {
-                self->giveDayToPanel();
-                places = self->selectView_->backSelection().places;
-            }
-            ViewLoading::configBlankPage(self->view(), day->size() == 0 ? kSoldOutPage : kNoMatchPage, !places.empty(),
-                                         false, [] {});
-            self->showList(std::move(day), std::move(places), self->sortInForce(false));
-        }));
+        });
+        showList(day_, {}, std::nullopt);
+        return;
+    }
+    if (!reply.accepted()) {
+        ViewLoading::configBlankPage(view(), kSoldOutPage, false, false, [] {});
+        showList(day_, {}, std::nullopt);
+        return;
+    }
+    auto day = PCMNWE::flightDay(reply);
+    // A cabin class chosen while the reply was on its way is the one shown.
+    const std::string cabinClass = cabinClassInForce(true);
+    if (day->cabinClass() != cabinClass) day->choose(cabinClass);
+    day_ = day;
+    std::vector<uint32_t> places = day->chosen();
+    if (selectView_) {
+        giveDayToPanel();
+        places = selectView_->backSelection().places;
+    }
+    ViewLoading::configBlankPage(view(), day->size() == 0 ? kSoldOutPage : kNoMatchPage, !places.empty(), false, [] {});
+    showList(std::move(day), std::move(places), sortInForce(false));
 }
 
 void FlightListBaseController::requestThreeDays() {
@@ -247,58 +245,59 @@ void FlightListBaseController::sendBottomPriceRequestWithDate(const std::vector<
                                                               const std::string& tag) {
     if (dates.empty()) return;
     auto state = TRFlightSingleton::shareInstance();
-    pf::Value fields = pf::Value::makeDict();
-    fields.set("orgCity", returnLeg_ ? state->arriveCityCode : state->deparCityCode);
-    fields.set("dstCity", returnLeg_ ? state->deparCityCode : state->arriveCityCode);
-    fields.set("startDate", dates.front());
-    fields.set("endDate", dates.back());
+    const PCMNWE::LowestPriceQuery query{.orgCity = returnLeg_ ? state->arriveCityCode : state->deparCityCode,
+                                         .dstCity = returnLeg_ ? state->deparCityCode : state->arriveCityCode,
+                                         .startDate = dates.front(),
+                                         .endDate = dates.back()};
     std::weak_ptr<FlightListBaseController> weak = weakSelf(this);
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kLowestPricePath, fields, [weak, tag](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (reply.failed()) {
-                self->showFullDateLabel();
-                return;
-            }
-            const auto days = FlightLowestPriceModel::arrayOfModelsFromDictionaries(reply.body["lowestPriceList"]);
-            if (days.empty()) {
-                self->showFullDateLabel();
-                return;
-            }
-            auto& nav = *self->myNavView_;
-            if (tag == kBeforeTag) {
-                nav.beforePrice->setText(yuanText(days.back()->ticketPrice));
-                return;
-            }
-            if (tag == kLaterTag) {
-                nav.laterPrice->setText(yuanText(days.back()->ticketPrice));
-                return;
-            }
-            pf::DateFormatter reading("yyyy-MM-dd");
-            reading.setTimeZone("GMT");
-            auto state = TRFlightSingleton::shareInstance();
-            const std::string year = self->returnLeg_ ? state->returnYear() : state->departYear();
-            const std::string month = self->returnLeg_ ? state->returnMonth() : state->departMonth();
-            const std::string day = self->returnLeg_ ? state->returnDay() : state->departDay();
-            const auto shown = reading.dateFromString(year + "-" + month + "-" + day);
-            if (!shown) return;
-            for (const auto& item : days) {
-                const auto other = reading.dateFromString(item->depDate);
-                if (!other) continue;
-                if (*shown < *other) {
-                    nav.laterPrice->setText(yuanText(item->ticketPrice));
-                } else if (*shown > *other) {
-                    nav.beforePrice->setText(yuanText(item->ticketPrice));
-                } else {
-                    const std::string monthDay = pf::substringFrom(self->legDateString(), 5);
-                    const std::string week = DateStrings::KWZWeekString(*shown);
-                    const int step = DisplayHelpers::fontStepForScreen();
-                    if (item->ticketPrice < 1) self->showDateLabel(monthDay + " " + week, "", 12 + step);
-                    else self->showDateLabel(monthDay + " " + week + " ", yuanText(item->ticketPrice), 12 + step);
-                }
-            }
-        }));
+    requests().add(PCMNWE::getLowestPrice(query, [weak, tag](const ServiceReply& reply) {
+        if (auto self = weak.lock()) self->lowestPricesReplied(reply, tag);
+    }));
+}
+
+// The strip's fares: the day before or after (tag), or the three days around the shown one.
+void FlightListBaseController::lowestPricesReplied(const ServiceReply& reply, const std::string& tag) {
+    if (reply.failed()) {
+        showFullDateLabel();
+        return;
+    }
+    const auto days = PCMNWE::lowestPriceDays(reply);
+    if (days.empty()) {
+        showFullDateLabel();
+        return;
+    }
+    auto& nav = *myNavView_;
+    if (tag == kBeforeTag) {
+        nav.beforePrice->setText(yuanText(days.back()->ticketPrice));
+        return;
+    }
+    if (tag == kLaterTag) {
+        nav.laterPrice->setText(yuanText(days.back()->ticketPrice));
+        return;
+    }
+    pf::DateFormatter reading("yyyy-MM-dd");
+    reading.setTimeZone("GMT");
+    auto state = TRFlightSingleton::shareInstance();
+    const std::string year = returnLeg_ ? state->returnYear() : state->departYear();
+    const std::string month = returnLeg_ ? state->returnMonth() : state->departMonth();
+    const std::string day = returnLeg_ ? state->returnDay() : state->departDay();
+    const auto shown = reading.dateFromString(year + "-" + month + "-" + day);
+    if (!shown) return;
+    for (const auto& item : days) {
+        const auto other = reading.dateFromString(item->depDate);
+        if (!other) continue;
+        if (*shown < *other) {
+            nav.laterPrice->setText(yuanText(item->ticketPrice));
+        } else if (*shown > *other) {
+            nav.beforePrice->setText(yuanText(item->ticketPrice));
+        } else {
+            const std::string monthDay = pf::substringFrom(legDateString(), 5);
+            const std::string week = DateStrings::KWZWeekString(*shown);
+            const int step = DisplayHelpers::fontStepForScreen();
+            if (item->ticketPrice < 1) showDateLabel(monthDay + " " + week, "", 12 + step);
+            else showDateLabel(monthDay + " " + week + " ", yuanText(item->ticketPrice), 12 + step);
+        }
+    }
 }
 
 // The date label: `text` with its first five characters ("MM-dd" or the start of the full date)
@@ -539,6 +538,7 @@ void FlightListBaseController::moreTickClick(const pf::Notification& notificatio
     dimViewBtn_ = addDimButton(&FlightListBaseController::hideDimeViewBtn);
 
     auto table = TicketProductTableview::create();
+    table->rowDelegate = std::static_pointer_cast<NewTicketProductCellDelegate>(sharedSelf(this));
     if (returnLeg_) table->setIsRoundTrip(true);
     table->setCangWeiArrayM(record->cangWeiArray);
     table->setTowFlight(record->hangBan);
@@ -550,6 +550,26 @@ void FlightListBaseController::moreTickClick(const pf::Notification& notificatio
     const double tableH = n < 5 ? double(n) * rowH : 4.5 * rowH;
     table->setFrame({0, h - tableH, w, tableH});
     dimViewBtn_->addSubview(table);
+}
+
+void FlightListBaseController::newTicketProductCellRulesTapped(NewTicketProductCell& cell) {
+    const auto& flight = cell.hangBangModel;
+    const auto& cabin = cell.twoNewCabin();
+    if (!flight || !cabin) return;
+    const std::string& departure = flight->departureTime;
+    const PCMNWE::RefundStipQuery query{
+        .classCode = cabin->cabinCode,
+        .airlineCode = cell.fliCompanyStr,
+        .depDate = pf::utf16Length(departure) > 10 ? pf::substringTo(departure, 10) : departure,
+        .depCode = flight->orgcity,
+        .arrCode = flight->destcity,
+        .price = Amounts::finiteText(cabin->adultTicketPrice),
+        .channelType = flight->channel_Type,
+    };
+    requests().add(PCMNWE::getModifyRefundStip(query, [](const ServiceReply& reply) {
+        if (reply.failed()) return;
+        TipOneView::presentInKeyWindow(RefundRules::ofReply(reply.body));
+    }));
 }
 
 void FlightListBaseController::hideDimeViewBtn() {

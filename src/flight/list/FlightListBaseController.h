@@ -35,11 +35,16 @@
 #include "flight/list/MyNavView.h"
 #include "flight/list/NewSelectTicketView.h"
 #include "flight/list/NewTicketFlightListHeardView.h"
+#include "flight/list/NewTicketProductCell.h"
 #include "flight/search/CalendarController.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/lists/TableView.h"
 
+namespace PCMNWE {
+struct FlightListQuery;
+}
 class CustomBtn;
+struct ServiceReply;
 class TicketProductTableview;
 
 class FlightListBaseController : public BaseViewController,
@@ -47,14 +52,13 @@ class FlightListBaseController : public BaseViewController,
                                  public NewTicketFlightListHeardViewDelegate,
                                  public NewSelectTicketViewDelegete,
                                  public CalendarControllerDelegate,
+                                 public NewTicketProductCellDelegate,
                                  public pf::TableViewDataSource,
                                  public pf::TableViewDelegate {
 public:
     using Flights = FlightDayList::Flights;
     using Sort = FlightDayList::Sort;
 
-    static constexpr const char* kFlightListPath = "flightEngine/getFlightList";
-    static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
     static constexpr const char* kSelectedCabinKey = "selectedCabin";
     static constexpr const char* kEconomy = FlightDayList::kEconomy;
     static constexpr const char* kFirstOrBusiness = FlightDayList::kFirstOrBusiness;
@@ -114,6 +118,10 @@ public:
     // Row notifications.
     void moreTickClick(const pf::Notification& notification);
     void ticketProductTableClickCell(const pf::Notification& notification);
+    // NewTicketProductCellDelegate: the rules of a cabin of the popup ("flightEngine/getModifyRefundStip"
+    // with the first ten characters of the departure time as its day, no busy overlay): any reply
+    // opens a new rules popup (TipOneView) over the key window; a failure shows nothing.
+    void newTicketProductCellRulesTapped(NewTicketProductCell& cell) override;
 
     // pf::TableViewDataSource / pf::TableViewDelegate.
     long numberOfSectionsInTableView(pf::TableView& tableView) override;
@@ -139,8 +147,8 @@ public:
 protected:
     // The subclass's hand-over of a booked cabin (the record of the row notification).
     virtual void book(const FlightRowRecord& record) = 0;
-    // Extra fields of the flight request.
-    virtual void addFlightRequestFields(pf::Value& fields) const {}
+    // What the subclass adds to the flight request.
+    virtual void addFlightRequestFields(PCMNWE::FlightListQuery& query) const {}
     // The notification names of this list: more cabins, cabin row, book button.
     std::vector<std::string> bookingNames() const;
     std::string moreName() const;
@@ -157,6 +165,8 @@ private:
     std::optional<double> legDate() const;
     void setLegDate(double date);
     std::string legDateString() const;
+    void flightListReplied(const ServiceReply& reply);
+    void lowestPricesReplied(const ServiceReply& reply, const std::string& tag);
     void requestThreeDays();
     std::optional<Sort> sortInForce(bool anyTitle) const;
     void showDateLabel(const std::string& text, const std::string& fare, double datePartSize);

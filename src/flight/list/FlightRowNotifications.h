@@ -47,19 +47,10 @@ std::shared_ptr<FlightRowRecord> recordOf(const pf::Notification& notification);
 
 // "WQ" when the flight's channel is "WQ", else "51Book".
 std::string resourceOf(const NewFlightModel& flight);
-// First or business class: cabinText "头等舱" or "商务舱".
-bool isFirstOrBusiness(const NewCabinModel& cabin);
 // The discount text: the discount (read as a float) × 10 with one decimal, cut to three
 // characters; the tenth is dropped when it is "0", and also when it is missing where
 // dropMissingTenth says so (cards and cabin rows). 0.45 → "4.5", 0.4 → "4", 1 → "10".
 std::string discountText(const std::string& discount, bool dropMissingTenth);
 // "%@折" of the discount text when its whole value is below 10, else "全价".
 std::string discountLabel(const std::string& discount);
-// A text read as a 32-bit float, as the rows and the flight records read prices and discounts
-// (0 when it does not read, is no finite number or lies past a float's range).
-float floatOf(const std::string& text);
-// A text read as a number and cut to a whole one (0 when it does not read, is no finite number
-// or lies past the range).
-long long integerOf(const std::string& text);
-
 }  // namespace FlightRowNotifications

@@ -5,6 +5,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "flight/list/FlightRowNotifications.h"
+#include "flight/search/FlightNumbers.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/vendor/Analytics.h"
@@ -38,9 +39,9 @@ void MyFlightTableViewCell::setMyNewFlight(std::shared_ptr<NewFlightModel> fligh
     std::vector<std::shared_ptr<NewCabinModel>> first, economy;
     for (const auto& cabin : myNewFlight_->cabins) {
         if (!cabin) continue;
-        (isFirstOrBusiness(*cabin) ? first : economy).push_back(cabin);
+        (cabin->isFirstOrBusiness() ? first : economy).push_back(cabin);
     }
-    auto price = [](const std::shared_ptr<NewCabinModel>& c) { return integerOf(c->adultTicketPrice); };
+    auto price = [](const std::shared_ptr<NewCabinModel>& c) { return FlightNumbers::integerOf(c->adultTicketPrice); };
     std::shared_ptr<NewCabinModel> showFirst, showEconomy;
     if (!first.empty()) {
         std::stable_sort(first.begin(), first.end(), [&](const auto& a, const auto& b) { return price(a) < price(b); });

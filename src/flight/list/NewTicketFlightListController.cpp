@@ -1,11 +1,13 @@
 #include "flight/list/NewTicketFlightListController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/NotificationManager.h"
 #include "core/SharedSelf.h"
 #include "flight/list/NewTicketRoundFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/NavigationController.h"
@@ -37,13 +39,13 @@ void NewTicketFlightListController::viewDidDisappear(bool animated) {
     pf::NotificationCenter::defaultCenter().removeObserver(this, FlightRowNotifications::kNoLogin);
 }
 
-void NewTicketFlightListController::addFlightRequestFields(pf::Value& fields) const {
-    if (isRoundTrip_) fields.set("returnDate", TRFlightSingleton::returnDateString());
-    if (auto task = NotificationManager::shareManager()->isTask(); task && !task->empty()) fields.set("isTask", *task);
+void NewTicketFlightListController::addFlightRequestFields(PCMNWE::FlightListQuery& query) const {
+    if (isRoundTrip_) query.returnDate = TRFlightSingleton::returnDateString();
+    if (auto task = NotificationManager::shareManager()->isTask(); task && !task->empty()) query.isTask = *task;
 }
 
 void NewTicketFlightListController::noLogin() {
-    Router::perform(Routes::kLogin, {}, sharedSelf(this), [](const pf::Value&) {});
+    Router::perform(Contracts::kLogin, {}, sharedSelf(this), [](const Contracts::LoggedIn&) {});
 }
 
 void NewTicketFlightListController::book(const FlightRowRecord& record) {
@@ -58,6 +60,7 @@ void NewTicketFlightListController::book(const FlightRowRecord& record) {
         form->setOneCabinModel(record.cangWei);
         form->setOneFlightModel(record.hangBan);
         form->setOneCangWeiStr(record.cangWeiStr);
+        form->setBackToList(backHere());
         nav->pushViewController(form, true);
         return;
     }
@@ -67,5 +70,18 @@ void NewTicketFlightListController::book(const FlightRowRecord& record) {
     back->setIsRoundTrip(true);
     back->setIsSecond(true);
     back->setOneCangWeiStr(record.cangWeiStr);
+    back->setBackToList(backHere());
     nav->pushViewController(back, true);
+}
+
+std::function<bool()> NewTicketFlightListController::backHere() {
+    std::weak_ptr<NewTicketFlightListController> weak = weakSelf(this);
+    return [weak] {
+        auto self = weak.lock();
+        auto nav = self ? self->navigationController() : nullptr;
+        if (!nav) return false;
+        self->setReflishTable(true);
+        nav->popToViewController(self, true);
+        return true;
+    };
 }

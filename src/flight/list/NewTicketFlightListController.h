@@ -14,6 +14,7 @@
 //
 // setReflishTable(true) (the order form's inactivity return) makes the next appearance ask for
 // the flights again. jingXuanPush is stored only.
+#include <functional>
 #include <string>
 
 #include "flight/list/FlightListBaseController.h"
@@ -23,7 +24,6 @@ public:
     NewTicketFlightListController() : FlightListBaseController(false) {}
 
     void setJingXuanPush(const std::string& from) { jingXuanPush_ = from; }
-    const std::string& jingXuanPush() const { return jingXuanPush_; }
     void setReflishTable(bool value) { reflishTable_ = value; }
 
     void viewDidLoad() override;
@@ -37,9 +37,12 @@ public:
 
 protected:
     void book(const FlightRowRecord& record) override;
-    void addFlightRequestFields(pf::Value& fields) const override;
+    void addFlightRequestFields(PCMNWE::FlightListQuery& query) const override;
 
 private:
+    // The way back to this list (which then reloads) handed to what a booking opens.
+    std::function<bool()> backHere();
+
     std::string jingXuanPush_;
     bool reflishTable_ = false;
 };

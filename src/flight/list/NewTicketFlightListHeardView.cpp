@@ -7,6 +7,7 @@
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "flight/list/FlightRowNotifications.h"
+#include "flight/search/FlightNumbers.h"
 #include "flight/search/NewFlightModel.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
@@ -139,23 +140,23 @@ void NewTicketFlightListHeardView::setNewflight(std::shared_ptr<NewFlightModel> 
     arriveAirPortLabel->setText(f.arrState());
 
     // Price and cabin.
-    float price = f.cabins.empty() || !f.cabins.front() ? 0.0f : floatOf(f.cabins.front()->adultTicketPrice);
+    float price = f.cabins.empty() || !f.cabins.front() ? 0.0f : FlightNumbers::floatOf(f.cabins.front()->adultTicketPrice);
     auto shown = std::make_shared<NewCabinModel>();
     std::vector<std::shared_ptr<NewCabinModel>> firstOrBusiness;
     for (const auto& cabin : f.cabins) {
         if (!cabin) continue;
-        const float p = floatOf(cabin->adultTicketPrice);
+        const float p = FlightNumbers::floatOf(cabin->adultTicketPrice);
         if (p <= price) {
             price = p;
             shown = cabin;
         }
-        if (isFirstOrBusiness(*cabin)) firstOrBusiness.push_back(cabin);
+        if (cabin->isFirstOrBusiness()) firstOrBusiness.push_back(cabin);
     }
     const pf::Value selected = pf::UserDefaults::standard().objectForKey(kSelectedCabinKey);
     if (selected.isString() && selected.asString() == kFirstOrBusiness && !firstOrBusiness.empty()) {
         float lowest = 1000000000.0f;
         for (const auto& cabin : firstOrBusiness) {
-            const float p = floatOf(cabin->adultTicketPrice);
+            const float p = FlightNumbers::floatOf(cabin->adultTicketPrice);
             if (p <= lowest) {
                 lowest = p;
                 shown = cabin;
@@ -178,9 +179,9 @@ void NewTicketFlightListHeardView::setNewflight(std::shared_ptr<NewFlightModel> 
     iconTypeImage->setImage(pf::Image::named(inGroup ? "lanfan" : "partner"));
     nullCustomerLabel->setText("机型" + f.plantype);
 
-    const float d = floatOf(shown->discount);
+    const float d = FlightNumbers::floatOf(shown->discount);
     const std::string discount = discountText(shown->discount, false);
-    if (isFirstOrBusiness(*shown)) {
+    if (shown->isFirstOrBusiness()) {
         stateLabel->setText(d >= 1 ? shown->cabinText + " 全价" : shown->cabinText + " " + discount + "折");
     } else {
         stateLabel->setText(d >= 1 ? std::string("经济舱 全价") : "经济舱 " + discount + "折");

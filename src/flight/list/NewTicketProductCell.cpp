@@ -2,14 +2,10 @@
 
 #include <cstdio>
 
-#include "core/Amounts.h"
-#include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
-#include "core/SharedSelf.h"
-#include "core/ZqvNetAPIClient.h"
 #include "flight/list/FlightRowNotifications.h"
-#include "flight/list/TipOneView.h"
+#include "flight/search/FlightNumbers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -57,7 +53,7 @@ void NewTicketProductCell::setTwoNewCabin(std::shared_ptr<NewCabinModel> cabin) 
     const NewCabinModel& c = *twoNewCabin_;
     const int step = DisplayHelpers::fontStepForScreen();
     char price[64];
-    std::snprintf(price, sizeof price, "¥%0.f", double(FlightRowNotifications::floatOf(c.adultTicketPrice)));
+    std::snprintf(price, sizeof price, "¥%0.f", double(FlightNumbers::floatOf(c.adultTicketPrice)));
     pf::TextAttributes bold;
     bold.font = pf::Font::boldSystem(20 + step);
     pf::AttributedString priceText(price, bold);
@@ -70,18 +66,5 @@ void NewTicketProductCell::setTwoNewCabin(std::shared_ptr<NewCabinModel> cabin) 
 
 void NewTicketProductCell::backBtn() {
     if (!twoNewCabin_ || !hangBangModel) return;
-    const std::string& departure = hangBangModel->departureTime;
-    const std::string depDate = pf::utf16Length(departure) > 10 ? pf::substringTo(departure, 10) : departure;
-    pf::Value fields = pf::Value::makeDict({{"classCode", twoNewCabin_->cabinCode},
-                                            {"price", Amounts::finiteText(twoNewCabin_->adultTicketPrice)},
-                                            {"arrCode", hangBangModel->destcity},
-                                            {"depCode", hangBangModel->orgcity},
-                                            {"airlineCode", fliCompanyStr},
-                                            {"depDate", depDate},
-                                            {"channelType", hangBangModel->channel_Type}});
-    requests_.add(ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kRulesPath, fields,
-                                                      [](const ServiceReply& reply) {
-                                                          if (reply.failed()) return;
-                                                          TipOneView::presentInKeyWindow(reply.body);
-                                                      }));
+    if (auto d = delegate.lock()) d->newTicketProductCellRulesTapped(*this);
 }

@@ -7,14 +7,11 @@
 // "头等舱F1", "经济舱Y", "经济舱G" for a code it does not list), elsewhere cabinText followed by
 // the cabin code. recource and cangWeiStr are set before the cabin (setting it fills the row).
 //
-// Rules: posts "flightEngine/getModifyRefundStip" {classCode, price, arrCode, depCode,
-// airlineCode, depDate (the first ten characters of the departure time, the whole text when
-// shorter), channelType} with no busy overlay; any reply opens a new rules popup (TipOneView)
-// over the key window; a failure shows nothing. The row's requests go with the row.
+// Rules: the button tells the row's delegate (the list showing it), which asks for the rules of
+// the row's cabin.
 #include <memory>
 #include <string>
 
-#include "core/ServiceRequest.h"
 #include "platform/lists/TableViewCell.h"
 
 namespace pf {
@@ -23,15 +20,25 @@ class Label;
 }  // namespace pf
 class NewCabinModel;
 class NewFlightModel;
+class NewTicketProductCell;
+
+// What a cabin row tells the screen that shows it.
+class NewTicketProductCellDelegate {
+public:
+    virtual ~NewTicketProductCellDelegate() = default;
+    // The rules button "退改签" of the row: its cabin (twoNewCabin), flight (hangBangModel) and
+    // airline code (fliCompanyStr).
+    virtual void newTicketProductCellRulesTapped(NewTicketProductCell& cell) = 0;
+};
 
 class NewTicketProductCell : public pf::TableViewCell {
 public:
-    static constexpr const char* kRulesPath = "flightEngine/getModifyRefundStip";
     static constexpr const char* kRulesTitle = "退改签";
 
     static std::shared_ptr<NewTicketProductCell> newTicketProductCell();
     NewTicketProductCell();
 
+    std::weak_ptr<NewTicketProductCellDelegate> delegate;
     std::string recource;
     std::string cangWeiStr;
     std::string fliCompanyStr;
@@ -53,5 +60,4 @@ public:
 
 private:
     std::shared_ptr<NewCabinModel> twoNewCabin_;
-    RequestScope requests_;
 };

@@ -1,5 +1,6 @@
 #include "flight/list/NewTicketRoundFlightListController.h"
 
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "core/Amounts.h"
@@ -30,8 +31,8 @@ void NewTicketRoundFlightListController::viewDidLoad() {
                                                         [weak](const pf::Notification&) {
                                                             auto self = weak.lock();
                                                             if (!self || !self->view()->window()) return;
-                                                            Router::perform(Routes::kLogin, {}, self,
-                                                                            [](const pf::Value&) {});
+                                                            Router::perform(Contracts::kLogin, {}, self,
+                                                                            [](const Contracts::LoggedIn&) {});
                                                         });
 }
 
@@ -44,5 +45,6 @@ void NewTicketRoundFlightListController::book(const FlightRowRecord& record) {
     form->setTowFlightModel(record.hangBan);
     form->setTowCabinModel(record.cangWei);
     form->setIsRoundTrip(true);
+    form->setBackToList(backToList_);
     nav->pushViewController(form, true);
 }

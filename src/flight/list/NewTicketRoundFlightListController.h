@@ -10,6 +10,7 @@
 // login sheet). Booking pushes the order form with both legs and isRoundTrip; the cabin texts
 // stay here. Closing the cabin popup keeps the filter panel; the cabin popup records no
 // analytics event. With no "selectedCabin" stored, no flight is dropped for its class.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,13 +22,11 @@ public:
     ~NewTicketRoundFlightListController() override;
 
     void setOneFlightModel(std::shared_ptr<NewFlightModel> flight) { oneFlightModel_ = std::move(flight); }
-    const std::shared_ptr<NewFlightModel>& oneFlightModel() const { return oneFlightModel_; }
     void setOneCabinModel(std::shared_ptr<NewCabinModel> cabin) { oneCabinModel_ = std::move(cabin); }
-    const std::shared_ptr<NewCabinModel>& oneCabinModel() const { return oneCabinModel_; }
     void setOneCangWeiStr(const std::string& text) { oneCangWeiStr_ = text; }
-    const std::string& oneCangWeiStr() const { return oneCangWeiStr_; }
     void setIsSecond(bool value) { isSecond_ = value; }
-    bool isSecond() const { return isSecond_; }
+    // The outbound list's way back to it, handed to the order form.
+    void setBackToList(std::function<bool()> back) { backToList_ = std::move(back); }
 
     void viewDidLoad() override;
 
@@ -41,4 +40,5 @@ private:
     std::shared_ptr<NewCabinModel> oneCabinModel_;
     std::string oneCangWeiStr_;
     bool isSecond_ = false;
+    std::function<bool()> backToList_;
 };

@@ -28,6 +28,7 @@ double TicketProductTableview::heightForRowAtIndexPath(pf::TableView&, const pf:
 std::shared_ptr<pf::TableViewCell> TicketProductTableview::cellForRowAtIndexPath(pf::TableView&,
                                                                                 const pf::IndexPath& indexPath) {
     auto cell = NewTicketProductCell::newTicketProductCell();
+    cell->delegate = rowDelegate;
     cell->isRoundTrip = isRoundTrip;
     cell->basePrice = basePrice;
     cell->recource = resource;

@@ -5,7 +5,7 @@
 //
 // A row tap records "flight_reserve" and, for a logged-in member, posts the flight, the cabin and
 // its code as "TicketProductTableClickCell" ("RoundTicketProductTableClickCell" when isRoundTrip);
-// a guest's tap posts "noLogin".
+// a guest's tap posts "noLogin". A row's rules button tells rowDelegate (the list).
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 
 class NewCabinModel;
 class NewFlightModel;
+class NewTicketProductCellDelegate;
 
 class TicketProductTableview : public pf::TableView, public pf::TableViewDataSource, public pf::TableViewDelegate {
 public:
@@ -31,6 +32,7 @@ public:
     void setResource(const std::string& text) { resource = text; }
     void setIsRoundTrip(bool value) { isRoundTrip = value; }
 
+    std::weak_ptr<NewTicketProductCellDelegate> rowDelegate;
     std::vector<std::shared_ptr<NewCabinModel>> productArray;
     std::shared_ptr<NewFlightModel> towFlight;
     std::string resource;

@@ -48,13 +48,11 @@ TipOneView::TipOneView() : pf::View(pf::Screen::main().bounds()) {
     accessibilityLabel = "关闭";  // a tap anywhere closes the rules
 }
 
-void TipOneView::setTuiGaiQianDict(const pf::Value& reply) {
+void TipOneView::setTuiGaiQianDict(const RefundRules& read) {
     const int step = DisplayHelpers::fontStepForScreen();
     const double W = bounds().width();
-    const bool noRules = reply["result"]["code"].isString() && reply["result"]["code"].asString() == kNoRulesCode;
-    const pf::Value& source = noRules ? reply["data"] : reply;
-    auto rules = source.isDict() ? ModifyRefundStipModel::fromDictionary(source) : nullptr;
-    if (!rules) rules = std::make_shared<ModifyRefundStipModel>();
+    const bool noRules = read.none;
+    const auto& rules = read.rules;
 
     // Notice.
     auto notice = std::make_shared<ShowTextView>();
@@ -122,11 +120,11 @@ void TipOneView::tapGesture() {
         kFadeDuration, [self] { self->alpha = 0.1; }, [self](bool) { self->removeFromSuperview(); });
 }
 
-std::shared_ptr<TipOneView> TipOneView::presentInKeyWindow(const pf::Value& reply) {
+std::shared_ptr<TipOneView> TipOneView::presentInKeyWindow(const RefundRules& rules) {
     auto window = pf::Window::keyWindow();
     if (!window) return nullptr;
     auto popup = create();
-    popup->setTuiGaiQianDict(reply);
+    popup->setTuiGaiQianDict(rules);
     popup->setFrame(pf::Screen::main().bounds());
     popup->alpha = 0.1;
     window->addSubview(popup);

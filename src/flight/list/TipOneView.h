@@ -3,9 +3,8 @@
 // from a "flightEngine/getModifyRefundStip" reply and closed by a tap anywhere (it fades to 0.1
 // over 1 s, then leaves its superview). Each opening makes a new popup; two openings stack.
 //
-// Reading the reply: when `result.code` is "1001" the supplier and cabin code come from `data`
-// and there are no rule values; for any other code (or none, or an empty dictionary) everything
-// is read at the top level. An absent value is written as "".
+// The rules are read from the reply by RefundRules (ModifyRefundStipModel.h); an absent value is
+// written as "".
 //
 // Content, from the top (W the popup width, "step" the screen-size font step):
 //   - the notice block (ShowTextView at (0, 20, W, …)): "购票须知  " with the line
@@ -24,17 +23,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
 
 namespace pf {
 class Label;
 }
 class ShowTextView;
+struct RefundRules;
 
 class TipOneView : public pf::View {
 public:
-    static constexpr const char* kNoRulesCode = "1001";
     static constexpr const char* kNoticeTitle = "购票须知  ";
     static constexpr const char* kFeeTitle = "机票退订费:";
     static constexpr const char* kRemarkTitle = "备注:";
@@ -48,14 +46,14 @@ public:
     static std::shared_ptr<TipOneView> create();
     TipOneView();
 
-    // Builds the content from the reply. Called once, right after create().
-    void setTuiGaiQianDict(const pf::Value& reply);
+    // Builds the content from the rules of a reply. Called once, right after create().
+    void setTuiGaiQianDict(const RefundRules& rules);
 
     // Closes the popup: fades to 0.1 over 1 s, then removes it.
     void tapGesture();
 
-    // A new popup for the reply, framed to the screen, faded in over the key window.
-    static std::shared_ptr<TipOneView> presentInKeyWindow(const pf::Value& reply);
+    // A new popup for the rules of a reply, framed to the screen, faded in over the key window.
+    static std::shared_ptr<TipOneView> presentInKeyWindow(const RefundRules& rules);
 
     std::shared_ptr<ShowTextView> showView() const { return showView_.lock(); }
     std::shared_ptr<pf::View> tableView() const { return tableView_.lock(); }

@@ -4,7 +4,7 @@
 
 #include "core/booking/RedPacketOrderModel.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
-#include "flight/list/FlightRowNotifications.h"
+#include "flight/search/FlightNumbers.h"
 #include "flight/order/FlightCouponModel.h"
 #include "flight/order/TRGbsPlaneCouponBean.h"
 #include "flight/search/NewCabinModel.h"
@@ -18,7 +18,7 @@ namespace {
 // The phone's lenient number readings of a text (as a float, a text that is no finite number or
 // lies past a float's range reads 0).
 long pricingInt(const std::string& text) { return long(pf::Value(text).toInt()); }
-double pricingFloat(const std::string& text) { return double(FlightRowNotifications::floatOf(text)); }
+double pricingFloat(const std::string& text) { return double(FlightNumbers::floatOf(text)); }
 
 std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
 

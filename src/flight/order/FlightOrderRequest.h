@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Value.h"
+#include "flight/order/PCMNWE+FlightOrder.h"
 
 class ContactModel;
 class FlightOrderPricing;
@@ -32,9 +32,15 @@ struct FlightOrderRequest {
     std::string memberId;
     std::string merchantName;  // "<departure airport>-<return airport>"
 
-    pf::Value parameters(FlightOrderPricing& pricing) const;
+    // The order's parameters (PCMNWE::createFlightOrder builds its fields from them).
+    PCMNWE::FlightOrderParameters parameters(FlightOrderPricing& pricing) const;
 
     // "Female" for `sex` "1"; without a sex, an 18-character identity number tells by its 17th
     // digit (odd: male); otherwise "Male".
     static std::string gender(const TravellerModel& traveller);
+
+private:
+    using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
+    PCMNWE::FlightOrderParameters::Leg leg(const Leg& chosen, const Travellers& people,
+                                            const FlightOrderPricing& pricing) const;
 };

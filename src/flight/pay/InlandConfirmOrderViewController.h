@@ -37,12 +37,6 @@ class RedPacketOrderModel;
 class TravellerModel;
 struct ServiceReply;
 
-class InlandConfirmOrderViewControllerDelegate {
-public:
-    virtual ~InlandConfirmOrderViewControllerDelegate() = default;
-    virtual void inlandConfirmOrderViewControllerOrderSuccess() {}
-};
-
 class InlandConfirmOrderViewController : public BaseViewController,
                                          public pf::TableViewDataSource,
                                          public pf::TableViewDelegate {
@@ -79,15 +73,7 @@ public:
     std::vector<std::string> headTitleArray, headContentArray;
     std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel;
     long type = 0;
-    std::weak_ptr<InlandConfirmOrderViewControllerDelegate> delegate;
 
-    // The fee detail's lines from the facts above, in order: the fares per passenger kind and leg,
-    // the fund, the insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the
-    // points from 500, the staff cut above 0; the caller's own lines when pushFromPCM.
-    struct FeeLines {
-        std::vector<std::string> titles, contents;
-    };
-    FeeLines feeLines() const;
 
     // ---- Life cycle ----
     void viewDidLoad() override;
@@ -109,6 +95,13 @@ public:
     std::string typeName() const override { return "InlandConfirmOrderViewController"; }
 
 private:
+    // The fee detail's lines from the facts above, in order: the fares per passenger kind and leg,
+    // the fund, the insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the
+    // points from 500, the staff cut above 0; the caller's own lines when pushFromPCM.
+    struct FeeLines {
+        std::vector<std::string> titles, contents;
+    };
+    FeeLines feeLines() const;
     void loadHeadTableView();
     void payClick();
     void backClick();

@@ -1,11 +1,10 @@
 #include "flight/search/CalendarController.h"
 
-#include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedInstance.h"
 #include "core/SharedSelf.h"
-#include "core/ZqvNetAPIClient.h"
 #include "flight/search/FlightLowestPriceModel.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "flight/search/VXDateAdditions.h"
 #include "platform/controllers/NavigationController.h"
@@ -171,28 +170,27 @@ void CalendarController::getlowestPriceWithGoOrBack(const std::string& direction
     const bool back = isPresentAndRound || direction == "back";
     auto state = TRFlightSingleton::shareInstance();
     const double today = pf::Clock::now();
-    pf::Value fields = pf::Value::makeDict({
-        {"orgCity", back ? state->arriveCityCode : state->deparCityCode},
-        {"dstCity", back ? state->deparCityCode : state->arriveCityCode},
-        {"startDate", pf::DateFormatter::format(today, "yyyy-MM-dd")},
-        {"endDate", pf::DateFormatter::format(pf::Calendar::current().addDays(today, 30), "yyyy-MM-dd")},
-    });
+    const PCMNWE::LowestPriceQuery query{
+        .orgCity = back ? state->arriveCityCode : state->deparCityCode,
+        .dstCity = back ? state->deparCityCode : state->arriveCityCode,
+        .startDate = pf::DateFormatter::format(today, "yyyy-MM-dd"),
+        .endDate = pf::DateFormatter::format(pf::Calendar::current().addDays(today, 30), "yyyy-MM-dd"),
+    };
     // Only the newest request shows its prices: the way back's prices never give way to a late
     // answer for the way out.
     if (priceRequest_) priceRequest_->cancel();
     std::weak_ptr<CalendarController> weak = weakSelf(this);
-    priceRequest_ = ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kLowestPricePath, fields, [weak](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self || reply.failed()) return;
-            pf::Value table = pf::Value::makeDict();
-            for (const auto& day : FlightLowestPriceModel::arrayOfModelsFromDictionaries(reply.body["lowestPriceList"])) {
-                if (day->depDate.empty()) continue;
-                table.set(day->depDate, std::to_string(day->ticketPrice));
-            }
-            self->calendarView_->lowPriceDict = table;
-            self->calendarView_->reloadData();
-        });
+    priceRequest_ = PCMNWE::getLowestPrice(query, [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self || reply.failed()) return;
+        pf::Value table = pf::Value::makeDict();
+        for (const auto& day : PCMNWE::lowestPriceDays(reply)) {
+            if (day->depDate.empty()) continue;
+            table.set(day->depDate, std::to_string(day->ticketPrice));
+        }
+        self->calendarView_->lowPriceDict = table;
+        self->calendarView_->reloadData();
+    });
     requests().add(priceRequest_);
 }
 

@@ -48,7 +48,6 @@ class CalendarController : public BaseViewController, public VXCalendarViewDeleg
 public:
     static constexpr const char* kTitle = "选择日期";
     static constexpr const char* kPresentedTitle = "日期选择";
-    static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
     static constexpr const char* kDepartPrompt = "请选择去程日期";
     static constexpr const char* kReturnPrompt = "请选择返程日期";
     static constexpr const char* kYueBanDepartPrompt = "出发日期";
@@ -77,9 +76,6 @@ public:
     bool isFromData = true;
     // Handed to the month view on every appearance (always empty then).
     pf::Value lowPriceDict = pf::Value::makeDict();
-
-    // The floating prompt on the window, if any.
-    std::shared_ptr<pf::View> coverView() const { return coverView_; }
 
     // The lowest-price request, "go" (departure → arrival) or "back"; always "back" for the
     // presented return leg.

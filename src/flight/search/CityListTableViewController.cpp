@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
+#include "core/PCMNWE+HotelCities.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
-#include "core/ZqvNetAPIClient.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Archive.h"
@@ -153,18 +153,16 @@ bool CityListTableViewController::isExistFileWithString(const std::string& name)
 void CityListTableViewController::getFlightCityListForAppDelegate() {
     if (isExistFileWithString(kAirportArchive)) return;
     // Made outside any screen: the list is kept whatever the application shows meanwhile.
-    ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kAirportsPath, pf::Value::makeDict({{"countryType", "D"}}),
-        [](const ServiceReply& reply) {
-            if (!acceptedWithCode(reply)) return;
-            if (reply.data.isArray() && !reply.data.arr().empty()) {
-                keyedArchiverWithArray(reply.data, kAirportArchive);
-                return;
-            }
-            if (*launchLoadRetried) return;
-            *launchLoadRetried = true;
-            getFlightCityListForAppDelegate();
-        });
+    PCMNWE::searchAllAirPorts("D", [](const ServiceReply& reply) {
+        if (!acceptedWithCode(reply)) return;
+        if (reply.data.isArray() && !reply.data.arr().empty()) {
+            keyedArchiverWithArray(reply.data, kAirportArchive);
+            return;
+        }
+        if (*launchLoadRetried) return;
+        *launchLoadRetried = true;
+        getFlightCityListForAppDelegate();
+    });
 }
 
 // ---- Screen
@@ -260,15 +258,12 @@ void CityListTableViewController::loadFlightLists() {
     }
     // Made outside the screen's request scope: the reply is stored even when the picker has gone.
     std::weak_ptr<CityListTableViewController> weak = weakSelf(this);
-    ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kAirportsPath,
-                                        pf::Value::makeDict({{"countryType", isInland ? "D" : "I"}}),
-                                        [weak](const ServiceReply& reply) {
-                                            if (acceptedWithCode(reply) && reply.data.isArray() &&
-                                                !reply.data.arr().empty()) {
-                                                keyedArchiverWithArray(reply.data, kAirportArchive);
-                                            }
-                                            if (auto self = weak.lock()) self->flightReplied(reply);
-                                        });
+    PCMNWE::searchAllAirPorts(isInland ? "D" : "I", [weak](const ServiceReply& reply) {
+        if (acceptedWithCode(reply) && reply.data.isArray() && !reply.data.arr().empty()) {
+            keyedArchiverWithArray(reply.data, kAirportArchive);
+        }
+        if (auto self = weak.lock()) self->flightReplied(reply);
+    });
 }
 
 void CityListTableViewController::flightReplied(const ServiceReply& reply) {
@@ -300,7 +295,7 @@ void CityListTableViewController::loadHotelLists() {
     }
     // Made outside the screen's request scope: the reply is stored even when the picker has gone.
     std::weak_ptr<CityListTableViewController> weak = weakSelf(this);
-    HotelCityModel::getProvinceInfo([weak](const ServiceReply& reply) {
+    PCMNWE::hotelCities([weak](const ServiceReply& reply) {
         std::optional<StoredHotelLists> stored;
         if (acceptedWithCode(reply) && reply.data.isArray() && !reply.data.arr().empty()) {
             stored = storeHotelCities(reply.data);

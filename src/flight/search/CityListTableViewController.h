@@ -66,7 +66,6 @@ public:
     using Entries = std::vector<std::shared_ptr<AirPortApbeanlistModel>>;
     using Groups = std::vector<std::shared_ptr<AirportModel>>;
 
-    static constexpr const char* kAirportsPath = "airport/searchAllAirPorts";
     static constexpr const char* kAirportArchive = "FlistCityTotalArray.data";
     static constexpr const char* kHotelCityFile = "hotelCity.plist";
     static constexpr const char* kHotelAllCityFile = "hotelUnAllCity.plist";

@@ -26,4 +26,7 @@ class NewCabinModel : public ZqvBaseModel {
               (Text, discount),
               (Text, policymargin),
               (Text, finalPrice))
+public:
+    // First or business class: cabinText "头等舱" or "商务舱".
+    bool isFirstOrBusiness() const { return cabinText == "头等舱" || cabinText == "商务舱"; }
 };

@@ -1,16 +1,12 @@
 #include "flight/search/NewFlightModel.h"
 
 #include "core/ServiceReply.h"
-#include "flight/list/FlightRowNotifications.h"
+#include "flight/search/FlightNumbers.h"
 #include "platform/foundation/Strings.h"
 
 namespace {
 
-bool isFirstOrBusinessCabin(const NewCabinModel& cabin) {
-    return cabin.cabinText == "头等舱" || cabin.cabinText == "商务舱";
-}
-
-float adultPriceOf(const NewCabinModel& cabin) { return FlightRowNotifications::floatOf(cabin.adultTicketPrice); }
+float adultPriceOf(const NewCabinModel& cabin) { return FlightNumbers::floatOf(cabin.adultTicketPrice); }
 
 }  // namespace
 
@@ -23,7 +19,7 @@ FlightCabinKeys FlightCabinKeys::of(const std::vector<std::shared_ptr<NewCabinMo
         if (!cabin) continue;
         const float price = adultPriceOf(*cabin);
         if (lowest >= price) lowest = price;
-        if (isFirstOrBusinessCabin(*cabin)) {
+        if (cabin->isFirstOrBusiness()) {
             keys.hasFirstOrBusiness = true;
             if (!firstLowest || price < *firstLowest) firstLowest = price;
         } else {

@@ -1,17 +1,19 @@
 #include "flight/search/TRFlightSearchViewController.h"
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "core/AppSettings.h"
+#include "base/Routes.h"
+#include "core/PCMNWE+Adverts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
-#include "core/ZqvNetAPIClient.h"
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/search/AirPortApbeanlistModel.h"
 #include "flight/search/FlightRecommendModel.h"
 #include "flight/search/FlightSubtractingModel.h"
 #include "flight/search/GlobalUtils+FlightSearch.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -353,39 +355,35 @@ void TRFlightSearchViewController::searchFlightTicket() {
 }
 
 void TRFlightSearchViewController::backHomePage() {
-    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 }
 
 // ---- Requests
 
 void TRFlightSearchViewController::checkOrderSubtracting() {
-    pf::Value fields = pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}, {"uuid", ""}});
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().openBase() + kSubtractingPath, fields, [](const ServiceReply& reply) {
-            auto state = TRFlightSingleton::shareInstance();
-            if (reply.failed()) {
-                state->isSubtracting = false;
-                state->subAmount = "";
-                return;
-            }
-            auto answer = FlightSubtractingModel::fromDictionary(reply.body);
-            if (!answer || answer->code != "1000") return;
-            state->isSubtracting = answer->isSubtracting != "N";
-            state->subAmount = state->isSubtracting ? answer->subAmount : std::string();
-        }));
+    requests().add(PCMNWE::checkOrderSubtracting(GlobalUtils::getMemberId(), [](const ServiceReply& reply) {
+        auto state = TRFlightSingleton::shareInstance();
+        if (reply.failed()) {
+            state->isSubtracting = false;
+            state->subAmount = "";
+            return;
+        }
+        auto answer = FlightSubtractingModel::fromDictionary(reply.body);
+        if (!answer || answer->code != "1000") return;
+        state->isSubtracting = answer->isSubtracting != "N";
+        state->subAmount = state->isSubtracting ? answer->subAmount : std::string();
+    }));
 }
 
 void TRFlightSearchViewController::requestRecommend() {
     imgArray_.clear();
     std::weak_ptr<TRFlightSearchViewController> weak = weakSelf(this);
-    requests().add(ZqvNetAPIClient::postRequestWithUrl(
-        AppSettings::shared().mainBase() + kRecommendPath, pf::Value::makeDict({{"fortype", "1"}}),
-        [weak](const ServiceReply& reply) {
-            auto self = weak.lock();
-            if (!self || !reply.accepted()) return;
-            if (auto recommended = reply.record<FlightRecommendModel>()) {
-                for (auto& pic : recommended->pictures()) self->imgArray_.push_back(pic);
-            }
-            self->updateSrollviewWithTableview();
-        }));
+    requests().add(PCMNWE::recommendListWithFortype("1", [weak](const ServiceReply& reply) {
+        auto self = weak.lock();
+        if (!self || !reply.accepted()) return;
+        if (auto recommended = reply.record<FlightRecommendModel>()) {
+            for (auto& pic : recommended->pictures()) self->imgArray_.push_back(pic);
+        }
+        self->updateSrollviewWithTableview();
+    }));
 }

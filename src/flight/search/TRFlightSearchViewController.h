@@ -59,8 +59,6 @@ public:
     static constexpr const char* kNoArrival = "请选择到达机场";
     static constexpr const char* kSameCity = "出发和到达城市不能为同一城市";
     static constexpr const char* kInternational = "国际航班尚未开通，敬请期待";
-    static constexpr const char* kSubtractingPath = "api/dflight/order/checkOrderSubtracting";
-    static constexpr const char* kRecommendPath = "recommend/recommendList";
     static constexpr const char* kDefaultBanner = "default_img_big_banner";
     static constexpr const char* kSearchButtonImage = "me_home_order_button";
     static constexpr const char* kBottomImage = "flight_search_bottom";

@@ -2,6 +2,10 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/CompanyModel.h"
 #include "core/ComProductModel.h"
 #include "core/DisplayHelpers.h"
@@ -220,7 +224,7 @@ void DiscoverChannelViewController::entertainmentTapped(long index) {
     } else if (index == 2) {
         pushToGameWebController();
     } else {
-        pushCountrollerNeedLogin(Router::screen(Routes::kInviteFriends, pf::Value::makeDict({{"pushFormDiscover", true}})));
+        pushCountrollerNeedLogin(Router::screen(Routes::kInviteFriends, {.pushFormDiscover = true}));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/AdvertModels.h"
 #include "core/CompanyModel.h"
 #include "core/SharedSelf.h"
@@ -58,7 +60,7 @@ void FindCompanyViewController::EScrollerViewDidClicked(size_t index) {
     const AdvertModels& banner = *advertArr()[index];
     if (banner.clickTo != "APP") {
         pushViewController(Router::screen(
-            Routes::kBannerWeb, pf::Value::makeDict({{"url", pf::trim(banner.productUrl)}, {"title", banner.bannerName}})));
+            Routes::kBannerWeb, {.title = banner.bannerName, .url = pf::trim(banner.productUrl)}));
     } else if (banner.bannerType == "A") {
         openHotelSearch();
     } else if (banner.bannerType == "F") {

@@ -5,7 +5,14 @@
 #include "base/BannerPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HomeScreens.h"
+#include "base/screens/HotelScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/MessagesScreens.h"
+#include "base/screens/OrdersScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "base/screens/WalletScreens.h"
+#include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -73,17 +80,16 @@ void TotalServeViewController::prama(const std::string& code) {
         nav->setNavigationBarHidden(false, false);
         break;
     case 11:
-        target = Router::screen(Routes::kOrderListWaitPay, pf::Value::makeDict({{"orderStatus", "1"}, {"title", kOrdersTitle}}));
+        target = Router::screen(Routes::kOrderListWaitPay, {.orderStatus = "1", .title = kOrdersTitle});
         break;
     case 12: target = Router::screen(Routes::kCoupons); break;
     case 13: target = Router::screen(Routes::kNotificationCenter); break;
-    case 14: target = Router::screen(Routes::kScoreRecharge, pf::Value::makeDict({{"rechargeType", 0}})); break;
-    case 20: target = Router::screen(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", 0}})); break;
-    case 21: target = Router::screen(Routes::kLotteryHall, pf::Value::makeDict({{"gametype", 1}})); break;
+    case 14: target = Router::screen(Routes::kScoreRecharge, {.rechargeType = 0}); break;
+    case 20: target = Router::screen(Routes::kLotteryHall, {.gametype = 0}); break;
+    case 21: target = Router::screen(Routes::kLotteryHall, {.gametype = 1}); break;
     case 22:
-        target = Router::screen(Routes::kGameWeb,
-                                pf::Value::makeDict({{"title", BannerPushManager::kSlotGameTitle},
-                                                     {"url", BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())}}));
+        target = Router::screen(Routes::kGameWeb, {.title = BannerPushManager::kSlotGameTitle,
+                                                   .url = BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())});
         break;
     default: break;
     }

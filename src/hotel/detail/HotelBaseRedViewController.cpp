@@ -55,7 +55,3 @@ void HotelBaseRedViewController::setHotelResultSortControllerNavigationWithTitle
     label->setTextAlignment(pf::TextAlignment::Center);
     navigationItem()->setTitleView(label);
 }
-
-std::shared_ptr<pf::Label> HotelBaseRedViewController::titleLabel() {
-    return std::dynamic_pointer_cast<pf::Label>(navigationItem()->titleView());
-}

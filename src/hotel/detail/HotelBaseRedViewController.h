@@ -29,8 +29,6 @@ public:
     virtual void back();
     void setHotelResultSortControllerNavigation();
     void setHotelResultSortControllerNavigationWithTitle(const std::string& title);
-    // The title label of the bar (nullptr before a title was set).
-    std::shared_ptr<pf::Label> titleLabel();
 
     std::string typeName() const override { return "HotelBaseRedViewController"; }
 

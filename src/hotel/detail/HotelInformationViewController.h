@@ -38,7 +38,6 @@ public:
     HotelInformationViewController();
 
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
-    const std::shared_ptr<HotelModel>& hotelModel() const { return hotelModel_; }
     // Dictionaries with "name" (the facility) and "photo" (its picture), in the detail's order.
     void setServiceArr(pf::Value facilities) { serviceArr_ = std::move(facilities); }
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
@@ -17,11 +19,10 @@
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/detail/TipDetailFareVIew.h"
-#include "hotel/orders/HotelOrderListViewController.h"
+#include "hotel/orders/HotelOrderNotices.h"
 #include "hotel/orders/HotelSimilarCityModel.h"
 #include "hotel/orders/PCMHotailTicketTableViewCell.h"
 #include "hotel/orders/PCMHotelDOrderModel.h"
-#include "hotel/payment/HotelNewPayViewController.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -29,6 +30,7 @@
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -129,7 +131,7 @@ void HotelOrderDetailViewController::viewWillDisappear(bool animated) {
     if (!handBack_ || !nav) return;
     const auto& stack = nav->viewControllers();
     if (std::find(stack.begin(), stack.end(), shared_from_this()) == stack.end()) {
-        handBack_(pf::Value::makeDict({{"orderNum", code_}}));
+        handBack_(code_);
     }
 }
 
@@ -152,9 +154,7 @@ void HotelOrderDetailViewController::orderAnswered(const ServiceReply& reply) {
     const pf::Value& stay = reply.data["stayInfoEntity"];
     dMode_ = PCMHotelDOrderModel::fromDictionary(stay);
     if (!dMode_) dMode_ = std::make_shared<PCMHotelDOrderModel>();
-    bookModel_ = PCMHotelDOrderBookModel::fromDictionary(stay["bookingEntity"]);
-    if (!bookModel_) bookModel_ = std::make_shared<PCMHotelDOrderBookModel>();
-    for (const auto& guest : stay["guestes"].arr()) guestesArray_.push(guest);
+    bookModel_ = dMode_->bookingEntity ? dMode_->bookingEntity : std::make_shared<PCMHotelDOrderBookModel>();
     if (!DisplayHelpers::isEmptyValue(stay["hotelbean"])) hotelModel_ = HotelModel::fromDictionary(stay["hotelbean"]);
     similarCityModel_ = HotelSimilarCityModel::orderSummary(stay);
     initSubViews();
@@ -212,7 +212,9 @@ std::string HotelOrderDetailViewController::breakfastText() const {
 
 std::string HotelOrderDetailViewController::guestText() const {
     std::vector<std::string> names;
-    for (const auto& guest : guestesArray_.arr()) names.push_back(guest["chinesName"].toString());
+    if (dMode_) {
+        for (const auto& guest : dMode_->guestes) names.push_back(guest ? guest->chinesName : "");
+    }
     std::string joined = pf::join(names, ",");
     if (joined.empty() || joined == "<null>") return similarCityModel_ ? similarCityModel_->guestName : "";
     return joined;
@@ -375,22 +377,15 @@ void HotelOrderDetailViewController::cancelConfirmed() {
 void HotelOrderDetailViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
     pf::Analytics::shared().event("hotelOfHte/deleteOrder");
     auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    pf::Value fields = pf::Value::makeDict();
-    const std::pair<const char*, std::string> entries[] = {
-        {"booking.crsResNo", item->orderNum},
-        {"rfo.serialId", item->orderNum},
-        {"rfo.cancelReasonCode", "1"},
-        {"booking.totalAmount", item->totalAmount},
-        {"booking.payAmount", item->payAmount},
-        {"booking.points", hotel->points},
-        {"booking.pointsDeduction", hotel->pointsDeduction},
-        {"rfo.mobile", similarCityModel_ ? similarCityModel_->bookingMobile : ""},
-    };
-    for (const auto& [key, value] : entries) {
-        if (!value.empty()) fields.set(key, value);
-    }
+    const PCMNWE::HotelOrderCancellation order{.orderNum = item->orderNum,
+                                               .totalAmount = item->totalAmount,
+                                               .payAmount = item->payAmount,
+                                               .points = hotel->points,
+                                               .pointsDeduction = hotel->pointsDeduction,
+                                               .mobile = similarCityModel_ ? similarCityModel_->bookingMobile : ""};
     std::weak_ptr<HotelOrderDetailViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::cancelHotelOrder(fields, [weak](const ServiceReply& reply) {
+    // What the order does not say is left out.
+    requests().add(PCMNWE::cancelHotelOrder(order, PCMNWE::EmptyValues::LeftOut, [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || reply.failed() || reply.code.empty()) return;
         if (reply.accepted()) {
@@ -405,18 +400,10 @@ void HotelOrderDetailViewController::cancelOrder(const std::shared_ptr<PCMOrderL
 }
 
 void HotelOrderDetailViewController::backToList() {
-    auto nav = navigationController();
-    if (!nav) return;
-    for (const auto& screen : nav->viewControllers()) {
-        if (auto list = std::dynamic_pointer_cast<HotelOrderListViewController>(screen)) {
-            list->setIsRefresh(true);
-            nav->popToViewController(list, true);
-            return;
-        }
-    }
-    auto list = std::make_shared<HotelOrderListViewController>();
-    list->setTitle(HotelOrderListViewController::kDefaultTitle);
-    nav->pushViewController(list, true);
+    // The lists refresh from now on; the lowest of this stack is shown, else a new one.
+    pf::NotificationCenter::defaultCenter().post(kHotelOrderCancelledNotification);
+    if (!navigationController() || Router::popToReturnPoint(*this, {Routes::kReturnHotelOrderList})) return;
+    Router::push(*this, Routes::kHotelOrderList, {});
 }
 
 // ---- Payment bar and price breakdown ----
@@ -548,22 +535,21 @@ void HotelOrderDetailViewController::payBtn_click() {
     const long rooms = std::max(1L, long(pf::Value(summary.roomQuantity).toInt()));
     const long stay = std::max(1L, nights());
     auto dayOf = [](const std::string& time) { return pf::replaceAll(backdateWithRange(0, time), "/", "-"); };
-    auto screen = std::make_shared<HotelNewPayViewController>();
-    screen->setHotelName(summary.hotelName);
-    screen->setHotelCode(listMode_ && listMode_->hotelbean ? listMode_->hotelbean->hotelCode : "");
-    screen->setOrderNum(pf::replaceAll(summary.serialId, "TH", ""));
-    screen->setGetScore(dMode_->getScore);
-    screen->setProdType("2");
-    screen->setRoomType(summary.roomName);
-    screen->setRoomNum(rooms);
-    screen->setNights(stay);
-    screen->setRoomPrice(long(float(pf::Value(dMode_->totalAmount).toDouble()) / float(rooms) / float(stay)));
-    screen->setInDate(dayOf(summary.checkin));
-    screen->setOutDate(dayOf(summary.checkout));
-    screen->setRoomName(summary.roomName);
-    screen->setTravellCardPrice(long(pf::Value(dMode_->points).toInt()) / 500);
-    screen->setRedPacketPrice(long(pf::Value(dMode_->couponAmount).toInt()));
-    if (auto nav = navigationController()) nav->pushViewController(screen, true);
+    Router::push(*this, Routes::kHotelPay,
+                 {.hotelName = summary.hotelName,
+                  .hotelCode = listMode_ && listMode_->hotelbean ? listMode_->hotelbean->hotelCode : "",
+                  .orderNum = pf::replaceAll(summary.serialId, "TH", ""),
+                  .getScore = dMode_->getScore,
+                  .prodType = "2",
+                  .roomType = summary.roomName,
+                  .roomName = summary.roomName,
+                  .inDate = dayOf(summary.checkin),
+                  .outDate = dayOf(summary.checkout),
+                  .nights = stay,
+                  .roomNum = rooms,
+                  .roomPrice = long(float(pf::Value(dMode_->totalAmount).toDouble()) / float(rooms) / float(stay)),
+                  .travellCardPrice = long(pf::Value(dMode_->points).toInt()) / 500,
+                  .redPacketPrice = long(pf::Value(dMode_->couponAmount).toInt())});
 }
 
 // ---- Fee pop-up ----
@@ -732,5 +718,5 @@ void HotelOrderDetailViewController::reomveCoverFromSuperView() {
 // ---- Home ----
 
 void HotelOrderDetailViewController::backHomePage() {
-    Router::perform(Routes::kReturnToContainer, pf::Value::makeDict({{"state", 1}}), sharedSelf(this));
+    Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 }

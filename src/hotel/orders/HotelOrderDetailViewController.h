@@ -10,17 +10,19 @@
 // Cancelling: an item of status "8" answers "该订单已取消"; otherwise after "确认取消此订单?" a
 // prepaid order whose arrival is less than two whole days away (or ago, or unreadable) answers
 // "48小时以内无法取消订单"; else "hotelOfHte/deleteOrder" goes out. "1000" ("订单取消成功") and
-// "1010" return to the hotel order list (refreshed), any other code shows the service's message.
+// "1010" return to the hotel order list, refreshed (the lowest of the stack, by its return point
+// Routes::kReturnHotelOrderList; a new one when the stack holds none); any other code shows the
+// service's message.
 //
 // Nights and rooms below 1 count as 1 wherever they divide and in the hand-over to the payment
 // screen. Opened for a result (the payment-success page does so), going back hands the opener
 // this order's number (Routes::kHotelOrderDetail).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/BaseViewController.h"
-#include "base/Router.h"
 #include "core/ServiceReply.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/orders/PCMHotailDInfoTableViewCell.h"
@@ -58,8 +60,8 @@ public:
     ~HotelOrderDetailViewController() override;
 
     void setCode(const std::string& code) { code_ = code; }
-    // The opener's completion (Router::pushForResult): {"orderNum"} when the member goes back.
-    void setHandBack(Router::Completion handBack) { handBack_ = std::move(handBack); }
+    // The opener's completion (Router::pushForResult): the order's number when the member goes back.
+    void setHandBack(std::function<void(const std::string&)> handBack) { handBack_ = std::move(handBack); }
     // Titles the screen with the item's product, keeps it and requests the order.
     void setModel(std::shared_ptr<PCMOrderListModel> item);
     void setShowNavigationRight(bool value) { showNavigationRight_ = value; }
@@ -135,14 +137,13 @@ private:
     bool unpaid() const;
 
     std::string code_;
-    Router::Completion handBack_;
+    std::function<void(const std::string&)> handBack_;
     bool showNavigationRight_ = false;
     std::shared_ptr<PCMOrderListModel> listMode_;
     std::shared_ptr<PCMHotelDOrderModel> dMode_;
     std::shared_ptr<PCMHotelDOrderBookModel> bookModel_;
     std::shared_ptr<HotelSimilarCityModel> similarCityModel_;
     std::shared_ptr<HotelModel> hotelModel_;
-    pf::Value guestesArray_ = pf::Value::makeArray();
     std::shared_ptr<pf::TableView> tableView_;
     std::weak_ptr<pf::View> bottomView_;
     std::shared_ptr<pf::Button> priceBtn_;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/Routes.h"
+#include "base/screens/HotelScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/PCMNWE+Hotel.h"
-#include "hotel/orders/HotelOrderDetailViewController.h"
-#include "hotel/payment/HotelNewPayViewController.h"
+#include "hotel/orders/HotelOrderNotices.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -76,6 +76,7 @@ long HotelOrderListViewController::numberOfNightsWithInDate(const std::string& i
 void HotelOrderListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     Router::markReturnPoint(*this, Routes::kReturnBookingOrOrders);
+    Router::markReturnPoint(*this, Routes::kReturnHotelOrderList);
     if (title().empty()) setTitle(kDefaultTitle);
     pf::Analytics::shared().event("hotel_order_list");
     const pf::Size screen = pf::Screen::main().bounds().size;
@@ -85,6 +86,9 @@ void HotelOrderListViewController::viewDidLoad() {
     tableView_->separatorStyle = pf::TableViewCellSeparatorStyle::None;
     tableView_->accessibilityIdentifier = "hotelOrderTable";
     auto self = sharedSelf(this);
+    // An order cancelled on its detail: from then on the list asks again each time it shows.
+    pf::NotificationCenter::defaultCenter().addObserver(self, kHotelOrderCancelledNotification,
+                                                        &HotelOrderListViewController::orderCancelled);
     tableView_->setDataSource(std::static_pointer_cast<pf::TableViewDataSource>(self));
     tableView_->setDelegate(std::static_pointer_cast<pf::TableViewDelegate>(self));
     view()->addSubview(tableView_);
@@ -125,6 +129,8 @@ void HotelOrderListViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (isRefresh_) refreshFromTop();
 }
+
+void HotelOrderListViewController::orderCancelled(const pf::Notification&) { isRefresh_ = true; }
 
 void HotelOrderListViewController::refreshFromTop() {
     if (!paged_) return;
@@ -235,10 +241,7 @@ void HotelOrderListViewController::didSelectRowAtIndexPath(pf::TableView& tableV
 // ---- Actions ----
 
 void HotelOrderListViewController::infoHotelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
-    auto detail = std::make_shared<HotelOrderDetailViewController>();
-    detail->setCode(item->orderNum);
-    detail->setModel(item);
-    if (auto nav = navigationController()) nav->pushViewController(detail, true);
+    Router::pushForResult(*this, Routes::kHotelOrderDetail, {.code = item->orderNum, .model = item}, nullptr);
 }
 
 void HotelOrderListViewController::order(PCMOrderTableViewCell1&, bool isPay,
@@ -257,37 +260,34 @@ void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>&
     // A stay of no night or no room is paid as one: nothing divides by zero.
     const long nights = std::max(1L, numberOfNightsWithInDate(hotel->startDate, hotel->endDate));
     const long rooms = std::max(1L, long(pf::Value(hotel->numofRooms).toInt()));
-    auto screen = std::make_shared<HotelNewPayViewController>();
-    screen->setHotelName(hotel->hotelName);
-    screen->setHotelCode(hotel->hotelCode);
-    screen->setOrderNum(pf::replaceAll(item->orderNum, "TH", ""));
-    screen->setGetScore(hotel->getScore);
-    screen->setProdType("2");
-    screen->setRoomType(hotel->roomName);
-    screen->setNights(nights);
-    screen->setRoomNum(rooms);
-    screen->setRoomPrice(long(float(pf::Value(hotel->totalAmount).toDouble()) / float(nights) / float(rooms)));
-    screen->setInDate(hotel->startDate);
-    screen->setOutDate(hotel->endDate);
-    screen->setRoomName(hotel->roomName);
-    screen->setTravellCardPrice(long(pf::Value(hotel->pointsDeduction).toInt()));
-    screen->setRedPacketPrice(long(pf::Value(hotel->couponAmount).toInt()));
-    if (auto nav = navigationController()) nav->pushViewController(screen, true);
+    Router::push(*this, Routes::kHotelPay,
+                 {.hotelName = hotel->hotelName,
+                  .hotelCode = hotel->hotelCode,
+                  .orderNum = pf::replaceAll(item->orderNum, "TH", ""),
+                  .getScore = hotel->getScore,
+                  .prodType = "2",
+                  .roomType = hotel->roomName,
+                  .roomName = hotel->roomName,
+                  .inDate = hotel->startDate,
+                  .outDate = hotel->endDate,
+                  .nights = nights,
+                  .roomNum = rooms,
+                  .roomPrice = long(float(pf::Value(hotel->totalAmount).toDouble()) / float(nights) / float(rooms)),
+                  .travellCardPrice = long(pf::Value(hotel->pointsDeduction).toInt()),
+                  .redPacketPrice = long(pf::Value(hotel->couponAmount).toInt())});
 }
 
 void HotelOrderListViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
     pf::Analytics::shared().event("hotel_order_cancel");
     auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    pf::Value fields = pf::Value::makeDict({{"booking.crsResNo", item->orderNum},
-                                            {"rfo.serialId", item->orderNum},
-                                            {"rfo.cancelReasonCode", "1"},
-                                            {"booking.totalAmount", item->totalAmount},
-                                            {"booking.payAmount", item->payAmount},
-                                            {"booking.points", hotel->points},
-                                            {"booking.pointsDeduction", hotel->pointsDeduction},
-                                            {"rfo.mobile", hotel->contactMobile}});
+    const PCMNWE::HotelOrderCancellation order{.orderNum = item->orderNum,
+                                               .totalAmount = item->totalAmount,
+                                               .payAmount = item->payAmount,
+                                               .points = hotel->points,
+                                               .pointsDeduction = hotel->pointsDeduction,
+                                               .mobile = hotel->contactMobile};
     std::weak_ptr<HotelOrderListViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::cancelHotelOrder(fields, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::cancelHotelOrder(order, PCMNWE::EmptyValues::Sent, [weak](const ServiceReply& reply) {
         auto screen = weak.lock();
         if (!screen || reply.failed() || reply.code.empty()) return;
         if (reply.accepted()) {

@@ -20,6 +20,7 @@
 
 #include "base/BaseViewController.h"
 #include "core/ServiceReply.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "widgets/PCMOrderTableViewCell1.h"
 #include "platform/lists/TableView.h"
 
@@ -40,7 +41,6 @@ public:
     ~HotelOrderListViewController() override;
 
     void setOrderStatus(std::optional<std::string> status) { orderStatus_ = std::move(status); }
-    const std::optional<std::string>& orderStatus() const { return orderStatus_; }
     void setIsRefresh(bool value) { isRefresh_ = value; }
 
     size_t orderCount() const;
@@ -80,6 +80,7 @@ private:
     void pageRefused(const ServiceReply& reply);
     std::shared_ptr<PCMOrderListModel> itemAt(const pf::IndexPath& indexPath) const;
     void refreshFromTop();
+    void orderCancelled(const pf::Notification& notification);
 
     std::optional<std::string> orderStatus_;
     bool isRefresh_ = false;

@@ -25,7 +25,8 @@ std::shared_ptr<pf::TableViewCell> BankTypeViewController::cellForRowAtIndexPath
     auto cell = tableView.dequeueReusableCell("Cell");
     if (!cell) cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Value1, "Cell");
     auto label = cell->textLabel();
-    label->setText(bankTypeArray_[size_t(indexPath.row)]["cardName"].toString());
+    const size_t row = size_t(indexPath.row);
+    label->setText(row < bankTypeArray_.size() && bankTypeArray_[row] ? bankTypeArray_[row]->cardName : "");
     label->setFont(pf::Font::system(13 + DisplayHelpers::fontStepForScreen()));
     if (indexPath.row == selectedRow_) {
         label->setTextColor(pf::Color::rgb255(66, 193, 234));

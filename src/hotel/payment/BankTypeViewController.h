@@ -1,13 +1,15 @@
 #pragma once
 // BankTypeViewController: "选择发卡银行", the list of the card types (issuers) a hotel guarantee
-// can use. Each row shows a card-type record's "cardName" (13 + step); the current choice is
+// can use. Each row shows a card type's name (13 + step); the current choice is
 // blue (66/193/234) with the check "hotelSortBlueCheck", the others grey (102). A tap marks the
 // row, hands it to returnSelectedRow and pops the screen.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/BaseViewController.h"
+#include "hotel/payment/HotelCardTypeModel.h"
 #include "platform/lists/TableView.h"
 
 class BankTypeViewController : public BaseViewController,
@@ -19,10 +21,8 @@ public:
 
     BankTypeViewController() { edgesForExtendedLayout = pf::RectEdge::None; }
 
-    void setBankTypeArray(const pf::Value& records) { bankTypeArray_ = records; }
-    const pf::Value& bankTypeArray() const { return bankTypeArray_; }
+    void setBankTypeArray(std::vector<std::shared_ptr<HotelCardTypeModel>> types) { bankTypeArray_ = std::move(types); }
     void setSelectedRow(long row) { selectedRow_ = row; }
-    long selectedRow() const { return selectedRow_; }
     void setReturnSelectedRow(std::function<void(long row)> block) { returnSelectedRow_ = std::move(block); }
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
 
@@ -34,7 +34,7 @@ public:
     std::string typeName() const override { return "BankTypeViewController"; }
 
 private:
-    pf::Value bankTypeArray_ = pf::Value::makeArray();
+    std::vector<std::shared_ptr<HotelCardTypeModel>> bankTypeArray_;
     long selectedRow_ = -1;
     std::function<void(long row)> returnSelectedRow_;
     std::shared_ptr<pf::TableView> tableView_;

@@ -11,6 +11,8 @@
 #include "hotel/HotelModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/payment/CreditPayTableHeaderView.h"
+#include "hotel/payment/HotelCardTypeModel.h"
+#include "hotel/HotelSaveOrderModel.h"
 #include "hotel/payment/TextFieldCell.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/Screen.h"
@@ -105,7 +107,7 @@ void CreditPayViewController::viewWillAppear(bool animated) {
 void CreditPayViewController::setTableViewHeaderAndFooter() {
     if (!tableView_) return;
     auto header = CreditPayTableHeaderView::creditPayTableHeaderView();
-    header->setIconUrl(bankDict_["biggerLogo"].toString());
+    header->setIconUrl(cardType_ ? cardType_->biggerLogo : "");
     header->setNameStr(bankName_);
     header->setNumberStr(bankNum_);
     tableView_->setTableHeaderView(header);
@@ -287,18 +289,9 @@ void CreditPayViewController::payBtn() {
 // ---- The guarantee ----
 
 void CreditPayViewController::requestCreditPay() {
-    pf::Value fields = orderDict_.isDict() ? orderDict_ : pf::Value::makeDict();
-    fields.set("rfo.creditCardInfo.cardNumber", pf::replaceAll(payModel_.cardNumber, " ", ""));
-    fields.set("rfo.creditCardInfo.cardtype", payModel_.cardtype);
-    fields.set("rfo.creditCardInfo.valiCode", payModel_.valiCode);
-    fields.set("rfo.creditCardInfo.masterName", payModel_.masterName);
-    fields.set("rfo.creditCardInfo.masterMobileNumber", payModel_.masterMobileNumber);
-    fields.set("rfo.creditCardInfo.periodDate", payModel_.periodDate + "-01");
-    fields.set("rfo.creditCardInfo.certificatesType", payModel_.certificatesType);
-    fields.set("rfo.creditCardInfo.certificatesNumber", payModel_.certificatesNumber);
     ProgressOverlayPCM::showMessagePCM(kBusyText);
     std::weak_ptr<CreditPayViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::saveHotelOrder(fields, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::saveHotelOrder(order_, payModel_, [weak](const ServiceReply& reply) {
         if (auto self = weak.lock()) self->guaranteeAnswered(reply);
     }));
 }
@@ -306,21 +299,16 @@ void CreditPayViewController::requestCreditPay() {
 void CreditPayViewController::guaranteeAnswered(const ServiceReply& reply) {
     ProgressOverlayPCM::hideHUDPCM();
     if (reply.accepted()) {
-        pf::Value record;
-        if (reply.data.isDict()) {
-            record = reply.data;
-        } else if (reply.data.isArray() && !reply.data.empty()) {
-            record = reply.data[size_t(0)];
-        }
         if (DisplayHelpers::isEmptyValue(reply.data)) return customAlert(kNoRecord);
-        if (DisplayHelpers::isEmptyValue(record)) return;
+        auto created = HotelSaveOrderModel::fromReplyData(reply.data);
+        if (!created) return;
         pf::Analytics::shared().event("hotel_guarantee_success");
         Routes::PaySuccess page;
-        page.orderNum = "TH" + record["serialId"].toString();
+        page.orderNum = "TH" + created->serialId;
         page.orderSourceType = 2;
         page.reserveType = 0;
-        page.totalPrice = orderDict_["booking.totalAmount"].toString();
-        page.payAmount = orderDict_["booking.payAmount"].toString();
+        page.totalPrice = order_.amounts.totalAmount;
+        page.payAmount = order_.amounts.payAmount;
         page.outDate = odate_;
         if (hotelModel_) {
             page.productName = hotelModel_->name;

@@ -1,16 +1,16 @@
 #pragma once
 // CreditPayViewController: "订单支付" for a guarantee booking: the credit-card guarantee form. The
 // hotel payment screen opens it once the card number was checked, with the card type and
-// number, the chosen card-type record (its "biggerLogo" is the issuer's logo), the hotel, room
-// and rate plan, the check-out date and the booking's unsent "hotelOfHte/saveOrder" fields.
+// number, the chosen card type (its `biggerLogo` is the issuer's logo), the hotel, room
+// and rate plan, the check-out date and the booking's order, not sent yet (HotelOrderRequest).
 //
 // Six rows: 0 "持卡人姓名", 1 "证件类型" (a sheet: 身份证 / 护照 / 军官证), 2 "证件号" (18
 // characters at most for 身份证), 3 "有效期" (a year-month picker), 4 "安全码" (3 digits), 5
 // "手机号" (11 digits). "确认支付" checks the rows in a fixed order; the first failure shows an
 // alert "提示" / its text / "确定", after which that row is entered. When everything passes the
-// booking's fields with the eight "rfo.creditCardInfo." keys are posted to "hotelOfHte/saveOrder"
-// behind "担保中...". "1000" with the booking record (`data`, or the first element of a `data`
-// list) opens the payment-success page as a booking (reserve type 0, order "TH" + `serialId`);
+// booking's order goes out with the card (PCMNWE::saveHotelOrder) behind "担保中...". "1000"
+// with the booking record (`data`, or the first element of a `data` list) opens the
+// payment-success page as a booking (reserve type 0, order "TH" + `serialId`);
 // "1010" shows the service's message; anything else, and a failed request, "担保失败, 请稍后再试".
 // After a failed check, the return key and the two choosers no longer move on to the next row
 // until "确认支付" is tapped again.
@@ -21,12 +21,14 @@
 
 #include "base/BaseViewController.h"
 #include "core/ServiceReply.h"
+#include "hotel/HotelOrderRequest.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "hotel/payment/CreditPayModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
 
+class HotelCardTypeModel;
 class HotelModel;
 class HotelDetailRoomModel;
 class HotelPolicyModel;
@@ -53,24 +55,12 @@ public:
     // ---- Inputs ----
     void setBankName(const std::string& name) { bankName_ = name; }
     void setBankNum(const std::string& number) { bankNum_ = number; }
-    void setBankDict(const pf::Value& record) { bankDict_ = record; }
+    void setCardType(std::shared_ptr<HotelCardTypeModel> type) { cardType_ = std::move(type); }
     void setHotelModel(std::shared_ptr<HotelModel> hotel) { hotelModel_ = std::move(hotel); }
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> room) { roomModel_ = std::move(room); }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> policy) { hotelPolicyModel_ = std::move(policy); }
     void setOdate(const std::string& date) { odate_ = date; }
-    void setOrderDict(const pf::Value& fields) { orderDict_ = fields; }
-    const std::string& bankName() const { return bankName_; }
-    const std::string& bankNum() const { return bankNum_; }
-    const pf::Value& orderDict() const { return orderDict_; }
-
-    // ---- State ----
-    bool isIdCard() const { return isIdCard_; }
-    bool isError() const { return isError_; }
-    const CreditPayModel& payModel() const { return payModel_; }
-    // The entry field of a row (0 to 5).
-    std::shared_ptr<pf::TextField> fieldOfRow(long row) const;
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-    std::shared_ptr<CSTimerPickView> timerPickView() const { return timerPickView_; }
+    void setOrder(HotelOrderRequest order) { order_ = std::move(order); }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -110,13 +100,15 @@ public:
     std::string typeName() const override { return "CreditPayViewController"; }
 
 private:
+    // The entry field of a row (0 to 5).
+    std::shared_ptr<pf::TextField> fieldOfRow(long row) const;
     bool fail(const std::string& message, long row);
     std::shared_ptr<pf::View> keyboardBar();
     void guaranteeAnswered(const ServiceReply& reply);
 
     std::string bankName_, bankNum_, odate_;
-    pf::Value bankDict_;
-    pf::Value orderDict_ = pf::Value::makeDict();
+    std::shared_ptr<HotelCardTypeModel> cardType_;
+    HotelOrderRequest order_;
     std::shared_ptr<HotelModel> hotelModel_;
     std::shared_ptr<HotelDetailRoomModel> roomModel_;
     std::shared_ptr<HotelPolicyModel> hotelPolicyModel_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
@@ -15,6 +14,7 @@
 #include "hotel/payment/BankTypeViewController.h"
 #include "hotel/payment/CreditPayTableViewCell.h"
 #include "hotel/payment/CreditPayViewController.h"
+#include "hotel/payment/HotelCardTypeModel.h"
 #include "hotel/payment/HotelInfoHeaderView.h"
 #include "hotel/payment/HotelPriceCell.h"
 #include "hotel/payment/HotelRoomInfoCell.h"
@@ -52,22 +52,22 @@ HotelNewPayViewController::~HotelNewPayViewController() {
 
 std::weak_ptr<HotelNewPayViewController> HotelNewPayViewController::weakSelf() { return sharedSelf(this); }
 
-std::shared_ptr<HotelNewPayViewController> HotelNewPayViewController::fromParameters(const pf::Value& params) {
+std::shared_ptr<HotelNewPayViewController> HotelNewPayViewController::fromParameters(const Routes::HotelPay& params) {
     auto screen = std::make_shared<HotelNewPayViewController>();
-    screen->setHotelName(params["hotelName"].toString());
-    screen->setHotelCode(params["hotelCode"].toString());
-    screen->setOrderNum(params["orderNum"].toString());
-    screen->setGetScore(params["getScore"].toString());
-    screen->setProdType(params["prodType"].toString());
-    screen->setRoomType(params["roomType"].toString());
-    screen->setRoomName(params["roomName"].toString());
-    screen->setInDate(params["inDate"].toString());
-    screen->setOutDate(params["outDate"].toString());
-    screen->setNights(long(params["nights"].toInt()));
-    screen->setRoomNum(long(params["roomNum"].toInt()));
-    screen->setRoomPrice(long(params["roomPrice"].toInt()));
-    screen->setTravellCardPrice(long(params["travellCardPrice"].toInt()));
-    screen->setRedPacketPrice(long(params["redPacketPrice"].toInt()));
+    screen->setHotelName(params.hotelName);
+    screen->setHotelCode(params.hotelCode);
+    screen->setOrderNum(params.orderNum);
+    screen->setGetScore(params.getScore);
+    screen->setProdType(params.prodType);
+    screen->setRoomType(params.roomType);
+    screen->setRoomName(params.roomName);
+    screen->setInDate(params.inDate);
+    screen->setOutDate(params.outDate);
+    screen->setNights(params.nights);
+    screen->setRoomNum(params.roomNum);
+    screen->setRoomPrice(params.roomPrice);
+    screen->setTravellCardPrice(params.travellCardPrice);
+    screen->setRedPacketPrice(params.redPacketPrice);
     return screen;
 }
 
@@ -165,10 +165,7 @@ void HotelNewPayViewController::requestPayWay() {
     requests().add(PCMNWE::hotelCardTypes([weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
-        for (const auto& record : reply.data.arr()) {
-            self->payWayArray_.push_back(record["cardName"].toString());
-            self->payWayDictArray_.push(record);
-        }
+        for (auto& type : reply.records<HotelCardTypeModel>()) self->cardTypes_.push_back(std::move(type));
     }));
 }
 
@@ -397,15 +394,15 @@ void HotelNewPayViewController::openSuccessPage() {
 
 void HotelNewPayViewController::createPayWayPickView() {
     auto picker = std::make_shared<BankTypeViewController>();
-    picker->setBankTypeArray(payWayDictArray_);
+    picker->setBankTypeArray(cardTypes_);
     picker->setSelectedRow(selectedRow_);
     auto weak = weakSelf();
     picker->setReturnSelectedRow([weak](long row) {
         auto self = weak.lock();
-        if (!self || row < 0 || size_t(row) >= self->payWayDictArray_.size()) return;
+        if (!self || row < 0 || size_t(row) >= self->cardTypes_.size() || !self->cardTypes_[size_t(row)]) return;
         self->selectedRow_ = row;
-        self->selectedDict_ = self->payWayDictArray_[size_t(row)];
-        self->bankName_ = self->selectedDict_["cardName"].toString();
+        self->cardType_ = self->cardTypes_[size_t(row)];
+        self->bankName_ = self->cardType_->cardName;
         if (self->tableView_) self->tableView_->reloadData();
     });
     if (auto nav = navigationController()) nav->pushViewController(picker, true);
@@ -480,8 +477,8 @@ void HotelNewPayViewController::requestCheckCardNo() {
             form->setRoomModel(self->roomModel_);
             form->setHotelPolicyModel(self->hotelPolicyModel_);
             form->setOdate(self->outDate_);
-            form->setOrderDict(self->orderDict_);
-            form->setBankDict(self->selectedDict_);
+            form->setOrder(self->order_);
+            form->setCardType(self->cardType_);
             if (auto nav = self->navigationController()) nav->pushViewController(form, true);
         }));
 }

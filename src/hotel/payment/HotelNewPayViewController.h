@@ -45,6 +45,8 @@
 
 #include "base/BaseViewController.h"
 #include "base/PaymentFlow.h"
+#include "base/screens/HotelScreens.h"
+#include "hotel/HotelOrderRequest.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -54,6 +56,7 @@ class Button;
 }
 class CreditPayTableViewCell;
 class HotelDetailRoomModel;
+class HotelCardTypeModel;
 class HotelInfoHeaderView;
 class HotelModel;
 class HotelPolicyModel;
@@ -75,7 +78,7 @@ public:
     ~HotelNewPayViewController() override;
 
     // Fills a screen from the route's parameters (Routes::kHotelPay).
-    static std::shared_ptr<HotelNewPayViewController> fromParameters(const pf::Value& params);
+    static std::shared_ptr<HotelNewPayViewController> fromParameters(const Routes::HotelPay& params);
 
     // ---- Inputs (before the screen loads) ----
     void setOrderNum(const std::string& v) { orderNum_ = v; }
@@ -94,15 +97,12 @@ public:
     void setRedPacketPrice(long v) { redPacketPrice_ = v; }
     void setGetScore(const std::string& v) { getScore_ = v; }
     void setIsCreditOrder(bool v) { isCreditOrder_ = v; }
-    void setOrderDict(const pf::Value& v) { orderDict_ = v; }
+    // A guarantee booking: the order the card form sends.
+    void setOrder(HotelOrderRequest order) { order_ = std::move(order); }
     void setHotelModel(std::shared_ptr<HotelModel> v) { hotelModel_ = std::move(v); }
     void setRoomModel(std::shared_ptr<HotelDetailRoomModel> v) { roomModel_ = std::move(v); }
     void setHotelPolicyModel(std::shared_ptr<HotelPolicyModel> v) { hotelPolicyModel_ = std::move(v); }
 
-    // Stored and never shown or sent: the booking form's test reads what the form handed over.
-    const std::string& roomType() const { return roomType_; }
-    // Whether a WeChat result is heard now (the application's payment-return test reads it).
-    bool isWaitingForWeChat() const { return payment_ && payment_->isWaitingForWeChat(); }
 
     // ---- Lifecycle ----
     void viewDidLoad() override;
@@ -153,7 +153,7 @@ private:
     std::string orderNum_, prodType_, hotelName_, hotelCode_, roomName_, roomType_, inDate_, outDate_, getScore_;
     long roomNum_ = 0, nights_ = 0, roomPrice_ = 0, travellCardPrice_ = 0, redPacketPrice_ = 0;
     bool isCreditOrder_ = false;
-    pf::Value orderDict_ = pf::Value::makeDict();
+    HotelOrderRequest order_;
     std::shared_ptr<HotelModel> hotelModel_;
     std::shared_ptr<HotelDetailRoomModel> roomModel_;
     std::shared_ptr<HotelPolicyModel> hotelPolicyModel_;
@@ -163,11 +163,10 @@ private:
     long selectPayType_ = 0;
     bool changePayStyle_ = false;
     bool showHeaderView_ = false;
-    std::vector<std::string> payWayArray_;
-    pf::Value payWayDictArray_ = pf::Value::makeArray();
+    std::vector<std::shared_ptr<HotelCardTypeModel>> cardTypes_;
     long selectedRow_ = -1;
     std::string bankName_, bankNum_;
-    pf::Value selectedDict_;
+    std::shared_ptr<HotelCardTypeModel> cardType_;
     std::shared_ptr<PaymentFlow> payment_;
 
     std::shared_ptr<pf::TableView> tableView_;

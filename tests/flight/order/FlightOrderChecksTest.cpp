@@ -42,7 +42,7 @@ protected:
     }
     static void setPassword() { GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456")); }
     std::string pointsField() {
-        auto field = revealed<pf::TextField>(Form::kPointsPlaceholder);
+        auto field = revealed<pf::TextField>(FlightOffersRows::kPointsPlaceholder);
         return field ? field->text() : "";
     }
 };

@@ -1,8 +1,7 @@
 #pragma once
-// The flight order form against the fake service: a fresh sandbox with the bundle's resources,
-// the main base and the points base (its own path, "/points/") pointed at the fake service, a
-// logged-in member "M100" (unless a test logs out), and a navigation stack whose root is a plain
-// screen standing for the flight list. The flight is FlightOrderRecords.h's. The form is used as
+// The flight order form against the fake service: the harness's screen fixture with the points
+// base on its own path ("/points/"), a logged-in member "M100" (unless a test logs out), and the
+// plain screen at the root standing for the flight list. The flight is FlightOrderRecords.h's. The form is used as
 // the member uses it: passengers and contacts are chosen in the real pickers, rows scrolled into
 // view, switches and keys tapped, and what it sends read from the fake service.
 #include <gtest/gtest.h>
@@ -14,34 +13,23 @@
 
 #include "account/AccountRoutes.h"
 #include "common_info/CommonInfoRoutes.h"
-#include "base/BaseNavigationController.h"
-#include "base/BaseViewController.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/TravellerModel.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/order/PCMNWE+FlightOrder.h"
 #include "flight/search/NewCabinModel.h"
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/TRFlightSingleton.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/controllers/NavigationBar.h"
-#include "platform/controllers/ShownAlert.h"
-#include "platform/foundation/Sandbox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
-#include "support/FakeService.h"
 #include "support/FrontAlert.h"
 #include "support/PayKeypad.h"
 #include "support/Pickers.h"
-#include "support/Json.h"
-#include "support/Member.h"
-#include "support/Reply.h"
+#include "support/ScreenFixture.h"
 #include "FlightOrderRecords.h"
 
 namespace flightorder_test {
@@ -89,14 +77,12 @@ private:
     std::shared_ptr<pf::HttpClient> inner_;
 };
 
-class FlightOrderTest : public ::testing::Test {
+class FlightOrderTest : public harness::ScreenTest {
 protected:
     static constexpr const char* kPointsPath = "/points/score/queryScore";
 
-    pf::ScreenDriver d;  // first: it resets the process and makes the sandbox
-    harness::FakeService service;
-    std::shared_ptr<BaseViewController> list = std::make_shared<BaseViewController>();
-    std::shared_ptr<BaseNavigationController> nav;
+    // The plain screen at the root stands for the flight list.
+    std::shared_ptr<BaseViewController>& list = opener;
     std::shared_ptr<Form> form;
     std::shared_ptr<SentOrderHttpClient> sent;
 
@@ -111,14 +97,11 @@ protected:
     }
 
     void SetUp() override {
-        savedBundle_ = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        AppSettings::shared().setMainBase(service.baseUrl());
+        ScreenTest::SetUp();
         AppSettings::shared().setPointsBase(service.url("/points/"));
         // The payment page and the success page after the form ask for these on their own; a test
         // that reads an answer scripts it.
         service.notFound({"wallet/getWalletMoney", "member/detailsSecurity", "share/searchShareContent"});
-        pf::NavigationBar::appearance().backgroundImage = pf::Image::withColor(pf::Color::white());
         AccountRoutes::registerRoutes();
         CommonInfoRoutes::registerRoutes();
         sent = std::make_shared<SentOrderHttpClient>(pf::HttpClient::shared());
@@ -126,12 +109,8 @@ protected:
         auto search = TRFlightSingleton::shareInstance();
         search->departCity = "北京";
         search->arriveCity = "上海";
-        harness::logIn(kMemberId);
-        nav = std::make_shared<BaseNavigationController>(list);
-        d.showScreen(nav, false);
-        d.pump(0);
+        logIn(kMemberId);
     }
-    void TearDown() override { pf::Sandbox::setBundlePath(savedBundle_); }
 
     // Replies to the five start-up requests that carry nothing but the default contact 王五
     // (overridden per test before open).
@@ -255,21 +234,21 @@ protected:
     void insuranceOff() { tapOnForm("insuranceSwitch", 0); }
     // The bottom bar's total ("¥…").
     std::string total() {
-        auto label = d.findAs<pf::Label>(Form::kTotalId);
+        auto label = d.findAs<pf::Label>(FlightOrderBar::kTotalId);
         return label ? label->text() : "";
     }
     // The order the form sent, by its own fields.
-    std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(Form::kOrderPath); }
+    std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(PCMNWE::kFlightOrderPath); }
     // The offers header unfolded, then the points or coupon switch tapped.
     void unfoldOffers() { tapOnForm("offersFold", 0); }
     void pointsSwitch() { tapOnForm("pointsSwitch", 0); }
     void couponSwitch() { tapOnForm("couponSwitch", 0); }
     // Points typed into the amount row's field and confirmed.
     void enterPoints(const std::string& text) {
-        ASSERT_TRUE(reveal(Form::kPointsPlaceholder));
-        ASSERT_TRUE(d.clear(Form::kPointsPlaceholder)) << d.lastError() << d.describe();
+        ASSERT_TRUE(reveal(FlightOffersRows::kPointsPlaceholder));
+        ASSERT_TRUE(d.clear(FlightOffersRows::kPointsPlaceholder)) << d.lastError() << d.describe();
         if (!text.empty()) {
-            ASSERT_TRUE(d.typeInto(Form::kPointsPlaceholder, text)) << d.lastError();
+            ASSERT_TRUE(d.typeInto(FlightOffersRows::kPointsPlaceholder, text)) << d.lastError();
         }
         ASSERT_TRUE(d.pressReturn()) << d.lastError();
         d.pump(0);
@@ -280,17 +259,7 @@ protected:
         d.pump(0.5);
     }
 
-    void press(const std::string& button) {
-        ASSERT_TRUE(d.pressAlertButton(button)) << d.lastError();
-        d.pump(0.5);
-    }
-    void tapAndWait(const std::string& text, double seconds = 1) {
-        ASSERT_TRUE(d.tap(text)) << d.lastError() << "\n" << d.describe();
-        d.pump(seconds);
-    }
-
 private:
-    std::string savedBundle_;
     std::vector<std::shared_ptr<TravellerModel>> held_;  // the passengers chosen last
 };
 

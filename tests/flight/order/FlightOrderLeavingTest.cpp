@@ -6,6 +6,8 @@
 #include "base/Routes.h"
 #include "common_info/AddContactViewController.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/list/PCMNWE+FlightList.h"
+#include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/list/TipOneView.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "platform/controllers/NavigationController.h"
@@ -80,33 +82,37 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
 }
 
 TEST_F(FlightOrderLeaving, IdleFormReturnsToTheOneWayListWhichSearchesAgain) {
-    service.notFound({FlightListBaseController::kFlightListPath, FlightListBaseController::kLowestPricePath});
+    // Every day of either way has the one flight; the form is opened by booking it on the lists.
+    service.reply(PCMNWE::kFlightListPath, okReply("[" + flight()->toDictionary().toJson() + "]"));
+    service.notFound({PCMNWE::kLowestPricePath});
+    const auto book = [this] {
+        tapAndWait("海岛航空 CA1501");
+        tapAndWait("预订");
+    };
     for (bool roundTrip : {false, true}) {
         SCOPED_TRACE(roundTrip ? "round trip" : "one way");
         quietStartup();
         auto flights = std::make_shared<NewTicketFlightListController>();
+        flights->setIsRoundTrip(roundTrip);
         nav->pushViewController(flights, false);
         d.pump(1);
-        if (roundTrip) {
-            nav->pushViewController(std::make_shared<BaseViewController>(), false);  // the return list
-            d.pump(1);
-            open(flight(), flight());
-        } else {
-            open();
-        }
-        const size_t searches = service.requestCount(FlightListBaseController::kFlightListPath);
+        book();
+        if (roundTrip) book();  // the return list's flight
+        ASSERT_TRUE(std::dynamic_pointer_cast<Form>(nav->topViewController()));
+        ASSERT_EQ(nav->viewControllers().size(), roundTrip ? 4u : 3u);
+        const size_t searches = service.requestCount(PCMNWE::kFlightListPath);
         d.pump(Form::kIdleSeconds + 1);
         press("确定");
         d.pump(1);
         EXPECT_EQ(nav->topViewController(), flights);
-        EXPECT_EQ(service.requestCount(FlightListBaseController::kFlightListPath), searches + 1)
+        EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), searches + 1)
             << "the list searched again";
         // Once: the list's next appearance does not search again.
         nav->pushViewController(std::make_shared<BaseViewController>(), false);
         d.pump(1);
         nav->popViewController(false);
         d.pump(1);
-        EXPECT_EQ(service.requestCount(FlightListBaseController::kFlightListPath), searches + 1);
+        EXPECT_EQ(service.requestCount(PCMNWE::kFlightListPath), searches + 1);
         nav->popToRootViewController(false);
         nav->setNavigationBarHidden(false);
         d.pump(1);

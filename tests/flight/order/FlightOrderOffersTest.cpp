@@ -38,8 +38,8 @@ protected:
     }
     // The coupon the order sends (its code, "" for none), ordered now.
     std::string sentCoupon() {
-        service.delay(Form::kOrderPath, 0);
-        service.reply(Form::kOrderPath, refusedReply());
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath, refusedReply());
         order();
         d.pump(1);
         press("确定");
@@ -47,7 +47,7 @@ protected:
         return sent ? sent->fields["couponCode"].toString() + "/" + sent->fields["couponAmount"].toString() : "none";
     }
     std::string pointsField() {
-        auto field = revealed<pf::TextField>(Form::kPointsPlaceholder);
+        auto field = revealed<pf::TextField>(FlightOffersRows::kPointsPlaceholder);
         return field ? field->text() : "";
     }
 };
@@ -154,10 +154,10 @@ TEST_F(FlightOrderOffers, TypedPointsAreRoundedCappedAndExplained) {
         EXPECT_EQ(total(), "¥" + std::to_string(1000 - std::stol(c.applied) / 500));
     }
     // Only digits reach the field.
-    ASSERT_TRUE(reveal(Form::kPointsPlaceholder));
-    ASSERT_TRUE(d.clear(Form::kPointsPlaceholder));
-    ASSERT_TRUE(d.typeInto(Form::kPointsPlaceholder, "1 2.5a"));
-    auto field = d.findAs<pf::TextField>(Form::kPointsPlaceholder);
+    ASSERT_TRUE(reveal(FlightOffersRows::kPointsPlaceholder));
+    ASSERT_TRUE(d.clear(FlightOffersRows::kPointsPlaceholder));
+    ASSERT_TRUE(d.typeInto(FlightOffersRows::kPointsPlaceholder, "1 2.5a"));
+    auto field = d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder);
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), "125");
 }

@@ -21,7 +21,7 @@ protected:
     // The price detail's lines as the panel shows them: title, then amount.
     std::vector<std::pair<std::string, std::string>> detailLines() {
         std::vector<std::pair<std::string, std::string>> lines;
-        auto panel = d.findAs<NewFlightPriceDetail>(Form::kPriceDetailId);
+        auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
         if (!panel) return lines;
         for (size_t i = 0; i < panel->titleArray().size(); ++i) lines.push_back({panel->titleArray()[i], panel->contentArray()[i]});
         return lines;
@@ -110,13 +110,13 @@ TEST_F(FlightOrderPrice, PointsBeyondTheTotalAreCutBackToIt) {
     pointsSwitch();
     ASSERT_EQ(total(), "¥10") << "the whole balance: 120 yuan of 130";
     ASSERT_TRUE(reveal("可抵人民币120元"));
-    EXPECT_EQ(d.findAs<pf::TextField>(Form::kPointsPlaceholder)->text(), "60000");
+    EXPECT_EQ(d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder)->text(), "60000");
 
     // The total drops to 100 under 60,000 points: they are cut to 50,000.
     insuranceOff();
     EXPECT_EQ(total(), "¥0");
     ASSERT_TRUE(reveal("可抵人民币100元"));
-    EXPECT_EQ(d.findAs<pf::TextField>(Form::kPointsPlaceholder)->text(), "50000");
+    EXPECT_EQ(d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder)->text(), "50000");
 }
 
 TEST_F(FlightOrderPrice, PriceDetailLines) {
@@ -148,7 +148,7 @@ TEST_F(FlightOrderPrice, PriceDetailLines) {
         ASSERT_TRUE(choose(people));
         ASSERT_TRUE(d.tap("明细")) << d.lastError();
         d.pump(1);
-        auto panel = d.findAs<NewFlightPriceDetail>(Form::kPriceDetailId);
+        auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->titleArray(), c.titles);
         EXPECT_EQ(panel->frame().height(), 44.0 * double(c.titles.size()));
@@ -197,7 +197,7 @@ TEST_F(FlightOrderPrice, PointsLineFromFiveHundredAndTheDimLayerClosesAtOnce) {
     ASSERT_TRUE(d.tap("priceDetailDim")) << d.lastError();
     d.pump(0);
     EXPECT_FALSE(d.sees("priceDetailDim")) << "closed at once, without the animation";
-    EXPECT_FALSE(d.findAs<NewFlightPriceDetail>(Form::kPriceDetailId));
+    EXPECT_FALSE(d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId));
     EXPECT_EQ(detail->imageForState(pf::ControlState::Normal)->name(), "home_arrow_top");
 }
 

@@ -119,7 +119,7 @@ TEST(FlightOrderRequest, RoundTripOfAnAdultAndAChildInsuredWithACouponPointsAndT
         }
     }
     ASSERT_EQ(expected.dict().size(), 16u + 2 * 13 + 4 * 14);
-    expectParameters(trip.order.parameters(p), expected);
+    expectParameters(PCMNWE::flightOrderFields(trip.order.parameters(p)), expected);
 
     // The kinds of key: 15 of the order (and the staff rule's codes), 13 per leg, 14 per passenger.
     std::set<std::string> kinds;
@@ -148,7 +148,7 @@ TEST(FlightOrderRequest, EachLegCarriesItsOwnInsurance) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.returnExtra + (c.insured ? " insured" : ""));
         RoundTrip trip(c.returnExtra, c.insured);
-        const auto r = trip.order.parameters(trip.pricing);
+        const auto r = PCMNWE::flightOrderFields(trip.order.parameters(trip.pricing));
         for (const char* who : {"passenger[0]", "passenger[1]"}) {
             EXPECT_EQ(r[std::string("poiList[0].") + who + ".isInsure"].toString(), c.outInsure) << who;
             EXPECT_EQ(r[std::string("poiList[0].") + who + ".insuranceAmount"].toString(), c.outInsure == "1" ? "30" : "0");
@@ -171,7 +171,7 @@ TEST(FlightOrderRequest, OneAdultOneWayWithoutOffersAndTheRecordsItFillsIn) {
     order.children = {traveller("C", "")};  // a traveller of no type goes as a child
     order.memberId = "M100";
     ASSERT_EQ(p.vipScore(), "");
-    const auto r = order.parameters(p);
+    const auto r = PCMNWE::flightOrderFields(order.parameters(p));
     EXPECT_EQ(r["flightType"].toString(), "OW");
     EXPECT_EQ(r["couponAmount"].toString(), "0");
     EXPECT_EQ(r["couponCode"].toString(), "");
@@ -208,7 +208,7 @@ TEST(FlightOrderRequest, TheCouponGoesOnlyWhileItsSwitchIsOnAndTheGrossAmountAdd
     p.setPointsSwitch(true);
     p.enterPoints("1499");
     p.refreshPrice();
-    auto r = trip.order.parameters(p);
+    auto r = PCMNWE::flightOrderFields(trip.order.parameters(p));
     EXPECT_EQ(r["couponAmount"].toString(), "20");
     EXPECT_EQ(r["couponCode"].toString(), "K1");
     EXPECT_EQ(r["usePoint"].toString(), "1000");
@@ -217,7 +217,7 @@ TEST(FlightOrderRequest, TheCouponGoesOnlyWhileItsSwitchIsOnAndTheGrossAmountAdd
     EXPECT_EQ(r["totalAmount"].toString(), std::to_string(p.totalPrices() + 2 + 20));
     p.setRedPacketSwitch(false);
     p.refreshPrice();
-    r = trip.order.parameters(p);
+    r = PCMNWE::flightOrderFields(trip.order.parameters(p));
     EXPECT_EQ(r["couponAmount"].toString(), "0");
     EXPECT_EQ(r["couponCode"].toString(), "");
     EXPECT_EQ(r["totalAmount"].toString(), std::to_string(p.totalPrices() + 2));

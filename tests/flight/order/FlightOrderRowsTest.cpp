@@ -47,7 +47,7 @@ TEST_F(FlightOrderRows, OneWayHasOneSegmentRoundTripTwoAndOffersStartFolded) {
     unfoldOffers();
     EXPECT_TRUE(reveal("pointsSwitch"));
     EXPECT_TRUE(reveal("couponSwitch"));
-    EXPECT_FALSE(d.sees(Form::kPointsPlaceholder)) << "one row each while their switches are off";
+    EXPECT_FALSE(d.sees(FlightOffersRows::kPointsPlaceholder)) << "one row each while their switches are off";
     auto points = revealed<pf::Label>("可用积分(12345) 可抵￥24元");
     ASSERT_TRUE(points);
     EXPECT_EQ(points->attributedText().attributesAt(points->attributedText().length() - 4).foregroundColor,
@@ -132,12 +132,12 @@ TEST_F(FlightOrderRows, NoCouponAndNoPointsRowsAndCouponRows) {
     quietStartup();
     open();
     unfoldOffers();
-    EXPECT_FALSE(d.sees(Form::kNoCoupon));
+    EXPECT_FALSE(d.sees(FlightOffersRows::kNoCoupon));
     couponSwitch();
-    EXPECT_TRUE(reveal(Form::kNoCoupon));
-    EXPECT_FALSE(d.sees(Form::kNoPoints));
+    EXPECT_TRUE(reveal(FlightOffersRows::kNoCoupon));
+    EXPECT_FALSE(d.sees(FlightOffersRows::kNoPoints));
     pointsSwitch();
-    EXPECT_TRUE(reveal(Form::kNoPoints));
+    EXPECT_TRUE(reveal(FlightOffersRows::kNoPoints));
 
     nav->popViewController(false);
     d.pump(1);
@@ -207,7 +207,7 @@ TEST_F(FlightOrderRows, PassengerRowsReportTheirZonesAndAReusedRowBecomesAContac
     ASSERT_TRUE(row);
     ASSERT_TRUE(d.tapView(row->leftZone())) << d.lastError();
     d.pump(0.5);
-    EXPECT_EQ(frontAlert().message, Form::kRemoveQuestion);
+    EXPECT_EQ(frontAlert().message, FlightPassengerRows::kRemoveQuestion);
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "确认"}));
     press("取消");
     EXPECT_TRUE(reveal("小华"));

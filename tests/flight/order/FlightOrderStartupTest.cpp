@@ -106,8 +106,8 @@ TEST_F(FlightOrderStartup, PreviousPassengerIsPreselectedByKind) {
         if (c.passengers == 1 && c.header == "成人1人,儿童0人") {
             EXPECT_TRUE(reveal("张三"));
             EXPECT_EQ(total(), "¥1360") << "1280.5 + 50 truncated, and 30 of insurance";
-            service.delay(Form::kOrderPath, 0);
-            service.reply(Form::kOrderPath, refusedReply());
+            service.delay(PCMNWE::kFlightOrderPath, 0);
+            service.reply(PCMNWE::kFlightOrderPath, refusedReply());
             order();
             d.pump(1);
             press("确定");

@@ -33,8 +33,8 @@ protected:
     }
     // "预订" with the service answering `reply` at once.
     void submit(const pf::Value& reply) {
-        service.delay(Form::kOrderPath, 0);
-        service.reply(Form::kOrderPath, reply);
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath, reply);
         order();
         d.pump(1);
     }
@@ -156,8 +156,8 @@ TEST_F(FlightOrderSubmit, PointsCouponSwitchAndStaffRule) {
 TEST_F(FlightOrderSubmit, CreatedOrderOpensThePaymentPage) {
     formOf({traveller("A", "1")});
     ASSERT_EQ(total(), "¥1360");
-    service.delay(Form::kOrderPath, 1);
-    service.reply(Form::kOrderPath, okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1331"})"));
+    service.delay(PCMNWE::kFlightOrderPath, 1);
+    service.reply(PCMNWE::kFlightOrderPath, okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1331"})"));
     order();
     d.pump(0.2);
     EXPECT_TRUE(d.sees(Form::kOrderBusy));
@@ -169,7 +169,7 @@ TEST_F(FlightOrderSubmit, CreatedOrderOpensThePaymentPage) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "订单支付");
     EXPECT_EQ(page->orderNum, "F001");
-    EXPECT_EQ(page->totalPrices, 1360);
+    EXPECT_TRUE(d.sees("应付总额:  ￥1360")) << d.describe();
     EXPECT_EQ(page->type, 0);
     EXPECT_TRUE(d.sees("为保证出票,请在11:15前完成支付"));
     EXPECT_FALSE(page->navigationItem()->hidesBackButton());
@@ -199,8 +199,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_TRUE(d.sees("预订成功，准备开始愉快的旅程吧!"));
     EXPECT_TRUE(d.sees("查看订单详情"));
     EXPECT_TRUE(d.sees("订单号:F002    已付金额:0元")) << d.describe();
-    EXPECT_EQ(success->totalPrice(), "0");
-    EXPECT_FALSE(d.seesContaining("您的奖励积分"));
+    EXPECT_FALSE(d.seesContaining("您的奖励积分")) << "the form's total, 0, gives no reward";
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<Form>(nav->topViewController()));
@@ -212,8 +211,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     submit(okReply(R"({"orderNum":"F003","totalAmount":"0.00","waitPayAmount":"100"})"));
     auto page = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->totalPrices, 100);
-    EXPECT_TRUE(d.seesContaining("￥100"));
+    EXPECT_TRUE(d.sees("应付总额:  ￥100"));
     EXPECT_TRUE(page->navigationItem()->hidesBackButton());
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
@@ -227,9 +225,8 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         ASSERT_EQ(total(), "¥1360");
         const long own = 1360;
         submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
-        auto pay = std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController());
-        ASSERT_TRUE(pay);
-        EXPECT_EQ(pay->totalPrices, own);
+        ASSERT_TRUE(std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController()));
+        EXPECT_TRUE(d.sees("应付总额:  ￥" + std::to_string(own)));
     }
 }
 
@@ -243,8 +240,8 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
         press("确定");
         EXPECT_EQ(nav->topViewController(), form) << "the form stays";
     }
-    service.delay(Form::kOrderPath, 0);
-    service.drop(Form::kOrderPath);
+    service.delay(PCMNWE::kFlightOrderPath, 0);
+    service.drop(PCMNWE::kFlightOrderPath);
     order();
     d.pump(1);
     EXPECT_EQ(frontAlert().message, Form::kOrderFailed);

@@ -79,6 +79,39 @@ protected:
         tapRow("支付");
         d.pump(1);
     }
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    // The page shown alone, its detail opened by the amount row: the fee lines it shows, top to
+    // bottom (each line's title and amount).
+    Lines shownFeeLines(std::shared_ptr<PayPage> p) {
+        nav->popToRootViewController(false);
+        d.pump(0);
+        show(std::move(p));
+        tapRow("应付总额:  ￥1080");
+        Lines out;
+        std::shared_ptr<pf::TableView> table;
+        for (auto v = d.find("费用明细"); v && !table; v = v->superview()) table = std::dynamic_pointer_cast<pf::TableView>(v);
+        if (!table) {
+            ADD_FAILURE() << "no fee detail shown\n" << d.describe();
+            return out;
+        }
+        for (long row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            table->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, 0), pf::TableViewScrollPosition::Top, false);
+            table->layoutIfNeeded();
+            auto cell = table->cellForRowAtIndexPath(pf::IndexPath::forRow(row, 0));
+            std::vector<std::shared_ptr<pf::Label>> columns;
+            for (const auto& v : cell ? cell->contentView()->subviews() : std::vector<std::shared_ptr<pf::View>>{}) {
+                auto label = std::dynamic_pointer_cast<pf::Label>(v);
+                if (label && label != cell->textLabel()) columns.push_back(label);
+            }
+            std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a->frame().x() < b->frame().x(); });
+            if (columns.size() != 2) {
+                ADD_FAILURE() << "row " << row << " shows " << columns.size() << " columns";
+                continue;
+            }
+            out.push_back({columns[0]->text(), columns[1]->text()});
+        }
+        return out;
+    }
     // The payment kinds shown, top to bottom.
     std::vector<std::string> kindsShown() const {
         std::vector<std::pair<double, std::string>> found;
@@ -147,7 +180,6 @@ TEST_F(FlightPayPage, RowsAndTheFeeDetail) {
 }
 
 TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
-    using Lines = std::vector<std::pair<std::string, std::string>>;
     struct Case {
         const char* name;
         bool roundTrip;
@@ -192,10 +224,7 @@ TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
             coupon->quotAmount = c.coupon;
             p->usedRedPackMutArr = {std::make_shared<RedPacketOrderModel>(), coupon};  // the last one counts
         }
-        const auto lines = p->feeLines();
-        ASSERT_EQ(lines.titles.size(), lines.contents.size());
-        Lines all;
-        for (size_t i = 0; i < lines.titles.size(); ++i) all.push_back({lines.titles[i], lines.contents[i]});
+        const Lines all = shownFeeLines(p);
         const Lines head = c.roundTrip ? Lines{{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"成人票(返程)", "￥0 * 1"},
                                                {"儿童票(返程)", "￥0 * 1"}, {"民航发展基金", "￥50 * 2"}}
                                        : Lines{{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"}};
@@ -208,8 +237,7 @@ TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
     p->pushFromPCM = true;
     p->headTitleArray = {"票价"};
     p->headContentArray = {"￥1"};
-    EXPECT_EQ(p->feeLines().titles, std::vector<std::string>{"票价"});
-    EXPECT_EQ(p->feeLines().contents, std::vector<std::string>{"￥1"});
+    EXPECT_EQ(shownFeeLines(p), (Lines{{"票价", "￥1"}}));
 }
 
 TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {

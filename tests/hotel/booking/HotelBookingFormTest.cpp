@@ -16,7 +16,7 @@ class HotelBookingFormTest : public HotelWriteTest {
 protected:
     std::string arrival() {
         reveal("arriveTimeLabel");
-        auto label = d->findAs<pf::Label>("arriveTimeLabel");
+        auto label = d.findAs<pf::Label>("arriveTimeLabel");
         return label ? label->text() : "";
     }
     // The hours the arrival-time wheel offers (it repeats its list).
@@ -40,8 +40,8 @@ TEST_F(HotelBookingFormTest, KindsFollowTheGuaranteeType) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guarantee);
         open(writePlan(c.guarantee));
-        EXPECT_TRUE(d->sees("订单填写"));
-        EXPECT_TRUE(d->sees(c.title));
+        EXPECT_TRUE(d.sees("订单填写"));
+        EXPECT_TRUE(d.sees(c.title));
         EXPECT_EQ(reveal("优惠权益"), c.discounts);
         if (c.discounts) {
             EXPECT_FALSE(reveal("pointsSwitch")) << "the block starts folded";
@@ -52,16 +52,16 @@ TEST_F(HotelBookingFormTest, KindsFollowTheGuaranteeType) {
         const size_t before = service.requestCount(kSaveOrder);
         fill();
         book(c.title);
-        d->pump(1);
+        d.pump(1);
         if (!c.prepay) {
             EXPECT_EQ(service.requestCount(kSaveOrder), before);
-            EXPECT_TRUE(d->sees("担保支付只能使用信用卡支付")) << d->describe();
+            EXPECT_TRUE(d.sees("担保支付只能使用信用卡支付")) << d.describe();
             continue;
         }
         ASSERT_EQ(service.requestCount(kSaveOrder), before + 1);
         EXPECT_EQ(orderFields()["booking.prepayYN"].asString(), c.prepay);
-        ASSERT_TRUE(d->pressAlertButton("确认"));
-        d->pump(0.5);
+        ASSERT_TRUE(d.pressAlertButton("确认"));
+        d.pump(0.5);
     }
 }
 
@@ -85,32 +85,32 @@ TEST_F(HotelBookingFormTest, ArrivalTimesFollowTheCheckInDay) {
         open(writePlan("0"), c.checkIn, "2026-01-17");
         EXPECT_EQ(arrival(), c.arrival);
         ASSERT_TRUE(tapInList("到店时间"));
-        auto wheel = d->findAs<pf::PickerView>(CSTimerPickView::kWheelId);
-        ASSERT_TRUE(wheel) << d->describe();
+        auto wheel = d.findAs<pf::PickerView>(CSTimerPickView::kWheelId);
+        ASSERT_TRUE(wheel) << d.describe();
         const auto hours = offeredHours(wheel);
         ASSERT_EQ(hours.size(), c.offered);
         EXPECT_EQ(hours.front(), c.firstOffered);
         EXPECT_EQ(hours.back(), "24:00");
-        ASSERT_TRUE(d->tap(CSTimerPickView::kCancelTitle));
-        d->pump(1);
+        ASSERT_TRUE(d.tap(CSTimerPickView::kCancelTitle));
+        d.pump(1);
         EXPECT_EQ(arrival(), c.arrival) << "cancelled: nothing changes";
         if (c.offered != 9) continue;
         // On the check-in day a chosen later hour stays through redraws and is what the order sends.
         ASSERT_TRUE(tapInList("到店时间"));
-        wheel = d->findAs<pf::PickerView>(CSTimerPickView::kWheelId);
+        wheel = d.findAs<pf::PickerView>(CSTimerPickView::kWheelId);
         ASSERT_TRUE(wheel);
         ASSERT_TRUE(wheel->pickRow(4, 0));  // 16:00 … 20:00
-        ASSERT_TRUE(d->tap(CSTimerPickView::kSureTitle));
-        d->pump(1);
+        ASSERT_TRUE(d.tap(CSTimerPickView::kSureTitle));
+        d.pump(1);
         ASSERT_TRUE(addRooms(1));
         EXPECT_EQ(arrival(), "20:00");
         fill();
         book("预订");
-        d->pump(1);
+        d.pump(1);
         EXPECT_EQ(orderFields()["booking.earliestTime"].asString(), "20:00");
         EXPECT_EQ(orderFields()["booking.lastTime"].asString(), "20:00");
-        ASSERT_TRUE(d->pressAlertButton("确认"));
-        d->pump(0.5);
+        ASSERT_TRUE(d.pressAlertButton("确认"));
+        d.pump(0.5);
     }
 }
 
@@ -118,41 +118,41 @@ TEST_F(HotelBookingFormTest, PriceOfRoomsAndNightsAndItsDetail) {
     open(writePlan("0"), "2016-02-28", "2016-03-02");
     EXPECT_EQ(price(), "￥1074");
     ASSERT_TRUE(addRooms(1));
-    EXPECT_EQ(d->findAs<pf::Label>("roomNumLabel")->text(), "2");
+    EXPECT_EQ(d.findAs<pf::Label>("roomNumLabel")->text(), "2");
     EXPECT_EQ(price(), "￥2148");
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(0.6);
-    EXPECT_TRUE(d->sees("¥358*2间*3")) << d->describe();
-    EXPECT_TRUE(d->sees("高级大床房"));
-    ASSERT_TRUE(d->tap("hotelWriteDim"));  // the dimmed screen closes it at once
-    d->pump(0);
-    EXPECT_FALSE(d->sees("¥358*2间*3"));
-    EXPECT_FALSE(d->sees("hotelWriteDim"));
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(0.6);
+    EXPECT_TRUE(d.sees("¥358*2间*3")) << d.describe();
+    EXPECT_TRUE(d.sees("高级大床房"));
+    ASSERT_TRUE(d.tap("hotelWriteDim"));  // the dimmed screen closes it at once
+    d.pump(0);
+    EXPECT_FALSE(d.sees("¥358*2间*3"));
+    EXPECT_FALSE(d.sees("hotelWriteDim"));
     // "明细" again opens it, and closes it.
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(0.6);
-    ASSERT_TRUE(d->sees("¥358*2间*3"));
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(0.6);
-    EXPECT_FALSE(d->sees("¥358*2间*3"));
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(0.6);
+    ASSERT_TRUE(d.sees("¥358*2间*3"));
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(0.6);
+    EXPECT_FALSE(d.sees("¥358*2间*3"));
 }
 
 // A touch that reaches the form itself (the bottom bar between its buttons) closes the price
 // detail at once, as the dimmed screen does.
 TEST_F(HotelBookingFormTest, ATouchOnTheFormClosesThePriceDetail) {
     open(writePlan("0"), "2016-02-28", "2016-03-02");
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(0.6);
-    ASSERT_TRUE(d->sees("¥358*1间*3")) << d->describe();
-    auto bar = d->find("hotelWriteBottomBar");
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(0.6);
+    ASSERT_TRUE(d.sees("¥358*1间*3")) << d.describe();
+    auto bar = d.find("hotelWriteBottomBar");
     ASSERT_TRUE(bar);
     const pf::Rect frame = bar->convertRectTo(bar->bounds(), nullptr);
-    ASSERT_TRUE(d->tapAt({frame.width() * 0.55, frame.midY()})) << d->lastError();
-    EXPECT_EQ(d->lastTapped(), bar) << d->lastTappedName();
-    d->pump(0);
-    EXPECT_FALSE(d->sees("¥358*1间*3"));
-    EXPECT_FALSE(d->find("hotelWriteDim"));
-    EXPECT_TRUE(d->sees("home_arrow_top"));
+    ASSERT_TRUE(d.tapAt({frame.width() * 0.55, frame.midY()})) << d.lastError();
+    EXPECT_EQ(d.lastTapped(), bar) << d.lastTappedName();
+    d.pump(0);
+    EXPECT_FALSE(d.sees("¥358*1间*3"));
+    EXPECT_FALSE(d.find("hotelWriteDim"));
+    EXPECT_TRUE(d.sees("home_arrow_top"));
 }
 
 TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
@@ -161,39 +161,39 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     open(writePlan("2", "200"));
     fill();
     ASSERT_TRUE(unfold());
-    EXPECT_TRUE(d->sees("可用积分(3000)")) << d->describe();
+    EXPECT_TRUE(d.sees("可用积分(3000)")) << d.describe();
     ASSERT_TRUE(flip("pointsSwitch"));
     EXPECT_TRUE(switchOf("pointsSwitch")->isOn());
     EXPECT_EQ(pointsField()->text(), "3000");  // the most the member can use
-    EXPECT_TRUE(d->sees("可抵人民币6元"));
+    EXPECT_TRUE(d.sees("可抵人民币6元"));
     EXPECT_EQ(price(), "￥194");
 
-    ASSERT_TRUE(d->clear("pointsField")) << d->lastError();
-    ASSERT_TRUE(d->type("1234"));
-    d->window()->endEditing(true);
-    d->pump(0);
+    ASSERT_TRUE(d.clear("pointsField")) << d.lastError();
+    ASSERT_TRUE(d.type("1234"));
+    d.window()->endEditing(true);
+    d.pump(0);
     EXPECT_EQ(pointsField()->text(), "1000");
-    EXPECT_TRUE(d->sees("可抵人民币2元")) << d->describe();
+    EXPECT_TRUE(d.sees("可抵人民币2元")) << d.describe();
     EXPECT_EQ(price(), "￥198");
 
-    ASSERT_TRUE(d->clear("pointsField"));
-    ASSERT_TRUE(d->type("5000"));  // above the balance
-    EXPECT_TRUE(d->sees("你输入的积分超过了可用积分,请重新输入"));
-    ASSERT_TRUE(d->pressAlertButton("确定"));
-    d->pump(0.5);
+    ASSERT_TRUE(d.clear("pointsField"));
+    ASSERT_TRUE(d.type("5000"));  // above the balance
+    EXPECT_TRUE(d.sees("你输入的积分超过了可用积分,请重新输入"));
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(0.5);
     EXPECT_EQ(pointsField()->text(), "");
     // Booked before the entry ends: the order uses no points.
     service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
     book("预付");
-    d->pump(1);
+    d.pump(1);
     EXPECT_EQ(orderFields()["booking.points"].asString(), "0");
-    ASSERT_TRUE(d->pressAlertButton("确认"));
-    d->window()->endEditing(true);
-    d->pump(0);
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.window()->endEditing(true);
+    d.pump(0);
 
     ASSERT_TRUE(flip("pointsSwitch"));  // off: nothing deducted
     EXPECT_FALSE(switchOf("pointsSwitch")->isOn());
-    EXPECT_FALSE(d->sees("pointsField"));
+    EXPECT_FALSE(d.sees("pointsField"));
     EXPECT_EQ(price(), "￥200");
 }
 
@@ -203,7 +203,7 @@ TEST_F(HotelBookingFormTest, PointsWorthMoreThanTheOrderAreCutToIt) {
     ASSERT_TRUE(unfold());
     ASSERT_TRUE(flip("pointsSwitch"));
     EXPECT_EQ(pointsField()->text(), "100000");
-    EXPECT_TRUE(d->sees("可抵人民币200元"));
+    EXPECT_TRUE(d.sees("可抵人民币200元"));
     EXPECT_EQ(price(), "￥0");
 }
 
@@ -220,12 +220,12 @@ TEST_F(HotelBookingFormTest, CouponsQueriedOnEveryAppearanceAndListedOnce) {
     EXPECT_EQ(service.requests(kScore).size(), 2u);
     ASSERT_TRUE(unfold());
     ASSERT_TRUE(flip("couponSwitch"));
-    EXPECT_TRUE(d->sees("代金券(3张)"));
+    EXPECT_TRUE(d.sees("代金券(3张)"));
     for (const char* title : {"代金券(抵50元)", "打8.50折", "满300减30"}) {
         ASSERT_TRUE(reveal(title)) << title;
-        EXPECT_EQ(d->findAll(title).size(), 1u) << title;
+        EXPECT_EQ(d.findAll(title).size(), 1u) << title;
     }
-    EXPECT_TRUE(d->sees("过期时间 2016-12-31"));
+    EXPECT_TRUE(d.sees("过期时间 2016-12-31"));
     // Marked on arrival, a required coupon counts only once it is taken.
     EXPECT_FALSE(couponButton("满300减30")->isSelected());
     EXPECT_EQ(price(), "￥358");
@@ -235,13 +235,13 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     setCoupons({coupon("C1", "1", "30", "300"), coupon("C2", "2", "0.9"), coupon("C3", "3", "40")});
     open(writePlan("2", "280"));
     ASSERT_TRUE(unfold());
-    EXPECT_TRUE(d->sees("代金券(3张)")) << "the count shows before the switch";
+    EXPECT_TRUE(d.sees("代金券(3张)")) << "the count shows before the switch";
     EXPECT_FALSE(reveal("满300减30"));
     ASSERT_TRUE(flip("couponSwitch"));
     ASSERT_TRUE(useCoupon("满300减30"));  // 300 minimum on 280
-    EXPECT_TRUE(d->sees("此代金券必须消费满300元才能使用"));
-    ASSERT_TRUE(d->pressAlertButton("确定"));
-    d->pump(0.5);
+    EXPECT_TRUE(d.sees("此代金券必须消费满300元才能使用"));
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(0.5);
     EXPECT_FALSE(couponButton("满300减30")->isSelected());
     EXPECT_EQ(price(), "￥280");
 
@@ -290,58 +290,58 @@ TEST_F(HotelBookingFormTest, PointsCutForACouponAndTheDetailLines) {
     EXPECT_EQ(price(), "￥150");
     ASSERT_TRUE(flip("pointsSwitch"));
     EXPECT_EQ(pointsField()->text(), "75000") << "cut to what the coupon leaves";
-    EXPECT_TRUE(d->sees("可抵人民币150元"));
+    EXPECT_TRUE(d.sees("可抵人民币150元"));
     EXPECT_EQ(price(), "￥0");
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(0.6);
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(0.6);
     for (const char* line : {"高级大床房", "¥200*1间*1", "代金券", "-￥50", "积分", "-￥150"}) {
-        EXPECT_TRUE(d->sees(line)) << line << "\n" << d->describe();
+        EXPECT_TRUE(d.sees(line)) << line << "\n" << d.describe();
     }
-    ASSERT_TRUE(d->tap("hotelWriteDim"));
-    d->pump(0);
+    ASSERT_TRUE(d.tap("hotelWriteDim"));
+    d.pump(0);
     // Without points the detail has no points line.
     ASSERT_TRUE(flip("pointsSwitch"));
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(0.6);
-    EXPECT_TRUE(d->sees("-￥50"));
-    EXPECT_FALSE(d->sees("积分"));
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(0.6);
+    EXPECT_TRUE(d.sees("-￥50"));
+    EXPECT_FALSE(d.sees("积分"));
 }
 
 TEST_F(HotelBookingFormTest, GuestsRoomsAndContactRows) {
     open(writePlan("0"));
-    EXPECT_FALSE(d->sees("删除入住人"));
+    EXPECT_FALSE(d.sees("删除入住人"));
     ASSERT_TRUE(addRooms(1));
     ASSERT_TRUE(chooseGuests({"李雷", "张伟"}));
     EXPECT_TRUE(formOnTop());
     EXPECT_TRUE(reveal("李雷"));
-    EXPECT_TRUE(reveal("士兵证:")) << d->describe();
-    EXPECT_EQ(d->findAll("删除入住人").size(), 2u);
+    EXPECT_TRUE(reveal("士兵证:")) << d.describe();
+    EXPECT_EQ(d.findAll("删除入住人").size(), 2u);
     // The picker's answer replaces the list: 李雷 unticked.
     ASSERT_TRUE(chooseGuests({"李雷"}));
     EXPECT_FALSE(reveal("李雷"));
     EXPECT_TRUE(reveal("张伟"));
     ASSERT_TRUE(tapInList("删除入住人"));
-    EXPECT_TRUE(d->sees("确认删除该入住人吗?"));
-    ASSERT_TRUE(d->pressAlertButton("确认"));
-    d->pump(0.5);
+    EXPECT_TRUE(d.sees("确认删除该入住人吗?"));
+    ASSERT_TRUE(d.pressAlertButton("确认"));
+    d.pump(0.5);
     EXPECT_FALSE(reveal("张伟"));
-    EXPECT_FALSE(d->sees("删除入住人"));
+    EXPECT_FALSE(d.sees("删除入住人"));
     ASSERT_TRUE(chooseContact());
     EXPECT_TRUE(reveal("王芳"));
-    EXPECT_TRUE(d->sees("13900001111"));
+    EXPECT_TRUE(d.sees("13900001111"));
     // The contact row opens the picker again; another contact replaces it.
     ASSERT_TRUE(chooseContact("李娜"));
     EXPECT_TRUE(reveal("李娜"));
-    EXPECT_FALSE(d->sees("王芳"));
+    EXPECT_FALSE(d.sees("王芳"));
 }
 
 TEST_F(HotelBookingFormTest, TheFormIsAReturnPointOfThePaymentSuccessPage) {
     open(writePlan("0"));
     auto later = std::make_shared<pf::ViewController>();
     nav->pushViewController(later, false);
-    d->pump(1);
+    d.pump(1);
     ASSERT_TRUE(Router::popToReturnPoint(*later, {Routes::kReturnBookingOrOrders}, false));
-    d->pump(1);
+    d.pump(1);
     EXPECT_TRUE(formOnTop());
 }
 

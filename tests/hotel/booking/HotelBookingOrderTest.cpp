@@ -31,15 +31,15 @@ protected:
         ASSERT_TRUE(flip("pointsSwitch"));
     }
     std::shared_ptr<HotelNewPayViewController> payScreen() {
-        return std::dynamic_pointer_cast<HotelNewPayViewController>(topScreen());
+        return topAs<HotelNewPayViewController>();
     }
     // Back from the form: whether it asked before leaving (no order yet).
     bool backAsksBeforeLeaving() {
-        if (!d->back()) return false;
-        d->pump(0);
-        const bool asked = d->sees(HotelDetailWriteViewController::kLeaveQuestion);
-        if (asked) d->pressAlertButton(HotelDetailWriteViewController::kStay);
-        d->pump(1);
+        if (!d.back()) return false;
+        d.pump(0);
+        const bool asked = d.sees(HotelDetailWriteViewController::kLeaveQuestion);
+        if (asked) d.pressAlertButton(HotelDetailWriteViewController::kStay);
+        d.pump(1);
         return asked;
     }
     static bool reported(const std::string& event) {
@@ -53,7 +53,7 @@ TEST_F(HotelBookingOrderTest, ThOrderAsSent) {
     fill();
     service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
     book("预订");
-    d->pump(1);
+    d.pump(1);
     const Value f = orderFields();
     const std::pair<const char*, const char*> sent[] = {
         {"numberOfDays", "2"}, {"sourceType", "TH"}, {"booking.hotelCode", "H7"}, {"booking.roomCode", "SKD"},
@@ -80,9 +80,9 @@ TEST_F(HotelBookingOrderTest, CtOrderNamesTheOtherGuestsAndTheDeviceAddress) {
         fill({"甲", "乙", "丙"});
         service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
         book("预订");
-        d->pump(1);
-        ASSERT_TRUE(d->pressAlertButton("确认"));
-        d->pump(0.5);
+        d.pump(1);
+        ASSERT_TRUE(d.pressAlertButton("确认"));
+        d.pump(0.5);
         const Value f = orderFields();
         EXPECT_EQ(f["sourceType"].asString(), "CT");
         EXPECT_EQ(f["rfo.hotelInfo.hotelId"].asString(), "88");
@@ -102,17 +102,17 @@ TEST_F(HotelBookingOrderTest, ChecksInOrderPostNothing) {
     open(writePlan("2", "200"));
     auto refusedWith = [&](const std::string& text) {
         book("预付");
-        EXPECT_TRUE(d->sees(text)) << d->describe();
-        EXPECT_TRUE(d->pressAlertButton(d->sees("去设置") ? "去设置" : "确定"));
-        d->pump(0.5);
+        EXPECT_TRUE(d.sees(text)) << d.describe();
+        EXPECT_TRUE(d.pressAlertButton(d.sees("去设置") ? "去设置" : "确定"));
+        d.pump(0.5);
     };
     refusedWith("请选择入住人");
     ASSERT_TRUE(addRooms(2));
     ASSERT_TRUE(chooseGuests({"甲", "乙", "丙"}));
     ASSERT_TRUE(reveal("减少房间"));
-    ASSERT_TRUE(d->tap("减少房间"));
-    ASSERT_TRUE(d->tap("减少房间"));
-    d->pump(0);
+    ASSERT_TRUE(d.tap("减少房间"));
+    ASSERT_TRUE(d.tap("减少房间"));
+    d.pump(0);
     refusedWith("该订单最多住2人");
     ASSERT_TRUE(chooseGuests({"乙", "丙"}));  // unticked: 甲 stays
     refusedWith("请选择联系人");
@@ -120,11 +120,11 @@ TEST_F(HotelBookingOrderTest, ChecksInOrderPostNothing) {
     ASSERT_TRUE(unfold());
     ASSERT_TRUE(flip("pointsSwitch"));
     book("预付");
-    EXPECT_TRUE(d->sees("您还未设置积分支付密码,未保障您的支付安全,请设置积分支付密码"));
-    EXPECT_TRUE(d->sees("取消"));
-    ASSERT_TRUE(d->pressAlertButton("去设置"));
-    d->pump(1);
-    auto screen = lastOpened(Routes::kSetPayPassword);
+    EXPECT_TRUE(d.sees("您还未设置积分支付密码,未保障您的支付安全,请设置积分支付密码"));
+    EXPECT_TRUE(d.sees("取消"));
+    ASSERT_TRUE(d.pressAlertButton("去设置"));
+    d.pump(1);
+    auto screen = lastOpened(Routes::kSetPayPassword.name);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->params["titleName"].asString(), "设置支付密码");
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
@@ -147,26 +147,26 @@ TEST_F(HotelBookingOrderTest, PointsUnderTwoHundredYuanPostAtOnceAndMoreAskTheKe
         book("预付");
         EXPECT_EQ(keypad().up(), c.keypad);
         if (!c.keypad) {
-            EXPECT_TRUE(d->sees("预订中...")) << d->describe();
-            d->pump(3);
+            EXPECT_TRUE(d.sees("预订中...")) << d.describe();
+            d.pump(3);
             EXPECT_EQ(service.requestCount(kSaveOrder), before + 1);
             EXPECT_EQ(orderFields()["booking.pointsDeduction"].asString(), "199");
-            ASSERT_TRUE(d->pressAlertButton("确认"));
+            ASSERT_TRUE(d.pressAlertButton("确认"));
             continue;
         }
         // A wrong password: the error notice, the keypad stays with its tries, nothing is sent.
         service.delay(kSaveOrder, 0);
         ASSERT_TRUE(keypad().type("654321"));
-        EXPECT_TRUE(d->sees("密码输入错误"));
-        EXPECT_TRUE(d->find(ProgressOverlayPCM::kErrorIcon)) << d->describe();
-        EXPECT_FALSE(d->find(ProgressOverlayPCM::kSuccessIcon));
+        EXPECT_TRUE(d.sees("密码输入错误"));
+        EXPECT_TRUE(d.find(ProgressOverlayPCM::kErrorIcon)) << d.describe();
+        EXPECT_FALSE(d.find(ProgressOverlayPCM::kSuccessIcon));
         EXPECT_TRUE(keypad().up());
         // The tries left count down over the wrong passwords of both bookings.
-        EXPECT_TRUE(d->sees("您还有" + std::to_string(3 - wrongs++) + "次机会")) << d->describe();
+        EXPECT_TRUE(d.sees("您还有" + std::to_string(3 - wrongs++) + "次机会")) << d.describe();
         EXPECT_EQ(service.requestCount(kSaveOrder), before);
         // Forgotten: the password screen to find it.
         ASSERT_TRUE(keypad().forgot(1));
-        auto screen = lastOpened(Routes::kSetPayPassword);
+        auto screen = lastOpened(Routes::kSetPayPassword.name);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->params["titleName"].asString(), "找回密码");
         EXPECT_FALSE(keypad().up());
@@ -181,15 +181,15 @@ TEST_F(HotelBookingOrderTest, AnOrderPaidWhollyWithPointsGoesThroughTheSheetAndT
     EXPECT_EQ(price(), "￥0");
     service.reply(kSaveOrder, reply("1000", json(R"({"serialId":"777","getScore":"0"})")));
     book("预付");
-    EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
-    EXPECT_TRUE(d->sees("护照:G12345678"));
-    EXPECT_TRUE(d->sees("应付积分：179000（抵现金358）"));
-    EXPECT_TRUE(d->seesContaining("取消后使用的优惠券将不予返还")) << d->describe();  // a hotel with a code
+    EXPECT_TRUE(d.sees("¥358.0*1晚")) << d.describe();
+    EXPECT_TRUE(d.sees("护照:G12345678"));
+    EXPECT_TRUE(d.sees("应付积分：179000（抵现金358）"));
+    EXPECT_TRUE(d.seesContaining("取消后使用的优惠券将不予返还")) << d.describe();  // a hotel with a code
     EXPECT_FALSE(keypad().up());
-    ASSERT_TRUE(d->tap(HotelPayWithPoints::kPayTitle)) << d->lastError();
-    d->pump(0.5);
+    ASSERT_TRUE(d.tap(HotelPayWithPoints::kPayTitle)) << d.lastError();
+    d.pump(0.5);
     EXPECT_TRUE(keypad().up());
-    EXPECT_FALSE(d->sees("hotelPayWithPointsCover"));
+    EXPECT_FALSE(d.sees("hotelPayWithPointsCover"));
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
 
     ASSERT_TRUE(keypad().type("123456", 1));
@@ -213,10 +213,10 @@ TEST_F(HotelBookingOrderTest, ThePointsSheetClosesWithoutBooking) {
     prepayWithPoints(200000);
     fill();
     book("预付");
-    ASSERT_TRUE(d->sees("hotelPayWithPointsCover"));
-    ASSERT_TRUE(d->tap(HotelPayWithPoints::kCloseLabel)) << d->lastError();
-    d->pump(0.5);
-    EXPECT_FALSE(d->sees("hotelPayWithPointsCover"));
+    ASSERT_TRUE(d.sees("hotelPayWithPointsCover"));
+    ASSERT_TRUE(d.tap(HotelPayWithPoints::kCloseLabel)) << d.lastError();
+    d.pump(0.5);
+    EXPECT_FALSE(d.sees("hotelPayWithPointsCover"));
     EXPECT_FALSE(keypad().up());
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
     EXPECT_TRUE(formOnTop());
@@ -227,9 +227,9 @@ TEST_F(HotelBookingOrderTest, PayAtHotelGoesToTheSuccessPage) {
     fill();
     service.reply(kSaveOrder, reply("1000", Value::makeDict({{"serialId", "123"}, {"getScore", "35"}})));
     book("预订");
-    d->pump(1);
+    d.pump(1);
     auto page = lastOpened(Routes::kPaySuccess.name);
-    ASSERT_TRUE(page) << d->describe();
+    ASSERT_TRUE(page) << d.describe();
     EXPECT_EQ(page->params["orderNum"].asString(), "TH123");
     EXPECT_EQ(page->params["cashbackPoints"].asString(), "35");
     EXPECT_EQ(page->params["reserveType"].toInt(), 0);
@@ -245,7 +245,7 @@ TEST_F(HotelBookingOrderTest, PayAtHotelGoesToTheSuccessPage) {
     EXPECT_TRUE(reported("hotel_reserve_success"));
     // Back on the form after an order, it leaves without asking.
     nav->popViewController(false);
-    d->pump(1);
+    d.pump(1);
     ASSERT_TRUE(formOnTop());
     EXPECT_FALSE(backAsksBeforeLeaving());
     EXPECT_FALSE(formOnTop());
@@ -276,29 +276,29 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     EXPECT_FALSE(lastOpened(Routes::kPaySuccess.name));
 
     // The payment screen: the cash part, the breakdown of the rooms, nights, points and coupon.
-    ASSERT_TRUE(payScreen()) << d->describe();
-    EXPECT_TRUE(d->sees("订单支付"));
-    EXPECT_TRUE(d->sees("应付总额: ￥366"));
-    EXPECT_TRUE(d->sees("支付宝支付")) << "an order to pay, not a guarantee";
-    ASSERT_TRUE(d->tap("应付总额: ￥366"));
-    d->pump(0);
-    for (const char* line : {"￥ 358 * 2间 *1晚", "-￥ 300", "-￥ 50"}) EXPECT_TRUE(d->sees(line)) << line;
+    ASSERT_TRUE(payScreen()) << d.describe();
+    EXPECT_TRUE(d.sees("订单支付"));
+    EXPECT_TRUE(d.sees("应付总额: ￥366"));
+    EXPECT_TRUE(d.sees("支付宝支付")) << "an order to pay, not a guarantee";
+    ASSERT_TRUE(d.tap("应付总额: ￥366"));
+    d.pump(0);
+    for (const char* line : {"￥ 358 * 2间 *1晚", "-￥ 300", "-￥ 50"}) EXPECT_TRUE(d.sees(line)) << line;
     // Paid, the success page has the bare serial number as "TH…" and the order's points.
     service.reply("/pay/alipay/gopay", reply("1000", Value("signed")));
     service.reply("hotelOfHte/searchOrder",
                   reply("1000", json(R"({"stayInfoEntity":{"cityOrder":{"serialId":"TH456","orderStatus":"2"}}})")));
-    ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
-    d->pump(1);
+    ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle));
+    d.pump(1);
     EXPECT_EQ(service.lastRequest("/pay/alipay/gopay")->fields["orderNum"].asString(), "TH456");
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
-    d->pump(1);
+    d.pump(1);
     // The payment is confirmed by the order's own request, which names the hotel the form booked.
     auto asked = service.lastRequest("hotelOfHte/searchOrder");
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->fields["booking.crsResNo"].asString(), "TH456");
     EXPECT_EQ(asked->fields["booking.hotelCode"].asString(), "H7");
-    ASSERT_TRUE(d->pressAlertButton("确定"));
-    d->pump(1);
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(1);
     auto page = lastOpened(Routes::kPaySuccess.name);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->params["orderNum"].asString(), "TH456");
@@ -317,41 +317,39 @@ TEST_F(HotelBookingOrderTest, AGuaranteeIsHandedOnUnpostedAndTheGuaranteeFormSen
     ASSERT_TRUE(addRooms(1));
     fill();
     book("担保");
-    d->pump(1);
+    d.pump(1);
     EXPECT_TRUE(service.requests(kSaveOrder).empty());
     auto pay = payScreen();
-    ASSERT_TRUE(pay) << d->describe();
-    EXPECT_TRUE(d->sees("担保支付只能使用信用卡支付"));
-    EXPECT_TRUE(d->sees("应付总额: ￥2148")) << "2 rooms × 3 nights, nothing taken off";
-    EXPECT_TRUE(d->sees("  02月28日入住, 03月02日离店, 预订2间房")) << d->describe();
-    // Stored and never shown or sent: read from the screen.
-    EXPECT_EQ(pay->roomType(), "城景大床");
+    ASSERT_TRUE(pay) << d.describe();
+    EXPECT_TRUE(d.sees("担保支付只能使用信用卡支付"));
+    EXPECT_TRUE(d.sees("应付总额: ￥2148")) << "2 rooms × 3 nights, nothing taken off";
+    EXPECT_TRUE(d.sees("  02月28日入住, 03月02日离店, 预订2间房")) << d.describe();
 
     // The card, its check, the guarantee form.
-    ASSERT_TRUE(d->tap("请选择信用卡类型")) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->tap("招商银行")) << d->lastError();
-    d->pump(1);
-    ASSERT_TRUE(d->typeInto("请输入信用卡号", "6225880012345678")) << d->lastError();
-    ASSERT_TRUE(d->tap("下一步"));
-    d->pump(1);
-    ASSERT_TRUE(d->typeInto("请输入持卡人姓名", "王芳")) << d->lastError();
-    ASSERT_TRUE(d->tap("证件类型")) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(d->pressAlertButton("身份证"));
-    d->pump(0.5);
-    ASSERT_TRUE(d->typeInto("请输入证件号", "11010519491231002X")) << d->lastError();
-    ASSERT_TRUE(d->tap("有效期")) << d->lastError();
-    d->pump(0.5);
-    ASSERT_TRUE(d->tap(CSTimerPickView::kSureTitle));
-    d->pump(1);
-    ASSERT_TRUE(d->typeInto("背面3位CVV II码", "123")) << d->lastError();
-    ASSERT_TRUE(d->typeInto("请输入银行预留手机号", "13912345678")) << d->lastError();
-    d->window()->endEditing(true);
-    d->pump(0);
-    ASSERT_TRUE(d->tap("确认支付")) << d->lastError();
-    d->pump(1);
-    ASSERT_EQ(service.requestCount(kSaveOrder), 1u) << d->describe();
+    ASSERT_TRUE(d.tap("请选择信用卡类型")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.tap("招商银行")) << d.lastError();
+    d.pump(1);
+    ASSERT_TRUE(d.typeInto("请输入信用卡号", "6225880012345678")) << d.lastError();
+    ASSERT_TRUE(d.tap("下一步"));
+    d.pump(1);
+    ASSERT_TRUE(d.typeInto("请输入持卡人姓名", "王芳")) << d.lastError();
+    ASSERT_TRUE(d.tap("证件类型")) << d.lastError();
+    d.pump(0);
+    ASSERT_TRUE(d.pressAlertButton("身份证"));
+    d.pump(0.5);
+    ASSERT_TRUE(d.typeInto("请输入证件号", "11010519491231002X")) << d.lastError();
+    ASSERT_TRUE(d.tap("有效期")) << d.lastError();
+    d.pump(0.5);
+    ASSERT_TRUE(d.tap(CSTimerPickView::kSureTitle));
+    d.pump(1);
+    ASSERT_TRUE(d.typeInto("背面3位CVV II码", "123")) << d.lastError();
+    ASSERT_TRUE(d.typeInto("请输入银行预留手机号", "13912345678")) << d.lastError();
+    d.window()->endEditing(true);
+    d.pump(0);
+    ASSERT_TRUE(d.tap("确认支付")) << d.lastError();
+    d.pump(1);
+    ASSERT_EQ(service.requestCount(kSaveOrder), 1u) << d.describe();
     Value sent = orderFields();
     for (const char* key : {"rfo.creditCardInfo.cardNumber", "rfo.creditCardInfo.cardtype", "rfo.creditCardInfo.valiCode",
                             "rfo.creditCardInfo.masterName", "rfo.creditCardInfo.masterMobileNumber",
@@ -385,7 +383,7 @@ TEST_F(HotelBookingOrderTest, AGuaranteeIsHandedOnUnpostedAndTheGuaranteeFormSen
 
     // The form made no order itself: back on it, leaving asks.
     nav->popToViewController(nav->viewControllers()[1], false);
-    d->pump(1);
+    d.pump(1);
     ASSERT_TRUE(formOnTop());
     EXPECT_TRUE(backAsksBeforeLeaving());
 }
@@ -409,11 +407,11 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
         fill();
         c.script();
         book("预订");
-        d->pump(1);
-        EXPECT_TRUE(d->sees("提示"));
-        EXPECT_TRUE(d->sees(c.text)) << d->describe();
-        EXPECT_TRUE(d->pressAlertButton("确认"));
-        d->pump(0.5);
+        d.pump(1);
+        EXPECT_TRUE(d.sees("提示"));
+        EXPECT_TRUE(d.sees(c.text)) << d.describe();
+        EXPECT_TRUE(d.pressAlertButton("确认"));
+        d.pump(0.5);
         EXPECT_FALSE(lastOpened(Routes::kPaySuccess.name));
         EXPECT_TRUE(formOnTop());
         EXPECT_TRUE(backAsksBeforeLeaving()) << "no order was made";
@@ -437,10 +435,10 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
         service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"房量不足"}})"));
         const size_t posted = service.requestCount(kSaveOrder);
         book("预订");
-        d->pump(1);
+        d.pump(1);
         EXPECT_EQ(service.requestCount(kSaveOrder), posted + (c.outcome == Outcome::Posted ? 1 : 0));
-        EXPECT_EQ(d->sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::Refused);
-        EXPECT_EQ(d->sees(HotelPayWithPoints::kPayTitle), c.outcome == Outcome::PointsSheet);
+        EXPECT_EQ(d.sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::Refused);
+        EXPECT_EQ(d.sees(HotelPayWithPoints::kPayTitle), c.outcome == Outcome::PointsSheet);
         for (const auto& sent : service.requests(kSaveOrder)) {
             for (const auto& [key, value] : sent.fields.dict()) {
                 // The order's own fields (the envelope's device identifiers are no amounts).
@@ -451,9 +449,11 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
             }
         }
         if (c.outcome != Outcome::PointsSheet) {
-            EXPECT_TRUE(d->pressAlertButton("确认"));
+            EXPECT_TRUE(d.pressAlertButton("确认"));
+        } else {
+            EXPECT_TRUE(d.tap(HotelPayWithPoints::kCloseLabel)) << d.lastError();  // the sheet closed
         }
-        d->pump(0.5);
+        d.pump(0.5);
     }
 }
 
@@ -462,24 +462,24 @@ TEST_F(HotelBookingOrderTest, AReplyTheClientHandledAddsNoAlert) {
     fill();
     service.reply(kSaveOrder, json(R"({"result":{"code":"3005","msg":"系统维护中"}})"));
     book("预订");
-    d->pump(1);
-    EXPECT_FALSE(d->sees("确认")) << d->describe();
+    d.pump(1);
+    EXPECT_FALSE(d.sees("确认")) << d.describe();
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
     EXPECT_TRUE(backAsksBeforeLeaving());
 }
 
 TEST_F(HotelBookingOrderTest, LeavingBeforeAnOrderAsks) {
     open(writePlan("0"));
-    ASSERT_TRUE(d->back());
-    d->pump(0);
-    EXPECT_TRUE(d->sees("您的订单尚未完成,是否确定要离开当前页面"));
-    ASSERT_TRUE(d->pressAlertButton("欢乐继续"));
-    d->pump(1);
+    ASSERT_TRUE(d.back());
+    d.pump(0);
+    EXPECT_TRUE(d.sees("您的订单尚未完成,是否确定要离开当前页面"));
+    ASSERT_TRUE(d.pressAlertButton("欢乐继续"));
+    d.pump(1);
     EXPECT_TRUE(formOnTop());
-    ASSERT_TRUE(d->back());
-    d->pump(0);
-    ASSERT_TRUE(d->pressAlertButton("残忍退出"));
-    d->pump(1);
+    ASSERT_TRUE(d.back());
+    d.pump(0);
+    ASSERT_TRUE(d.pressAlertButton("残忍退出"));
+    d.pump(1);
     EXPECT_FALSE(formOnTop());
 }
 

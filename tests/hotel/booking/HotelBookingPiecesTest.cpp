@@ -34,13 +34,13 @@ protected:
     std::shared_ptr<Cell> host(std::shared_ptr<Cell> cell, double h = 45) {
         if (shown) shown->removeFromSuperview();
         cell->setFrame(pf::Rect(0, 100, 375, h));
-        d->window()->addSubview(cell);
-        d->pump(0);
+        d.window()->addSubview(cell);
+        d.pump(0);
         shown = cell;
         return cell;
     }
     std::string textOf(const std::string& id) const {
-        auto label = d->findAs<pf::Label>(id);
+        auto label = d.findAs<pf::Label>(id);
         return label ? label->text() : "(not shown)";
     }
     std::shared_ptr<pf::TableView> table = std::make_shared<pf::TableView>();
@@ -64,21 +64,21 @@ TEST_F(HotelBookingPiecesTest, CouponTitlesAndEndTime) {
         Value::makeDict({{"coupontype", "3"}, {"couponamount", "50"}, {"endtime", "2016/12/31"}}));
     auto row = host(RedPacketCell::redPacketCellWithTableView(*table));
     row->setRedPecketModel(coupon);
-    EXPECT_TRUE(d->sees("代金券(抵50元)")) << d->describe();
-    EXPECT_TRUE(d->sees("过期时间 2016-12-31"));
+    EXPECT_TRUE(d.sees("代金券(抵50元)")) << d.describe();
+    EXPECT_TRUE(d.sees("过期时间 2016-12-31"));
 }
 
 TEST_F(HotelBookingPiecesTest, CouponUseButtonReportsEachTapAndShowsTheTakenState) {
     auto row = host(RedPacketCell::redPacketCellWithTableView(*table));
     row->setRedPecketModel(RedPecketModel::fromCouponElement(Value::makeDict({{"couponamount", "0.9"}})));
     row->setIndex(3);
-    ASSERT_TRUE(d->tap("使用")) << d->lastError();  // no block: flips, calls nothing
-    EXPECT_TRUE(d->findAs<pf::Button>("使用")->isSelected());
+    ASSERT_TRUE(d.tap("使用")) << d.lastError();  // no block: flips, calls nothing
+    EXPECT_TRUE(d.findAs<pf::Button>("使用")->isSelected());
     std::vector<std::tuple<long, bool, float>> calls;
     row->setUseRedPacket([&](long i, bool on, float amount) { calls.emplace_back(i, on, amount); });
     row->setUsed(false);
-    ASSERT_TRUE(d->tap("使用"));
-    ASSERT_TRUE(d->tap("使用"));
+    ASSERT_TRUE(d.tap("使用"));
+    ASSERT_TRUE(d.tap("使用"));
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], std::make_tuple(3L, true, 0.9f));
     EXPECT_EQ(calls[1], std::make_tuple(3L, false, 0.9f));
@@ -122,27 +122,27 @@ TEST_F(HotelBookingPiecesTest, SummaryRowBreakfastCancellationAndNights) {
             Value::makeDict({{"roomBreakfast", c.breakfast}, {"guaranteeType", c.guarantee}})));
         row->setNights(3);
         row->setCellData();
-        d->pump(0);
-        EXPECT_TRUE(d->sees(c.room)) << c.breakfast << "/" << c.code << "/" << c.guarantee << "\n" << d->describe();
+        d.pump(0);
+        EXPECT_TRUE(d.sees(c.room)) << c.breakfast << "/" << c.code << "/" << c.guarantee << "\n" << d.describe();
     }
-    const auto nights = d->findAs<pf::Label>("共3晚")->attributedText();
+    const auto nights = d.findAs<pf::Label>("共3晚")->attributedText();
     EXPECT_EQ(nights.string(), "共3晚");
     EXPECT_EQ(nights.attributesAt(1).foregroundColor, pf::Color::rgb255(255, 0, 0));
     EXPECT_FALSE(nights.attributesAt(2).foregroundColor.has_value());
     row->setNights(12);
     row->setCellData();
-    d->pump(0);
-    const auto twelve = d->findAs<pf::Label>("共12晚")->attributedText();
+    d.pump(0);
+    const auto twelve = d.findAs<pf::Label>("共12晚")->attributedText();
     EXPECT_TRUE(twelve.attributesAt(1).foregroundColor.has_value());
     EXPECT_FALSE(twelve.attributesAt(2).foregroundColor.has_value());
 
     int opened = 0;
-    d->pump(0);
-    ASSERT_TRUE(d->tap("和平饭店"));  // the name line opens nothing
+    d.pump(0);
+    ASSERT_TRUE(d.tap("和平饭店"));  // the name line opens nothing
     EXPECT_EQ(opened, 0);
-    ASSERT_TRUE(d->tap("roomDetailButton")) << d->lastError();  // no block yet
+    ASSERT_TRUE(d.tap("roomDetailButton")) << d.lastError();  // no block yet
     row->setRoomDetailClick([&] { ++opened; });
-    ASSERT_TRUE(d->tap("roomDetailButton"));
+    ASSERT_TRUE(d.tap("roomDetailButton"));
     EXPECT_EQ(opened, 1);
 }
 
@@ -151,18 +151,18 @@ TEST_F(HotelBookingPiecesTest, RoomCountStopsAtTheBookableRoomsAndAtFive) {
     std::vector<long> reported;
     row->setDealRoomNum([&](long n) { reported.push_back(n); });
     row->setMinRoomCount(3);
-    ASSERT_TRUE(d->tap("减少房间"));
+    ASSERT_TRUE(d.tap("减少房间"));
     EXPECT_TRUE(reported.empty());  // 1 is the least
-    for (int i = 0; i < 3; ++i) d->tap("增加房间");
+    for (int i = 0; i < 3; ++i) d.tap("增加房间");
     EXPECT_EQ(reported, (std::vector<long>{2, 3, 3}));
-    EXPECT_TRUE(d->sees("已超过房间的可预定数量"));
-    EXPECT_TRUE(d->sees("温馨提示"));
-    ASSERT_TRUE(d->pressAlertButton("我知道了"));
+    EXPECT_TRUE(d.sees("已超过房间的可预定数量"));
+    EXPECT_TRUE(d.sees("温馨提示"));
+    ASSERT_TRUE(d.pressAlertButton("我知道了"));
     EXPECT_EQ(textOf("roomNumLabel"), "3");
 
     auto wide = host(HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(*table));
     wide->setMinRoomCount(8);
-    for (int i = 0; i < 6; ++i) d->tap("增加房间");
+    for (int i = 0; i < 6; ++i) d.tap("增加房间");
     EXPECT_EQ(textOf("roomNumLabel"), "5");
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
 }
@@ -173,20 +173,20 @@ TEST_F(HotelBookingPiecesTest, WelfareRoomsAreLimitedByNightsAndAllowance) {
     twoNights->setNights(2);
     twoNights->setWelfareRoomCount(5);
     twoNights->setMinRoomCount(5);
-    d->tap("增加房间");
-    EXPECT_TRUE(d->sees("您最多可预订1间2晚员工福利房"));
+    d.tap("增加房间");
+    EXPECT_TRUE(d.sees("您最多可预订1间2晚员工福利房"));
     EXPECT_EQ(textOf("roomNumLabel"), "1");
-    d->pressAlertButton("我知道了");
+    d.pressAlertButton("我知道了");
 
     auto oneNight = host(HotelDetailWriteRoomNumCell::hotelDetailWriteRoomNumCellWithTableView(*table));
     oneNight->setEmployeeWelfareRoom(true);
     oneNight->setNights(1);
     oneNight->setWelfareRoomCount(2);
     oneNight->setMinRoomCount(5);
-    d->tap("增加房间");
+    d.tap("增加房间");
     EXPECT_EQ(textOf("roomNumLabel"), "2");
-    d->tap("增加房间");
-    EXPECT_TRUE(d->sees("您最多可预订2间1晚员工福利房"));
+    d.tap("增加房间");
+    EXPECT_TRUE(d.sees("您最多可预订2间1晚员工福利房"));
     EXPECT_EQ(textOf("roomNumLabel"), "2");
 }
 
@@ -227,25 +227,25 @@ TEST_F(HotelBookingPiecesTest, GuestRowNamesTheCertificate) {
         Value fields = Value::makeDict({{"userName", "李雷"}, {"certNo", "S123"}});
         if (!c.certType.isNil()) fields.set("certType", c.certType);
         row->setTravellerModel(TravellerModel::fromDictionary(fields));
-        d->pump(0);
+        d.pump(0);
         EXPECT_EQ(textOf("guestCertType"), c.shown) << c.shown;
         EXPECT_EQ(textOf("guestCertNo"), c.number) << c.shown;
-        EXPECT_TRUE(d->sees("李雷"));
+        EXPECT_TRUE(d.sees("李雷"));
     }
     long deleted = -1;
     row->setIndex(2);
     row->setDeleteButtonClick([&](long i) { deleted = i; });
-    ASSERT_TRUE(d->tap("删除入住人")) << d->lastError();
+    ASSERT_TRUE(d.tap("删除入住人")) << d.lastError();
     EXPECT_EQ(deleted, 2);
 }
 
 TEST_F(HotelBookingPiecesTest, SwitchDetailAndPointsValueColourTheirAmounts) {
     auto row = host(HotelDetailWriteSwitchTableViewCell::hotelDetailWriteSwitchTableViewCellWithTableView(*table));
-    EXPECT_FALSE(d->sees("switchDetail")) << "hidden until it has a value";
+    EXPECT_FALSE(d.sees("switchDetail")) << "hidden until it has a value";
     row->setDetailTitleWithString("25");
-    d->pump(0);
-    ASSERT_TRUE(d->sees("switchDetail"));
-    const auto detail = d->findAs<pf::Label>("switchDetail")->attributedText();
+    d.pump(0);
+    ASSERT_TRUE(d.sees("switchDetail"));
+    const auto detail = d.findAs<pf::Label>("switchDetail")->attributedText();
     EXPECT_EQ(detail.string(), "可抵¥25元");
     EXPECT_FALSE(detail.attributesAt(1).foregroundColor.has_value());
     EXPECT_EQ(detail.attributesAt(2).foregroundColor, kRed);
@@ -254,9 +254,9 @@ TEST_F(HotelBookingPiecesTest, SwitchDetailAndPointsValueColourTheirAmounts) {
 
     auto money = host(MoneyViewCell::moneyViewCellWithTableView(*table));
     money->setDiscountLabelStr("可抵人民币12元");
-    d->pump(0);
-    ASSERT_TRUE(d->findAs<pf::Label>("可抵人民币12元")) << d->describe();
-    const auto value = d->findAs<pf::Label>("可抵人民币12元")->attributedText();
+    d.pump(0);
+    ASSERT_TRUE(d.findAs<pf::Label>("可抵人民币12元")) << d.describe();
+    const auto value = d.findAs<pf::Label>("可抵人民币12元")->attributedText();
     EXPECT_FALSE(value.attributesAt(4).foregroundColor.has_value());
     EXPECT_EQ(value.attributesAt(5).foregroundColor, kRed);
     EXPECT_EQ(value.attributesAt(6).foregroundColor, kRed);

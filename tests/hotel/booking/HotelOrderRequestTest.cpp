@@ -57,14 +57,19 @@ protected:
         price.setStay(rate, nights);
         price.refresh();
     }
-    std::vector<std::string> keys() const {
+    // The fields, the amounts taken from the price as it stands.
+    HotelOrderRequest::Fields fields() {
+        order.takeAmounts(price);
+        return order.fields();
+    }
+    std::vector<std::string> keys() {
         std::vector<std::string> out;
-        for (const auto& [key, value] : order.fields(price)) out.push_back(key);
+        for (const auto& [key, value] : fields()) out.push_back(key);
         return out;
     }
-    Value sent() const {
+    Value sent() {
         Value out = Value::makeDict();
-        for (const auto& [key, value] : order.fields(price)) out.set(key, value);
+        for (const auto& [key, value] : fields()) out.set(key, value);
         return out;
     }
 };

@@ -23,45 +23,45 @@ protected:
         model->rooms = 1;
         model->setPrice("358.00");
         model->setTruePayPoints("179000");
-        auto sheet = HotelPayWithPoints::hotelPayWithPoints(d->window()->bounds());
+        auto sheet = HotelPayWithPoints::hotelPayWithPoints(d.window()->bounds());
         sheet->setModel(model);
         sheet->setCheckInPersonArray(guests);
-        sheet->showHotelPayPointsViewInView(d->window());
-        d->pump(0.5);
+        sheet->showHotelPayPointsViewInView(d.window());
+        d.pump(0.5);
         return sheet;
     }
 };
 
 TEST_F(HotelPointsSheetTest, FeeRowThenOneRowPerGuest) {
     showSheet({});
-    EXPECT_TRUE(d->sees("¥358.0*1晚")) << d->describe();
-    EXPECT_TRUE(d->sees("共1晚"));
-    EXPECT_TRUE(d->sees("入住：2016-02-28"));
-    EXPECT_TRUE(d->findAll("入住人").empty()) << "no guest rows";
-    ASSERT_TRUE(d->tap(HotelPayWithPoints::kCloseLabel));
-    d->pump(0.5);
+    EXPECT_TRUE(d.sees("¥358.0*1晚")) << d.describe();
+    EXPECT_TRUE(d.sees("共1晚"));
+    EXPECT_TRUE(d.sees("入住：2016-02-28"));
+    EXPECT_TRUE(d.findAll("入住人").empty()) << "no guest rows";
+    ASSERT_TRUE(d.tap(HotelPayWithPoints::kCloseLabel));
+    d.pump(0.5);
 
     auto guests = {TravellerModel::fromDictionary(json(R"({"userName":"韩梅梅","certType":"2","certNo":"G12345678"})")),
                    TravellerModel::fromDictionary(json(R"({"userName":"李雷","certType":"12","certNo":"X1"})"))};
     showSheet(guests);
-    EXPECT_EQ(d->findAll("入住人").size(), 2u) << d->describe();
-    EXPECT_TRUE(d->sees("护照:G12345678"));
-    EXPECT_TRUE(d->sees(":X1"));
+    EXPECT_EQ(d.findAll("入住人").size(), 2u) << d.describe();
+    EXPECT_TRUE(d.sees("护照:G12345678"));
+    EXPECT_TRUE(d.sees(":X1"));
 }
 
 TEST_F(HotelPointsSheetTest, CloseReportsNothingAndPayRunsTheBlock) {
     auto sheet = showSheet({});
-    ASSERT_TRUE(d->tap(HotelPayWithPoints::kPayTitle)) << d->lastError();  // no block: stays
-    EXPECT_TRUE(d->sees("和平饭店"));
+    ASSERT_TRUE(d.tap(HotelPayWithPoints::kPayTitle)) << d.lastError();  // no block: stays
+    EXPECT_TRUE(d.sees("和平饭店"));
     int paid = 0;
     sheet->setPointsPayClickBlock([&] { ++paid; });
-    ASSERT_TRUE(d->tap(HotelPayWithPoints::kPayTitle));
+    ASSERT_TRUE(d.tap(HotelPayWithPoints::kPayTitle));
     EXPECT_EQ(paid, 1);
-    ASSERT_TRUE(d->tap(HotelPayWithPoints::kCloseLabel));
-    d->pump(0.5);
+    ASSERT_TRUE(d.tap(HotelPayWithPoints::kCloseLabel));
+    d.pump(0.5);
     EXPECT_EQ(paid, 1);
-    EXPECT_FALSE(d->sees("和平饭店"));
-    EXPECT_FALSE(d->sees("hotelPayWithPointsCover"));
+    EXPECT_FALSE(d.sees("和平饭店"));
+    EXPECT_FALSE(d.sees("hotelPayWithPointsCover"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
+#include "base/screens/AccountScreens.h"
 #include "base/screens/FlightScreens.h"
 #include "common_info/CommonInfoRoutes.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -76,8 +77,7 @@ class HotelWriteTest : public HotelTest {
 protected:
     void SetUp() override {
         HotelTest::SetUp();
-        AppSettings::shared().setPointsBase(service.baseUrl());
-        harness::logIn("M1");
+        logIn("M1");
         setPoints(0);
         setCoupons({});
         service.reply(kTravellers, reply("1000", json(kGuestList)));
@@ -89,8 +89,8 @@ protected:
             opened.push_back(screen);
             return screen;
         });
-        Router::registerScreen(Routes::kSetPayPassword, [this](const Value& params) {
-            auto screen = std::make_shared<RouteStandIn>(Routes::kSetPayPassword, params);
+        Router::registerScreen(Routes::kSetPayPassword, [this](const Routes::SetPayPassword& params) {
+            auto screen = std::make_shared<RouteStandIn>(Routes::kSetPayPassword.name, describe(params));
             opened.push_back(screen);
             return screen;
         });
@@ -104,7 +104,7 @@ protected:
         for (const auto& c : coupons) list.push(c);
         service.reply(kCoupons, reply("1000", list));
     }
-    harness::PayKeypad keypad() const { return harness::PayKeypad(*d); }
+    harness::PayKeypad keypad() { return harness::PayKeypad(d); }
     void setPassword(const std::string& digits) { GlobalUtils::setSecret("zhifuPwd", StringCommon::md5(digits)); }
 
     // Opens the form as the hotel detail does: under the detail, with the stay, the room type, the
@@ -122,100 +122,96 @@ protected:
             hotel.isDict() ? hotel
                            : Value::makeDict({{"name", "和平饭店"}, {"hotelCode", "H7"}, {"chainCode", "ZQV"},
                                               {"hotelId", "70"}, {"cityName", "上海"}, {"city", "SHA"}})));
-        auto below = std::make_shared<pf::ViewController>();
-        d->showScreen(below);
-        nav = below->navigationController();
-        nav->pushViewController(form, false);
-        d->pump(1);
+        openAlone(form);  // the opener stands for the hotel detail
     }
 
     // ---- The form's list ----
-    std::shared_ptr<pf::TableView> table() const { return d->findAs<pf::TableView>("hotelWriteTable"); }
+    std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>("hotelWriteTable"); }
     // Drags the form's list until `text` shows where a touch reaches it (a section footer floats
     // over the rows at the list's edge): down first, then back up.
     bool reveal(const std::string& text) {
         auto reached = [&] {
-            auto v = d->find(text);
-            return v && !d->coverOf(v);
+            auto v = d.find(text);
+            return v && !d.coverOf(v);
         };
         for (double step : {-120.0, 120.0}) {
             for (int i = 0; i < 10 && !reached(); ++i) {
-                if (!d->dragList(0, step, "hotelWriteTable")) return false;
-                d->pump(0.5);
+                if (!d.dragList(0, step, "hotelWriteTable")) return false;
+                d.pump(0.5);
             }
         }
         return reached();
     }
     ::testing::AssertionResult tapInList(const std::string& text, double then = 0) {
-        if (!reveal(text)) return ::testing::AssertionFailure() << "no row shows " << text << "\n" << d->describe();
-        if (!d->tap(text)) return ::testing::AssertionFailure() << text << ": " << d->lastError();
-        d->pump(then);
+        if (!reveal(text)) return ::testing::AssertionFailure() << "no row shows " << text << "\n" << d.describe();
+        if (!d.tap(text)) return ::testing::AssertionFailure() << text << ": " << d.lastError();
+        d.pump(then);
         return ::testing::AssertionSuccess();
     }
     // The amount to pay on the bottom bar.
     std::string price() const {
-        auto button = d->findAs<pf::Button>("hotelWritePrice");
+        auto button = d.findAs<pf::Button>("hotelWritePrice");
         return button && button->currentAttributedTitle() ? button->currentAttributedTitle()->string() : "";
     }
     // A switch of the discount block ("pointsSwitch", "couponSwitch").
     std::shared_ptr<pf::Switch> switchOf(const std::string& id) {
         reveal(id);
-        return d->findAs<pf::Switch>(id);
+        return d.findAs<pf::Switch>(id);
     }
     ::testing::AssertionResult flip(const std::string& id) {
         auto s = switchOf(id);
-        if (!s) return ::testing::AssertionFailure() << "no switch " << id << "\n" << d->describe();
-        if (!d->tapView(s)) return ::testing::AssertionFailure() << id << ": " << d->lastError();
-        d->pump(0);
+        if (!s) return ::testing::AssertionFailure() << "no switch " << id << "\n" << d.describe();
+        if (!d.tapView(s)) return ::testing::AssertionFailure() << id << ": " << d.lastError();
+        d.pump(0);
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult unfold() { return tapInList("youHuiQuanYiButton"); }
     std::shared_ptr<pf::TextField> pointsField() {
         reveal("pointsField");
-        return d->findAs<pf::TextField>("pointsField");
+        return d.findAs<pf::TextField>("pointsField");
     }
     // The use button of the coupon row showing `title`.
     std::shared_ptr<pf::Button> couponButton(const std::string& title) {
         if (!reveal(title)) return nullptr;
         auto button = [&]() -> std::shared_ptr<pf::Button> {
-            std::shared_ptr<pf::View> cell = d->find(title);
+            std::shared_ptr<pf::View> cell = d.find(title);
             while (cell && !std::dynamic_pointer_cast<pf::TableViewCell>(cell)) cell = cell->superview();
-            for (const auto& use : d->findAll("使用")) {
+            for (const auto& use : d.findAll("使用")) {
                 if (cell && use->isDescendantOf(cell.get())) return std::dynamic_pointer_cast<pf::Button>(use);
             }
             return nullptr;
         };
         // The button sits lower in its row than the title: bring it clear of the list's edge too.
-        for (int i = 0; i < 3 && button() && d->coverOf(button()); ++i) {
-            d->dragList(0, -40, "hotelWriteTable");
-            d->pump(0.5);
+        for (int i = 0; i < 3 && button() && d.coverOf(button()); ++i) {
+            d.dragList(0, -40, "hotelWriteTable");
+            d.pump(0.5);
         }
         return button();
     }
     ::testing::AssertionResult useCoupon(const std::string& title) {
         auto button = couponButton(title);
-        if (!button) return ::testing::AssertionFailure() << "no coupon " << title << "\n" << d->describe();
-        if (!d->tapView(button)) return ::testing::AssertionFailure() << title << ": " << d->lastError();
-        d->pump(0);
+        if (!button) return ::testing::AssertionFailure() << "no coupon " << title << "\n" << d.describe();
+        if (!d.tapView(button)) return ::testing::AssertionFailure() << title << ": " << d.lastError();
+        d.pump(0);
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult addRooms(int taps) {
-        if (!reveal("增加房间")) return ::testing::AssertionFailure() << "no room count\n" << d->describe();
+        if (!reveal("增加房间")) return ::testing::AssertionFailure() << "no room count\n" << d.describe();
         for (int i = 0; i < taps; ++i) {
-            if (!d->tap("增加房间")) return ::testing::AssertionFailure() << d->lastError();
+            if (!d.tap("增加房间")) return ::testing::AssertionFailure() << d.lastError();
         }
-        d->pump(0);
+        d.pump(0);
         return ::testing::AssertionSuccess();
     }
 
     // ---- Guests and contact, chosen in the pickers ----
     ::testing::AssertionResult chooseGuests(const std::vector<std::string>& names) {
         if (auto r = tapInList("添加入住人", 1); !r) return r;
-        return harness::pickTravellers(*d, names);
+        return harness::pickTravellers(d, names);
     }
     ::testing::AssertionResult chooseContact(const std::string& name = "王芳") {
         if (auto r = tapInList("联系方式:", 1); !r) return r;
-        return harness::pickContact(*d, name);
+        return harness::pickContact(d, name);
     }
     // One guest and the contact.
     void fill(const std::vector<std::string>& guests = {"李雷"}) {
@@ -224,12 +220,11 @@ protected:
     }
     // The book button ("预订", "预付" or "担保").
     void book(const std::string& title) {
-        ASSERT_TRUE(d->tap(title)) << d->lastError();
-        d->pump(0.5);
+        ASSERT_TRUE(d.tap(title)) << d.lastError();
+        d.pump(0.5);
     }
 
-    std::shared_ptr<pf::ViewController> topScreen() const { return nav ? nav->topViewController() : nullptr; }
-    bool formOnTop() const { return std::dynamic_pointer_cast<HotelDetailWriteViewController>(topScreen()) != nullptr; }
+    bool formOnTop() const { return topAs<HotelDetailWriteViewController>() != nullptr; }
     std::shared_ptr<RouteStandIn> lastOpened(const std::string& route) const {
         for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
             if ((*it)->route == route) return *it;
@@ -242,7 +237,6 @@ protected:
         return r ? callerFields(*r) : Value();
     }
 
-    std::shared_ptr<pf::NavigationController> nav;
     std::vector<std::shared_ptr<RouteStandIn>> opened;
 };
 

@@ -57,30 +57,34 @@ protected:
     std::shared_ptr<HotelOrderDetailViewController> detail;
     std::shared_ptr<HotelOrderListViewController> below;
 
+    // The order opened by its route from the member's hotel order list, each time on a stack of
+    // their own.
     void openDetail(const std::string& number, const std::string& status = "1") {
         service.reply("commonOrder/orderList", json(R"({"result":{"code":"1000","msg":""},"data":[]})"));
-        below = std::make_shared<HotelOrderListViewController>();
-        d->showScreen(below);
-        d->pump(1);
-        detail = std::make_shared<HotelOrderDetailViewController>();
-        detail->setCode(number);
-        detail->setModel(listItem(number, status));
-        below->navigationController()->pushViewController(detail, false);
-        d->pump(1);
+        nav->setViewControllers({opener}, false);
+        ASSERT_TRUE(Router::push(*opener, Routes::kHotelOrderList, {}, false));
+        d.pump(1);
+        below = topAs<HotelOrderListViewController>();
+        ASSERT_TRUE(below);
+        ASSERT_TRUE(Router::pushForResult(*below, Routes::kHotelOrderDetail,
+                                          {.code = number, .model = listItem(number, status)}, nullptr, false));
+        d.pump(1);
+        detail = topAs<HotelOrderDetailViewController>();
+        ASSERT_TRUE(detail);
     }
     // Opens the price breakdown of the payment bar.
     void openBreakdown() {
-        ASSERT_TRUE(d->tap("明细")) << d->lastError();
-        d->pump(1);
+        ASSERT_TRUE(d.tap("明细")) << d.lastError();
+        d.pump(1);
     }
     // The amount of the payment bar.
     std::string barAmount() const {
-        auto amount = d->findAs<pf::Button>("hotelOrderPayAmount");
+        auto amount = d.findAs<pf::Button>("hotelOrderPayAmount");
         return amount && amount->currentAttributedTitle() ? amount->currentAttributedTitle()->string() : "(no bar)";
     }
     void cancel() {
-        ASSERT_TRUE(d->tap("取消订单")) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap("取消订单")) << d.lastError();
+        d.pump(0);
     }
 };
 
@@ -99,11 +103,11 @@ TEST_F(HotelOrderDetail, TheOrderRequestNamesTheOrderByItsKind) {
 TEST_F(HotelOrderDetail, RowsShowTheStay) {
     service.reply(kSearch, stayReply());
     openDetail("TH5201314");
-    EXPECT_TRUE(d->sees("澜庭酒店"));
+    EXPECT_TRUE(d.sees("澜庭酒店"));
     for (const char* text : {"待支付", "￥1000", "在线支付", "澜庭酒店", "地址:北京市东城区王府井大街1号", "高级大床房",
                              "02月10日-02月13日", "共3晚  2间", "大床", "双早早餐", "免费有线宽带", "张伟",
                              "张伟  13800138000", "TH5201314", "去支付"}) {
-        EXPECT_TRUE(d->sees(text)) << text;
+        EXPECT_TRUE(d.sees(text)) << text;
     }
     EXPECT_EQ(barAmount(), "￥950") << "an unpaid booking has the payment bar, with the amount to pay";
 }
@@ -122,7 +126,7 @@ TEST_F(HotelOrderDetail, TextHelpers) {
         stay.set("hotelbean", hotel);
         service.reply(kSearch, harness::replyWithData("1000", Value::makeDict({{"stayInfoEntity", stay}})));
         openDetail("TH1");
-        EXPECT_TRUE(d->sees(shown)) << d->describe();
+        EXPECT_TRUE(d.sees(shown)) << d.describe();
     }
     for (const auto& [code, text] : std::vector<std::pair<std::string, std::string>>{
              {"1", "有（全免）"}, {"8", "收费无线宽带"}, {"9", "无宽带"}, {"", "无宽带"}, {"0", "无宽带"}}) {
@@ -140,11 +144,11 @@ TEST_F(HotelOrderDetail, GuestsFallBackToTheSummaryName) {
     service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N",
                                      json(R"({"guestes":[{"chinesName":"李娜"},{"chinesName":"王强"}]})")));
     openDetail("TH1");
-    EXPECT_TRUE(d->sees("李娜,王强"));
+    EXPECT_TRUE(d.sees("李娜,王强"));
     service.reply(kSearch, stayReply());
     openDetail("TH2");
-    EXPECT_TRUE(d->sees("张伟"));
-    EXPECT_FALSE(d->sees("李娜,王强"));
+    EXPECT_TRUE(d.sees("张伟"));
+    EXPECT_FALSE(d.sees("李娜,王强"));
 }
 
 TEST_F(HotelOrderDetail, CancelRules) {
@@ -174,7 +178,7 @@ TEST_F(HotelOrderDetail, CancelRules) {
         cancel();
         if (std::string(c.listStatus) != "8") {
             EXPECT_EQ(alertMessage(), "确认取消此订单?");
-            ASSERT_TRUE(press("确定"));
+            ASSERT_NO_FATAL_FAILURE(press("确定", 1));
         }
         if (c.refusal) {
             EXPECT_EQ(alertMessage(), c.refusal);
@@ -183,8 +187,8 @@ TEST_F(HotelOrderDetail, CancelRules) {
             EXPECT_EQ(service.requestCount("hotelOfHte/deleteOrder"), before + 1);
             EXPECT_EQ(alertMessage(), "不能取消");
         }
-        ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().back()));
-        d->pump(1);
+        ASSERT_TRUE(d.pressAlertButton(alert()->buttonTitles().back()));
+        d.pump(1);
     }
 }
 
@@ -194,7 +198,7 @@ TEST_F(HotelOrderDetail, ACancellationReturnsToTheRefreshedList) {
     openDetail("TH1");
     const size_t loads = service.requestCount("commonOrder/orderList");
     cancel();
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/deleteOrder")), json(R"({
         "booking.crsResNo":"TH1","rfo.serialId":"TH1","rfo.cancelReasonCode":"1","booking.totalAmount":"1000",
         "booking.payAmount":"950","booking.points":"0","booking.pointsDeduction":"0","rfo.mobile":"13800138000"})"));
@@ -203,19 +207,18 @@ TEST_F(HotelOrderDetail, ACancellationReturnsToTheRefreshedList) {
     const size_t reloaded = service.requestCount("commonOrder/orderList");
     EXPECT_GT(reloaded, loads);
     // From now on the list asks again each time it shows.
-    below->navigationController()->pushViewController(std::make_shared<pf::ViewController>(), false);
-    d->pump(1);
-    ASSERT_TRUE(d->back()) << d->lastError();
-    d->pump(1);
+    push(std::make_shared<pf::ViewController>());
+    ASSERT_TRUE(d.back()) << d.lastError();
+    d.pump(1);
     EXPECT_EQ(top(), below);
     EXPECT_GT(service.requestCount("commonOrder/orderList"), reloaded);
 
     // "1010" returns too, without the notice.
     service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1010","msg":"x"}})"));
-    d->pump(3);
+    d.pump(3);
     openDetail("TH1");
     cancel();
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(top(), below);
     EXPECT_NE(NoticeCommon::statusBarText(), "订单取消成功");
 }
@@ -224,15 +227,15 @@ TEST_F(HotelOrderDetail, TelephoneSheetWithOneOrTwoNumbers) {
     Value extra = json(R"({"hotelbean":{"name":"澜庭酒店","phone":"010-65120000,65120001"}})");
     service.reply(kSearch, stayReply("2026-03-01 14:00:00", "0", "N", extra));
     openDetail("TH1");
-    ASSERT_TRUE(d->tap("联系酒店")) << d->lastError();
-    d->pump(0);
-    EXPECT_TRUE(d->sees("010-65120000"));
-    EXPECT_TRUE(d->sees("010-65120001"));
-    ASSERT_TRUE(d->tap("010-65120001"));
-    d->pump(0);
+    ASSERT_TRUE(d.tap("联系酒店")) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(d.sees("010-65120000"));
+    EXPECT_TRUE(d.sees("010-65120001"));
+    ASSERT_TRUE(d.tap("010-65120001"));
+    d.pump(0);
     ASSERT_FALSE(pf::Application::shared().openedURLs().empty());
     EXPECT_EQ(pf::Application::shared().openedURLs().back(), "tel://010-65120001");
-    EXPECT_FALSE(d->sees("010-65120000"));
+    EXPECT_FALSE(d.sees("010-65120000"));
 }
 
 TEST_F(HotelOrderDetail, PointsLinesInTheBreakdownAndTheFeePopUp) {
@@ -241,53 +244,53 @@ TEST_F(HotelOrderDetail, PointsLinesInTheBreakdownAndTheFeePopUp) {
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", points));
         openDetail("TH1");
         ASSERT_NO_FATAL_FAILURE(openBreakdown());
-        EXPECT_TRUE(d->sees("¥167*2间*3晚")) << d->describe();
-        EXPECT_EQ(d->sees("积分"), !line.empty());
+        EXPECT_TRUE(d.sees("¥167*2间*3晚")) << d.describe();
+        EXPECT_EQ(d.sees("积分"), !line.empty());
         if (!line.empty()) {
-            EXPECT_TRUE(d->sees(line));
+            EXPECT_TRUE(d.sees(line));
         }
-        EXPECT_FALSE(d->sees("代金券")) << "no coupon";
-        ASSERT_TRUE(d->tap("明细"));
-        d->pump(1);
-        EXPECT_FALSE(d->sees("¥167*2间*3晚"));
+        EXPECT_FALSE(d.sees("代金券")) << "no coupon";
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
+        EXPECT_FALSE(d.sees("¥167*2间*3晚"));
 
-        ASSERT_TRUE(d->tap("费用明细")) << d->lastError();
-        d->pump(0);
-        EXPECT_TRUE(d->sees("￥167x2间x3晚"));
-        EXPECT_EQ(d->sees("积分抵扣"), !line.empty()) << "the discount area shows only with a discount";
+        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
+        d.pump(0);
+        EXPECT_TRUE(d.sees("￥167x2间x3晚"));
+        EXPECT_EQ(d.sees("积分抵扣"), !line.empty()) << "the discount area shows only with a discount";
         if (!line.empty()) {
-            EXPECT_TRUE(d->sees("-￥1元"));
+            EXPECT_TRUE(d.sees("-￥1元"));
         }
-        ASSERT_TRUE(d->back());
-        d->pump(1);
-        EXPECT_FALSE(d->sees("￥167x2间x3晚"));
+        ASSERT_TRUE(d.back());
+        d.pump(1);
+        EXPECT_FALSE(d.sees("￥167x2间x3晚"));
     }
 }
 
 TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     service.reply(kSearch, stayReply("2026-02-10 14:00:00", "1000"));
     openDetail("TH5201314");
-    ASSERT_TRUE(d->tap("去支付")) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+    d.pump(1);
     auto pay = topAs<HotelNewPayViewController>();
     ASSERT_TRUE(pay);
     // The room row and the breakdown: 166 a night (1000 over 2 rooms and 3 nights), 2 by points.
-    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房")) << d->describe();
-    EXPECT_TRUE(d->sees("应付总额: ￥994"));
-    ASSERT_TRUE(d->tap("应付总额: ￥994"));
-    d->pump(0);
-    EXPECT_TRUE(d->sees("￥ 166 * 2间 *3晚"));
-    EXPECT_TRUE(d->sees("-￥ 2"));
+    EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房")) << d.describe();
+    EXPECT_TRUE(d.sees("应付总额: ￥994"));
+    ASSERT_TRUE(d.tap("应付总额: ￥994"));
+    d.pump(0);
+    EXPECT_TRUE(d.sees("￥ 166 * 2间 *3晚"));
+    EXPECT_TRUE(d.sees("-￥ 2"));
     // The order is paid under its number without "TH" as "TH…".
     service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
-    ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
-    d->pump(1);
+    ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle));
+    d.pump(1);
     ASSERT_TRUE(service.lastRequest("/pay/alipay/gopay"));
     EXPECT_EQ(service.lastRequest("/pay/alipay/gopay")->fields["orderNum"].asString(), "TH5201314");
     pay->navigationController()->popViewController(false);
-    d->pump(1);
-    ASSERT_TRUE(d->tap("地图导航"));
-    d->pump(1);
+    d.pump(1);
+    ASSERT_TRUE(d.tap("地图导航"));
+    d.pump(1);
     // The map is a declared screen still to be built: what it was handed is read from it.
     auto map = topAs<HotelMapViewController>();
     ASSERT_TRUE(map);
@@ -302,21 +305,34 @@ TEST_F(HotelOrderDetail, AFailedBookingShowsItsReasonOnce) {
     EXPECT_EQ(alert()->buttonTitles(), std::vector<std::string>{"我知道了"});
 }
 
-TEST_F(HotelOrderDetail, GoingBackToTheSuccessPageHandsItTheNumber) {
+TEST_F(HotelOrderDetail, GoingBackHandsTheOpenerTheNumber) {
     service.reply(kSearch, stayReply());
-    auto page = TRPaySuccessViewController::fromParameters({.orderSourceType = 2, .reserveType = 2, .orderNum = "TH1"});
-    d->showScreen(page);
-    d->pump(1);
-    ASSERT_TRUE(d->tap("订单详情"));
-    d->pump(1);
-    detail = std::dynamic_pointer_cast<HotelOrderDetailViewController>(page->navigationController()->topViewController());
-    ASSERT_TRUE(detail);
-    EXPECT_TRUE(d->sees("在线支付")) << "the page's item names a prepaid order";
-    EXPECT_FALSE(d->sees("订单号:TH42    已付金额:0元"));
-    detail->setCode("TH42");  // the order the detail shows, as its opener sets it
-    ASSERT_TRUE(d->back());
-    d->pump(1);
-    EXPECT_TRUE(d->sees("订单号:TH42    已付金额:0元")) << d->describe();
+    // Opened from the payment-success page: the page's item names a prepaid order, and the page
+    // shows the number handed back.
+    Routes::PaySuccess paid;
+    paid.orderSourceType = 2;
+    paid.reserveType = 2;
+    paid.orderNum = "TH1";
+    auto page = TRPaySuccessViewController::fromParameters(paid);
+    push(page);
+    ASSERT_TRUE(d.tap("订单详情"));
+    d.pump(1);
+    ASSERT_TRUE(topAs<HotelOrderDetailViewController>());
+    EXPECT_TRUE(d.sees("在线支付")) << "the page's item names a prepaid order";
+    ASSERT_TRUE(d.back());
+    d.pump(1);
+    EXPECT_EQ(top(), page);
+    EXPECT_TRUE(d.sees("订单号:TH1    已付金额:0元")) << d.describe();
+
+    // The number handed back is the order's, once the member goes back and not before.
+    std::vector<std::string> handed;
+    ASSERT_TRUE(Router::pushForResult(*page, Routes::kHotelOrderDetail, {.code = "TH42", .model = listItem("TH42")},
+                                      [&handed](const std::string& number) { handed.push_back(number); }, false));
+    d.pump(1);
+    EXPECT_TRUE(handed.empty());
+    ASSERT_TRUE(d.back());
+    d.pump(1);
+    EXPECT_EQ(handed, std::vector<std::string>{"TH42"});
 }
 
 TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
@@ -326,16 +342,16 @@ TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
     service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
     openDetail("TH7");
     ASSERT_NO_FATAL_FAILURE(openBreakdown());
-    EXPECT_TRUE(d->sees("¥1000*0间*0晚")) << d->describe();
-    ASSERT_TRUE(d->tap("明细"));
-    d->pump(1);
-    ASSERT_TRUE(d->tap("去支付")) << d->lastError();
-    d->pump(1);
+    EXPECT_TRUE(d.sees("¥1000*0间*0晚")) << d.describe();
+    ASSERT_TRUE(d.tap("明细"));
+    d.pump(1);
+    ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+    d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
-    EXPECT_TRUE(d->sees("  02月10日入住, 02月10日离店, 预订1间房")) << d->describe();
-    ASSERT_TRUE(d->tap("应付总额: ￥1000"));
-    d->pump(0);
-    EXPECT_TRUE(d->sees("￥ 1000 * 1间 *1晚"));
+    EXPECT_TRUE(d.sees("  02月10日入住, 02月10日离店, 预订1间房")) << d.describe();
+    ASSERT_TRUE(d.tap("应付总额: ￥1000"));
+    d.pump(0);
+    EXPECT_TRUE(d.sees("￥ 1000 * 1间 *1晚"));
 }
 
 TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
@@ -354,34 +370,34 @@ TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
                                          Value::makeDict({{"couponAmount", c.coupon}, {"payAmount", "900"}})));
         openDetail("TH1");
         EXPECT_EQ(barAmount(), "￥900");
-        EXPECT_TRUE(d->sees(c.status)) << d->describe();
+        EXPECT_TRUE(d.sees(c.status)) << d.describe();
 
         ASSERT_NO_FATAL_FAILURE(openBreakdown());
-        EXPECT_TRUE(d->sees("积分"));
-        EXPECT_TRUE(d->sees("-￥2"));
-        EXPECT_EQ(d->sees("代金券"), c.line != nullptr);
+        EXPECT_TRUE(d.sees("积分"));
+        EXPECT_TRUE(d.sees("-￥2"));
+        EXPECT_EQ(d.sees("代金券"), c.line != nullptr);
         if (c.line) {
-            EXPECT_TRUE(d->sees(c.line));
+            EXPECT_TRUE(d.sees(c.line));
         }
-        ASSERT_TRUE(d->tap("明细"));
-        d->pump(1);
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
 
-        ASSERT_TRUE(d->tap("费用明细")) << d->lastError();
-        d->pump(0);
-        EXPECT_TRUE(d->sees("代金券抵扣"));
-        EXPECT_TRUE(d->sees(std::string("-￥") + c.coupon + "元"));
-        EXPECT_TRUE(d->sees("-￥2元"));
-        EXPECT_EQ(d->findAll(c.status).size(), 2u) << "the fee pop-up's amount paid too";
-        ASSERT_TRUE(d->back());
-        d->pump(1);
+        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
+        d.pump(0);
+        EXPECT_TRUE(d.sees("代金券抵扣"));
+        EXPECT_TRUE(d.sees(std::string("-￥") + c.coupon + "元"));
+        EXPECT_TRUE(d.sees("-￥2元"));
+        EXPECT_EQ(d.findAll(c.status).size(), 2u) << "the fee pop-up's amount paid too";
+        ASSERT_TRUE(d.back());
+        d.pump(1);
 
-        ASSERT_TRUE(d->tap("去支付")) << d->lastError();
-        d->pump(1);
+        ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+        d.pump(1);
         ASSERT_TRUE(topAs<HotelNewPayViewController>());
-        EXPECT_TRUE(d->sees(c.toPay)) << d->describe();
-        ASSERT_TRUE(d->tap(c.toPay));
-        d->pump(0);
-        EXPECT_TRUE(d->sees(std::string("-￥ ") + c.coupon)) << "the coupon handed to the payment screen";
+        EXPECT_TRUE(d.sees(c.toPay)) << d.describe();
+        ASSERT_TRUE(d.tap(c.toPay));
+        d.pump(0);
+        EXPECT_TRUE(d.sees(std::string("-￥ ") + c.coupon)) << "the coupon handed to the payment screen";
     }
 }
 
@@ -402,16 +418,16 @@ TEST_F(HotelOrderDetail, APrepaidCtOrderPaidOrConfirmedCannotBeCancelled) {
         booking.set("prepayYN", c.prepay);
         service.reply(kSearch, stayReply("2026-03-01 14:00:00", "0", "N", Value::makeDict({{"bookingEntity", booking}})));
         openDetail(c.number);
-        auto cancel = d->findAs<pf::Button>(HotelOrderDetailViewController::kCancelTitle);
-        ASSERT_TRUE(cancel) << d->describe();
+        auto cancel = d.findAs<pf::Button>(HotelOrderDetailViewController::kCancelTitle);
+        ASSERT_TRUE(cancel) << d.describe();
         EXPECT_EQ(cancel->isEnabled(), c.cancellable);
         EXPECT_EQ(cancel->backgroundColor,
                   c.cancellable ? pf::Color::rgb255(253, 55, 96) : pf::Color::rgb255(189, 189, 189));
-        d->tap(HotelOrderDetailViewController::kCancelTitle);
-        d->pump(0);
+        d.tap(HotelOrderDetailViewController::kCancelTitle);
+        d.pump(0);
         EXPECT_EQ(alertMessage() == "确认取消此订单?", c.cancellable);
         if (alert()) {
-            ASSERT_TRUE(press("取消"));
+            ASSERT_NO_FATAL_FAILURE(press("取消", 1));
         }
     }
     EXPECT_EQ(service.requestCount("hotelOfHte/deleteOrder"), 0u);

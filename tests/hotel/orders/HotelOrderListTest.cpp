@@ -64,13 +64,14 @@ protected:
     void SetUp() override {
         HotelPayTest::SetUp();
     }
-    void openList(const Value& params = Value::makeDict()) {
-        list = std::dynamic_pointer_cast<HotelOrderListViewController>(Router::screen(Routes::kHotelOrderList, params));
+    // The list opened by its route over the opener.
+    void openList(const Routes::HotelOrderList& params = {}) {
+        ASSERT_TRUE(Router::push(*opener, Routes::kHotelOrderList, params, false));
+        d.pump(1);
+        list = topAs<HotelOrderListViewController>();
         ASSERT_TRUE(list);
-        d->showScreen(list);
-        d->pump(1);
     }
-    std::shared_ptr<pf::TableView> table() const { return d->findAs<pf::TableView>("hotelOrderTable"); }
+    std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>("hotelOrderTable"); }
     // The rows the list shows, over all its day sections.
     long rowCount() const {
         long rows = 0;
@@ -80,7 +81,7 @@ protected:
     // The row brought into view.
     std::shared_ptr<PCMOrderTableViewCell1> rowAt(long section, long row) {
         table()->scrollToRowAtIndexPath(pf::IndexPath{section, row}, pf::TableViewScrollPosition::Top, false);
-        d->pump(0);
+        d.pump(0);
         return std::dynamic_pointer_cast<PCMOrderTableViewCell1>(table()->cellForRowAtIndexPath(pf::IndexPath{section, row}));
     }
     // The hotel a row shows.
@@ -90,8 +91,8 @@ protected:
     }
     void pullUp() {
         table()->setContentOffset(table()->minimumContentOffset());
-        ASSERT_TRUE(d->dragList(0, -5000));
-        d->pump(1);
+        ASSERT_TRUE(d.dragList(0, -5000));
+        d.pump(1);
     }
 };
 
@@ -137,7 +138,7 @@ TEST_F(HotelOrderList, NewestDayFirstAndFewerThanFifteenHideTheFooter) {
                                hotelItem("X3", "1", "2016-05-01", "11:00:00")}));
     openList();
     ASSERT_EQ(table()->numberOfSections(), 2);
-    EXPECT_TRUE(d->sees("2016-05-02"));
+    EXPECT_TRUE(d.sees("2016-05-02"));
     EXPECT_EQ(hotelAt(0, 0), "酒店X2");
     EXPECT_EQ(hotelAt(1, 0), "酒店X3") << "newest first within the day too";
     EXPECT_EQ(hotelAt(1, 1), "酒店X1");
@@ -148,15 +149,14 @@ TEST_F(HotelOrderList, EmptyListAndTheUnpaidEntryOfThePersonalCentre) {
     service.reply(kOrderList, page({}));
     PersonalRoutes::registerRoutes();
     auto centre = std::make_shared<PCMViewController>();
-    d->showScreen(centre);
-    d->pump(1);
-    ASSERT_TRUE(d->tap("待付款订单")) << d->lastError();
-    d->pump(1);
-    list = std::dynamic_pointer_cast<HotelOrderListViewController>(centre->navigationController()->topViewController());
+    push(centre);
+    ASSERT_TRUE(d.tap("待付款订单")) << d.lastError();
+    d.pump(1);
+    list = topAs<HotelOrderListViewController>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->title(), "待付款订单");
     EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderStatus":"1","orderType":"2","toPage":"0"})"));
-    EXPECT_TRUE(d->sees("暂无酒店订单"));
+    EXPECT_TRUE(d.sees("暂无酒店订单"));
 }
 
 TEST_F(HotelOrderList, DeleteButtonOnlyForDeletableStatuses) {
@@ -185,11 +185,11 @@ TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
     service.reply(kOrderList, page({hotelItem("TH1", "8", "2026-01-10"), hotelItem("TH2", "13", "2026-01-09")}));
     openList();
     service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"2001","msg":"no"}})"));
-    ASSERT_TRUE(d->tapView(rowAt(0, 0)->deleteBtn.lock())) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tapView(rowAt(0, 0)->deleteBtn.lock())) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(alert()->alertTitle(), "删除订单");
     EXPECT_EQ(alertMessage(), "确定删除此订单？");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(callerFields(*service.lastRequest("commonOrder/deleteCommon")),
               json(R"({"commonid":"TH1","orderNo":"TH1"})"));
     EXPECT_EQ(NoticeCommon::statusBarText(), "订单删除失败，请重试");
@@ -198,12 +198,12 @@ TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
     service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"1000","msg":""}})"));
     service.reply(kOrderList, page({hotelItem("TH2", "13", "2026-01-09")}));
     service.delay(kOrderList, 3);
-    ASSERT_TRUE(d->tapView(rowAt(0, 0)->deleteBtn.lock())) << d->lastError();
-    d->pump(0);
-    ASSERT_TRUE(press("确定"));
+    ASSERT_TRUE(d.tapView(rowAt(0, 0)->deleteBtn.lock())) << d.lastError();
+    d.pump(0);
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(rowCount(), 1) << "gone at once on 1000";
     EXPECT_EQ(NoticeCommon::statusBarText(), "订单删除成功");
-    d->pump(4);
+    d.pump(4);
     EXPECT_EQ(service.requestCount(kOrderList), 2u) << "and the list is refreshed";
     EXPECT_EQ(hotelAt(0, 0), "酒店TH2");
 }
@@ -212,22 +212,22 @@ TEST_F(HotelOrderList, CancelFromARowPostsTheCancellation) {
     service.reply(kOrderList, page({hotelItem("TH7", "1", "2026-01-10")}));
     openList();
     service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1000","msg":""}})"));
-    ASSERT_TRUE(d->tapView(rowAt(0, 0)->cancelBtn)) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tapView(rowAt(0, 0)->cancelBtn)) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(alert()->alertTitle(), "取消订单");
     EXPECT_EQ(alertMessage(), "确认要取消此订单?");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/deleteOrder")), json(R"({
         "booking.crsResNo":"TH7","rfo.serialId":"TH7","rfo.cancelReasonCode":"1","booking.totalAmount":"1000",
         "booking.payAmount":"950","booking.points":"2500","booking.pointsDeduction":"5","rfo.mobile":"13800138000"})"));
     EXPECT_EQ(NoticeCommon::statusBarText(), "订单取消成功");
-    d->pump(1);
+    d.pump(1);
     EXPECT_EQ(service.requestCount(kOrderList), 2u);
 
     service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1009","msg":"订单已入住"}})"));
-    ASSERT_TRUE(d->tapView(rowAt(0, 0)->cancelBtn));
-    d->pump(0);
-    ASSERT_TRUE(press("确定"));
+    ASSERT_TRUE(d.tapView(rowAt(0, 0)->cancelBtn));
+    d.pump(0);
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(alertMessage(), "订单已入住");
 }
 
@@ -235,27 +235,27 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     Value item = hotelItem("TH260108001", "1", "2026-01-10");
     service.reply(kOrderList, page({item}));
     openList();
-    ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn)) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
+    d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
     // 166 a night (1000 yuan for 2 rooms and 3 nights), 5 by points, 20 by coupon.
-    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房")) << d->describe();
-    ASSERT_TRUE(d->tap("应付总额: ￥971"));
-    d->pump(0);
-    for (const char* line : {"￥ 166 * 2间 *3晚", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d->sees(line)) << line;
+    EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房")) << d.describe();
+    ASSERT_TRUE(d.tap("应付总额: ￥971"));
+    d.pump(0);
+    for (const char* line : {"￥ 166 * 2间 *3晚", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d.sees(line)) << line;
     // Paid, under its number as "TH…", with the order's points on the success page.
     service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
     service.reply("hotelOfHte/searchOrder",
                   json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"orderStatus":"2"}}}})"));
-    ASSERT_TRUE(d->tap(HotelNewPayViewController::kPayTitle));
-    d->pump(1);
+    ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle));
+    d.pump(1);
     auto order = service.lastRequest("/pay/alipay/gopay");
     ASSERT_TRUE(order);
     EXPECT_EQ(order->fields["orderNum"].asString(), "TH260108001");
     EXPECT_EQ(order->fields["prodType"].asString(), "2");
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
-    d->pump(1);
-    ASSERT_TRUE(press("确定"));
+    d.pump(1);
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     ASSERT_EQ(successPages.size(), 1u);
     EXPECT_EQ(successPages[0]["cashbackPoints"].asString(), "100");
     EXPECT_EQ(successPages[0]["totalPrice"].asString(), "996");
@@ -271,29 +271,29 @@ TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
     item.set("hotelbean", hotel);
     service.reply(kOrderList, page({item}));
     openList();
-    ASSERT_TRUE(d->tapView(rowAt(0, 0)->payBtn));
-    d->pump(1);
+    ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn));
+    d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
-    EXPECT_TRUE(d->sees("  02月10日入住, 02月10日离店, 预订1间房")) << d->describe();
-    ASSERT_TRUE(d->tap("应付总额: ￥275"));
-    d->pump(0);
-    EXPECT_TRUE(d->sees("￥ 300 * 1间 *1晚")) << "the payment total is the order total";
+    EXPECT_TRUE(d.sees("  02月10日入住, 02月10日离店, 预订1间房")) << d.describe();
+    ASSERT_TRUE(d.tap("应付总额: ￥275"));
+    d.pump(0);
+    EXPECT_TRUE(d.sees("￥ 300 * 1间 *1晚")) << "the payment total is the order total";
 }
 
 TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {
     service.drop(kOrderList);
     openList();
-    EXPECT_TRUE(d->sees("重新加载"));
+    EXPECT_TRUE(d.sees("重新加载"));
     service.reply(kOrderList, page({hotelItem("TH9", "2", "2026-01-10")}));
-    ASSERT_TRUE(d->tap("重新加载"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("重新加载"));
+    d.pump(1);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "0");
     service.notFound({"hotelOfHte/searchOrder"});  // the detail's own request
-    ASSERT_TRUE(d->tap("酒店TH9")) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.tap("酒店TH9")) << d.lastError();
+    d.pump(1);
     ASSERT_TRUE(topAs<HotelOrderDetailViewController>());
-    EXPECT_TRUE(d->sees("酒店TH9"));
+    EXPECT_TRUE(d.sees("酒店TH9"));
     ASSERT_TRUE(service.lastRequest("hotelOfHte/searchOrder"));
     EXPECT_EQ(service.lastRequest("hotelOfHte/searchOrder")->fields["booking.crsResNo"].asString(), "TH9");
 }

@@ -4,6 +4,7 @@
 
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelModel.h"
+#include "hotel/HotelOrderRequest.h"
 #include "hotel/payment/BankTypeViewController.h"
 #include "hotel/payment/CSTimerPickView.h"
 #include "hotel/payment/CreditPayTableViewCell.h"
@@ -30,40 +31,55 @@ protected:
         service.reply("hotelOfHte/getCardTypeList", json(kCardTypes));
         service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"1000","msg":""}})"));
     }
-    std::shared_ptr<HotelNewPayViewController> makeGuarantee() {
-        auto s = makeOrder();
-        s->setIsCreditOrder(true);
-        s->setOrderNum("");
-        s->setOrderDict(json(R"({"booking.hotelCode":"BJ001","booking.totalAmount":"1800","booking.payAmount":"1650"})"));
-        s->setHotelModel(HotelModel::fromDictionary(
-            json(R"({"name":"澜庭酒店","cityName":"北京","city":"PEK","hotelId":"H9"})")));
-        s->setRoomModel(HotelDetailRoomModel::fromDictionary(json(R"({"roomTypeId":"SK"})")));
-        return s;
+    // The booking the form hands over, not sent yet: 1800 in all, 1650 in cash.
+    static HotelOrderRequest booking() {
+        HotelOrderRequest order;
+        order.hotel = HotelModel::fromDictionary(
+            json(R"({"name":"澜庭酒店","hotelCode":"BJ001","cityName":"北京","city":"PEK","hotelId":"H9"})"));
+        order.room = HotelDetailRoomModel::fromDictionary(json(R"({"roomTypeId":"SK"})"));
+        order.checkIn = "2026-02-10";
+        order.checkOut = "2026-02-13";
+        order.memberId = "M1";
+        order.amounts.totalAmount = "1800";
+        order.amounts.payAmount = "1650";
+        return order;
+    }
+    // The payment screen of a guarantee booking, as the booking form pushes it.
+    void openGuarantee() {
+        Routes::HotelPay stay = anOrder();
+        stay.orderNum = "";
+        screen = HotelNewPayViewController::fromParameters(stay);
+        screen->setIsCreditOrder(true);
+        const HotelOrderRequest order = booking();
+        screen->setOrder(order);
+        screen->setHotelModel(order.hotel);
+        screen->setRoomModel(order.room);
+        openAlone(screen);
     }
     // The card-type picker, opened from the card row, and the type chosen in it.
     void chooseCardType(const std::string& name, const std::string& shown = "请选择信用卡类型") {
-        ASSERT_TRUE(d->tap(shown)) << d->lastError();
-        d->pump(1);
+        ASSERT_TRUE(d.tap(shown)) << d.lastError();
+        d.pump(1);
         ASSERT_TRUE(topAs<BankTypeViewController>());
-        ASSERT_TRUE(d->tap(name)) << d->lastError();
-        d->pump(1);
+        ASSERT_TRUE(d.tap(name)) << d.lastError();
+        d.pump(1);
     }
     std::shared_ptr<pf::TextField> numberField() const {
-        return d->findAs<pf::TextField>(CreditPayTableViewCell::kNumberPlaceholder);
+        return d.findAs<pf::TextField>(CreditPayTableViewCell::kNumberPlaceholder);
     }
     std::shared_ptr<pf::Button> payButton() const {
-        return d->findAs<pf::Button>(HotelNewPayViewController::kPayButtonId);
+        return d.findAs<pf::Button>(HotelNewPayViewController::kPayButtonId);
     }
     // Types into the card-number field, one character at a time as a person does.
     void typeNumber(const std::string& digits) {
-        ASSERT_TRUE(d->typeInto(CreditPayTableViewCell::kNumberPlaceholder, digits)) << d->lastError();
+        ASSERT_TRUE(d.typeInto(CreditPayTableViewCell::kNumberPlaceholder, digits)) << d.lastError();
     }
     std::shared_ptr<CreditPayViewController> openForm() {
-        open(makeGuarantee());
+        openGuarantee();
         chooseCardType("招商银行");
         typeNumber("6225880012345678");
-        EXPECT_TRUE(d->tap("下一步")) << d->lastError();
-        d->pump(1);
+        EXPECT_TRUE(d.tap("下一步")) << d.lastError();
+        d.pump(1);
         return topAs<CreditPayViewController>();
     }
 };
@@ -71,49 +87,49 @@ protected:
 }  // namespace
 
 TEST_F(HotelGuarantee, GuaranteeShowsTheCardRowAndNoBreakdown) {
-    open(makeGuarantee());
+    openGuarantee();
     EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/getCardTypeList")), json(R"({"payType":"0"})"));
-    EXPECT_TRUE(d->sees("担保支付只能使用信用卡支付"));
-    EXPECT_TRUE(d->sees("下一步"));
-    EXPECT_FALSE(d->sees("详情"));
-    EXPECT_FALSE(d->sees("支付宝支付"));
-    ASSERT_TRUE(d->tap("应付总额: ￥1650"));
-    d->pump(0);
-    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle)) << "the room and price rows do nothing";
-    ASSERT_TRUE(d->tap("  02月10日入住, 02月13日离店, 预订2间房"));
-    d->pump(0);
-    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
+    EXPECT_TRUE(d.sees("担保支付只能使用信用卡支付"));
+    EXPECT_TRUE(d.sees("下一步"));
+    EXPECT_FALSE(d.sees("详情"));
+    EXPECT_FALSE(d.sees("支付宝支付"));
+    ASSERT_TRUE(d.tap("应付总额: ￥1650"));
+    d.pump(0);
+    EXPECT_FALSE(d.sees(HotelInfoHeaderView::kTitle)) << "the room and price rows do nothing";
+    ASSERT_TRUE(d.tap("  02月10日入住, 02月13日离店, 预订2间房"));
+    d.pump(0);
+    EXPECT_FALSE(d.sees(HotelInfoHeaderView::kTitle));
 }
 
 TEST_F(HotelGuarantee, CardTypePickerMarksTheChoiceAndHandsItBack) {
-    open(makeGuarantee());
-    ASSERT_TRUE(d->tap("请选择信用卡类型"));
-    d->pump(1);
+    openGuarantee();
+    ASSERT_TRUE(d.tap("请选择信用卡类型"));
+    d.pump(1);
     ASSERT_TRUE(topAs<BankTypeViewController>());
-    EXPECT_TRUE(d->sees("选择发卡银行"));
-    EXPECT_FALSE(d->sees(BankTypeViewController::kCheckImage)) << "no row is marked before a choice";
-    ASSERT_TRUE(d->tap("工商银行"));
-    d->pump(1);
+    EXPECT_TRUE(d.sees("选择发卡银行"));
+    EXPECT_FALSE(d.sees(BankTypeViewController::kCheckImage)) << "no row is marked before a choice";
+    ASSERT_TRUE(d.tap("工商银行"));
+    d.pump(1);
     EXPECT_EQ(top(), screen);
-    EXPECT_TRUE(d->sees("工商银行")) << "the card row shows the type chosen";
-    EXPECT_FALSE(d->sees("请选择信用卡类型"));
-    ASSERT_TRUE(d->tap("工商银行"));
-    d->pump(1);
+    EXPECT_TRUE(d.sees("工商银行")) << "the card row shows the type chosen";
+    EXPECT_FALSE(d.sees("请选择信用卡类型"));
+    ASSERT_TRUE(d.tap("工商银行"));
+    d.pump(1);
     ASSERT_TRUE(topAs<BankTypeViewController>());
     // The type chosen is marked, in its colour, and only it.
-    auto marks = d->findAll(BankTypeViewController::kCheckImage);
-    ASSERT_EQ(marks.size(), 1u) << d->describe();
-    auto chosen = d->findAs<pf::Label>("工商银行");
+    auto marks = d.findAll(BankTypeViewController::kCheckImage);
+    ASSERT_EQ(marks.size(), 1u) << d.describe();
+    auto chosen = d.findAs<pf::Label>("工商银行");
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->textColor(), pf::Color::rgb255(66, 193, 234));
     const pf::Rect mark = marks[0]->convertRectTo(marks[0]->bounds(), nullptr);
     const pf::Rect row = chosen->convertRectTo(chosen->bounds(), nullptr);
     EXPECT_TRUE(mark.midY() > row.minY() && mark.midY() < row.maxY()) << "on the row of 工商银行";
-    EXPECT_NE(d->findAs<pf::Label>("招商银行")->textColor(), pf::Color::rgb255(66, 193, 234));
+    EXPECT_NE(d.findAs<pf::Label>("招商银行")->textColor(), pf::Color::rgb255(66, 193, 234));
 }
 
 TEST_F(HotelGuarantee, CardNumberGroupsByFourAndStopsAtSixteenDigits) {
-    open(makeGuarantee());
+    openGuarantee();
     auto field = [this] { return numberField()->text(); };
     typeNumber("6");
     EXPECT_EQ(field(), " 6");
@@ -137,43 +153,43 @@ TEST_F(HotelGuarantee, CardNumberGroupsByFourAndStopsAtSixteenDigits) {
 }
 
 TEST_F(HotelGuarantee, NextChecksTypeAndNumberThenTheService) {
-    open(makeGuarantee());
-    ASSERT_TRUE(d->tap("下一步"));
-    d->pump(0);
+    openGuarantee();
+    ASSERT_TRUE(d.tap("下一步"));
+    d.pump(0);
     EXPECT_EQ(alertMessage(), "请选择信用卡类型");
     EXPECT_EQ(alert()->alertTitle(), "");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     chooseCardType("招商银行");
     typeNumber("622588001234567");
-    ASSERT_TRUE(d->tap("下一步"));
-    d->pump(0);
+    ASSERT_TRUE(d.tap("下一步"));
+    d.pump(0);
     EXPECT_EQ(alertMessage(), "信用卡号有误请重新输入");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(service.requestCount("hotelOfHte/checkCardNo"), 0u);
 
     // Refused by the service, then accepted; the button is off while the check runs.
     service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"2001","msg":"卡号无效"}})"));
     service.delay("hotelOfHte/checkCardNo", 2);
     typeNumber("8");
-    ASSERT_TRUE(d->tap("下一步"));
-    d->pump(0.5);
-    EXPECT_TRUE(d->sees("加载中..."));
+    ASSERT_TRUE(d.tap("下一步"));
+    d.pump(0.5);
+    EXPECT_TRUE(d.sees("加载中..."));
     EXPECT_FALSE(payButton()->isEnabled());
-    d->pump(2);
+    d.pump(2);
     EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/checkCardNo")),
               json(R"({"rfo.creditCardInfo.cardtype":"招商银行","rfo.creditCardInfo.cardNumber":"6225880012345678"})"));
     EXPECT_EQ(alertMessage(), "信用卡号有误请重新输入");
     EXPECT_TRUE(payButton()->isEnabled());
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"1000","msg":""}})"));
     service.delay("hotelOfHte/checkCardNo", 0);
-    ASSERT_TRUE(d->tap("下一步"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("下一步"));
+    d.pump(1);
     ASSERT_TRUE(topAs<CreditPayViewController>());
-    EXPECT_TRUE(d->sees("招商银行"));
-    EXPECT_TRUE(d->sees(" 6225 8800 1234 5678"));
+    EXPECT_TRUE(d.sees("招商银行"));
+    EXPECT_TRUE(d.sees(" 6225 8800 1234 5678"));
     screen->navigationController()->popToViewController(screen, false);
-    d->pump(1);
+    d.pump(1);
     EXPECT_TRUE(payButton()->isEnabled());
 }
 
@@ -191,23 +207,23 @@ protected:
     std::shared_ptr<pf::TextField> row(long n) const {
         static const char* const placeholders[] = {"请输入持卡人姓名", "身份证/护照/军官证证件号", "请输入证件号",
                                                    "请选择卡正面有效期", "背面3位CVV II码", "请输入银行预留手机号"};
-        return d->findAs<pf::TextField>(placeholders[n]);
+        return d.findAs<pf::TextField>(placeholders[n]);
     }
-    std::shared_ptr<pf::PickerView> expiryWheel() const { return d->findAs<pf::PickerView>(CSTimerPickView::kWheelId); }
+    std::shared_ptr<pf::PickerView> expiryWheel() const { return d.findAs<pf::PickerView>(CSTimerPickView::kWheelId); }
     // A row's title: the certificate type (1) opens its sheet, the expiry (3) its picker.
     void tapRow(const std::string& title) {
-        ASSERT_TRUE(d->tap(title)) << d->lastError();
-        d->pump(0);
+        ASSERT_TRUE(d.tap(title)) << d.lastError();
+        d.pump(0);
     }
     void fill(long n, const std::string& text) {
         row(n)->setText("");
         ASSERT_TRUE(row(n)->becomeFirstResponder()) << n;
-        d->type(text);
-        d->pump(0);
+        d.type(text);
+        d.pump(0);
     }
     void chooseCertificate(const std::string& name) {
         tapRow("证件类型");
-        ASSERT_TRUE(press(name));
+        ASSERT_NO_FATAL_FAILURE(press(name, 1));
     }
     // Everything valid: 张伟, 身份证 with a good number, 2031-04, 123, a mobile number.
     void fillValid() {
@@ -219,26 +235,26 @@ protected:
         ASSERT_TRUE(wheel);
         ASSERT_TRUE(wheel->pickRow(5, 0));
         ASSERT_TRUE(wheel->pickRow(3, 1));
-        ASSERT_TRUE(d->tap("确定"));
-        d->pump(1);
+        ASSERT_TRUE(d.tap("确定"));
+        d.pump(1);
         fill(4, "123");
         fill(5, "13912345678");
-        d->window()->endEditing(true);
-        d->pump(0);
+        d.window()->endEditing(true);
+        d.pump(0);
     }
     std::string check() {
-        EXPECT_TRUE(d->tap("确认支付")) << d->lastError();
-        d->pump(0);
+        EXPECT_TRUE(d.tap("确认支付")) << d.lastError();
+        d.pump(0);
         std::string message = alertMessage();
-        if (alert()) press("确定");
+        if (alert()) press("确定", 1);
         // The certificate row, entered after its alert, raises its sheet: leave it.
-        if (alert() && alert()->alertKind() == pf::AlertKind::ActionSheet) press("取消");
+        if (alert() && alert()->alertKind() == pf::AlertKind::ActionSheet) press("取消", 1);
         return message;
     }
 };
 
 TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
-    EXPECT_TRUE(d->sees("招商银行"));
+    EXPECT_TRUE(d.sees("招商银行"));
     EXPECT_EQ(check(), "请输入有效姓名");
     EXPECT_TRUE(row(0)->isEditing()) << "the alert enters the row that failed";
     struct Case {
@@ -303,8 +319,8 @@ TEST_F(GuaranteeForm, TheExpiryPickerConfirmedUntouchedGivesThisYearAndJanuary) 
     EXPECT_EQ(wheel->numberOfRowsInComponent(0), 20);
     EXPECT_EQ(wheel->titleForRow(0, 0), "2026");
     EXPECT_EQ(wheel->titleForRow(11, 1), "12");
-    ASSERT_TRUE(d->tap("确定"));
-    d->pump(1);
+    ASSERT_TRUE(d.tap("确定"));
+    d.pump(1);
     EXPECT_EQ(row(3)->text(), "2026-01");
     EXPECT_TRUE(row(4)->isEditing()) << "the form moves on to the security code";
     EXPECT_FALSE(expiryWheel()) << "the sheet went away";
@@ -315,16 +331,21 @@ TEST_F(GuaranteeForm, TheGuaranteeSendsTheBookingWithTheCardAndOpensTheBookedPag
     service.delay("hotelOfHte/saveOrder", 1);
     fillValid();
     EXPECT_EQ(row(3)->text(), "2031-04");
-    ASSERT_TRUE(d->tap("确认支付"));
-    d->pump(0.5);
-    EXPECT_TRUE(d->sees("担保中..."));
-    d->pump(1);
-    EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/saveOrder")), json(R"({
-        "booking.hotelCode":"BJ001","booking.totalAmount":"1800","booking.payAmount":"1650",
+    ASSERT_TRUE(d.tap("确认支付"));
+    d.pump(0.5);
+    EXPECT_TRUE(d.sees("担保中..."));
+    d.pump(1);
+    // The booking's own fields, then the card.
+    Value expected = Value::makeDict();
+    for (const auto& [key, value] : booking().fields()) expected.set(key, value);
+    const Value card = json(R"({
         "rfo.creditCardInfo.cardNumber":"6225880012345678","rfo.creditCardInfo.cardtype":"招商银行",
         "rfo.creditCardInfo.valiCode":"123","rfo.creditCardInfo.masterName":"张伟",
         "rfo.creditCardInfo.masterMobileNumber":"13912345678","rfo.creditCardInfo.periodDate":"2031-04-01",
-        "rfo.creditCardInfo.certificatesType":"身份证","rfo.creditCardInfo.certificatesNumber":"11010519491231002X"})"));
+        "rfo.creditCardInfo.certificatesType":"身份证","rfo.creditCardInfo.certificatesNumber":"11010519491231002X"})");
+    for (const auto& [key, value] : card.dict()) expected.set(key, value);
+    EXPECT_EQ(expected["booking.hotelCode"].asString(), "BJ001");
+    EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/saveOrder")), expected);
     ASSERT_EQ(successPages.size(), 1u);
     const Value& page = successPages[0];
     const std::pair<const char*, const char*> handed[] = {
@@ -357,17 +378,17 @@ TEST_F(GuaranteeForm, GuaranteeReplies) {
         } else {
             service.reply("hotelOfHte/saveOrder", c.reply);
         }
-        ASSERT_TRUE(d->tap("确认支付"));
-        d->pump(1);
+        ASSERT_TRUE(d.tap("确认支付"));
+        d.pump(1);
         if (c.alert) {
             EXPECT_EQ(alertMessage(), c.alert);
-            ASSERT_TRUE(press("确认"));
+            ASSERT_NO_FATAL_FAILURE(press("确认", 1));
             EXPECT_EQ(top(), form);
         } else {
             ASSERT_FALSE(successPages.empty());
             EXPECT_EQ(successPages.back()["orderNum"].asString(), "TH1");
             form->navigationController()->popViewController(false);
-            d->pump(1);
+            d.pump(1);
         }
     }
 }

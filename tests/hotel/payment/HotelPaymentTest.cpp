@@ -24,38 +24,38 @@ Value payOrderReply(const Value& data, const std::string& code = "1000") {
 }  // namespace
 
 TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
-    open(makeOrder());
-    EXPECT_TRUE(d->sees("应付总额: ￥1650"));
-    EXPECT_TRUE(d->sees("  02月10日入住, 02月13日离店, 预订2间房"));
-    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
+    open();
+    EXPECT_TRUE(d.sees("应付总额: ￥1650"));
+    EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房"));
+    EXPECT_FALSE(d.sees(HotelInfoHeaderView::kTitle));
 
     // The price row opens the breakdown and closes it again.
-    ASSERT_TRUE(d->tap("应付总额: ￥1650")) << d->lastError();
-    d->pump(0);
-    EXPECT_TRUE(d->sees(HotelInfoHeaderView::kTitle));
+    ASSERT_TRUE(d.tap("应付总额: ￥1650")) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(d.sees(HotelInfoHeaderView::kTitle));
     for (const char* line : {"￥ 300 * 2间 *3晚", "-￥ 100", "-￥ 50", "积分抵扣", "代金券抵扣"}) {
-        EXPECT_TRUE(d->sees(line)) << line;
+        EXPECT_TRUE(d.sees(line)) << line;
     }
-    ASSERT_TRUE(d->tap("  02月10日入住, 02月13日离店, 预订2间房")) << d->lastError();
-    d->pump(0);
-    EXPECT_FALSE(d->sees(HotelInfoHeaderView::kTitle));
+    ASSERT_TRUE(d.tap("  02月10日入住, 02月13日离店, 预订2间房")) << d.lastError();
+    d.pump(0);
+    EXPECT_FALSE(d.sees(HotelInfoHeaderView::kTitle));
 
     // Closed, the list shows the chosen way only; a tap opens it, a tap on the wallet closes it.
-    EXPECT_TRUE(d->sees("支付宝支付"));
-    EXPECT_TRUE(d->sees("更换"));
-    EXPECT_FALSE(d->sees("钱包支付"));
-    ASSERT_TRUE(d->tap("支付宝支付")) << d->lastError();
-    d->pump(0);
-    EXPECT_TRUE(d->sees("微信支付"));
-    ASSERT_TRUE(d->tap("钱包支付")) << d->lastError();
-    d->pump(0);
-    EXPECT_FALSE(d->sees("支付宝支付"));
-    EXPECT_TRUE(d->sees("钱包支付"));
-    EXPECT_TRUE(d->sees("更换"));
+    EXPECT_TRUE(d.sees("支付宝支付"));
+    EXPECT_TRUE(d.sees("更换"));
+    EXPECT_FALSE(d.sees("钱包支付"));
+    ASSERT_TRUE(d.tap("支付宝支付")) << d.lastError();
+    d.pump(0);
+    EXPECT_TRUE(d.sees("微信支付"));
+    ASSERT_TRUE(d.tap("钱包支付")) << d.lastError();
+    d.pump(0);
+    EXPECT_FALSE(d.sees("支付宝支付"));
+    EXPECT_TRUE(d.sees("钱包支付"));
+    EXPECT_TRUE(d.sees("更换"));
 
     // The pay button now pays by wallet: the balance (not arrived: 0) is too low.
-    ASSERT_TRUE(d->tap("支付")) << d->lastError();
-    d->pump(0);
+    ASSERT_TRUE(d.tap("支付")) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);
 }
@@ -63,9 +63,9 @@ TEST_F(HotelPayTest, AmountsBreakdownAndTheChoiceOfPayment) {
 TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
     orderReported("2");
-    open(makeOrder());
-    ASSERT_TRUE(d->tap("支付")) << d->lastError();
-    d->pump(1);
+    open();
+    ASSERT_TRUE(d.tap("支付")) << d.lastError();
+    d.pump(1);
     auto sent = service.lastRequest("/pay/alipay/gopay");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->fields["orderNum"].asString(), "TH123");
@@ -76,7 +76,7 @@ TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(payments[0].scheme, "alipaySchemeQorvane");
 
     ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
-    d->pump(1);
+    d.pump(1);
     // Alipay's word is confirmed by the order's own request before it counts.
     auto asked = service.lastRequest("hotelOfHte/searchOrder");
     ASSERT_TRUE(asked);
@@ -85,7 +85,7 @@ TEST_F(HotelPayTest, AlipayPaysAndEndsOnTheSuccessPage) {
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->alertTitle(), "提示");
     EXPECT_EQ(alertMessage(), "支付成功");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     ASSERT_EQ(successPages.size(), 1u) << "the success page follows";
     EXPECT_EQ(successPages[0], json(R"({"orderNum":"TH123","cashbackPoints":"180","productName":"",
         "orderSourceType":2,"reserveType":2,"cityName":"北京","cityCode":"","totalPrice":"1800","payAmount":"1650",
@@ -115,17 +115,17 @@ TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
             service.reply("/pay/alipay/gopay", c.orderReply);
         }
         orderReported("1");
-        open(makeOrder());
-        ASSERT_TRUE(d->tap("支付")) << d->lastError();
-        d->pump(1);
+        open();
+        ASSERT_TRUE(d.tap("支付")) << d.lastError();
+        d.pump(1);
         if (c.status) {
             pf::AlipayClient::shared().completeNext(
                 Value::makeDict({{"resultStatus", c.status}, {"memo", "订单支付失败"}}));
-            d->pump(1);
+            d.pump(1);
         }
         EXPECT_EQ(alertMessage(), c.expected);
-        ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().back()));
-        d->pump(1);
+        ASSERT_TRUE(d.pressAlertButton(alert()->buttonTitles().back()));
+        d.pump(1);
         EXPECT_EQ(top(), screen) << "the member stays and may pay again";
     }
 }
@@ -135,20 +135,19 @@ TEST_F(HotelPayTest, WeChatPayCountsOnlyItsOwnResult) {
                   json(R"({"result":{"code":"1000","msg":""},"retcode":0,
                            "data":{"partnerid":"P1","prepayid":"PP1","noncestr":"N1","timestamp":"1700000000","sign":"S1"}})"));
     orderReported("2");
-    auto s = makeOrder();
-    open(s);
+    open();
     auto wechatResult = [] { NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess")); };
     // A result before this screen sent anything is not its own.
     wechatResult();
-    d->pump(1);
+    d.pump(1);
     EXPECT_FALSE(alert());
 
-    ASSERT_TRUE(d->tap("支付宝支付"));
-    d->pump(0);
-    ASSERT_TRUE(d->tap("微信支付"));
-    d->pump(0);
-    ASSERT_TRUE(d->tap("支付")) << d->lastError();
-    d->pump(1);
+    ASSERT_TRUE(d.tap("支付宝支付"));
+    d.pump(0);
+    ASSERT_TRUE(d.tap("微信支付"));
+    d.pump(0);
+    ASSERT_TRUE(d.tap("支付")) << d.lastError();
+    d.pump(1);
     EXPECT_EQ(service.lastRequest("/pay/tenpay/gopay")->fields["orderNum"].asString(), "TH123");
     const auto& requests = pf::WeChatClient::shared().payRequests();
     ASSERT_EQ(requests.size(), 1u);
@@ -157,25 +156,25 @@ TEST_F(HotelPayTest, WeChatPayCountsOnlyItsOwnResult) {
     EXPECT_EQ(requests[0].prepayId, "PP1");
     EXPECT_EQ(requests[0].timeStamp, "1700000000");
     wechatResult();
-    d->pump(1);
+    d.pump(1);
     EXPECT_EQ(alertMessage(), "支付成功");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     EXPECT_EQ(successPages.size(), 1u);
     // Another payment's result, later: this screen no longer waits.
     wechatResult();
-    d->pump(1);
+    d.pump(1);
     EXPECT_FALSE(alert());
 }
 
 TEST_F(HotelPayTest, WeChatRetcodeAndMissingClient) {
     auto chooseWeChat = [this] {
-        open(makeOrder());
-        ASSERT_TRUE(d->tap("支付宝支付"));
-        d->pump(0);
-        ASSERT_TRUE(d->tap("微信支付"));
-        d->pump(0);
-        ASSERT_TRUE(d->tap("支付"));
-        d->pump(1);
+        open();
+        ASSERT_TRUE(d.tap("支付宝支付"));
+        d.pump(0);
+        ASSERT_TRUE(d.tap("微信支付"));
+        d.pump(0);
+        ASSERT_TRUE(d.tap("支付"));
+        d.pump(1);
     };
     service.reply("/pay/tenpay/gopay", json(R"({"result":{"code":"1000","msg":""},"retcode":1,"data":{}})"));
     chooseWeChat();
@@ -186,10 +185,10 @@ TEST_F(HotelPayTest, WeChatRetcodeAndMissingClient) {
     pf::WeChatClient::shared().setInstalled(false);
     chooseWeChat();
     EXPECT_EQ(alertMessage(), "您还没有安装微信客户端");
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     // Nothing was sent to WeChat: a result now is none of this screen's.
     NotificationDataManager::sharedDataManager()->wxpay_type.set(std::string("WXTYPESuccess"));
-    d->pump(1);
+    d.pump(1);
     EXPECT_FALSE(alert());
 }
 
@@ -205,13 +204,13 @@ protected:
         defaults().setString("isOnoff", "0");
     }
     void payByWallet() {
-        open(makeOrder());
-        ASSERT_TRUE(d->tap("支付宝支付"));
-        d->pump(0);
-        ASSERT_TRUE(d->tap("钱包支付"));
-        d->pump(0);
-        ASSERT_TRUE(d->tap("支付")) << d->lastError();
-        d->pump(0.5);
+        open();
+        ASSERT_TRUE(d.tap("支付宝支付"));
+        d.pump(0);
+        ASSERT_TRUE(d.tap("钱包支付"));
+        d.pump(0);
+        ASSERT_TRUE(d.tap("支付")) << d.lastError();
+        d.pump(0.5);
     }
 };
 
@@ -233,12 +232,12 @@ TEST_F(HotelWalletPay, TheBalanceMustReachTheCashPart) {
                       json(std::string(R"({"result":{"code":"1000","msg":""},"data":{"bamances":")") + balance +
                            R"("}})"));
         payByWallet();
-        EXPECT_EQ(d->sees("钱包余额不足此次支付"), !pays);
-        EXPECT_EQ(d->sees(ZCTradeInputView::kWalletTitle), pays);
+        EXPECT_EQ(d.sees("钱包余额不足此次支付"), !pays);
+        EXPECT_EQ(d.sees(ZCTradeInputView::kWalletTitle), pays);
         if (pays) {
-            ASSERT_TRUE(d->tapAt({10, 10}));  // closes the keypad
+            ASSERT_TRUE(d.tapAt({10, 10}));  // closes the keypad
         }
-        d->pump(2.5);
+        d.pump(2.5);
     }
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
 }
@@ -250,29 +249,29 @@ TEST_F(HotelWalletPay, WithoutAPaymentPasswordTheMemberIsSentToSetOne) {
     payByWallet();
     EXPECT_EQ(alertMessage(), "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码");
     EXPECT_EQ(alert()->buttonTitles(), (std::vector<std::string>{"取消", "去设置"}));
-    ASSERT_TRUE(press("去设置"));
+    ASSERT_NO_FATAL_FAILURE(press("去设置", 1));
     ASSERT_TRUE(topAs<PCMSetAccountPSWViewController>());
-    EXPECT_TRUE(d->sees("设置支付密码"));
+    EXPECT_TRUE(d.sees("设置支付密码"));
 }
 
 TEST_F(HotelWalletPay, TheRightPasswordDebitsTheUndiscountedTotal) {
     payByWallet();
-    EXPECT_TRUE(d->sees(ZCTradeInputView::kWalletTitle));
+    EXPECT_TRUE(d.sees(ZCTradeInputView::kWalletTitle));
     ASSERT_TRUE(keypad().type("111111"));
     EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon) << "a wrong password is a failure";
-    EXPECT_TRUE(d->sees("您还有3次机会")) << "the keypad stays with the tries left";
+    EXPECT_TRUE(d.sees("您还有3次机会")) << "the keypad stays with the tries left";
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
     service.delay("wallet/addConsume", 1);
     ASSERT_TRUE(keypad().type("123456"));
-    EXPECT_TRUE(d->sees("支付中..."));
-    d->pump(1);
+    EXPECT_TRUE(d.sees("支付中..."));
+    d.pump(1);
     auto debit = service.lastRequest("wallet/addConsume");
     ASSERT_TRUE(debit);
     EXPECT_EQ(callerFields(*debit), json(R"({"memberId":"M1","totalMoney":"1800","consumeOrder":"TH123","consumeWay":"2"})"));
-    EXPECT_FALSE(d->sees("支付中..."));
+    EXPECT_FALSE(d.sees("支付中..."));
     EXPECT_EQ(alertMessage(), "支付成功");
     EXPECT_FALSE(keypad().up());
-    ASSERT_TRUE(press("确定"));
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     ASSERT_EQ(successPages.size(), 1u);
     EXPECT_EQ(successPages[0]["payAmount"].asString(), "1650");
 }
@@ -301,16 +300,16 @@ TEST_F(HotelWalletPay, TheDebitAfterTheKeypadRefusedOrFailedIsAProblemToPayAgain
         EXPECT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
         EXPECT_EQ(callerFields(*service.lastRequest("wallet/addConsume")),
                   json(R"({"memberId":"M1","totalMoney":"1800","consumeOrder":"TH123","consumeWay":"2"})"));
-        EXPECT_FALSE(d->sees("支付中..."));
+        EXPECT_FALSE(d.sees("支付中..."));
         EXPECT_EQ(alertMessage(), "您的支付好像出现了问题，请重新支付");
-        EXPECT_FALSE(d->sees(ProgressOverlayPCM::kSuccessIcon));
-        ASSERT_TRUE(press("确认"));
+        EXPECT_FALSE(d.sees(ProgressOverlayPCM::kSuccessIcon));
+        ASSERT_NO_FATAL_FAILURE(press("确认", 1));
         EXPECT_EQ(top(), screen) << "the member stays";
         EXPECT_TRUE(successPages.empty());
         // And may pay again: the keypad comes up once more.
-        defaults().setString("usermemberid", "M1");
-        ASSERT_TRUE(d->tap("支付"));
-        d->pump(0.5);
+        logIn("M1");  // the login the service ended comes back
+        ASSERT_TRUE(d.tap("支付"));
+        d.pump(0.5);
         EXPECT_TRUE(keypad().up());
         ASSERT_TRUE(keypad().hide(0.5));
     }
@@ -334,12 +333,12 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
         SCOPED_TRACE(c.name);
         service.reply("wallet/addConsume", c.reply);
         payByWallet();
-        d->pump(1);
-        EXPECT_FALSE(d->sees(ZCTradeInputView::kWalletTitle)) << "no keypad without a password";
+        d.pump(1);
+        EXPECT_FALSE(d.sees(ZCTradeInputView::kWalletTitle)) << "no keypad without a password";
         EXPECT_EQ(alertMessage(), c.expected);
-        ASSERT_TRUE(d->pressAlertButton(alert()->buttonTitles().front()));
-        d->pump(1);
-        defaults().setString("usermemberid", "M1");
+        ASSERT_TRUE(d.pressAlertButton(alert()->buttonTitles().front()));
+        d.pump(1);
+        logIn("M1");  // the login the service ended comes back
         defaults().setString("isOnoff", "1");
     }
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 3u);
@@ -350,7 +349,7 @@ TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
     ASSERT_TRUE(keypad().type("111111"));
     ASSERT_TRUE(keypad().forgot(1));
     ASSERT_TRUE(topAs<PCMSetAccountPSWViewController>());
-    EXPECT_TRUE(d->sees("找回密码"));
+    EXPECT_TRUE(d.sees("找回密码"));
     EXPECT_FALSE(keypad().up());
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
 }
@@ -367,47 +366,43 @@ TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
                  {-1, "钱包支付", false},   {0, "钱包支付", true},   {1, "钱包支付", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.roomPrice) + " " + c.way);
-        auto s = makeOrder();
-        s->setRoomPrice(c.roomPrice);
-        s->setRoomNum(1);
-        s->setNights(1);
-        s->setTravellCardPrice(0);
-        s->setRedPacketPrice(0);
+        Routes::HotelPay order = anOrder();
+        order.roomPrice = c.roomPrice;
+        order.roomNum = 1;
+        order.nights = 1;
+        order.travellCardPrice = 0;
+        order.redPacketPrice = 0;
         defaults().setString("isOnoff", "1");  // password-free: the wallet debits at once
-        open(s);
+        open(order);
         if (std::string(c.way) == "钱包支付") {
-            ASSERT_TRUE(d->tap("支付宝支付"));
-            d->pump(0);
-            ASSERT_TRUE(d->tap("钱包支付"));
-            d->pump(0);
+            ASSERT_TRUE(d.tap("支付宝支付"));
+            d.pump(0);
+            ASSERT_TRUE(d.tap("钱包支付"));
+            d.pump(0);
         }
         const std::string path = std::string(c.way) == "钱包支付" ? "wallet/addConsume" : "/pay/alipay/gopay";
         const size_t posted = service.requestCount(path);
-        ASSERT_TRUE(d->tap("支付")) << d->lastError();
-        d->pump(1);
+        ASSERT_TRUE(d.tap("支付")) << d.lastError();
+        d.pump(1);
         EXPECT_EQ(service.requestCount(path), posted + (c.posted ? 1 : 0));
         if (!c.posted) {
             EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
         }
         if (alert()) {
-            ASSERT_TRUE(press(alert()->buttonTitles().front()));
+            ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
         }
     }
 }
 
 TEST_F(HotelPayTest, BackAsksBeforeLeaving) {
-    auto below = std::make_shared<pf::ViewController>();
-    d->showScreen(below);
-    screen = makeOrder();
-    below->navigationController()->pushViewController(screen, false);
-    d->pump(1);
-    ASSERT_TRUE(d->back()) << d->lastError();
-    d->pump(0);
+    open();
+    ASSERT_TRUE(d.back()) << d.lastError();
+    d.pump(0);
     EXPECT_EQ(alertMessage(), "您的支付尚未完成,是否取消支付?");
-    ASSERT_TRUE(press("继续支付"));
+    ASSERT_NO_FATAL_FAILURE(press("继续支付", 1));
     EXPECT_EQ(top(), screen);
-    ASSERT_TRUE(d->back());
-    d->pump(0);
-    ASSERT_TRUE(press("取消支付"));
-    EXPECT_EQ(below->navigationController()->topViewController(), below);
+    ASSERT_TRUE(d.back());
+    d.pump(0);
+    ASSERT_NO_FATAL_FAILURE(press("取消支付", 1));
+    EXPECT_EQ(top(), opener);
 }

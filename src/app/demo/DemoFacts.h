@@ -1,0 +1,41 @@
+#pragma once
+// The facts of the demo service's world that its answers share and the tests name (through
+// DemoService, which is a Facts): the demo member, the paths several concerns answer, and the
+// codes and texts of its refusals.
+namespace demo {
+
+struct Facts {
+    static constexpr const char* kDemoMobile = "13800138000";
+    // Upper-case MD5 of the demo password "abc123".
+    static constexpr const char* kDemoPasswordDigest = "E99A18C428CB38D5F260853678922E03";
+    static constexpr const char* kDemoSmsCode = "123456";
+    // Points worth 300 yuan (500 points a yuan): enough to use more than 200 yuan of them.
+    static constexpr int kStartPoints = 150000;
+
+    static constexpr const char* kLoginPath = "member/login";
+    static constexpr const char* kScorePath = "score/queryScore";
+    static constexpr const char* kRefusalCode = "2001";
+    static constexpr const char* kRefusalText = "手机号或密码错误";
+    static constexpr const char* kNoFixtureCode = "4040";
+    static constexpr const char* kNoFixtureText = "演示服务没有该路径的数据: ";
+    static constexpr const char* kShortCode = "1002";
+    static constexpr const char* kShortText = "积分不足";
+    static constexpr const char* kNoOrderCode = "1001";
+    static constexpr const char* kNoOrderText = "订单不存在";
+    static constexpr const char* kNoRowText = "记录不存在";
+    static constexpr const char* kShortCashText = "钱包余额不足";
+    static constexpr const char* kCardRefusalText = "信用卡号有误";
+    static constexpr const char* kNotPayableCode = "1003";
+    static constexpr const char* kPaidText = "该订单已支付";
+    static constexpr const char* kNotPayableText = "该订单当前不能支付";
+    static constexpr const char* kSecurityPath = "member/detailsSecurity";
+    static constexpr const char* kWalletPath = "wallet/getWalletMoney";
+    static constexpr int kOrdersPerPage = 15;
+    static constexpr const char* kOrderBookPath = "commonOrder/orderList";
+    static constexpr const char* kLowestPricePath = "flightEngine/getLowestPrice";
+
+    // The customer-service number (`serviceTelephone`) the program gives when none is configured.
+    static constexpr const char* kDemoServiceTelephone = "400-820-8820";
+};
+
+}  // namespace demo

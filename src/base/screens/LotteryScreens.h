@@ -1,0 +1,37 @@
+#pragma once
+// The lottery's screens that other folders open (see Router.h): each route with the struct of
+// what it takes. The lottery registers them (LotteryRoutes::registerRoutes).
+#include <string>
+
+#include "base/RouteParams.h"
+#include "base/Router.h"
+
+namespace Routes {
+
+// The detail of a count-based treasure draw (LotteryDrawDetailsController) and of a happy draw
+// (LotteryDrawDetailsHappyController).
+struct LotteryDetail {
+    std::string gameId{};  // the draw's product code
+    long status = 0;       // the state the screen starts with
+};
+QV_ROUTE_PARAMS(LotteryDetail, gameId, status)
+using LotteryHappyDetail = LotteryDetail;
+inline constexpr ScreenRoute<LotteryDetail> kLotteryDetail{"lottery/detail"};
+inline constexpr ScreenRoute<LotteryHappyDetail> kLotteryHappyDetail{"lottery/happyDetail"};
+
+// The lottery hall (LotteryDrawViewController).
+struct LotteryHall {
+    long gametype = 0;  // 0 treasure draws, 1 happy draws
+};
+QV_ROUTE_PARAMS(LotteryHall, gametype)
+inline constexpr ScreenRoute<LotteryHall> kLotteryHall{"lottery/hall"};
+
+// The member's lottery records (LotteryResultViewController).
+struct LotteryRecords {
+    std::string lookAllStr{};  // the tab it opens ("已揭晓" for revealed draws)
+    long gameType = 0;         // 0 treasure draws, 1 happy draws
+};
+QV_ROUTE_PARAMS(LotteryRecords, lookAllStr, gameType)
+inline constexpr ScreenRoute<LotteryRecords> kLotteryRecords{"lottery/records"};
+
+}  // namespace Routes

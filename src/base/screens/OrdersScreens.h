@@ -1,0 +1,30 @@
+#pragma once
+// The order centre's screens that other folders open (see Router.h): each route with the struct
+// of what it takes. The order centre registers them (OrdersRoutes::registerRoutes).
+#include <string>
+
+#include "base/RouteParams.h"
+#include "base/Router.h"
+
+namespace Routes {
+
+// The member's flight orders (PCMFlightOrderViewController).
+inline constexpr ScreenRoute<NoParams> kFlightOrderList{"orders/flightOrders"};
+
+// One flight order (PCMOrderDetailViewCon).
+struct FlightOrderDetail {
+    std::string orderNum{};
+    bool showHome = false;  // its home button shown
+};
+QV_ROUTE_PARAMS(FlightOrderDetail, orderNum, showHome)
+inline constexpr ScreenRoute<FlightOrderDetail> kFlightOrderDetail{"orders/flightOrderDetail"};
+
+// The member's orders of one status across flights and hotels (PCMOrderListWaitPayViewController).
+struct OrderListWaitPay {
+    std::string orderStatus{};  // "1": awaiting payment
+    std::string title{};        // the title it shows
+};
+QV_ROUTE_PARAMS(OrderListWaitPay, orderStatus, title)
+inline constexpr ScreenRoute<OrderListWaitPay> kOrderListWaitPay{"orders/orderList"};
+
+}  // namespace Routes

@@ -1,0 +1,192 @@
+// The program's shell against the whole application and the embedded demo service, in this
+// process: each command succeeds or says why, taps that a cover stops, and a way back from every
+// screen the home pane opens. (The built program itself, and its demo scripts, are tests/demo.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/AppDelegate.h"
+#include "app/DemoService.h"
+#include "app/DemoShell.h"
+#include "core/AppSettings.h"
+#include "core/BuildPaths.h"
+#include "home/AlbumContentViewCon.h"
+#include "platform/controllers/Application.h"
+#include "platform/foundation/Sandbox.h"
+#include "support/Member.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(BuildPaths::resourcesDir()) / "demo";
+
+// The application on the virtual clock against a demo service whose fixtures are a copy of the
+// shipped ones less `without`; it makes its own window, in front of the fixture's.
+class DemoAgainstShell : public harness::ScreenTest {
+protected:
+    fs::path fixtures;
+    std::unique_ptr<DemoService> demo;
+    std::ostringstream out;
+    std::unique_ptr<DemoShell> shell;
+
+    // A first start; `clear` dismisses what stands in front of the home pane.
+    void start(const std::vector<std::string>& without, bool clear = true) {
+        fixtures = fs::path(pf::Sandbox::home()) / "demo-fixtures";
+        fs::copy(kFixtures, fixtures, fs::copy_options::recursive);
+        for (const auto& path : without) fs::remove(fixtures / (path + ".json"));
+        demo = std::make_unique<DemoService>(fixtures.string());
+        ASSERT_FALSE(demo->start().empty());
+        demo->applyTo(AppSettings::shared());
+        shell = std::make_unique<DemoShell>(d, out);
+        pf::Application::shared().setDelegate(AppDelegate::create());
+        pf::Application::shared().launch();
+        d.pump(0.5);
+        if (clear) run({"dismiss"});
+    }
+
+    // Runs the lines, each of which must succeed; the output of the last one.
+    std::string run(const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            out.str("");
+            EXPECT_TRUE(shell->execute(line)) << line << "\n" << out.str();
+        }
+        return out.str();
+    }
+
+    void TearDown() override {
+        shell.reset();
+        pf::Application::shared().terminate();
+        if (demo) demo->stop();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(DemoAgainstShell, CommandsSucceedOrSayWhyAndTheProgramGoesOn) {
+    start({"member/sendValidaMsg"});
+    struct Step {
+        const char* line;
+        bool ok;
+        const char* printed;  // part of what the command printed ("" = not checked)
+    };
+    const Step steps[] = {
+        {"tap 登录", true, "tapped Button \"登录\" id=loginBtn"},
+        {"wait 1", true, ""},
+        {"tap 登陆", false, "error: no visible view shows \"登陆\""},
+        {"type 请输入身份证号 1", false, "请输入身份证号"},
+        {"tap 注册", true, ""},
+        {"wait 1", true, ""},
+        {"type 请输入手机号码 13900139000", true, ""},
+        {"tap 获取验证码", true, ""},
+        {"wait 2", true, ""},
+        // The path without data is refused on screen; the shell still answers.
+        {"screen", true, "演示服务没有该路径的数据: member/sendValidaMsg"},
+        {"log", true, "mobile=13900139000 type=regist sid="},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.line);
+        out.str("");
+        EXPECT_EQ(shell->execute(step.line), step.ok) << out.str();
+        EXPECT_NE(out.str().find(step.printed), std::string::npos) << out.str();
+    }
+}
+
+// A member the last start left logged in sees the points the service holds; the log lists every
+// request since the start with its reply.
+TEST_F(DemoAgainstShell, LoggedInHomePaneShowsThePointsTheServiceHolds) {
+    logIn();
+    start({});
+    run({"wait 2"});
+    EXPECT_TRUE(d.sees(std::to_string(DemoService::kStartPoints))) << d.describe();
+    std::string log = run({"log"});
+    for (const char* sent : {"POST /rest/common/startup ", "POST /rest/common/queryUserAppVersion ",
+                             "POST /rest/score/queryScore ", "POST /rest/member/detailsSecurity "}) {
+        EXPECT_NE(log.find(sent), std::string::npos) << sent << " in\n" << log;
+    }
+}
+
+TEST_F(DemoAgainstShell, TapsOnCoveredViewsFailNamingTheCoverAndPointTapsSayWhatTheyReached) {
+    start({}, /*clear=*/false);
+    run({"swipe left", "swipe left", "swipe left", "tap LaunchGuideEnter", "wait 1"});
+    // The home pane's guide pictures lie over it.
+    out.str("");
+    EXPECT_FALSE(shell->execute("tap 登录"));
+    EXPECT_NE(out.str().find("error: \"登录\" is covered by ImageView \"16\""), std::string::npos) << out.str();
+    EXPECT_NE(run({"screen"}).find("\"登录\" id=loginBtn tappable covered by ImageView \"16\""), std::string::npos)
+        << out.str();
+    EXPECT_NE(run({"tap @40,300"}).find("tapped ImageView \"16\""), std::string::npos) << out.str();
+    EXPECT_NE(run({"tap @40,300"}).find("tapped ImageView \"26new\""), std::string::npos) << out.str();
+    run({"wait 1"});
+    // Then the version notice, in a window of its own.
+    out.str("");
+    EXPECT_FALSE(shell->execute("tap 登录"));
+    EXPECT_NE(out.str().find("is covered by the alert \"提示\""), std::string::npos) << out.str();
+    EXPECT_TRUE(d.sees("澜享汇新版本已发布，欢迎体验。"));
+    run({"alert 确定", "wait 1"});
+    EXPECT_NE(run({"tap 登录"}).find("tapped Button \"登录\" id=loginBtn"), std::string::npos) << out.str();
+    // Over the login sheet, the home pane lies under its dimmed background.
+    out.str("");
+    EXPECT_FALSE(shell->execute("tap 重要消息"));
+}
+
+// Each screen the home pane opens today, and back: a way back a person sees and `back` takes.
+TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
+    start({});
+    struct Walk {
+        std::vector<std::string> open;  // the commands that open it
+        const char* shows;              // what identifies it
+        bool loggedIn;
+    };
+    const Walk walks[] = {
+        {{"tap meAccess"}, "PCMViewController", false},
+        {{"tap skinAccess"}, AlbumContentViewCon::kTitle, false},
+        {{"tap 登录"}, "请输入澜享汇/澜宾会注册手机号", false},
+        {{"tap 登录", "tap 注册"}, "请输入手机号码", false},
+        {{"tap 登录", "tap 忘记密码?"}, "请输入手机号码", false},
+        // The first visit after a first login shows the registration card, which goes by itself.
+        {{"tap meAccess", "dismiss"}, "PCMViewController", true},
+        {{"tap scoreAccess"}, "PCMViewController", true},
+        {{"tap 重要消息"}, "PCMNotificationCenterNewViewController", true},
+    };
+    bool loggedIn = false;
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.open.back());
+        if (walk.loggedIn && !loggedIn) {
+            logIn();
+            defaults().setString("loginNumber", "1");  // the member's first login
+            loggedIn = true;
+        }
+        run(walk.open);
+        run({"wait 1"});
+        ASSERT_TRUE(d.sees(walk.shows)) << d.describe();
+        std::string back = run({"back"});
+        run({"wait 1"});
+        EXPECT_FALSE(d.sees(walk.shows)) << back << d.describe();
+        EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
+        EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+    }
+    // On the home pane itself there is no way back. The discover pane's and the wallet's own bars
+    // have their arrow back to the home pane; a pane without one is left by a swipe, which `back`
+    // names.
+    out.str("");
+    EXPECT_FALSE(shell->execute("back"));
+    EXPECT_NE(out.str().find("no way back on this screen"), std::string::npos) << out.str();
+    run({"tap searchAccess", "wait 1"});
+    ASSERT_TRUE(d.sees("Discover_RootViewController")) << d.describe();
+    run({"back", "wait 1"});
+    EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+    run({"tap walletAccess", "wait 1"});
+    ASSERT_TRUE(d.sees("WalletViewController")) << d.describe();
+    run({"back", "wait 1"});
+    EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+    run({"tap communityAccess", "wait 1"});
+    out.str("");
+    EXPECT_FALSE(shell->execute("back"));
+    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe left)"), std::string::npos) << out.str();
+    run({"swipe left", "wait 1"});
+    EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The demo scripts of tests/demo, each run in the built program from a fresh home: each is a case
+// of its own (Road/DemoScripts.EachRunsInTheProgramShowsItsRoadAndItsPicturesRead/<script>), and a
+// CTest case of its own, so that they run side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "app/DemoService.h"
+#include "core/BuildPaths.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Value.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The roads: the scripts' names without ".qvs", in order.
+std::vector<std::string> roads() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(TestPaths::demoScriptsDir())) {
+        if (entry.path().extension() == ".qvs") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What each road shows on the way, in the order it shows it (parts of the script's output).
+const std::map<std::string, std::vector<std::string>>& roadSights() {
+    static const std::map<std::string, std::vector<std::string>> sights{
+        {"first-run", {program::memberPoints()}},
+        {"flight-wallet",
+         {"您还未设置钱包支付密码", "设置支付密码", "请输入钱包交易密码", "密码输入错误", "\"支付成功\"",
+          "\"订单成功\"", "订单号:DEMO0001", "已付金额:"}},
+        {"hotel-booking", {"\"订单成功\"", "\"已预订\"", "\"到店支付\"", "\"北京国贸大酒店\"", "地址:朝阳区建国门外大街1号",
+                           "\"高级大床房\"", "\"无早餐\""}},
+        {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
+        {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
+        // The member's balances on the wallet, the cash view's notice, the settings opened, and the
+        // home pane showing the points after the login made on the wallet.
+        {"wallet", {"\"150000积分\"", "\"相当于300.00元现金\"", "\"5000.00元\"", "\"多谢您的关注\"",
+                    "\"积分支付使用设置\"", "\"150000\" id=scoreLabel"}},
+        // The chat's answer, then the contacts showing it as 小澜's last message.
+        {"message-centre", {"\"小明回答了您的问答#成都宽窄巷子值得去吗#\"", "\"小澜\"", "\"好的，明天见\"",
+                            "\"收到，到时见！\"", "id=NotificationNewTableViewController", "\"收到，到时见！\""}},
+        {"hotel-list",
+         {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"北京国贸大酒店\"", "\"1家酒店\""}},
+        // The search, the liked and applied post, and the reloaded detail with the new comment.
+        {"companions", {"\"#三亚 01月16日求约伴# 一起去三亚看海\"", "\"海边的风的约伴\"", "\"取消喜欢\"", "\"取消报名\"",
+                        "\"  船几点开？\"", "\"全部评论(6)\"", "\"取消报名\""}},
+        // The new post heading the square and the launched list, the agreed applicant, the
+        // appraisals given and received, the closed post applied to.
+        {"companion-mine", {"求约伴# 周末香山看红叶，下山吃涮肉\"", "求约伴# 周末香山看红叶，下山吃涮肉\"", "\"我的约伴\"",
+                            "\"已同意\"", "\"系统默认好评\"", "\"约主很贴心，行程安排得好。\"", "\"已取消\""}},
+    };
+    return sights;
+}
+
+// After the flight paid from the wallet: the order book in the program's home has the order paid,
+// and the service that reads it again refuses to take its payment a second time.
+void expectTheFlightPaidInTheBook(const fs::path& home) {
+    DemoService again(std::string(BuildPaths::resourcesDir()) + "/demo");
+    again.keepStateIn((home / "demo-service.json").string());
+    const auto answer = [&](const std::string& path, const std::map<std::string, std::string>& fields) {
+        return pf::Value::parseJson(again.answer(path, fields).body).value_or(pf::Value());
+    };
+    pf::Value book = answer("commonOrder/orderList", {{"orderType", "1"}, {"orderStatus", "2"}, {"toPage", "0"}});
+    ASSERT_FALSE(book["data"].empty());
+    EXPECT_EQ(book["data"][0]["orderNum"].asString(), "DEMO0001");
+    const std::string paid = book["data"][0]["payAmount"].asString();
+    pf::Value refused = answer("wallet/addConsume", {{"consumeOrder", "DEMO0001"}, {"totalMoney", paid}});
+    EXPECT_EQ(refused["result"]["msg"].asString(), DemoService::kPaidText);
+    EXPECT_NE(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
+}
+
+class DemoScripts : public ::testing::TestWithParam<std::string> {
+protected:
+    pf::ScreenDriver driver;  // a temporary home for the run
+};
+
+// The script runs in the program from a fresh home, in a folder of its own where its shots go;
+// each shot checks that the texts of its screen read (the shell's shot stops the script when one
+// does not).
+TEST_P(DemoScripts, EachRunsInTheProgramShowsItsRoadAndItsPicturesRead) {
+    const std::string road = GetParam();
+    const fs::path script = fs::path(TestPaths::demoScriptsDir()) / (road + ".qvs");
+    const fs::path home = fs::path(pf::Sandbox::home()) / road;
+    fs::create_directories(home);
+    const fs::path picture = home.string() + ".png";
+    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "' --shot '" +
+                                        picture.string() + "'",
+                                    "", false, home.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto drawn = pf::readPng(picture.string());
+    ASSERT_TRUE(drawn) << run.output;
+    EXPECT_EQ(drawn->width, 750);
+    EXPECT_EQ(drawn->height, 1334);
+    EXPECT_GT(program::distinctColours(*drawn, 16), 8u) << "a nearly uniform picture";
+    // Each screen of the road is shot.
+    std::ifstream lines(script);
+    int shots = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("shot ", 0) != 0) continue;
+        ++shots;
+        EXPECT_TRUE(fs::exists(home / line.substr(5))) << line;
+    }
+    EXPECT_GE(shots, 2) << "a shot at each screen of the road";
+    size_t from = 0;
+    if (auto sights = roadSights().find(road); sights != roadSights().end()) {
+        for (const auto& sight : sights->second) {
+            const size_t at = run.output.find(sight, from);
+            EXPECT_NE(at, std::string::npos) << sight << " after what came before, in\n" << run.output;
+            if (at != std::string::npos) from = at;
+        }
+    }
+    if (road == "flight-wallet") expectTheFlightPaidInTheBook(home);
+    // The device identifier and the login went to the keychain in the program's own home folder.
+    if (road == "first-run") {
+        EXPECT_FALSE(pf::FileManager::listDirectory((home / "keychain").string()).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, DemoScripts, ::testing::ValuesIn(roads()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return program::caseName(info.param); });
+
+// Every road is a case, and the scripts are there to be found.
+TEST(DemoScriptsFolder, HoldsTheRoads) {
+    const auto names = roads();
+    EXPECT_GE(names.size(), 20u);
+    for (const char* road : {"first-run", "flight-wallet", "hotel-booking"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), road), names.end()) << road;
+    }
+}
+
+}  // namespace

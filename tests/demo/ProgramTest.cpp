@@ -1,0 +1,241 @@
+// The built program: its options, its home folder and settings, the service bases it is given,
+// and the README's sessions and roads as a person types them (each screen size a case of its own,
+// Device/ReadmeSession.*/<size>, and a CTest case of its own).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "app/DemoService.h"
+#include "core/BuildPaths.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/foundation/Sandbox.h"
+#include "support/FakeService.h"
+#include "support/RootRequests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using program::readmeSession;
+using program::writeScript;
+
+// Every case runs in a temporary folder of its own (the driver's home).
+class Program : public ::testing::Test {
+protected:
+    pf::ScreenDriver driver;
+    const fs::path base = pf::Sandbox::home();
+};
+
+TEST_F(Program, ASettingsFileThatCannotBeReadStopsTheProgram) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& settings)> make;
+        const char* said;
+    } cases[] = {
+        {"not JSON", [](const fs::path& p) { std::ofstream(p) << "{\"serviceBase\": \"https://m"; }, "is not a JSON object"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path home = base / c.name;
+        fs::create_directories(home);
+        c.make(home / "settings.json");
+        program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("embedded demo"), std::string::npos) << run.output;
+    }
+}
+
+// A home folder left open to other users is narrowed to its owner at start; one that is no
+// folder stops the program, which says why.
+TEST_F(Program, AHomeOpenToOthersIsMadePrivateOrTheProgramStops) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    fs::path open = base / "open";
+    fs::create_directories(open / "sandbox");
+    fs::create_directories(open / "keychain");
+    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    program::Run run = program::run("--home '" + open.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    }
+
+    fs::path file = base / "a-file";
+    std::ofstream(file) << "x";
+    run = program::run("--home '" + file.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find(file.string() + " is not a folder"), std::string::npos) << run.output;
+}
+
+TEST_F(Program, StopsAtTheFirstCommandThatCannotBeDone) {
+    const fs::path home = base / "run";
+    const fs::path script = writeScript(base / "bad.qvs", {"screen", "tap 不存在的按钮", "screen"});
+    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("error: no visible view shows \"不存在的按钮\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("script stopped at line 2"), std::string::npos) << run.output;
+
+    program::Run help = program::run("--help", "", /*stdoutOnly=*/true);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: qorvane"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--points-service"), std::string::npos) << help.output;
+
+    for (const char* arguments : {"--device 100x100", "--bogus", "--script"}) {
+        SCOPED_TRACE(arguments);
+        program::Run refused = program::run(arguments);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.output.find("usage: qorvane"), std::string::npos) << refused.output;
+    }
+}
+
+TEST_F(Program, DeviceSetsThePictureSize) {
+    const fs::path home = base / "plus";
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const fs::path picture = base / "plus.png";
+    program::Run run = program::run("--home '" + home.string() + "' --device 414x736 --script '" + script.string() +
+                                    "' --shot '" + picture.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto drawn = pf::readPng(picture.string());
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->width, 1242);
+    EXPECT_EQ(drawn->height, 2208);
+}
+
+// The README's two roads, from a fresh home, as a new user types them after the login: the flight
+// paid from the wallet reaches the keypad once the payment password is set; the hotel with
+// points asks to set one.
+TEST_F(Program, TheReadmeRoadsReachTheKeypad) {
+    struct Road {
+        const char* heading;
+        std::vector<std::string> before;  // after the login
+        const char* reached;
+    };
+    const Road roads[] = {
+        {"### A flight, paid from the wallet", {}, "请输入钱包交易密码"},
+        {"### A hotel, with points", {"dismiss"}, "去设置"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.heading);
+        auto commands = readmeSession();
+        commands.insert(commands.end(), road.before.begin(), road.before.end());
+        const auto walk = readmeSession(road.heading);
+        ASSERT_GE(walk.size(), 10u);
+        commands.insert(commands.end(), walk.begin(), walk.end());
+        commands.push_back("screen");
+        program::Run run = program::run("--home '" + (base / std::to_string(&road - roads)).string() + "' --script '" +
+                                        writeScript(base / "road.qvs", commands).string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(road.reached), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(Program, TheHomeFolderHoldsEverythingAndDeletingItStartsAfresh) {
+    const fs::path user = base / "user";  // the HOME of the runs
+    fs::create_directories(user);
+    const fs::path script = writeScript(base / "log.qvs", {"log"});
+    // The device identifier the requests carry (kept in the keychain stand-in).
+    auto deviceOf = [&](const fs::path& home) {
+        program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'", user.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        auto at = run.output.find("bi.ctoken=");
+        return at == std::string::npos ? std::string() : run.output.substr(at + 10, run.output.find(' ', at) - at - 10);
+    };
+    const fs::path a = base / "a";
+    std::string first = deviceOf(a);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(fs::is_directory(a / "sandbox" / "Library" / "Preferences"));
+    EXPECT_TRUE(fs::is_directory(a / "keychain"));
+    EXPECT_NE(deviceOf(base / "b"), first) << "each home its own device";
+    // Wiping the application's home keeps the keychain, as a reinstall on a phone does.
+    fs::remove_all(a / "sandbox");
+    EXPECT_EQ(deviceOf(a), first);
+    // Deleting the home folder is a fresh start.
+    fs::remove_all(a);
+    EXPECT_NE(deviceOf(a), first);
+    EXPECT_FALSE(fs::exists(user / ".local")) << "nothing written outside the home folder";
+}
+
+TEST_F(Program, ServiceOptionsSetOnlyTheirOwnBase) {
+    harness::FakeService service, pointsService;
+    // What the program asks at start and around its root; only the login and the points matter.
+    for (auto* each : {&service, &pointsService}) {
+        each->notFound(harness::kRootRequests);
+        each->notFound({"common/startup", "airport/searchAllAirPorts"});
+    }
+    std::ifstream login(fs::path(BuildPaths::resourcesDir()) / "demo" / "member" / "login.json");
+    service.reply("member/login", pf::Value::parseJson(std::string(std::istreambuf_iterator<char>(login), {})).value());
+    const fs::path script = writeScript(base / "readme.qvs", readmeSession());
+
+    // --service: the main base only; the points request has no base to go to.
+    program::Run run = program::run("--home '" + (base / "one").string() + "' --service " + service.baseUrl() +
+                                    " --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(service.requestCount("member/login"), 1u) << run.output;
+    EXPECT_EQ(service.requestCount("score/queryScore"), 0u);
+    EXPECT_NE(run.output.find("no client credential is configured"), std::string::npos) << run.output;
+    // --points-service names the points base.
+    run = program::run("--home '" + (base / "two").string() + "' --service " + service.baseUrl() + " --points-service " +
+                       pointsService.baseUrl() + " --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_GE(pointsService.requestCount("score/queryScore"), 1u) << run.output;
+    EXPECT_EQ(service.requestCount("score/queryScore"), 0u);
+}
+
+// The README's own session, as a person runs it on a first start and on the later starts of a
+// member who has not logged in yet (whatever stands in front of the home pane then: the start
+// advert, then the version notice or the update prompt), at one screen size a case.
+class ReadmeSession : public Program, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ReadmeSession, WorksOnEveryStart) {
+    const std::string device = GetParam();
+    auto session = readmeSession();
+    ASSERT_GE(session.size(), 5u) << "the README's session";
+    const fs::path readme = writeScript(base / "readme.qvs", session);
+    // A start that leaves the guides and quits while the version notice is up; a start that only
+    // answers the notice.
+    const fs::path noticeUp = writeScript(base / "notice.qvs", {"swipe left", "swipe left", "swipe left",
+                                                                "tap LaunchGuideEnter", "wait 1", "tap @10,300",
+                                                                "tap @10,300", "wait 1", "screen"});
+    const fs::path answerNotice = writeScript(base / "answer.qvs", {"wait 5", "alert 确定", "wait 1"});
+    auto start = [&](const std::string& home, const fs::path& script) {
+        return program::run("--device " + device + " --home '" + (base / home).string() + "' --script '" +
+                            script.string() + "'");
+    };
+    struct Start {
+        std::string what;
+        program::Run run;
+        std::vector<std::string> shows;  // parts of its output
+        bool session = false;            // the README's session: it ends on the member's points
+    };
+    std::vector<Start> starts;
+    starts.push_back({"first start", start("first", readme), {"left the launch guide", "pressed 确定"}, true});
+    starts.push_back({"a first start left at the notice", start("second", noticeUp), {"澜享汇新版本已发布，欢迎体验。"}});
+    fs::copy(base / "second", base / "third", fs::copy_options::recursive);
+    starts.push_back({"second start", start("second", readme), {"for the start advert to go", "pressed 确定"}, true});
+    starts.push_back({"a second start that answers the notice", start("third", answerNotice), {}});
+    starts.push_back(
+        {"third start", start("third", readme), {"for the start advert to go", "closed the update prompt"}, true});
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(s.run.status, 0) << s.run.output;
+        for (const auto& part : s.shows) EXPECT_NE(s.run.output.find(part), std::string::npos) << part;
+        if (s.session) {
+            EXPECT_NE(s.run.output.find(program::memberPoints()), std::string::npos) << s.run.output;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, ReadmeSession, ::testing::Values("320x480", "320x568", "375x667", "414x736"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return program::caseName(info.param); });
+
+}  // namespace
