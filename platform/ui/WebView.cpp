@@ -1,6 +1,7 @@
 #include "platform/ui/WebView.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/ui/Dialler.h"
 #include "platform/ui/DrawContext.h"
 
 namespace pf {
@@ -57,6 +58,11 @@ bool WebView::start(const WebRequest& request) {
         }
     }
     loads_.push_back(request.url);
+    // A telephone address goes to the dialler; the page stays as it is.
+    if (std::string number = Dialler::numberOfAddress(request.url); !number.empty()) {
+        Dialler::shared().dial(number);
+        return true;
+    }
     loading_ = true;
     const uint64_t generation = ++generation_;
     std::string failure;

@@ -9,7 +9,8 @@
 // loaded one, progress 1, didFinishLoad. A newer load supersedes one still under way. An
 // address that is not a valid address (no "scheme:", white space or characters outside
 // printable ASCII) loads nothing and asks nobody. A load scripted to fail reports
-// didFailLoad and leaves the page as it was.
+// didFailLoad and leaves the page as it was. A "tel:" address the delegate agrees to hands its
+// number to the dialler (pf::Dialler) and leaves the page as it was.
 #include <memory>
 #include <string>
 #include <vector>

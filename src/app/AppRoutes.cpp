@@ -13,6 +13,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/AppScreens.h"
+#include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"
 #include "common_info/CommonInfoRoutes.h"
 #include "community/CommunityRoutes.h"
@@ -72,6 +73,13 @@ void registerRootRoutes() {
         auto menu = menuOf(from);
         auto circle = menu ? menu->circleVC() : nullptr;
         if (auto home = circle ? circle->centerViewController() : nullptr) home->viewWillAppear(false);
+    });
+    Router::registerAction(Routes::kWalletLogin, [](const pf::Value&, const auto& from, auto) {
+        auto menu = menuOf(from);
+        auto circle = menu ? menu->circleVC() : nullptr;
+        if (!circle) return;
+        if (auto home = circle->centerViewController()) home->walletLogin();
+        if (auto games = circle->topVC()) games->walletLogin();
     });
     Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
     Router::registerAction(Routes::kRegisterMachine, [](const pf::Value&, const auto&, auto) { RootFlows::registerMachine(); });

@@ -12,6 +12,7 @@
 #include "base/screens/MessagesScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/RedEnvelopeScreens.h"
+#include "base/screens/WalletScreens.h"
 #include "base/screens/FlightScreens.h"
 #include "core/AdvertModels.h"
 #include "core/DateEx.h"
@@ -89,8 +90,8 @@ std::optional<RouteTarget> appTarget(const AdvertModels& m) {
                            Routes::GameWeb{.title = BannerPushManager::kSlotGameTitle,
                                            .url = BannerPushManager::slotGameAddress(GlobalUtils::getMemberId())});
     }
-    if (type == "240") return bannerRoute(Routes::kFeedbackList);
-    if (type == "400") return bannerRoute(Routes::kWallet, flag(true));
+    if (type == "240") return RouteTarget(Routes::kFeedbackList, NoParams{});
+    if (type == "400") return RouteTarget(Routes::kWallet, Routes::Wallet{.isPushView = true});
     if (type == "401") return RouteTarget(Routes::kScoreRecharge, Routes::ScoreRecharge{.rechargeType = 0, .isBack = true});
     if (type == "402") return RouteTarget(Routes::kScoreRecharge, Routes::ScoreRecharge{.rechargeType = 0});
     if (type == "403") return RouteTarget(Routes::kRedEnvelope, NoParams{});

@@ -11,6 +11,9 @@ namespace Routes {
 // Runs the home pane's appearance again (without animation), so that it shows the member after a
 // login made from another pane.
 inline constexpr const char* kHomePaneAppear = "root/homePaneAppear";
+// After a login made on the wallet: the home pane and the games pane of the asking screen's menu
+// show the member's points again (their walletLogin).
+inline constexpr const char* kWalletLogin = "root/walletLogin";
 // Builds a new root (navigation controller over a new menu) after a forced logout.
 inline constexpr const char* kRebuildRoot = "root/rebuild";
 // Registers the device with the service ("telephony/registerMachine") after a login.
@@ -27,9 +30,5 @@ inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
 // The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
 // gesture-lock settings go back to it.
 inline constexpr const char* kReturnSettings = "return/settings";
-
-// Wallet and feedback.
-inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}
-inline constexpr const char* kFeedbackList = "wallet/feedbackList";  // PCMFeedbackListViewController
 
 }  // namespace Routes

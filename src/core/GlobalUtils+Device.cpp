@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/Keychain.h"
+#include "platform/foundation/Strings.h"
 
 // ---- Device and application ----
 
@@ -19,3 +20,8 @@ std::string GlobalUtils::deviceIdentifier() {
 }
 
 std::string GlobalUtils::appVersion() { return AppSettings::appVersion(); }
+
+bool GlobalUtils::isPhone() {
+    const std::string& model = pf::Device::current().model;
+    return pf::contains(model, "iPhone") && !pf::contains(model, "Simulator");
+}

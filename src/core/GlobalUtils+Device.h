@@ -13,5 +13,8 @@ unsigned getDeviceSystemVersion();
 // outlives a removal of the application.
 std::string deviceIdentifier();
 std::string appVersion();
+// Whether the device can make telephone calls: its model name says "iPhone" and not "Simulator"
+// (an iPad, an iPod touch and the simulator cannot).
+bool isPhone();
 
 }  // namespace GlobalUtils

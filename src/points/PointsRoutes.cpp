@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/screens/PointsScreens.h"
+#include "points/PCMSetScoreLockViewController.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
@@ -18,7 +19,12 @@ void registerRoutes() {
         recharge->setIsBack(params.isBack);
         return recharge;
     });
-    Router::registerScreen(Routes::kScoreRecord, [](const NoParams&) { return std::make_shared<ScoreRecordlViewController>(); });
+    Router::registerScreen(Routes::kScoreRecord, [](const Routes::ScoreRecord& params) {
+        auto record = std::make_shared<ScoreRecordlViewController>();
+        record->setTotalScore(params.totalScore);
+        return record;
+    });
+    Router::registerScreen(Routes::kScoreLock, [](const NoParams&) { return std::make_shared<PCMSetScoreLockViewController>(); });
     Router::registerScreen(Routes::kMedalWall, [](const NoParams&) { return std::make_shared<ZqvMedalViewController>(); });
     Router::registerScreen(Routes::kCoupons, [](const NoParams&) { return std::make_shared<ZQCoponViewController>(); });
 }

@@ -1,20 +1,20 @@
 #include "wallet/WalletRoutes.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/WalletScreens.h"
 #include "wallet/PCMFeedbackListViewController.h"
 #include "wallet/WalletViewController.h"
 
 namespace WalletRoutes {
 
 void registerRoutes() {
-    Router::registerScreen(Routes::kWallet, [](const pf::Value& params) {
+    Router::registerScreen(Routes::kWallet, [](const Routes::Wallet& params) {
         auto wallet = std::make_shared<WalletViewController>();
-        wallet->isPushView = params["isPushView"].toBool();
+        wallet->isPushView = params.isPushView;
         return wallet;
     });
     Router::registerScreen(Routes::kFeedbackList,
-                           [](const pf::Value&) { return std::make_shared<PCMFeedbackListViewController>(); });
+                           [](const NoParams&) { return std::make_shared<PCMFeedbackListViewController>(); });
 }
 
 }  // namespace WalletRoutes

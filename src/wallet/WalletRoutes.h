@@ -1,5 +1,5 @@
 #pragma once
-// WalletRoutes: the wallet as a pushed page and the feedback list (see Routes.h).
+// WalletRoutes: the wallet as a pushed page and the feedback centre (base/screens/WalletScreens.h).
 namespace WalletRoutes {
 
 void registerRoutes();

@@ -167,8 +167,9 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
         EXPECT_TRUE(d.sees("HomeViewController")) << d.describe();
         EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
     }
-    // On the home pane itself there is no way back. The discover pane's own bar has its arrow back
-    // to the home pane; a pane without one is left by a swipe, which `back` names.
+    // On the home pane itself there is no way back. The discover pane's and the wallet's own bars
+    // have their arrow back to the home pane; a pane without one is left by a swipe, which `back`
+    // names.
     out.str("");
     EXPECT_FALSE(shell->execute("back"));
     EXPECT_NE(out.str().find("no way back on this screen"), std::string::npos) << out.str();
@@ -177,10 +178,14 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
     run({"back", "wait 1"});
     EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
     run({"tap walletAccess", "wait 1"});
+    ASSERT_TRUE(d.sees("WalletViewController")) << d.describe();
+    run({"back", "wait 1"});
+    EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+    run({"tap communityAccess", "wait 1"});
     out.str("");
     EXPECT_FALSE(shell->execute("back"));
-    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe right)"), std::string::npos) << out.str();
-    run({"swipe right", "wait 1"});
+    EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe left)"), std::string::npos) << out.str();
+    run({"swipe left", "wait 1"});
     EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
 }
 

@@ -45,6 +45,10 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
                            "\"高级大床房\"", "\"无早餐\""}},
         {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
         {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
+        // The member's balances on the wallet, the cash view's notice, the settings opened, and the
+        // home pane showing the points after the login made on the wallet.
+        {"wallet", {"\"150000积分\"", "\"相当于300.00元现金\"", "\"5000.00元\"", "\"多谢您的关注\"",
+                    "\"积分支付使用设置\"", "\"150000\" id=scoreLabel"}},
         // The chat's answer, then the contacts showing it as 小澜's last message.
         {"message-centre", {"\"小明回答了您的问答#成都宽窄巷子值得去吗#\"", "\"小澜\"", "\"好的，明天见\"",
                             "\"收到，到时见！\"", "id=NotificationNewTableViewController", "\"收到，到时见！\""}},

@@ -2,6 +2,7 @@
 // The points feature's screens that other folders open (see Router.h): each route with the
 // struct of what it takes. The points feature registers them (PointsRoutes::registerRoutes).
 #include <optional>
+#include <string>
 
 #include "base/RouteParams.h"
 #include "base/Router.h"
@@ -20,10 +21,19 @@ struct ScoreRecharge {
 QV_ROUTE_PARAMS(ScoreRecharge, rechargeType, needScore, shortfall, isBack)
 inline constexpr ScreenRoute<ScoreRecharge> kScoreRecharge{"points/recharge"};
 
-// The member's points record (ScoreRecordlViewController), medals (ZqvMedalViewController) and
-// vouchers (ZQCoponViewController).
-inline constexpr ScreenRoute<NoParams> kScoreRecord{"points/record"};
+// The member's points record (ScoreRecordlViewController): `totalScore`, the points its opener
+// holds (the wallet gives its own; empty when the opener has none).
+struct ScoreRecord {
+    std::string totalScore{};
+};
+QV_ROUTE_PARAMS(ScoreRecord, totalScore)
+inline constexpr ScreenRoute<ScoreRecord> kScoreRecord{"points/record"};
+
+// The member's medals (ZqvMedalViewController) and vouchers (ZQCoponViewController).
 inline constexpr ScreenRoute<NoParams> kMedalWall{"points/medals"};
 inline constexpr ScreenRoute<NoParams> kCoupons{"points/coupons"};
+
+// The points-payment settings, "积分支付使用设置" (PCMSetScoreLockViewController).
+inline constexpr ScreenRoute<NoParams> kScoreLock{"points/scoreLock"};
 
 }  // namespace Routes

@@ -11,6 +11,7 @@
 #include "base/screens/MessagesScreens.h"
 #include "base/screens/OrdersScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "base/screens/WalletScreens.h"
 #include "base/screens/FlightScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -75,7 +76,7 @@ void TotalServeViewController::prama(const std::string& code) {
     case 0: target = Router::screen(Routes::kFlightSearch); break;
     case 1: target = Router::screen(Routes::kHotelSearch); break;
     case 10:
-        target = Router::screen(Routes::kWallet, pf::Value::makeDict({{"isPushView", true}}));
+        target = Router::screen(Routes::kWallet, {.isPushView = true});
         nav->setNavigationBarHidden(false, false);
         break;
     case 11:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Dialler.h"
 #include "platform/ui/WebView.h"
 
 namespace {
@@ -93,3 +94,21 @@ TEST_F(WebViewTest, AStringPageIsAskedForUnderItsBaseAndKeptUntilAnAddressIsLoad
 }
 
 }  // namespace
+
+// A telephone address hands its number to the dialler, when the delegate agrees; the page stays.
+TEST_F(WebViewTest, ATelephoneAddressGoesToTheDialler) {
+    web->loadRequest("https://a.example/");
+    pump(0.1);
+    log->events.clear();
+    log->refuse = "tel://110";
+    EXPECT_TRUE(web->loadRequest("tel://400-820-8820"));
+    EXPECT_TRUE(web->pageRequests("TEL:13800138000"));
+    EXPECT_FALSE(web->loadRequest("tel://110"));
+    pump(0.1);
+    EXPECT_EQ(pf::Dialler::shared().numbers(), (std::vector<std::string>{"400-820-8820", "13800138000"}));
+    EXPECT_EQ(web->pageURL(), "https://a.example/");
+    EXPECT_EQ(log->events, (std::vector<std::string>{"ask tel://400-820-8820 from ",
+                                                     "ask TEL:13800138000 from https://a.example/",
+                                                     "ask tel://110 from "}));
+    EXPECT_EQ(pf::Dialler::numberOfAddress("https://a.example/"), "");
+}

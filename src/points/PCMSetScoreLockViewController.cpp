@@ -1,0 +1,7 @@
+#include "points/PCMSetScoreLockViewController.h"
+
+void PCMSetScoreLockViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+    setTitle(kTitle);
+}
