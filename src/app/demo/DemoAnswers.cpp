@@ -25,6 +25,7 @@ void AnswerTable::registerAll() {
     addTrendAnswers(*this);
     addQuestionDetailAnswers(*this);
     addCompanionAnswers(*this);
+    addPointsAnswers(*this);
 }
 
 }  // namespace demo
