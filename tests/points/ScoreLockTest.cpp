@@ -192,6 +192,7 @@ TEST_F(ChangePasswordTest, ChecksInOrder) {
         ASSERT_NO_FATAL_FAILURE(tapAndWait("提交"));
         EXPECT_EQ(harness::frontAlert().title, "提示");
         EXPECT_EQ(alertMessage(), c.message);
+        ASSERT_TRUE(alert());
         ASSERT_NO_FATAL_FAILURE(press(harness::frontAlert().buttons.front()));
     }
     EXPECT_EQ(service.requestCount("member/saveinformation"), 0u);

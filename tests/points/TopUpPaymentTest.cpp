@@ -123,6 +123,7 @@ TEST_F(PointsTest, ARefusedOrFailedWeChatOrder) {
         webReturn("2");
         EXPECT_EQ(harness::frontAlert().title, c.title);
         EXPECT_EQ(alertMessage(), c.message);
+        ASSERT_TRUE(alert());
         ASSERT_NO_FATAL_FAILURE(press(harness::frontAlert().buttons.front()));
     }
     EXPECT_TRUE(pf::WeChatClient::shared().payRequests().empty());
@@ -184,9 +185,9 @@ protected:
         setPassword("123456");
         service.reply("wallet/addConsume", harness::okReply());
     }
-    void payByWallet(const std::string& balance = "10") {
+    void payByWallet(const std::string& balance = "10", bool cashWallet = false) {
         service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":")" + balance + R"("})"));
-        ASSERT_NO_FATAL_FAILURE(toPayment());
+        ASSERT_NO_FATAL_FAILURE(toPayment(cashWallet));
         ASSERT_NO_FATAL_FAILURE(choose("支付宝"));
         // The pay-button row outside its button chooses the wallet (the title's height, at the row's edge).
         auto button = d.find(ScoreRechargePayViewController::kPayTitle);
@@ -255,12 +256,14 @@ TEST_F(TopUpWalletPay, TheRightPasswordDebitsTheOrder) {
     EXPECT_EQ(panes, std::vector<RootMenu::Pane>{RootMenu::kWallet});
 }
 
-TEST_F(TopUpWalletPay, PasswordFreePaysAtOnce) {
+TEST_F(TopUpWalletPay, PasswordFreePaysAtOnceAndACashOrderIsDebitedTheSameWay) {
     setPassword("123456", "1");
-    ASSERT_NO_FATAL_FAILURE(payByWallet());
+    ASSERT_NO_FATAL_FAILURE(payByWallet("10", true));
     d.pump(1);
     EXPECT_FALSE(keypad().up());
-    EXPECT_EQ(service.requestCount("wallet/addConsume"), 1u);
+    // The cash-wallet order ("4") is a top-up too: "10" is its way.
+    EXPECT_EQ(harness::callerFields(*service.lastRequest("wallet/addConsume")),
+              json(R"({"memberId":"M1","totalMoney":"10","consumeOrder":"N1","consumeWay":"10"})"));
     EXPECT_EQ(alertMessage(), "支付成功");
 }
 
