@@ -300,10 +300,12 @@ void DemoShell::showBrowser() {
         out_ << "browser: " << pf::visibleText(url) << "\n";
         if (!pf::hasPrefix(url, "http://") && !pf::hasPrefix(url, "https://")) continue;
         auto page = std::make_shared<std::string>();
-        pf::HttpClient::shared()->get(url, {}, 10, [page](const pf::HttpResponse& response) {
+        auto loaded = std::make_shared<bool>(false);
+        pf::HttpClient::shared()->get(url, {}, 10, [page, loaded](const pf::HttpResponse& response) {
             if (response.succeeded()) *page = response.body;
+            *loaded = true;
         });
-        driver_.pump(0.5);
+        driver_.runUntil([loaded] { return *loaded; }, 10);
         // The page's links, as a person sees them on it.
         for (size_t at = page->find("href=\""); at != std::string::npos; at = page->find("href=\"", at)) {
             at += 6;

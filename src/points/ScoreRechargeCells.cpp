@@ -24,13 +24,6 @@ const pf::Color kRowLine = pf::Color::rgb255(224, 224, 224);
 double rowWidth() { return pf::Screen::main().bounds().size.width; }
 pf::Font rowFont(double size) { return pf::Font::system(size + DisplayHelpers::fontStepForScreen()); }
 
-std::shared_ptr<pf::Label> rowLabel(const pf::Rect& frame, const std::string& text, double size, const pf::Color& color) {
-    auto label = std::make_shared<pf::Label>(frame);
-    label->setText(text);
-    label->setFont(rowFont(size));
-    label->setTextColor(color);
-    return label;
-}
 
 std::shared_ptr<pf::View> rowLine(const pf::Rect& frame) {
     auto line = std::make_shared<pf::View>(frame);
@@ -49,7 +42,28 @@ std::shared_ptr<pf::TextField> rowField(const pf::Rect& frame, const std::string
     return field;
 }
 
+// The grey top of the amount and card rows: "充入账户" and the member's mobile (returned) over a line.
+std::shared_ptr<pf::Label> addAccountTop(pf::TableViewCell& cell, double fontSize) {
+    cell.selectionStyle = pf::TableViewCellSelectionStyle::None;
+    cell.backgroundColor = pf::Color::rgb255(243, 243, 243);
+    cell.contentView()->backgroundColor = pf::Color::rgb255(243, 243, 243);
+    const double w = rowWidth();
+    cell.contentView()->addSubview(pointsLabel(pf::Rect(15, 15, 70, 20), "充入账户", fontSize, kRowGrey));
+    auto account = pointsLabel(pf::Rect(90, 15, w - 105, 20), "", fontSize, kRowRed);
+    cell.contentView()->addSubview(account);
+    cell.contentView()->addSubview(rowLine(pf::Rect(15, 50, w - 30, 1)));
+    return account;
+}
+
 }  // namespace
+
+std::shared_ptr<pf::Label> pointsLabel(const pf::Rect& frame, const std::string& text, double size, const pf::Color& color) {
+    auto label = std::make_shared<pf::Label>(frame);
+    label->setText(text);
+    label->setFont(rowFont(size));
+    label->setTextColor(color);
+    return label;
+}
 
 // ---- Section header ----
 
@@ -59,7 +73,7 @@ ScoreRechargeSectionHeader::ScoreRechargeSectionHeader(const pf::Rect& frame, lo
     auto icon = std::make_shared<pf::ImageView>(pf::Rect(12, 15, 20, 20));
     icon->setImage(pf::Image::named(section == 0 ? "wallet_moneyPay" : "wallet_cardPay"));
     addSubview(icon);
-    addSubview(rowLabel(pf::Rect(37, 15, 120, 20), section == 0 ? "现金充值" : "卡券充值", 16, pf::Color::black()));
+    addSubview(pointsLabel(pf::Rect(37, 15, 120, 20), section == 0 ? "现金充值" : "卡券充值", 16, pf::Color::black()));
     arrowImageView_ = std::make_shared<pf::ImageView>(pf::Rect(frame.size.width - 25, 20, 15, 10));
     arrowImageView_->setImage(pf::Image::named("arrDown"));
     addSubview(arrowImageView_);
@@ -98,19 +112,13 @@ void ScoreRechargeSectionHeader::tapped() {
 // ---- Amount row ----
 
 ScoreRechargeCell::ScoreRechargeCell() : pf::TableViewCell(pf::TableViewCellStyle::Default, "ScoreRechargeCellIden") {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    backgroundColor = pf::Color::rgb255(243, 243, 243);
-    contentView()->backgroundColor = pf::Color::rgb255(243, 243, 243);
     const double w = rowWidth();
-    contentView()->addSubview(rowLabel(pf::Rect(15, 15, 70, 20), "充入账户", 16, kRowGrey));
-    accountLabel_ = rowLabel(pf::Rect(90, 15, w - 105, 20), "", 16, kRowRed);
-    contentView()->addSubview(accountLabel_);
-    contentView()->addSubview(rowLine(pf::Rect(15, 50, w - 30, 1)));
+    accountLabel_ = addAccountTop(*this, 16);
     moneyTextField_ = rowField(pf::Rect(15, 60, w - 60, 30), "一元等于500积分，系统自动取整", kAmountId);
     moneyTextField_->keyboardType = pf::KeyboardType::NumberPad;
     moneyTextField_->setFont(rowFont(16));
     contentView()->addSubview(moneyTextField_);
-    contentView()->addSubview(rowLabel(pf::Rect(w - 35, 65, 20, 20), "元", 16, kRowGrey));
+    contentView()->addSubview(pointsLabel(pf::Rect(w - 35, 65, 20, 20), "元", 16, kRowGrey));
 }
 
 void ScoreRechargeCell::setMobile(const std::string& mobile) { accountLabel_->setText(mobile); }
@@ -125,9 +133,9 @@ void ScoreRechargeRulesCell::setRules(const std::vector<std::shared_ptr<ScoreRec
     for (const auto& sub : std::vector<std::shared_ptr<pf::View>>(contentView()->subviews())) sub->removeFromSuperview();
     const double half = (rowWidth() - 30) / 2;
     auto addLine = [&](double y, const std::string& money, const std::string& score, const pf::Color& color) {
-        auto left = rowLabel(pf::Rect(15, y, half, kLineHeight), money, 14, color);
+        auto left = pointsLabel(pf::Rect(15, y, half, kLineHeight), money, 14, color);
         left->setTextAlignment(pf::TextAlignment::Center);
-        auto right = rowLabel(pf::Rect(15 + half, y, half, kLineHeight), score, 14, color);
+        auto right = pointsLabel(pf::Rect(15 + half, y, half, kLineHeight), score, 14, color);
         right->setTextAlignment(pf::TextAlignment::Center);
         contentView()->addSubview(left);
         contentView()->addSubview(right);
@@ -147,19 +155,13 @@ void ScoreRechargeRulesCell::setRules(const std::vector<std::shared_ptr<ScoreRec
 double ScoreRechargeCardCell::height() { return (rowWidth() - 60) / 5 + 232; }
 
 ScoreRechargeCardCell::ScoreRechargeCardCell() : pf::TableViewCell(pf::TableViewCellStyle::Default, "ScoreRechargeCardCellIden") {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    backgroundColor = pf::Color::rgb255(243, 243, 243);
-    contentView()->backgroundColor = pf::Color::rgb255(243, 243, 243);
     const double w = rowWidth();
-    contentView()->addSubview(rowLabel(pf::Rect(15, 15, 70, 20), "充入账户", 15, kRowGrey));
-    accountLabel_ = rowLabel(pf::Rect(90, 15, w - 105, 20), "", 15, kRowRed);
-    contentView()->addSubview(accountLabel_);
-    contentView()->addSubview(rowLine(pf::Rect(15, 50, w - 30, 1)));
-    contentView()->addSubview(rowLabel(pf::Rect(15, 60, 60, 30), "密码", 15, kRowGrey));
+    accountLabel_ = addAccountTop(*this, 15);
+    contentView()->addSubview(pointsLabel(pf::Rect(15, 60, 60, 30), "密码", 15, kRowGrey));
     cardPasswordTextField_ = rowField(pf::Rect(80, 60, w - 95, 30), "输入卡券密码", kPasswordId);
     contentView()->addSubview(cardPasswordTextField_);
     contentView()->addSubview(rowLine(pf::Rect(15, 100, w - 30, 1)));
-    contentView()->addSubview(rowLabel(pf::Rect(15, 113, 60, 30), "验证码", 15, kRowGrey));
+    contentView()->addSubview(pointsLabel(pf::Rect(15, 113, 60, 30), "验证码", 15, kRowGrey));
     codeTextField_ = rowField(pf::Rect(80, 113, w - 200, 30), "输入验证码", kCodeId);
     contentView()->addSubview(codeTextField_);
     contentView()->addSubview(rowLine(pf::Rect(w - 112, 113, 1, 35)));
@@ -170,7 +172,7 @@ ScoreRechargeCardCell::ScoreRechargeCardCell() : pf::TableViewCell(pf::TableView
     // The partners' area, white, to the bottom of the row.
     auto area = std::make_shared<pf::View>(pf::Rect(0, 155, w, height() - 155));
     area->backgroundColor = pf::Color::white();
-    auto desc = rowLabel(pf::Rect(15, 10, w - 30, 32),
+    auto desc = pointsLabel(pf::Rect(15, 10, w - 30, 32),
                          "温馨提示：现以下商户平台积分可兑换澜享汇卡券，详情请登录各大商户积分商城查询。", 12,
                          pf::Color::rgb255(102, 102, 102));
     desc->numberOfLines = 0;
@@ -212,7 +214,7 @@ void ScoreRechargeCardCell::buildTiles() {
         } else {
             image->setImage(pf::Image::named("default_monkey_gray"));
         }
-        auto label = rowLabel(pf::Rect(x, tile, tile, 20), title, 11, pf::Color::rgb255(26, 26, 26));
+        auto label = pointsLabel(pf::Rect(x, tile, tile, 20), title, 11, pf::Color::rgb255(26, 26, 26));
         label->setTextAlignment(pf::TextAlignment::Center);
         logoStrip_->addSubview(image);
         logoStrip_->addSubview(label);

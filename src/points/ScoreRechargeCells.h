@@ -23,6 +23,10 @@ class ScrollView;
 class TextField;
 }  // namespace pf
 class PartnerInfo;
+
+// A label of the top-up's screens: the text in the system font of `size` plus the screen's font
+// step, in `color`.
+std::shared_ptr<pf::Label> pointsLabel(const pf::Rect& frame, const std::string& text, double size, const pf::Color& color);
 class QRVCaptchaView;
 class ScoreRecoIntroduceModel;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
+#include "points/ScoreRechargeCells.h"
 
 namespace {
 
@@ -30,16 +31,8 @@ const pf::Color kGrey = pf::Color::rgb255(112, 112, 112);
 const pf::Color kRed = pf::Color::rgb255(240, 60, 70);
 
 double payWidth() { return pf::Screen::main().bounds().size.width; }
-pf::Font payFont(double size) { return pf::Font::system(size + DisplayHelpers::fontStepForScreen()); }
 long moneyValue(const std::string& money) { return std::strtol(money.c_str(), nullptr, 10); }
 
-std::shared_ptr<pf::Label> payLabel(const pf::Rect& frame, const std::string& text, double size, const pf::Color& color) {
-    auto label = std::make_shared<pf::Label>(frame);
-    label->setText(text);
-    label->setFont(payFont(size));
-    label->setTextColor(color);
-    return label;
-}
 
 // The 0.5-point line under a row.
 void addRowLine(pf::TableViewCell& cell, double height) {
@@ -116,7 +109,7 @@ std::shared_ptr<pf::View> ScoreRechargePayViewController::viewForHeaderInSection
     if (section != 1) return nullptr;
     auto header = std::make_shared<pf::View>(pf::Rect(0, 0, payWidth(), 12));
     header->backgroundColor = pf::Color::rgb255(239, 239, 239);
-    header->addSubview(payLabel(pf::Rect(15, 0, payWidth() - 30, 12), "选择支付方式", 14, pf::Color::rgb255(77, 77, 77)));
+    header->addSubview(pointsLabel(pf::Rect(15, 0, payWidth() - 30, 12), "选择支付方式", 14, pf::Color::rgb255(77, 77, 77)));
     return header;
 }
 
@@ -131,16 +124,16 @@ std::shared_ptr<pf::TableViewCell> ScoreRechargePayViewController::amountCell(pf
     auto cell = freshCell("amount");
     const double height = row == 1 && !order_.ismoney ? 80 : 60;
     if (row == 0) {
-        cell->contentView()->addSubview(payLabel(pf::Rect(15, 20, 80, 20), "充值账户", 17, kGrey));
-        cell->contentView()->addSubview(payLabel(pf::Rect(100, 20, payWidth() - 115, 20), GlobalUtils::getMobile(), 17, kRed));
+        cell->contentView()->addSubview(pointsLabel(pf::Rect(15, 20, 80, 20), "充值账户", 17, kGrey));
+        cell->contentView()->addSubview(pointsLabel(pf::Rect(100, 20, payWidth() - 115, 20), GlobalUtils::getMobile(), 17, kRed));
     } else {
-        cell->contentView()->addSubview(payLabel(pf::Rect(15, 20, 80, 20), "充值金额", 17, kGrey));
-        cell->contentView()->addSubview(payLabel(pf::Rect(100, 20, 120, 20), order_.money, 17, kRed));
-        cell->contentView()->addSubview(payLabel(pf::Rect(payWidth() - 35, 20, 20, 20), "元", 17, kRed));
+        cell->contentView()->addSubview(pointsLabel(pf::Rect(15, 20, 80, 20), "充值金额", 17, kGrey));
+        cell->contentView()->addSubview(pointsLabel(pf::Rect(100, 20, 120, 20), order_.money, 17, kRed));
+        cell->contentView()->addSubview(pointsLabel(pf::Rect(payWidth() - 35, 20, 20, 20), "元", 17, kRed));
         if (!order_.ismoney) {
             const std::string worth = pf::format("价值%ld积分", moneyValue(order_.money) * kPointsPerYuan);
             cell->contentView()->addSubview(
-                payLabel(pf::Rect(100, 48, payWidth() - 115, 16), worth, 13, pf::Color::lightGray()));
+                pointsLabel(pf::Rect(100, 48, payWidth() - 115, 16), worth, 13, pf::Color::lightGray()));
         }
     }
     addRowLine(*cell, height);
@@ -152,7 +145,7 @@ std::shared_ptr<pf::TableViewCell> ScoreRechargePayViewController::methodCell(pf
     auto icon = std::make_shared<pf::ImageView>(pf::Rect(15, 15, 30, 30));
     icon->setImage(pf::Image::named(kMethodIcons[row]));
     cell->contentView()->addSubview(icon);
-    cell->contentView()->addSubview(payLabel(pf::Rect(60, 20, 150, 20), kMethodTitles[row], 16, pf::Color::black()));
+    cell->contentView()->addSubview(pointsLabel(pf::Rect(60, 20, 150, 20), kMethodTitles[row], 16, pf::Color::black()));
     auto mark = std::make_shared<pf::ImageView>(pf::Rect(payWidth() - 40, 20, 20, 20));
     mark->setImage(pf::Image::named(selectPayType_ == row ? "circleBoxSelected" : "circleBoxNormal"));
     mark->accessibilityIdentifier = selectPayType_ == row ? "selectedPayWay" : "";

@@ -26,9 +26,9 @@
 #include "points/ScoreRechargeViewController.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
+#include "support/Notices.h"
 #include "support/PayKeypad.h"
 #include "support/ScreenFixture.h"
-#include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace pointstest {
@@ -126,15 +126,7 @@ protected:
     }
     static std::string alertMessage() { return harness::frontAlert().message; }
     harness::PayKeypad keypad() { return harness::PayKeypad(d); }
-    // The icon of the notice showing `text` ("" when none shows it).
-    std::string noticeIcon(const std::string& text) const {
-        for (auto v = d.find(text); v; v = v->superview()) {
-            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
-            }
-        }
-        return "";
-    }
+    std::string noticeIcon(const std::string& text) const { return harness::noticeIcon(d, text); }
 };
 
 }  // namespace pointstest

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoMember.h"
 #include "platform/foundation/Strings.h"
 
@@ -85,7 +86,7 @@ void addPointsAnswers(AnswerTable& table) {
         Value* order = findTopUp(r.state, r.field("consumeOrder"));
         if (!order) return before ? before(r) : std::nullopt;
         const long fen = std::lround(Value(r.field("totalMoney")).toDouble() * 100);
-        if (order["paid"].toBool()) return Reply{200, envelope(Facts::kNotPayableCode, Facts::kPaidText)};
+        if ((*order)["paid"].toBool()) return Reply{200, envelope(Facts::kNotPayableCode, Facts::kPaidText)};
         if (fen < 0 || fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
         member::debitWallet(r.state, fen, r.field("consumeOrder"));
         payTopUp(r, *order);
