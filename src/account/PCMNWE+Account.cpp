@@ -9,14 +9,6 @@ PCMNWE::Request postMember(const std::string& path, const pf::Value& form, PCMNW
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
 }
 
-// "member/saveinformation" with the member's `mobile` and `memberId` and one switch.
-PCMNWE::Request saveSwitch(const char* key, const std::string& value, PCMNWE::Handler handler) {
-    return postMember("member/saveinformation",
-                      pf::Value::makeDict(
-                          {{"mobile", GlobalUtils::getMobile()}, {"memberId", GlobalUtils::getMemberId()}, {key, value}}),
-                      std::move(handler));
-}
-
 }  // namespace
 
 PCMNWE::Request PCMNWE::login(const std::optional<std::string>& mobile, const std::optional<std::string>& pwd,
@@ -80,26 +72,5 @@ PCMNWE::Request PCMNWE::pdverification(const std::string& mobile, const std::str
     return postMember("member/pdverification",
                       pf::Value::makeDict({{"mobile", mobile}, {"code", code}, {"memberId", memberId}}),
                       std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::savePaymentCode(const std::string& mobile, const std::string& paymentCode, Handler handler) {
-    return postMember("member/saveinformation",
-                      pf::Value::makeDict(
-                          {{"mobile", mobile}, {"paymentCode", paymentCode}, {"memberId", GlobalUtils::getMemberId()}}),
-                      std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::savePasswordFreeSwitch(const std::string& isOnoff, Handler handler) {
-    return saveSwitch("isOnoff", isOnoff, std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::saveGesturesPassword(const std::string& pattern, Handler handler) {
-    return postMember("member/saveinformation",
-                      pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}, {"gesturesPassword", pattern}}),
-                      std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::saveGestureSwitch(const std::string& isGesture, Handler handler) {
-    return saveSwitch("isGesture", isGesture, std::move(handler));
 }
 

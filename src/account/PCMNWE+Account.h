@@ -40,17 +40,7 @@ Request sendValidaCode(const std::string& mobile, const std::string& memberId, H
 // "member/pdverification" with `mobile`, `code` and `memberId`: checks that SMS code.
 Request pdverification(const std::string& mobile, const std::string& code, const std::string& memberId,
                        Handler handler);
-// "member/saveinformation" with `mobile`, `paymentCode` (the new payment password in clear) and
-// `memberId` (GlobalUtils::getMemberId()).
-Request savePaymentCode(const std::string& mobile, const std::string& paymentCode, Handler handler);
-// "member/saveinformation" with `mobile` (GlobalUtils::getMobile()), `memberId` and `isOnoff` (the
-// password-free switch: "0" off).
-Request savePasswordFreeSwitch(const std::string& isOnoff, Handler handler);
-
-// ---- Gesture lock ----
-// "member/saveinformation" with `memberId` and `gesturesPassword` (the pattern in clear).
-Request saveGesturesPassword(const std::string& pattern, Handler handler);
-// "member/saveinformation" with `mobile`, `memberId` and `isGesture` ("0" on, "1" off).
-Request saveGestureSwitch(const std::string& isGesture, Handler handler);
+// The saves of "member/saveinformation" (payment password, password-free switch, gesture lock)
+// are in core/PCMNWE+MemberSettings.h: the points settings post the same path.
 
 }  // namespace PCMNWE

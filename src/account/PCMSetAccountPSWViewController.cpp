@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/ZCTradeInputView.h"
+#include "core/PCMNWE+MemberSettings.h"
 #include "core/SharedSelf.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"

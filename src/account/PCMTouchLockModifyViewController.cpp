@@ -5,6 +5,7 @@
 #include "account/PCMTouchLockSetViewController.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/PCMNWE+MemberSettings.h"
 #include "core/SharedSelf.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"

@@ -4,6 +4,7 @@
 
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
+#include "core/PCMNWE+MemberSettings.h"
 #include "core/SharedSelf.h"
 #include "base/RootRoutes.h"
 #include "base/Router.h"

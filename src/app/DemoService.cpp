@@ -31,6 +31,16 @@ namespace {
 constexpr const char* kRestPrefix = "/rest/";
 constexpr const char* kPaymentPrefix = "/pay/";
 
+// A payment page of the demo host: a title and links back to the application.
+std::string paymentPage(const std::string& title, const std::vector<std::pair<std::string, int>>& links) {
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" +
+                       title + "</h1>";
+    for (const auto& [text, type] : links) {
+        page += "<p><a href=\"qorvanefromhtml://payresult:" + std::to_string(type) + "\">" + text + "</a></p>";
+    }
+    return page + "</body></html>";
+}
+
 // A demo picture: a top-to-bottom blend of two tones taken from the name, as PNG.
 std::string demoPicture(const std::string& name) {
     constexpr int kWidth = 120, kHeight = 200;
@@ -126,6 +136,16 @@ std::string DemoService::start() {
     // The demo's pictures (the service's background pictures): "/pictures/<name>.png".
     server.Get(R"(/pictures/([A-Za-z0-9_]+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(demoPicture(req.matches[1]), "image/png");
+    });
+    // The top-up's payment pages, as the browser opens them: their links return to the
+    // application ("qorvanefromhtml://…:<type>"); the Alipay page pays its order as it opens.
+    server.Get("/pay/alipay/goWapPay", [this](const httplib::Request& req, httplib::Response& res) {
+        answer("pay/alipay/goWapPay", {{"orderNum", req.get_param_value("orderNum")}});
+        res.set_content(paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}}),
+                        "text/html;charset=UTF-8");
+    });
+    server.Get("/html/iosOpenAppPay.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}}), "text/html;charset=UTF-8");
     });
     server.Post(".*", handle);
     server.Get(".*", handle);

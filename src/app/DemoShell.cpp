@@ -216,6 +216,10 @@ void DemoShell::printHelp() {
             "                           a push with the detail KEY (chat, newFocus, …), content ID\n"
             "                           and badge (1): arriving while the application is in the\n"
             "                           background, or opened by the member from the notifications\n"
+            "  open URL                 hand the address URL to the application, as the browser\n"
+            "                           does when a page's link leads back to it (the addresses the\n"
+            "                           application opens are printed as \"browser: URL\", with the\n"
+            "                           links of a web page)\n"
             "  help                     this list\n"
             "  quit                     leave the shell\n";
 }
@@ -276,6 +280,46 @@ std::optional<pf::Point> pointArgument(const std::string& arg) {
 }  // namespace
 
 bool DemoShell::execute(const std::string& line) {
+    const bool ok = executeCommand(line);
+    showBrowser();
+    return ok;
+}
+
+bool DemoShell::openAddress(const std::string& url) {
+    if (url.empty()) return failWith("usage: open URL");
+    const bool taken = pf::Application::shared().handleOpenURL(url, "com.apple.mobilesafari");
+    driver_.pump(1);
+    out_ << (taken ? "opened: " : "not taken: ") << pf::visibleText(url) << "\n";
+    return true;
+}
+
+void DemoShell::showBrowser() {
+    const auto& opened = pf::Application::shared().openedURLs();
+    for (; browserShown_ < opened.size(); ++browserShown_) {
+        const std::string url = opened[browserShown_];
+        out_ << "browser: " << pf::visibleText(url) << "\n";
+        if (!pf::hasPrefix(url, "http://") && !pf::hasPrefix(url, "https://")) continue;
+        auto page = std::make_shared<std::string>();
+        auto loaded = std::make_shared<bool>(false);
+        pf::HttpClient::shared()->get(url, {}, 10, [page, loaded](const pf::HttpResponse& response) {
+            if (response.succeeded()) *page = response.body;
+            *loaded = true;
+        });
+        driver_.runUntil([loaded] { return *loaded; }, 10);
+        // The page's links, as a person sees them on it.
+        for (size_t at = page->find("href=\""); at != std::string::npos; at = page->find("href=\"", at)) {
+            at += 6;
+            const size_t end = page->find('"', at);
+            const size_t textStart = page->find('>', end);
+            const size_t textEnd = page->find('<', textStart);
+            if (end == std::string::npos || textEnd == std::string::npos) break;
+            out_ << "  link: " << pf::visibleText(page->substr(at, end - at)) << " ("
+                 << pf::visibleText(page->substr(textStart + 1, textEnd - textStart - 1)) << ")\n";
+        }
+    }
+}
+
+bool DemoShell::executeCommand(const std::string& line) {
     ensureRecorder();
     std::string error;
     std::string_view rest = line;
@@ -298,6 +342,7 @@ bool DemoShell::execute(const std::string& line) {
         return shot(path);
     }
     if (cmd == "push") return push(rest);
+    if (cmd == "open") return openAddress(restArg(rest));
     if (cmd == "log") {
         printLog();
         return true;

@@ -102,12 +102,20 @@ private:
     std::optional<std::string> swipeBackToHome() const;
     // `push background|open KEY ID [BADGE]`: a push payload reaches the application delegate.
     bool push(std::string_view arguments);
+    // The command itself (execute() then shows what the browser was given).
+    bool executeCommand(const std::string& line);
+    // `open URL`: another application (the browser) hands the address to the application.
+    bool openAddress(const std::string& url);
+    // The browser stand-in: each address the application opened since the last command is printed,
+    // and a page of the web loaded, with the links it offers.
+    void showBrowser();
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);
 
     pf::ScreenDriver& driver_;
     std::ostream& out_;
+    size_t browserShown_ = 0;  // the opened addresses already printed
     std::shared_ptr<Log> log_;
     std::shared_ptr<Recorder> recorder_;
     bool quit_ = false;

@@ -27,10 +27,6 @@
 
 namespace {
 
-RouteTarget bannerRoute(const char* route, pf::Value params = pf::Value::makeDict({})) {
-    return RouteTarget(route, std::move(params));
-}
-
 // The one-way flight list of a flight banner, or the flight search when its codes or date are
 // incomplete.
 RouteTarget bannerFlightList(const AdvertModels& m) {
@@ -69,7 +65,6 @@ RouteTarget bannerHotelDetail(const AdvertModels& m) {
 
 std::optional<RouteTarget> appTarget(const AdvertModels& m) {
     const std::string& type = m.bannerType;
-    const auto flag = [](bool on) { return pf::Value::makeDict({{"isPushView", on}}); };
     const auto game = [&](const ScreenRoute<Routes::LotteryDetail>& route) {
         return RouteTarget(route, Routes::LotteryDetail{.gameId = m.productCode});
     };

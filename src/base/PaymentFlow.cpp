@@ -95,7 +95,7 @@ void PaymentFlow::showProblem() {
 void PaymentFlow::requestPayment(bool alipay) {
     auto s = screen();
     if (!s) return;
-    if (config_.busyWhileOrdering) ProgressOverlayPCM::showMessagePCM(kPaying);
+    if (config_.busyWhileOrdering) ProgressOverlayPCM::showMessagePCM(config_.orderingText);
     std::weak_ptr<PaymentFlow> weak = weak_from_this();
     s->requests().add(PCMNWE::payOrder(alipay, config_.orderNum, config_.prodType, [weak, alipay](const ServiceReply& reply) {
         auto self = weak.lock();
@@ -173,13 +173,18 @@ void PaymentFlow::wechatAnswered(const ServiceReply& reply) {
 void PaymentFlow::wechatResult(const std::optional<std::string>& type) {
     if (!waitingForWeChat_ || !listening_) return;
     stopWaitingForWeChat();
-    if (type && *type == kWeChatSuccess) confirmAppPaid();
+    if (type && *type == kWeChatSuccess) {
+        confirmAppPaid();
+    } else if (auto page = screen(); page && !config_.appCancelledText.empty()) {
+        page->showAlertViewWithTitle("提示", config_.appCancelledText, {}, "确定", nullptr);
+    }
 }
 
 void PaymentFlow::confirmAppPaid() {
     auto page = screen();
     if (!page) return;
     if (!config_.askPaid) {
+        if (config_.takesAppPaid) return showPaid({rewardPoints_, false});
         page->showAlertViewWithTitle("提示", kConfirming, {}, "确定", nullptr);
         return;
     }
@@ -246,7 +251,7 @@ void PaymentFlow::walletPayWithBalance(long balance) {
     }
     if (GlobalUtils::openOrClose()) {
         std::weak_ptr<PaymentFlow> weak = weak_from_this();
-        Router::perform(Contracts::kPayPasswordKeypad, Contracts::PayPassword{1}, page,
+        Router::perform(Contracts::kPayPasswordKeypad, Contracts::PayPassword{config_.keypadTitleType}, page,
                         [weak](const Contracts::PayPasswordOutcome& outcome) {
                             if (auto self = weak.lock()) self->keypadAnswered(outcome);
                         });
@@ -280,7 +285,8 @@ void PaymentFlow::debit(bool viaKeypad) {
     const std::string order = config_.consumeOrder ? config_.consumeOrder(viaKeypad) : config_.orderNum;
     std::weak_ptr<PaymentFlow> weak = weak_from_this();
     page->requests().add(PCMNWE::walletConsume(
-        GlobalUtils::getMemberId(), config_.totalMoney, order, config_.prodType,
+        GlobalUtils::getMemberId(), config_.totalMoney, order,
+        config_.consumeWay.empty() ? config_.prodType : config_.consumeWay,
         [weak, viaKeypad](const ServiceReply& reply) {
             auto self = weak.lock();
             if (!self || !self->screen()) return;

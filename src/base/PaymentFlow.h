@@ -23,7 +23,9 @@
 //     open the return address. The flow asks the order's own request (`askPaid`, behind
 //     "支付中...") and the order is paid only when the service reports it so; otherwise (unpaid, no
 //     answer, or a screen without the request) "提示" / "支付结果确认中，请稍后在订单中查看" / "确定",
-//     and the order lists show what the service says.
+//     and the order lists show what the service says. A screen whose order has no such request
+//     (the points top-up, which the service credits only once paid) may take the claim as it
+//     comes (`takesAppPaid`).
 //   - No payment of an amount below zero is asked for (`walletAmount`, `totalMoney`): refused with
 //     the screen's failure text (`problemText`, else "提示" / "请求失败,请稍后再试" / "确定"), and
 //     nothing is posted.
@@ -70,15 +72,24 @@ public:
     struct Config {
         // ---- What is sent ----
         std::string orderNum;    // the Alipay / WeChat Pay order's `orderNum`
-        std::string prodType;    // its `prodType`, and the debit's `consumeWay`
+        std::string prodType;    // its `prodType`, and the debit's `consumeWay` unless that is given
+        std::string consumeWay;  // the debit's `consumeWay` when it is not the product type
         std::string totalMoney;  // the debit's `totalMoney`
         // The debit's `consumeOrder` (after the keypad or password-free).
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this.
         long walletAmount = 0;
         // ---- How the screen answers ----
-        // "支付中..." over the Alipay / WeChat Pay order request.
+        // A busy overlay over the Alipay / WeChat Pay order request, reading `orderingText`.
         bool busyWhileOrdering = false;
+        std::string orderingText = kPaying;
+        // The keypad's title type (Contracts::PayPassword): 1 the wallet's, 0 the points'.
+        unsigned long keypadTitleType = 1;
+        // Set: a WeChat result other than paid shows it ("提示" / text / "确定").
+        std::string appCancelledText;
+        // An app's "paid" counts as paid without asking the order (for orders that have no
+        // request of their own to ask; `askPaid` unset).
+        bool takesAppPaid = false;
         // A wallet payment before the balance came asks for it first (behind "支付中...", "提示" /
         // "请求失败,请稍后再试" / "确定" when it still does not come), and a negative balance reads
         // as the saved cash balance; otherwise a balance not come reads as 0.

@@ -11,11 +11,10 @@ namespace OpenUrlHandling {
 
 namespace {
 
-// Digits only, with an optional minus sign, within int range.
+// Digits only, within int range.
 std::optional<int> strictInt(const std::string& text) {
-    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
-    if (i >= text.size() || text.size() - i > 9) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (size_t k = 0; k < text.size(); ++k) {
         if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
     }
     return std::stoi(text);

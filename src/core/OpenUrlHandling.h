@@ -2,7 +2,7 @@
 // OpenUrlHandling: the addresses other applications open the client with, read the same way for
 // the application delegate and anything else that must check them. Taken:
 //   - "qorvanefromhtml://…:<type>" (the points-payment web page): the type, a whole number in
-//     int range written with digits only, goes to `pointsPaymentReturn`, which says whether a
+//     int range written with digits only (no sign), goes to `pointsPaymentReturn`, which says whether a
 //     screen took it; the address counts as taken either way;
 //   - the Alipay return scheme with the hosts "safepay" and "platformapi": the payment library
 //     reads its result;
@@ -30,7 +30,7 @@ struct Handlers {
 bool handle(const std::string& url, const Handlers& handlers);
 
 // The type of a points-payment return address: the last path component after its last ':',
-// digits only (a minus sign allowed), within int range; nullopt otherwise.
+// digits only, within int range; nullopt otherwise.
 std::optional<int> pointsPaymentType(const std::string& url);
 
 // The last component of an address as the phone's path handling reads it (query and fragment

@@ -1,6 +1,7 @@
 #include "core/PCMNWE+Payment.h"
 
 #include "core/AppSettings.h"
+#include "core/PointsBalance.h"
 
 namespace {
 
@@ -32,8 +33,13 @@ PCMNWE::Request PCMNWE::walletConsume(const std::string& memberId, const std::st
 }
 
 PCMNWE::Request PCMNWE::queryScore(const std::string& memberId, Handler handler) {
+    // The balance is kept before the caller hears it, so every caller follows one rule.
     return postPayment(AppSettings::shared().pointsBase() + "score/queryScore",
-                       pf::Value::makeDict({{"crvo.memberId", memberId}}), std::move(handler));
+                       pf::Value::makeDict({{"crvo.memberId", memberId}}),
+                       [handler = std::move(handler)](const ServiceReply& reply) {
+                           PointsBalance::keep(reply);
+                           if (handler) handler(reply);
+                       });
 }
 
 PCMNWE::Request PCMNWE::payOrder(bool alipay, const std::string& orderNum, const std::string& prodType,

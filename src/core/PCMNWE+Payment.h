@@ -18,7 +18,9 @@ Request walletMoney(const std::string& memberId, Handler handler);
 // `consumeWay` (the order's product type: "1" flight, "2" hotel).
 Request walletConsume(const std::string& memberId, const std::string& totalMoney, const std::string& consumeOrder,
                       const std::string& consumeWay, Handler handler);
-// "score/queryScore" on the points base with "crvo.memberId". `data`: PCMAccountScoreModel.
+// "score/queryScore" on the points base with "crvo.memberId" ("" when logged out). `data`:
+// PCMAccountScoreModel. An accepted balance is kept in `usertotalscore` before the handler runs
+// (core/PointsBalance.h); nothing else is.
 Request queryScore(const std::string& memberId, Handler handler);
 // "pay/alipay/gopay" (alipay true) or "pay/tenpay/gopay" on the main host (the main base without
 // "rest/"), with `orderNum` and `prodType` ("1" flight, "2" hotel). Alipay: `data` is the signed

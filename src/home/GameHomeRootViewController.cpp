@@ -192,12 +192,9 @@ void GameHomeRootViewController::getTotalScore() {
         auto s = weak.lock();
         if (!s) return;
         // A refused or empty reply keeps the stored and shown balance (as on the home pane), a
-        // failure changes nothing.
+        // failure changes nothing; the query itself keeps an accepted balance.
         auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
         if (!model || model->usable_score.empty()) return;
-        auto& defaults = pf::UserDefaults::standard();
-        defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
-        defaults.synchronize();
         s->totalScore_ = DisplayHelpers::zeroIfNullText(pf::Value(model->usable_score));
         s->showTotalScore();
     }));

@@ -356,8 +356,7 @@ void HomeViewController::getTotalScore() {
         if (!model || Amounts::finiteText(model->usable_score).empty()) return;
         s->scoreModel_ = model;
         auto& defaults = pf::UserDefaults::standard();
-        defaults.setString(GlobalUtils::kTotalScoreKey, model->usable_score);
-        defaults.setString("consumers_limit", model->consumers_limit);
+        defaults.setString("consumers_limit", model->consumers_limit);  // the balance: kept by the query
         defaults.synchronize();
         s->scoreLabel_->setText(cleanedScore(pf::Value(model->usable_score)));
     }));

@@ -13,9 +13,13 @@ public:
     const std::string& gameId() const { return gameId_; }
     void setStatus(long status) { status_ = status; }
     long status() const { return status_; }
+    // Marks the return from a points top-up (the top-up opened for the draw tells it once paid).
+    void setIsbackFromchongzhi(bool back) { isbackFromchongzhi_ = back; }
+    bool isbackFromchongzhi() const { return isbackFromchongzhi_; }
     std::string typeName() const override { return "LotteryDrawDetailsController"; }
 
 private:
     std::string gameId_;
     long status_ = 0;
+    bool isbackFromchongzhi_ = false;
 };

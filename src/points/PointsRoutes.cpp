@@ -2,6 +2,9 @@
 
 #include "base/Router.h"
 #include "base/screens/PointsScreens.h"
+#include "core/PointsBalance.h"
+#include "points/PCMFreePSWViewController.h"
+#include "points/PCMFreeScoreViewController.h"
 #include "points/PCMSetScoreLockViewController.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
@@ -10,21 +13,36 @@
 
 namespace PointsRoutes {
 
+namespace {
+
+std::shared_ptr<ScoreRechargeViewController> makeRecharge(const Routes::ScoreRecharge& params) {
+    auto recharge = std::make_shared<ScoreRechargeViewController>();
+    recharge->setRechargeType(params.rechargeType);
+    recharge->setNeedScore(params.shortfall ? PointsBalance::topUpForShortfall(*params.shortfall) : params.needScore);
+    recharge->setIsBack(params.isBack);
+    return recharge;
+}
+
+}  // namespace
+
 void registerRoutes() {
-    Router::registerScreen(Routes::kScoreRecharge, [](const Routes::ScoreRecharge& params) {
-        auto recharge = std::make_shared<ScoreRechargeViewController>();
-        recharge->setRechargeType(params.rechargeType);
-        recharge->setNeedScore(params.shortfall ? ScoreRechargeViewController::presetForShortfall(*params.shortfall)
-                                                : params.needScore);
-        recharge->setIsBack(params.isBack);
-        return recharge;
-    });
+    Router::registerScreen(Routes::kScoreRecharge, [](const Routes::ScoreRecharge& params) { return makeRecharge(params); });
+    Router::registerScreen(Routes::kScoreRechargeForDraw,
+                           [](const Routes::ScoreRecharge& params, std::function<void(const NoParams&)> done) {
+                               auto recharge = makeRecharge(params);
+                               if (done) recharge->setDrawReturn([done] { done({}); });
+                               return recharge;
+                           });
+    Router::registerScreen(Routes::kScoreLockSettings,
+                           [](const NoParams&) { return std::make_shared<PCMSetScoreLockViewController>(); });
+    Router::registerScreen(Routes::kChangePayPassword,
+                           [](const NoParams&) { return std::make_shared<PCMFreeScoreViewController>(); });
+    Router::registerScreen(Routes::kFreePassword, [](const NoParams&) { return std::make_shared<PCMFreePSWViewController>(); });
     Router::registerScreen(Routes::kScoreRecord, [](const Routes::ScoreRecord& params) {
         auto record = std::make_shared<ScoreRecordlViewController>();
         record->setTotalScore(params.totalScore);
         return record;
     });
-    Router::registerScreen(Routes::kScoreLock, [](const NoParams&) { return std::make_shared<PCMSetScoreLockViewController>(); });
     Router::registerScreen(Routes::kMedalWall, [](const NoParams&) { return std::make_shared<ZqvMedalViewController>(); });
     Router::registerScreen(Routes::kCoupons, [](const NoParams&) { return std::make_shared<ZQCoponViewController>(); });
 }

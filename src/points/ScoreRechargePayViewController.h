@@ -1,33 +1,91 @@
 #pragma once
-// ScoreRechargePayViewController: the payment screen of a points top-up. This is the share the
-// application core relies on: the payment web page returns to the application with an address
-// "qorvanefromhtml://…:<type>", which the application delegate hands to this screen while it
-// is the top of the main stack and waiting for that return (types 999 cancelled, 1000 paid,
-// 2 start the WeChat payment). The points subsystem completes the screen.
-#include <optional>
+// ScoreRechargePayViewController: "确认充值", the payment of a top-up order the top-up screen has
+// just created: a points order (prodType "10", 500 points a yuan) or a cash-wallet order ("4").
+// It shows the account and the amount ("价值%ld积分" under it for points) and offers WeChat Pay
+// and Alipay, each through the service's payment web page opened in the browser, and the cash
+// wallet (a tap on the pay-button row outside the button chooses it), paid through the shared
+// payment flow (base/PaymentFlow.h) after the balance and the payment password ("请输入积分支付密码").
+//
+// The web page returns to the application with "qorvanefromhtml://…:<type>", which the
+// application delegate hands to this screen only while it waits for it (a pay tap opened a page
+// and no return was taken since): 999 "用户中途取消支付"; 1000 "支付成功"; 2 the WeChat order
+// ("pay/tenpay/gopay" behind "加载中...") and the WeChat request, whose result ("wxpay_type",
+// heard while the screen is shown) reads "支付成功" or "用户中途取消".
+//
+// After "支付成功": back to the draw that opened the top-up (which hears it), else to the opener
+// of a shortfall top-up, else to the wallet pane of the menu.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "base/BaseViewController.h"
+#include "platform/lists/TableView.h"
 
-class ScoreRechargePayViewController : public BaseViewController {
+class PaymentFlow;
+
+class ScoreRechargePayViewController : public BaseViewController,
+                                       public pf::TableViewDataSource,
+                                       public pf::TableViewDelegate {
 public:
     static constexpr int kWebCancelled = 999;
     static constexpr int kWebPaid = 1000;
     static constexpr int kWebStartWeChatPay = 2;
+    static constexpr const char* kTitle = "确认充值";
+    static constexpr const char* kPayTitle = "立即支付";
 
-    // Set when the screen sends the member to the payment web page; cleared by the return.
+    // The order the top-up screen created.
+    struct Order {
+        std::string orderNum;
+        std::string prodType;  // "10" points, "4" cash wallet
+        std::string money;     // whole yuan as typed
+        bool ismoney = false;  // a cash-wallet top-up
+        bool isScore = false;  // started to cover a points shortfall
+        // Set when a draw opened the top-up: told after a confirmed payment, then returned to.
+        std::function<void()> drawReturn;
+    };
+
+    ScoreRechargePayViewController() = default;
+    explicit ScoreRechargePayViewController(Order order);
+    ~ScoreRechargePayViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // Whether a pay tap opened a payment web page whose return has not come yet.
     bool isWaitingForWebResult() const { return waitingForWebResult_; }
     void setWaitingForWebResult(bool waiting) { waitingForWebResult_ = waiting; }
-
-    // The result of the payment web page. A return after the first one (before the next
-    // payment) is ignored.
+    // The payment web page's result; acts only while waiting, once.
     virtual void fromWebHtmlWithType(int type);
     // The last type taken, nullopt before any.
     std::optional<int> lastWebResultType() const { return lastWebResultType_; }
 
+    // pf::TableViewDataSource / pf::TableViewDelegate.
+    long numberOfSectionsInTableView(pf::TableView&) override { return 2; }
+    long numberOfRowsInSection(pf::TableView&, long section) override { return section == 0 ? 2 : 3; }
+    std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
+                                                             const pf::IndexPath& indexPath) override;
+    double heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) override;
+    double heightForHeaderInSection(pf::TableView&, long section) override { return section == 1 ? 12 : 0; }
+    double heightForFooterInSection(pf::TableView&, long) override { return 0; }
+    std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView&, long section) override;
+    void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
+
     std::string typeName() const override { return "ScoreRechargePayViewController"; }
 
 private:
+    void recharge_pay();
+    void toHtmlAlipayWithType(long type);
+    void paidAlert();
+    void returnAfterPayment();
+    std::shared_ptr<pf::TableViewCell> amountCell(pf::TableView& tableView, long row);
+    std::shared_ptr<pf::TableViewCell> methodCell(pf::TableView& tableView, long row);
+    std::shared_ptr<pf::TableViewCell> payButtonCell(pf::TableView& tableView);
+
+    Order order_;
+    long selectPayType_ = -1;  // 0 WeChat Pay, 1 Alipay, 2 the cash wallet
     bool waitingForWebResult_ = false;
     std::optional<int> lastWebResultType_;
+    std::shared_ptr<pf::TableView> payTableView_;
+    std::shared_ptr<PaymentFlow> payment_;
 };

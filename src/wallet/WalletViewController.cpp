@@ -408,7 +408,7 @@ void WalletViewController::open(Target target) {
     case Target::Orders:
         Router::push(*this, Routes::kOrderListWaitPay, {.orderStatus = "1", .title = "我的订单"});
         break;
-    case Target::Manage: pushViewController(Router::screen(Routes::kScoreLock)); break;
+    case Target::Manage: pushViewController(Router::screen(Routes::kScoreLockSettings)); break;
     case Target::Recharge:
         pushViewController(Router::screen(Routes::kScoreRecharge, {.rechargeType = 0, .isBack = true}));
         break;

@@ -530,6 +530,9 @@ protected:
     }
     // A points-payment screen on top of the main stack.
     std::shared_ptr<ScoreRechargePayViewController> pushPaymentScreen(bool waiting) {
+        // What the screen asks for itself: the wallet balance, and the WeChat order of a return "2".
+        service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"0"})"));
+        service.reply("/pay/tenpay/gopay", harness::refusedReply());
         auto screen = std::make_shared<ScoreRechargePayViewController>();
         screen->setWaitingForWebResult(waiting);
         rootNav(*app)->pushViewController(screen, false);
@@ -574,6 +577,7 @@ TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
     const Case malformed[] = {
         {"qorvanefromhtml://payresult:10x0", false}, {"qorvanefromhtml://payresult:", false},
         {"qorvanefromhtml://payresult:+2", false},   {"qorvanefromhtml://payresult:99999999999", false},
+        {"qorvanefromhtml://payresult:-2", false},
         {"qorvanefromhtml://payresult", false},
     };
     for (const auto& c : malformed) {

@@ -71,6 +71,8 @@ protected:
         PanesTest::SetUp();
         // The flight search a page opens asks the open base for the member's pending order.
         service.notFound({"api/dflight/order/checkOrderSubtracting"});
+        // The top-up a page opens asks for its bonus rules and card partners.
+        service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});
     }
 
     // Logs in on the login sheet that is up, as the member would.

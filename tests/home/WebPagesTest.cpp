@@ -45,6 +45,8 @@ protected:
         ScreenTest::SetUp();
         // asked by the flight search screen a link opens
         service.notFound({"recommend/recommendList", "api/dflight/order/checkOrderSubtracting"});
+        // asked by the top-up a link opens
+        service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
     }

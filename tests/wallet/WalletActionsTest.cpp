@@ -51,7 +51,7 @@ TEST_F(WalletTest, TheOtherActionsAskALoginFirstAndThenOpenTheirScreen) {
         {"积分充值", {"points_payment"}, Routes::kScoreRecharge.name,
          R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":false})"},
         {"订单", {}, Routes::kOrderListWaitPay.name, R"({"orderStatus":"1","title":"我的订单"})"},
-        {"钱包管理", {"wallet_manage"}, Routes::kScoreLock.name, "{}"},
+        {"钱包管理", {"wallet_manage"}, Routes::kScoreLockSettings.name, "{}"},
         {"钱包充值", {"wallet_payment"}, Routes::kScoreRecharge.name,
          R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":true})"},
         {"全部服务", {"all_service"}, Routes::kTotalServe.name, "{}"},

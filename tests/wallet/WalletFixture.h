@@ -64,7 +64,7 @@ protected:
         standIn(Routes::kRedEnvelope);
         standIn(Routes::kScoreRecharge);
         standIn(Routes::kOrderListWaitPay);
-        standIn(Routes::kScoreLock);
+        standIn(Routes::kScoreLockSettings);
         standIn(Routes::kTotalServe);
         // What the login sheet asks for after a login.
         service.notFound({"member/detailsMember", "member/detailsSecurity", "telephony/registerMachine"});

@@ -26,6 +26,7 @@ void AnswerTable::registerAll() {
     addQuestionDetailAnswers(*this);
     addCompanionAnswers(*this);
     addFeedbackAnswers(*this);
+    addPointsAnswers(*this);
 }
 
 }  // namespace demo

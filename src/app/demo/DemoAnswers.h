@@ -66,6 +66,8 @@ void addTrendAnswers(AnswerTable& table);
 void addQuestionDetailAnswers(AnswerTable& table);
 void addCompanionAnswers(AnswerTable& table);
 void addFeedbackAnswers(AnswerTable& table);
+// After the order answers: the top-up's wallet debit and WeChat Pay go before them.
+void addPointsAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.

@@ -11,15 +11,27 @@ namespace Routes {
 
 // The points top-up (ScoreRechargeViewController). The points it presets are `needScore`, or,
 // when `shortfall` is given (the points a member is short of), 500 or the shortfall rounded up
-// to a multiple of 500 when it is more.
+// to a multiple of 500 when it is more (PointsBalance::topUpForShortfall, core/PointsBalance.h).
+// `isBack` opens it on the cash-wallet tab. After a confirmed payment the member returns to the
+// opener of a shortfall top-up, else to the wallet pane.
 struct ScoreRecharge {
     long rechargeType = 0;
     long needScore = 0;
     std::optional<long> shortfall{};
-    bool isBack = false;  // the screen returns to its opener
+    bool isBack = false;  // the cash-wallet tab
 };
 QV_ROUTE_PARAMS(ScoreRecharge, rechargeType, needScore, shortfall, isBack)
 inline constexpr ScreenRoute<ScoreRecharge> kScoreRecharge{"points/recharge"};
+// The same top-up opened by a draw (LotteryDrawDetailsController): after a confirmed payment the
+// draw's completion runs (it marks its return from a top-up) and the member returns to it.
+inline constexpr ResultRoute<ScoreRecharge, NoParams> kScoreRechargeForDraw{"points/rechargeForDraw"};
+
+// The points payment password settings (PCMSetScoreLockViewController, "积分支付使用设置"), the change
+// of the password (PCMFreeScoreViewController, "修改支付密码") and the cash account's free-payment
+// screen with its change-password button (PCMFreePSWViewController). The opener checks the login.
+inline constexpr ScreenRoute<NoParams> kScoreLockSettings{"points/scoreLockSettings"};
+inline constexpr ScreenRoute<NoParams> kChangePayPassword{"points/changePayPassword"};
+inline constexpr ScreenRoute<NoParams> kFreePassword{"points/freePassword"};
 
 // The member's points record (ScoreRecordlViewController): `totalScore`, the points its opener
 // holds (the wallet gives its own; empty when the opener has none).
@@ -32,8 +44,5 @@ inline constexpr ScreenRoute<ScoreRecord> kScoreRecord{"points/record"};
 // The member's medals (ZqvMedalViewController) and vouchers (ZQCoponViewController).
 inline constexpr ScreenRoute<NoParams> kMedalWall{"points/medals"};
 inline constexpr ScreenRoute<NoParams> kCoupons{"points/coupons"};
-
-// The points-payment settings, "积分支付使用设置" (PCMSetScoreLockViewController).
-inline constexpr ScreenRoute<NoParams> kScoreLock{"points/scoreLock"};
 
 }  // namespace Routes

@@ -618,10 +618,7 @@ void ZQPublishQuesetionViewController::getTotalScore() {
     requests().add(PCMNWE::queryScore(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         auto account = s && reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-        if (!account) return;
-        auto& defaults = pf::UserDefaults::standard();
-        defaults.setString(GlobalUtils::kTotalScoreKey, account->usable_score);
-        defaults.synchronize();
+        if (!account) return;  // the query keeps an accepted balance itself
         s->form_.usablePoints = account->usable_score;
     }));
 }

@@ -38,6 +38,7 @@ protected:
                              "assets-library://album?id=" + std::to_string(i)});
         }
         pf::PhotoLibrary::shared().setSavedPhotos(album);
+        service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});  // the top-up's own requests
         harness::logIn("M1");
         service.reply(kScore, reply("1000", json(R"({"usable_score":"300"})")));
         service.reply(kSave, reply("1000"));

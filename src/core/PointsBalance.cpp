@@ -1,0 +1,30 @@
+#include "core/PointsBalance.h"
+
+#include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Member.h"
+#include "core/ServiceReply.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace PointsBalance {
+
+long topUpForShortfall(long shortfall) {
+    constexpr long kStep = 500;
+    if (shortfall <= kStep) return kStep;
+    return (shortfall + kStep - 1) / kStep * kStep;
+}
+
+std::string shown(const pf::Value& value) { return DisplayHelpers::zeroIfNullText(value); }
+
+std::string shownKept() { return shown(pf::Value(GlobalUtils::getTotalScore())); }
+
+bool keep(const ServiceReply& reply) {
+    if (!reply.accepted()) return false;
+    const pf::Value& balance = reply.data["usable_score"];
+    if (DisplayHelpers::isEmptyValue(balance) || !(balance.isString() || balance.isNumber())) return false;
+    auto& defaults = pf::UserDefaults::standard();
+    defaults.setString(GlobalUtils::kTotalScoreKey, balance.toString());
+    defaults.synchronize();
+    return true;
+}
+
+}  // namespace PointsBalance

@@ -1,0 +1,30 @@
+#pragma once
+// PointsBalance: the member's points balance as every screen keeps and shows it. The balance
+// itself comes from "score/queryScore" on the points base (PCMNWE::queryScore, core/
+// PCMNWE+Payment.h), which keeps an accepted balance in the user default `usertotalscore` before
+// its caller hears the reply; a refused or failed query, or an accepted one without
+// `usable_score`, leaves the kept balance as it was, so callers show the kept one instead.
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+struct ServiceReply;
+
+namespace PointsBalance {
+
+// The points a top-up asks for when a member is short of `shortfall` points: the shortfall
+// rounded up to a multiple of 500, and at least 500.
+long topUpForShortfall(long shortfall);
+
+// The display form of a balance text: "0" for a missing, empty or null value; otherwise the first
+// of "(null)", "<null>", "null" found in it replaced everywhere by "0"; else the text unchanged
+// (a number reads as its decimal text).
+std::string shown(const pf::Value& value);
+// The display form of the kept balance.
+std::string shownKept();
+
+// Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, neither
+// missing, null nor empty) in `usertotalscore`, written at once. True when it kept one.
+bool keep(const ServiceReply& reply);
+
+}  // namespace PointsBalance

@@ -1,0 +1,44 @@
+#include "points/PCMNWE+Points.h"
+
+#include "core/AppSettings.h"
+
+namespace {
+
+PCMNWE::Request postPoints(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+}
+
+}  // namespace
+
+PCMNWE::Request PCMNWE::giftScoreRule(Handler handler) {
+    return postPoints("score/giftScoreRule", pf::Value::makeDict(), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::integralTopUp(const std::string& memberId, const std::string& payScore, Handler handler) {
+    return postPoints("wallet/integralTopUp", pf::Value::makeDict({{"memberId", memberId}, {"payScore", payScore}}),
+                      std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::addPayRecord(const std::string& memberId, const std::string& money, Handler handler) {
+    return postPoints("wallet/addPayRecord",
+                      pf::Value::makeDict({{"memberId", memberId}, {"payMoney", money}, {"payRealMoney", money}}),
+                      std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::supplierImgList(Handler handler) {
+    return postPoints("cardCoupon/SupplierimgList", pf::Value::makeDict({{"type", "1"}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::graphVerify(const std::string& mobile, const std::string& memberId, Handler handler) {
+    return postPoints("cardCoupon/graphVerify", pf::Value::makeDict({{"mobile", mobile}, {"memberId", memberId}}),
+                      std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::exchangeCard(const CardExchange& exchange, Handler handler) {
+    return postPoints("cardCoupon/exchangeCard",
+                      pf::Value::makeDict({{"mobile", exchange.mobile},
+                                           {"memberId", exchange.memberId},
+                                           {"graphCode", exchange.graphCode},
+                                           {"cardcPwd", exchange.cardcPwd}}),
+                      std::move(handler));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// PCMNWE: the requests of the points top-up, each on the main base.
+#include <string>
+
+#include "core/PCMNWE.h"
+
+namespace PCMNWE {
+
+// "score/giftScoreRule", no fields: `data` the bonus rules (ScoreRecoIntroduceModel).
+Request giftScoreRule(Handler handler);
+// "wallet/integralTopUp" with `memberId` and `payScore` (the points bought): `data` the order number.
+Request integralTopUp(const std::string& memberId, const std::string& payScore, Handler handler);
+// "wallet/addPayRecord" with `memberId`, `payMoney` and `payRealMoney` (the amount in yuan, both
+// the same): `data` the cash-wallet order number.
+Request addPayRecord(const std::string& memberId, const std::string& money, Handler handler);
+
+// ---- Card coupons ----
+// "cardCoupon/SupplierimgList" with `type` "1": `data` the partners (PartnerInfo).
+Request supplierImgList(Handler handler);
+// "cardCoupon/graphVerify" with `mobile` and `memberId`: `data` the captcha text.
+Request graphVerify(const std::string& mobile, const std::string& memberId, Handler handler);
+// "cardCoupon/exchangeCard" with `mobile`, `memberId`, `graphCode` (the captcha as drawn) and
+// `cardcPwd` (the card password as typed).
+struct CardExchange {
+    std::string mobile{};
+    std::string memberId{};
+    std::string graphCode{};
+    std::string cardcPwd{};
+};
+Request exchangeCard(const CardExchange& exchange, Handler handler);
+
+}  // namespace PCMNWE

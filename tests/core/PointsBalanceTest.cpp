@@ -1,0 +1,97 @@
+// The points balance every screen shares: the query's form, the rule by which a reply is kept in
+// `usertotalscore`, the display form, and the top-up a shortfall asks for.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/GlobalUtils+Member.h"
+#include "core/PCMNWE+Payment.h"
+#include "core/PointsBalance.h"
+#include "support/Json.h"
+#include "support/Member.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using harness::json;
+
+class PointsBalanceTest : public harness::ScreenTest {
+protected:
+    // Asks for the balance and says whether the caller heard the reply.
+    bool query() {
+        bool heard = false;
+        auto request = PCMNWE::queryScore(GlobalUtils::getMemberId(), [&](const ServiceReply&) { heard = true; });
+        d.pump(1);
+        return heard;
+    }
+    static std::optional<std::string> kept() {
+        const pf::Value& v = pf::UserDefaults::standard().objectForKey(GlobalUtils::kTotalScoreKey);
+        return v.isString() ? std::optional<std::string>(v.asString()) : std::nullopt;
+    }
+};
+
+TEST_F(PointsBalanceTest, TheQueryNamesTheMemberOnThePointsBase) {
+    AppSettings::shared().setPointsBase(service.url("/points/rest/"));
+    service.reply("/points/rest/score/queryScore", harness::okReply(R"({"usable_score":"10"})"));
+    logIn("M7");
+    ASSERT_TRUE(query());
+    EXPECT_EQ(harness::callerFields(*service.lastRequest("/points/rest/score/queryScore")), json(R"({"crvo.memberId":"M7"})"));
+    // Logged out: asked all the same, for nobody.
+    GlobalUtils::deleteMemberInformation();
+    ASSERT_TRUE(query());
+    EXPECT_EQ(harness::callerFields(*service.lastRequest("/points/rest/score/queryScore")), json(R"({"crvo.memberId":""})"));
+}
+
+TEST_F(PointsBalanceTest, OnlyAnAcceptedBalanceIsKept) {
+    struct Case {
+        const char* name;
+        std::optional<pf::Value> answer;  // nullopt: the connection drops
+        const char* kept;
+    } cases[] = {
+        {"a text", harness::okReply(R"({"usable_score":"2500"})"), "2500"},
+        {"a number", harness::okReply(R"({"usable_score":1500})"), "1500"},
+        {"zero", harness::okReply(R"({"usable_score":"0"})"), "0"},
+        {"refused", harness::refusedReply("积分服务繁忙"), "1200"},
+        {"login ended (emptied reply)", harness::reply("9998", "{}", ""), "1200"},
+        {"accepted without usable_score", harness::okReply(R"({"total_score":"9000"})"), "1200"},
+        {"accepted with a null balance", harness::okReply(R"({"usable_score":null})"), "1200"},
+        {"accepted with an empty balance", harness::okReply(R"({"usable_score":""})"), "1200"},
+        {"accepted without data", harness::reply("1000"), "1200"},
+        {"failure", std::nullopt, "1200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn("M7");
+        harness::storeTotalScore("1200");
+        if (c.answer) {
+            service.reply("score/queryScore", *c.answer);
+        } else {
+            service.drop("score/queryScore");
+        }
+        EXPECT_TRUE(query()) << "the caller hears every reply";
+        EXPECT_EQ(kept(), std::optional<std::string>(c.kept));
+    }
+}
+
+TEST(PointsBalance, DisplayForm) {
+    struct Case {
+        pf::Value value;
+        const char* shown;
+    } cases[] = {
+        {pf::Value(1500), "1500"},          {pf::Value("1500"), "1500"},   {pf::Value(), "0"},
+        {pf::Value::null(), "0"},           {pf::Value(""), "0"},          {pf::Value("<null>"), "0"},
+        {pf::Value("null"), "0"},           {pf::Value("(null)"), "0"},    {pf::Value("12(null)"), "120"},
+        {pf::Value("(null)null"), "0null"}, {pf::Value::makeArray(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PointsBalance::shown(c.value), c.shown) << c.value.toJson();
+}
+
+TEST(PointsBalance, AShortfallIsToppedUpInWholeFiveHundreds) {
+    // At least 500, else rounded up: the edges of each step.
+    const std::pair<long, long> cases[] = {{0, 500},    {1, 500},    {499, 500},   {500, 500},
+                                           {501, 1000}, {999, 1000}, {1000, 1000}, {1001, 1500}};
+    for (const auto& [shortfall, topUp] : cases) EXPECT_EQ(PointsBalance::topUpForShortfall(shortfall), topUp) << shortfall;
+}
+
+}  // namespace
