@@ -228,6 +228,7 @@ void DemoService::applyTo(AppSettings& settings) const {
     settings.setPointsBase(base);
     settings.setOpenBase(base);
     if (settings.serviceTelephone().empty()) settings.setServiceTelephone(kDemoServiceTelephone);
+    if (settings.partnerAirlineAddress().empty()) settings.setPartnerAirlineAddress(kDemoPartnerAirlineAddress);
 }
 
 std::vector<std::string> DemoService::orderNumbers() const {

@@ -115,8 +115,9 @@ public:
     void keepStateIn(const std::string& path);
 
     // Points the main, points and open bases at the service (the main host follows the main base)
-    // and gives the customer-service number (`serviceTelephone`) kDemoServiceTelephone when none
-    // is configured.
+    // and gives the customer-service number (`serviceTelephone`) kDemoServiceTelephone and the
+    // partner airline's address (`partnerAirlineAddress`) kDemoPartnerAirlineAddress when none is
+    // configured.
     void applyTo(AppSettings& settings) const;
     // Gives the map library's place search the demo's places (the keyword suggestions of the
     // hotel list): a few places of Beijing, whatever the keyword.

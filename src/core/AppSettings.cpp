@@ -21,7 +21,7 @@ std::string fromEnvironment(const char* name) {
 }
 
 struct FileSettings {
-    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, weiboAccount,
+    std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, airlineAddress, weiboAccount,
         spacedTelephone, problem;
     std::vector<std::string> plainHttpBases;
 };
@@ -46,6 +46,7 @@ FileSettings readSettingsFile(const std::string& path) {
                                std::pair{"placeSearchKeyInHouse", &out.placeKeyInHouse},
                                std::pair{"bundleIdentifier", &out.bundle},
                                std::pair{"serviceTelephone", &out.telephone},
+                               std::pair{"partnerAirlineAddress", &out.airlineAddress},
                                std::pair{"officialWeiboAccount", &out.weiboAccount},
                                std::pair{"spacedCompanyTelephone", &out.spacedTelephone}}) {
         const pf::Value& value = (*json)[key];
@@ -114,6 +115,7 @@ void AppSettings::load() {
     override(file.placeKeyInHouse, "QV_PLACE_SEARCH_KEY_INHOUSE");
     override(file.bundle, "QV_BUNDLE_IDENTIFIER");
     override(file.telephone, "QV_SERVICE_TELEPHONE");
+    override(file.airlineAddress, "QV_PARTNER_AIRLINE_ADDRESS");
     override(file.spacedTelephone, "QV_SPACED_COMPANY_TELEPHONE");
     pf::AddressRule::setPlainHttpBases(file.plainHttpBases);
     // Plain http is a deployment's explicit choice: say so, base by base.
@@ -133,6 +135,7 @@ void AppSettings::load() {
     placeSearchKeyInHouse_ = file.placeKeyInHouse;
     bundleIdentifier_ = file.bundle;
     serviceTelephone_ = file.telephone;
+    partnerAirlineAddress_ = file.airlineAddress;
     officialWeiboAccount_ = file.weiboAccount;
     spacedCompanyTelephone_ = file.spacedTelephone;
     loaded_ = true;
@@ -236,6 +239,16 @@ void AppSettings::setServiceTelephone(const std::string& number) {
     serviceTelephone_ = number;
 }
 
+std::string AppSettings::partnerAirlineAddress() const {
+    std::lock_guard lock(mutex_);
+    return partnerAirlineAddress_;
+}
+
+void AppSettings::setPartnerAirlineAddress(const std::string& address) {
+    std::lock_guard lock(mutex_);
+    partnerAirlineAddress_ = address;
+}
+
 std::string AppSettings::officialWeiboAccount() const {
     std::lock_guard lock(mutex_);
     return officialWeiboAccount_;
@@ -259,6 +272,7 @@ void AppSettings::setSpacedCompanyTelephone(const std::string& number) {
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
     serviceTelephone_.clear();
+    partnerAirlineAddress_.clear();
     spacedCompanyTelephone_.clear();
     officialWeiboAccount_.clear();
     settingsFile_.clear();

@@ -13,6 +13,8 @@
 //   "bundleIdentifier"   QV_BUNDLE_IDENTIFIER   which build runs (kStoreBundleIdentifier when unset)
 //   "serviceTelephone"   QV_SERVICE_TELEPHONE   the customer-service number named at the end of
 //                                               refund notes
+//   "partnerAirlineAddress" QV_PARTNER_AIRLINE_ADDRESS  the partner airline's web site, where the
+//                                               refunds of its own tickets are applied for
 //   "spacedCompanyTelephone" QV_SPACED_COMPANY_TELEPHONE  a group company's number stored with a
 //                                               blank inside (the company card dials it without)
 //   "plainHttpBases"     QV_PLAIN_HTTP_BASES    plain-http bases that may be used (a list; in the
@@ -81,6 +83,9 @@ public:
     // The customer-service telephone number ("" when unset).
     std::string serviceTelephone() const;
     void setServiceTelephone(const std::string& number);
+    // The partner airline's web address named in its refund notices ("" when unset).
+    std::string partnerAirlineAddress() const;
+    void setPartnerAirlineAddress(const std::string& address);
     void setPlaceSearchKeys(const std::string& storeKey, const std::string& inHouseKey);
     // The product's official Weibo account, which a red-envelope share asks the member's Weibo
     // account to follow ("officialWeiboAccount"; "" when unset: nothing is followed).
@@ -110,6 +115,7 @@ private:
     std::string settingsFile_;  // empty: <home>/settings.json
     std::string placeSearchKey_, placeSearchKeyInHouse_, bundleIdentifier_;
     std::string serviceTelephone_;
+    std::string partnerAirlineAddress_;
     std::string officialWeiboAccount_;
     std::string spacedCompanyTelephone_;
 };

@@ -2,7 +2,9 @@
 
 #include "base/Router.h"
 #include "base/screens/OrdersScreens.h"
+#include "orders/FlightReturnTicketFirstDetailCon.h"
 #include "orders/PCMOrderListWaitPayViewController.h"
+#include "orders/RetreatTicketViewController.h"
 
 namespace OrdersRoutes {
 
@@ -12,6 +14,17 @@ void registerRoutes() {
         list->setOrderStatus(params.orderStatus);
         list->setTitle(params.title);
         return list;
+    });
+    Router::registerScreen(Routes::kFlightRefundApply, [](const Routes::FlightRefundApply& params) {
+        auto refund = std::make_shared<RetreatTicketViewController>();
+        refund->setOrderNum(params.orderNum);
+        refund->setChannelType(params.channelType);
+        return refund;
+    });
+    Router::registerScreen(Routes::kFlightRefundProgress, [](const Routes::FlightRefundProgress& params) {
+        auto progress = std::make_shared<FlightReturnTicketFirstDetailCon>();
+        progress->setOrderNum(params.orderNum);
+        return progress;
     });
 }
 

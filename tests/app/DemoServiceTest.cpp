@@ -12,6 +12,8 @@
 #include "app/DemoService.h"
 #include "core/AppSettings.h"
 #include "account/PCMNWE+Account.h"
+#include "core/orders/FlightUnBookInfoModel.h"
+#include "orders/PCMNWE+AfterSale.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "core/ZqvNetAPIClient.h"
@@ -694,4 +696,29 @@ TEST_F(DemoServiceTest, QuestionDetailsKeepWhatTheMemberDidAndCheckWhoActs) {
     EXPECT_EQ(ask(service, "report/createReport", {{"bi.mi", "10001"}, {"memberId", "20001"}, {"content", "其它"}})["result"]["code"]
                   .asString(),
               "2002");
+}
+
+TEST_F(DemoOrderBookTest, RefundOfAnIssuedOrderIsKeptInTheBook) {
+    ServiceReply info = call([](PCMNWE::Handler h) { return PCMNWE::createUnBookInfo("F20260105003", std::move(h)); });
+    ASSERT_TRUE(info.accepted());
+    auto read = info.record<FlightUnBookInfoModel>();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->passengers().size(), 1u);
+    EXPECT_TRUE(read->passengers()[0]->isRefundable());
+    EXPECT_EQ(read->channelType, "WQ");
+
+    ServiceReply sent = call([&](PCMNWE::Handler h) {
+        return PCMNWE::subimtUnBookInfo("F20260105003", {read->passengers()[0]->certNo}, std::move(h));
+    });
+    EXPECT_TRUE(sent.accepted());
+    auto order = call([](PCMNWE::Handler h) { return PCMNWE::flightOrderInfoWithOorderNum("F20260105003", std::move(h)); })
+                     .record<PCMFlightOrderModel>();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->orderStatus, "4");
+    EXPECT_EQ(order->flightPassengers[0]->status, "3");
+    EXPECT_TRUE(order->cancelEntry(order->flightPassengers[0]->certNo, 0));
+    auto again = call([](PCMNWE::Handler h) { return PCMNWE::createUnBookInfo("F20260105003", std::move(h)); })
+                     .record<FlightUnBookInfoModel>();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->passengers()[0]->isRefundable());  // in refund now
 }

@@ -9,7 +9,7 @@
 #include "flight/list/NewTicketFlightListHeardView.h"
 #include "flight/list/NewTicketProductCell.h"
 #include "flight/list/TicketProductTableview.h"
-#include "flight/list/TipOneView.h"
+#include "widgets/TipOneView.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/ServiceReply.h"
-#include "flight/after_sale/FlightUnBookInfoModel.h"
+#include "core/orders/FlightUnBookInfoModel.h"
 #include "support/Json.h"
 #include "support/TestPaths.h"
 

@@ -36,6 +36,9 @@ struct Facts {
 
     // The customer-service number (`serviceTelephone`) the program gives when none is configured.
     static constexpr const char* kDemoServiceTelephone = "400-820-8820";
+    // The partner airline's web address (`partnerAirlineAddress`) the program gives when none is
+    // configured.
+    static constexpr const char* kDemoPartnerAirlineAddress = "https://www.jichuan-air.example/refund";
 };
 
 }  // namespace demo

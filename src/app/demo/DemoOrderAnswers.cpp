@@ -447,6 +447,84 @@ std::optional<Reply> checkCard(const Request& r) {
                              : envelope(Facts::kRefusalCode, Facts::kCardRefusalText)};
 }
 
+// The flight order of the book with that number, or nullptr.
+Value* flightOrderOf(Book& book, const std::string& number) {
+    Value* item = book.find(number);
+    return item && (*item)["flightorder"].isDict() ? &item->dict()["flightorder"] : nullptr;
+}
+
+// The refund information of a flight order ("flightEngine/createUnBookInfo" with `orderNum`): each
+// passenger once, refundable (`pStatus` "") until a refund was asked for; its refund state then
+// ("3" in progress, "4" done, "5" failed). Fees of the demo: 50 yuan per person more than 24 hours
+// before departure, 100 within.
+std::optional<Reply> refundInformation(const Request& r) {
+    Book book(r);
+    Value* order = flightOrderOf(book, r.field("orderNum"));
+    if (!order) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
+    Value passengers = Value::makeArray();
+    std::vector<std::string> seen;
+    for (const auto& p : (*order)["flightPassengers"].arr()) {
+        const std::string cert = p["certNo"].asString();
+        if (std::find(seen.begin(), seen.end(), cert) != seen.end()) continue;
+        seen.push_back(cert);
+        const std::string status = p["status"].asString();
+        Value passenger = p;
+        passenger.set("pStatus", status == "4" || status == "5" ? status : status.empty() ? "" : "3");
+        passenger.set("insureAmount", "30");
+        passenger.set("h1", "50");
+        passenger.set("h2", "100");
+        passengers.push(std::move(passenger));
+    }
+    const double total = pf::Value((*order)["totalAmount"].asString()).toDouble();
+    const double fees = 50.0 * double(passengers.size());
+    char refund[32];
+    std::snprintf(refund, sizeof refund, "%.0f", std::max(total - fees, 0.0));
+    Value data = Value::makeDict({{"channelType", (*order)["channelType"]},
+                                  {"passengerMap", Value::makeDict({{"passengers", passengers}})},
+                                  {"fseList", (*order)["flightSegments"]},
+                                  {"totalAmout", (*order)["totalAmount"]},
+                                  {"refundTicketFare", std::to_string(long(fees))},
+                                  {"refundTotalPoint", "0"},
+                                  {"couponAmount", "0.0"},
+                                  {"refundTotalFare", refund},
+                                  {"payType", "qbzf"}});
+    Value reply = r.fixtureOrSuccess();
+    reply.set("data", std::move(data));
+    return Reply{200, accepted(std::move(reply))};
+}
+
+// A refund asked for ("flightEngine/subimtUnBookInfo" with `orderNum` and `passengerCode[]`):
+// every entry of those passengers turns to "3" (refund in progress) with a refund entry of this
+// moment, the order to "4" (退票中) with its refund summary.
+std::optional<Reply> submitRefund(const Request& r) {
+    Book book(r);
+    Value* item = book.find(r.field("orderNum"));
+    Value* order = flightOrderOf(book, r.field("orderNum"));
+    const auto codes = fieldList(r.fields, "passengerCode");
+    if (!order || codes.empty()) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
+    const std::string now = nowText();
+    Value& cancelData = order->dict()["cancelResult"].dict()["cancelData"];
+    for (auto& p : order->dict()["flightPassengers"].arr()) {
+        const std::string cert = p["certNo"].asString();
+        if (std::find(codes.begin(), codes.end(), cert) == codes.end()) continue;
+        p.set("status", "3");
+        int n = 0;
+        while (cancelData.has(cert + "||" + std::to_string(n))) ++n;
+        cancelData.set(cert + "||" + std::to_string(n), Value::makeDict({{"createTime", now}}));
+    }
+    order->set("orderStatus", "4");
+    item->set("orderStatus", "4");
+    const long fees = 50 * long(codes.size());
+    order->set("refundTicketInfo", Value::makeDict({{"totalAmout", (*order)["totalAmount"]},
+                                                    {"insuranceAmount", "0"},
+                                                    {"refundTicketFare", std::to_string(fees)},
+                                                    {"couponAmount", "0.0"},
+                                                    {"refundTotalPoint", "0.0"},
+                                                    {"refundTotalFare", std::to_string(std::max(
+                                                        long(pf::Value((*order)["totalAmount"].asString()).toDouble()) - fees, 0L))}}));
+    return Reply{200, accepted(r.fixtureOrSuccess())};
+}
+
 }  // namespace
 
 std::vector<std::string> createdOrderNumbers(State& state) {
@@ -469,6 +547,8 @@ void addOrderAnswers(AnswerTable& table) {
     table.add(Facts::kOrderBookPath, listOrders);
     table.add("flightEngine/queryOrderDetail", orderDetail);
     table.add("commonOrder/deleteCommon", deleteOrder);
+    table.add("flightEngine/createUnBookInfo", refundInformation);
+    table.add("flightEngine/subimtUnBookInfo", submitRefund);
     table.add("hotelOfHte/searchOrder", hotelOrder);
     table.add("hotelOfHte/deleteOrder", cancelHotelOrder);
     table.add(Facts::kWalletPath, walletMoney);

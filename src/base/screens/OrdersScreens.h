@@ -27,4 +27,19 @@ struct OrderListWaitPay {
 QV_ROUTE_PARAMS(OrderListWaitPay, orderStatus, title)
 inline constexpr ScreenRoute<OrderListWaitPay> kOrderListWaitPay{"orders/orderList"};
 
+// The refund application of a flight order (RetreatTicketViewController).
+struct FlightRefundApply {
+    std::string orderNum{};
+    std::string channelType{};  // the order's ticket channel, when the opener knows it
+};
+QV_ROUTE_PARAMS(FlightRefundApply, orderNum, channelType)
+inline constexpr ScreenRoute<FlightRefundApply> kFlightRefundApply{"orders/flightRefund"};
+
+// The refund progress of a flight order (FlightReturnTicketFirstDetailCon).
+struct FlightRefundProgress {
+    std::string orderNum{};
+};
+QV_ROUTE_PARAMS(FlightRefundProgress, orderNum)
+inline constexpr ScreenRoute<FlightRefundProgress> kFlightRefundProgress{"orders/flightRefundProgress"};
+
 }  // namespace Routes

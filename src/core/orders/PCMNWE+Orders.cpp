@@ -31,3 +31,15 @@ PCMNWE::Request PCMNWE::travelDeleteOrderByMemberId(const std::string& commonid,
     return postOrderRequest("commonOrder/deleteCommon",
                             pf::Value::makeDict({{"commonid", commonid}, {"orderNo", orderNo}}), std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::getModifyRefundStip(const RefundStipQuery& q, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kRulesPath,
+                                               pf::Value::makeDict({{"classCode", q.classCode},
+                                                                    {"airlineCode", q.airlineCode},
+                                                                    {"depDate", q.depDate},
+                                                                    {"depCode", q.depCode},
+                                                                    {"arrCode", q.arrCode},
+                                                                    {"price", q.price},
+                                                                    {"channelType", q.channelType}}),
+                                               std::move(handler));
+}

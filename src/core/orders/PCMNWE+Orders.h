@@ -1,5 +1,6 @@
 #pragma once
-// PCMNWE: the order requests, shared by the order centre and the flight and hotel order screens.
+// PCMNWE: the order requests, shared by the order centre and the flight and hotel order screens,
+// and the refund-and-change rules of a flight, which the flight screens and the order detail ask.
 // Each posts to the main service base + path and hands the reply to the handler unchanged.
 #include <optional>
 #include <string>
@@ -22,5 +23,14 @@ Request flightOrderInfoWithOorderNum(const std::string& orderNum, Handler handle
 
 // "commonOrder/deleteCommon" with `commonid` = the first argument and `orderNo` = the second.
 Request travelDeleteOrderByMemberId(const std::string& commonid, const std::string& orderNo, Handler handler);
+
+// "flightEngine/getModifyRefundStip": the refund-and-change rules of one cabin of one leg; any
+// reply is read by the rules popup (TipOneView) as RefundRules. The flight lists, the order form and
+// the order detail's segment blocks ask it.
+inline constexpr const char* kRulesPath = "flightEngine/getModifyRefundStip";
+struct RefundStipQuery {
+    std::string classCode{}, airlineCode{}, depDate{}, depCode{}, arrCode{}, price{}, channelType{};
+};
+Request getModifyRefundStip(const RefundStipQuery& query, Handler handler);
 
 }  // namespace PCMNWE

@@ -27,15 +27,3 @@ std::shared_ptr<FlightDayList> PCMNWE::flightDay(const ServiceReply& reply) {
     const Day* mapped = reply.mappedAs<Day>();
     return mapped && *mapped ? *mapped : std::make_shared<FlightDayList>();
 }
-
-PCMNWE::Request PCMNWE::getModifyRefundStip(const RefundStipQuery& q, Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kRulesPath,
-                                               pf::Value::makeDict({{"classCode", q.classCode},
-                                                                    {"airlineCode", q.airlineCode},
-                                                                    {"depDate", q.depDate},
-                                                                    {"depCode", q.depCode},
-                                                                    {"arrCode", q.arrCode},
-                                                                    {"price", q.price},
-                                                                    {"channelType", q.channelType}}),
-                                               std::move(handler));
-}

@@ -1,19 +1,19 @@
 #pragma once
-// PCMNWE: the requests of the flight lists: one day's flights of one leg and the refund-and-change
-// rules of a cabin (which the order form asks for too). Each posts to the main service base +
-// path; a reply is accepted on "1000".
+// PCMNWE: the requests of the flight lists: one day's flights of one leg (the refund-and-change
+// rules of a cabin are asked with core/orders/PCMNWE+Orders.h). Each posts to the main service
+// base + path; a reply is accepted on "1000".
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/PCMNWE.h"
+#include "core/orders/PCMNWE+Orders.h"
 
 class FlightDayList;
 
 namespace PCMNWE {
 
 inline constexpr const char* kFlightListPath = "flightEngine/getFlightList";
-inline constexpr const char* kRulesPath = "flightEngine/getModifyRefundStip";
 
 // "flightEngine/getFlightList": the flights from `orgCity` to `dstCity` on `fltDate`
 // ("yyyy-MM-dd"), with `returnDate` for the outbound leg of a round trip and `isTask` when given.
@@ -27,12 +27,5 @@ struct FlightListQuery {
 Request getFlightList(const FlightListQuery& query, const std::string& cabinClass, Handler handler);
 // The day of an accepted flight-list reply; an empty day for any other reply.
 std::shared_ptr<FlightDayList> flightDay(const ServiceReply& reply);
-
-// "flightEngine/getModifyRefundStip": the refund-and-change rules of one cabin of one leg; any
-// reply is read by the rules popup (TipOneView).
-struct RefundStipQuery {
-    std::string classCode{}, airlineCode{}, depDate{}, depCode{}, arrCode{}, price{}, channelType{};
-};
-Request getModifyRefundStip(const RefundStipQuery& query, Handler handler);
 
 }  // namespace PCMNWE

@@ -8,7 +8,7 @@
 #include "flight/list/NewTicketFlightListController.h"
 #include "flight/list/PCMNWE+FlightList.h"
 #include "flight/search/PCMNWE+FlightSearch.h"
-#include "flight/list/TipOneView.h"
+#include "widgets/TipOneView.h"
 #include "flight/order/NewWriteOrderCell.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/NotificationCenter.h"

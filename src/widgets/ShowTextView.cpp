@@ -1,4 +1,4 @@
-#include "flight/list/ShowTextView.h"
+#include "widgets/ShowTextView.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

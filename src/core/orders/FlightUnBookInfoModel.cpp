@@ -1,4 +1,4 @@
-#include "flight/after_sale/FlightUnBookInfoModel.h"
+#include "core/orders/FlightUnBookInfoModel.h"
 
 const ZqvBaseModel::RecordList<FlightPassage>& FlightUnBookInfoModel::passengers() const {
     static const RecordList<FlightPassage> kNone;

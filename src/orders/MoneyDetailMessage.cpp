@@ -1,0 +1,59 @@
+#include "orders/MoneyDetailMessage.h"
+
+#include "core/orders/PCMFlightOrderModel.h"
+#include "platform/foundation/Value.h"
+
+namespace {
+
+long long whole(const std::string& text) { return pf::Value(text).toInt(); }
+
+std::string at(const std::vector<std::string>& fares, size_t index) {
+    return index < fares.size() ? fares[index] : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<MoneyDetailMessage> MoneyDetailMessage::create() {
+    auto sheet = std::make_shared<MoneyDetailMessage>();
+    wireTap(sheet);
+    return sheet;
+}
+
+MoneyDetailMessage::MoneyDetailMessage() : AmountSheet({.bigTitle = "票价明细", .totalTitle = "支付金额:"}) {}
+
+void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> order) {
+    dataSource_ = std::move(order);
+    if (!dataSource_) return;
+    const PCMFlightOrderModel& o = *dataSource_;
+
+    const pf::Rect heading = addLableWithTitle("票价明细", "", {0, 0, 0, 100});
+    addRuleUnder(heading);
+
+    std::string adultFare, childFare;
+    if (whole(o.childrenNum) <= 0) {
+        adultFare = at(arrayM_, 0);
+    } else {
+        for (size_t i = 0; i < o.flightPassengers.size(); ++i) {
+            const auto& passenger = o.flightPassengers[i];
+            if (passenger && passenger->passagerType == "ADULT") {
+                adultFare = at(arrayM_, i);
+            } else {
+                childFare = at(arrayM_, i);
+            }
+        }
+    }
+
+    pf::Rect line = heading;
+    if (whole(o.adultNum) > 0) line = addLableWithTitle("成人票价：", "￥" + adultFare + "*" + o.adultNum, line);
+    if (whole(o.childrenNum) > 0) line = addLableWithTitle("儿童票价：", "￥" + childFare + "*" + o.childrenNum, line);
+    line = addLableWithTitle("民航发展基金：",
+                             "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)), line);
+    const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
+                              o.flightPassengers.front()->isInsure == "1";
+    if (o.channelType != "51BOOK" && firstInsured) line = addLableWithTitle("保险费用：", "￥30*" + o.totalPerson, line);
+    if (whole(o.couponAmount) > 0) line = addLableWithTitle("代金券：", "-￥" + o.couponAmount, line);
+    if (whole(o.pointsDeduction) > 0) {
+        line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(whole(o.pointsDeduction)), line);
+    }
+    addLableWithTitle("支付金额:", "￥" + o.waitPayAmount, line);
+}

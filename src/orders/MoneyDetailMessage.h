@@ -1,0 +1,35 @@
+#pragma once
+// MoneyDetailMessage: the fare detail of a flight order over the whole window, under the heading
+// "票价明细": the adult and child fares ("成人票价：" / "儿童票价：" "￥<fare>*<count>"), the
+// airport fund "民航发展基金：" "￥50*<adults>" (totalPerson − childrenNum, shown even when 0),
+// the insurance "保险费用：" "￥30*<totalPerson>" when the order is not on the "51BOOK" channel and
+// its first passenger is insured, the voucher "代金券：" "-￥%@" and the points "积分抵现：" "-￥%lu"
+// when above 0, and last "支付金额:" "￥<waitPayAmount>" with its title beside its amount.
+//
+// Fares: without children the adult fare is the first fare; with children the adult fare is the
+// fare of the last adult passenger and the child fare that of the last passenger of another type.
+// A tap anywhere closes the detail.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orders/AmountSheet.h"
+
+class PCMFlightOrderModel;
+
+class MoneyDetailMessage : public AmountSheet {
+public:
+    static std::shared_ptr<MoneyDetailMessage> create();
+    MoneyDetailMessage();
+
+    // The passengers' fares, one per passenger in order; handed over before the order.
+    void setArrayM(std::vector<std::string> fares) { arrayM_ = std::move(fares); }
+    // Keeps the order and lays out its lines.
+    void setDataSource(std::shared_ptr<PCMFlightOrderModel> order);
+
+    std::string typeName() const override { return "MoneyDetailMessage"; }
+
+private:
+    std::vector<std::string> arrayM_;
+    std::shared_ptr<PCMFlightOrderModel> dataSource_;
+};

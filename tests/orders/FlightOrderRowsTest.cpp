@@ -1,0 +1,236 @@
+// The one-way and round-trip flight order rows, as the order lists show them: what each status
+// shows, what the buttons tell the list, and the confirmations.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AfterSaleFixture.h"
+#include "core/GlobalUtils+Lookups.h"
+#include "core/orders/PCMOrderListModel.h"
+#include "orders/NewTicketListViewCell.h"
+#include "orders/OrderViewKit.h"
+#include "orders/RoundTicketListViewCell.h"
+
+namespace {
+
+// What the list hears from a row.
+struct Heard : NewTicketListViewCellDelegate, RoundTicketListViewCellDelegate {
+    std::vector<std::string> calls;
+    void newTicketListViewCellBuyBtnClick(NewTicketListViewCell&, const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back("buy " + o->orderNum);
+    }
+    void newTicketListViewCellCancleBtnClick(NewTicketListViewCell&, pf::Button* b,
+                                             const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back(std::string("cancel ") + (b ? "button " : "") + o->orderNum);
+    }
+    void newTicketListViewCellReturnTicketBtnClick(NewTicketListViewCell&,
+                                                   const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back("refund " + o->orderNum);
+    }
+    void newTicketListViewCellPushToNextCon(NewTicketListViewCell&, const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back("view " + o->orderNum);
+    }
+    void roundTicketListViewCellBuy(RoundTicketListViewCell&, const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back("buy " + o->orderNum);
+    }
+    void roundTicketListViewCellCancle(RoundTicketListViewCell&, const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back("cancel " + o->orderNum);
+    }
+    void roundTicketListViewCellReturnTicketBtnClick(RoundTicketListViewCell&,
+                                                     const std::shared_ptr<PCMFlightOrderModel>& o) override {
+        calls.push_back("refund " + o->orderNum);
+    }
+};
+
+std::string oneWay(const std::string& status, const std::string& classCode, const std::string& channel) {
+    return R"({"orderNum":"F1","orderStatus":")" + status + R"(","channelType":")" + channel +
+           R"(","totalAmount":"880","waitPayAmount":"660","flightSegments":[{"flightNo":"CA1234",
+           "classCode":")" + classCode + R"(","departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00",
+           "dispartureCityCode":"北京","arrivalCityCode":"上海","depTerm":"首都T3","arrTerm":"虹桥T2"}]})";
+}
+
+std::string roundTrip(const std::string& status, const std::string& outClass, const std::string& backClass) {
+    return R"({"orderNum":"R1","orderStatus":")" + status + R"(","channelType":"WQ","totalAmount":"1880",
+           "waitPayAmount":"1660","flightSegments":[
+           {"flightNo":"CA1","classCode":")" + outClass + R"(","departureDate":"2026-02-01 08:30:00",
+            "arrivalDate":"2026-02-01 10:45:00","dispartureCityCode":"北京","arrivalCityCode":"上海",
+            "depTerm":"首都T3","arrTerm":"虹桥T2","disparture":"PEK","arrival":"SHA"},
+           {"flightNo":"CA2","classCode":")" + backClass + R"(","departureDate":"2026-02-05 18:00:00",
+            "arrivalDate":"2026-02-05 20:10:00","dispartureCityCode":"上海","arrivalCityCode":"北京",
+            "depTerm":"虹桥T2","arrTerm":"首都T3","disparture":"SHA","arrival":"XXX"}]})";
+}
+
+class FlightOrderRows : public AfterSaleTest {
+protected:
+    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+    std::vector<std::string> deleted;
+
+    void showOneWay(const std::string& json) {
+        auto row = NewTicketListViewCell::newTicketListCell();
+        row->setOrderModel(order(json));
+        row->setDelegate(heard);
+        row->setDeleteButtonClick([this] { deleted.push_back("F1"); });
+        host(row, {0, 0, OrderViewKit::screenWidth(), OrderViewKit::scaled(140) + 10});
+    }
+    void showRound(const std::string& json) {
+        auto item = PCMOrderListModel::fromDictionary(harness::json(R"({"orderNum":"R1","orderType":"1"})"));
+        item->flightorder = order(json);
+        auto row = RoundTicketListViewCell::roundTicketListViewCell();
+        row->setFlightOrderModel(item);
+        row->setDelegate(heard);
+        row->setDeleteButtonClick([this] { deleted.push_back("R1"); });
+        host(row, {0, 0, OrderViewKit::screenWidth(), OrderViewKit::scaled(150) + 10});
+    }
+};
+
+TEST_F(FlightOrderRows, OneWayStatusesShowTheirButtonsIconsAndColumn) {
+    struct Case {
+        std::string status, classCode, channel;
+        std::string button;  // "" none
+        bool cancel;
+        std::string bigDelete;  // "" none
+        bool smallDelete, stamp;
+        std::string back;
+        double column;
+        bool grey;
+        std::string reported;  // what the main button tells the list
+    };
+    const std::vector<Case> cases = {
+        {"1", "Y", "WQ", "去支付", true, "", false, false, "back_image", 55, false, "buy F1"},
+        {"3", "Z", "51BOOK", "申请退票", false, "", false, false, "back_image", 55, false, "refund F1"},
+        {"3", "Z", "WQ", "查看", false, "", false, false, "back_image", 55, false, "view F1"},
+        {"3", "Y", "WQ", "申请退票", false, "", false, false, "back_image", 55, false, "refund F1"},
+        {"8", "Y", "WQ", "", false, "shanchuhui", false, true, "hui_back_image", 45, true, ""},
+        {"13", "Y", "WQ", "", false, "shanchured", false, false, "back_image", 45, false, ""},
+        {"22", "Y", "WQ", "查看", false, "", true, false, "back_image", 50, false, "view F1"},
+        {"2", "Y", "WQ", "查看", false, "", false, false, "back_image", 50, false, "view F1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("status " + c.status + " class " + c.classCode + " on " + c.channel);
+        heard->calls.clear();
+        showOneWay(oneWay(c.status, c.classCode, c.channel));
+        for (const char* title : {"去支付", "申请退票", "查看"}) EXPECT_EQ(d.sees(title), c.button == title) << title;
+        EXPECT_EQ(d.sees("取消"), c.cancel);
+        EXPECT_EQ(d.sees("shanchuhui"), c.bigDelete == "shanchuhui");
+        EXPECT_EQ(d.sees("shanchured"), c.bigDelete == "shanchured");
+        EXPECT_EQ(d.sees("shanchuxiao"), c.smallDelete);
+        EXPECT_EQ(d.sees("order_cancel_stamp"), c.stamp);
+        EXPECT_TRUE(d.sees(c.back));
+        EXPECT_DOUBLE_EQ(widthOf("rightColumn"), OrderViewKit::scaled(c.column));
+        EXPECT_EQ(isGrey("CA1234"), c.grey);
+        EXPECT_EQ(isGrey("上海"), c.grey);
+        EXPECT_EQ(isGrey("首都T3"), c.grey);
+        EXPECT_FALSE(isGrey("2026-02-01 08:30"));  // the day-and-time line keeps its colour
+        EXPECT_TRUE(d.sees("￥880"));
+        if (!c.button.empty()) {
+            ASSERT_TRUE(d.tap(c.button)) << d.lastError();
+            d.pump(0.1);
+            EXPECT_EQ(heard->calls, std::vector<std::string>{c.reported});
+        }
+        nav->popViewController(false);
+        d.pump(0.1);
+    }
+}
+
+TEST_F(FlightOrderRows, OneWayConfirmationsTellTheListOnlyOnConfirm) {
+    showOneWay(oneWay("1", "Y", "WQ"));
+    ASSERT_TRUE(d.tap("取消"));
+    d.pump(0.1);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->alertTitle(), "取消订单");
+    EXPECT_TRUE(d.sees("确定要取消此订单？"));
+    press("取消");
+    EXPECT_TRUE(heard->calls.empty());
+    ASSERT_TRUE(d.tap("取消"));
+    d.pump(0.1);
+    press("确定");
+    EXPECT_EQ(heard->calls, std::vector<std::string>{"cancel button F1"});
+
+    nav->popViewController(false);
+    showOneWay(oneWay("8", "Y", "WQ"));
+    ASSERT_TRUE(d.tap("shanchuhui")) << d.lastError();
+    d.pump(0.1);
+    EXPECT_EQ(alert()->alertTitle(), "删除订单");
+    EXPECT_TRUE(d.sees("确定删除此订单？"));
+    press("取消");
+    EXPECT_TRUE(deleted.empty());
+    ASSERT_TRUE(d.tap("shanchuhui"));
+    d.pump(0.1);
+    press("确定");
+    EXPECT_EQ(deleted, std::vector<std::string>{"F1"});
+}
+
+TEST_F(FlightOrderRows, ARowWithoutDelegateMethodsOrDeleteBlockTellsNothing) {
+    auto silent = std::make_shared<NewTicketListViewCellDelegate>();
+    auto row = NewTicketListViewCell::newTicketListCell();
+    row->setOrderModel(order(oneWay("1", "Y", "WQ")));
+    row->setDelegate(silent);
+    host(row, {0, 0, OrderViewKit::screenWidth(), OrderViewKit::scaled(140) + 10});
+    ASSERT_TRUE(d.tap("去支付"));
+    ASSERT_TRUE(d.tap("取消"));
+    d.pump(0.1);
+    press("确定");
+    EXPECT_FALSE(alert());
+}
+
+TEST_F(FlightOrderRows, RoundTripStatusesByTheirTexts) {
+    // The return cities come from the stored airport list; "XXX" is not in it.
+    knowAirports({{"SHA", "上海"}, {"PEK", "北京"}});
+    struct Case {
+        std::string status, outClass, backClass;
+        std::string button;
+        bool cancel, bigDelete, smallDelete, stamp;
+        std::string back;
+        double column;
+        bool grey;
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"1", "Y", "Y", "去支付", true, false, true, false, "back_image", 55, false, "buy R1"},
+        {"3", "Y", "T", "", false, false, true, false, "back_image", 55, false, ""},
+        {"3", "Y", "Y", "申请退票", false, false, true, false, "back_image", 55, false, "refund R1"},
+        {"5", "Y", "T", "申请退票", false, false, false, false, "back_image", 55, false, "refund R1"},
+        {"4", "Y", "Y", "", false, false, false, false, "", 45, false, ""},
+        {"8", "Y", "Y", "", false, true, false, true, "hui_back_image", 45, true, ""},
+        {"13", "Y", "Y", "", false, true, false, false, "hui_back_image", 45, true, ""},
+        {"21", "Y", "Y", "查看", false, false, false, false, "back_image", 50, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("status " + c.status + " " + c.outClass + "/" + c.backClass);
+        heard->calls.clear();
+        showRound(roundTrip(c.status, c.outClass, c.backClass));
+        for (const char* title : {"去支付", "申请退票", "查看"}) EXPECT_EQ(d.sees(title), c.button == title) << title;
+        EXPECT_EQ(d.sees("取消"), c.cancel);
+        EXPECT_EQ(d.sees("shanchuhui"), c.bigDelete);
+        EXPECT_EQ(d.sees("shanchuxiao"), c.smallDelete);
+        EXPECT_EQ(d.sees("order_cancel_stamp"), c.stamp);
+        if (!c.back.empty()) {
+            EXPECT_TRUE(d.sees(c.back));
+        }
+        EXPECT_DOUBLE_EQ(widthOf("rightColumn"), OrderViewKit::scaled(c.column));
+        EXPECT_EQ(isGrey("CA1"), c.grey);
+        EXPECT_TRUE(d.sees("￥1660"));  // the amount still to pay
+        EXPECT_FALSE(d.sees("￥1880"));
+        if (!c.button.empty()) {
+            ASSERT_TRUE(d.tap(c.button)) << d.lastError();
+            d.pump(0.1);
+            EXPECT_EQ(heard->calls, c.reported.empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.reported});
+        }
+        nav->popViewController(false);
+        d.pump(0.1);
+    }
+}
+
+TEST_F(FlightOrderRows, RoundTripReturnCitiesComeFromTheAirportList) {
+    knowAirports({{"SHA", "上海市"}});
+    showRound(roundTrip("1", "Y", "Y"));
+    EXPECT_TRUE(d.sees("上海市"));  // the return departs from SHA
+    EXPECT_EQ(d.findAll("北京").size(), 1u);  // only the outbound's own text; XXX is unknown
+    ASSERT_TRUE(d.tap("取消"));
+    d.pump(0.1);
+    press("确定");
+    EXPECT_EQ(heard->calls, std::vector<std::string>{"cancel R1"});
+}
+
+}  // namespace
