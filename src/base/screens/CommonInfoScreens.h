@@ -32,4 +32,8 @@ struct Passengers {
 QV_ROUTE_PARAMS(Passengers, isBack, isContact)
 inline constexpr ScreenRoute<Passengers> kPassengers{"common_info/passengers"};
 
+// The member's delivery addresses (PCMAddressViewController), which marks itself as the return
+// point Routes::kReturnAddressList.
+inline constexpr ScreenRoute<NoParams> kAddressList{"common_info/addresses"};
+
 }  // namespace Routes

@@ -19,6 +19,11 @@ struct ScoreRecharge {
 };
 QV_ROUTE_PARAMS(ScoreRecharge, rechargeType, needScore, shortfall, isBack)
 inline constexpr ScreenRoute<ScoreRecharge> kScoreRecharge{"points/recharge"};
+// What the top-up hands back to a screen that opened it for a result: a top-up was paid.
+struct ToppedUp {};
+// The points top-up opened for a result (a draw's detail, which then counts in the new balance):
+// after a paid top-up the top-up hands ToppedUp to its opener and returns to it.
+inline constexpr ResultRoute<ScoreRecharge, ToppedUp> kScoreRechargeForResult{"points/rechargeForResult"};
 
 // The member's points record (ScoreRecordlViewController), medals (ZqvMedalViewController) and
 // vouchers (ZQCoponViewController).
