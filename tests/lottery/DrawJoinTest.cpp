@@ -50,6 +50,7 @@ TEST_F(DrawJoin, TheCountKeepsWithinWhatIsOpenAndAtLeastOne) {
     // 50 points still to gather: 5 participations at most.
     openWith("1000", R"({"gatherIntegral":"950"})", 5);
     EXPECT_EQ(count(), "5");
+    EXPECT_FALSE(harness::frontAlert().shown) << "as many as are open";
     tapPlus();
     EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
     EXPECT_EQ(count(), "5");
@@ -65,6 +66,16 @@ TEST_F(DrawJoin, TheCountKeepsWithinWhatIsOpenAndAtLeastOne) {
     tapMinus();
     EXPECT_EQ(takeAlert(), "单次参与人次必须大于0");
     EXPECT_EQ(count(), "1");
+}
+
+TEST_F(DrawJoin, ACountCostingTheWholeBalanceIsAllowed) {
+    openWith("30", "{}", 3);
+    EXPECT_FALSE(d.sees("您的账户积分不足，无法完成本次抽奖"));
+    EXPECT_EQ(count(), "3");
+    tapPlus();
+    EXPECT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖"));
+    tapAndWait("立即充值");
+    EXPECT_NE(top()->typeName().find(R"("shortfall":10)"), std::string::npos) << top()->typeName();
 }
 
 TEST_F(DrawJoin, WithoutPointsPlusAsksForTheWholeCostAndKeepsOne) {
