@@ -27,9 +27,6 @@ inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
 // The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
 // gesture-lock settings go back to it.
 inline constexpr const char* kReturnSettings = "return/settings";
-// The delivery address list (PCMAddressViewController, which marks itself when it is built): a
-// draw's detail sending the member to complete the delivery information returns to it.
-inline constexpr const char* kReturnAddressList = "return/addressList";
 
 // Wallet and feedback.
 inline constexpr const char* kWallet = "wallet/wallet";              // WalletViewController {"isPushView"}

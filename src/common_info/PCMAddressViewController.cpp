@@ -1,7 +1,7 @@
 #include "common_info/PCMAddressViewController.h"
 
 #include "base/Router.h"
-#include "base/Routes.h"
+#include "base/screens/CommonInfoScreens.h"
 
 void PCMAddressViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -1,6 +1,6 @@
 #pragma once
 // PCMAddressViewController: the member's delivery address list, made with the plain initialiser;
-// nothing is passed to it. It marks itself as a return point (Routes::kReturnAddressList). The
+// nothing is passed to it. It marks itself as a return point (Routes::kReturnAddressList, base/screens/CommonInfoScreens.h). The
 // address list itself is not built yet.
 #include <string>
 

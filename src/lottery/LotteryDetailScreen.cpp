@@ -4,7 +4,6 @@
 
 #include "base/Contracts.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/CommonInfoScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PointsScreens.h"

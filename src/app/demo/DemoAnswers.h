@@ -65,6 +65,7 @@ void addChannelAnswers(AnswerTable& table);
 void addTrendAnswers(AnswerTable& table);
 void addQuestionDetailAnswers(AnswerTable& table);
 void addCompanionAnswers(AnswerTable& table);
+void addLotteryAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.
