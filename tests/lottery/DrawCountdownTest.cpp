@@ -52,6 +52,26 @@ TEST_F(DrawCountdown, TheFieldsShowHoursMinutesAndSecondsToTheEnd) {
     }
 }
 
+TEST_F(DrawCountdown, TheRulesNameTheDailyDrawTimeOfTheEndDate) {
+    struct Case {
+        const char* endDate;
+        const char* drawTime;
+    } cases[] = {
+        {"2026-12-15 20:30:00", "活动每天20:30分"},
+        {"2026-12-15 20:", "活动每天分"},
+        {"2026-12-15", "活动每天分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endDate);
+        nav->popToRootViewController(false);
+        openTimed(timed(c.endDate));
+        auto rules = d.findContaining("活动说明：");
+        ASSERT_TRUE(rules) << d.describe();
+        EXPECT_NE(d.name(*rules).find(c.drawTime), std::string::npos) << d.name(*rules);
+        EXPECT_NE(d.name(*rules).find("每款活动最多投注数为100注"), std::string::npos);
+    }
+}
+
 TEST_F(DrawCountdown, ADrawNotBegunCountsToItsBeginThenReloadsAndCountsToItsEnd) {
     openTimed(timed("2026-12-15 08:10:00", "2026-12-15 08:01:30"));
     EXPECT_EQ(shown(), 89);

@@ -1,6 +1,8 @@
 // The detail table: its rows in each state, what rows 0 to 2 read, and where a row tap goes.
 #include "LotteryFixture.h"
 #include "lottery/AwardScoreTableViewCell.h"
+#include "lottery/LotteryDrawPartInCell.h"
+#include "lottery/LotteryProgressBar.h"
 #include "lottery/LotteryResultShowViewController.h"
 #include "lottery/LotteryWebViewController.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -89,6 +91,27 @@ TEST_F(DrawTable, ThePointsRowReadsWhatIsStillToGather) {
         auto cell = std::dynamic_pointer_cast<AwardScoreTableViewCell>(table()->cellForRowAtIndexPath({0, 2}));
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->rightLabel->text(), c.shown);
+    }
+}
+
+TEST_F(DrawTable, TheProgressIsTheShareGatheredBetweenNothingAndAll) {
+    struct Case {
+        const char* fields;
+        double shown;
+    } cases[] = {
+        {R"({"integral":"1000","gatherIntegral":"400"})", 0.4},
+        {R"({"integral":"1000","gatherIntegral":"1200"})", 1},
+        {R"({"integral":"1000","gatherIntegral":"-50"})", 0},
+        {R"({"integral":"0","gatherIntegral":"400"})", 0},
+        {R"({"integral":null,"gatherIntegral":"400"})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        nav->popToRootViewController(false);
+        openCount(c.fields);
+        auto cell = std::dynamic_pointer_cast<LotteryDrawPartInCell>(table()->cellForRowAtIndexPath({0, 1}));
+        ASSERT_TRUE(cell);
+        EXPECT_DOUBLE_EQ(cell->bgLayer->process(), c.shown);
     }
 }
 

@@ -3,6 +3,7 @@
 // arms the join.
 #include "LotteryFixture.h"
 #include "core/NotificationManager.h"
+#include "platform/ui/Label.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "widgets/ViewLoading.h"
@@ -21,10 +22,17 @@ protected:
         tapPlus(to - 1);
     }
     bool cardShown() const { return d.sees("取消") && d.sees("确定"); }
+    std::shared_ptr<pf::Label> cardLabel() const {
+        return std::dynamic_pointer_cast<pf::Label>(d.findContaining("此次将消耗您"));
+    }
     std::string cardText() const {
-        auto text = d.findContaining("此次将消耗您");
-        auto label = std::dynamic_pointer_cast<pf::Label>(text);
+        auto label = cardLabel();
         return label ? label->text() : std::string();
+    }
+    // Whether the card's character at `index` is in the points' blue bold.
+    bool pointsStyle(size_t index) const {
+        const auto run = cardLabel()->attributedText().attributesAt(index);
+        return run.foregroundColor == pf::Color::rgb255(1, 125, 253) && run.font && run.font->bold;
     }
 };
 
@@ -122,6 +130,10 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
         tapAndWait("立即参与");
         ASSERT_TRUE(cardShown()) << d.describe();
         EXPECT_EQ(cardText(), "此次将消耗您 120 积分\n您确定参与吗?");
+        // "120" (characters 7 to 9) blue and bold, the blanks around it not.
+        EXPECT_FALSE(pointsStyle(6));
+        EXPECT_TRUE(pointsStyle(7) && pointsStyle(8) && pointsStyle(9));
+        EXPECT_FALSE(pointsStyle(10));
         const std::string which = dismiss;
         if (which == "close") {
             ASSERT_TRUE(d.tap("关闭")) << d.lastError();
