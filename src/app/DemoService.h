@@ -18,6 +18,12 @@
 //     `isOnoff`, `gesturesPassword` and `isGesture`; "member/detailsSecurity" reports them (a
 //     payment password or gesture never set as null).
 //   - "score/queryScore" answers the demo member's current points (kStartPoints at start).
+//   - Draws: "stob/searchGameDetail" and "scoreGame/searchScoreGameDetail" answer the draw `id`
+//     names among their fixture's `data` (the first for another id), with the participations
+//     the member bought counted in and his lucky numbers (`lotteryNo`); the time-and-count draw
+//     ends five minutes after the demo first showed it. A join of a listed draw (`gameId`) asking
+//     more participations than are open answers "1030" "本期已满" and takes nothing.
+//     "stob/getMemberScore" answers "2" while the member has no delivery address.
 //   - Spending: a draw join ("stob/addGameStob", "scoreGame/addScoreGame", field `intoIntegral`),
 //     a flight order ("flightEngine/createFlightOrder", `usePoint`) and a hotel order
 //     ("hotelOfHte/saveOrder", "booking.points") take their points off the balance; more points

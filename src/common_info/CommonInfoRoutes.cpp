@@ -6,6 +6,7 @@
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
 #include "common_info/ContactViewController.h"
+#include "common_info/PCMAddressViewController.h"
 #include "common_info/PCMPassengerViewController.h"
 #include "common_info/TravellerViewController.h"
 #include "platform/controllers/NavigationController.h"
@@ -31,6 +32,7 @@ void registerRoutes() {
         form->isOrder = params.isOrder;
         return form;
     });
+    Router::registerScreen(Routes::kAddressList, [](const NoParams&) { return std::make_shared<PCMAddressViewController>(); });
     Router::registerScreen(Routes::kAddContact, [](const NoParams&) {
         auto form = std::make_shared<AddContactViewController>();
         form->isAdd = true;

@@ -16,6 +16,7 @@
 #include "core/ComProductModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/PCMNWE+DrawDetail.h"
 #include "core/SharedSelf.h"
 #include "home/PCMNWE+Home.h"
 #include "platform/controllers/NavigationController.h"

@@ -11,19 +11,6 @@ PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, 
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::searchGameDetail(const std::string& productCode, const std::string& memberId,
-                                         Handler handler) {
-    pf::Value form = pf::Value::makeDict({{"memberId", memberId}});
-    if (!productCode.empty()) form.set("id", productCode);
-    return postHomeRequest("stob/searchGameDetail", form, std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::searchScoreGameDetail(const std::string& productCode, const std::string& memberId,
-                                              Handler handler) {
-    return postHomeRequest("scoreGame/searchScoreGameDetail",
-                           pf::Value::makeDict({{"id", productCode}, {"memberId", memberId}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::searchBackgroundImgs(const std::string& memberId, const std::string& isTask,
                                              Handler handler) {
     pf::Value form = pf::Value::makeDict({{"memberId", memberId}});

@@ -1,7 +1,8 @@
 #pragma once
 // PCMNWE: the requests of the home pane, the home hub's channel pages, the background picker, the
 // company card and the version check. Each posts to the main service base + path and hands the
-// reply to the handler unchanged (the points balance is the core's: core/PCMNWE+Payment.h).
+// reply to the handler unchanged (the points balance and the draw details are the core's:
+// core/PCMNWE+Payment.h, core/PCMNWE+DrawDetail.h).
 #include <string>
 
 #include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad") and the recommendations
@@ -26,12 +27,6 @@ Request queryUserAppVersion(const std::string& appVersion, Handler handler);
 // "recommend/recommendList" with `fortype` ("3" the handpicked page); an accepted reply's `data`
 // is the recommendation (SelectionModel).
 Request recommendListWithFortype(const std::string& fortype, Handler handler);
-
-// The state of one draw: "stob/searchGameDetail" (a treasure draw; `id` only when the code is not
-// empty) or "scoreGame/searchScoreGameDetail" (a happy draw; `id` always), with `memberId`. An
-// accepted reply's `data` is the draw's state (DrawStateModel).
-Request searchGameDetail(const std::string& productCode, const std::string& memberId, Handler handler);
-Request searchScoreGameDetail(const std::string& productCode, const std::string& memberId, Handler handler);
 
 // "backgroundImg/searchBackgroundImgs" with `memberId` and `isTask` (only when not empty); an
 // accepted reply's `data` lists the service's pictures (BackgroundImageList).

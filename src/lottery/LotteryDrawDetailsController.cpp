@@ -1,6 +1,7 @@
 #include "lottery/LotteryDrawDetailsController.h"
 
-void LotteryDrawDetailsController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
+#include "lottery/LotteryDetailTexts.h"
+
+void LotteryDrawDetailsController::balanceTaken() {
+    if (isbackFromchongzhi_) setCount(LotteryDetailTexts::quotient(balance(), once()));
 }

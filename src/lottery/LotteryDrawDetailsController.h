@@ -1,25 +1,26 @@
 #pragma once
-// LotteryDrawDetailsController: the detail of a count-based treasure draw, made with the plain
-// initialiser; the opener sets the draw (gameId, its product code) and the state the screen
-// starts with (status). The lottery subsystem fills in the page.
+// LotteryDrawDetailsController: the detail of a treasure draw made when all its participations are
+// taken (type "0") or at a set time (type "1"), made with the plain initialiser; the opener sets
+// the draw (gameId) and the state it knows (status). Beside what every draw detail does
+// (LotteryDetailScreen), the participations still open limit the count of a type "0" draw, and a
+// top-up paid from this screen marks it (isbackFromchongzhi): from then on every balance reply
+// sets the count to the most participations the balance buys.
 #include <string>
 
-#include "base/BaseViewController.h"
+#include "lottery/LotteryDetailScreen.h"
 
-class LotteryDrawDetailsController : public BaseViewController {
+class LotteryDrawDetailsController : public LotteryDetailScreen {
 public:
-    void viewDidLoad() override;
-    void setGameId(const std::string& id) { gameId_ = id; }
-    const std::string& gameId() const { return gameId_; }
-    void setStatus(long status) { status_ = status; }
-    long status() const { return status_; }
-    // Marks the return from a points top-up (the top-up opened for the draw tells it once paid).
-    void setIsbackFromchongzhi(bool back) { isbackFromchongzhi_ = back; }
-    bool isbackFromchongzhi() const { return isbackFromchongzhi_; }
+    LotteryDrawDetailsController() : LotteryDetailScreen(Kind::Count) {}
+
+    void setIsbackFromchongzhi(bool value) { isbackFromchongzhi_ = value; }
+
     std::string typeName() const override { return "LotteryDrawDetailsController"; }
 
+protected:
+    void backFromTopUp() override { setIsbackFromchongzhi(true); }
+    void balanceTaken() override;
+
 private:
-    std::string gameId_;
-    long status_ = 0;
     bool isbackFromchongzhi_ = false;
 };

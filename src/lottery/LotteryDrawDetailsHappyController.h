@@ -1,20 +1,15 @@
 #pragma once
 // LotteryDrawDetailsHappyController: the detail of a points happy draw, made and set like the
-// treasure draw's detail (gameId, status). The lottery subsystem fills in the page.
+// treasure draw's detail (gameId, status). Beside what every draw detail does (LotteryDetailScreen):
+// a draw of one join a member (`isOnlyOnce` "0") shows "每用户仅限参与1次" in place of the count
+// and, once the member has joined, the disabled "已参与"; no honour roll, no share, no reload on
+// the return to the foreground.
 #include <string>
 
-#include "base/BaseViewController.h"
+#include "lottery/LotteryDetailScreen.h"
 
-class LotteryDrawDetailsHappyController : public BaseViewController {
+class LotteryDrawDetailsHappyController : public LotteryDetailScreen {
 public:
-    void viewDidLoad() override;
-    void setGameId(const std::string& id) { gameId_ = id; }
-    const std::string& gameId() const { return gameId_; }
-    void setStatus(long status) { status_ = status; }
-    long status() const { return status_; }
+    LotteryDrawDetailsHappyController() : LotteryDetailScreen(Kind::Happy) {}
     std::string typeName() const override { return "LotteryDrawDetailsHappyController"; }
-
-private:
-    std::string gameId_;
-    long status_ = 0;
 };

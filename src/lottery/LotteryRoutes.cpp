@@ -4,6 +4,7 @@
 #include "base/screens/LotteryScreens.h"
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
+#include "lottery/LotteryDrawTimeAndCountViewController.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryResultViewController.h"
 
@@ -12,6 +13,12 @@ namespace LotteryRoutes {
 void registerRoutes() {
     Router::registerScreen(Routes::kLotteryDetail, [](const Routes::LotteryDetail& params) {
         auto detail = std::make_shared<LotteryDrawDetailsController>();
+        detail->setGameId(params.gameId);
+        detail->setStatus(params.status);
+        return detail;
+    });
+    Router::registerScreen(Routes::kLotteryTimedDetail, [](const Routes::LotteryTimedDetail& params) {
+        auto detail = std::make_shared<LotteryDrawTimeAndCountViewController>();
         detail->setGameId(params.gameId);
         detail->setStatus(params.status);
         return detail;

@@ -722,3 +722,43 @@ TEST_F(DemoOrderBookTest, RefundOfAnIssuedOrderIsKeptInTheBook) {
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->passengers()[0]->isRefundable());  // in refund now
 }
+
+// The demo's draws: the one asked for with what the member did in it, joins spending points and
+// adding lucky numbers, a full draw refused, and the delivery check until there is an address.
+TEST_F(DemoServiceTest, DrawsCountTheMembersJoinsAndRefuseAJoinOverWhatIsOpen) {
+    Value draw = ask(service, "stob/searchGameDetail", {{"id", "G1001"}, {"memberId", "10001"}})["data"];
+    EXPECT_EQ(draw["type"].asString(), "0");
+    EXPECT_EQ(draw["gameSurplusPersonCout"].asString(), "80");
+    EXPECT_FALSE(draw.has("lotteryNo"));
+    EXPECT_EQ(ask(service, "stob/searchGameDetail", {{"id", "G1003"}})["data"]["status"].toString(), "0");
+    Value timed = ask(service, "stob/searchGameDetail", {{"id", "G1002"}})["data"];
+    EXPECT_FALSE(timed["endDate"].asString().empty());
+    EXPECT_EQ(ask(service, "stob/searchGameDetail", {{"id", "G1002"}})["data"]["endDate"], timed["endDate"])
+        << "the end stays where it was first set";
+
+    const std::map<std::string, std::string> three{{"gameId", "G1001"}, {"memberId", "10001"}, {"intoIntegral", "300"}};
+    EXPECT_EQ(ask(service, "stob/addGameStob", three)["result"]["code"].asString(), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints - 300);
+    draw = ask(service, "stob/searchGameDetail", {{"id", "G1001"}})["data"];
+    EXPECT_EQ(draw["gameSurplusPersonCout"].asString(), "77");
+    EXPECT_EQ(draw["gatherIntegral"].asString(), "12300");
+    EXPECT_EQ(draw["lotteryNo"], Value::makeArray({"10000121", "10000122", "10000123"}));
+
+    // 77 open: 77 pass, 78 are refused and take nothing.
+    const std::map<std::string, std::string> over{{"gameId", "G1001"}, {"intoIntegral", "7800"}};
+    Value full = ask(service, "stob/addGameStob", over);
+    EXPECT_EQ(full["result"]["code"].asString(), "1030");
+    EXPECT_EQ(full["result"]["msg"].asString(), "本期已满");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints - 300);
+    EXPECT_EQ(ask(service, "stob/addGameStob", {{"gameId", "G1001"}, {"intoIntegral", "7700"}})["result"]["code"].asString(),
+              "1000");
+    EXPECT_EQ(ask(service, "stob/searchGameDetail", {{"id", "G1001"}})["data"]["gameSurplusPersonCout"].asString(), "0");
+
+    // The happy draw of one join a member says when the member has joined.
+    EXPECT_EQ(ask(service, "scoreGame/searchScoreGameDetail", {{"id", "H2001"}})["data"]["isParticipation"].asString(), "0");
+    EXPECT_EQ(ask(service, "scoreGame/addScoreGame", {{"gameId", "H2001"}, {"intoIntegral", "300"}})["result"]["code"].asString(),
+              "1000");
+    EXPECT_EQ(ask(service, "scoreGame/searchScoreGameDetail", {{"id", "H2001"}})["data"]["isParticipation"].asString(), "1");
+
+    EXPECT_EQ(ask(service, "stob/getMemberScore", {{"memberId", "10001"}, {"intoIntegral", "0"}})["data"].toString(), "2");
+}

@@ -18,8 +18,8 @@
 #include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
-#include "lottery/LotteryDrawDetailsController.h"
-#include "lottery/LotteryDrawDetailsHappyController.h"
+#include "base/Router.h"
+#include "base/screens/LotteryScreens.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
@@ -61,6 +61,28 @@ inline std::shared_ptr<CompanyView> shownCard() {
     return nullptr;
 }
 
+// A draw's detail as the pages open it: what the page gave it, nothing loaded (the detail's own
+// requests are the lottery's to test).
+struct DrawDetailStandIn : BaseViewController {
+    bool happy = false;
+    std::string gameId;
+    long status = 0;
+};
+
+// Registers the stand-ins over the draw details' routes.
+inline void standInDrawDetails() {
+    for (bool happy : {false, true}) {
+        Router::registerScreen(happy ? Routes::kLotteryHappyDetail : Routes::kLotteryDetail,
+                               [happy](const Routes::LotteryDetail& params) {
+                                   auto detail = std::make_shared<DrawDetailStandIn>();
+                                   detail->happy = happy;
+                                   detail->gameId = params.gameId;
+                                   detail->status = params.status;
+                                   return detail;
+                               });
+    }
+}
+
 class ChannelTest : public PanesTest {
 protected:
     // The pages these tests open go over the fixture's opener (push); the root's own stack, when a
@@ -69,6 +91,7 @@ protected:
 
     void SetUp() override {
         PanesTest::SetUp();
+        standInDrawDetails();
         // The flight search a page opens asks the open base for the member's pending order.
         service.notFound({"api/dflight/order/checkOrderSubtracting"});
         // The top-up a page opens asks for its bonus rules and card partners.
@@ -104,11 +127,8 @@ protected:
     // page by its title and the address it loaded).
     std::string opened() const {
         auto vc = top();
-        if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsController>(vc)) {
-            return pf::format("draw %s status %ld", s->gameId().c_str(), s->status());
-        }
-        if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsHappyController>(vc)) {
-            return pf::format("happy draw %s status %ld", s->gameId().c_str(), s->status());
+        if (auto s = std::dynamic_pointer_cast<DrawDetailStandIn>(vc)) {
+            return pf::format(s->happy ? "happy draw %s status %ld" : "draw %s status %ld", s->gameId.c_str(), s->status);
         }
         if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("hall %ld", s->gametype());
         if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {

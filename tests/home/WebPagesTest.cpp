@@ -13,7 +13,7 @@
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
 #include "home/WebLinkBridge.h"
-#include "lottery/LotteryDrawDetailsController.h"
+#include "base/screens/LotteryScreens.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Application.h"
@@ -36,6 +36,12 @@
 
 namespace {
 
+// A draw's detail as a banner link opens it: what the link gave it, nothing loaded.
+struct DrawDetailStandIn : BaseViewController {
+    std::string gameId;
+    long status = 0;
+};
+
 constexpr const char* kGameUrl = "https://g.example/slots/index.html";
 constexpr const char* kBannerUrl = "https://a.example/p";
 
@@ -49,6 +55,12 @@ protected:
         service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
+        Router::registerScreen(Routes::kLotteryDetail, [](const Routes::LotteryDetail& params) {
+            auto detail = std::make_shared<DrawDetailStandIn>();
+            detail->gameId = params.gameId;
+            detail->status = params.status;
+            return detail;
+        });
     }
 
     // The screen on top of the stack, with the settings its opener made.
@@ -60,8 +72,8 @@ protected:
         if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
             return std::string("invite fromGame=") + (s->isFromGameWebController() ? "1" : "0");
         }
-        if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsController>(vc)) {
-            return pf::format("draw game=%s status=%ld", s->gameId().c_str(), s->status());
+        if (auto s = std::dynamic_pointer_cast<DrawDetailStandIn>(vc)) {
+            return pf::format("draw game=%s status=%ld", s->gameId.c_str(), s->status);
         }
         return vc ? vc->typeName() : "none";
     }

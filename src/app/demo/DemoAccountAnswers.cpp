@@ -30,17 +30,6 @@ std::optional<Reply> score(const Request& r) {
     return Reply{200, accepted(std::move(reply))};
 }
 
-// A draw join spends `intoIntegral` points.
-std::optional<Reply> spend(const Request& r) {
-    auto count = wholeNumber(r.field("intoIntegral"));
-    if (!count || !member::spendPoints(r.state, *count)) {
-        return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
-    }
-    Value reply = r.fixtureOrSuccess();
-    if (!reply["data"].isDict()) reply.set("data", Value::makeDict());
-    return Reply{200, accepted(std::move(reply))};
-}
-
 // The settings "member/saveinformation" keeps and "member/detailsSecurity" reports. The payment
 // password is kept as the digest the application checks against (upper-case MD5), never as sent.
 constexpr const char* kSecuritySection = "security";
@@ -74,8 +63,6 @@ std::optional<Reply> securityDetails(const Request& r) {
 void addAccountAnswers(AnswerTable& table) {
     table.add(Facts::kLoginPath, login);
     table.add(Facts::kScorePath, score);
-    table.add("stob/addGameStob", spend);
-    table.add("scoreGame/addScoreGame", spend);
     table.add("member/saveinformation", saveSecurity);
     table.add(Facts::kSecurityPath, securityDetails);
 }

@@ -22,6 +22,7 @@ void AnswerTable::registerAll() {
     addMessageAnswers(*this);
     addChatAnswers(*this);
     addChannelAnswers(*this);
+    addLotteryAnswers(*this);
     addTrendAnswers(*this);
     addQuestionDetailAnswers(*this);
     addCompanionAnswers(*this);

@@ -68,6 +68,7 @@ void addCompanionAnswers(AnswerTable& table);
 void addFeedbackAnswers(AnswerTable& table);
 // After the order answers: the top-up's wallet debit and WeChat Pay go before them.
 void addPointsAnswers(AnswerTable& table);
+void addLotteryAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.

@@ -8,15 +8,18 @@
 
 namespace Routes {
 
-// The detail of a count-based treasure draw (LotteryDrawDetailsController) and of a happy draw
-// (LotteryDrawDetailsHappyController).
+// The detail of a treasure draw drawn when full or by time (LotteryDrawDetailsController), of a
+// treasure draw by time and count (type "2", LotteryDrawTimeAndCountViewController) and of a happy
+// draw (LotteryDrawDetailsHappyController).
 struct LotteryDetail {
     std::string gameId{};  // the draw's product code
     long status = 0;       // the state the screen starts with
 };
 QV_ROUTE_PARAMS(LotteryDetail, gameId, status)
 using LotteryHappyDetail = LotteryDetail;
+using LotteryTimedDetail = LotteryDetail;
 inline constexpr ScreenRoute<LotteryDetail> kLotteryDetail{"lottery/detail"};
+inline constexpr ScreenRoute<LotteryTimedDetail> kLotteryTimedDetail{"lottery/timedDetail"};
 inline constexpr ScreenRoute<LotteryHappyDetail> kLotteryHappyDetail{"lottery/happyDetail"};
 
 // The lottery hall (LotteryDrawViewController).

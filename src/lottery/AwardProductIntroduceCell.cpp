@@ -1,0 +1,15 @@
+#include "lottery/AwardProductIntroduceCell.h"
+
+#include "lottery/LotteryRowCaption.h"
+#include "platform/ui/Label.h"
+
+AwardProductIntroduceCell::AwardProductIntroduceCell(pf::TableViewCellStyle style, std::string reuseIdentifier)
+    : BaseTableViewCell(style, std::move(reuseIdentifier)) {
+    leftLabel = LotteryRowCaption::addTo(*this, kTitle);
+    spearline = LotteryRowCaption::addLine(*this);
+}
+
+void AwardProductIntroduceCell::layoutSubviews() {
+    BaseTableViewCell::layoutSubviews();
+    LotteryRowCaption::layout(*this, *leftLabel);
+}

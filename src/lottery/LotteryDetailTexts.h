@@ -1,0 +1,61 @@
+#pragma once
+// LotteryDetailTexts: the numbers and texts of the draw detail screens, worked out from the draw
+// record: the integer value of a field, the member's lucky numbers, the progress, the points
+// still to gather, the winner's line, the time-and-count rules text, the styled texts of the rows
+// and the join confirmation.
+#include <cstdint>
+#include <string>
+
+#include "platform/foundation/Value.h"
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Geometry.h"
+
+namespace LotteryDetailTexts {
+
+// The system font (bold) of `size` plus the screen font step.
+pf::Font font(double size);
+pf::Font boldFont(double size);
+
+// The integer at the start of a text after leading blanks, with an optional sign; 0 when the text
+// does not start with a number.
+int64_t integerValue(const std::string& text);
+// a ÷ b rounded toward zero; 0 when b is 0.
+int64_t quotient(int64_t a, int64_t b);
+// The text of a whole number.
+std::string decimal(int64_t value);
+
+// The member holds lucky numbers: `lotteryNo` is a list of at least one.
+bool holdsNumbers(const pf::Value& lotteryNo);
+// One number: itself; two: both; three or more: the first two and " 查看更多".
+std::string numbersSummary(const pf::Value& lotteryNo);
+
+// The progress bar's fraction: gathered ÷ total, between 0 and 1, and 0 without a total.
+double progress(double gathered, double total);
+// The points row: "0" without a total, the total without a gathered figure, else total − gathered.
+std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral);
+// "获奖用户:" and the winner's name, or, without one, the masked mobile (" " without a mobile).
+std::string winnerLine(const std::string& name, const std::string& mobile);
+
+// The time-and-count draw's rules: the daily draw time is the time of `endDate` ("yyyy-MM-dd
+// HH:mm:ss") without its seconds, empty when the date has no time part of three characters or
+// more; `count` the most bets of a draw.
+std::string rulesText(const std::string& endDate, const std::string& count);
+inline constexpr const char* kDailyDrawTag = "【天天开 到点开】";
+// The draw's name, its daily-draw tag (the first one) in RGB(253,55,96).
+pf::AttributedString taggedTitle(const std::string& name);
+
+// The text with its characters from `from` on in system font 12 + step.
+pf::AttributedString smallFrom(const std::string& text, size_t from);
+// The text whose first `begin` − 2 characters are in system font 13 + step and whose characters
+// from `begin`, as many as `part` has, are in the colour `colour` (0 RGB(76,133,148), 1
+// RGB(77,77,77), 2 RGB(253,55,96), 3 RGB(127,240,255), 1000 RGB(163,163,163)).
+pf::AttributedString coloured(const std::string& text, const std::string& part, int colour, size_t begin);
+
+// The height of `text` in `font` within `size` (its bounding rectangle, no higher than the size).
+double textHeight(const std::string& text, const pf::Font& font, pf::Size size);
+
+// The join confirmation, "此次将消耗您 <points> 积分\n您确定参与吗?".
+std::string joinConfirmation(const std::string& points);
+
+}  // namespace LotteryDetailTexts

@@ -1,6 +1,0 @@
-#include "lottery/LotteryDrawDetailsHappyController.h"
-
-void LotteryDrawDetailsHappyController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
-}

@@ -1,0 +1,6 @@
+#include "lottery/LotteryDrawWriteViewController.h"
+
+void LotteryDrawWriteViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

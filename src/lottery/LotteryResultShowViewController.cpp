@@ -1,0 +1,6 @@
+#include "lottery/LotteryResultShowViewController.h"
+
+void LotteryResultShowViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,6 @@
+#include "lottery/LotteryWebViewController.h"
+
+void LotteryWebViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->accessibilityIdentifier = typeName();
+}

@@ -1,0 +1,42 @@
+#include "lottery/PCMNWE+Lottery.h"
+
+#include "core/AppSettings.h"
+#include "core/DisplayHelpers.h"
+
+namespace {
+
+PCMNWE::Request postLottery(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+}
+
+pf::Value joinForm(const PCMNWE::DrawJoin& join) {
+    pf::Value form = pf::Value::makeDict({{"gameId", join.gameId},
+                                          {"memberId", join.memberId},
+                                          {"intoIntegral", join.intoIntegral},
+                                          {"dataOrigin", "qrvIos"},
+                                          {"type", join.type}});
+    if (join.isTask) form.set("isTask", *join.isTask);
+    if (join.tokenCode) form.set("tokenCode", *join.tokenCode);
+    return form;
+}
+
+}  // namespace
+
+PCMNWE::Request PCMNWE::getMemberScore(const std::string& memberId, Handler handler) {
+    return postLottery("stob/getMemberScore", pf::Value::makeDict({{"memberId", memberId}, {"intoIntegral", "0"}}),
+                       std::move(handler));
+}
+
+std::optional<std::string> PCMNWE::deliveryCheckCode(const ServiceReply& reply) {
+    const pf::Value& data = reply.data.value();
+    if (DisplayHelpers::isEmptyValue(data)) return std::nullopt;
+    return data.toString();
+}
+
+PCMNWE::Request PCMNWE::addGameStob(const DrawJoin& join, Handler handler) {
+    return postLottery("stob/addGameStob", joinForm(join), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::addScoreGame(const DrawJoin& join, Handler handler) {
+    return postLottery("scoreGame/addScoreGame", joinForm(join), std::move(handler));
+}
