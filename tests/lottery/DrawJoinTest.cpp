@@ -44,7 +44,7 @@ TEST_F(DrawJoin, PlusStopsAtTheBalanceAndOffersTheTopUpOrTheInvitations) {
     ASSERT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
     EXPECT_EQ(count(), "3");
     tapAndWait("立即充值");
-    EXPECT_EQ(top()->typeName(), R"(points/rechargeForResult {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":5})");
+    EXPECT_EQ(top()->typeName(), R"(points/rechargeForDraw {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":5})");
     nav->popViewController(false);
     d.pump(1);
 
