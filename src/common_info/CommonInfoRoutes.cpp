@@ -6,6 +6,7 @@
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
 #include "common_info/ContactViewController.h"
+#include "common_info/PCMAddressViewController.h"
 #include "common_info/PCMPassengerViewController.h"
 #include "common_info/TravellerViewController.h"
 #include "platform/controllers/NavigationController.h"
@@ -82,6 +83,8 @@ void registerRoutes() {
         screen->setIsContact(params.isContact);
         return screen;
     });
+    Router::registerScreen(Routes::kAddressList,
+                           [](const NoParams&) { return std::make_shared<PCMAddressViewController>(); });
 }
 
 }  // namespace CommonInfoRoutes

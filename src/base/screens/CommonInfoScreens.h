@@ -32,4 +32,7 @@ struct Passengers {
 QV_ROUTE_PARAMS(Passengers, isBack, isContact)
 inline constexpr ScreenRoute<Passengers> kPassengers{"common_info/passengers"};
 
+// The member's delivery addresses (PCMAddressViewController): it hands nothing back.
+inline constexpr ScreenRoute<NoParams> kAddressList{"common_info/addressList"};
+
 }  // namespace Routes
