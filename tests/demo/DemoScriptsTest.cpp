@@ -46,7 +46,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
         {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
         // The contact added on the contacts page, in the list the screen asked for again.
-        {"travellers", {"\"常用旅客/联系人\"", "\"王芳\"", "\"13900139000\""}},
+        {"travellers", {"\"王芳\"", "\"13900139000\"", "\"常用旅客/联系人\""}},
         // The chat's answer, then the contacts showing it as 小澜's last message.
         {"message-centre", {"\"小明回答了您的问答#成都宽窄巷子值得去吗#\"", "\"小澜\"", "\"好的，明天见\"",
                             "\"收到，到时见！\"", "id=NotificationNewTableViewController", "\"收到，到时见！\""}},
