@@ -82,12 +82,10 @@ TEST_F(Passengers, EveryShowingAsksForTheContactsThenTheTravellersAndTheRowsShow
     service.reply(kTravellersPath, okReply(kPassengerTravellers));
     open();
     EXPECT_TRUE(d.sees(Screen::kTitle));
-    auto sent = service.requests();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].path, kContactsPath);
-    EXPECT_EQ(callerFields(sent[0]), json(R"({"contact.MEmberID":"M100"})"));
-    EXPECT_EQ(sent[1].path, kTravellersPath);
-    EXPECT_EQ(callerFields(sent[1]), json(R"({"memberId":"M100"})"));
+    // Both are posted at once, so the service may hear them in either order.
+    ASSERT_EQ(service.requestCount(), 2u);
+    EXPECT_EQ(callerFields(*service.lastRequest(kContactsPath)), json(R"({"contact.MEmberID":"M100"})"));
+    EXPECT_EQ(callerFields(*service.lastRequest(kTravellersPath)), json(R"({"memberId":"M100"})"));
 
     EXPECT_TRUE(tabSelected(Screen::kTravellersTab));
     EXPECT_FALSE(tabSelected(Screen::kContactsTab));
