@@ -32,7 +32,6 @@ void registerRoutes() {
         form->isOrder = params.isOrder;
         return form;
     });
-    Router::registerScreen(Routes::kAddressList, [](const NoParams&) { return std::make_shared<PCMAddressViewController>(); });
     Router::registerScreen(Routes::kAddContact, [](const NoParams&) {
         auto form = std::make_shared<AddContactViewController>();
         form->isAdd = true;
@@ -84,6 +83,8 @@ void registerRoutes() {
         screen->setIsContact(params.isContact);
         return screen;
     });
+    Router::registerScreen(Routes::kAddressList,
+                           [](const NoParams&) { return std::make_shared<PCMAddressViewController>(); });
 }
 
 }  // namespace CommonInfoRoutes

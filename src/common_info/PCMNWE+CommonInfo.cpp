@@ -1,6 +1,7 @@
 #include "common_info/PCMNWE+CommonInfo.h"
 
 #include "core/booking/ContactModel.h"
+#include "core/booking/PCMInvoiceAddressModel.h"
 #include "core/booking/TravellerModel.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
@@ -49,6 +50,34 @@ PCMNWE::Request PCMNWE::saveOrUpdateContact(const ContactModel& contact, Handler
 
 PCMNWE::Request PCMNWE::deleteContact(const std::string& contactId, Handler handler) {
     return postCommonInfo("commonContact/delete", pf::Value::makeDict({{"contact.id", contactId}}),
+                          std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchAddressMemberid(const std::string& /*memberId*/, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(
+        AppSettings::shared().mainBase() + "deliveryAddress/list", pf::Value::makeDict(),
+        ZqvNetAPIClient::mapping<Addresses>([](ReplyData& data) { return data.records<PCMInvoiceAddressModel>(); }),
+        std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::saveOrUpdateAddressMemberid(const std::string& /*memberId*/,
+                                                    const PCMInvoiceAddressModel& address, Handler handler) {
+    pf::Value form = pf::Value::makeDict({{"deliveryAddress.memberId", GlobalUtils::getMemberId()},
+                                          {"deliveryAddress.id", address.id},
+                                          {"deliveryAddress.invoiceType", address.invoiceType},
+                                          {"deliveryAddress.invoiceTitle", address.invoiceTitle},
+                                          {"deliveryAddress.contractMobile", address.contractMobile},
+                                          {"deliveryAddress.contractUser", address.contractUser},
+                                          {"deliveryAddress.area", address.area},
+                                          {"deliveryAddress.detailedAddress", address.detailedAddress},
+                                          {"deliveryAddress.postcode", address.postcode},
+                                          {"deliveryAddress.is_default", address.is_default}});
+    return postCommonInfo("deliveryAddress/save", form, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::deleteAddressMemberid(const std::string& /*memberId*/, const std::string& addressId,
+                                              Handler handler) {
+    return postCommonInfo("deliveryAddress/delete", pf::Value::makeDict({{"deliveryAddress.id", addressId}}),
                           std::move(handler));
 }
 

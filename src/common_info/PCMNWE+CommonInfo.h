@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/PCMNWE.h"
 #include "core/booking/PCMNWE+Booking.h"
@@ -16,6 +17,7 @@ class TableViewCell;
 class View;
 }  // namespace pf
 class ContactModel;
+class PCMInvoiceAddressModel;
 class TravellerModel;
 
 namespace PCMNWE {
@@ -42,6 +44,22 @@ Request deleteContact(const std::string& contactId, Handler handler);
 // The text of a refused delete of a traveller or a contact: the reply's top-level `message` when it
 // is a text; "" otherwise.
 std::string deleteRefusalText(const ServiceReply& reply);
+
+// ---- Delivery addresses ----
+// "deliveryAddress/list" with no fields of its own (the envelope names the member); the member
+// id is not sent. The reply's `data` is the list of addresses, mapped off the main thread: the
+// handler reads them, in order, as reply.mappedAs<Addresses>() (nullptr unless accepted).
+using Addresses = std::vector<std::shared_ptr<PCMInvoiceAddressModel>>;
+Request searchAddressMemberid(const std::string& memberId, Handler handler);
+// "deliveryAddress/save" with, in this order, `deliveryAddress.memberId` (always the saved
+// member's id, whatever `memberId` and the record's own `memberId` say), `.id` ("" adds an
+// address), `.invoiceType`, `.invoiceTitle`, `.contractMobile`, `.contractUser`, `.area`,
+// `.detailedAddress`, `.postcode` and `.is_default`, each always sent ("" when empty). The
+// record's `deliveryType`, `deliveryValue` and `type` are not sent.
+Request saveOrUpdateAddressMemberid(const std::string& memberId, const PCMInvoiceAddressModel& address,
+                                    Handler handler);
+// "deliveryAddress/delete" with the single field `deliveryAddress.id`; the member is not sent.
+Request deleteAddressMemberid(const std::string& memberId, const std::string& addressId, Handler handler);
 
 // ---- Forms in tables ----
 // The cell of `tableView` that holds `field`: the first table cell up the field's superviews;

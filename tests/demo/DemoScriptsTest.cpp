@@ -51,6 +51,8 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // home pane showing the points after the login made on the wallet.
         {"wallet", {"\"150000积分\"", "\"相当于300.00元现金\"", "\"5000.00元\"", "\"多谢您的关注\"",
                     "\"积分支付使用设置\"", "\"150000\" id=scoreLabel"}},
+        // The contact added on the contacts page, in the list the screen asked for again.
+        {"travellers", {"\"王芳\"", "\"13900139000\"", "\"常用旅客/联系人\""}},
         // The chat's answer, then the contacts showing it as 小澜's last message.
         {"message-centre", {"\"小明回答了您的问答#成都宽窄巷子值得去吗#\"", "\"小澜\"", "\"好的，明天见\"",
                             "\"收到，到时见！\"", "id=NotificationNewTableViewController", "\"收到，到时见！\""}},

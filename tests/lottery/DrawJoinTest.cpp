@@ -191,7 +191,7 @@ TEST_F(DrawJoin, AnAcceptedJoinReloadsQuietlyAndSaysSo) {
         press("确定");
         service.delay(kDetail, 0);
     }
-    EXPECT_EQ(top()->typeName(), "common_info/addresses {}");
+    EXPECT_EQ(top()->typeName(), "common_info/addressList {}");
 }
 
 TEST_F(DrawJoin, ARefusedJoinShowsItsMessage) {

@@ -60,6 +60,7 @@ struct KeptList {
     const char* idField;   // the row's id in the save and delete forms
     const char* idPrefix;  // of the ids the demo gives new rows
     std::vector<std::pair<const char*, const char*>> keys;  // form field → row key
+    const char* soleFlag = nullptr;  // a row key that one row at most holds as "1" (the default)
 };
 
 // The kept rows of `list` (section "lists", under the list's path).
@@ -94,6 +95,9 @@ Answer saveRow(KeptList list) {
             }
         } else {
             for (const auto& [key, rowKey] : list.keys) row.set(rowKey, r.field(key));
+        }
+        if (list.soleFlag && row[list.soleFlag].toString() == "1") {
+            for (auto& other : rows) other.set(list.soleFlag, "0");
         }
         if (same != rows.end()) {
             *same = row;
@@ -137,7 +141,7 @@ void addKeptList(AnswerTable& table, const KeptList& list, const char* savePath,
 void addListAnswers(AnswerTable& table) {
     // The coupons of the kind of order asked for ("1" flight, "2" hotel).
     table.add("staffWelfare/QueryCouponRules", paged({"", "", 1, 1000, "orderType", ""}));
-    addKeptList(table, {"traveler/getAllTravelers", "id", "T", {}}, "traveler/saveOrUpdate", "traveler/deleteTraveler");
+    addKeptList(table, {"traveler/getAllTravelers", "id", "T", {}, nullptr}, "traveler/saveOrUpdate", "traveler/deleteTraveler");
     addKeptList(table,
                 {"commonContact/search",
                  "contact.id",
@@ -146,8 +150,26 @@ void addListAnswers(AnswerTable& table) {
                   {"contact.MSurname", "msurname"},
                   {"contact.MMobile", "mmobile"},
                   {"contact.MEmail", "memail"},
-                  {"contact.MEmberID", "memberID"}}},
+                  {"contact.MEmberID", "memberID"}},
+                 nullptr},
                 "commonContact/saveOrUpdate", "commonContact/delete");
+    // The delivery addresses (none at first); a new default address takes the mark from the others.
+    addKeptList(table,
+                {"deliveryAddress/list",
+                 "deliveryAddress.id",
+                 "A",
+                 {{"deliveryAddress.id", "id"},
+                  {"deliveryAddress.memberId", "memberId"},
+                  {"deliveryAddress.invoiceType", "invoiceType"},
+                  {"deliveryAddress.invoiceTitle", "invoiceTitle"},
+                  {"deliveryAddress.contractMobile", "contractMobile"},
+                  {"deliveryAddress.contractUser", "contractUser"},
+                  {"deliveryAddress.area", "area"},
+                  {"deliveryAddress.detailedAddress", "detailedAddress"},
+                  {"deliveryAddress.postcode", "postcode"},
+                  {"deliveryAddress.is_default", "is_default"}},
+                 "is_default"},
+                "deliveryAddress/save", "deliveryAddress/delete");
 }
 
 }  // namespace demo

@@ -35,7 +35,7 @@ inline constexpr ScreenRoute<Passengers> kPassengers{"common_info/passengers"};
 // The member's delivery addresses (PCMAddressViewController), which marks itself as the return
 // point kReturnAddressList: a draw's detail sending the member to complete the delivery
 // information goes back to it (Router::popToReturnPoint).
-inline constexpr ScreenRoute<NoParams> kAddressList{"common_info/addresses"};
+inline constexpr ScreenRoute<NoParams> kAddressList{"common_info/addressList"};
 inline constexpr const char* kReturnAddressList = "return/addressList";
 
 }  // namespace Routes
