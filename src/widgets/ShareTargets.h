@@ -9,7 +9,10 @@
 //   - shareToPanelTarget(index): WeChat and Moments without the WeChat client, QQ and QZone
 //     without the QQ client, show "信息提示" with "您还没有安装微信客户端,暂不能使用该分享" /
 //     "您还没有安装QQ客户端,暂不能使用该分享" and "确定", and share nothing; otherwise the target's
-//     content is posted (its outcome is not shown).
+//     content is posted and `finished` (when given) hears the sharing service's response code.
+//   - an invitation's links name the channel they were shared by: setContents with LinkChannels
+//     adds each channel's suffix to the link of WeChat friends and Moments, QQ and QZone (before
+//     the escapes) and Weibo's text; Weibo's attached link and SMS keep the plain link.
 #include <string>
 #include <vector>
 
@@ -36,7 +39,14 @@ const std::vector<std::string>& panelTitles();
 // address may not hold as they are become %XX; the address's own punctuation stays.
 std::string escapedLink(const std::string& link);
 
-void setContents(const pf::ShareContent& content);
-void shareToPanelTarget(long index);
+// What the links of each target get appended.
+struct LinkChannels {
+    std::string wechat{};
+    std::string qq{};
+    std::string weibo{};
+};
+
+void setContents(const pf::ShareContent& content, const LinkChannels& channels = {});
+void shareToPanelTarget(long index, pf::SocialShare::Completion finished = {});
 
 }  // namespace ShareTargets
