@@ -42,7 +42,8 @@ Value listRows(const Request& r, const char* path) {
 }
 
 bool isFan(const Request& r, const std::string& id) {
-    for (const auto& fan : listRows(r, "fans/searchFans").arr()) {
+    const Value fans = listRows(r, "fans/searchFans");
+    for (const auto& fan : fans.arr()) {
         if (fan["memberId"].toString() == id) return true;
     }
     return false;
@@ -57,18 +58,20 @@ Value withRelation(const Request& r, Value row, const std::string& id) {
 
 // The member's follows: the fixture's (less those unfollowed here), then the fans followed here.
 std::optional<Reply> searchFocus(const Request& r) {
+    const Value follows = listRows(r, "fans/searchFocus");
+    const Value fans = listRows(r, "fans/searchFans");
     Value rows = Value::makeArray();
-    for (const auto& row : listRows(r, "fans/searchFocus").arr()) {
+    for (const auto& row : follows.arr()) {
         const std::string id = row["focusMemberId"].toString();
         Value shown = withRelation(r, row, id);
         if (relations(r)[id].toString() == "0") continue;
         rows.push(shown);
     }
-    for (const auto& fan : listRows(r, "fans/searchFans").arr()) {
+    for (const auto& fan : fans.arr()) {
         const std::string id = fan["memberId"].toString();
         const std::string relation = relations(r)[id].toString();
         bool listed = false;
-        for (const auto& row : listRows(r, "fans/searchFocus").arr()) listed |= row["focusMemberId"].toString() == id;
+        for (const auto& row : follows.arr()) listed |= row["focusMemberId"].toString() == id;
         if (listed || relation.empty() || relation == "0") continue;
         Value row = fan;
         row.set("memberId", r.field("bi.mi"));
@@ -80,8 +83,9 @@ std::optional<Reply> searchFocus(const Request& r) {
 }
 
 std::optional<Reply> searchFans(const Request& r) {
+    const Value fans = listRows(r, "fans/searchFans");
     Value rows = Value::makeArray();
-    for (const auto& fan : listRows(r, "fans/searchFans").arr()) {
+    for (const auto& fan : fans.arr()) {
         rows.push(withRelation(r, fan, fan["memberId"].toString()));
     }
     return Reply{200, envelope("1000", "成功", pageOf(rows, r.field("toPage"), kPageSize))};
