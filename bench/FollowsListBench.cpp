@@ -5,9 +5,9 @@
 
 #include "base/Router.h"
 #include "base/screens/FriendsScreens.h"
-#include "bench/ByTurns.h"
 #include "bench/Figures.h"
 #include "bench/ReplayHttpClient.h"
+#include "bench/ScreenOpenings.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "friends/FriendsRoutes.h"
@@ -58,49 +58,20 @@ struct FollowsLists {
 
     // Opens the follows and lets the first page arrive; true when `rows` rows are listed.
     bool open(size_t rows, bench::Timing& timing) {
-        timing.pause();
-        client->hold();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        Router::push(*root, Routes::kFollowsAndFans, {.isShow = true}, false);
-        timing.pause();
-        client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        driver.pump(0);
-        timing.pause();
-        auto table = std::dynamic_pointer_cast<pf::TableView>(driver.find(PersonCenterFriendListViewController::kFollowsListId));
-        const bool shown = table && size_t(table->numberOfRowsInSection(0)) == rows;
-        nav->popToRootViewController(false);
-        driver.pump(0);
-        timing.resume();
-        return shown;
+        return bench::timeOpening(
+            driver, *client, *nav, timing,
+            [this] { Router::push(*root, Routes::kFollowsAndFans, {.isShow = true}, false); },
+            [this, rows] {
+                auto table = std::dynamic_pointer_cast<pf::TableView>(
+                    driver.find(PersonCenterFriendListViewController::kFollowsListId));
+                return table && size_t(table->numberOfRowsInSection(0)) == rows;
+            });
     }
 };
 
-void followsAlone(benchmark::State& state) {
-    FollowsLists lists;
-    const size_t rows = size_t(state.range(0));
-    const std::string list = followsReply(rows);
-    lists.list = &list;
-    bench::StateTiming timing(state);
-    for (auto _ : state) {
-        if (!lists.open(rows, timing)) {
-            state.SkipWithError("the follows are not shown");
-            break;
-        }
-    }
-}
+void followsAlone(benchmark::State& state) { bench::sizes<FollowsLists>(state, followsReply, "the follows are not shown"); }
 
-void followsByTurns(benchmark::State& state) {
-    FollowsLists lists;
-    const size_t rows[2] = {10, 100};
-    const std::string replies[2] = {followsReply(rows[0]), followsReply(rows[1])};
-    bench::timeByTurns(state, 4, [&](int which, bench::Timing& timing) {
-        lists.list = &replies[which];
-        return lists.open(rows[which], timing);
-    });
-}
+void followsByTurns(benchmark::State& state) { bench::sizesByTurns<FollowsLists>(state, 10, 100, followsReply); }
 
 const bool kFollowsRegistered = [] {
     using bench::TimeKind;

@@ -203,21 +203,9 @@ void PCMInviteFriendViewController::requestShareInfo() {
 }
 
 void PCMInviteFriendViewController::shareReady(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture) {
-    pf::ShareContent content;
-    content.title = item.shareTitle.empty() ? ShareTargets::kDefaultTitle : item.shareTitle;
-    content.text = item.shareContent.empty() ? kDefaultShareText : item.shareContent;
-    if (item.shareLink.empty()) {
-        content.url = ShareTargets::kDownloadPageUrl;
-    } else {
-        // A task's invitation names the task in its link.
-        content.url = isTask_.empty() ? item.shareLink : item.shareLink + "&isTask=" + isTask_;
-    }
-    if (item.shareIcon.empty()) {
-        content.imageName = ShareTargets::kDefaultImage;
-    } else {
-        content.image = picture;
-    }
-    content.name = ShareTargets::kName;
+    pf::ShareContent content = ShareTargets::contentOf(item, picture, kDefaultShareText);
+    // A task's invitation names the task in its link (the download page stays as it is).
+    if (!item.shareLink.empty() && !isTask_.empty()) content.url += "&isTask=" + isTask_;
     ProgressOverlayPCM::hideHUDPCM();
     ShareTargets::setContents(content, kChannels);
     pf::SocialShare::shared().followWeiboAccount(kOfficialWeiboUid);

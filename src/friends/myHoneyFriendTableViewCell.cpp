@@ -1,6 +1,7 @@
 #include "friends/myHoneyFriendTableViewCell.h"
 
 #include "core/DisplayHelpers.h"
+#include "friends/FriendRowViews.h"
 #include "friends/InviteFriendListModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -9,9 +10,8 @@
 
 namespace {
 
-constexpr const char* kPhotoPlaceholder = "set_news";
+using FriendRowViews::kPhotoPlaceholder;
 const pf::Color kButtonColour = pf::Color::hex(0xEB3760);
-const pf::Color kTextColour = pf::Color::rgb255(51, 51, 51);
 
 }  // namespace
 
@@ -28,13 +28,9 @@ void myHoneyFriendTableViewCell::registerIn(pf::TableView& tableView) {
 
 myHoneyFriendTableViewCell::myHoneyFriendTableViewCell()
     : pf::TableViewCell(pf::TableViewCellStyle::Default, kReuseIdentifier) {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    backgroundColor = pf::Color::white();
-    photoImage_ = std::make_shared<pf::ImageView>();
-    photoImage_->layer().cornerRadius = 19;
-    photoImage_->clipsToBounds = true;
-    name_ = std::make_shared<pf::Label>();
-    name_->setTextColor(kTextColour);
+    FriendRowViews::styleRow(*this);
+    photoImage_ = FriendRowViews::roundPhoto();
+    name_ = FriendRowViews::nameLabel();
     remindLabel_ = std::make_shared<pf::Label>();
     remindLabel_->setText(kRemind);
     remindLabel_->setTextColor(pf::Color::rgb255(102, 102, 102));

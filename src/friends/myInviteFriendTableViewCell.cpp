@@ -2,6 +2,7 @@
 
 #include "core/DisplayHelpers.h"
 #include "friends/FriendPoints.h"
+#include "friends/FriendRowViews.h"
 #include "friends/InviteFriendListModel.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ImageView.h"
@@ -14,13 +15,9 @@ void myInviteFriendTableViewCell::registerIn(pf::TableView& tableView) {
 
 myInviteFriendTableViewCell::myInviteFriendTableViewCell()
     : pf::TableViewCell(pf::TableViewCellStyle::Default, kReuseIdentifier) {
-    selectionStyle = pf::TableViewCellSelectionStyle::None;
-    backgroundColor = pf::Color::white();
-    photoImage_ = std::make_shared<pf::ImageView>();
-    photoImage_->layer().cornerRadius = 19;
-    photoImage_->clipsToBounds = true;
-    name_ = std::make_shared<pf::Label>();
-    name_->setTextColor(pf::Color::rgb255(51, 51, 51));
+    FriendRowViews::styleRow(*this);
+    photoImage_ = FriendRowViews::roundPhoto();
+    name_ = FriendRowViews::nameLabel();
     finishTime_ = std::make_shared<pf::Label>();
     finishTime_->setTextAlignment(pf::TextAlignment::Right);
     finishTime_->setTextColor(pf::Color::hex(0xFD3760));
@@ -33,7 +30,7 @@ myInviteFriendTableViewCell::myInviteFriendTableViewCell()
 }
 
 void myInviteFriendTableViewCell::fill(const InviteFriendListModel& friendRecord) {
-    pf::ImageLoader::shared().setImage(photoImage_, friendRecord.headportrait, "set_news");
+    pf::ImageLoader::shared().setImage(photoImage_, friendRecord.headportrait, FriendRowViews::kPhotoPlaceholder);
     name_->setText(friendRecord.displayName());
     finishTime_->setText("返还积分活动结束还有" + friendRecord.activityTime + "天");
     score_->setText(pf::format("本月已经帮我赚了%ld积分", FriendPoints::wholePoints(friendRecord.monthScore)));

@@ -31,6 +31,21 @@ std::vector<std::string> panelColumn(Member member) {
 
 namespace ShareTargets {
 
+pf::ShareContent contentOf(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture,
+                           const std::string& defaultText) {
+    pf::ShareContent content;
+    content.title = item.shareTitle.empty() ? kDefaultTitle : item.shareTitle;
+    content.text = item.shareContent.empty() ? defaultText : item.shareContent;
+    content.url = item.shareLink.empty() ? kDownloadPageUrl : item.shareLink;
+    if (item.shareIcon.empty()) {
+        content.imageName = kDefaultImage;
+    } else {
+        content.image = picture;
+    }
+    content.name = kName;
+    return content;
+}
+
 const std::vector<std::string>& panelIcons() {
     static const auto icons = panelColumn(&PanelTarget::icon);
     return icons;

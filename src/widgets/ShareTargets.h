@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ShareDataModel.h"
 #include "platform/vendor/SocialShare.h"
 
 namespace ShareTargets {
@@ -30,6 +31,12 @@ inline constexpr const char* kName = "澜享汇";
 inline constexpr const char* kAlertTitle = "信息提示";
 inline constexpr const char* kNoWeChatMessage = "您还没有安装微信客户端,暂不能使用该分享";
 inline constexpr const char* kNoQQMessage = "您还没有安装QQ客户端,暂不能使用该分享";
+
+// The content of a share-content record: its title, text and link, else the default title,
+// `defaultText` and the download page; the picture fetched from its `shareIcon`, else (no icon
+// named) the resource "shareImage"; every target shows kName.
+pf::ShareContent contentOf(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture,
+                           const std::string& defaultText);
 
 // The panel's icons and titles, in its order.
 const std::vector<std::string>& panelIcons();
