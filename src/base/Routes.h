@@ -30,5 +30,8 @@ inline constexpr const char* kReturnBookingOrOrders = "return/bookingOrOrders";
 // The personal centre's settings (PCMSetViewController, which marks itself when it is built): the
 // gesture-lock settings go back to it.
 inline constexpr const char* kReturnSettings = "return/settings";
+// The game web pages (GameWebController, which marks itself when it is built): the invite screen
+// a game page opened goes back to it after a successful share.
+inline constexpr const char* kReturnGamePage = "return/gamePage";
 
 }  // namespace Routes

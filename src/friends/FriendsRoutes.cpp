@@ -4,6 +4,7 @@
 #include "base/screens/FriendsScreens.h"
 #include "friends/PCMInviteFriendViewController.h"
 #include "friends/PersonCenterFriendListViewController.h"
+#include "friends/myFriendViewController.h"
 
 namespace FriendsRoutes {
 
@@ -21,6 +22,7 @@ void registerRoutes() {
         lists->setMemberId(params.memberId);
         return lists;
     });
+    Router::registerScreen(Routes::kMyFriends, [](const NoParams&) { return std::make_shared<myFriendViewController>(); });
 }
 
 }  // namespace FriendsRoutes

@@ -1,5 +1,6 @@
 #pragma once
-// FriendsRoutes: the invite-friends screen and a member's follows and fans (see Routes.h).
+// FriendsRoutes: the invite-friends screen, a member's follows and fans and the member's intimate
+// and invited friends (see base/screens/FriendsScreens.h).
 namespace FriendsRoutes {
 
 void registerRoutes();

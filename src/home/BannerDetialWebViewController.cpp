@@ -135,16 +135,7 @@ void BannerDetialWebViewController::shareAction() {
 }
 
 void BannerDetialWebViewController::shareReady(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture) {
-    pf::ShareContent content;
-    content.title = item.shareTitle.empty() ? kDefaultShareTitle : item.shareTitle;
-    content.text = item.shareContent.empty() ? kDefaultShareText : item.shareContent;
-    content.url = item.shareLink.empty() ? kDownloadPageUrl : item.shareLink;
-    if (item.shareIcon.empty()) {
-        content.imageName = kShareImage;
-    } else {
-        content.image = picture;
-    }
-    content.name = kShareName;
+    const pf::ShareContent content = ShareTargets::contentOf(item, picture, kDefaultShareText);
     ProgressOverlayPCM::hideHUDPCM();
 
     ShareTargets::setContents(content);

@@ -1,6 +1,7 @@
 #include "home/GameWebController.h"
 
 #include "base/Router.h"
+#include "base/Routes.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "core/GlobalUtils+Member.h"
@@ -14,6 +15,8 @@
 void GameWebController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->accessibilityIdentifier = typeName();
+    // The invite screen it opens comes back here after a share.
+    Router::markReturnPoint(*this, Routes::kReturnGamePage);
     setTitle(page_.title);
     const auto screen = pf::Screen::main().bounds().size;
     webView_ = WebLinkBridge::makeWebView({0, 0, screen.width, screen.height - 64},

@@ -34,10 +34,6 @@ PCMNWE::Request PCMNWE::pushedList(ZqvNetAPIClient::Mapper mapper, Handler handl
                                                std::move(mapper), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::completeTask(const std::string& taskType, Handler handler) {
-    return postMessages("task/completeTask", pf::Value::makeDict({{"taskType", taskType}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::viewMessages(const std::string& contactId, long toPage, Handler handler) {
     return postMessages("chat/viewMessages",
                         pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()},

@@ -2,11 +2,12 @@
 // PCMNWE: the requests of the message centres, each to the main service base + path; a reply is
 // accepted on "1000". The messenger's saves name the member as `mumberId` (so spelt by the
 // service); the pushed list as `memberId`. The settings request, which the home pane sends too,
-// is the core's (core/PCMNWE+Messenger.h).
+// is the core's (core/PCMNWE+Messenger.h), as is the task report (core/PCMNWE+Tasks.h).
 #include <optional>
 #include <string>
 
 #include "core/PCMNWE+Messenger.h"
+#include "core/PCMNWE+Tasks.h"
 
 namespace PCMNWE {
 // What "portrait/saveportrait" saves: one of the messenger's settings (the others left out), and
@@ -25,8 +26,6 @@ Request toTask(Handler handler);
 // "pushed/pushedList" {memberId}: the pushed messages (NotificationDataModel records); the mapper
 // (may be empty) runs on an accepted reply off the main thread.
 Request pushedList(ZqvNetAPIClient::Mapper mapper, Handler handler);
-// "task/completeTask" {taskType}: the member reports a task done.
-Request completeTask(const std::string& taskType, Handler handler);
 
 // The private chat. The member is named only by the member's own id (`memberId`, `senderId`).
 // "chat/viewMessages" {memberId, contactId, toPage (0 the newest), pageSize "10"}: a page of the

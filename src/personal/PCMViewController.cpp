@@ -3,6 +3,7 @@
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FriendsScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -23,22 +24,34 @@ void PCMViewController::viewDidLoad() {
                         nullptr);
     }
     edgesForExtendedLayout = pf::RectEdge::None;
-    auto unpaid = pf::Button::create();
-    unpaid->setFrame(pf::Rect(0, 10, pf::Screen::main().bounds().size.width, 44));
-    unpaid->backgroundColor = pf::Color::white();
-    unpaid->setTitle(kUnpaidOrdersTitle, pf::ControlState::Normal);
-    unpaid->setTitleColor(pf::Color::rgb255(51, 51, 51), pf::ControlState::Normal);
-    unpaid->addTarget(sharedSelf(this), &PCMViewController::unpaidOrders, pf::ControlEvents::TouchUpInside);
-    view()->addSubview(unpaid);
+    auto addEntry = [this](const char* title, double y, void (PCMViewController::*action)()) {
+        auto entry = pf::Button::create();
+        entry->setFrame(pf::Rect(0, y, pf::Screen::main().bounds().size.width, 44));
+        entry->backgroundColor = pf::Color::white();
+        entry->setTitle(title, pf::ControlState::Normal);
+        entry->setTitleColor(pf::Color::rgb255(51, 51, 51), pf::ControlState::Normal);
+        entry->addTarget(sharedSelf(this), action, pf::ControlEvents::TouchUpInside);
+        view()->addSubview(entry);
+    };
+    addEntry(kUnpaidOrdersTitle, 10, &PCMViewController::unpaidOrders);
+    addEntry(kMyFriendsTitle, 64, &PCMViewController::myFriends);
 }
 
 void PCMViewController::unpaidOrders() {
-    std::weak_ptr<PCMViewController> weak = sharedSelf(this);
-    auto open = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
+    whenLoggedIn([](PCMViewController& self) {
         pf::Analytics::shared().event("login_unpaidRecord");
-        Router::push(*self, Routes::kHotelOrderList, {.title = kUnpaidOrdersTitle, .orderStatus = "1"});
+        Router::push(self, Routes::kHotelOrderList, {.title = kUnpaidOrdersTitle, .orderStatus = "1"});
+    });
+}
+
+void PCMViewController::myFriends() {
+    whenLoggedIn([](PCMViewController& self) { Router::push(self, Routes::kMyFriends, {}); });
+}
+
+void PCMViewController::whenLoggedIn(std::function<void(PCMViewController&)> action) {
+    std::weak_ptr<PCMViewController> weak = sharedSelf(this);
+    auto open = [weak, action = std::move(action)] {
+        if (auto self = weak.lock()) action(*self);
     };
     if (GlobalUtils::isUserLogin()) return open();
     Router::perform(Contracts::kLogin, {}, sharedSelf(this), [open](const Contracts::LoggedIn&) { open(); });

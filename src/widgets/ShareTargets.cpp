@@ -31,6 +31,21 @@ std::vector<std::string> panelColumn(Member member) {
 
 namespace ShareTargets {
 
+pf::ShareContent contentOf(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture,
+                           const std::string& defaultText) {
+    pf::ShareContent content;
+    content.title = item.shareTitle.empty() ? kDefaultTitle : item.shareTitle;
+    content.text = item.shareContent.empty() ? defaultText : item.shareContent;
+    content.url = item.shareLink.empty() ? kDownloadPageUrl : item.shareLink;
+    if (item.shareIcon.empty()) {
+        content.imageName = kDefaultImage;
+    } else {
+        content.image = picture;
+    }
+    content.name = kName;
+    return content;
+}
+
 const std::vector<std::string>& panelIcons() {
     static const auto icons = panelColumn(&PanelTarget::icon);
     return icons;
@@ -56,22 +71,24 @@ std::string escapedLink(const std::string& link) {
     return out;
 }
 
-void setContents(const pf::ShareContent& content) {
+void setContents(const pf::ShareContent& content, const LinkChannels& channels) {
     auto& share = pf::SocialShare::shared();
     share.setDefaultContent(content);
     share.setWechatMessageType(kWechatWebPageMessage);
-    share.setContent(pf::SharePlatform::WechatSession, content);
-    pf::ShareContent moments = content;
+    pf::ShareContent wechat = content;
+    wechat.url = content.url + channels.wechat;
+    share.setContent(pf::SharePlatform::WechatSession, wechat);
+    pf::ShareContent moments = wechat;
     moments.title = content.text;
     moments.text.clear();
     share.setContent(pf::SharePlatform::WechatTimeline, moments);
     pf::ShareContent qq = content;
-    qq.url = escapedLink(content.url);
+    qq.url = escapedLink(content.url + channels.qq);
     share.setContent(pf::SharePlatform::QQ, qq);
     share.setContent(pf::SharePlatform::QZone, qq);
     pf::ShareContent weibo = content;
     weibo.title.clear();
-    weibo.text = content.text + content.url;
+    weibo.text = content.text + content.url + channels.weibo;
     weibo.urlResourceType = 0;
     share.setContent(pf::SharePlatform::Sina, weibo);
     pf::ShareContent sms = content;
@@ -82,7 +99,7 @@ void setContents(const pf::ShareContent& content) {
     share.setContent(pf::SharePlatform::Sms, sms);
 }
 
-void shareToPanelTarget(long index) {
+void shareToPanelTarget(long index, pf::SocialShare::Completion finished) {
     if (index < 0 || index >= long(std::size(kPanelTargets))) return;
     const bool wechat = index == 0 || index == 1, qq = index == 2 || index == 3;
     if (wechat && !pf::WeChatClient::shared().isInstalled()) {
@@ -94,7 +111,9 @@ void shareToPanelTarget(long index) {
         return;
     }
     if (auto platform = pf::SocialShare::platformNamed(kPanelTargets[index].service)) {
-        pf::SocialShare::shared().post(*platform, [](int) {});
+        pf::SocialShare::shared().post(*platform, [finished = std::move(finished)](int code) {
+            if (finished) finished(code);
+        });
     }
 }
 

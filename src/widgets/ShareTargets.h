@@ -9,10 +9,14 @@
 //   - shareToPanelTarget(index): WeChat and Moments without the WeChat client, QQ and QZone
 //     without the QQ client, show "信息提示" with "您还没有安装微信客户端,暂不能使用该分享" /
 //     "您还没有安装QQ客户端,暂不能使用该分享" and "确定", and share nothing; otherwise the target's
-//     content is posted (its outcome is not shown).
+//     content is posted and `finished` (when given) hears the sharing service's response code.
+//   - an invitation's links name the channel they were shared by: setContents with LinkChannels
+//     adds each channel's suffix to the link of WeChat friends and Moments, QQ and QZone (before
+//     the escapes) and Weibo's text; Weibo's attached link and SMS keep the plain link.
 #include <string>
 #include <vector>
 
+#include "core/ShareDataModel.h"
 #include "platform/vendor/SocialShare.h"
 
 namespace ShareTargets {
@@ -28,6 +32,12 @@ inline constexpr const char* kAlertTitle = "信息提示";
 inline constexpr const char* kNoWeChatMessage = "您还没有安装微信客户端,暂不能使用该分享";
 inline constexpr const char* kNoQQMessage = "您还没有安装QQ客户端,暂不能使用该分享";
 
+// The content of a share-content record: its title, text and link, else the default title,
+// `defaultText` and the download page; the picture fetched from its `shareIcon`, else (no icon
+// named) the resource "shareImage"; every target shows kName.
+pf::ShareContent contentOf(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture,
+                           const std::string& defaultText);
+
 // The panel's icons and titles, in its order.
 const std::vector<std::string>& panelIcons();
 const std::vector<std::string>& panelTitles();
@@ -36,7 +46,14 @@ const std::vector<std::string>& panelTitles();
 // address may not hold as they are become %XX; the address's own punctuation stays.
 std::string escapedLink(const std::string& link);
 
-void setContents(const pf::ShareContent& content);
-void shareToPanelTarget(long index);
+// What the links of each target get appended.
+struct LinkChannels {
+    std::string wechat{};
+    std::string qq{};
+    std::string weibo{};
+};
+
+void setContents(const pf::ShareContent& content, const LinkChannels& channels = {});
+void shareToPanelTarget(long index, pf::SocialShare::Completion finished = {});
 
 }  // namespace ShareTargets

@@ -762,3 +762,53 @@ TEST_F(DemoServiceTest, DrawsCountTheMembersJoinsAndRefuseAJoinOverWhatIsOpen) {
 
     EXPECT_EQ(ask(service, "stob/getMemberScore", {{"memberId", "10001"}, {"intoIntegral", "0"}})["data"].toString(), "2");
 }
+
+// The friends: follows and fans change with what the member does, the intimate friend is bound by
+// its code alone and unbound only by the member of the pair, and the acting member is the envelope's.
+TEST_F(DemoServiceTest, FriendsKeepWhatTheMemberDidAndCheckWhoActs) {
+    const std::map<std::string, std::string> own{{"memberId", "10001"}, {"bi.mi", "10001"}};
+    auto list = [&](const char* path, const char* page) {
+        auto fields = own;
+        fields["toPage"] = page;
+        return ask(service, path, fields)["data"];
+    };
+    EXPECT_EQ(list("fans/searchFocus", "0").size(), 10u);
+    EXPECT_EQ(list("fans/searchFocus", "1").size(), 2u);
+    const Value fans = list("fans/searchFans", "0");
+    ASSERT_EQ(fans[2]["memberId"].asString(), "30001");
+    EXPECT_EQ(fans[2]["focusState"].asString(), "0");
+
+    // Following a fan makes the relation mutual and lists the fan among the follows.
+    auto focus = [&](const char* path, const char* member, const char* actor) {
+        return ask(service, path, {{"memberId", actor}, {"focusMemberId", member}, {"bi.mi", "10001"}})["result"]["code"]
+            .asString();
+    };
+    EXPECT_EQ(focus("fans/focusOther", "30001", "10002"), "2002");
+    EXPECT_EQ(focus("fans/focusOther", "30001", "10001"), "1000");
+    EXPECT_EQ(list("fans/searchFans", "0")[2]["focusState"].asString(), "1");
+    EXPECT_EQ(list("fans/searchFocus", "1").size(), 3u);
+    EXPECT_EQ(focus("fans/deleteFocus", "20002", "10001"), "1000");
+    EXPECT_EQ(list("fans/searchFocus", "1").size(), 2u);
+
+    auto bind = [&](const char* chars, const char* minor) {
+        return ask(service, "share/addMemberBand", {{"minorMember", minor}, {"chars", chars}, {"bi.mi", "10001"}});
+    };
+    const std::map<std::string, std::string> friends{{"mainMember", "10001"}, {"bi.mi", "10001"}};
+    EXPECT_FALSE(ask(service, "share/searchMemberBind", friends)["data"].has("shareBean"));
+    EXPECT_EQ(ask(service, "share/searchMemberBind", friends)["data"]["shareBeanlist"].size(), 2u);
+    EXPECT_EQ(bind("883921", "10002")["result"]["code"].asString(), "2002");
+    EXPECT_EQ(bind("883920", "10001")["result"]["code"].asString(), "1022");
+    EXPECT_EQ(bind("883921", "10001")["result"]["code"].asString(), "1000");
+    const Value bound = ask(service, "share/searchMemberBind", friends)["data"]["shareBean"];
+    ASSERT_TRUE(bound.isDict());
+    const std::string pair = bound["mainMember"].asString();
+
+    auto unbind = [&](const std::string& main, const char* minor) {
+        return ask(service, "share/unbindMember", {{"mainMember", main}, {"minorMember", minor}, {"bi.mi", "10001"}})
+            ["result"]["code"].asString();
+    };
+    EXPECT_EQ(unbind(pair, "10002"), "2002");
+    EXPECT_EQ(unbind("40001", "10001"), "1002");
+    EXPECT_EQ(unbind(pair, "10001"), "1000");
+    EXPECT_FALSE(ask(service, "share/searchMemberBind", friends)["data"].has("shareBean"));
+}

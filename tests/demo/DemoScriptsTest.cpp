@@ -38,6 +38,9 @@ std::vector<std::string> roads() {
 const std::map<std::string, std::vector<std::string>>& roadSights() {
     static const std::map<std::string, std::vector<std::string>> sights{
         {"first-run", {program::memberPoints()}},
+        // The refused code, the friend bound and unbound again, the fan followed back.
+        {"friends", {"\"该邀请码或手机号不存在\"", "\"我已有2位好友\"", "\"您还没有亲密好友,快去添加吧\"", "\"唐糖\"",
+                     "\"互相关注\""}},
         {"flight-wallet",
          {"您还未设置钱包支付密码", "设置支付密码", "请输入钱包交易密码", "密码输入错误", "\"支付成功\"",
           "\"订单成功\"", "订单号:DEMO0001", "已付金额:"}},

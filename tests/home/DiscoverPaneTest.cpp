@@ -311,6 +311,8 @@ TEST_F(DiscoverTest, ALogoOnThePageOpensTheCardAtOnceAlsoOffline) {
 // ---- Rows
 
 TEST_F(DiscoverTest, RowsOpenWhatTheirIndexSays) {
+    // The invite screen a channel opens refreshes the member's invitation code.
+    service.notFound({"member/queryMembCommonInfo"});
     const std::string slot = "时来运转 " + BannerPushManager::slotGameAddress("M1");
     struct Case {
         bool page;           // the company discovery page, else the pushed pane

@@ -41,6 +41,7 @@ std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
+    service.notFound({"fans/searchFans"});  // the fans list a follow notice opens asks for its page
     const std::string L = "NotificationNewTableViewController";
     struct Case {
         const char* type;

@@ -7,6 +7,11 @@ pf::Value Request::fixtureOrSuccess() const {
     return reply && reply->isDict() ? *reply : pf::Value::makeDict({{"result", okResult()}});
 }
 
+std::optional<Reply> otherMemberRefusal(const Request& r, const char* key) {
+    if (r.field(key) == r.field("bi.mi")) return std::nullopt;
+    return Reply{200, envelope(kOtherMemberCode, kOtherMemberText)};
+}
+
 const Answer* AnswerTable::find(const std::string& path) const {
     auto it = answers_.find(path);
     return it == answers_.end() ? nullptr : &it->second;
@@ -28,6 +33,7 @@ void AnswerTable::registerAll() {
     addCompanionAnswers(*this);
     addFeedbackAnswers(*this);
     addPointsAnswers(*this);
+    addFriendAnswers(*this);
 }
 
 }  // namespace demo

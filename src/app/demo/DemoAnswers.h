@@ -36,6 +36,10 @@ struct Reply {
     std::string body;
 };
 
+// The refusal of a request whose field `key` names another member than its envelope (`bi.mi`);
+// nullopt when it names the envelope's member.
+std::optional<Reply> otherMemberRefusal(const Request& r, const char* key);
+
 // The reply to a request; nullopt when the path's fixture answers it as it stands.
 using Answer = std::function<std::optional<Reply>(const Request&)>;
 
@@ -69,6 +73,7 @@ void addFeedbackAnswers(AnswerTable& table);
 // After the order answers: the top-up's wallet debit and WeChat Pay go before them.
 void addPointsAnswers(AnswerTable& table);
 void addLotteryAnswers(AnswerTable& table);
+void addFriendAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.

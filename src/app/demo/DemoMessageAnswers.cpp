@@ -15,12 +15,6 @@ constexpr const char* kClaimedCode = "2003";
 constexpr const char* kClaimedText = "任务已完成";
 constexpr long kTaskPoints = 50;
 
-// A refusal when the field `key` names another member than the envelope.
-std::optional<Reply> otherMember(const Request& r, const char* key) {
-    if (r.field(key) == r.field("bi.mi")) return std::nullopt;
-    return Reply{200, envelope(kOtherMemberCode, kOtherMemberText)};
-}
-
 // The messenger settings: those of the fixture, then what the member saved.
 Value& settings(const Request& r) {
     Value& section = r.state.section(kMessagesSection);
@@ -32,14 +26,14 @@ Value& settings(const Request& r) {
 }
 
 std::optional<Reply> settingMessage(const Request& r) {
-    if (auto refusal = otherMember(r, "mumberId")) return refusal;
+    if (auto refusal = otherMemberRefusal(r, "mumberId")) return refusal;
     Value reply = r.fixtureOrSuccess();
     reply.set("data", settings(r));
     return Reply{200, accepted(std::move(reply))};
 }
 
 std::optional<Reply> savePortrait(const Request& r) {
-    if (auto refusal = otherMember(r, "mumberId")) return refusal;
+    if (auto refusal = otherMemberRefusal(r, "mumberId")) return refusal;
     Value& kept = settings(r);
     for (const char* key : {"systemNickName", "oneselfNickName", "messageTitle"}) {
         if (r.fields.count(key)) kept.set(key, r.field(key));
@@ -49,7 +43,7 @@ std::optional<Reply> savePortrait(const Request& r) {
 
 // The fixture's messages; from the second visit on also its `later` ones.
 std::optional<Reply> pushedList(const Request& r) {
-    if (auto refusal = otherMember(r, "memberId")) return refusal;
+    if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
     auto fixture = r.fixture();
     if (!fixture) return std::nullopt;
     Value& section = r.state.section(kMessagesSection);

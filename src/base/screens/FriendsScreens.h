@@ -25,4 +25,7 @@ struct FollowsAndFans {
 QV_ROUTE_PARAMS(FollowsAndFans, isShow, memberId)
 inline constexpr ScreenRoute<FollowsAndFans> kFollowsAndFans{"friends/followsAndFans"};
 
+// The member's intimate and invited friends (myFriendViewController), for a logged-in member.
+inline constexpr ScreenRoute<NoParams> kMyFriends{"friends/myFriends"};
+
 }  // namespace Routes

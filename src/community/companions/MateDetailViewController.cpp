@@ -693,16 +693,7 @@ void MateDetailViewController::requestShareInfo() {
 }
 
 void MateDetailViewController::setupShareTargets(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture) {
-    pf::ShareContent content;
-    content.title = orText(item.shareTitle, ShareTargets::kDefaultTitle);
-    content.text = orText(item.shareContent, kDefaultShareText);
-    content.url = orText(item.shareLink, ShareTargets::kDownloadPageUrl);
-    if (item.shareIcon.empty()) {
-        content.imageName = ShareTargets::kDefaultImage;
-    } else {
-        content.image = picture;
-    }
-    content.name = ShareTargets::kName;
+    const pf::ShareContent content = ShareTargets::contentOf(item, picture, kDefaultShareText);
     ProgressOverlayPCM::hideHUDPCM();
     ShareTargets::setContents(content);
     view()->bringSubviewToFront(sharePanel_);
