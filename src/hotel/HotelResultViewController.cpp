@@ -81,13 +81,10 @@ void HotelResultViewController::viewDidLoad() {
     pf::Analytics::shared().event(kAnalyticsEvent);
     if (!employeeWelfare_) requestHotelNames();
     buildNavigationBar();
-    noLimit_ = true;
     hotelList_.clear();
     tips_.clear();
-    bottomBtnArr_ = {kAreaTitle, queryModel_->latitude.empty() ? kPriceTitle : kPriceDistanceTitle, kRecommended};
-    bottomBtnImageArr_ = {"bottomSort", "starPrice", "bottomFilter"};
-    bottomSortTypeArr_ = {kRecommended, "价格从低到高", "价格从高到低"};
-    if (!queryModel_->latitude.empty()) bottomSortTypeArr_.emplace_back(kByDistance);
+    filterBar_ = std::make_shared<HotelFilterBar>(queryModel_, diction_, dictionary_, HotelFilterBar::Style{},
+                                                  std::static_pointer_cast<HotelFilterBarDelegate>(sharedSelf(this)));
     buildTables();
     if (!employeeWelfare_) buildBottomBar();
 
@@ -109,7 +106,7 @@ void HotelResultViewController::viewWillAppear(bool animated) {
     setNavigationBarBackground("navBgRed");
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, animated);
     if (!employeeWelfare_) {
-        restoreBottomLabels();
+        filterBar_->restoreLabels();
         myTableViewReloadData(tableView_);
     }
 }
@@ -288,7 +285,7 @@ PCMNWE::HotelListPage HotelResultViewController::pageQuery(long page) const {
     query.city = queryModel_->cityCode;
     query.cityId = queryModel_->cityId;
     // The default area around the search's centre, until the first confirmed picker choice.
-    if (noLimit_) {
+    if (filterBar_->noLimit()) {
         query.areaLatitude = queryModel_->latitude;
         query.areaLongitude = queryModel_->longitude;
     }
@@ -522,8 +519,17 @@ void HotelResultViewController::openMap() {
     for (const auto& hotel : hotelList_) copy.push_back(hotel->mutableCopy());
     map->setHotelList(std::move(copy));
     map->setTotalCount(hotelsTotalCount_);
-    map->setDiction(diction_);
-    map->setDictionary(dictionary_);
+    if (employeeWelfare_) {
+        map->setEmployeeWelfare(true);
+    } else {
+        map->setDiction(diction_);
+        map->setDictionary(dictionary_);
+    }
+    // The map's hotels come back with the member; the list shows them without a request.
+    std::weak_ptr<HotelResultViewController> weak = weakSelf(this);
+    map->setHandBack([weak](const std::vector<std::shared_ptr<HotelModel>>& hotels) {
+        if (auto s = weak.lock()) s->setHotelList(hotels);
+    });
     nav->pushViewController(map, true);
 }
 
@@ -542,7 +548,7 @@ void HotelResultViewController::backHome() {
 
 void HotelResultViewController::touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>&) {
     view()->endEditing(true);
-    if (priceOrStarView_.lock()) removeDimBtn();
+    if (filterBar_ && filterBar_->pickerOpen()) filterBar_->closePicker();
 }
 
 // ---- Stay dates ----
