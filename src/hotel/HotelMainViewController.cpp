@@ -197,16 +197,9 @@ void HotelMainViewController::cityPicked(const Routes::PickedCity& picked) {
 
 void HotelMainViewController::HotelMainQueryViewWithenterTime() {
     auto query = queryView_->queryModel();
-    auto calendar = std::make_shared<HotelCalendarViewController>();
-    calendar->monthNum = 6;
-    calendar->delegate = std::static_pointer_cast<HotelCalendarViewControllerDelegate>(sharedSelf(this));
-    calendar->setTitle("选择入住日期");
-    calendar->inOrOutType = 0;
-    calendar->hcType = 1;
-    calendar->inDate = query->enterTime;
-    // The check-out as a calendar day: its "yyyy-MM-dd" read back (its local midnight).
-    calendar->outDate =
-        GlobalUtils::dateWithFormatString(GlobalUtils::stringWithDate(query->quitTime)).value_or(query->quitTime);
+    auto calendar = HotelCalendarViewController::stayCalendar(
+        std::static_pointer_cast<HotelCalendarViewControllerDelegate>(sharedSelf(this)), query->enterTime,
+        query->quitTime);
     presentViewController(std::make_shared<BaseNavigationController>(calendar), true);
 }
 
@@ -361,15 +354,7 @@ void HotelMainViewController::didSelectRowAtIndexPath(pf::TableView& table, cons
     const auto& hotel = historyModelArray_[size_t(indexPath.row - 1)];
     // Today and tomorrow, whatever the search's dates.
     const double now = pf::Clock::now();
-    Routes::HotelDetail detail;
-    detail.hotelCode = hotel->hotelCode;
-    detail.hotelId = hotel->hotelId;
-    detail.idate = GlobalUtils::stringWithDate(now);
-    detail.odate = GlobalUtils::stringWithDate(now + HotelQueryModel::kOneDay);
-    detail.title = hotel->name;
-    detail.descriptionCn = hotel->descriptionCn;
-    detail.hotelModel = hotel->toDictionary();
-    Router::push(*this, Routes::kHotelDetail, detail, true);
+    Router::push(*this, Routes::kHotelDetail, HotelHelpers::detailOf(*hotel, now, now + HotelQueryModel::kOneDay), true);
 }
 
 // ---- Keyboard: the keyword row stays above it

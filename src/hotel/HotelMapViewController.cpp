@@ -205,15 +205,7 @@ void HotelMapViewController::calloutAccessoryControlTapped(pf::MapView&, pf::Map
     auto pin = std::dynamic_pointer_cast<KCAnnotation>(view.annotation);
     if (!pin || !pin->model) return;
     const auto& hotel = pin->model;
-    Routes::HotelDetail detail;
-    detail.hotelCode = hotel->hotelCode;
-    detail.hotelId = hotel->hotelId;
-    detail.idate = HotelHelpers::dayText(queryModel_->enterTime);
-    detail.odate = HotelHelpers::dayText(queryModel_->quitTime);
-    detail.title = hotel->name;
-    detail.descriptionCn = hotel->descriptionCn;
-    detail.hotelModel = hotel->toDictionary();
-    Router::push(*this, Routes::kHotelDetail, detail, true);
+    Router::push(*this, Routes::kHotelDetail, HotelHelpers::detailOf(*hotel, queryModel_->enterTime, queryModel_->quitTime), true);
 }
 
 // ---- The hotels of the filters

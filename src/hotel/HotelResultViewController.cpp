@@ -497,15 +497,7 @@ void HotelResultViewController::didSelectRowAtIndexPath(pf::TableView& table, co
     auto hotel = hotelList_[row];
     HotelModel::recordViewedHotel(hotel);
     historyArray_ = HotelModel::viewedHotels();
-    Routes::HotelDetail detail;
-    detail.hotelCode = hotel->hotelCode;
-    detail.hotelId = hotel->hotelId;
-    detail.idate = HotelHelpers::dayText(queryModel_->enterTime);
-    detail.odate = HotelHelpers::dayText(queryModel_->quitTime);
-    detail.title = hotel->name;
-    detail.descriptionCn = hotel->descriptionCn;
-    detail.hotelModel = hotel->toDictionary();
-    Router::push(*this, Routes::kHotelDetail, detail, true);
+    Router::push(*this, Routes::kHotelDetail, HotelHelpers::detailOf(*hotel, queryModel_->enterTime, queryModel_->quitTime), true);
 }
 
 // ---- Navigation ----
@@ -554,16 +546,9 @@ void HotelResultViewController::touchesBegan(const std::vector<std::shared_ptr<p
 // ---- Stay dates ----
 
 void HotelResultViewController::openCalendar() {
-    auto calendar = std::make_shared<HotelCalendarViewController>();
-    calendar->monthNum = 6;
-    calendar->delegate = std::static_pointer_cast<HotelCalendarViewControllerDelegate>(sharedSelf(this));
-    calendar->setTitle("选择入住日期");
-    calendar->inOrOutType = 0;
-    calendar->hcType = 1;
-    calendar->inDate = queryModel_->enterTime;
-    // The check-out as a calendar day: its "yyyy-MM-dd" read back (its local midnight).
-    const double quit = queryModel_->quitTime;
-    calendar->outDate = GlobalUtils::dateWithFormatString(GlobalUtils::stringWithDate(quit)).value_or(quit);
+    auto calendar = HotelCalendarViewController::stayCalendar(
+        std::static_pointer_cast<HotelCalendarViewControllerDelegate>(sharedSelf(this)), queryModel_->enterTime,
+        queryModel_->quitTime);
     presentViewController(std::make_shared<BaseNavigationController>(calendar), true);
 }
 
