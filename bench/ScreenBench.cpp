@@ -12,6 +12,8 @@
 #include "flight/search/CalendarController.h"
 #include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
+#include "hotel/HotelMapViewController.h"
+#include "hotel/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/PCMNWE+Hotel.h"
@@ -160,6 +162,35 @@ void calendarOpening(benchmark::State& state) {
     }
 }
 
+// The hotel map opening on the list's `n` hotels: each pinned, the region set on each in turn.
+void mapOpening(benchmark::State& state) {
+    const size_t n = size_t(state.range(0));
+    pf::ScreenDriver driver;
+    auto client = installReplay();
+    std::vector<std::shared_ptr<HotelModel>> hotels;
+    for (size_t i = 0; i < n; ++i) {
+        auto hotel = std::make_shared<HotelModel>();
+        hotel->name = "酒店" + std::to_string(i);
+        hotel->address = "长安街" + std::to_string(i) + "号";
+        hotel->northlatitude = std::to_string(39.9 + double(i % 50) * 0.002);
+        hotel->eastlongitude = std::to_string(116.4 + double(i / 50) * 0.002);
+        hotel->lowestPrice = "268";
+        hotels.push_back(hotel);
+    }
+    for (auto _ : state) {
+        auto map = std::make_shared<HotelMapViewController>();
+        map->setQueryModel(HotelQueryModel::create());
+        map->setHotelList(hotels);
+        map->setTotalCount(long(n));
+        driver.window()->setRootViewController(map);
+        driver.pump(0);
+        state.PauseTiming();
+        leave(driver);
+        map.reset();
+        state.ResumeTiming();
+    }
+}
+
 const bool kScreenRegistered = [] {
     using bench::TimeKind;
     // A fixed number of actions each: every one needs its screen made afresh, outside the timing.
@@ -170,6 +201,7 @@ const bool kScreenRegistered = [] {
     benchmark::RegisterBenchmark("screen/hotel-first-page-by-turns", bench::timeSizesByTurns<HotelLists, FirstPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/hotel-load-more-by-turns", bench::timeSizesByTurns<HotelLists, LoadMore, 1000, 10000, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/calendar-open", calendarOpening)->Arg(396)->Iterations(20)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/hotel-map-open", mapOpening)->Arg(20)->Iterations(20)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("hotel-first-page-ms", "screen/hotel-first-page/10", TimeKind::Cpu);
     bench::counterFigure("hotel-first-page-10x", "screen/hotel-first-page-by-turns", "ratio", "x");
     bench::ratioFigure("hotel-first-page-10x-unpaired", "screen/hotel-first-page/100", "screen/hotel-first-page/10", TimeKind::Cpu);
@@ -177,6 +209,7 @@ const bool kScreenRegistered = [] {
     bench::counterFigure("hotel-load-more-10x", "screen/hotel-load-more-by-turns", "ratio", "x");
     bench::ratioFigure("hotel-load-more-10x-unpaired", "screen/hotel-load-more/10000", "screen/hotel-load-more/1000", TimeKind::Cpu);
     bench::millisecondsFigure("calendar-13-months-ms", "screen/calendar-open/396", TimeKind::Cpu);
+    bench::millisecondsFigure("hotel-map-20-ms", "screen/hotel-map-open/20", TimeKind::Cpu);
     return true;
 }();
 

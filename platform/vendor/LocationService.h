@@ -28,14 +28,14 @@ enum class AuthorizationStatus { NotDetermined, Restricted, Denied, AuthorizedAl
 enum class LocationError { None, LocationUnknown, Denied, Network, GeocodeFailed };
 
 struct Placemark {
-    std::string name;
-    std::string country;
-    std::string administrativeArea;  // province
-    std::string locality;            // city
-    std::string subLocality;         // district
-    std::string thoroughfare;        // street
-    std::string formattedAddress;
-    Coordinate coordinate;
+    std::string name{};
+    std::string country{};
+    std::string administrativeArea{};  // province
+    std::string locality{};            // city
+    std::string subLocality{};         // district
+    std::string thoroughfare{};        // street
+    std::string formattedAddress{};
+    Coordinate coordinate{};
 };
 
 class LocationManagerDelegate {

@@ -40,6 +40,31 @@ void PlaceSearch::searchInputTips(const PlaceTipQuery& query, TipsCompletion com
     });
 }
 
+void PlaceSearch::requestLocation(double desiredAccuracy, bool reGeocode, LocationCompletion completion) {
+    locationRequests_.push_back(desiredAccuracy);
+    PlaceLocationResult result;
+    if (failNextLocation_) {
+        result.errorCode = *failNextLocation_;
+        failNextLocation_.reset();
+    } else if (!location_) {
+        result.errorCode = 2;
+    } else {
+        result.location = location_;
+        if (reGeocode && address_) {
+            result.address = address_;
+            result.address->coordinate = *location_;
+        }
+    }
+    auto deliver = [completion = std::move(completion), result] {
+        if (completion) completion(result);
+    };
+    if (locationDelay_ > 0) {
+        dispatchAfter(locationDelay_, std::move(deliver));
+    } else {
+        dispatchMain(std::move(deliver));
+    }
+}
+
 void PlaceSearchSession::inputTipsSearch(const PlaceTipQuery& query) {
     std::weak_ptr<PlaceSearchSession> weak = weak_from_this();
     PlaceSearch::shared().searchInputTips(query, [weak, query](const std::vector<PlaceTip>& tips,

@@ -16,13 +16,13 @@
 namespace pf {
 
 struct PlaceAddress {
-    std::string province;
-    std::string city;
-    std::string cityCode;
-    std::string district;
-    std::string adcode;
-    std::string formattedAddress;
-    Coordinate coordinate;
+    std::string province{};
+    std::string city{};
+    std::string cityCode{};
+    std::string district{};
+    std::string adcode{};
+    std::string formattedAddress{};
+    Coordinate coordinate{};
 };
 
 struct PlaceTip {
@@ -33,6 +33,15 @@ struct PlaceTip {
     std::string typeCode;
     std::string uid;
     Coordinate location;
+};
+
+// The answer of a one-shot location request: the position (GCJ-02) and, when reverse geocoding
+// was asked for, its address; or an error code (0: none). Code 2 is "location failed"; others come
+// from the library's network and key checks.
+struct PlaceLocationResult {
+    std::optional<Coordinate> location;
+    std::optional<PlaceAddress> address;
+    int errorCode = 0;
 };
 
 struct PlaceTipQuery {
@@ -56,8 +65,22 @@ public:
     virtual void searchAddress(const Coordinate& position, AddressCompletion completion);
     virtual void searchInputTips(const PlaceTipQuery& query, TipsCompletion completion);
 
+    // One location of the device with its reverse-geocoded address (when `reGeocode`), answered
+    // once on a later turn of the main loop.
+    using LocationCompletion = std::function<void(const PlaceLocationResult& result)>;
+    virtual void requestLocation(double desiredAccuracy, bool reGeocode, LocationCompletion completion);
+
     // --- Test controls and records ---
     void setAddress(const PlaceAddress& address) { address_ = address; }
+    // What the next location requests answer: the scripted position with the address (its
+    // coordinate replaced by the position); none scripted answers error code 2.
+    void setLocation(const Coordinate& gcj) { location_ = gcj; }
+    // The next location request fails with this code and brings nothing.
+    void failNextLocation(int code) { failNextLocation_ = code; }
+    // How long (clock seconds) a location takes to come; 0: the next turn of the main loop.
+    void setLocationDelay(double seconds) { locationDelay_ = seconds; }
+    // The desired accuracy (metres) of every location request.
+    const std::vector<double>& locationRequests() const { return locationRequests_; }
     void setTips(std::vector<PlaceTip> tips) { tips_ = std::move(tips); }
     // The next search of either kind fails with this message.
     void failNext(const std::string& error) { failNext_ = error; }
@@ -72,6 +95,10 @@ private:
     std::optional<std::string> failNext_;
     std::vector<Coordinate> addressQueries_;
     std::vector<PlaceTipQuery> tipQueries_;
+    std::optional<Coordinate> location_;
+    std::optional<int> failNextLocation_;
+    double locationDelay_ = 0;
+    std::vector<double> locationRequests_;
 };
 
 // Hears the answers of a search object, on the main loop. Every method is optional.

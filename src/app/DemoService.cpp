@@ -20,6 +20,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/Image.h"
 #include "platform/vendor/AlipayClient.h"
+#include "platform/vendor/LocationService.h"
 #include "platform/vendor/PlaceSearch.h"
 #include "platform/vendor/StandIn.h"
 #include "platform/vendor/WeChatClient.h"
@@ -186,6 +187,15 @@ void DemoService::applyPlaceSearch() {
         pf::PlaceTip{"国贸", "朝阳区", "建国门外大街1号", "110105", "060100", "B000A7BD6C", {39.908652, 116.458547}},
         pf::PlaceTip{"北京市", "", "", "110000", "190103", "", {39.904989, 116.405285}},
     });
+    // The located place: GCJ-02 for the place search, WGS-84 for the device.
+    pf::PlaceSearch::shared().setLocation({39.908722, 116.397496});
+    pf::PlaceSearch::shared().setAddress({.province = "北京市",
+                                          .city = "北京市",
+                                          .cityCode = "010",
+                                          .district = "东城区",
+                                          .adcode = "110101",
+                                          .formattedAddress = "北京市东城区东长安街"});
+    pf::LocationService::shared().setPosition(39.907325, 116.391254);
 }
 
 namespace {

@@ -51,9 +51,13 @@ void registerRoutes() {
         picker->isDepart = params.isDepart;
         picker->isInland = params.isInland;
         picker->isFromHotel = params.isFromHotel;
+        picker->isShowMyLocation = params.isShowMyLocation;
+        picker->currentCity = params.currentCity;
         picker->onPick = [picked = std::move(picked)](const std::shared_ptr<AirPortApbeanlistModel>& city, bool isDepart) {
             if (!picked || !city) return;
-            picked({.name = city->hotelCityModel ? city->hotelCityName() : city->cityName, .isDepart = isDepart});
+            picked({.name = city->hotelCityModel ? city->hotelCityName() : city->cityName,
+                    .isDepart = isDepart,
+                    .hotelCity = city->hotelCityModel});
         };
         return picker;
     });

@@ -31,6 +31,20 @@ double calendarMidnight(int year, int month, int day) {
 
 }  // namespace
 
+std::shared_ptr<HotelCalendarViewController> HotelCalendarViewController::stayCalendar(
+    std::weak_ptr<HotelCalendarViewControllerDelegate> delegate, double inDate, double outDate) {
+    auto calendar = std::make_shared<HotelCalendarViewController>();
+    calendar->monthNum = 6;
+    calendar->delegate = std::move(delegate);
+    calendar->setTitle("选择入住日期");
+    calendar->inOrOutType = 0;
+    calendar->hcType = 1;
+    calendar->inDate = inDate;
+    // The check-out as a calendar day: its "yyyy-MM-dd" read back (its local midnight).
+    calendar->outDate = GlobalUtils::dateWithFormatString(GlobalUtils::stringWithDate(outDate)).value_or(outDate);
+    return calendar;
+}
+
 HotelCalendarViewController::HotelCalendarViewController() {
     edgesForExtendedLayout = pf::RectEdge::None;
 }

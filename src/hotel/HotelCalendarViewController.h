@@ -43,6 +43,11 @@ class HotelCalendarViewController : public BaseViewController,
                                     public HCDateViewDelegate {
 public:
     static constexpr const char* kTitle = "选择日期";
+    // The stay calendar of a search (six months, "选择入住日期", check-in then check-out) for the
+    // stay given, its check-out taken as its calendar day; the caller presents it in a navigation
+    // controller.
+    static std::shared_ptr<HotelCalendarViewController> stayCalendar(
+        std::weak_ptr<HotelCalendarViewControllerDelegate> delegate, double inDate, double outDate);
     static constexpr const char* kTooEarly = "最早可提前预定60天";
     static constexpr const char* kOutBeforeIn = "离店日期不能早于入住日期";
     static constexpr const char* kChooseIn = "请选择入住日期";

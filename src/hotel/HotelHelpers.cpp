@@ -1,5 +1,7 @@
 #include "hotel/HotelHelpers.h"
 
+#include "hotel/HotelModel.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +51,18 @@ long nightsBetween(const std::string& checkIn, const std::string& checkOut) {
     auto out = GlobalUtils::dateWithFormatString(checkOut);
     if (!in || !out) return 0;
     return pf::Calendar::current().calendarDaysBetween(*in, *out);
+}
+
+Routes::HotelDetail detailOf(const HotelModel& hotel, double checkIn, double checkOut) {
+    Routes::HotelDetail detail;
+    detail.hotelCode = hotel.hotelCode;
+    detail.hotelId = hotel.hotelId;
+    detail.idate = dayText(checkIn);
+    detail.odate = dayText(checkOut);
+    detail.title = hotel.name;
+    detail.descriptionCn = hotel.descriptionCn;
+    detail.hotelModel = hotel.toDictionary();
+    return detail;
 }
 
 }  // namespace HotelHelpers

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "base/screens/HotelScreens.h"
 #include "core/Coordinates.h"
 
 class HotelCityModel;
+class HotelModel;
 
 namespace HotelHelpers {
 
@@ -28,6 +30,11 @@ Coordinates::LatLng bd09WithFiveDecimals(Coordinates::LatLng gcj);
 
 // "yyyy-MM-dd" of a date in the device zone.
 std::string dayText(double date);
+
+// The hotel detail's route for a hotel of a list, a map or the recently viewed ones: its code and
+// id (each given, even when empty), the stay's days, its name as the title, its description and
+// its record.
+Routes::HotelDetail detailOf(const HotelModel& hotel, double checkIn, double checkOut);
 
 // The nights of a stay: the days from the check-in to the check-out, both "yyyy-MM-dd" (0 when
 // either cannot be read; negative when the check-out comes first).

@@ -31,6 +31,37 @@ std::shared_ptr<pf::Label> pickerLabel(const std::string& text, const pf::Rect& 
 
 HotelMainPriceOrStarView::HotelMainPriceOrStarView(const pf::Rect& frame) : pf::View(frame) {}
 
+HotelMainPriceOrStarView::Summary HotelMainPriceOrStarView::summaryOf(const pf::Value& result) {
+    Summary s;
+    for (const auto& star : result["starRank"].arr()) {
+        const std::string title = star.toString();
+        const char* code = title == "五星" ? "1" : title == "四星" ? "2" : title == "三星" ? "3" : "";
+        if (*code) s.starCodes += (s.starCodes.empty() ? "" : ",") + std::string(code);
+        s.starText += title;
+    }
+    s.low = long(result["minSliderValue"].toInt());
+    s.high = long(result["maxSliderValue"].toInt());
+    if (s.low == 0 && s.high == -1) {
+        s.priceText = "不限价格";
+    } else if (s.high == -1) {
+        s.priceText = pf::format("¥%ld以上", s.low);
+    } else {
+        s.priceText = pf::format("¥%ld-¥%ld", s.low, s.high);
+    }
+    return s;
+}
+
+bool HotelMainPriceOrStarView::Summary::narrowed() const {
+    return starText != kNoStarLimit || priceText != "不限价格";
+}
+
+std::string HotelMainPriceOrStarView::Summary::label(const std::string& none) const {
+    if (!narrowed()) return none;
+    if (priceText == "不限价格") return starText;
+    if (starText == kNoStarLimit) return priceText;
+    return priceText + "," + starText;
+}
+
 std::shared_ptr<HotelMainPriceOrStarView> HotelMainPriceOrStarView::hotelMainPriceOrStarView() {
     return std::make_shared<HotelMainPriceOrStarView>(pf::Rect(0, 0, 320, 210));
 }

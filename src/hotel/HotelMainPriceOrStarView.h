@@ -68,6 +68,20 @@ public:
     // A result as the result list's route carries it, and back.
     static Routes::HotelPriceChoice choiceOf(const pf::Value& dictionary);
     static pf::Value dictionaryOf(const Routes::HotelPriceChoice& choice);
+    // What a result reads as: the price text ("不限价格" without limits, "¥%ld以上" without an
+    // upper one, else "¥%ld-¥%ld"), the star names joined with nothing, the star codes ("三星" 3,
+    // "四星" 2, "五星" 1) joined with ",".
+    struct Summary {
+        long low = 0;
+        long high = -1;
+        std::string priceText;
+        std::string starText;
+        std::string starCodes;
+        bool narrowed() const;  // by price or by stars
+        // `none` when not narrowed, else the price, the stars, or "price,stars".
+        std::string label(const std::string& none) const;
+    };
+    static Summary summaryOf(const pf::Value& result);
     // Kilometres of the chosen distance button; −1 when none or "不限".
     long returnDistance() const;
     // Whether `list` holds the first two characters of the button's title ("不限" also matches

@@ -81,13 +81,10 @@ void HotelResultViewController::viewDidLoad() {
     pf::Analytics::shared().event(kAnalyticsEvent);
     if (!employeeWelfare_) requestHotelNames();
     buildNavigationBar();
-    noLimit_ = true;
     hotelList_.clear();
     tips_.clear();
-    bottomBtnArr_ = {kAreaTitle, queryModel_->latitude.empty() ? kPriceTitle : kPriceDistanceTitle, kRecommended};
-    bottomBtnImageArr_ = {"bottomSort", "starPrice", "bottomFilter"};
-    bottomSortTypeArr_ = {kRecommended, "价格从低到高", "价格从高到低"};
-    if (!queryModel_->latitude.empty()) bottomSortTypeArr_.emplace_back(kByDistance);
+    filterBar_ = std::make_shared<HotelFilterBar>(queryModel_, diction_, dictionary_, HotelFilterBar::Style{},
+                                                  std::static_pointer_cast<HotelFilterBarDelegate>(sharedSelf(this)));
     buildTables();
     if (!employeeWelfare_) buildBottomBar();
 
@@ -109,7 +106,7 @@ void HotelResultViewController::viewWillAppear(bool animated) {
     setNavigationBarBackground("navBgRed");
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, animated);
     if (!employeeWelfare_) {
-        restoreBottomLabels();
+        filterBar_->restoreLabels();
         myTableViewReloadData(tableView_);
     }
 }
@@ -288,7 +285,7 @@ PCMNWE::HotelListPage HotelResultViewController::pageQuery(long page) const {
     query.city = queryModel_->cityCode;
     query.cityId = queryModel_->cityId;
     // The default area around the search's centre, until the first confirmed picker choice.
-    if (noLimit_) {
+    if (filterBar_->noLimit()) {
         query.areaLatitude = queryModel_->latitude;
         query.areaLongitude = queryModel_->longitude;
     }
@@ -500,15 +497,7 @@ void HotelResultViewController::didSelectRowAtIndexPath(pf::TableView& table, co
     auto hotel = hotelList_[row];
     HotelModel::recordViewedHotel(hotel);
     historyArray_ = HotelModel::viewedHotels();
-    Routes::HotelDetail detail;
-    detail.hotelCode = hotel->hotelCode;
-    detail.hotelId = hotel->hotelId;
-    detail.idate = HotelHelpers::dayText(queryModel_->enterTime);
-    detail.odate = HotelHelpers::dayText(queryModel_->quitTime);
-    detail.title = hotel->name;
-    detail.descriptionCn = hotel->descriptionCn;
-    detail.hotelModel = hotel->toDictionary();
-    Router::push(*this, Routes::kHotelDetail, detail, true);
+    Router::push(*this, Routes::kHotelDetail, HotelHelpers::detailOf(*hotel, queryModel_->enterTime, queryModel_->quitTime), true);
 }
 
 // ---- Navigation ----
@@ -522,8 +511,17 @@ void HotelResultViewController::openMap() {
     for (const auto& hotel : hotelList_) copy.push_back(hotel->mutableCopy());
     map->setHotelList(std::move(copy));
     map->setTotalCount(hotelsTotalCount_);
-    map->setDiction(diction_);
-    map->setDictionary(dictionary_);
+    if (employeeWelfare_) {
+        map->setEmployeeWelfare(true);
+    } else {
+        map->setDiction(diction_);
+        map->setDictionary(dictionary_);
+    }
+    // The map's hotels come back with the member; the list shows them without a request.
+    std::weak_ptr<HotelResultViewController> weak = weakSelf(this);
+    map->setHandBack([weak](const std::vector<std::shared_ptr<HotelModel>>& hotels) {
+        if (auto s = weak.lock()) s->setHotelList(hotels);
+    });
     nav->pushViewController(map, true);
 }
 
@@ -542,22 +540,15 @@ void HotelResultViewController::backHome() {
 
 void HotelResultViewController::touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>&) {
     view()->endEditing(true);
-    if (priceOrStarView_.lock()) removeDimBtn();
+    if (filterBar_ && filterBar_->pickerOpen()) filterBar_->closePicker();
 }
 
 // ---- Stay dates ----
 
 void HotelResultViewController::openCalendar() {
-    auto calendar = std::make_shared<HotelCalendarViewController>();
-    calendar->monthNum = 6;
-    calendar->delegate = std::static_pointer_cast<HotelCalendarViewControllerDelegate>(sharedSelf(this));
-    calendar->setTitle("选择入住日期");
-    calendar->inOrOutType = 0;
-    calendar->hcType = 1;
-    calendar->inDate = queryModel_->enterTime;
-    // The check-out as a calendar day: its "yyyy-MM-dd" read back (its local midnight).
-    const double quit = queryModel_->quitTime;
-    calendar->outDate = GlobalUtils::dateWithFormatString(GlobalUtils::stringWithDate(quit)).value_or(quit);
+    auto calendar = HotelCalendarViewController::stayCalendar(
+        std::static_pointer_cast<HotelCalendarViewControllerDelegate>(sharedSelf(this)), queryModel_->enterTime,
+        queryModel_->quitTime);
     presentViewController(std::make_shared<BaseNavigationController>(calendar), true);
 }
 

@@ -35,7 +35,7 @@
 #include "core/ServiceReply.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/HotelCalendarViewController.h"
-#include "hotel/HotelMainPriceOrStarView.h"
+#include "hotel/HotelFilterBar.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -56,7 +56,7 @@ class HotelResultViewController : public BaseViewController,
                                   public pf::TableViewDelegate,
                                   public pf::TextFieldDelegate,
                                   public HotelCalendarViewControllerDelegate,
-                                  public HotelMainPriceOrStarViewDelegate,
+                                  public HotelFilterBarDelegate,
                                   public pf::PlaceSearchDelegate {
 public:
     static constexpr const char* kAnalyticsEvent = "hotel_list";
@@ -66,36 +66,24 @@ public:
     // Ids of the suggestion table and of the bar's three buttons (followed by 0 place, 1 price and
     // stars, 2 order).
     static constexpr const char* kSuggestionsId = "hotelSuggestions";
-    static constexpr const char* kBarButtonId = "hotelBarButton";
+    static constexpr const char* kBarButtonId = HotelFilterBar::kBarButtonId;
     // The check mark of the chosen row of the sort menu.
-    static constexpr const char* kSortCheckId = "hotelSortCheck";
+    static constexpr const char* kSortCheckId = HotelFilterBar::kSortCheckId;
     static constexpr const char* kEmptyImage = "noRoomsData_hotel";
     static constexpr const char* kCountTip = "%ld家酒店";
     static constexpr double kCountTipSeconds = 2.5;
     static constexpr long kListTag = 1992;
     static constexpr long kBlankPageKind = 12;
     static constexpr const char* kKeywordPlaceholder = "关键字/酒店名";
-    static constexpr const char* kSearchFields = "hotelName,address,nearby,chainName,starRatedName";
+    static constexpr const char* kSearchFields = HotelFilterBar::kSearchFields;
     static constexpr const char* kPlaceTypes = "190700|120200|120201|120202|120203|141200|150100|150200|150500";
     static constexpr const char* kHotelTipLabel = "酒店";
     static constexpr const char* kPlaceTipLabel = "地标";
     static constexpr const char* kDoneTitle = "完成";
     // Bottom bar.
-    static constexpr double kBottomBarHeight = 60;
-    static constexpr double kSortRowHeight = 60;
-    static constexpr double kSheetSeconds = 0.5;
+    static constexpr double kBottomBarHeight = HotelFilterBar::kHeight;
     static constexpr double kBarSeconds = 0.3;
-    static constexpr const char* kAreaTitle = "筛选";
-    static constexpr const char* kPriceTitle = "星级价格";
-    static constexpr const char* kPriceDistanceTitle = "星级价格距离";
-    static constexpr const char* kRecommended = "推荐排序";
-    static constexpr const char* kByDistance = "距离从近到远";
-    // User defaults shared with the search home, the map and the area filter.
-    static constexpr const char* kZoneNameKey = "seleZoneName";
-    static constexpr const char* kPriceLabelKey = "selectPrice";
-    static constexpr const char* kPriceEntriesKey = "selectPriceIndex";
-    static constexpr const char* kSortTitleKey = "selectSortType";
-    static constexpr const char* kSortCodeKey = "selectSortIndex";
+    static constexpr const char* kRecommended = HotelFilterBar::kRecommended;
     static constexpr const char* kAreaNotification = "sentModelToResultViewController";
 
     // A keyword suggestion: a hotel name of the city, or a place of the place search (its
@@ -139,15 +127,9 @@ public:
     void myTableViewReloadData(const std::shared_ptr<pf::TableView>& table);
     void openMap();
 
-    // ---- Bottom bar, sort, picker, area ----
-    void bottomBtnClick(pf::Button& button);
-    void createSortTableView();
-    void removeSortTableView();
-    void clickSortTableView(pf::Button& button);
-    void creatDimBtn();
-    void removeDimBtn();
-    void enterHotelResultSortController();
-    void postValueWithDictionary(const pf::Value& dictionary) override;
+    // ---- Bottom bar (HotelFilterBar) ----
+    void filterBarChanged() override;
+    void filterBarOpenArea() override;
     void areaChosen(const pf::Notification& notification);
 
     // ---- Dates and keyword ----
@@ -212,12 +194,7 @@ private:
     void welfareArrived(const ServiceReply& reply, const std::optional<std::string>& nameFilter);
 
     // Bottom bar.
-    void restoreBottomLabels();
-    std::shared_ptr<pf::Label> bottomLabel(long index) const;
-    void setBottomLabel(long index, const std::string& text);
     void showBottomBar(bool shown);
-    void storePriceLabel(const std::string& label);
-    static long sortRowOfTitle(const std::string& title);
 
     // Keyword suggestions.
     void keywordChanged(const pf::Notification& notification);
@@ -233,7 +210,6 @@ private:
     long hotelsTotalCount_ = 0;
     long hotelsTotal_ = 0;
     long receivedSinceFirstPage_ = 0;
-    bool noLimit_ = true;
 
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<pf::TableView> searchTableView_;
@@ -242,16 +218,8 @@ private:
     std::shared_ptr<ServiceRequest> welfareRequest_;
 
     // Bottom bar.
-    long sectionViewSelected_ = 0;
-    std::vector<std::string> bottomBtnArr_;
-    std::vector<std::string> bottomBtnImageArr_;
-    std::vector<std::string> bottomSortTypeArr_;
+    std::shared_ptr<HotelFilterBar> filterBar_;
     std::shared_ptr<pf::View> bottomView_;
-    std::weak_ptr<pf::View> coverView_;
-    std::weak_ptr<pf::View> sortView_;
-    std::shared_ptr<pf::Button> dimBtn_;
-    std::weak_ptr<HotelMainPriceOrStarView> priceOrStarView_;
-    std::string distanceStr_;
     double dragStartOffset_ = 0;
 
     // Navigation bar and keyword.

@@ -43,13 +43,15 @@ PCMNWE::Request PCMNWE::hotelListPage(const HotelListPage& query, ZqvNetAPIClien
     fields.set("clientIp", HotelHelpers::deviceIPAddress());
     fields.set("StartDate", query.startDate);
     fields.set("EndDate", query.endDate);
-    fields.set("pageSize", "10");
+    if (!query.forMap) fields.set("pageSize", "10");
     fields.set("ChainType", "1,4,5");
     fields.set("hqc.page", std::to_string(query.page));
     if (query.filters.isDict()) {
         for (const auto& [key, value] : query.filters.dict()) fields.set(key, value);
     }
-    if (auto task = NotificationManager::shareManager()->pendingTask()) fields.set("isTask", *task);
+    if (auto task = NotificationManager::shareManager()->pendingTask(); task && !query.forMap) {
+        fields.set("isTask", *task);
+    }
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + kHotelListPath, fields,
                                                std::move(mapper), std::move(handler));
 }

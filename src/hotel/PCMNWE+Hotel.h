@@ -25,9 +25,11 @@ struct HotelListPage {
     std::string cityId;         // kDefaultHotelCityId when empty
     std::string areaLatitude;   // the default area around the search's centre, while it applies:
     std::string areaLongitude;  // each sent when not empty
-    std::string startDate;      // "yyyy-MM-dd"
+    std::string startDate;      // "yyyy-MM-dd" (the map: "yyyy-MM-dd HH:mm:ss")
     std::string endDate;
     long page = 1;  // from 1
+    // The map's page: the service's own page size ("pageSize" left out) and no "isTask".
+    bool forMap = false;
     // The search's filter entries: the service's own keys, sent as they are after the fixed ones
     // (an entry replaces a fixed key of its name).
     pf::Value filters;
@@ -35,8 +37,8 @@ struct HotelListPage {
 // kHotelListPath, in this order: "chainCode" "ZQV", "hotelCode" "ALL", "city", "cityId",
 // "hqc.latitude" (the area's latitude), "hqc.longitude" with "hqc.radius" "4000" and "hqc.cs" "2"
 // (the area's longitude), "clientIp" (the device address), "StartDate", "EndDate", "pageSize"
-// "10", "ChainType" "1,4,5", "hqc.page"; then the filter entries; "isTask" while a task is
-// pending. `data` lists the hotels; the counts ride in `result`.
+// "10" (not for the map), "ChainType" "1,4,5", "hqc.page"; then the filter entries; "isTask"
+// while a task is pending (not for the map). `data` lists the hotels; the counts ride in `result`.
 Request hotelListPage(const HotelListPage& query, ZqvNetAPIClient::Mapper mapper, Handler handler);
 // kHotelListPath for the employee-welfare list: "chainCode" "ZQV", "hotelCode" "ALL",
 // "StartDate", "EndDate" only.

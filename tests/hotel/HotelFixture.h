@@ -117,14 +117,16 @@ protected:
         }
         return out;
     }
-    // The price, star and distance picker of a result list, opened from its bottom bar and set as
-    // a member sets it, then confirmed: the price handles dragged onto the stops named under the
+    // The price, star and distance picker, opened by a tap on `opener` (the bottom bar's
+    // "starPrice" of a result list or a map, the search home's price and star row) and set as a
+    // member sets it, then confirmed: the price handles dragged onto the stops named under the
     // track ("¥150" … "¥800"; "" leaves a handle where it is), the classes tapped ("三星/舒适" …),
     // the distance tapped ("1公里内" … ; "不限" is the distance row's own).
     ::testing::AssertionResult pickPriceAndStars(const std::string& lowest, const std::string& highest,
                                                  const std::vector<std::string>& stars,
-                                                 const std::string& distance = "") {
-        if (!d.tap("starPrice")) return ::testing::AssertionFailure() << "starPrice: " << d.lastError();
+                                                 const std::string& distance = "",
+                                                 const std::string& opener = "starPrice") {
+        if (!d.tap(opener)) return ::testing::AssertionFailure() << opener << ": " << d.lastError();
         d.pump(1);
         auto centre = [](const std::shared_ptr<pf::View>& v) {
             const pf::Rect r = v->convertRectTo(v->bounds(), nullptr);

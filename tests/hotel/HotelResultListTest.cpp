@@ -368,6 +368,8 @@ TEST_F(HotelResultListTest, WelfareReplyToASupersededRequestIsDropped) {
 
 TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerChoice) {
     HotelRoutes::registerRoutes();
+    // The search home asks for its cities and banners on its own.
+    service.notFound({"hotelOfHte/getProvinceInfo", "recommend/recommendList"});
     service.reply(kList, listReply(hotels("a", 2), 2));
     ASSERT_TRUE(Router::push(*opener, Routes::kHotelSearch, {}, false));
     d.pump(0);

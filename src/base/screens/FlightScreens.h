@@ -1,11 +1,13 @@
 #pragma once
 // The flight feature's screens that other folders open (see Router.h): each route with the
 // struct of what it takes. The flight feature registers them (FlightRoutes::registerRoutes).
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/RouteParams.h"
 #include "base/Router.h"
+#include "core/HotelCityModel.h"
 #include "platform/foundation/Value.h"
 
 namespace Routes {
@@ -32,19 +34,23 @@ using FlightList = FlightSearch;
 inline constexpr ScreenRoute<FlightList> kFlightList{"flight/list"};
 
 // The city picker (CityListTableViewController) pushed on the asking screen's stack. It hands back
-// the pick before it pops itself: the city's name (in flight mode the airport's city) and the
-// picker's isDepart.
+// the pick before it pops itself: the city's name (in flight mode the airport's city), the
+// picker's isDepart and, in hotel mode, the hotel city picked ("我的位置" for the located entry
+// that isShowMyLocation puts first). currentCity is the asking screen's city code.
 struct PickCity {
     bool isDepart = false;
     bool isInland = false;
     bool isFromHotel = false;
+    bool isShowMyLocation = false;
+    std::string currentCity{};
 };
-QV_ROUTE_PARAMS(PickCity, isDepart, isInland, isFromHotel)
+QV_ROUTE_PARAMS(PickCity, isDepart, isInland, isFromHotel, isShowMyLocation, currentCity)
 struct PickedCity {
     std::string name{};
     bool isDepart = false;
+    std::shared_ptr<HotelCityModel> hotelCity{};
 };
-QV_ROUTE_PARAMS(PickedCity, name, isDepart)
+QV_ROUTE_PARAMS(PickedCity, name, isDepart, hotelCity)
 inline constexpr ResultRoute<PickCity, PickedCity> kPickCity{"flight/pickCity"};
 
 // The date calendar of a travel-companion post (CalendarController in travel-companion mode)

@@ -409,7 +409,7 @@ TEST_F(QuestionComposer, APickedCityRewritesTheTitlesTag) {
         EXPECT_EQ(titleField()->text(), t.after) << t.before;
     }
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked[0], json(R"({"isDepart":true,"isInland":true,"isFromHotel":true})"));
+    EXPECT_EQ(asked[0], json(R"({"isDepart":true,"isInland":true,"isFromHotel":true,"isShowMyLocation":false,"currentCity":""})"));
     fill("#海口#去哪玩", "想知道");
     publish();
     d.pump(1);
