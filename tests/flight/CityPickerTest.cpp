@@ -380,6 +380,7 @@ TEST_F(CityPicker, ThePickRouteHandsTheCityBackAndCloses) {
     EXPECT_EQ(grid(2), (std::vector<std::string>{"北京", "上海"}));
     tapGrid(2, 1);  // the hot cities: 上海
     ASSERT_EQ(picked.size(), 1u);
-    EXPECT_EQ(picked[0], json(R"({"name":"上海","isDepart":true})"));
+    EXPECT_EQ(picked[0], json(R"({"name":"上海","isDepart":true,"hotelCity":{"enName":"Shanghai","id":"2",
+        "isHotCity":"1","name":"上海","prefixLetter":"S"}})"));
     EXPECT_EQ(top(), opener) << "the picker closed";
 }

@@ -96,6 +96,8 @@ protected:
         service.notFound({"api/dflight/order/checkOrderSubtracting"});
         // The top-up a page opens asks for its bonus rules and card partners.
         service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});
+        // asked by the hotel search home a link opens (its cities)
+        service.notFound({"hotelOfHte/getProvinceInfo"});
     }
 
     // Logs in on the login sheet that is up, as the member would.

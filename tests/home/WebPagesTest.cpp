@@ -53,6 +53,8 @@ protected:
         service.notFound({"recommend/recommendList", "api/dflight/order/checkOrderSubtracting"});
         // asked by the top-up a link opens
         service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});
+        // asked by the hotel search home a link opens (its cities)
+        service.notFound({"hotelOfHte/getProvinceInfo"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
         Router::registerScreen(Routes::kLotteryDetail, [](const Routes::LotteryDetail& params) {
