@@ -19,7 +19,8 @@ namespace pf {
 
 class CairoDrawContext : public DrawContext {
 public:
-    static constexpr const char* kFontFamily = "Noto Sans CJK SC";
+    // The drawing font, then the colour emoji font for the pictures it lacks (a family list).
+    static constexpr const char* kFontFamily = "Noto Sans CJK SC,Noto Color Emoji";
 
     // A picture of width × height pixels, cleared to `background`.
     CairoDrawContext(int width, int height, double scale, const Color& background = Color::clear());
