@@ -11,6 +11,7 @@
 
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
 
 namespace pf {
@@ -141,7 +142,7 @@ std::optional<std::string> Keychain::stringForKey(const std::string& key) {
         auto& cache = cacheFor(s, dir);
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
-    auto value = FileManager::readFile(FileManager::join(dir, fileNameForKey(key)));
+    auto value = FileManager::readFile(FileManager::join(dir, fileNameForKey(key)), InputLimits::current().homeFileBytes);
     std::lock_guard<std::mutex> lock(s.mutex);
     cacheFor(s, dir)[key] = value;
     return value;

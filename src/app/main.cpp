@@ -141,6 +141,10 @@ bool useHome(const std::string& home) {
             return false;
         }
     }
+    // Temporary files of writes that never ended (the demo state's, a keychain item's) go; the
+    // application sweeps its own home, the sandbox, when it starts.
+    pf::FileManager::removeStaleTemporaries(home);
+    pf::FileManager::removeStaleTemporaries(pf::Keychain::directory());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
@@ -29,7 +30,7 @@ struct FileSettings {
 FileSettings readSettingsFile(const std::string& path) {
     FileSettings out;
     if (!pf::FileManager::exists(path)) return out;
-    auto text = pf::FileManager::readFile(path);
+    auto text = pf::FileManager::readFile(path, pf::InputLimits::current().homeFileBytes);
     if (!text) {
         out.problem = path + " cannot be read";
         return out;

@@ -2,6 +2,8 @@
 // and the README's sessions and roads as a person types them (each screen size a case of its own,
 // Device/ReadmeSession.*/<size>, and a CTest case of its own).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,31 @@ TEST_F(Program, AHomeOpenToOthersIsMadePrivateOrTheProgramStops) {
     run = program::run("--home '" + file.string() + "' --script '" + script.string() + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find(file.string() + " is not a folder"), std::string::npos) << run.output;
+}
+
+// Temporary files of writes that a stopped run never ended go at the next start, in every folder
+// of the home (the demo state's beside the sandbox, a keychain item's, the sandbox's own); those
+// of a process still running stay.
+TEST_F(Program, AStartRemovesStaleTemporariesFromTheWholeHome) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const fs::path home = base / "home";
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string deadTag = ".tmp-" + std::to_string(ended) + "-1";
+    const fs::path stale[] = {home / ("demo-service.json" + deadTag), home / "keychain" / ("pwd.item" + deadTag),
+                              home / "sandbox" / "Documents" / ("a.data" + deadTag)};
+    const fs::path kept[] = {home / ("demo-service.json.tmp-" + std::to_string(::getpid()) + "-2"),
+                             home / "keychain" / "pwd.item"};
+    for (const auto& file : stale) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    for (const auto& file : kept) std::ofstream(file) << "x";
+    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const auto& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(Program, StopsAtTheFirstCommandThatCannotBeDone) {

@@ -1,6 +1,7 @@
 #include "app/demo/DemoState.h"
 
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
 
 namespace demo {
 
@@ -13,7 +14,7 @@ pf::Value& State::section(const std::string& name) {
 void State::keepIn(const std::string& path) {
     file_ = path;
     sections_.clear();
-    if (auto text = pf::FileManager::readFile(path)) {
+    if (auto text = pf::FileManager::readFile(path, pf::InputLimits::current().homeFileBytes)) {
         if (auto kept = pf::Value::parseJson(*text); kept && kept->isDict()) {
             for (const auto& [name, section] : kept->dict()) {
                 if (section.isDict()) sections_[name] = section;

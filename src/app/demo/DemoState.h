@@ -6,7 +6,8 @@
 //
 // The document can be kept in a file (the program keeps it in its home folder): read once when the
 // file is set, written again (through a temporary file and a rename) after each answer that
-// changed it. A file that is missing, damaged or not a JSON object reads as a fresh start.
+// changed it. A file that is missing, damaged, not a JSON object or past the budget of a file read
+// back from the home (InputLimits::homeFileBytes) reads as a fresh start.
 #include <map>
 #include <mutex>
 #include <string>
