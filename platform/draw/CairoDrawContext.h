@@ -19,8 +19,9 @@ namespace pf {
 
 class CairoDrawContext : public DrawContext {
 public:
-    // The drawing font, then the colour emoji font for the pictures it lacks (a family list).
-    static constexpr const char* kFontFamily = "Noto Sans CJK SC,Noto Color Emoji";
+    // The drawing font; an emoji it lacks comes from the colour emoji font (fonts-noto-color-emoji),
+    // which fontconfig falls back to.
+    static constexpr const char* kFontFamily = "Noto Sans CJK SC";
 
     // A picture of width × height pixels, cleared to `background`.
     CairoDrawContext(int width, int height, double scale, const Color& background = Color::clear());

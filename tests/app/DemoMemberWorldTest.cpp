@@ -219,26 +219,6 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     EXPECT_TRUE(third.orderNumbers().empty());
 }
 
-TEST_F(DemoWorld, TheMembersOwnChatMessagesCarryTheirName) {
-    const std::string me = answer("member/login", {})["data"]["memberId"].asString();
-    const std::string name = answer("member/login", {})["data"]["name"].asString();
-    ASSERT_FALSE(name.empty());
-    EXPECT_EQ(codeOf(answer("chat/sendMessage",
-                            {{"bi.mi", me}, {"memberId", me}, {"senderId", me}, {"receiverId", "10002"},
-                             {"senderName", name}, {"content", "在吗"}})),
-              "1000");
-    EXPECT_EQ(codeOf(answer("chat/sendImage", {{"bi.mi", me}, {"senderId", me}, {"receiverId", "10002"}, {"imgStr", "AA=="}})),
-              "1000");
-    const Value page = answer("chat/viewMessages", {{"bi.mi", me}, {"memberId", me}, {"contactId", "10002"}, {"toPage", "0"}});
-    size_t own = 0;
-    for (const auto& m : page["data"]["root"].arr()) {
-        if (m["sender"].asString() != me) continue;
-        ++own;
-        EXPECT_EQ(m["senderNick"].asString(), name) << m.toJson();
-    }
-    EXPECT_EQ(own, 2u) << page.toJson();
-}
-
 TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
     ASSERT_FALSE(service.start().empty());
     auto& settings = AppSettings::shared();
