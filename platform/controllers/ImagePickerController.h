@@ -2,7 +2,7 @@
 // ImagePickerController: the system's picture picker, presented modally: the saved photos
 // (a grid of the library's photos, each a button "photo1", "photo2", … that picks it) or the
 // camera (the shutter button "拍照" takes a picture). Its bar carries the system's cancel item
-// "Cancel"; the application may restyle the bar's items from its navigation delegate (the picker
+// "取消"; the application may restyle the bar's items from its navigation delegate (the picker
 // is a navigation controller) as each screen is shown.
 //
 // Picking tells the delegate with what was picked: the picture, the edited picture when editing
@@ -39,7 +39,7 @@ public:
 
 class ImagePickerController : public NavigationController {
 public:
-    static constexpr const char* kCancelTitle = "Cancel";
+    static constexpr const char* kCancelTitle = "取消";
     static constexpr const char* kShutterTitle = "拍照";
     static constexpr const char* kSavedPhotosTitle = "相机胶卷";
     static constexpr const char* kPhotosTitle = "照片";

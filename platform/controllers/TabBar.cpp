@@ -22,6 +22,9 @@ public:
     TabBarButton() : Button(ButtonType::Custom) {
         titleLabel()->setFont(Font::system(10));
         titleLabel()->setTextAlignment(TextAlignment::Center);
+        // Grey titles, the selected one in blue: both read on the bar's light grey.
+        setTitleColor(Color::rgb255(110, 110, 110), ControlState::Normal);
+        setTitleColor(Color::rgb255(0, 96, 200), ControlState::Selected);
     }
     Rect imageRectForContentRect(const Rect& content) const override {
         Size is = imageSize();

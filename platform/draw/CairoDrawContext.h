@@ -19,6 +19,8 @@ namespace pf {
 
 class CairoDrawContext : public DrawContext {
 public:
+    // The drawing font; an emoji it lacks comes from the colour emoji font (fonts-noto-color-emoji),
+    // which fontconfig falls back to.
     static constexpr const char* kFontFamily = "Noto Sans CJK SC";
 
     // A picture of width × height pixels, cleared to `background`.

@@ -37,8 +37,6 @@ namespace {
 const pf::Color kTravellerNoteRed = pf::Color::rgb255(224, 0, 47);
 const pf::Color kTravellerFormGrey = pf::Color::rgb255(240, 240, 240);
 
-const char* const kTravellerCertNames[] = {"身份证", "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他"};
-
 // The mobile number check of this form: the three carrier ranges, the third without 170.
 const char* const kTravellerPhonePatterns[] = {
     "(?:13[4-9]|147|15[0-27-9]|178|18[2-47-8])[0-9]{8}|1705[0-9]{7}",
@@ -292,7 +290,8 @@ void AddTravellerViewController::showActionSheetWithTitle(const std::string& tit
 }
 
 void AddTravellerViewController::chooseCertType() {
-    std::vector<std::string> names(std::begin(kTravellerCertNames), std::end(kTravellerCertNames));
+    std::vector<std::string> names;
+    for (char type = '1'; type <= '7'; ++type) names.push_back(GlobalUtils::certNameWithCertType(std::string(1, type)));
     std::weak_ptr<AddTravellerViewController> weak = weakSelf(this);
     showActionSheetWithTitle("证件类型", names, "取消", [weak](long index) {
         auto self = weak.lock();

@@ -5,6 +5,7 @@
 
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
+#include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
 #include "core/ZQCountTextAttachment.h"
 #include "platform/controllers/AlertView.h"
@@ -19,9 +20,7 @@ const pf::Color kTravellerErrorRed = pf::Color::rgb255(224, 0, 47);
 
 // Certificate names of the picker's row, by the number the type reads as.
 std::string pickerCertName(const std::string& certType) {
-    static const char* const kNames[] = {"身份证", "护照", "军人证", "回乡证", "台胞证", "港澳通行证", "其他"};
-    int n = std::atoi(certType.c_str());
-    return n >= 1 && n <= 7 ? kNames[n - 1] : "";
+    return GlobalUtils::certNameWithCertType(std::to_string(std::atoi(certType.c_str())));
 }
 
 }  // namespace

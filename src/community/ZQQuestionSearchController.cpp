@@ -45,7 +45,8 @@ void ZQQuestionSearchController::viewDidLoad() {
         {.fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
              auto s = weak.lock();
              if (!s) return nullptr;
-             const std::string& keyword = page == 0 ? s->pendingKeyword_ : s->acceptedKeyword_;
+             // A later page asks for what the field holds now, an empty text too.
+             const std::string keyword = page == 0 ? s->pendingKeyword_ : s->searchTextField_->text();
              if (page > 0) {
                  if (auto footer = s->paged_->infiniteFooter()) footer->setFirtstSOrN(true);
              }
@@ -154,6 +155,9 @@ void ZQQuestionSearchController::requesMoreData() {
     if (!footerAttached_) {
         footerAttached_ = true;
         InfiniteScrolling::setQkshowsInfiniteScrolling(*tableView_, true);
+        // Page 0 counts as asked for: the footer's first pull asks for page 1 even when no search
+        // was sent.
+        if (paged_->page() < 0 && !paged_->isLoading()) paged_->setAcceptedPage(0);
     }
     footer->setFirtstSOrN(false);
     footer->setShowSepLine(true);
@@ -164,10 +168,7 @@ void ZQQuestionSearchController::requesMoreData() {
 }
 
 bool ZQQuestionSearchController::takePage(long page, const ServiceReply& reply) {
-    if (page == 0) {
-        acceptedKeyword_ = pendingKeyword_;
-        results_->clear();
-    }
+    if (page == 0) results_->clear();
     lastPageRows_ = results_->take(reply);
     if (page == 0) {
         footerShown_ = lastPageRows_ >= kFullPage;

@@ -146,9 +146,8 @@ private:
     std::shared_ptr<SearchResults> results_;
     // The rows of the last page taken.
     size_t lastPageRows_ = 0;
-    // The keyword of the first page asked for, and of the last one accepted (load-more asks for it).
+    // The keyword of the first page asked for (a later page asks for what the field holds).
     std::string pendingKeyword_;
-    std::string acceptedKeyword_;
     // What the last accepted first page said of the footer.
     bool footerShown_ = false;
     bool footerAttached_ = false;

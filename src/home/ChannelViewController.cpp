@@ -74,7 +74,7 @@ void ChannelViewController::openBanner(const std::shared_ptr<AdvertModels>& bann
     }
     const std::string& type = banner->bannerType;
     if (type == "220") {
-        pushToGameWebController();
+        pushToWebViewController();
     } else if (type == "211" || type == "L") {
         getStatusWithProductCode(banner->productCode);
     } else if (type == "231") {
@@ -91,7 +91,7 @@ void ChannelViewController::recommendPushWithDataModel(const std::shared_ptr<Com
     if (!target) return;
     const std::string& genre = model->productGenre;
     if (genre == "220") {
-        pushToGameWebController();
+        pushToWebViewController();
     } else if (genre == "211" || model->productType == "50_") {
         getStatusWithProductCode(model->linkedProduct);
     } else if (genre == "231") {
@@ -103,7 +103,7 @@ void ChannelViewController::recommendPushWithDataModel(const std::shared_ptr<Com
     }
 }
 
-void ChannelViewController::pushToGameWebController() {
+void ChannelViewController::pushToWebViewController() {
     willOpenSlotGame();
     std::weak_ptr<ChannelViewController> weak = sharedSelf(this);
     afterLogin([weak] {
@@ -134,7 +134,6 @@ void ChannelViewController::requestDrawDetail(const std::string& code, bool happ
                 page->showAlertViewWithTitle("", kNetworkErrorMessage, std::vector<std::string>{}, "确定", nullptr);
                 return;
             }
-            if (reply.code.empty() && !reply.accepted()) return;
             if (reply.accepted()) {
                 const auto state = reply.record<DrawStateModel>();
                 page->pushViewController(Router::screen(happy ? Routes::kLotteryHappyDetail : Routes::kLotteryDetail,

@@ -58,7 +58,7 @@ public:
     void getHappyStatusWithProductCode(const std::string& code);
     // The slot game shipped with the application, titled "时来运转", for the member (after a
     // login when nobody is logged in).
-    void pushToGameWebController();
+    void pushToWebViewController();
     // A tap on a pane's own bar (paneBar).
     virtual void gestureTap() {}
 

@@ -150,6 +150,7 @@ std::string GameHomeRootViewController::storedScore() {
 }
 
 void GameHomeRootViewController::showTotalScore() {
+    if (!scoreLabel_) return;
     const std::string score = totalScore_.empty() ? "0" : totalScore_;
     pf::AttributedString text(kBalancePrefix + score);
     text.addForegroundColor(pf::Color::black(), {0, 5});
@@ -180,7 +181,7 @@ void GameHomeRootViewController::refreshBalance() {
 }
 
 void GameHomeRootViewController::walletLogin() {
-    if (!isViewLoaded()) return;
+    // Also before the view is built: the balance asked for now is shown when it is.
     totalScore_ = storedScore();
     showTotalScore();
     getTotalScore();
@@ -258,7 +259,7 @@ void GameHomeRootViewController::willOpenSlotGame() { pf::Analytics::shared().ev
 
 void GameHomeRootViewController::tileTapped(long tag) {
     switch (tag - kFirstTileTag) {
-    case 0: pushToGameWebController(); break;
+    case 0: pushToWebViewController(); break;
     case 1:
     case 2:
         pushCountrollerNeedLogin(

@@ -100,7 +100,7 @@ void SelectionViewController::ticketDateModel(const std::shared_ptr<ComProductMo
 void SelectionViewController::recommendTileTapped(long index) {
     pf::Analytics::shared().event("handpicked_commend");
     if (index == 0) {
-        pushToGameWebController();
+        pushToWebViewController();
     } else if (index == 1 || index == 2) {
         pushViewController(Router::screen(Routes::kLotteryHall, {.gametype = index == 2 ? 1 : 0}));
     }

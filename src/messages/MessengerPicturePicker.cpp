@@ -60,7 +60,7 @@ void MessengerPicturePicker::open(pf::ImagePickerSourceType source) {
 
 void MessengerPicturePicker::willShowViewController(pf::NavigationController& nav, pf::ViewController& vc, bool) {
     auto restyle = [this](const std::shared_ptr<pf::BarButtonItem>& item) {
-        if (!item || (item->title() != "取消" && item->title() != "Cancel")) return;
+        if (!item || item->title() != "取消") return;
         item->setTitle(kCancelTitle);
         item->tintColor = kPickerRed;
         if (*options_.cancelBackground) item->setBackgroundImage(pf::Image::named(options_.cancelBackground));

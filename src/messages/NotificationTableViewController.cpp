@@ -62,6 +62,8 @@ void Page::setState(const std::string& state) {
 
 void Page::setDataList(const std::optional<Messages>& messages) {
     view();  // the page is made
+    // The menu has no empty page: one left by the feed this page showed before goes.
+    if (state_ == "1") ViewLoading::configBlankPage(view(), kEmptyPageKind, true, false, {});
     if (messages) changeFromDictionary(*messages);
     getPersonNews();
     tableView_->reloadData();

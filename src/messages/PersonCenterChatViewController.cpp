@@ -34,6 +34,8 @@
 #include "platform/ui/TextView.h"
 #include "platform/vendor/Analytics.h"
 #include "platform/vendor/ImageLoader.h"
+#include "widgets/EaseBlankPageView.h"
+#include "widgets/ProgressOverlayPCM.h"
 #include "widgets/RivoRadialProgressActivityIndicator.h"
 #include "widgets/ViewLoading.h"
 
@@ -285,6 +287,17 @@ void Chat::restoreText(const std::string& text) {
     chatTextView_->textViewEmjoyDidChange();
 }
 
+// A send the service did not take says so: its message, or the network's failure. (The codes the
+// service client handles show their own.)
+void Chat::sayNotSent(const ServiceReply& reply) {
+    if (reply.handled()) return;
+    if (reply.failed()) {
+        ProgressOverlayPCM::showError(EaseBlankPageView::kErrorText);
+    } else if (!reply.message.empty()) {
+        ProgressOverlayPCM::showError(reply.message);
+    }
+}
+
 void Chat::sendMessageData(const std::string& text) {
     std::weak_ptr<Chat> weak = sharedSelf(this);
     requests().add(PCMNWE::sendMessage(otherPersonId_, text, [weak, text](const ServiceReply& reply) {
@@ -293,6 +306,7 @@ void Chat::sendMessageData(const std::string& text) {
         if (reply.accepted()) return s->resquestinitPageData();
         // A text the service did not take is not lost: it goes back into an empty bar.
         s->restoreText(text);
+        sayNotSent(reply);
     }));
 }
 
@@ -302,7 +316,9 @@ void Chat::sendChatImage(const std::shared_ptr<pf::Image>& image) {
     std::weak_ptr<Chat> weak = sharedSelf(this);
     requests().add(PCMNWE::sendImage(otherPersonId_, imgStr, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
-        if (s && reply.accepted()) s->resquestinitPageData();
+        if (!s) return;
+        if (reply.accepted()) return s->resquestinitPageData();
+        sayNotSent(reply);
     }));
 }
 

@@ -109,6 +109,7 @@ private:
     void poll(pf::Timer&);
     void stopPullIndicator();
     void restoreText(const std::string& text);
+    static void sayNotSent(const ServiceReply& reply);
     void bindGestures(const std::shared_ptr<pf::TableViewCell>& cell, const pf::IndexPath& indexPath, bool picture);
     void changeIcon(pf::GestureRecognizer& gesture);
     void changePicture(pf::GestureRecognizer& gesture);

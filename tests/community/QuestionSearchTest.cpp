@@ -74,8 +74,12 @@ TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
     searchFor("");
     EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "an empty keyword sends nothing";
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "the footer shows from the first return on";
+    // The footer asks for the page after page 0 with what the field holds, an empty keyword too.
+    service.reply(kQuestionList, rowsReply({}));
     pullUp();
-    EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "before a first page the footer sends nothing";
+    ASSERT_EQ(service.requestCount(kQuestionList), 1u);
+    EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
+              json(R"({"questions.questionTitle":"","type":"2","toPage":"1"})"));
 
     const struct {
         int rows;
@@ -91,26 +95,31 @@ TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
     }
 }
 
-TEST_F(QuestionSearch, LoadMoreAsksForTheAcceptedKeywordAndAnEmptyPageSaysSo) {
+TEST_F(QuestionSearch, LoadMoreAsksForTheFieldsTextAndAnEmptyPageSaysSo) {
     open(false);
     service.reply(kQuestionList, rowsReply(questions(10)));
     searchFor("三亚");
-    // The field changes without a return: the footer still asks for "三亚".
+    // The field changes without a return: the footer asks for its new text, after the old rows.
+    ASSERT_TRUE(d.clear(field()));
     ASSERT_TRUE(d.typeInto(field(), "海口"));
-    service.reply(kQuestionList, rowsReply({}));
+    service.reply(kQuestionList, rowsReply(questions(1, "H")));
     pullUp();
     EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
-              json(R"({"questions.questionTitle":"三亚","type":"2","toPage":"1"})"));
+              json(R"({"questions.questionTitle":"海口","type":"2","toPage":"1"})"));
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 11);
+    service.reply(kQuestionList, rowsReply({}));
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "2");
     EXPECT_EQ(footer()->rightLabel()->text(), "已显示全部约伴");
     EXPECT_FALSE(footer()->rightLabel()->hidden);
 
     service.drop(kQuestionList);
     pullUp();
-    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "2") << "the next page after an empty one";
+    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "3") << "the next page after an empty one";
     service.reply(kQuestionList, rowsReply(questions(2, "N")));
     pullUp();
-    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "2") << "a failed page is asked again";
-    EXPECT_EQ(table()->numberOfRowsInSection(0), 12);
+    EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "3") << "a failed page is asked again";
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 13);
 }
 
 TEST_F(QuestionSearch, RefusedAndFailedFirstPages) {

@@ -42,6 +42,7 @@ TEST_P(DrawDetailsTest, TheDrawsStateDecidesWhatOpens) {
     } cases[] = {
         {"211", "stob/searchGameDetail", harness::reply("1000", R"({"status":2})", "m"), "draw G7 status 2"},
         {"211", "stob/searchGameDetail", harness::reply("2001", "{}", "m"), "hall 0"},
+        {"211", "stob/searchGameDetail", harness::json(R"({"result":{"msg":"m"}})"), "hall 0"},
         {"231", "scoreGame/searchScoreGameDetail", harness::reply("1000", R"({"status":"2"})", "m"), "happy draw G7 status 2"},
         {"231", "scoreGame/searchScoreGameDetail", harness::reply("2001", "{}", "m"), "hall 1"},
     };

@@ -167,6 +167,18 @@ TEST_F(GamesPageTest, TheBalanceFollowsTheAcceptedPointsReplyOnly) {
     EXPECT_EQ(label->textColor(), pf::Color::rgb255(255, 0, 79));
 }
 
+TEST_F(GamesPageTest, ALoginMadeElsewhereAsksForTheBalanceBeforeThePageIsShown) {
+    AppSettings::shared().setPointsBase(service.url("/points/rest/"));
+    harness::logIn("M1");
+    service.reply("/points/rest/score/queryScore", harness::reply("1000", R"({"usable_score":"640"})", "m"));
+    auto page = std::make_shared<GameHomeRootViewController>();
+    page->walletLogin();
+    d.pump(1);
+    EXPECT_FALSE(page->isViewLoaded());
+    ASSERT_EQ(service.requestCount("/points/rest/score/queryScore"), 1u);
+    EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "640");
+}
+
 TEST_F(GamesPageTest, TilesRechargeAndTheFloatingButtonGoWhereTheySay) {
     struct Case {
         const char* control;

@@ -201,6 +201,27 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
     }
 }
 
+TEST_F(MessageCentre, AnEmptyFeedLeavesTheMenuRowsToTap) {
+    for (const char* data : {"{}", "[]"}) {
+        SCOPED_TRACE(data);
+        service.reply(kListPath, okReply(data));
+        openCentre();
+        EXPECT_TRUE(d.sees("暂无消息")) << "the first page: no messages";
+        const size_t counts = service.requestCount(kCountsPath);
+        segment("星享册");
+        EXPECT_FALSE(d.sees("暂无消息")) << d.describe();
+        EXPECT_EQ(pageRows(), 5);
+        EXPECT_GT(service.requestCount(kCountsPath), counts) << "the menu asks for its counts";
+        ASSERT_TRUE(d.tap("我的聊天")) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(nav->topViewController()->typeName(), "NotificationNewTableViewController");
+        nav->popViewController(false);
+        d.pump(1);
+        nav->popViewController(false);
+        d.pump(1);
+    }
+}
+
 TEST_F(MessageCentre, TheRevealCountsTheSystemMessagesApart) {
     // Six rows (two split messages, two plain), the last two the messenger's after the member's.
     auto reply = [](int systemCount) {

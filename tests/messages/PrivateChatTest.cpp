@@ -13,6 +13,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/TouchSynth.h"
 #include "widgets/EaseBlankPageView.h"
+#include "widgets/ProgressOverlayPCM.h"
 #include "widgets/RivoRadialProgressActivityIndicator.h"
 #include "widgets/ViewLoading.h"
 
@@ -142,9 +143,12 @@ TEST_F(PrivateChat, ASendTheServiceDoesNotTakeGoesBackIntoTheBar) {
     struct Case {
         const char* name;
         std::function<void()> script;
+        const char* says;
     } cases[] = {
-        {"refused", [this] { service.reply(kSendPath, json(harness::FakeService::kOtherMemberReply)); }},
-        {"failed", [this] { service.drop(kSendPath); }},
+        {"refused", [this] { service.reply(kSendPath, json(harness::FakeService::kOtherMemberReply)); }, "会员信息不符"},
+        {"failed", [this] { service.drop(kSendPath); }, "网络连接异常,请检查网络设置"},
+        {"too large", [this] { service.replyRaw(kSendPath, 413, "Payload Too Large", "text/plain"); },
+         "网络连接异常,请检查网络设置"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +156,8 @@ TEST_F(PrivateChat, ASendTheServiceDoesNotTakeGoesBackIntoTheBar) {
         send("明天见");
         EXPECT_EQ(barText(), "明天见");
         EXPECT_EQ(pageRequests("0"), 1u);
+        EXPECT_EQ(noticeIcon(c.says), ProgressOverlayPCM::kErrorIcon) << "the member is told";
+        d.pump(3);
         ASSERT_TRUE(d.clear(ChatTextView::kTextId)) << d.lastError();
     }
     // A bar the member has typed in again keeps what is there.

@@ -161,7 +161,10 @@ std::optional<Reply> sendMessage(const Request& r) {
 std::optional<Reply> sendImage(const Request& r) {
     if (auto refusal = notTheMember(r, {"senderId"})) return refusal;
     const long n = long(chatSection(r)["nextId"].toInt());
-    addMessage(r, r.field("receiverId"), Value::makeDict({{"sender", r.field("bi.mi")}, {"senderNick", ""}, {"content", ""},
+    // The form carries no name: the picture is signed with the member's, as a text is.
+    const auto login = r.fixtures.read("member/login");
+    const Value name = login ? (*login)["data"]["name"] : Value("");
+    addMessage(r, r.field("receiverId"), Value::makeDict({{"sender", r.field("bi.mi")}, {"senderNick", name}, {"content", ""},
                                                           {"length", -1}, {"imageUrl", "pictures/chat_sent" + std::to_string(n) + ".png"}}));
     return std::nullopt;
 }

@@ -233,6 +233,7 @@ std::shared_ptr<pf::TableViewCell> InitiateMateViewController::fromCityRow(pf::T
     cell->text_left_width = 35;
     cell->delegate = std::static_pointer_cast<FillOutAdressCellDelegate>(sharedSelf(this));
     cell->orginBtn()->hidden = false;
+    cell->orginBtn()->accessibilityIdentifier = "pickFromCity";
     cell->setNeedsLayout();
     return cell;
 }

@@ -89,11 +89,16 @@ void ZQTotalCommonViewController::setupTableView() {
              if (!reply.failed()) s->setupCommitContainView();
              s->configBlankPage(reply.failed());
          },
-         .onAccepted = [weak](long, const ServiceReply&) {
+         .onAccepted = [weak](long page, const ServiceReply&) {
              auto s = weak.lock();
              if (!s) return;
              s->setupCommitContainView();
              s->configBlankPage(false);
+             // A later page without comments says so.
+             auto footer = s->paged_->infiniteFooter();
+             if (page == 0 || !footer || !s->lastPageEmpty_) return;
+             footer->rightLabel()->hidden = false;
+             footer->rightLabel()->setText("已显示全部回复");
          },
          .blankPageKind = kNoComments,
          .pullToRefresh = false,
@@ -117,9 +122,10 @@ bool ZQTotalCommonViewController::takePage(long page, const ServiceReply& reply)
         dataList_.clear();
         firstPageShort_ = comments.size() < kCommentPage;
     }
-    const bool more = page == 0 ? !firstPageShort_ : !comments.empty();
+    lastPageEmpty_ = comments.empty();
     dataList_.insert(dataList_.end(), comments.begin(), comments.end());
-    return more;
+    // An empty later page does not end the list: each pull asks for the page after it.
+    return page > 0 || !firstPageShort_;
 }
 
 void ZQTotalCommonViewController::configBlankPage(bool failed) {

@@ -78,20 +78,33 @@ void QuestionDetailScreen::viewDidLoad() {
              if (auto s = weak.lock()) s->tableview_->reloadData();
          },
          // The footer shows after a first page of more than two answers.
+         // A later page without answers says so; the next pull asks for the page after it.
+         .onAccepted = [weak](long page, const ServiceReply&) {
+             auto s = weak.lock();
+             auto footer = s ? s->paged_->infiniteFooter() : nullptr;
+             if (page == 0 || !footer || !s->lastPageEmpty_) return;
+             footer->rightLabel()->hidden = false;
+             footer->rightLabel()->setText(kEndText);
+         },
          .showsFooter = [weak] {
              auto s = weak.lock();
              return s && s->dataTableArray_.size() > 2;
          },
          .blankPages = false,
          .footer = PagedList::Footer::InfiniteScrolling});
-    if (auto footer = paged_->infiniteFooter()) {
-        footer->setFirtstSOrN(false);
-        footer->setShowSepLine(true);
-        footer->setTipMessage("加载中...");
-        footer->setEndTipString(kEndText);
-        footer->setTipcolor(pf::Color::white(139 / 255.0));
-        footer->setGrayColor(pf::Color::white(239 / 255.0));
-    }
+    requestMoreAnswerList();
+}
+
+// The load-more footer's look.
+void QuestionDetailScreen::requestMoreAnswerList() {
+    auto footer = paged_->infiniteFooter();
+    if (!footer) return;
+    footer->setFirtstSOrN(false);
+    footer->setShowSepLine(true);
+    footer->setTipMessage("加载中...");
+    footer->setEndTipString(kEndText);
+    footer->setTipcolor(pf::Color::white(139 / 255.0));
+    footer->setGrayColor(pf::Color::white(239 / 255.0));
 }
 
 void QuestionDetailScreen::viewWillAppear(bool animated) {
@@ -163,7 +176,8 @@ bool QuestionDetailScreen::takePage(long page, const ServiceReply& reply) {
     }
     dataTableArray_.insert(dataTableArray_.end(), rows.begin(), rows.end());
     if (page == 0) firstPageTaken();
-    return !rows.empty();
+    lastPageEmpty_ = rows.empty();
+    return true;
 }
 
 void QuestionDetailScreen::setAnswerCount(const std::string& text) {

@@ -93,6 +93,7 @@ protected:
 
     void requestAllAnswerList();
     void requestDataWithQId();
+    void requestMoreAnswerList();
     void showActionSheetWithTitle(const std::string& title, const std::vector<std::string>& buttonArray,
                                   const std::string& cancelButton, std::function<void(long)> buttonEvent);
     // The row menu by the answer's author and the administrator flag.
@@ -108,6 +109,8 @@ protected:
     const Answers& answers() const { return dataTableArray_; }
 
     std::string qtId_;
+    // Whether the last page taken held no answers.
+    bool lastPageEmpty_ = false;
     std::shared_ptr<ZqvQuestionListModel> questionModel_;
     QuestionChanged questionChanged_;
     std::weak_ptr<QuestionDetailHeadView> questionHeaderView_;

@@ -76,6 +76,8 @@ void ZQPostCommentController::viewDidLoad() {
     contentTextView_->setTextColor(pf::Color::rgb255(115, 115, 115));
     contentTextView_->backgroundColor = pf::Color::clear();
     contentTextView_->setPlaceholderColor(pf::Color::lightGray());
+    contentTextView_->returnKeyType = pf::ReturnKeyType::Done;
+    contentTextView_->autocapitalizationType = pf::AutocapitalizationType::None;
     contentTextView_->tag = 1001;
     contentTextView_->accessibilityIdentifier = "commentText";
     contentTextView_->setDelegate(sharedSelf(this));

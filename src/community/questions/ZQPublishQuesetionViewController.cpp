@@ -494,7 +494,7 @@ void ZQPublishQuesetionViewController::imagePickerControllerDidCancel(pf::ImageP
 
 void ZQPublishQuesetionViewController::willShowViewController(pf::NavigationController&, pf::ViewController& vc, bool) {
     for (const auto& item : vc.navigationItem()->rightBarButtonItems()) {
-        if (item->title() == "取消" || item->title() == "Cancel") {
+        if (item->title() == "取消") {
             item->setTitle("取消");
             item->tintColor = pf::Color::red();
         }

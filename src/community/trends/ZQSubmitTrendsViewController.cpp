@@ -287,7 +287,7 @@ void ZQSubmitTrendsViewController::imagePickerControllerDidCancel(pf::ImagePicke
 
 void ZQSubmitTrendsViewController::willShowViewController(pf::NavigationController&, pf::ViewController& vc, bool) {
     for (const auto& item : vc.navigationItem()->rightBarButtonItems()) {
-        if (item->title() == "取消" || item->title() == "Cancel") {
+        if (item->title() == "取消") {
             item->setTitle("取消");
             item->tintColor = pf::Color::red();
         }

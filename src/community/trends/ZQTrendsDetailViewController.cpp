@@ -159,8 +159,8 @@ void ZQTrendsDetailViewController::setTableview() {
          .reload = [weak] {
              if (auto s = weak.lock()) s->tableView_->reloadData();
          },
-         .onRefusal = [weak](const ServiceReply&) {
-             if (auto s = weak.lock()) s->settleCommentRefusal();
+         .onRefusal = [weak](const ServiceReply& reply) {
+             if (auto s = weak.lock()) s->settleCommentRefusal(reply);
          },
          .pullToRefresh = false,
          .showsFooter = [weak] { return weak.lock() && weak.lock()->answerListArray_.size() >= kFullPage; },
@@ -179,9 +179,10 @@ bool ZQTrendsDetailViewController::takeCommentPage(long page, const ServiceReply
     return reply.data.size() == kFullPage;
 }
 
-void ZQTrendsDetailViewController::settleCommentRefusal() {
-    // A first page that was not accepted shows no comments; a later one leaves them.
-    if (paged_->requestedPage() == 0) {
+void ZQTrendsDetailViewController::settleCommentRefusal(const ServiceReply& reply) {
+    // A first page the service answered without accepting shows no comments; a later one, or one
+    // that never reached the service (the reload after a comment), leaves them.
+    if (paged_->requestedPage() == 0 && !reply.failed()) {
         answerListArray_.clear();
         tableView_->reloadData();
     }

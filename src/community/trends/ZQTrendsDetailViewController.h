@@ -82,7 +82,7 @@ private:
     void setTableview();
     void setupCommitContainView();
     bool takeCommentPage(long page, const ServiceReply& reply);
-    void settleCommentRefusal();
+    void settleCommentRefusal(const ServiceReply& reply);
     void likeComment(bool isLike, std::function<void(bool)> done);
     void addDictionaryToLikeHeaderImageArray(const pf::Value& liker, bool isLike);
     pf::Value ownLiker() const;

@@ -222,7 +222,7 @@ void DiscoverChannelViewController::entertainmentTapped(long index) {
     if (index == 1) {
         pushViewController(Router::screen(Routes::kLotteryHall));
     } else if (index == 2) {
-        pushToGameWebController();
+        pushToWebViewController();
     } else {
         pushCountrollerNeedLogin(Router::screen(Routes::kInviteFriends, {.pushFormDiscover = true}));
     }

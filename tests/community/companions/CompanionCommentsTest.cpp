@@ -56,9 +56,9 @@ protected:
 
 }  // namespace
 
-TEST_F(CompanionComments, AFullFirstPageKeepsTheFooterAndAnEmptyNextPageEndsIt) {
+TEST_F(CompanionComments, AFullFirstPageKeepsTheFooterAndAnEmptyNextPageSaysSoUntilTheNextPull) {
     harness::logIn("M100");
-    service.replySequence(kMateComments, {commentsPage(1, 10), commentsPage(11, 0)});
+    service.replySequence(kMateComments, {commentsPage(1, 10), commentsPage(11, 0), commentsPage(11, 1)});
     open();
     EXPECT_EQ(sent(kMateComments), json(R"({"mateId":"31","pageSize":"10","toPage":"0"})"));
     EXPECT_TRUE(d.sees("全部评论"));
@@ -69,6 +69,10 @@ TEST_F(CompanionComments, AFullFirstPageKeepsTheFooterAndAnEmptyNextPageEndsIt) 
     EXPECT_EQ(sent(kMateComments), json(R"({"mateId":"31","pageSize":"10","toPage":"1"})"));
     EXPECT_TRUE(d.sees("已显示全部回复")) << d.describe();
     EXPECT_TRUE(d.sees("  评论10"));
+    // The next pull asks for the next page again.
+    pullToTheEnd();
+    EXPECT_EQ(sent(kMateComments), json(R"({"mateId":"31","pageSize":"10","toPage":"2"})"));
+    EXPECT_TRUE(d.sees("  评论11")) << d.describe();
 }
 
 TEST_F(CompanionComments, AShortFirstPageHidesTheFooterAndNoCommentsStillGetTheInputBar) {

@@ -3,6 +3,7 @@
 
 #include "community/questions/ZQPostCommentController.h"
 #include "community/questions/ZQQuestionAnswerListModel.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextView.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -152,6 +153,8 @@ TEST_F(AnswerComposer, ARefusalKeepsTheTextAndAHandledReplyOnlyHidesTheOverlay) 
 TEST_F(AnswerComposer, ReturnInsertsNothingAndAPasteIsCutAtFiveHundred) {
     open(1);
     ASSERT_TRUE(d.typeInto("commentText", "ab"));
+    EXPECT_EQ(pf::Keyboard::shared().returnKeyType(), pf::ReturnKeyType::Done) << "the keyboard's return key";
+    EXPECT_EQ(text()->autocapitalizationType, pf::AutocapitalizationType::None);
     d.type("\n");
     EXPECT_EQ(text()->text(), "ab");
     EXPECT_FALSE(text()->isFirstResponder()) << "Return closes the keyboard";

@@ -110,7 +110,7 @@ TEST_F(QuestionDetail, TitleCountAndFooterFollowTheReplies) {
     }
 }
 
-TEST_F(QuestionDetail, PullingUpAsksTheNextPagesUntilAnEmptyOne) {
+TEST_F(QuestionDetail, PullingUpAsksTheNextPageEvenAfterAnEmptyOne) {
     open(answersNamed(3));
     service.reply(kAnswersList, rowsReply(answersNamed(2, "b")));
     pullUp();
@@ -121,6 +121,11 @@ TEST_F(QuestionDetail, PullingUpAsksTheNextPagesUntilAnEmptyOne) {
     EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "2");
     EXPECT_EQ(table()->numberOfSections(), 5);
     EXPECT_TRUE(d.sees("已显示全部回复")) << d.describe();
+    // Each further pull asks for the next page.
+    service.reply(kAnswersList, rowsReply(answersNamed(1, "c")));
+    pullUp();
+    EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "3");
+    EXPECT_EQ(table()->numberOfSections(), 6);
 }
 
 TEST_F(QuestionDetail, AFailedPageIsAskedForAgainAndKeepsTheRows) {

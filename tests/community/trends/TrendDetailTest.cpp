@@ -166,6 +166,27 @@ TEST_F(TrendDetail, ACommentIsSentKeptOnARefusalAndCountedOnSuccess) {
     EXPECT_EQ(d.findAs<pf::TextView>("commentInput")->text(), "");
 }
 
+TEST_F(TrendDetail, AFirstPageThatFailsKeepsTheCommentsAndOneRefusedEmptiesThem) {
+    harness::logIn("M1");
+    openFromFeed(trend("A"), {trendComment("C1"), trendComment("C2")});
+    // The reload after a new comment never reaches the service: the comments stay.
+    service.reply(kSaveComment, reply("1000"));
+    service.drop(kTrendComments);
+    send("再来");
+    d.pump(1);
+    EXPECT_EQ(service.lastRequest(kTrendComments)->fields["toPage"].asString(), "0");
+    EXPECT_TRUE(d.sees("评论C1"));
+    EXPECT_TRUE(d.sees("评论C2"));
+    EXPECT_FALSE(d.sees("暂无评论"));
+    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden);
+    // A first page the service refuses shows no comments.
+    service.reply(kTrendComments, reply("2001"));
+    send("又来");
+    d.pump(1);
+    EXPECT_FALSE(d.sees("评论C1"));
+    EXPECT_TRUE(d.sees("暂无评论"));
+}
+
 TEST_F(TrendDetail, ALoggedOutSendAsksForTheLoginThenSends) {
     openFromFeed(trend("A"), {});
     service.reply(kSaveComment, reply("1000"));

@@ -63,6 +63,8 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
         {"a contact without a mobile", {traveller("A", "1")}, R"([{"id":"C1","msurname":"王五","mmobile":""}])",
          Form::kNoContact, "确认"},
         {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, wang, Form::kDuplicate, "确认"},
+        {"same id with another between", {traveller("A", "1", "T1"), traveller("B", "1", "T2"), traveller("E", "1", "T1")},
+         wang, Form::kDuplicate, "确认"},
         {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, wang, Form::kDuplicate,
          "确认"},
         {"two children twice", {traveller("A", "1"), traveller("C", "2", "T2"), traveller("D", "2", "T2")}, wang,

@@ -92,7 +92,7 @@ TEST_F(ImagePickerTest, CancelTellsTheDelegateOrDismissesThePickerItself) {
         auto picker = present(ImagePickerSourceType::PhotoLibrary, withDelegate);
         auto cancel = picker->topViewController()->navigationItem()->rightBarButtonItem();
         ASSERT_TRUE(cancel);
-        EXPECT_EQ(cancel->title(), ImagePickerController::kCancelTitle);
+        EXPECT_EQ(cancel->title(), "取消") << "the platform speaks the application's language";
         cancel->tap();
         RunLoop::main().pump(1);
         EXPECT_FALSE(root->presentedViewController());

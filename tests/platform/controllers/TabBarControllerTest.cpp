@@ -51,6 +51,12 @@ TEST_F(TabBarTest, TabBarShowsOneButtonPerScreenWithItsTitle) {
     EXPECT_EQ(bar->badgeLabel(1)->text(), "3");
     EXPECT_EQ(tab->selectedViewController(), nav);
     EXPECT_EQ(home->tabBarController(), tab);
+    // The titles read on the bar, and the selected tab's stands apart from the others'.
+    for (size_t i = 0; i < 2; ++i) {
+        const Color title = bar->itemButtons()[i]->currentTitleColor();
+        EXPECT_GE(contrastRatio(title, bar->backgroundColor), 4.5) << i;
+    }
+    EXPECT_NE(bar->itemButtons()[0]->currentTitleColor(), bar->itemButtons()[1]->currentTitleColor());
 }
 
 TEST_F(TabBarTest, SwitchingSendsAppearanceCallbacksAndAsksTheDelegateOnTaps) {

@@ -206,6 +206,26 @@ TEST_F(DrawTest, LabelTextStaysInsideItsFrameAndFollowsTheAlignment) {
     }
 }
 
+TEST_F(DrawTest, EmojiTheTextFontLacksAreDrawnInColour) {
+    // A box in the text's colour would be grey ink only; the emoji font paints in colour.
+    for (const char* emoji : {"🐳", "🎉", "😀"}) {
+        auto r = root(60, 40);
+        auto label = add(r, std::make_shared<pf::Label>(), Rect(10, 5, 40, 30));
+        label->setFont(pf::Font::system(20));
+        label->setText(emoji);
+        Bitmap b = pf::drawView(*r, 2);
+        int coloured = 0;
+        for (int y = 0; y < b.height; ++y) {
+            for (int x = 0; x < b.width; ++x) {
+                const uint32_t p = b.pixel(x, y);
+                const int red = int(p >> 24), green = int((p >> 16) & 0xFF), blue = int((p >> 8) & 0xFF);
+                if (std::max({red, green, blue}) - std::min({red, green, blue}) > 60) ++coloured;
+            }
+        }
+        EXPECT_GT(coloured, 40) << emoji;
+    }
+}
+
 TEST_F(DrawTest, LongSingleLineLabelIsCutInsideItsFrame) {
     auto r = root(150, 40);
     auto label = add(r, std::make_shared<pf::Label>(), Rect(10, 5, 60, 30));

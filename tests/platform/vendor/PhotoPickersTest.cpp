@@ -63,7 +63,7 @@ TEST_F(PhotoPickers, TheCameraTakesAPictureAndCancelDismisses) {
     EXPECT_FALSE(screen->presentedViewController());
 
     present(picker(pf::ImagePickerSourceType::Camera, recorder));
-    ASSERT_TRUE(d.tap("Cancel"));
+    ASSERT_TRUE(d.tap("取消"));
     d.pump(1);
     EXPECT_EQ(recorder->cancels, 1);
     EXPECT_FALSE(screen->presentedViewController());
