@@ -45,4 +45,13 @@ inline constexpr ScreenRoute<ScoreRecord> kScoreRecord{"points/record"};
 inline constexpr ScreenRoute<NoParams> kMedalWall{"points/medals"};
 inline constexpr ScreenRoute<NoParams> kCoupons{"points/coupons"};
 
+// The member's level and rights (ZQMemberLevelController, "我的权益"): `memberLevel`, the level
+// shown (1 to 10), and `costPrice`, the member's annual spending as text ("0" when unknown).
+struct MemberLevel {
+    std::string memberLevel{};
+    std::string costPrice{};
+};
+QV_ROUTE_PARAMS(MemberLevel, memberLevel, costPrice)
+inline constexpr ScreenRoute<MemberLevel> kMemberLevel{"points/memberLevel"};
+
 }  // namespace Routes
