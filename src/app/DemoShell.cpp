@@ -21,6 +21,7 @@
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
 #include "core/SecretFields.h"
+#include "core/AppSettings.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Screen.h"
@@ -47,10 +48,15 @@ std::string_view skipBlanks(std::string_view s) {
     return s;
 }
 
-// The path of an address: what follows the host, without the query or fragment.
+// The path of an address: what follows the host, without the query or fragment. On the
+// service's own host what follows its host address (the demo service's key among it) is left
+// out too, so the log shows "/rest/…" and never the key.
 std::string urlPath(const std::string& url) {
     size_t start = 0;
-    if (auto scheme = url.find("://"); scheme != std::string::npos) {
+    const std::string host = AppSettings::shared().mainHost();
+    if (!host.empty() && host.back() == '/' && pf::hasPrefix(url, host)) {
+        start = host.size() - 1;
+    } else if (auto scheme = url.find("://"); scheme != std::string::npos) {
         start = url.find('/', scheme + 3);
         if (start == std::string::npos) return "/";
     }
