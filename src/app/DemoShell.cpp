@@ -683,7 +683,28 @@ int DemoShell::runScript(std::istream& in) {
     return 0;
 }
 
+namespace {
+
+// At the prompt a command returns once the screen has settled: replies in flight are waited for
+// only kInteractiveReplyWait seconds (they are handled when they come, while the shell waits for
+// the next line).
+struct InteractiveReplyWait {
+    double kept = pf::RunLoop::main().settleLimit;
+    InteractiveReplyWait() { pf::RunLoop::main().settleLimit = std::min(kept, DemoShell::kInteractiveReplyWait); }
+    ~InteractiveReplyWait() { pf::RunLoop::main().settleLimit = kept; }
+};
+
+}  // namespace
+
+void DemoShell::executeAtPrompt(const std::string& line) {
+    execute(line);
+    for (const auto& r : log_->requests) {
+        if (!r.answered) out_ << "  still waiting for a reply: " << r.method << " " << pf::visibleText(r.path) << "\n";
+    }
+}
+
 int DemoShell::runInteractive(std::istream& in) {
+    InteractiveReplyWait wait;
     std::string line;
     while (!quit_) {
         out_ << "qorvane> " << std::flush;
@@ -691,12 +712,13 @@ int DemoShell::runInteractive(std::istream& in) {
             out_ << "\n";
             break;
         }
-        execute(line);
+        executeAtPrompt(line);
     }
     return 0;
 }
 
 int DemoShell::runInteractive(int fd) {
+    InteractiveReplyWait wait;
     std::string pending;  // read but not yet a whole line
     bool ended = false;
     // The next line; nullopt at the end of the input. While none is there the application runs.
@@ -741,7 +763,7 @@ int DemoShell::runInteractive(int fd) {
             out_ << "\n";
             break;
         }
-        execute(*line);
+        executeAtPrompt(*line);
     }
     return 0;
 }
