@@ -137,6 +137,7 @@ TEST_F(GameRecordList, NoRecordFailureAndRefusal) {
     openList();
     EXPECT_FALSE(d.sees("暂无抽奖纪录"));
     EXPECT_FALSE(d.sees("系统繁忙"));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
     EXPECT_FALSE(table());
 
     // A failure: the error page, whose button asks again.
