@@ -93,6 +93,24 @@ pf::AttributedString setStringColor2(const std::string& text, const std::string&
     return captioned(text, value, colour, begin, begin);
 }
 
+pf::AttributedString participations(const std::string& text, long caption, const std::string& value) {
+    pf::AttributedString styled(text);
+    const size_t total = styled.length();
+    const long valueLength = long(pf::utf16Length(value));
+    if (fits(0, caption, total)) styled.addFont(LotteryDetailTexts::boldFont(11), {0, size_t(caption)});
+    if (!fits(caption + 1, valueLength, total)) return styled;
+    styled.addForegroundColor(pf::Color::rgb255(253, 55, 96), {size_t(caption + 1), size_t(valueLength)});
+    const size_t rest = size_t(caption + 1 + valueLength);
+    styled.addForegroundColor(unitGrey(), {rest, total - rest});
+    return styled;
+}
+
+pf::AttributedString percentText(long percent) {
+    pf::AttributedString styled(std::to_string(percent) + "%");
+    styled.addForegroundColor(pf::Color::rgb255(66, 193, 234), {0, styled.length()});
+    return styled;
+}
+
 pf::AttributedString returnTitleWithString(const std::string& title) { return LotteryDetailTexts::taggedTitle(title); }
 
 std::string count(const std::string& value) {

@@ -26,6 +26,12 @@ pf::AttributedString setStringColor(const std::string& text, long index);
 pf::AttributedString setStringColor(const std::string& text, const std::string& value, long colour, long begin);
 // The same with the whole caption (its first `begin` characters) in bold.
 pf::AttributedString setStringColor2(const std::string& text, const std::string& value, long colour, long begin);
+// The member's participations of a happy count row, "您参与人次: 3 人次": the caption (its first
+// `caption` characters) in bold 11 + step, the count (after the caption and a blank, as many
+// characters as `value` has) red (253, 55, 96), the rest grey.
+pf::AttributedString participations(const std::string& text, long caption, const std::string& value);
+// The progress figure of a happy count row, "50%", in blue (66, 193, 234).
+pf::AttributedString percentText(long percent);
 // The draw's title: the first "【天天开 到点开】" in red (253, 55, 96).
 pf::AttributedString returnTitleWithString(const std::string& title);
 

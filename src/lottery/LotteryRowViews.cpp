@@ -3,6 +3,8 @@
 #include "core/DisplayHelpers.h"
 #include "lottery/LotteryProgressBar.h"
 #include "platform/controllers/Screen.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -65,6 +67,22 @@ double trackExtra(double wideFactor) {
     if (mode.width == 750 && mode.height == 1334) return scale * 39;
     if (mode.width == 1242 && mode.height == 2208) return scale * wideFactor;
     return 0;
+}
+
+pf::Color spacerGrey() { return pf::Color::rgb255(235, 235, 241); }
+
+std::shared_ptr<pf::TableViewCell> spacerRow(pf::TableView& tableView, const pf::Color& colour) {
+    constexpr long kBandTag = 10;
+    auto cell = tableView.dequeueReusableCell("grey");
+    if (!cell) {
+        cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "grey");
+        auto band = std::make_shared<pf::View>(pf::Rect(0, 0, DisplayHelpers::screenWidth(), 10));
+        band->tag = kBandTag;
+        cell->contentView()->addSubview(band);
+        cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
+    }
+    if (auto band = cell->contentView()->viewWithTag(kBandTag)) band->backgroundColor = colour;
+    return cell;
 }
 
 }  // namespace LotteryRowViews

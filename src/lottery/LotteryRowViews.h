@@ -10,6 +10,8 @@
 #include "platform/ui/Geometry.h"
 
 namespace pf {
+class TableView;
+class TableViewCell;
 class Button;
 class ImageView;
 class Label;
@@ -42,5 +44,10 @@ std::shared_ptr<LotteryProgressBar> addTrack(pf::View& container, double extra, 
 // How much wider than its container a count row's track is drawn on this screen: W / 320 × 39 in
 // the 750 × 1334 mode, W / 320 × `wideFactor` in the 1242 × 2208 mode, none otherwise.
 double trackExtra(double wideFactor);
+
+// The 10-point spacer between two draws (reuse identifier "grey"): a band of `colour`.
+std::shared_ptr<pf::TableViewCell> spacerRow(pf::TableView& tableView, const pf::Color& colour);
+// The grey of the treasure lists' spacers (235, 235, 241).
+pf::Color spacerGrey();
 
 }  // namespace LotteryRowViews

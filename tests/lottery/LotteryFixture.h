@@ -60,6 +60,13 @@ protected:
         });
         service.reply(kBalance, harness::okReply(R"({"usable_score":"1000"})"));
         service.reply(kDelivery, harness::okReply(R"("1")"));
+        // The hall the ended bar opens: no draws, no winners.
+        for (const char* path : {"stob/searchGameProduct", "scoreGame/searchScoreGameList"}) {
+            service.reply(path, harness::okReply(R"({"root":[]})"));
+        }
+        for (const char* path : {"stob/searchGameWinningRolling", "scoreGame/searchScoreGameWinningRolling"}) {
+            service.reply(path, harness::okReply("[]"));
+        }
     }
 
     // The draw of kRunningDraw with the members of `more` merged in.
