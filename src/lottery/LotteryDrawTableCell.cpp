@@ -28,8 +28,8 @@ LotteryDrawTableCell::LotteryDrawTableCell() : pf::TableViewCell(pf::TableViewCe
     gameNameLabel = label(content, "gameNameLabel", pf::Rect(kTextLeft, 10, W - 115, 20), LotteryDetailTexts::font(14));
     gameNameLabel->numberOfLines = 2;
     integralLabel = label(content, "integralLabel", pf::Rect(kTextLeft, 30, W - 115, 16), LotteryDetailTexts::font(12), grey);
-    gatherLabel = label(content, "gatherLabel", pf::Rect(kTextLeft, 46, W - 115, 16), LotteryDetailTexts::font(12), grey);
-    endDateLabel = label(content, "endDateLabel", pf::Rect(kTextLeft, 62, W - 115, 16), LotteryDetailTexts::font(12), grey);
+    gatherLabel = label(content, "gatherLabel", pf::Rect(kTextLeft, 46, W - 115, 16), LotteryDetailTexts::font(12));
+    endDateLabel = label(content, "endDateLabel", pf::Rect(kTextLeft, 62, W - 115, 16), LotteryDetailTexts::font(12));
     const double buttonWidth = W / 320 * 55;
     luckButton = joinButton(content, "luckButton", "点击参与", pf::Rect(W - 10 - buttonWidth, 60, buttonWidth, 24),
                             LotteryDetailTexts::font(12), 4);

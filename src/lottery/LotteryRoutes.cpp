@@ -7,6 +7,8 @@
 #include "lottery/LotteryDrawTimeAndCountViewController.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryResultViewController.h"
+#include "lottery/LotteryHistoryModel.h"
+#include "lottery/LotteryOtherPersonViewController.h"
 
 namespace LotteryRoutes {
 
@@ -38,6 +40,18 @@ void registerRoutes() {
         auto records = std::make_shared<LotteryResultViewController>();
         records->setLookAllStr(params.lookAllStr);
         records->setGameType(params.gameType);
+        return records;
+    });
+    Router::registerScreen(Routes::kLotteryOtherPerson, [](const Routes::LotteryOtherPerson& params) {
+        auto member = std::make_shared<LotteryHistoryModel>();
+        member->memberId = params.memberId;
+        member->name = params.name;
+        member->mobile = params.mobile;
+        member->headportrait = params.headportrait;
+        auto records = std::make_shared<LotteryOtherPersonViewController>();
+        records->setIsSel(params.isSel);
+        records->setModel(member);
+        records->setGameTypes(params.gameTypes);
         return records;
     });
 }

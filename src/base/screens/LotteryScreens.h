@@ -37,4 +37,17 @@ struct LotteryRecords {
 QV_ROUTE_PARAMS(LotteryRecords, lookAllStr, gameType)
 inline constexpr ScreenRoute<LotteryRecords> kLotteryRecords{"lottery/records"};
 
+// Another member's lottery records (LotteryOtherPersonViewController): the member shown and the
+// game.
+struct LotteryOtherPerson {
+    std::string memberId{};      // sent with every request
+    std::string name{};          // empty: the header shows the masked mobile
+    std::string mobile{};
+    std::string headportrait{};  // the avatar address
+    long gameTypes = 0;          // 0 treasure draws, 1 happy draws
+    bool isSel = false;          // kept; the screen opens on "进行中"
+};
+QV_ROUTE_PARAMS(LotteryOtherPerson, memberId, name, mobile, headportrait, gameTypes, isSel)
+inline constexpr ScreenRoute<LotteryOtherPerson> kLotteryOtherPerson{"lottery/otherPerson"};
+
 }  // namespace Routes
