@@ -12,6 +12,7 @@
 #include "platform/lists/ScrollView.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/QRVRefreshFooter.h"
+#include "support/Member.h"
 #include "LotteryListFixture.h"
 
 namespace lotterytest {
@@ -118,7 +119,12 @@ protected:
         harness::standIn(Routes::kLotteryRecords);
         logIn("M1");
     }
-    std::shared_ptr<QRVRefreshFooter> footer() const { return d.findAs<QRVRefreshFooter>("QRVRefreshFooter"); }
+    std::shared_ptr<QRVRefreshFooter> footer() const {
+        for (const auto& view : table("lotteryTableView")->subviews()) {
+            if (auto found = std::dynamic_pointer_cast<QRVRefreshFooter>(view)) return found;
+        }
+        return nullptr;
+    }
     bool footerShown() const {
         auto f = footer();
         return f && !f->hidden;
@@ -204,6 +210,236 @@ TEST_F(LotteryHall, TheCountdownTicksWhileDraggedAndCountsTheTimeAway) {
     EXPECT_GE(3598 - left, 300);
     EXPECT_LE(3598 - left, 302);
     EXPECT_EQ(service.requestCount(kHall), pages);
+}
+
+TEST_F(LotteryHall, PagesOfTenLoadMoreAndAShortOneEndsTheList) {
+    service.reply(kHall, page(draws(10)));
+    openHall();
+    ASSERT_TRUE(footerShown());
+    EXPECT_FALSE(footer()->hasNoMoreData());
+    service.reply(kHall, page(draws(9, "0", 10)));
+    pullUp();
+    EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "1");
+    EXPECT_TRUE(footerShown());
+    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 19);
+
+    // Fewer than ten draws in all: no footer.
+    nav->popToRootViewController(false);
+    service.reply(kHall, page(draws(9)));
+    openHall();
+    EXPECT_FALSE(footerShown());
+    EXPECT_FALSE(d.sees(kNetworkError));
+}
+
+TEST_F(LotteryHall, AFailedPullUpKeepsTheDrawsAndAsksForTheSamePageAgain) {
+    service.reply(kHall, page(draws(10)));
+    openHall();
+    service.reply(kHall, harness::replyWithData("2000", pf::Value(), "系统繁忙"));
+    pullUp();
+    EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 10);
+    service.reply(kHall, page(draws(10, "0", 10)));
+    pullUp();
+    EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "1");
+    EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 20);
+}
+
+TEST_F(LotteryHall, AFirstPageNotGivenShowsTheErrorPageWhoseButtonLoadsAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(harness::FakeService&)> script;
+    };
+    const Case cases[] = {
+        {"refused", [](harness::FakeService& s) { s.reply(kHall, harness::replyWithData("2000", pf::Value(), "忙")); }},
+        {"handled", [](harness::FakeService& s) { s.reply(kHall, harness::replyWithData("3005", pf::Value(), "维护中")); }},
+        {"failed", [](harness::FakeService& s) { s.replyRaw(kHall, 500, "oops"); }},
+    };
+    for (const auto& c : cases) {
+        c.script(service);
+        openHall();
+        if (alert()) press("确定");
+        EXPECT_TRUE(d.sees(kNetworkError)) << c.what;
+        EXPECT_FALSE(d.sees("暂无积分抽奖")) << c.what;
+        EXPECT_FALSE(table("lotteryTableView")->scrollEnabled) << c.what;
+        const size_t pages = service.requestCount(kHall);
+        const size_t winners = service.requestCount(kWinners);
+        service.reply(kHall, page(draws(1)));
+        tapAndWait("重新加载");
+        EXPECT_EQ(service.requestCount(kHall), pages + 1) << c.what;
+        EXPECT_EQ(service.requestCount(kWinners), winners + 1) << c.what;
+        EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "0") << c.what;
+        EXPECT_TRUE(d.sees("抽奖0")) << c.what;
+        EXPECT_TRUE(table("lotteryTableView")->scrollEnabled) << c.what;
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+    // An accepted page without draws is the game's empty page.
+    service.reply(kHall, page({}));
+    openHall();
+    EXPECT_TRUE(d.sees("暂无积分抽奖"));
+    EXPECT_FALSE(footerShown());
+}
+
+TEST_F(LotteryHall, RowsShowTheirOwnDrawOnly) {
+    service.reply(kHall, page({draw("C1", "1", R"({"beginDate":"2016-05-02 12:00:00","gameName":"未开始"})"),
+                               draw("C2", "0", R"({"gameName":"按人次"})")}));
+    openHall();
+    auto button = std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow0").find("luckButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->currentTitle(), "即将开始");
+    EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")->process(), 0);
+    EXPECT_EQ(textIn("lotteryRow0", "integralLabel"), "截止时间:2016-05-03 10:00:00");
+    EXPECT_EQ(textIn("lotteryRow0", "gatherLabel"), "总参与人次: 200人次");
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow1").find("luckButton"))->currentTitle(), "点击参与");
+    EXPECT_EQ(textIn("lotteryRow1", "integralLabel"), "总需: 300人次");
+    EXPECT_EQ(textIn("lotteryRow1", "endDateLabel"), "您参与人次: 3人次");
+    EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow1", "progressTrack")->process(), 0.5);
+}
+
+TEST_F(LotteryHall, HappyCountRowsShowTheirProgressAndAJoinedOnceOnlyDraw) {
+    service.reply(kHappyHall, page({draw("H1", "0", R"({"gatherIntegral":"1","integral":"1000"})"),
+                                    draw("H2", "0", R"({"gatherIntegral":"500","integral":"1000"})"),
+                                    draw("H3", "0", R"({"gatherIntegral":"0","integral":"1000"})")}));
+    openHall(1);
+    EXPECT_EQ(textIn("lotteryRow0", "jinduLabel"), "1%");
+    EXPECT_EQ(textIn("lotteryRow1", "jinduLabel"), "50%");
+    EXPECT_EQ(textIn("lotteryRow2", "jinduLabel"), "0%");
+
+    // A once-only draw the member joined, then another draw in the same row.
+    nav->popToRootViewController(false);
+    service.reply(kHappyHall, page({draw("H1", "0", R"({"isOnlyOnce":"0","myParticipationNumber":"1"})")}));
+    openHall(1);
+    auto joinedRow = d.within("lotteryRow0").container();
+    auto joinButton = std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow0").find("joinbtn"));
+    EXPECT_EQ(joinButton->currentTitle(), "已参与");
+    EXPECT_EQ(joinButton->backgroundColor, pf::Color::rgb255(225, 225, 225));
+    EXPECT_FALSE(d.within("lotteryRow0").sees("joinNumLabel"));
+    service.reply(kHappyHall, page({draw("H4", "0", R"({"isOnlyOnce":"0","myParticipationNumber":"0"})")}));
+    push(std::make_shared<BaseViewController>(), 0.5);
+    nav->popViewController(false);
+    d.pump(0.5);
+    ASSERT_EQ(d.within("lotteryRow0").container(), joinedRow);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow0").find("joinbtn"))->currentTitle(), "立即参与");
+    EXPECT_EQ(textIn("lotteryRow0", "joinNumLabel"), "您参与人次: 0 人次");
+}
+
+TEST_F(LotteryHall, TheHappyHallLoadsItsFirstPageEachTimeItShows) {
+    service.reply(kHappyHall, page(draws(6)));
+    openHall(1);
+    EXPECT_EQ(top()->title(), "积分时时乐");
+    EXPECT_TRUE(hasEvent("points_lottery_list"));
+    EXPECT_EQ(sent(kHappyHall), harness::json(R"({"limit":"6","memberId":"M1","status":"1","pageIndex":"0"})"));
+    EXPECT_EQ(service.requestCount(kHappyWinners), 1u);
+    EXPECT_FALSE(footerShown());
+    EXPECT_FALSE(footer()->hasNoMoreData());
+    push(std::make_shared<BaseViewController>(), 0.5);
+    service.reply(kHappyHall, page(draws(5)));
+    nav->popViewController(false);
+    d.pump(0.5);
+    EXPECT_EQ(service.requestCount(kHappyHall), 2u);
+    EXPECT_EQ(service.requestCount(kHappyWinners), 2u);
+    EXPECT_TRUE(footer()->hasNoMoreData());
+    // No timer of its own, and the foreground asks for nothing.
+    pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount(kHappyHall), 2u);
+    EXPECT_TRUE(d.sees("暂无积分时时乐抽奖") == false);
+}
+
+TEST_F(LotteryHall, NoticesReloadTheFirstPageOnlyWhileTheHallShows) {
+    service.reply(kHall, page(draws(10)));
+    openHall();
+    service.reply(kHall, page(draws(10, "0", 10)));
+    pullUp();
+    ASSERT_EQ(table("lotteryTableView")->numberOfSections(), 20);
+    // Back to the foreground: the first page again.
+    service.reply(kHall, page(draws(10, "0", 100)));
+    pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
+    d.pump(1);
+    EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "0");
+    EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 10);
+    ASSERT_TRUE(d.dragList(0, 50000, "lotteryTableView"));
+    d.pump(2);
+    EXPECT_TRUE(d.sees("抽奖100"));
+
+    // A draw ended on its detail: the hall reloads when it shows, not behind the detail.
+    const size_t pages = service.requestCount(kHall);
+    push(std::make_shared<BaseViewController>(), 0.5);
+    pf::NotificationCenter::defaultCenter().post(LotteryDrawViewController::kFreshNotification);
+    pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount(kHall), pages);
+    nav->popViewController(false);
+    d.pump(0.5);
+    pf::NotificationCenter::defaultCenter().post(LotteryDrawViewController::kFreshNotification);
+    d.pump(2);
+    EXPECT_EQ(service.requestCount(kHall), pages + 1);
+    EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "0");
+}
+
+TEST_F(LotteryHall, EveryWayInOpensTheDetailOfItsGameAndKind) {
+    service.reply(kWinners, harness::okReply(R"([{"gameId":"G5","type":"2","name":"王五"},{"gameId":"G6","type":"0","name":"赵六"}])"));
+    service.reply(kHappyWinners, harness::okReply(R"([{"gameId":"G7","type":"1","name":"钱七"}])"));
+    service.reply(kHall, page({draw("T1", "2", R"({"gameName":"计时"})"), draw("C1", "0", R"({"gameName":"计数"})")}));
+    service.reply(kHappyHall, page({draw("H1", "0", R"({"gameName":"快乐计数"})"), draw("H2", "1", R"({"gameName":"快乐计时"})")}));
+    struct Case {
+        long game;
+        std::function<void(pf::ScreenDriver&)> tap;
+        const char* opens;
+    };
+    const auto tapIn = [](const char* row, const char* what) {
+        return [row, what](pf::ScreenDriver& d) { ASSERT_TRUE(d.within(row).tap(what)) << d.lastError(); };
+    };
+    const auto tapText = [](const char* text) {
+        return [text](pf::ScreenDriver& d) { ASSERT_TRUE(d.tapNth(text, 0)) << d.lastError(); };
+    };
+    const Case cases[] = {
+        {0, tapText("计时"), R"(lottery/timedDetail {"gameId":"T1","status":1})"},
+        {0, tapIn("lotteryRow0", "joinBtn"), R"(lottery/timedDetail {"gameId":"T1","status":1})"},
+        {0, tapText("计数"), R"(lottery/detail {"gameId":"C1","status":1})"},
+        {0, tapIn("lotteryRow1", "luckButton"), R"(lottery/detail {"gameId":"C1","status":1})"},
+        {0, tapText("恭喜王五抽中了"), R"(lottery/timedDetail {"gameId":"G5","status":0})"},
+        {1, tapText("快乐计数"), R"(lottery/happyDetail {"gameId":"H1","status":1})"},
+        {1, tapIn("lotteryRow0", "joinbtn"), R"(lottery/happyDetail {"gameId":"H1","status":1})"},
+        {1, tapIn("lotteryRow1", "joinbtn"), R"(lottery/happyDetail {"gameId":"H2","status":1})"},
+        {1, tapText("恭喜钱七抽中了"), R"(lottery/happyDetail {"gameId":"G7","status":0})"},
+    };
+    for (const auto& c : cases) {
+        openHall(c.game);
+        c.tap(d);
+        d.pump(0.5);
+        EXPECT_EQ(topName(), c.opens);
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+}
+
+TEST_F(LotteryHall, NobodyLoggedInLogsInFirstAndGoesOn) {
+    harness::logOut();
+    service.reply(kHall, page({draw("T1", "2", R"({"gameName":"计时"})")}));
+    openHall();
+    tapAndWait("计时");
+    EXPECT_EQ(loginsAsked, 1);
+    EXPECT_EQ(topName(), "LotteryDrawViewController");
+    logIn("M1");
+    ASSERT_TRUE(loginDone);
+    loginDone({});
+    d.pump(0.5);
+    EXPECT_EQ(topName(), R"(lottery/timedDetail {"gameId":"T1","status":1})");
+
+    // The records: the same gate, then the member's records of the hall's game.
+    for (long game : {0L, 1L}) {
+        nav->popToRootViewController(false);
+        openHall(game);
+        harness::logOut();
+        tapAndWait(LotteryDrawViewController::kRecordsTitle);
+        EXPECT_NE(topName().rfind("lottery/records", 0), 0u);
+        logIn("M1");
+        loginDone({});
+        d.pump(0.5);
+        EXPECT_EQ(topName(), std::string("lottery/records ") + (game == 1 ? R"({"gameType":1,"lookAllStr":"查看全部"})"
+                                                                          : R"({"gameType":0,"lookAllStr":"查看全部"})"));
+    }
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ protected:
         auto label = std::dynamic_pointer_cast<pf::Label>(d.within(row).find(name));
         return label ? label->text() : "<no " + name + " in " + row + ">";
     }
+    template <class T>
+    std::shared_ptr<T> inRow(const std::string& row, const std::string& name) {
+        return std::dynamic_pointer_cast<T>(d.within(row).find(name));
+    }
     std::shared_ptr<pf::Label> labelIn(const std::string& row, const std::string& name) {
         return std::dynamic_pointer_cast<pf::Label>(d.within(row).find(name));
     }
