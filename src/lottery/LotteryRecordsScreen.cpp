@@ -137,7 +137,9 @@ void LotteryRecordsScreen::attachPaging() {
          .pullToRefresh = false,
          .showsFooter = [weak] { return weak.lock() && weak.lock()->footerShown_; },
          .blankPages = false,
-         .footer = PagedList::Footer::InfiniteScrolling});
+         .footer = PagedList::Footer::InfiniteScrolling,
+         // Over the list: the tabs stay within reach while a page loads.
+         .loadingFrame = lotteryTableView_->frame()});
     if (auto footer = paged_->infiniteFooter()) {
         footer->setFirtstSOrN(false);
         footer->setTipMessage(kLoadingText);
