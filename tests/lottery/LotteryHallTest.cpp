@@ -3,6 +3,9 @@
 
 #include "lottery/LotteryDrawModel.h"
 #include "lottery/LotteryDrawViewController.h"
+#include "lottery/LotteryHappyTimeTableViewCell.h"
+#include "platform/controllers/Device.h"
+#include "platform/controllers/Screen.h"
 #include "lottery/LotteryProgressBar.h"
 #include "lottery/QKMessageAdEScrollerView.h"
 #include "platform/controllers/Application.h"
@@ -440,6 +443,81 @@ TEST_F(LotteryHall, NobodyLoggedInLogsInFirstAndGoesOn) {
         EXPECT_EQ(topName(), std::string("lottery/records ") + (game == 1 ? R"({"gameType":1,"lookAllStr":"查看全部"})"
                                                                           : R"({"gameType":0,"lookAllStr":"查看全部"})"));
     }
+}
+
+TEST_F(LotteryHall, HappyTimeRowsCountDownByThemselvesToTheEnd) {
+    struct Case {
+        long left;  // when the first tick comes, a second after the reply
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {{3599, {" 00 ", " 59 ", " 59 "}}, {35999, {" 09 ", " 59 ", " 59 "}}, {36000, {" 10 ", " 00 ", " 00 "}}};
+    const auto fields = [this] {
+        return std::vector<std::string>{textIn("lotteryRow0", "hourtimeLabel"), textIn("lotteryRow0", "mintimeLabel"),
+                                        textIn("lotteryRow0", "sectimeLabel")};
+    };
+    for (const auto& c : cases) {
+        service.reply(kHappyHall, page({draw("H1", "1", R"({"endDate":")" + at(double(c.left + 1)) + R"("})")}));
+        openHall(1, 1.0);
+        EXPECT_EQ(fields(), c.shown) << c.left;
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+    // At its end every field reads " 00 " and the row stops counting.
+    service.reply(kHappyHall, page({draw("H1", "1", R"({"endDate":")" + at(2) + R"("})")}));
+    openHall(1, 1.0);
+    EXPECT_EQ(fields(), (std::vector<std::string>{" 00 ", " 00 ", " 01 "}));
+    d.pump(1);
+    EXPECT_EQ(fields(), (std::vector<std::string>{" 00 ", " 00 ", " 00 "}));
+    EXPECT_EQ(textIn("lotteryRow0", "lisectimeLabel"), " 00 ");
+    auto row = std::dynamic_pointer_cast<LotteryHappyTimeTableViewCell>(d.within("lotteryRow0").container());
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->isCounting());
+    // Shown again with the next reply, the row counts the draw it now shows.
+    service.reply(kHappyHall, page({draw("H2", "1", R"({"endDate":")" + at(61) + R"("})")}));
+    push(std::make_shared<BaseViewController>(), 0.5);
+    nav->popViewController(false);
+    d.pump(1.0);
+    EXPECT_EQ(fields(), (std::vector<std::string>{" 00 ", " 01 ", " 00 "}));
+}
+
+TEST_F(LotteryHall, HappyCountRowsFitTheScreenWidth) {
+    struct Case {
+        pf::DeviceProfile device;
+        double width;
+        double height;
+        double captionGap;
+    };
+    const Case cases[] = {{pf::DeviceProfile::Screen320x568, 56, 20, 8}, {pf::DeviceProfile::Screen375x667, 70.3125, 24, 12}};
+    for (const auto& c : cases) {
+        pf::Device::use(c.device);
+        service.reply(kHappyHall, page({draw("H1", "0")}));
+        openHall(1);
+        auto button = inRow<pf::Button>("lotteryRow0", "joinbtn");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->frame().width(), c.width);
+        EXPECT_EQ(button->frame().height(), c.height);
+        EXPECT_EQ(labelIn("lotteryRow0", "zongxulabel")->frame().y() - labelIn("lotteryRow0", "productNameLabel")->frame().maxY(),
+                  c.captionGap);
+        EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")->frame().width(),
+                  pf::Screen::main().bounds().width() - 128);
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+}
+
+TEST_F(LotteryHall, OnlyAcceptedWinnersReplaceTheTicker) {
+    service.reply(kWinners, harness::okReply(R"([{"gameId":"G5","type":"0","name":"李四","gameName":"电饭煲"}])"));
+    service.reply(kHall, page(draws(1)));
+    openHall();
+    ASSERT_TRUE(d.sees("恭喜李四抽中了电饭煲"));
+    // A refused winners reply on a pull down: the ticker and its lines stay and still open.
+    service.reply(kWinners, harness::replyWithData("2000", pf::Value(), "忙"));
+    ASSERT_TRUE(d.dragList(0, 300, "lotteryTableView"));
+    d.pump(2);
+    ASSERT_EQ(service.requestCount(kWinners), 2u);
+    ASSERT_TRUE(d.sees("恭喜李四抽中了电饭煲"));
+    tapAndWait("恭喜李四抽中了电饭煲", 0.5);
+    EXPECT_EQ(topName(), R"(lottery/detail {"gameId":"G5","status":0})");
 }
 
 }  // namespace

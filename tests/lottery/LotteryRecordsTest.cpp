@@ -3,6 +3,7 @@
 
 #include "lottery/LotteryProgressBar.h"
 #include "platform/lists/IndexPath.h"
+#include "platform/controllers/Device.h"
 #include "support/Member.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 #include "LotteryListFixture.h"
@@ -261,6 +262,45 @@ TEST_F(LotteryRecords, ASpacerOpensTheRecordBelowIt) {
     ASSERT_TRUE(d.tapView(spacer)) << d.lastError();
     d.pump(0.5);
     EXPECT_EQ(topName(), R"(lottery/detail {"gameId":"C2","status":1})");
+}
+
+TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
+    struct Case {
+        pf::DeviceProfile device;
+        double wider;
+        double endLeft;
+    };
+    const Case cases[] = {{pf::DeviceProfile::Screen320x568, 0, -5},
+                          {pf::DeviceProfile::Screen375x667, 45.703125, 0},
+                          {pf::DeviceProfile::Screen414x736, 51.75, 10}};
+    double countdownAt = 0;
+    for (const auto& c : cases) {
+        pf::Device::use(c.device);
+        service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(3661) + R"("})")}));
+        openOther("M9");
+        auto track = inRow<LotteryProgressBar>("recordRow0", "progressTrack");
+        ASSERT_TRUE(track);
+        EXPECT_DOUBLE_EQ(track->frame().width() - track->superview()->bounds().width(), c.wider);
+        EXPECT_EQ(track->process(), 0.5);
+        // The countdown stands `end_left` points off its place.
+        const double x = labelIn("recordRow0", "hourlabel")->frame().x();
+        if (c.endLeft == 0) countdownAt = x;
+        EXPECT_EQ(textIn("recordRow0", "hourlabel"), "01");
+        EXPECT_EQ(textIn("recordRow0", "minuteLabel"), "01");
+        EXPECT_EQ(textIn("recordRow0", "secondLabel"), "01");
+        nav->popToRootViewController(false);
+        d.pump(0);
+        if (c.endLeft != 0 && countdownAt != 0) EXPECT_EQ(x - countdownAt, c.endLeft);
+    }
+    pf::Device::use(pf::DeviceProfile::Screen320x568);
+    service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(3661) + R"("})")}));
+    openOther("M9");
+    EXPECT_EQ(labelIn("recordRow0", "hourlabel")->frame().x() - countdownAt, -5);
+    // 125 hours on: all the hours show.
+    nav->popToRootViewController(false);
+    service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(125 * 3600) + R"("})")}));
+    openOther("M9");
+    EXPECT_EQ(textIn("recordRow0", "hourlabel"), "125");
 }
 
 }  // namespace
