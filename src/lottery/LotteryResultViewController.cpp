@@ -1,6 +1,11 @@
 #include "lottery/LotteryResultViewController.h"
 
-void LotteryResultViewController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    view()->accessibilityIdentifier = typeName();
+#include "core/GlobalUtils+Member.h"
+#include "platform/vendor/Analytics.h"
+
+std::string LotteryResultViewController::memberId() const { return GlobalUtils::getMemberId(); }
+
+void LotteryResultViewController::openFirstTab() {
+    pf::Analytics::shared().event(gameType_ == 1 ? "points_lottery_lotto_list" : "lottery_lotto_list");
+    selectRevealedAtStart();
 }

@@ -1,19 +1,26 @@
 #pragma once
-// LotteryResultViewController: the member's lottery records, made with the plain initialiser;
-// lookAllStr is the label of the records tab it opens ("已揭晓" for revealed draws), gameType the game
-// (0 treasure draws, 1 happy draws). The lottery subsystem fills in the page.
+// LotteryResultViewController: the member's own lottery records ("中奖查询"), made with the plain
+// initialiser; gameType the game (0 treasure draws, 1 happy draws). lookAllStr, the label its
+// opener gives ("查看全部", "已揭晓"…), is kept: the screen always opens on "已揭晓". The tab left
+// waits for the reply of the tab chosen before it can be chosen again.
 #include <string>
 
-#include "base/BaseViewController.h"
+#include "lottery/LotteryRecordsScreen.h"
 
-class LotteryResultViewController : public BaseViewController {
+class LotteryResultViewController : public LotteryRecordsScreen {
 public:
-    void viewDidLoad() override;
+    LotteryResultViewController() : LotteryRecordsScreen({.title = "中奖查询"}) {}
+
     void setLookAllStr(const std::string& value) { lookAllStr_ = value; }
     const std::string& lookAllStr() const { return lookAllStr_; }
     void setGameType(long value) { gameType_ = value; }
     long gameType() const { return gameType_; }
     std::string typeName() const override { return "LotteryResultViewController"; }
+
+protected:
+    long game() const override { return gameType_; }
+    std::string memberId() const override;
+    void openFirstTab() override;
 
 private:
     std::string lookAllStr_;

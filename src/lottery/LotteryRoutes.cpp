@@ -7,6 +7,8 @@
 #include "lottery/LotteryDrawTimeAndCountViewController.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryResultViewController.h"
+#include "lottery/LotteryHistoryModel.h"
+#include "lottery/LotteryOtherPersonViewController.h"
 #include "lottery/PCMGameRecordViewController.h"
 
 namespace LotteryRoutes {
@@ -43,6 +45,18 @@ void registerRoutes() {
     });
     Router::registerScreen(Routes::kLotteryGameRecords,
                            [](const NoParams&) { return std::make_shared<PCMGameRecordViewController>(); });
+    Router::registerScreen(Routes::kLotteryOtherPerson, [](const Routes::LotteryOtherPerson& params) {
+        auto member = std::make_shared<LotteryHistoryModel>();
+        member->memberId = params.memberId;
+        member->name = params.name;
+        member->mobile = params.mobile;
+        member->headportrait = params.headportrait;
+        auto records = std::make_shared<LotteryOtherPersonViewController>();
+        records->setIsSel(params.isSel);
+        records->setModel(member);
+        records->setGameTypes(params.gameTypes);
+        return records;
+    });
 }
 
 }  // namespace LotteryRoutes

@@ -40,3 +40,27 @@ PCMNWE::Request PCMNWE::addGameStob(const DrawJoin& join, Handler handler) {
 PCMNWE::Request PCMNWE::addScoreGame(const DrawJoin& join, Handler handler) {
     return postLottery("scoreGame/addScoreGame", joinForm(join), std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::searchGameProduct(bool happy, const std::string& memberId, long pageIndex, Handler handler) {
+    return postLottery(happy ? "scoreGame/searchScoreGameList" : "stob/searchGameProduct",
+                       pf::Value::makeDict({{"limit", std::to_string(hallPageSize(happy))},
+                                            {"memberId", memberId},
+                                            {"status", "1"},
+                                            {"pageIndex", std::to_string(pageIndex)}}),
+                       std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchGameWinningRolling(bool happy, Handler handler) {
+    return postLottery(happy ? "scoreGame/searchScoreGameWinningRolling" : "stob/searchGameWinningRolling",
+                       pf::Value::makeDict(), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status,
+                                                 long pageIndex, Handler handler) {
+    return postLottery(happy ? "scoreGame/searchPartakeScoreGameIsWin" : "stob/searchPartakeGameProduct",
+                       pf::Value::makeDict({{"memberId", memberId},
+                                            {"status", status},
+                                            {"pageIndex", std::to_string(pageIndex)},
+                                            {"limit", std::to_string(hallPageSize(happy))}}),
+                       std::move(handler));
+}

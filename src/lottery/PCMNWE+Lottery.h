@@ -31,4 +31,20 @@ struct DrawJoin {
 Request addGameStob(const DrawJoin& join, Handler handler);
 Request addScoreGame(const DrawJoin& join, Handler handler);
 
+// The lottery lists. `happy`: the happy draws ("scoreGame/"), else the treasure draws ("stob/").
+// A hall page: "stob/searchGameProduct" (10 draws a page) or "scoreGame/searchScoreGameList" (6),
+// with `limit`, `memberId`, `status` "1" (running draws) and `pageIndex` (from "0"); the draws are
+// `data`.`root`.
+Request searchGameProduct(bool happy, const std::string& memberId, long pageIndex, Handler handler);
+// The latest winners: "stob/searchGameWinningRolling" or "scoreGame/searchScoreGameWinningRolling",
+// nothing sent; the winners are `data`.
+Request searchGameWinningRolling(bool happy, Handler handler);
+// A member's records: "stob/searchPartakeGameProduct" (10 a page) or
+// "scoreGame/searchPartakeScoreGameIsWin" (6), with `memberId`, `status` ("1" running, "2"
+// revealed), `pageIndex` and `limit`; the records are `data`.`root`.
+Request searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status, long pageIndex,
+                                 Handler handler);
+// The page sizes of those lists.
+inline long hallPageSize(bool happy) { return happy ? 6 : 10; }
+
 }  // namespace PCMNWE

@@ -98,6 +98,9 @@ protected:
         service.notFound({"score/giftScoreRule", "cardCoupon/SupplierimgList"});
         // asked by the hotel search home a link opens (its cities)
         service.notFound({"hotelOfHte/getProvinceInfo"});
+        // asked by the lottery hall a page opens (its draws and winners)
+        service.notFound({"stob/searchGameProduct", "stob/searchGameWinningRolling", "scoreGame/searchScoreGameList",
+                          "scoreGame/searchScoreGameWinningRolling"});
     }
 
     // Logs in on the login sheet that is up, as the member would.

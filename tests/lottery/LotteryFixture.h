@@ -66,6 +66,13 @@ protected:
         service.reply(kHonorRoll, harness::okReply("[]"));
         service.reply(kHistory, harness::okReply(R"({"root":[]})"));
         service.reply(kHappyHistory, harness::okReply(R"({"root":[]})"));
+        // The hall the ended bar opens: no draws, no winners.
+        for (const char* path : {"stob/searchGameProduct", "scoreGame/searchScoreGameList"}) {
+            service.reply(path, harness::okReply(R"({"root":[]})"));
+        }
+        for (const char* path : {"stob/searchGameWinningRolling", "scoreGame/searchScoreGameWinningRolling"}) {
+            service.reply(path, harness::okReply("[]"));
+        }
     }
 
     // The draw of kRunningDraw with the members of `more` merged in.

@@ -72,6 +72,9 @@ struct MessengerRouting : MessagesTest {
         // The travellers page is not built yet: a stand-in keeps what its route was given.
         Router::registerScreen(Routes::kPassengers,
                                [](const Routes::Passengers& p) { return std::make_shared<PassengersStandIn>(p); });
+        // asked by the lottery hall and records a message opens
+        service.notFound({"stob/searchGameProduct", "stob/searchGameWinningRolling", "stob/searchPartakeGameProduct",
+                          "scoreGame/searchPartakeScoreGameIsWin"});
     }
     // Opens the feed with one message ending in `phrase` and taps the phrase.
     void tapMessage(const Message& message, const std::string& phrase) {

@@ -4,6 +4,12 @@
 // five minutes after the demo first showed it. A join spends its points (more than the member has
 // answers Facts::kShortCode), "1030" "本期已满" when the draw has fewer participations open than
 // asked. The delivery check answers "2" until the demo member has an address.
+// The halls page their fixture's draws as the member sees them (the time-and-count draw ends with
+// the detail's); the records list the fixture's records of the member asked for ("M9", or the
+// demo member) on the tab asked for.
+#include <algorithm>
+#include <functional>
+
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoFacts.h"
 #include "app/demo/DemoMember.h"
@@ -124,9 +130,57 @@ std::optional<Reply> deliveryCheck(const Request& r) {
     return Reply{200, envelope("1000", "成功", Value(hasAddress ? "1" : "2"))};
 }
 
+// A page of a list fixture (`data`.`root`): the rows `keep` keeps, `limit` from `pageIndex` × `limit`,
+// each as `shown` makes it.
+std::optional<Reply> listPage(const Request& r, const std::function<bool(const Value&)>& keep,
+                              const std::function<Value(Value)>& shown) {
+    const auto reply = r.fixture();
+    if (!reply || !(*reply)["data"]["root"].isArray()) return std::nullopt;
+    const long limit = std::max(1L, wholeNumber(r.field("limit")).value_or(10));
+    const long first = std::max(0L, wholeNumber(r.field("pageIndex")).value_or(0)) * limit;
+    const Value& rows = (*reply)["data"]["root"];
+    Value root = Value::makeArray();
+    long kept = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!keep(rows[i])) continue;
+        if (kept >= first && kept < first + limit) root.arr().push_back(shown(rows[i]));
+        ++kept;
+    }
+    return Reply{200, envelope("1000", "成功", Value::makeDict({{"root", root}}))};
+}
+
+// A hall page: the draws as the member sees them now, with the participations he bought.
+std::optional<Reply> hallPage(const Request& r) {
+    return listPage(r, [](const Value&) { return true; }, [&r](Value draw) {
+        const std::string id = draw["id"].toString();
+        const long bought = long(numbersOf(r.state, id).size());
+        draw = drawNow(r, std::move(draw));
+        draw.set("myParticipationNumber", std::to_string(number(draw["myParticipationNumber"]) + bought));
+        return draw;
+    });
+}
+
+// A member's records of one tab ("1" running, "2" revealed): those of the fixture that name the
+// member (another id than "M9" reads as the demo member's), running ones counted from now.
+std::optional<Reply> recordsPage(const Request& r) {
+    const std::string member = r.field("memberId") == "M9" ? "M9" : "10001";
+    const std::string status = r.field("status");
+    return listPage(
+        r, [&](const Value& row) { return row["memberId"].toString() == member && row["status"].toString() == status; },
+        [&r](Value row) {
+            row.set("serverTime", nowText());
+            if (row["type"].toString() == "2" && row["status"].toString() == "1") row.set("endDate", timedEnd(r.state));
+            return row;
+        });
+}
+
 }  // namespace
 
 void addLotteryAnswers(AnswerTable& table) {
+    table.add("stob/searchGameProduct", hallPage);
+    table.add("scoreGame/searchScoreGameList", hallPage);
+    table.add("stob/searchPartakeGameProduct", recordsPage);
+    table.add("scoreGame/searchPartakeScoreGameIsWin", recordsPage);
     table.add("stob/searchGameDetail", detail);
     table.add("scoreGame/searchScoreGameDetail", detail);
     table.add("stob/addGameStob", [](const Request& r) { return join(r, "stob/searchGameDetail"); });

@@ -37,15 +37,15 @@ struct LotteryRecords {
 QV_ROUTE_PARAMS(LotteryRecords, lookAllStr, gameType)
 inline constexpr ScreenRoute<LotteryRecords> kLotteryRecords{"lottery/records"};
 
-// Another member's lottery records, "TA的抽奖记录" (LotteryOtherPersonViewController): the member
-// (id, name, mobile, avatar) and the game whose records it lists.
+// Another member's lottery records (LotteryOtherPersonViewController): the member shown and the
+// game.
 struct LotteryOtherPerson {
-    std::string memberId{};
-    std::string name{};
-    std::string mobile{};        // shown masked when there is no name
+    std::string memberId{};      // sent with every request
+    std::string name{};          // empty: the header shows the masked mobile
+    std::string mobile{};
     std::string headportrait{};  // the avatar address
     long gameTypes = 0;          // 0 treasure draws, 1 happy draws
-    bool isSel = false;
+    bool isSel = false;          // kept; the screen opens on "进行中"
 };
 QV_ROUTE_PARAMS(LotteryOtherPerson, memberId, name, mobile, headportrait, gameTypes, isSel)
 inline constexpr ScreenRoute<LotteryOtherPerson> kLotteryOtherPerson{"lottery/otherPerson"};

@@ -1,0 +1,142 @@
+// The lottery lists as a person waits on them: the treasure hall opening and its first page of
+// draws arriving (count draws, time draws and time-and-count draws counting down, the winners
+// ticker), and the member's records opening on "进行中" with their first page, with the main
+// thread's CPU time from the screen shown to its list laid out, on the virtual clock, replies
+// answered from memory (ReplayHttpClient). Each is also taken with ten times the rows, by turns
+// with the first size (ByTurns.h).
+#include <benchmark/benchmark.h>
+
+#include "bench/ByTurns.h"
+#include "bench/Figures.h"
+#include "bench/ReplayHttpClient.h"
+#include "core/AppSettings.h"
+#include "core/GlobalUtils+Member.h"
+#include "lottery/LotteryDrawViewController.h"
+#include "lottery/LotteryOtherPersonViewController.h"
+#include "lottery/LotteryHistoryModel.h"
+#include "platform/automation/ScreenDriver.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/lists/TableView.h"
+
+namespace {
+
+constexpr const char* kLotteryBase = "http://127.0.0.1:9/rest/";
+
+// `count` draws of the three treasure kinds, as a hall or a records page sends them.
+std::string drawsReply(size_t count) {
+    static const char* kinds[] = {"0", "1", "2"};
+    pf::Value rows = pf::Value::makeArray();
+    for (size_t i = 0; i < count; ++i) {
+        rows.push(pf::Value::makeDict({{"id", "G" + std::to_string(1000 + i)},
+                                       {"type", kinds[i % 3]},
+                                       {"gameName", i % 3 == 2 ? "【天天开 到点开】 双人温泉套票" : "一元夺宝 智能运动手表"},
+                                       {"serverTime", "2026-12-15 10:00:00"},
+                                       {"beginDate", "2026-12-14 10:00:00"},
+                                       {"endDate", "2026-12-16 10:00:00"},
+                                       {"integral", "20000"},
+                                       {"gatherIntegral", "12000"},
+                                       {"gameTotalPersonCout", "200"},
+                                       {"gameSurplusPersonCout", "80"},
+                                       {"participationNumber", "120"},
+                                       {"myParticipationNumber", "3"},
+                                       {"product", pf::Value::makeDict({{"goodsPhoto", "banner_games_2"}})}}));
+    }
+    pf::Value data = pf::Value::makeDict({{"root", std::move(rows)}});
+    return pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})}, {"data", std::move(data)}})
+        .toJson();
+}
+
+std::string winnersReply() {
+    pf::Value rows = pf::Value::makeArray();
+    for (const char* name : {"李四", "王五", "赵六"}) {
+        rows.push(pf::Value::makeDict({{"gameId", "G1003"}, {"type", "0"}, {"name", name}, {"createDate", "2026-12-01"},
+                                       {"gameName", "旅行拉杆箱"}}));
+    }
+    return pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})}, {"data", std::move(rows)}})
+        .toJson();
+}
+
+struct LotteryPages {
+    size_t rows = 0;
+    std::string first;
+};
+
+struct LotteryScreens {
+    pf::ScreenDriver driver;
+    std::shared_ptr<bench::ReplayHttpClient> client = std::make_shared<bench::ReplayHttpClient>();
+    const LotteryPages* replies = nullptr;
+    std::string winners = winnersReply();
+
+    LotteryScreens() {
+        pf::HttpClient::setShared(client);
+        AppSettings::shared().setMainBase(kLotteryBase);
+        client->answer("stob/searchGameProduct", [this](const pf::FormFields&) { return replies->first; });
+        client->answer("stob/searchPartakeGameProduct", [this](const pf::FormFields&) { return replies->first; });
+        client->answer("stob/searchGameWinningRolling", [this](const pf::FormFields&) { return winners; });
+    }
+    size_t shown(const char* list) const {
+        auto table = driver.findAs<pf::TableView>(list);
+        return table ? size_t(table->numberOfSections()) : 0;
+    }
+};
+
+// A screen is shown; its first page of `rows` draws arrives and is shown.
+template <class Screen, const char* kList>
+struct FirstLotteryPage {
+    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
+    static bool act(LotteryScreens& screens, bench::Timing& timing) {
+        timing.pause();
+        auto nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
+        screens.driver.window()->setRootViewController(nav);
+        screens.driver.pump(0);
+        bench::idleAsBetweenActions();
+        timing.resume();
+        nav->pushViewController(Screen::make(), false);
+        screens.driver.pump(0);
+        timing.pause();
+        screens.client->waitUntilAnswered();
+        bench::idleAsBetweenActions();
+        timing.resume();
+        screens.driver.pump(0);
+        timing.pause();
+        const bool all = screens.shown(kList) == screens.replies->rows;
+        screens.driver.window()->setRootViewController(std::make_shared<pf::ViewController>());
+        screens.driver.pump(0);
+        nav.reset();
+        timing.resume();
+        return all;
+    }
+};
+
+struct Hall {
+    static std::shared_ptr<pf::ViewController> make() { return std::make_shared<LotteryDrawViewController>(); }
+};
+struct Records {
+    static std::shared_ptr<pf::ViewController> make() {
+        auto member = std::make_shared<LotteryHistoryModel>();
+        member->memberId = "M9";
+        auto records = std::make_shared<LotteryOtherPersonViewController>();
+        records->setModel(member);
+        return records;
+    }
+};
+
+constexpr char kHallList[] = "lotteryTableView";
+constexpr char kRecordsList[] = "lotteryRecordsTable";
+using HallPage = FirstLotteryPage<Hall, kHallList>;
+using RecordsPage = FirstLotteryPage<Records, kRecordsList>;
+
+const bool kLotteryRegistered = [] {
+    using bench::TimeKind;
+    benchmark::RegisterBenchmark("screen/lottery-hall-first-page", bench::timeAlone<LotteryScreens, HallPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/lottery-hall-first-page-by-turns", bench::timeSizesByTurns<LotteryScreens, HallPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    bench::millisecondsFigure("lottery-hall-first-page-ms", "screen/lottery-hall-first-page/10", TimeKind::Cpu);
+    bench::counterFigure("lottery-hall-first-page-10x", "screen/lottery-hall-first-page-by-turns", "ratio", "x");
+    benchmark::RegisterBenchmark("screen/lottery-records-first-page", bench::timeAlone<LotteryScreens, RecordsPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/lottery-records-first-page-by-turns", bench::timeSizesByTurns<LotteryScreens, RecordsPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    bench::millisecondsFigure("lottery-records-first-page-ms", "screen/lottery-records-first-page/10", TimeKind::Cpu);
+    bench::counterFigure("lottery-records-first-page-10x", "screen/lottery-records-first-page-by-turns", "ratio", "x");
+    return true;
+}();
+
+}  // namespace
