@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/GlobalUtils+Member.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -234,6 +235,144 @@ TEST_F(NormalForm, TheBalanceMustCoverTheTotalElseTheTopUpIsOfferedForTheShortfa
         }
         nav->popToRootViewController(false);
         d.pump(3);
+    }
+}
+
+}  // namespace
+}  // namespace redenvelopetest
+
+namespace redenvelopetest {
+namespace {
+
+class NormalSend : public RedEnvelopeTest {
+protected:
+    void SetUp() override {
+        RedEnvelopeTest::SetUp();
+        service.notFound({"member/sendValidaCode"});
+    }
+    // The form with four envelopes of 0.5 yuan (1000 points) typed.
+    void fill() {
+        open<NormalRedEnvelopeViewController>();
+        ASSERT_TRUE(type(Form::kCountId, "4"));
+        ASSERT_TRUE(type(Form::kYuanId, "0.5"));
+    }
+    void shareReply() {
+        service.reply(kSend, harness::okReply(R"([{"shareTitle":"阿明的红包","shareContent":"恭喜发财","shareIcon":"http://img/hb.png","shareLink":"http://s/r/1"}])"));
+    }
+};
+
+TEST_F(NormalSend, WithoutAPaymentPasswordTheMemberIsAskedToSetOne) {
+    scriptForm("5000", R"({"paymentCode":null,"isOnoff":"0","gesturesPassword":null})");
+    fill();
+    send();
+    ASSERT_TRUE(d.sees("你还未设置积分支付密码，为了保护你的账户安全，请去设置。")) << d.describe();
+    ASSERT_TRUE(d.tap("去设置"));
+    d.pump(1);
+    ASSERT_TRUE(top());
+    EXPECT_EQ(top()->title(), "设置支付密码");
+    EXPECT_FALSE(nav->isNavigationBarHidden()) << "the screen above has its bar";
+    EXPECT_EQ(service.requestCount(kSend), 0u);
+}
+
+TEST_F(NormalSend, TheKeypadGuardsTheSendUnlessPaymentsGoWithoutIt) {
+    scriptForm();
+    shareReply();
+    fill();
+    send();
+    harness::PayKeypad keypad(d);
+    ASSERT_TRUE(keypad.up());
+    ASSERT_TRUE(keypad.type("111111", 1));
+    EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(service.requestCount(kSend), 0u);
+    EXPECT_TRUE(keypad.up()) << "a wrong entry keeps the keypad";
+    ASSERT_TRUE(keypad.forgot());
+    ASSERT_TRUE(top());
+    EXPECT_EQ(top()->title(), "找回密码");
+    nav->popViewController(false);
+    d.pump(1);
+
+    send();
+    ASSERT_TRUE(keypad.type(kPin, 1));
+    EXPECT_EQ(service.requestCount(kSend), 1u) << "the right entry sends";
+    ASSERT_TRUE(d.tap("发送给微信好友"));
+    d.pump(3);
+    ASSERT_EQ(top(), opener) << "shared: back to the opener";
+
+    // Password-free payments send at once.
+    fill();
+    defaults().setString("isOnoff", "1");
+    send();
+    EXPECT_FALSE(keypad.up());
+    EXPECT_EQ(service.requestCount(kSend), 2u);
+}
+
+TEST_F(NormalSend, TheSendCarriesTheTotalInPointsAndItsShareGoesToTheChosenWeChatTarget) {
+    scriptForm("5000", R"({"paymentCode":"x","isOnoff":"1","gesturesPassword":null})");
+    shareReply();
+    fill();
+    send();
+    EXPECT_EQ(callerFields(*service.lastRequest(kSend)),
+              json(R"({"memberId":"M1","redpt_amount":"1000","redpt_count":"4","type":"1","redpt_type":"0",)"
+                   R"("remark":"大吉大利，今晚吃鸡"})"));
+    // The form is cleared under the sheet.
+    EXPECT_EQ(total(), "0");
+    EXPECT_EQ(text(Form::kCountId), "");
+    EXPECT_EQ(text(Form::kYuanId), "");
+    EXPECT_FALSE(sendEnabled());
+    ASSERT_TRUE(d.sees("红包已包好"));
+    ASSERT_TRUE(d.sees("发送给微信朋友圈"));
+
+    // A share WeChat does not confirm keeps the form.
+    pf::SocialShare::shared().scriptNextCode(pf::SocialShare::kCancelled);
+    ASSERT_TRUE(d.tap("发送给微信好友"));
+    d.pump(1);
+    EXPECT_EQ(noticeIcon("分享失败"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_FALSE(d.sees("红包已包好")) << "the choice hides the sheet";
+    EXPECT_TRUE(std::dynamic_pointer_cast<NormalRedEnvelopeViewController>(top()));
+    ASSERT_EQ(pf::SocialShare::shared().shares().size(), 1u);
+    const auto& shared = pf::SocialShare::shared().shares().front();
+    EXPECT_EQ(shared.platform, pf::SharePlatform::WechatSession);
+    EXPECT_EQ(shared.content.identifier, "redEnvelope");
+    EXPECT_EQ(shared.content.title, "阿明的红包");
+    EXPECT_EQ(shared.content.text, "恭喜发财");
+    EXPECT_EQ(shared.content.url, "http://s/r/1");
+    EXPECT_EQ(shared.content.imageUrl, "http://img/hb.png");
+    settle();
+
+    // Sent again, to the timeline, and confirmed: back to where the form was opened from.
+    ASSERT_TRUE(type(Form::kCountId, "4"));
+    ASSERT_TRUE(type(Form::kScoreId, "250"));
+    ASSERT_TRUE(type(Form::kWishId, "新年快乐"));
+    send();
+    EXPECT_EQ(callerFields(*service.lastRequest(kSend))["remark"], json(R"("新年快乐")"));
+    ASSERT_TRUE(d.tap("发送给微信朋友圈"));
+    d.pump(1);
+    EXPECT_EQ(pf::SocialShare::shared().shares().back().platform, pf::SharePlatform::WechatTimeline);
+    EXPECT_EQ(noticeIcon("分享成功"), ProgressOverlayPCM::kSuccessIcon);
+    EXPECT_EQ(top(), opener);
+}
+
+TEST_F(NormalSend, ARefusedOrFailedSendSaysWhyAndKeepsTheForm) {
+    scriptForm("5000", R"({"paymentCode":"x","isOnoff":"1","gesturesPassword":null})");
+    const struct {
+        const char* name;
+        std::function<void(harness::FakeService&)> script;
+        const char* shown;
+    } cases[] = {
+        {"refused", [](harness::FakeService& s) { s.reply(kSend, json(R"({"result":{"code":"2001","msg":"积分不足"}})")); }, "积分不足"},
+        {"refused without a message", [](harness::FakeService& s) { s.reply(kSend, json(R"({"result":{"code":"2001"}})")); }, "请求失败，请检查网络"},
+        {"accepted without share content", [](harness::FakeService& s) { s.reply(kSend, harness::okReply("[]")); }, "请求失败，请检查网络"},
+        {"no reply", [](harness::FakeService& s) { s.drop(kSend); }, "请求失败"},
+    };
+    fill();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script(service);
+        send(0.5);
+        EXPECT_TRUE(d.sees(c.shown)) << d.describe();
+        EXPECT_FALSE(d.sees("红包已包好"));
+        EXPECT_EQ(text(Form::kCountId), "4") << "the form keeps its values";
+        settle();
     }
 }
 
