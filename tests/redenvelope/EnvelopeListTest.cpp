@@ -84,6 +84,33 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
         }
         EXPECT_EQ(shown, c.icons);
     }
+    // The points sit on the title line of a normal envelope and centred on a lucky one's row.
+    const double titleLine = d.find("甲")->convertRectTo(d.find("甲")->bounds(), nullptr).midY();
+    const auto points = d.find("5积分");
+    EXPECT_EQ(points->convertRectTo(points->bounds(), nullptr).midY(), titleLine);
+    const auto lucky = d.find("6积分");
+    const auto row = lucky->superview();
+    EXPECT_EQ(lucky->frame().midY(), row->bounds().midY());
+}
+
+TEST_F(EnvelopeList, AReusedRowPlacesThePointsByItsNewEnvelope) {
+    std::string list = "[";
+    for (int i = 0; i < 16; ++i) {
+        list += std::string(i ? "," : "") + R"({"wechat_name":"人)" + std::to_string(i) + R"(","type":")" +
+                (i < 8 ? "0" : "1") + R"(","get_amount":")" + std::to_string(100 + i) + R"("})";
+    }
+    service.reply(kRecord, page("receiveList", list + "]", "1"));
+    openReceived();
+    ASSERT_TRUE(d.dragList(0, -5000, kList));
+    d.pump(1);
+    // The last rows are normal envelopes drawn in rows the lucky ones left.
+    for (int i : {14, 15}) {
+        SCOPED_TRACE(i);
+        const auto name = d.find("人" + std::to_string(i));
+        const auto points = d.find(std::to_string(100 + i) + "积分");
+        ASSERT_TRUE(name && points) << d.describe();
+        EXPECT_EQ(points->frame().midY(), name->frame().midY());
+    }
 }
 
 TEST_F(EnvelopeList, SentRowsShowTheKindThePointsAndTheClaimedShares) {

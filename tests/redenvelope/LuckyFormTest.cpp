@@ -86,16 +86,34 @@ TEST_F(LuckyForm, TheSendChecksTheAverageShareAndSendsTheTotal) {
     EXPECT_EQ(noticeIcon("单个红包金额不可超过200元"), ProgressOverlayPCM::kErrorIcon);
     EXPECT_EQ(service.requestCount(kSend), 0u);
 
-    // A total of 1000 points over 100 envelopes passes both checks.
-    reset();
-    ASSERT_TRUE(type(Form::kScoreId, "1000"));
-    ASSERT_TRUE(type(Form::kCountId, "100"));
-    send();
-    ASSERT_EQ(service.requestCount(kSend), 1u);
-    EXPECT_EQ(callerFields(*service.lastRequest(kSend)),
-              json(R"({"memberId":"M1","redpt_amount":"1000","redpt_count":"100","type":"0","redpt_type":"0",)"
-                   R"("remark":"大吉大利，今晚吃鸡"})"));
-    EXPECT_TRUE(d.sees("红包已包好"));
+    // The average share at its limit, just above it, and 1000 points over 100 envelopes.
+    const struct {
+        const char* total;
+        const char* count;
+        bool sends;
+    } cases[] = {{"400001", "4", false}, {"400000", "4", true}, {"1000", "100", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.total) + " / " + c.count);
+        reset();
+        ASSERT_TRUE(type(Form::kCountId, "5"));
+        ASSERT_TRUE(type(Form::kScoreId, c.total));
+        ASSERT_TRUE(d.clear(Form::kCountId));
+        ASSERT_TRUE(type(Form::kCountId, c.count));
+        const size_t before = service.requestCount(kSend);
+        send();
+        if (!c.sends) {
+            EXPECT_EQ(noticeIcon("单个红包金额不可超过10万积分"), ProgressOverlayPCM::kErrorIcon);
+            EXPECT_EQ(service.requestCount(kSend), before);
+            continue;
+        }
+        ASSERT_EQ(service.requestCount(kSend), before + 1);
+        EXPECT_EQ(callerFields(*service.lastRequest(kSend)),
+                  json(std::string(R"({"memberId":"M1","redpt_amount":")") + c.total + R"(","redpt_count":")" + c.count +
+                       R"(","type":"0","redpt_type":"0","remark":"大吉大利，今晚吃鸡"})"));
+        ASSERT_TRUE(d.tap("发送给微信好友"));
+        d.pump(3);
+        open<RiskyRedEnvelopeViewController>();
+    }
 }
 
 TEST_F(LuckyForm, AFailedSendSaysTheNetworkFailed) {
