@@ -16,13 +16,13 @@
 #include "redenvelope/RedEnvelopeAmounts.h"
 #include "redenvelope/RedEnvelopeDetailHeaderView.h"
 #include "redenvelope/RedEnvelopeDetailTableViewCell.h"
+#include "redenvelope/RedEnvelopePaging.h"
 #include "redenvelope/RedEnvelopeReplies.h"
 #include "redenvelope/RedEnvelopeShare.h"
 #include "redenvelope/RedEnvelopeTopBar.h"
 #include "widgets/PagedList.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
-#include "widgets/ViewLoading.h"
 
 namespace {
 
@@ -92,45 +92,15 @@ void MyRedEnvelopeDetailViewController::viewDidLoad() {
     view()->addSubview(RedEnvelopeTopBar::make(*this, pf::Color::white().withAlpha(0), pf::Color::white()));
 
     std::weak_ptr<MyRedEnvelopeDetailViewController> weak = self;
-    const pf::Rect below(0, RedEnvelopeTopBar::kHeight, W, screen.height() - RedEnvelopeTopBar::kHeight);
-    paged_ = PagedList::attach(
-        tableView_, view(),
-        {.fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
-             auto s = weak.lock();
-             if (!s) return nullptr;
-             return PCMNWE::redPacketDetails(s->redEnvelopeNumber_, GlobalUtils::getMemberId(), s->type_, page,
-                                             std::move(done));
-         },
-         .takePage = [weak](long page, const ServiceReply& reply) {
-             auto s = weak.lock();
-             return s && s->takePage(page, reply);
-         },
-         .rowCount = [weak] {
-             auto s = weak.lock();
-             return s ? s->data_.size() : size_t(0);
-         },
-         .reload = [weak] {
-             if (auto s = weak.lock()) s->tableView_->reloadData();
-         },
-         .onRefusal = [weak](const ServiceReply&) {
-             auto s = weak.lock();
-             // Claims on screen stay; before any, the error page offers the first page again.
-             if (!s || s->redEnvelope_) return;
-             ViewLoading::configBlankPage(s->view(), 4, false, true, [weak] {
-                 if (auto again = weak.lock()) again->paged_->loadFirstPage();
-             });
-         },
-         .onAccepted = [weak](long, const ServiceReply&) {
-             if (auto s = weak.lock()) ViewLoading::configBlankPage(s->view(), 18, true, false, {});
-         },
-         .pullToRefresh = false,
-         .showsFooter = [weak] {
-             auto s = weak.lock();
-             return s && s->footerShown_;
-         },
-         .blankPages = false,
-         .footer = PagedList::Footer::InfiniteScrolling,
-         .loadingFrame = below});
+    paged_ = RedEnvelopePaging::attach(
+        tableView_, view(), self,
+        [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
+            auto s = weak.lock();
+            if (!s) return nullptr;
+            return PCMNWE::redPacketDetails(s->redEnvelopeNumber_, GlobalUtils::getMemberId(), s->type_, page,
+                                            std::move(done));
+        },
+        false);
 
     observing_ = true;
     pf::NotificationCenter::defaultCenter().addObserver(this, pf::kApplicationWillEnterForegroundNotification,
@@ -260,6 +230,10 @@ std::shared_ptr<pf::TableViewCell> MyRedEnvelopeDetailViewController::cellForRow
     cell->setRedEnvelope(data_[size_t(indexPath.row)]);
     return cell;
 }
+
+size_t MyRedEnvelopeDetailViewController::rowCount() const { return data_.size(); }
+
+bool MyRedEnvelopeDetailViewController::showsSomething() const { return redEnvelope_ != nullptr; }
 
 double MyRedEnvelopeDetailViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) {
     return RedEnvelopeDetailTableViewCell::kHeight;

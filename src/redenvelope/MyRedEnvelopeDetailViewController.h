@@ -12,8 +12,8 @@
 
 #include "base/BaseViewController.h"
 #include "platform/lists/TableView.h"
+#include "redenvelope/RedEnvelopePaging.h"
 
-class PagedList;
 class ProgressOverlay;
 class RedEnvelopeDetailHeaderView;
 class RedEnvelopeModel;
@@ -24,7 +24,8 @@ class Label;
 
 class MyRedEnvelopeDetailViewController : public BaseViewController,
                                           public pf::TableViewDataSource,
-                                          public pf::TableViewDelegate {
+                                          public pf::TableViewDelegate,
+                                          public RedEnvelopePaging::Pages {
 public:
     static constexpr const char* kResend = "再次发送此红包";
 
@@ -43,9 +44,14 @@ public:
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
     void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
 
+    // RedEnvelopePaging::Pages.
+    bool takePage(long page, const ServiceReply& reply) override;
+    size_t rowCount() const override;
+    bool showsSomething() const override;
+    bool showsFooter() const override { return footerShown_; }
+
 private:
     bool sent() const { return type_ == "0"; }
-    bool takePage(long page, const ServiceReply& reply);
     void reSetHeaderLabel();
     void resendAction();
     void resendReplied(const ServiceReply& reply);

@@ -10,11 +10,11 @@
 #include "redenvelope/PCMNWE+RedEnvelope.h"
 #include "redenvelope/RedEnvelopeAmounts.h"
 #include "redenvelope/RedEnvelopeHeaderView.h"
+#include "redenvelope/RedEnvelopePaging.h"
 #include "redenvelope/RedEnvelopeReplies.h"
 #include "redenvelope/RedEnvelopeTableViewCell.h"
 #include "redenvelope/RedEnvelopeTopBar.h"
 #include "widgets/PagedList.h"
-#include "widgets/ViewLoading.h"
 
 namespace {
 
@@ -30,10 +30,9 @@ void MyRedEnvelopeListViewController::viewDidLoad() {
     setTitle(received_ ? "收到的红包" : "发出的红包");
     const pf::Rect screen = pf::Screen::main().bounds();
     const double top = RedEnvelopeTopBar::kHeight;
-    const pf::Rect below(0, top, screen.width(), screen.height() - top);
     auto self = sharedSelf(this);
 
-    tableView_ = std::make_shared<pf::TableView>(below);
+    tableView_ = std::make_shared<pf::TableView>(pf::Rect(0, top, screen.width(), screen.height() - top));
     tableView_->accessibilityIdentifier = "redEnvelopeList";
     tableView_->backgroundColor = pf::Color::rgb255(242, 242, 242);
     tableView_->setDataSource(self);
@@ -44,42 +43,13 @@ void MyRedEnvelopeListViewController::viewDidLoad() {
     view()->addSubview(tableView_);
     view()->addSubview(RedEnvelopeTopBar::make(*this));
 
-    std::weak_ptr<MyRedEnvelopeListViewController> weak = self;
     const std::string kind = received_ ? "1" : "0";
-    paged_ = PagedList::attach(
-        tableView_, view(),
-        {.fetch = [kind](long page, ZqvNetAPIClient::Handler done) {
-             return PCMNWE::redPacketRecord(GlobalUtils::getMemberId(), kind, page, std::move(done));
-         },
-         .takePage = [weak](long page, const ServiceReply& reply) {
-             auto s = weak.lock();
-             return s && s->takePage(page, reply);
-         },
-         .rowCount = [weak] {
-             auto s = weak.lock();
-             return s ? s->data_.size() : size_t(0);
-         },
-         .reload = [weak] {
-             if (auto s = weak.lock()) s->tableView_->reloadData();
-         },
-         .onRefusal = [weak](const ServiceReply&) {
-             auto s = weak.lock();
-             // Rows on screen stay; without any, the error page offers the first page again.
-             if (!s || !s->data_.empty()) return;
-             ViewLoading::configBlankPage(s->view(), 4, false, true, [weak] {
-                 if (auto again = weak.lock()) again->paged_->loadFirstPage();
-             });
-         },
-         .onAccepted = [weak](long, const ServiceReply&) {
-             if (auto s = weak.lock()) ViewLoading::configBlankPage(s->view(), 18, true, false, {});
-         },
-         .showsFooter = [weak] {
-             auto s = weak.lock();
-             return s && s->footerShown_;
-         },
-         .blankPages = false,
-         .footer = PagedList::Footer::InfiniteScrolling,
-         .loadingFrame = below});
+    paged_ = RedEnvelopePaging::attach(
+        tableView_, view(), self,
+        [kind](long page, ZqvNetAPIClient::Handler done) {
+            return PCMNWE::redPacketRecord(GlobalUtils::getMemberId(), kind, page, std::move(done));
+        },
+        true);
     paged_->loadFirstPage();
 }
 
@@ -132,6 +102,10 @@ std::shared_ptr<pf::TableViewCell> MyRedEnvelopeListViewController::cellForRowAt
     cell->setRedEnvelope(data_[size_t(indexPath.row)]);
     return cell;
 }
+
+size_t MyRedEnvelopeListViewController::rowCount() const { return data_.size(); }
+
+bool MyRedEnvelopeListViewController::showsSomething() const { return !data_.empty(); }
 
 double MyRedEnvelopeListViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) {
     return RedEnvelopeTableViewCell::kHeight;

@@ -12,15 +12,16 @@
 
 #include "base/BaseViewController.h"
 #include "platform/lists/TableView.h"
+#include "redenvelope/RedEnvelopePaging.h"
 
-class PagedList;
 class RedEnvelopeHeaderView;
 class RedEnvelopeModel;
 struct ServiceReply;
 
 class MyRedEnvelopeListViewController : public BaseViewController,
                                         public pf::TableViewDataSource,
-                                        public pf::TableViewDelegate {
+                                        public pf::TableViewDelegate,
+                                        public RedEnvelopePaging::Pages {
 public:
     explicit MyRedEnvelopeListViewController(bool received);
 
@@ -34,8 +35,13 @@ public:
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
     void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
 
+    // RedEnvelopePaging::Pages.
+    bool takePage(long page, const ServiceReply& reply) override;
+    size_t rowCount() const override;
+    bool showsSomething() const override;
+    bool showsFooter() const override { return footerShown_; }
+
 private:
-    bool takePage(long page, const ServiceReply& reply);
 
     bool received_;
     std::shared_ptr<pf::TableView> tableView_;
