@@ -29,6 +29,9 @@ struct ShareContent {
     // (0: a web page; -1: none given).
     std::string name;
     int urlResourceType = -1;
+    // A share posted directly to one target names its content and gives its picture by address.
+    std::string identifier;
+    std::string imageUrl;
 };
 
 class SocialShare {

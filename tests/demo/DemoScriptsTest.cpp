@@ -55,6 +55,10 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // home pane showing the points after the login made on the wallet.
         {"wallet", {"\"150000积分\"", "\"相当于300.00元现金\"", "\"5000.00元\"", "\"多谢您的关注\"",
                     "\"积分支付使用设置\"", "\"150000\" id=scoreLabel"}},
+        // The envelope wrapped after the password was set, first in the sent list, its detail with
+        // its resend bar, and the received list's best luck.
+        {"red-envelopes", {"\"红包已包好\"", "\"已领取0/4个红包\"", "\"   已领取0/4个红包 共1000/1000积分\"",
+                           "\"再次发送此红包\"", "\"收到红包\"", "\"手气最佳\""}},
         // The contact added on the contacts page, in the list the screen asked for again.
         {"travellers", {"\"王芳\"", "\"13900139000\"", "\"常用旅客/联系人\""}},
         // The chat's answer, then the contacts showing it as 小澜's last message.

@@ -35,6 +35,7 @@ void AnswerTable::registerAll() {
     addFeedbackAnswers(*this);
     addPointsAnswers(*this);
     addFriendAnswers(*this);
+    addRedEnvelopeAnswers(*this);
 }
 
 }  // namespace demo

@@ -102,10 +102,10 @@ TEST_F(VendorTest, SocialShareCompletesWithScriptedCodesAndClaimsItsReturnURLs) 
     auto& share = SocialShare::shared();
     share.configurePlatform(SharePlatform::WechatSession, {"wx9b11e0aa", "secret", ""});
     std::vector<int> codes;
-    share.share(SharePlatform::WechatTimeline, {"标题", "内容", "share_icon", nullptr, "https://example.com/a", "", -1},
+    share.share(SharePlatform::WechatTimeline, {"标题", "内容", "share_icon", nullptr, "https://example.com/a", "", -1, "", ""},
                 [&](int c) { codes.push_back(c); });
     share.scriptNextCode(SocialShare::kCancelled);
-    share.share(SharePlatform::Sina, {"t", "x", "", nullptr, "", "", -1}, [&](int c) { codes.push_back(c); });
+    share.share(SharePlatform::Sina, {"t", "x", "", nullptr, "", "", -1, "", ""}, [&](int c) { codes.push_back(c); });
     EXPECT_TRUE(codes.empty());  // completions come on a later turn
     pump();
     EXPECT_EQ(codes, (std::vector<int>{200, SocialShare::kCancelled}));
