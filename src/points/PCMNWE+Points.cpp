@@ -42,3 +42,12 @@ PCMNWE::Request PCMNWE::exchangeCard(const CardExchange& exchange, Handler handl
                                            {"cardcPwd", exchange.cardcPwd}}),
                       std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::queryMemList(const PointsRecordsPage& page, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + "score/querymemList",
+                                               pf::Value::makeDict({{"crvo.memberId", page.memberId},
+                                                                    {"crvo.product_type", std::to_string(page.productType)},
+                                                                    {"pageInfo.toPage", std::to_string(page.toPage)},
+                                                                    {"pageInfo.pageSize", "10"}}),
+                                               std::move(handler));
+}

@@ -30,3 +30,18 @@ struct CardExchange {
 Request exchangeCard(const CardExchange& exchange, Handler handler);
 
 }  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Points records, on the points base ----
+// "score/querymemList" with `crvo.memberId`, `crvo.product_type` ("0" base, "7" game, "17" the
+// collection's points), `pageInfo.toPage` (from "0") and `pageInfo.pageSize` "10": `data.root`
+// the movements (ScoreRecordModel).
+struct PointsRecordsPage {
+    std::string memberId{};
+    long productType = 0;
+    long toPage = 0;
+};
+Request queryMemList(const PointsRecordsPage& page, Handler handler);
+
+}  // namespace PCMNWE
