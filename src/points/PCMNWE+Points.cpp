@@ -51,3 +51,8 @@ PCMNWE::Request PCMNWE::queryMemList(const PointsRecordsPage& page, Handler hand
                                                                     {"pageInfo.pageSize", "10"}}),
                                                std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::generateCouponTicket(const std::string& memberId, long count, Handler handler) {
+    return postPoints("staffWelfare/GenerateCouponTicket",
+                      pf::Value::makeDict({{"memberId", memberId}, {"count", std::to_string(count)}}), std::move(handler));
+}

@@ -45,3 +45,12 @@ struct PointsRecordsPage {
 Request queryMemList(const PointsRecordsPage& page, Handler handler);
 
 }  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Staff flight coupons ----
+// "staffWelfare/GenerateCouponTicket" with `memberId` and `count` ("1" or "2"): `data.listCouponEn`
+// the coupons exchanged (ExchangedCoupon).
+Request generateCouponTicket(const std::string& memberId, long count, Handler handler);
+
+}  // namespace PCMNWE

@@ -54,4 +54,21 @@ struct MemberLevel {
 QV_ROUTE_PARAMS(MemberLevel, memberLevel, costPrice)
 inline constexpr ScreenRoute<MemberLevel> kMemberLevel{"points/memberLevel"};
 
+// The exchanged staff flight coupons (ExchangeSuccessViewController, "兑换成功"): the numbers of
+// the first and second coupon with the points paid for each (a positive decimal text; no second
+// coupon when only one was exchanged), and whether the member may still exchange one
+// (`hasNoExchangedCoupon`: the exchange-again button).
+struct ExchangeSuccess {
+    std::string exchangeCode_first{};
+    std::string score_first{};
+    std::string exchangeCode_second{};
+    std::string score_second{};
+    bool hasNoExchangedCoupon = false;
+};
+QV_ROUTE_PARAMS(ExchangeSuccess, exchangeCode_first, score_first, exchangeCode_second, score_second,
+                hasNoExchangedCoupon)
+inline constexpr ScreenRoute<ExchangeSuccess> kExchangeSuccess{"points/exchangeSuccess"};
+// The rules of the staff flight coupons (ExchangeCouponHelpViewController, "使用规则").
+inline constexpr ScreenRoute<NoParams> kExchangeCouponHelp{"points/exchangeCouponHelp"};
+
 }  // namespace Routes
