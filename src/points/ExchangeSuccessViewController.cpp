@@ -20,7 +20,7 @@
 
 namespace {
 
-const pf::Color kCouponRed = pf::Color::rgb255(240, 60, 70);
+const pf::Color kBarRed = pf::Color::rgb255(240, 60, 70);
 
 // "-30000" for "30000": the points paid, as the member's balance moved.
 std::string paid(const std::string& score) { return std::to_string(-std::strtol(score.c_str(), nullptr, 10)); }
@@ -79,7 +79,7 @@ void ExchangeSuccessViewController::viewDidLoad() {
     auto rules = pf::BarButtonItem::withTitle("使用规则", [weak](pf::BarButtonItem&) {
         if (auto s = weak.lock()) s->openRules();
     });
-    rules->setTintColor(kCouponRed);
+    rules->setTintColor(kBarRed);
     navigationItem()->setRightBarButtonItem(rules);
     setData();
 }

@@ -56,3 +56,12 @@ PCMNWE::Request PCMNWE::generateCouponTicket(const std::string& memberId, long c
     return postPoints("staffWelfare/GenerateCouponTicket",
                       pf::Value::makeDict({{"memberId", memberId}, {"count", std::to_string(count)}}), std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::couponList(const std::string& userCode, Handler handler) {
+    return postPoints("coupon/list.json", pf::Value::makeDict({{"userCode", userCode}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler) {
+    return postPoints("coupon/bindcoupon.json",
+                      pf::Value::makeDict({{"userCode", userCode}, {"couponcardcode", couponcardcode}}), std::move(handler));
+}

@@ -54,3 +54,14 @@ namespace PCMNWE {
 Request generateCouponTicket(const std::string& memberId, long count, Handler handler);
 
 }  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Vouchers ----
+// "coupon/list.json" with `userCode` (the member): `data.root` the vouchers (ZQCouponModel).
+Request couponList(const std::string& userCode, Handler handler);
+// "coupon/bindcoupon.json" with `userCode` and `couponcardcode` (the code as typed): "1000" bound,
+// "1026" already bound, "1028" expired.
+Request bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler);
+
+}  // namespace PCMNWE
