@@ -65,3 +65,11 @@ PCMNWE::Request PCMNWE::bindCoupon(const std::string& userCode, const std::strin
     return postPoints("coupon/bindcoupon.json",
                       pf::Value::makeDict({{"userCode", userCode}, {"couponcardcode", couponcardcode}}), std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::getAllMedals(Handler handler) {
+    return postPoints("medal/getAllMedals", pf::Value::makeDict(), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::listUserMedals(Handler handler) {
+    return postPoints("medal/listUserMedals", pf::Value::makeDict(), std::move(handler));
+}

@@ -65,3 +65,13 @@ Request couponList(const std::string& userCode, Handler handler);
 Request bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler);
 
 }  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Medals ----
+// "medal/getAllMedals", no fields: `data` every medal (ZQMedalMessageModel).
+Request getAllMedals(Handler handler);
+// "medal/listUserMedals", no fields (the envelope names the member): `data` the member's medals.
+Request listUserMedals(Handler handler);
+
+}  // namespace PCMNWE

@@ -48,7 +48,8 @@ void registerRoutes() {
         record->setTotalScore(params.totalScore);
         return record;
     });
-    Router::registerScreen(Routes::kMedalWall, [](const NoParams&) { return std::make_shared<ZqvMedalViewController>(); });
+    Router::registerScreen(Routes::kMedalWall,
+                           [](const Routes::MedalWall& wall) { return std::make_shared<ZqvMedalViewController>(wall); });
     Router::registerScreen(Routes::kExchangeSuccess, [](const Routes::ExchangeSuccess& params) {
         return std::make_shared<ExchangeSuccessViewController>(params);
     });

@@ -1,11 +1,14 @@
 #pragma once
 // The points feature's screens that other folders open (see Router.h): each route with the
 // struct of what it takes. The points feature registers them (PointsRoutes::registerRoutes).
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/RouteParams.h"
 #include "base/Router.h"
+#include "core/ZQMedalMessageModel.h"
 
 namespace Routes {
 
@@ -41,8 +44,21 @@ struct ScoreRecord {
 QV_ROUTE_PARAMS(ScoreRecord, totalScore)
 inline constexpr ScreenRoute<ScoreRecord> kScoreRecord{"points/record"};
 
-// The member's medals (ZqvMedalViewController) and vouchers (ZQCoponViewController).
-inline constexpr ScreenRoute<NoParams> kMedalWall{"points/medals"};
+// A medal wall (ZqvMedalViewController): without settings the logged-in member's own ("我的勋章",
+// its medals asked for). Opened from a member's home page (`isFromPersonalCenter`): that member's
+// `memberId`, the profile's `name` and `medalCount` (as the profile gives it) and the medals the
+// page lists, which light their slots; nothing more is asked for.
+struct MedalWall {
+    std::string memberId{};
+    bool isFromPersonalCenter = false;
+    std::string name{};
+    std::string medalCount{};
+    std::vector<std::shared_ptr<ZQMedalMessageModel>> medals{};
+};
+QV_ROUTE_PARAMS(MedalWall, memberId, isFromPersonalCenter, name, medalCount, medals)
+inline constexpr ScreenRoute<MedalWall> kMedalWall{"points/medals"};
+
+// The member's vouchers (ZQCoponViewController, "我的代金券").
 inline constexpr ScreenRoute<NoParams> kCoupons{"points/coupons"};
 
 // The member's level and rights (ZQMemberLevelController, "我的权益"): `memberLevel`, the level
