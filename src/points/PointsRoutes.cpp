@@ -14,6 +14,8 @@
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
+#include "points/ZQMemberLevelController.h"
+#include "points/ZqvIntegralEquityViewController.h"
 #include "points/ZqvMedalViewController.h"
 
 namespace PointsRoutes {
@@ -50,6 +52,12 @@ void registerRoutes() {
     });
     Router::registerScreen(Routes::kMedalWall,
                            [](const Routes::MedalWall& wall) { return std::make_shared<ZqvMedalViewController>(wall); });
+    Router::registerScreen(Routes::kMemberLevel, [](const Routes::MemberLevel& p) {
+        return std::make_shared<ZQMemberLevelController>(p.memberLevel, p.costPrice);
+    });
+    Router::registerScreen(Routes::kIntegralEquity, [](const Routes::IntegralEquity& values) {
+        return std::make_shared<ZqvIntegralEquityViewController>(values);
+    });
     Router::registerScreen(Routes::kExchangeSuccess, [](const Routes::ExchangeSuccess& params) {
         return std::make_shared<ExchangeSuccessViewController>(params);
     });

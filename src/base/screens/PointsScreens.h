@@ -70,6 +70,17 @@ struct MemberLevel {
 QV_ROUTE_PARAMS(MemberLevel, memberLevel, costPrice)
 inline constexpr ScreenRoute<MemberLevel> kMemberLevel{"points/memberLevel"};
 
+// The experience points help (ZqvIntegralEquityViewController, "经验积分"), opened from the
+// member's own home page: the level, the experience points earned and those still needed for
+// the next level (each "0" when empty).
+struct IntegralEquity {
+    std::string level{};
+    std::string totalScore{};
+    std::string shortScore{};
+};
+QV_ROUTE_PARAMS(IntegralEquity, level, totalScore, shortScore)
+inline constexpr ScreenRoute<IntegralEquity> kIntegralEquity{"points/integralEquity"};
+
 // The exchanged staff flight coupons (ExchangeSuccessViewController, "兑换成功"): the numbers of
 // the first and second coupon with the points paid for each (a positive decimal text; no second
 // coupon when only one was exchanged), and whether the member may still exchange one
