@@ -34,6 +34,7 @@ void AnswerTable::registerAll() {
     addFeedbackAnswers(*this);
     addPointsAnswers(*this);
     addFriendAnswers(*this);
+    addPointsRecordAnswers(*this);
 }
 
 }  // namespace demo
