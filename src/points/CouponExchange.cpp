@@ -111,10 +111,11 @@ void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
     auto help = [weak] {
         if (auto s = weak.lock()) Router::push(*s, Routes::kExchangeCouponHelp, {});
     };
-    // The sheet holds its screen until it goes.
-    auto self = sharedSelf(&screen);
-    auto exchange = [self, couponCount, perScore, done = std::move(done)](long count) {
-        std::weak_ptr<BaseViewController> weak = self;
+    // The sheet lies in the screen's view: it holds its screen weakly, so that a screen left with
+    // the sheet up goes with it.
+    auto exchange = [weak, couponCount, perScore, done = std::move(done)](long count) {
+        auto self = weak.lock();
+        if (!self) return;
         run(*self, count, perScore * count, std::nullopt,
             [weak, couponCount, perScore, done](const Exchanged& result) {
                 if (result.overlay) result.overlay->hide(true);

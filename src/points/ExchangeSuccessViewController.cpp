@@ -113,9 +113,9 @@ void ExchangeSuccessViewController::exchangeAgainAction() {
     auto help = [weak] {
         if (auto s = weak.lock()) s->openRules();
     };
-    auto self = sharedSelf(this);
-    auto exchange = [self, perScore](long) {
-        std::weak_ptr<ExchangeSuccessViewController> weak = self;
+    auto exchange = [weak, perScore](long) {
+        auto self = weak.lock();
+        if (!self) return;
         CouponExchange::run(*self, 1, perScore, self->totalScore_, [weak](const CouponExchange::Exchanged& result) {
             if (result.overlay) {
                 result.overlay->setMode(ProgressOverlayMode::Text);
