@@ -84,7 +84,7 @@ ZQCouponCell::ZQCouponCell() : pf::TableViewCell(pf::TableViewCellStyle::Default
     contentView()->addSubview(couponBackgroundView_);
     couponPriceLabel_ = couponLabel(36, kCouponRed);
     couponPriceLabel_->setTextAlignment(pf::TextAlignment::Center);
-    couponDetailLabel_ = couponLabel(14, pf::Color::white());
+    couponDetailLabel_ = couponLabel(14, pf::Color::black());  // reads on the red and the grey
     couponDetailLabel_->setTextAlignment(pf::TextAlignment::Center);
     couponTitleButton_ = std::make_shared<pf::Button>(pf::Rect());
     couponTitleButton_->userInteractionEnabled = false;

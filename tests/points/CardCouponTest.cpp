@@ -215,7 +215,9 @@ TEST_F(CardRowOnASmallScreen, TheAmountRowStaysWhereItIs) {
     ASSERT_TRUE(d.type("20"));
     d.pump(1);
     for (auto v = d.find(ScoreRechargeCell::kAmountId); v; v = v->superview()) {
-        if (auto list = std::dynamic_pointer_cast<pf::TableView>(v)) EXPECT_DOUBLE_EQ(list->contentOffset().y, 0);
+        if (auto list = std::dynamic_pointer_cast<pf::TableView>(v)) {
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, 0);
+        }
     }
 }
 
