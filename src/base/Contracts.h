@@ -117,4 +117,17 @@ inline constexpr ActionRoute<EditContact, ContactOutcome> kEditContact{"common_i
 // object (a std::string) and in the user info under "id".
 inline constexpr const char* kContactDeletedNotification = "delegateContract";
 
+// ---- Staff flight coupons (points) ----
+// Opens the exchange sheet ("选择兑换数量") over the asking screen: `couponCount` coupons still
+// available (0 disables "1张", below 2 disables "2张"), `perScore` the points one costs. "立即兑换"
+// runs the exchange for the count chosen as the points feature runs every exchange (the balance
+// against the cost, the payment password or its prompt, the keypad, then
+// "staffWelfare/GenerateCouponTicket"); an exchange the service takes pushes the success screen
+// ("兑换成功", Routes::kExchangeSuccess) with the coupons it gave, and then the completion runs.
+struct ExchangeCoupons {
+    unsigned long couponCount = 0;
+    long perScore = 0;
+};
+inline constexpr ActionRoute<ExchangeCoupons, NoParams> kExchangeCoupons{"points/exchangeCoupons"};
+
 }  // namespace Contracts

@@ -42,3 +42,34 @@ PCMNWE::Request PCMNWE::exchangeCard(const CardExchange& exchange, Handler handl
                                            {"cardcPwd", exchange.cardcPwd}}),
                       std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::queryMemList(const PointsRecordsPage& page, Handler handler) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + "score/querymemList",
+                                               pf::Value::makeDict({{"crvo.memberId", page.memberId},
+                                                                    {"crvo.product_type", std::to_string(page.productType)},
+                                                                    {"pageInfo.toPage", std::to_string(page.toPage)},
+                                                                    {"pageInfo.pageSize", "10"}}),
+                                               std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::generateCouponTicket(const std::string& memberId, long count, Handler handler) {
+    return postPoints("staffWelfare/GenerateCouponTicket",
+                      pf::Value::makeDict({{"memberId", memberId}, {"count", std::to_string(count)}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::couponList(const std::string& userCode, Handler handler) {
+    return postPoints("coupon/list.json", pf::Value::makeDict({{"userCode", userCode}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler) {
+    return postPoints("coupon/bindcoupon.json",
+                      pf::Value::makeDict({{"userCode", userCode}, {"couponcardcode", couponcardcode}}), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::getAllMedals(Handler handler) {
+    return postPoints("medal/getAllMedals", pf::Value::makeDict(), std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::listUserMedals(Handler handler) {
+    return postPoints("medal/listUserMedals", pf::Value::makeDict(), std::move(handler));
+}

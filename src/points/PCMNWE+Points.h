@@ -30,3 +30,48 @@ struct CardExchange {
 Request exchangeCard(const CardExchange& exchange, Handler handler);
 
 }  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Points records, on the points base ----
+// "score/querymemList" with `crvo.memberId`, `crvo.product_type` ("0" base, "7" game, "17" the
+// collection's points), `pageInfo.toPage` (from "0") and `pageInfo.pageSize` "10": `data.root`
+// the movements (ScoreRecordModel).
+struct PointsRecordsPage {
+    std::string memberId{};
+    long productType = 0;
+    long toPage = 0;
+};
+Request queryMemList(const PointsRecordsPage& page, Handler handler);
+
+}  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Staff flight coupons ----
+// "staffWelfare/GenerateCouponTicket" with `memberId` and `count` ("1" or "2"): `data.listCouponEn`
+// the coupons exchanged (ExchangedCoupon).
+Request generateCouponTicket(const std::string& memberId, long count, Handler handler);
+
+}  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Vouchers ----
+// "coupon/list.json" with `userCode` (the member): `data.root` the vouchers (ZQCouponModel).
+Request couponList(const std::string& userCode, Handler handler);
+// "coupon/bindcoupon.json" with `userCode` and `couponcardcode` (the code as typed): "1000" bound,
+// "1026" already bound, "1028" expired.
+Request bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler);
+
+}  // namespace PCMNWE
+
+namespace PCMNWE {
+
+// ---- Medals ----
+// "medal/getAllMedals", no fields: `data` every medal (ZQMedalMessageModel).
+Request getAllMedals(Handler handler);
+// "medal/listUserMedals", no fields (the envelope names the member): `data` the member's medals.
+Request listUserMedals(Handler handler);
+
+}  // namespace PCMNWE

@@ -1,14 +1,21 @@
 #include "points/PointsRoutes.h"
 
+#include "base/BaseViewController.h"
+#include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/screens/PointsScreens.h"
 #include "core/PointsBalance.h"
+#include "points/CouponExchange.h"
+#include "points/ExchangeCouponHelpViewController.h"
+#include "points/ExchangeSuccessViewController.h"
 #include "points/PCMFreePSWViewController.h"
 #include "points/PCMFreeScoreViewController.h"
 #include "points/PCMSetScoreLockViewController.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
+#include "points/ZQMemberLevelController.h"
+#include "points/ZqvIntegralEquityViewController.h"
 #include "points/ZqvMedalViewController.h"
 
 namespace PointsRoutes {
@@ -43,7 +50,27 @@ void registerRoutes() {
         record->setTotalScore(params.totalScore);
         return record;
     });
-    Router::registerScreen(Routes::kMedalWall, [](const NoParams&) { return std::make_shared<ZqvMedalViewController>(); });
+    Router::registerScreen(Routes::kMedalWall,
+                           [](const Routes::MedalWall& wall) { return std::make_shared<ZqvMedalViewController>(wall); });
+    Router::registerScreen(Routes::kMemberLevel, [](const Routes::MemberLevel& p) {
+        return std::make_shared<ZQMemberLevelController>(p.memberLevel, p.costPrice);
+    });
+    Router::registerScreen(Routes::kIntegralEquity, [](const Routes::IntegralEquity& values) {
+        return std::make_shared<ZqvIntegralEquityViewController>(values);
+    });
+    Router::registerScreen(Routes::kExchangeSuccess, [](const Routes::ExchangeSuccess& params) {
+        return std::make_shared<ExchangeSuccessViewController>(params);
+    });
+    Router::registerScreen(Routes::kExchangeCouponHelp,
+                           [](const NoParams&) { return std::make_shared<ExchangeCouponHelpViewController>(); });
+    Router::registerAction(Contracts::kExchangeCoupons, [](const Contracts::ExchangeCoupons& params, const auto& from,
+                                                           auto done) {
+        auto screen = std::dynamic_pointer_cast<BaseViewController>(from);
+        if (!screen) return;
+        CouponExchange::offer(*screen, params.couponCount, params.perScore, [done] {
+            if (done) done({});
+        });
+    });
     Router::registerScreen(Routes::kCoupons, [](const NoParams&) { return std::make_shared<ZQCoponViewController>(); });
 }
 

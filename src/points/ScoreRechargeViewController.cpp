@@ -12,11 +12,13 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
@@ -73,6 +75,40 @@ void ScoreRechargeViewController::viewDidLoad() {
 void ScoreRechargeViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     getGiftRules();
+}
+
+void ScoreRechargeViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, pf::Keyboard::kWillShowNotification, &ScoreRechargeViewController::keyboardWillShow);
+    center.addObserver(self, pf::Keyboard::kWillHideNotification, &ScoreRechargeViewController::keyboardWillHide);
+}
+
+void ScoreRechargeViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+// The card row's field being typed in stays above the keyboard.
+void ScoreRechargeViewController::keyboardWillShow(const pf::Notification& note) {
+    if (scoreRechargeType_ != 2) return;
+    auto field = codeTextField_ && codeTextField_->isFirstResponder() ? codeTextField_ : cardPasswordTextField_;
+    if (!field || !field->window()) return;
+    const pf::Rect keyboard =
+        view()->convertRectFrom(pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]), nullptr);
+    const double fieldTop = field->convertRectTo(field->bounds(), view().get()).y();
+    const double d = fieldTop - keyboard.y();
+    if (d <= 0) return;
+    const pf::Point offset = rechargeTableView_->contentOffset();
+    rechargeTableView_->setContentOffset(pf::Point(offset.x, offset.y + d + 64 - 25), true);
+}
+
+void ScoreRechargeViewController::keyboardWillHide(const pf::Notification&) {
+    std::weak_ptr<pf::TableView> list = rechargeTableView_;
+    pf::animate(0.35, [list] {
+        if (auto l = list.lock()) l->setContentOffset(pf::Point(0, 0));
+    });
 }
 
 void ScoreRechargeViewController::buildTabs() {

@@ -12,6 +12,10 @@
 // screen as it was. A card coupon ("cardCoupon/exchangeCard") is checked against the captcha on
 // the device first (the service checks nothing of it) and, once taken, the screen closes 1.1 s
 // after "充值成功". A top-up opened by a draw tells the draw once paid (`drawReturn`).
+//
+// While the card coupon is open, a keyboard that would cover the field being typed in (the code,
+// else the card password) scrolls the list up until the field's top lies 39 points above the
+// keyboard; when the keyboard goes the list returns to its top.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +27,7 @@
 
 namespace pf {
 class Button;
+struct Notification;
 class ImageView;
 }  // namespace pf
 class PartnerInfo;
@@ -48,6 +53,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     void setRechargeType(long type) { rechargeType_ = type; }
     long rechargeType() const { return rechargeType_; }
@@ -90,6 +97,8 @@ private:
     void createCashOrder(long amount);
     void payOrder(const std::string& orderNum, const std::string& prodType);
     void rechargeScoreWithCardPassword(const std::string& cardPassword);
+    void keyboardWillShow(const pf::Notification& note);
+    void keyboardWillHide(const pf::Notification& note);
 
     long rechargeType_ = 0;
     long needScore_ = 0;

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(TotalServeTest, EachIconOpensItsScreen) {
     harness::logIn("M1");
-    service.notFound({"task/toTask"});  // the message feed's own
+    service.notFound({"task/toTask", "coupon/list.json"});  // what the message feed and the vouchers ask for on their own
     const std::string slot = "时来运转 " + BannerPushManager::slotGameAddress("M1");
     struct Case {
         const char* icon;

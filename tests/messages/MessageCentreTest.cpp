@@ -273,6 +273,7 @@ TEST_F(MessageCentre, AFailedListShowsTheErrorPageUntilAGoodOne) {
 }
 
 TEST_F(MessageCentre, AFeedPhraseIsRoutedByTheCentre) {
+    service.notFound({"score/querymemList"});  // the points record's own first page
     service.reply(kListPath, listReply({{"积分有变动，去看积分记录", "2026-01-15 09:00:00", "", "1", "redirectType:scoreList"}}));
     openCentre();
     ASSERT_TRUE(d.tap("积分记录")) << d.describe();

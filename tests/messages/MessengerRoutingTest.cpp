@@ -124,6 +124,7 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
 }
 
 TEST_F(MessengerRouting, LinksAndRedirectKeywords) {
+    service.notFound({"score/querymemList"});  // the points record's own first page
     struct Case {
         Message message;
         const char* phrase;

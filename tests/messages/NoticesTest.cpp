@@ -41,7 +41,8 @@ std::string describeTop(const std::shared_ptr<pf::ViewController>& vc) {
 }
 
 TEST_F(Notices, EachKindReadsItsSentenceAndLeadsToItsScreen) {
-    service.notFound({"fans/searchFans"});  // the fans list a follow notice opens asks for its page
+    // What the fans list a follow notice opens and the medal wall ask for on their own.
+    service.notFound({"fans/searchFans", "medal/getAllMedals", "medal/listUserMedals"});
     const std::string L = "NotificationNewTableViewController";
     struct Case {
         const char* type;
@@ -241,6 +242,7 @@ TEST_F(Notices, ClearingAsksFirstAndSendsNoIdentifier) {
 }
 
 TEST_F(Notices, ANoticeWithoutAnIdentifierIsNeitherMarkedNorDeleted) {
+    service.notFound({"medal/getAllMedals", "medal/listUserMedals"});  // the medal wall's own
     service.reply(kNoticesPath, listOf({notice("", "medal"), notice("x", "medal")}));
     openLists(true, "我的通知");
     EXPECT_FALSE(table()->swipeToDelete({0, 0}));

@@ -2,6 +2,9 @@
 // of the row and each tap, the checks on the device and the exchange.
 #include "PointsFixture.h"
 
+#include "platform/controllers/Screen.h"
+#include "platform/lists/TableView.h"
+#include "platform/ui/Keyboard.h"
 #include "widgets/QRVCaptchaView.h"
 
 namespace pointstest {
@@ -162,6 +165,59 @@ TEST_F(CardCouponTest, ARefusedOrFailedExchangeKeepsTheForm) {
         ASSERT_NO_FATAL_FAILURE(press("确定", 1.5));
         EXPECT_TRUE(topAs<ScoreRechargeViewController>());
         EXPECT_EQ(d.findAs<pf::TextField>(ScoreRechargeCardCell::kPasswordId)->text(), "CARD-1");
+    }
+}
+
+}  // namespace pointstest
+
+namespace pointstest {
+
+// On a small screen the keyboard covers the card row: the field typed in moves above it.
+class CardRowOnASmallScreen : public PointsTest {
+protected:
+    CardRowOnASmallScreen() : PointsTest(pf::ScreenDriver::Options{.device = pf::DeviceProfile::Screen320x480}) {}
+    void SetUp() override {
+        PointsTest::SetUp();
+        service.reply("cardCoupon/graphVerify", harness::okReply(R"("AbCd")"));
+    }
+    double topInWindow(const char* id) const {
+        auto v = d.find(id);
+        return v ? v->convertRectTo(v->bounds(), nullptr).y() : -1;
+    }
+    static double keyboardTop() { return pf::Keyboard::shared().frame().y(); }
+    double listOffset() const {
+        for (auto v = d.find(ScoreRechargeCardCell::kPasswordId); v; v = v->superview()) {
+            if (auto list = std::dynamic_pointer_cast<pf::TableView>(v)) return list->contentOffset().y;
+        }
+        return -1;
+    }
+};
+
+TEST_F(CardRowOnASmallScreen, TheFieldTypedInMovesAboveTheKeyboardAndBackWhenItGoes) {
+    ASSERT_NO_FATAL_FAILURE(openTopUp());
+    ASSERT_NO_FATAL_FAILURE(openCardMethod());
+    for (const char* id : {ScoreRechargeCardCell::kPasswordId, ScoreRechargeCardCell::kCodeId}) {
+        SCOPED_TRACE(id);
+        ASSERT_GT(topInWindow(id), pf::Screen::main().bounds().size.height - 216) << "the keyboard would cover it";
+        ASSERT_TRUE(d.typeInto(id, "1"));
+        d.pump(1);
+        EXPECT_DOUBLE_EQ(topInWindow(id), keyboardTop() - 39);
+        ASSERT_TRUE(d.pressReturn());
+        d.pump(1);
+        EXPECT_DOUBLE_EQ(listOffset(), 0) << "the list back at its top";
+    }
+}
+
+TEST_F(CardRowOnASmallScreen, TheAmountRowStaysWhereItIs) {
+    ASSERT_NO_FATAL_FAILURE(openTopUp());
+    ASSERT_NO_FATAL_FAILURE(openCashMethod());
+    ASSERT_TRUE(d.clear(ScoreRechargeCell::kAmountId));
+    ASSERT_TRUE(d.type("20"));
+    d.pump(1);
+    for (auto v = d.find(ScoreRechargeCell::kAmountId); v; v = v->superview()) {
+        if (auto list = std::dynamic_pointer_cast<pf::TableView>(v)) {
+            EXPECT_DOUBLE_EQ(list->contentOffset().y, 0);
+        }
     }
 }
 

@@ -58,6 +58,9 @@ private:
 
 class PointsTest : public harness::ScreenTest {
 protected:
+    PointsTest() = default;
+    explicit PointsTest(const pf::ScreenDriver::Options& options) : ScreenTest(options) {}
+
     void SetUp() override {
         ScreenTest::SetUp();
         PointsRoutes::registerRoutes();

@@ -36,6 +36,7 @@ void AnswerTable::registerAll() {
     addPointsAnswers(*this);
     addFriendAnswers(*this);
     addRedEnvelopeAnswers(*this);
+    addPointsRecordAnswers(*this);
 }
 
 }  // namespace demo

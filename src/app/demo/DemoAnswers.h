@@ -76,6 +76,7 @@ void addLotteryAnswers(AnswerTable& table);
 void addDrawPeopleAnswers(AnswerTable& table);
 void addFriendAnswers(AnswerTable& table);
 void addRedEnvelopeAnswers(AnswerTable& table);
+void addPointsRecordAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.

@@ -1,11 +1,14 @@
 #pragma once
 // The points feature's screens that other folders open (see Router.h): each route with the
 // struct of what it takes. The points feature registers them (PointsRoutes::registerRoutes).
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/RouteParams.h"
 #include "base/Router.h"
+#include "core/ZQMedalMessageModel.h"
 
 namespace Routes {
 
@@ -41,8 +44,21 @@ struct ScoreRecord {
 QV_ROUTE_PARAMS(ScoreRecord, totalScore)
 inline constexpr ScreenRoute<ScoreRecord> kScoreRecord{"points/record"};
 
-// The member's medals (ZqvMedalViewController) and vouchers (ZQCoponViewController).
-inline constexpr ScreenRoute<NoParams> kMedalWall{"points/medals"};
+// A medal wall (ZqvMedalViewController): without settings the logged-in member's own ("我的勋章",
+// its medals asked for). Opened from a member's home page (`isFromPersonalCenter`): that member's
+// `memberId`, the profile's `name` and `medalCount` (as the profile gives it) and the medals the
+// page lists, which light their slots; nothing more is asked for.
+struct MedalWall {
+    std::string memberId{};
+    bool isFromPersonalCenter = false;
+    std::string name{};
+    std::string medalCount{};
+    std::vector<std::shared_ptr<ZQMedalMessageModel>> medals{};
+};
+QV_ROUTE_PARAMS(MedalWall, memberId, isFromPersonalCenter, name, medalCount, medals)
+inline constexpr ScreenRoute<MedalWall> kMedalWall{"points/medals"};
+
+// The member's vouchers (ZQCoponViewController, "我的代金券").
 inline constexpr ScreenRoute<NoParams> kCoupons{"points/coupons"};
 
 // The member's level and rights (ZQMemberLevelController, "我的权益"): `memberLevel`, the level
@@ -53,5 +69,33 @@ struct MemberLevel {
 };
 QV_ROUTE_PARAMS(MemberLevel, memberLevel, costPrice)
 inline constexpr ScreenRoute<MemberLevel> kMemberLevel{"points/memberLevel"};
+
+// The experience points help (ZqvIntegralEquityViewController, "经验积分"), opened from the
+// member's own home page: the level, the experience points earned and those still needed for
+// the next level (each "0" when empty).
+struct IntegralEquity {
+    std::string level{};
+    std::string totalScore{};
+    std::string shortScore{};
+};
+QV_ROUTE_PARAMS(IntegralEquity, level, totalScore, shortScore)
+inline constexpr ScreenRoute<IntegralEquity> kIntegralEquity{"points/integralEquity"};
+
+// The exchanged staff flight coupons (ExchangeSuccessViewController, "兑换成功"): the numbers of
+// the first and second coupon with the points paid for each (a positive decimal text; no second
+// coupon when only one was exchanged), and whether the member may still exchange one
+// (`hasNoExchangedCoupon`: the exchange-again button).
+struct ExchangeSuccess {
+    std::string exchangeCode_first{};
+    std::string score_first{};
+    std::string exchangeCode_second{};
+    std::string score_second{};
+    bool hasNoExchangedCoupon = false;
+};
+QV_ROUTE_PARAMS(ExchangeSuccess, exchangeCode_first, score_first, exchangeCode_second, score_second,
+                hasNoExchangedCoupon)
+inline constexpr ScreenRoute<ExchangeSuccess> kExchangeSuccess{"points/exchangeSuccess"};
+// The rules of the staff flight coupons (ExchangeCouponHelpViewController, "使用规则").
+inline constexpr ScreenRoute<NoParams> kExchangeCouponHelp{"points/exchangeCouponHelp"};
 
 }  // namespace Routes

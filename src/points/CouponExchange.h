@@ -1,0 +1,51 @@
+#pragma once
+// CouponExchange: the exchange of points for staff flight coupons, the same wherever it runs (the
+// success screen's exchange again, the welfare page's sheet through Contracts::kExchangeCoupons).
+//
+// run(): reports "submit_flight_international_coupons", then
+//   1. a balance below the cost (the screen's balance, else the kept `usertotalscore`) asks
+//      "您的账户积分不足" with "取消" and "立即充值", which opens the top-up for the shortfall
+//      (rounded up to a multiple of 500, at least 500); a balance equal to the cost is enough;
+//   2. without a payment password, the set-password prompt, whose "去设置" opens "设置支付密码";
+//   3. password-free payments post at once; otherwise the keypad ("请输入积分支付密码") asks:
+//      the right password posts, a wrong one shows "密码输入错误" (the keypad stays), "找回密码"
+//      opens "找回密码".
+// The post ("staffWelfare/GenerateCouponTicket") runs behind "正在加载..." on the screen's
+// navigation view and belongs to the screen. A refusal turns the overlay into the service's
+// message and a failure into "加载失败，请检查网络", each for 1 s; an accepted reply goes to the
+// caller with the overlay still up (`overlay`), to end as the caller's exchange does.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BaseViewController;
+class ProgressOverlay;
+struct ServiceReply;
+
+namespace CouponExchange {
+
+inline constexpr const char* kShortText = "您的账户积分不足";
+inline constexpr const char* kFailureText = "加载失败，请检查网络";
+
+struct Exchanged {
+    std::vector<std::string> couponNos;  // the coupons the service gave, in its order
+    std::shared_ptr<ProgressOverlay> overlay;
+};
+
+// `balance`: the screen's own balance text (none: the kept one).
+void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
+         std::function<void(const Exchanged&)> exchanged);
+
+// The welfare page's exchange: the sheet over `screen` with the coupons still available and the
+// points one costs; its help opens the rules, "立即兑换" runs the exchange for the count chosen
+// (the cost perScore a coupon). An accepted exchange hides the overlay at once and pushes the
+// success screen: one coupon with `perScore` and the exchange-again button while a second was
+// available, two with both numbers; then `done` runs.
+void offer(BaseViewController& screen, unsigned long couponCount, long perScore, std::function<void()> done);
+
+// The balance as a number (a text that is no number counts as 0).
+long balanceValue(const std::string& text);
+
+}  // namespace CouponExchange

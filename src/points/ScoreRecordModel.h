@@ -1,0 +1,25 @@
+#pragma once
+// ScoreRecordModel: one points movement of "score/querymemList" (an element of `root`).
+#include "core/ZqvBaseModel.h"
+
+class ScoreRecordModel : public ZqvBaseModel {
+    QV_FIELDS(ScoreRecordModel,
+              (Text, order_number),
+              (Raw, product_name),  // a text; missing or null shows a blank
+              (Text, use_type),  // "0" gained, "1" spent
+              (Int, total_amount),
+              (Text, expense_time),  // "yyyy-MM-dd HH:mm:ss"; its first ten characters are the day
+              (Text, expiry_data),
+              (Text, ht_room_amout),
+              (Text, ht_consumption),
+              (Text, memb_no),
+              (Text, memberId),
+              (Int, score_amount),  // the points moved
+              (Int, expense_amount),
+              (Text, remark),
+              (Text, create_user),
+              (Text, product_type),
+              (Int, remaining_score),
+              (Text, score_score),
+              (Text, update_time))
+};

@@ -1,0 +1,241 @@
+// The staff flight coupons: the exchange sheet, the exchange on the success screen (balance,
+// payment password, keypad, the service's answers) and the welfare page's exchange by contract.
+#include "PointsFixture.h"
+
+#include "base/Contracts.h"
+#include "platform/ui/Button.h"
+#include "points/CouponExchange.h"
+#include "points/ExchangeAlertView.h"
+#include "points/ExchangeSuccessViewController.h"
+#include "widgets/LotteryAlertView.h"
+
+namespace pointstest {
+
+namespace {
+
+constexpr const char* kExchangePath = "staffWelfare/GenerateCouponTicket";
+
+Value exchangedReply(const std::vector<std::string>& coupons) {
+    Value list = Value::makeArray();
+    for (const auto& c : coupons) list.push(Value::makeDict({{"couponNo", c}}));
+    return harness::replyWithData("1000", Value::makeDict({{"listCouponEn", list}}));
+}
+
+class CouponExchangeTest : public PointsTest {
+protected:
+    void SetUp() override {
+        PointsTest::SetUp();
+        balance("30000");
+        setPassword("123456", "0");
+        service.reply(kExchangePath, exchangedReply({"C2"}));
+    }
+    void balance(const std::string& points) {
+        service.reply("score/queryScore", harness::okReply(R"({"usable_score":")" + points + R"("})"));
+    }
+    // The success screen of one coupon at 30000 points, with the exchange again.
+    void openSuccess(Routes::ExchangeSuccess coupons = {.exchangeCode_first = "C1", .score_first = "30000",
+                                                        .hasNoExchangedCoupon = true}) {
+        ASSERT_TRUE(Router::push(*opener, Routes::kExchangeSuccess, coupons, false));
+        d.pump(1);
+        ASSERT_TRUE(topAs<ExchangeSuccessViewController>());
+    }
+    // The welfare page's sheet, over the opener.
+    void offer(unsigned long couponCount, long perScore) {
+        Router::perform(Contracts::kExchangeCoupons, {.couponCount = couponCount, .perScore = perScore}, opener,
+                        [this](const NoParams&) { ++welfareHeard; });
+        d.pump(1);
+    }
+    void exchangeAgain() {
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeSuccessViewController::kAgainTitle));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+    }
+    bool sheetUp() const { return d.sees(ExchangeAlertView::kExchangeTitle); }
+    std::shared_ptr<pf::Button> countButton(const char* title) const { return d.findAs<pf::Button>(title); }
+    Value exchangeFields() const { return harness::callerFields(*service.lastRequest(kExchangePath)); }
+    bool secondRowShown() const {
+        auto row = d.find(ExchangeSuccessViewController::kSecondRowId);
+        return row && !row->hidden;
+    }
+
+    // Whether an overlay shows `text` (the screen's own title may read the same).
+    bool overlayShows(const std::string& text) const {
+        for (const auto& v : d.findAll(text)) {
+            for (auto p = v; p; p = p->superview()) {
+                if (std::dynamic_pointer_cast<ProgressOverlay>(p)) return true;
+            }
+        }
+        return false;
+    }
+
+    int welfareHeard = 0;
+};
+
+}  // namespace
+
+TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
+    ASSERT_NO_FATAL_FAILURE(offer(1, 30000));
+    EXPECT_TRUE(d.sees("选择兑换数量"));
+    EXPECT_TRUE(countButton("1张")->isSelected());
+    EXPECT_TRUE(d.sees("x1"));
+    EXPECT_TRUE(d.sees("-30000"));
+    EXPECT_FALSE(countButton("2张")->isEnabled()) << "one coupon left";
+
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kHelpId));
+    EXPECT_TRUE(d.sees("使用规则")) << "the rules";
+    d.back();
+    d.pump(1);
+    EXPECT_TRUE(sheetUp()) << "the help leaves the sheet up";
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kCancelTitle));
+    EXPECT_FALSE(sheetUp());
+    EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+
+    // Two coupons at 30000 each, without a password to ask: the exchange of two is posted.
+    setPassword("123456", "1");
+    ASSERT_NO_FATAL_FAILURE(offer(2, 30000));
+    defaults().setString("usertotalscore", "60000");
+    ASSERT_NO_FATAL_FAILURE(tapAndWait("2张"));
+    EXPECT_TRUE(d.sees("x2"));
+    EXPECT_TRUE(d.sees("-60000"));
+    service.reply(kExchangePath, exchangedReply({"C7", "C8"}));
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+    EXPECT_FALSE(sheetUp());
+    EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":"2"})"));
+    ASSERT_TRUE(topAs<ExchangeSuccessViewController>()) << "the welfare page's exchange shows the coupons";
+    EXPECT_TRUE(d.sees("C7"));
+    EXPECT_TRUE(d.sees("C8"));
+    EXPECT_FALSE(d.sees(ExchangeSuccessViewController::kAgainTitle));
+    EXPECT_EQ(welfareHeard, 1);
+}
+
+TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall) {
+    struct Case {
+        const char* balance;
+        long topUp;  // 0: it exchanges
+    } cases[] = {{"30000", 0}, {"30001", 0}, {"29999", 500}, {"29800", 500}, {"10000", 20000}, {"9999", 20500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        nav->popToRootViewController(false);
+        setPassword("123456", "1");
+        balance(c.balance);
+        const size_t before = service.requestCount(kExchangePath);
+        ASSERT_NO_FATAL_FAILURE(openSuccess());
+        ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+        if (c.topUp == 0) {
+            EXPECT_EQ(service.requestCount(kExchangePath), before + 1);
+            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            d.pump(1);
+            continue;
+        }
+        EXPECT_EQ(service.requestCount(kExchangePath), before);
+        ASSERT_TRUE(d.sees(CouponExchange::kShortText));
+        EXPECT_TRUE(d.sees("取消"));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
+        auto topUp = topAs<ScoreRechargeViewController>();
+        ASSERT_TRUE(topUp);
+        EXPECT_EQ(topUp->needScore(), c.topUp);
+    }
+}
+
+TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {
+    service.reply("score/queryScore", harness::refusedReply("失败"));
+    defaults().setString("usertotalscore", "100");
+    ASSERT_NO_FATAL_FAILURE(openSuccess());
+    ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+    EXPECT_TRUE(d.sees(CouponExchange::kShortText));
+    EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+}
+
+TEST_F(CouponExchangeTest, ThePasswordIsSetAskedOrSkipped) {
+    // No password: the prompt, whose "去设置" opens the set-password screen.
+    GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
+    ASSERT_NO_FATAL_FAILURE(openSuccess());
+    ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+    ASSERT_NO_FATAL_FAILURE(tapAndWait("去设置"));
+    EXPECT_TRUE(d.sees("设置支付密码"));
+    EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+
+    // Asked: a wrong password says so and the keypad stays; the right one posts.
+    nav->popToRootViewController(false);
+    setPassword("123456", "0");
+    ASSERT_NO_FATAL_FAILURE(openSuccess());
+    ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+    auto pad = keypad();
+    ASSERT_TRUE(pad.up());
+    EXPECT_TRUE(d.sees("请输入积分支付密码"));
+    ASSERT_TRUE(pad.type("111111"));
+    EXPECT_EQ(noticeIcon("密码输入错误"), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_TRUE(pad.up());
+    EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+    service.delay(kExchangePath, 2);
+    ASSERT_TRUE(pad.type("123456"));
+    EXPECT_TRUE(d.sees("正在加载..."));
+    d.pump(2);
+    EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":"1"})"));
+
+    // "找回密码" opens the recovery.
+    nav->popToRootViewController(false);
+    d.pump(2);
+    ASSERT_NO_FATAL_FAILURE(openSuccess());
+    ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+    ASSERT_TRUE(keypad().type("111111"));
+    ASSERT_TRUE(keypad().forgot());
+    d.pump(1);
+    EXPECT_TRUE(d.sees("找回密码"));
+}
+
+TEST_F(CouponExchangeTest, TheServicesAnswers) {
+    struct Case {
+        const char* name;
+        std::optional<Value> answer;
+        const char* text;
+    } cases[] = {
+        {"taken", exchangedReply({"C2"}), "兑换成功"},
+        {"refused", harness::refusedReply("兑换额度不足"), "兑换额度不足"},
+        {"failed", std::nullopt, "加载失败，请检查网络"},
+    };
+    setPassword("123456", "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nav->popToRootViewController(false);
+        d.pump(2);
+        if (c.answer) {
+            service.reply(kExchangePath, *c.answer);
+        } else {
+            service.drop(kExchangePath);
+        }
+        ASSERT_NO_FATAL_FAILURE(openSuccess());
+        EXPECT_FALSE(secondRowShown()) << "one coupon: no second row";
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeSuccessViewController::kAgainTitle));
+        ASSERT_TRUE(d.tap(ExchangeAlertView::kExchangeTitle));
+        d.pump(0.5);
+        EXPECT_EQ(noticeIcon(c.text), "(none)") << "the text alone, for 1 s";
+        d.pump(1.5);
+        EXPECT_FALSE(overlayShows(c.text));
+        const bool taken = std::string(c.name) == "taken";
+        EXPECT_EQ(secondRowShown(), taken);
+        EXPECT_EQ(d.sees(ExchangeSuccessViewController::kAgainTitle), !taken);
+        if (taken) {
+            EXPECT_TRUE(d.sees("C2"));
+            EXPECT_EQ(d.findAll("-30000").size(), 2u) << "the second coupon at the first one's points";
+        }
+    }
+}
+
+TEST_F(CouponExchangeTest, TheWelfarePagesSingleCouponKeepsTheExchangeAgainWhileASecondWasOpen) {
+    setPassword("123456", "1");
+    defaults().setString("usertotalscore", "90000");
+    for (unsigned long couponCount : {2ul, 1ul}) {
+        SCOPED_TRACE(couponCount);
+        nav->popToRootViewController(false);
+        ASSERT_NO_FATAL_FAILURE(offer(couponCount, 30000));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        ASSERT_TRUE(topAs<ExchangeSuccessViewController>());
+        EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":"1"})"));
+        EXPECT_TRUE(d.sees("C2"));
+        EXPECT_TRUE(d.sees("-30000"));
+        EXPECT_FALSE(secondRowShown());
+        EXPECT_EQ(d.sees(ExchangeSuccessViewController::kAgainTitle), couponCount == 2);
+    }
+}
+
+}  // namespace pointstest
