@@ -45,11 +45,12 @@ using PersonalLook::step;
 
 std::string orChoose(const std::string& value, const char* prompt) { return value.empty() ? prompt : value; }
 
-// Shows an action sheet of `titles` and "取消"; `chosen` hears the 0-based choice.
+// Shows an action sheet of `titles` and "取消"; `chosen` hears the 0-based choice once the sheet
+// has gone, so that what it shows goes to the application's window.
 void showChoices(const std::shared_ptr<pf::View>& in, const std::vector<std::string>& titles,
                  std::function<void(long choice)> chosen) {
     auto sheet = pf::ActionSheet::create("", {}, "取消", "", titles);
-    sheet->onClick = [chosen = std::move(chosen), count = long(titles.size())](pf::ActionSheet& s, long index) {
+    sheet->onDismiss = [chosen = std::move(chosen), count = long(titles.size())](pf::ActionSheet& s, long index) {
         if (index == s.cancelButtonIndex) return;
         const long choice = index - s.firstOtherButtonIndex();
         if (choice >= 0 && choice < count) chosen(choice);

@@ -48,6 +48,7 @@ void ProfileFieldEditor::viewDidLoad() {
     field_->setLeftView(label);
     field_->leftViewMode = pf::TextFieldViewMode::Always;
     field_->setPlaceholder(look_.placeholder);
+    field_->accessibilityIdentifier = kFieldId;
     if (look_.emailKeyboard) {
         field_->keyboardType = pf::KeyboardType::EmailAddress;
         field_->autocapitalizationType = pf::AutocapitalizationType::None;

@@ -23,6 +23,7 @@ public:
     static constexpr const char* kBusyText = "加载中...";
     static constexpr const char* kSavedText = "保存成功";
     static constexpr const char* kForbidden = "您输入非法字符集";
+    static constexpr const char* kFieldId = "profileField";
 
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;

@@ -23,10 +23,14 @@
 #include "support/RouteStandIn.h"
 #include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
+#include "widgets/ProgressOverlayPCM.h"
 
 namespace personal_test {
 
 using harness::json;
+
+// The profile update every editor sends.
+inline constexpr const char* kUpdate = "member/upBsMemberr";
 
 class PersonalTest : public harness::ScreenTest {
 protected:
