@@ -122,6 +122,8 @@ TEST_F(PersonalCentre, SummaryReplyTable) {
          false, "我的世界"},
         {"no level, staff as a number", R"({"memberId":"M1","mrgrade":"","msg":1})", R"("count":null)", "null", "1",
          "(none)", true, "我的世界"},
+        {"level 1, one order", R"({"memberId":"M1","mrgrade":"1"})", R"("count":1)", R"("80")", "1", "1", false,
+         "我的世界"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +139,9 @@ TEST_F(PersonalCentre, SummaryReplyTable) {
         for (const char* t : {"设置", "意见反馈"}) expected.push_back(t);
         EXPECT_EQ(menu(), expected);
         EXPECT_EQ(centre->title(), c.title);
-        EXPECT_TRUE(d.sees(std::string(c.points) == R"("1250")" ? "1250" : "0")) << d.describe();
+        const std::string points = c.points;
+        EXPECT_TRUE(d.sees(points.front() == '"' && points != R"("null")" ? points.substr(1, points.size() - 2) : "0"))
+            << d.describe();
         nav->popToRootViewController(false);
         d.pump(0);
     }
