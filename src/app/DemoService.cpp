@@ -145,6 +145,12 @@ std::string DemoService::start() {
         res.set_content(paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}}),
                         "text/html;charset=UTF-8");
     });
+    // The administrators' page of the member and download figures.
+    server.Get("/share/memberCount", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><head><meta charset=\"utf-8\"><title>会员数/下载量</title></head><body>"
+                        "<h3>会员数：12,806</h3><h3>下载量：35,214</h3></body></html>",
+                        "text/html;charset=UTF-8");
+    });
     server.Get("/html/iosOpenAppPay.html", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}}), "text/html;charset=UTF-8");
     });

@@ -34,6 +34,7 @@ void AnswerTable::registerAll() {
     addFeedbackAnswers(*this);
     addPointsAnswers(*this);
     addFriendAnswers(*this);
+    addPersonalAnswers(*this);
 }
 
 }  // namespace demo

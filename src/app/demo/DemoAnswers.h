@@ -74,6 +74,8 @@ void addFeedbackAnswers(AnswerTable& table);
 void addPointsAnswers(AnswerTable& table);
 void addLotteryAnswers(AnswerTable& table);
 void addFriendAnswers(AnswerTable& table);
+// After the friend answers: the member summary with the profile the member changed.
+void addPersonalAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.
