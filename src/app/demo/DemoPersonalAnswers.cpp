@@ -32,12 +32,13 @@ std::optional<Reply> updateProfile(const Request& r) {
     for (const auto& [field, key] : kProfileFields) {
         if (const std::string value = r.field(field); !value.empty()) kept.set(key, value);
     }
-    Value reply = Value::makeDict({{"result", okResult()}, {"data", memberRecord(r)}});
+    Value result = okResult();
     // The task of a complete profile is credited once.
     if (!r.field("isTask").empty() && !kept.has("taskCredited")) {
         kept.set("taskCredited", true);
-        reply["result"].set("remark", "0");
+        result.set("remark", "0");
     }
+    Value reply = Value::makeDict({{"result", result}, {"data", memberRecord(r)}});
     return Reply{200, accepted(std::move(reply))};
 }
 
