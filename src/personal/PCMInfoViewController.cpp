@@ -7,6 +7,7 @@
 #include "core/ImageCommon.h"
 #include "core/LoginStateFlows.h"
 #include "core/SharedSelf.h"
+#include "personal/LogoutQuestion.h"
 #include "personal/MemberAvatar.h"
 #include "personal/PCMNWE+Personal.h"
 #include "personal/ProfileFieldEditor.h"
@@ -443,14 +444,11 @@ void PCMInfoViewController::updateProfile(const std::string& sex, const std::str
 
 void PCMInfoViewController::onExitAction() {
     std::weak_ptr<PCMInfoViewController> weak = sharedSelf(this);
-    showAlertViewWithTitle("提示", "确定要退出登录么?", {"确定"}, "取消", [weak](long index) {
+    LogoutQuestion::ask(*this, [weak] {
         auto self = weak.lock();
-        if (!self || index != 1) return;
+        if (!self) return;
         // On the device only, but as thoroughly as the settings logout: nothing of this member
         // (digests included) is left for the next one.
-        auto& defaults = pf::UserDefaults::standard();
-        defaults.setBool(GlobalUtils::getMemberId() + "admin", false);
-        defaults.synchronize();
         LoginStateFlows::sweepLoginState(self);
         if (auto nav = self->navigationController()) nav->popToRootViewController(true);
     });

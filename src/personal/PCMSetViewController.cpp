@@ -15,6 +15,7 @@
 #include "core/PCMNWE+Payment.h"
 #include "core/SecurityDetails.h"
 #include "core/SharedSelf.h"
+#include "personal/LogoutQuestion.h"
 #include "personal/PCMAboutUSViewController.h"
 #include "personal/PersonalLook.h"
 #include "platform/controllers/NavigationController.h"
@@ -198,13 +199,8 @@ void PCMSetViewController::clearStartAnimationImage() {
 void PCMSetViewController::onExitAction() {
     pf::Analytics::shared().event(LoginStateFlows::kLogoutEvent);
     std::weak_ptr<PCMSetViewController> weak = sharedSelf(this);
-    showAlertViewWithTitle("提示", "确定要退出登录么?", {"确定"}, "取消", [weak](long index) {
-        auto self = weak.lock();
-        if (!self || index != 1) return;
-        auto& defaults = pf::UserDefaults::standard();
-        defaults.setBool(GlobalUtils::getMemberId() + "admin", false);
-        defaults.synchronize();
-        self->singlePointOfLogin();
+    LogoutQuestion::ask(*this, [weak] {
+        if (auto self = weak.lock()) self->singlePointOfLogin();
     });
 }
 
