@@ -40,7 +40,7 @@ protected:
     };
     // What the check of an entry decides.
     struct Verdict {
-        std::optional<std::string> refusal;  // the alert's message
+        std::optional<std::string> refusal{};  // the alert's message
         bool close = false;                  // nothing to change: the editor just closes
     };
     explicit ProfileFieldEditor(Look look) : look_(look) {}

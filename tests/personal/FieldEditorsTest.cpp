@@ -25,7 +25,9 @@ protected:
     }
     void enter(const std::string& text) {
         ASSERT_TRUE(d.clear(ProfileFieldEditor::kFieldId)) << d.lastError();
-        if (!text.empty()) ASSERT_TRUE(d.type(text)) << d.lastError();
+        if (!text.empty()) {
+            ASSERT_TRUE(d.type(text)) << d.lastError();
+        }
         tapAndWait(ProfileFieldEditor::kSaveTitle);
     }
     bool editorUp() const { return d.sees(ProfileFieldEditor::kSaveTitle); }

@@ -243,7 +243,9 @@ TEST_F(PersonalCentre, RowsAndTilesOpenTheirScreens) {
         open();
         tapAndWait(row.tap);
         EXPECT_EQ(topName(), row.opened);
-        if (row.event) EXPECT_EQ(events(), std::vector<std::string>{row.event});
+        if (row.event) {
+            EXPECT_EQ(events(), std::vector<std::string>{row.event});
+        }
         nav->popToRootViewController(false);
         d.pump(0);
     }

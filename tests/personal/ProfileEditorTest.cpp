@@ -7,6 +7,9 @@
 #include "personal/PCMInfoViewController.h"
 #include "platform/controllers/PhotoLibrary.h"
 #include "platform/foundation/Crypto.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace personal_test {
 namespace {
