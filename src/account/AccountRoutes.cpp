@@ -2,6 +2,8 @@
 
 #include "account/CSMaskView.h"
 #include "account/CSRegisterView.h"
+#include "account/PCMNewPSWViewController.h"
+#include "account/PCMPSWCMViewController.h"
 #include "account/PCMRegisterView.h"
 #include "account/PCMSetAccountPSWViewController.h"
 #include "account/PCMTouchLockModifyViewController.h"
@@ -92,6 +94,16 @@ void registerRoutes() {
     });
     Router::registerScreen(Routes::kGestureSettings,
                            [](const NoParams&) { return std::make_shared<PCMTouchLockModifyViewController>(); });
+    Router::registerScreen(Routes::kSetLoginPassword, [](const Routes::SetLoginPassword& params) {
+        auto screen = std::make_shared<PCMNewPSWViewController>();
+        screen->setTitleName(params.titleName);
+        return screen;
+    });
+    Router::registerScreen(Routes::kChangeLoginPassword, [](const Routes::ChangeLoginPassword& params) {
+        auto screen = std::make_shared<PCMPSWCMViewController>();
+        screen->setTitleName(params.titleName);
+        return screen;
+    });
     Router::registerScreen(Routes::kGestureSetUp, [](const Routes::GestureSetUp& params) {
         auto screen = std::make_shared<PCMTouchLockSetViewController>();
         screen->setTitleName(params.titleName);

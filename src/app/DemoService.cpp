@@ -129,6 +129,12 @@ std::string DemoService::start() {
             return res.set_content(paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}}),
                                    "text/html;charset=UTF-8");
         }
+        // The administrators' page of the member and download figures.
+        if (req.method == "GET" && address == "/share/memberCount") {
+            return res.set_content("<html><head><meta charset=\"utf-8\"><title>会员数/下载量</title></head><body>"
+                                   "<h3>会员数：12,806</h3><h3>下载量：35,214</h3></body></html>",
+                                   "text/html;charset=UTF-8");
+        }
         if (req.method == "GET" && address == "/html/iosOpenAppPay.html") {
             return res.set_content(paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}}), "text/html;charset=UTF-8");
         }

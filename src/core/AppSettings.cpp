@@ -22,7 +22,7 @@ std::string fromEnvironment(const char* name) {
 
 struct FileSettings {
     std::string mainBase, pointsBase, openBase, credential, placeKey, placeKeyInHouse, bundle, telephone, airlineAddress, weiboAccount,
-        spacedTelephone, problem;
+        spacedTelephone, weiboPage, legalNotice, problem;
     std::vector<std::string> plainHttpBases;
 };
 
@@ -48,7 +48,9 @@ FileSettings readSettingsFile(const std::string& path) {
                                std::pair{"serviceTelephone", &out.telephone},
                                std::pair{"partnerAirlineAddress", &out.airlineAddress},
                                std::pair{"officialWeiboAccount", &out.weiboAccount},
-                               std::pair{"spacedCompanyTelephone", &out.spacedTelephone}}) {
+                               std::pair{"spacedCompanyTelephone", &out.spacedTelephone},
+                               std::pair{"officialWeiboPage", &out.weiboPage},
+                               std::pair{"legalNotice", &out.legalNotice}}) {
         const pf::Value& value = (*json)[key];
         if (value.isNil()) continue;
         if (!value.isString()) {
@@ -138,6 +140,8 @@ void AppSettings::load() {
     partnerAirlineAddress_ = file.airlineAddress;
     officialWeiboAccount_ = file.weiboAccount;
     spacedCompanyTelephone_ = file.spacedTelephone;
+    officialWeiboPage_ = file.weiboPage;
+    legalNotice_ = file.legalNotice;
     loaded_ = true;
 }
 
@@ -269,8 +273,30 @@ void AppSettings::setSpacedCompanyTelephone(const std::string& number) {
     spacedCompanyTelephone_ = number;
 }
 
+std::string AppSettings::officialWeiboPage() const {
+    std::lock_guard lock(mutex_);
+    return officialWeiboPage_;
+}
+
+void AppSettings::setOfficialWeiboPage(const std::string& address) {
+    std::lock_guard lock(mutex_);
+    officialWeiboPage_ = address;
+}
+
+std::string AppSettings::legalNotice() const {
+    std::lock_guard lock(mutex_);
+    return legalNotice_;
+}
+
+void AppSettings::setLegalNotice(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    legalNotice_ = text;
+}
+
 void AppSettings::reset() {
     std::lock_guard lock(mutex_);
+    officialWeiboPage_.clear();
+    legalNotice_.clear();
     serviceTelephone_.clear();
     partnerAirlineAddress_.clear();
     spacedCompanyTelephone_.clear();

@@ -17,6 +17,8 @@
 //                                               refunds of its own tickets are applied for
 //   "spacedCompanyTelephone" QV_SPACED_COMPANY_TELEPHONE  a group company's number stored with a
 //                                               blank inside (the company card dials it without)
+//   "officialWeiboPage"  (file only)            the official Weibo page the about page opens
+//   "legalNotice"        (file only)            the legal notice under the about page
 //   "plainHttpBases"     QV_PLAIN_HTTP_BASES    plain-http bases that may be used (a list; in the
 //                                               environment separated by blanks), e.g. a picture
 //                                               server inside the deployment's network
@@ -95,6 +97,13 @@ public:
     // it also opens the number without the blank ("" when unset).
     std::string spacedCompanyTelephone() const;
     void setSpacedCompanyTelephone(const std::string& number);
+    // The address of the product's official Weibo page, which the about page opens
+    // ("officialWeiboPage"; "" when unset), and the legal notice under the about page
+    // ("legalNotice"; "" when unset).
+    std::string officialWeiboPage() const;
+    void setOfficialWeiboPage(const std::string& address);
+    std::string legalNotice() const;
+    void setLegalNotice(const std::string& text);
 
     // Whether an address may carry a request: pf::AddressRule.
     static bool isPermittedAddress(const std::string& url);
@@ -118,4 +127,6 @@ private:
     std::string partnerAirlineAddress_;
     std::string officialWeiboAccount_;
     std::string spacedCompanyTelephone_;
+    std::string officialWeiboPage_;
+    std::string legalNotice_;
 };

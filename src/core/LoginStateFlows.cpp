@@ -22,6 +22,10 @@ void setBackgroundPhotoRemover(std::function<void()> remover) { photoRemover() =
 
 void clearLoginState(const std::shared_ptr<void>& sender) {
     pf::Analytics::shared().event(kLogoutEvent);
+    sweepLoginState(sender);
+}
+
+void sweepLoginState(const std::shared_ptr<void>& sender) {
     // The member's records, counters, flags and secrets; the keypad's counters stay.
     GlobalUtils::removeMemberScopedState();
     auto& defaults = pf::UserDefaults::standard();

@@ -24,6 +24,9 @@ inline constexpr const char* kReasonPush = "9000";         // "auroraNews"
 // `logintype` and `albumLoded` := NO; background pictures and the album table emptied;
 // "changeHomeBgFromLocal" posted (with `sender` as object).
 void clearLoginState(const std::shared_ptr<void>& sender = nullptr);
+// The same sweep without the analytics event, for a logout whose screen reported it when the
+// member asked to log out (the settings).
+void sweepLoginState(const std::shared_ptr<void>& sender = nullptr);
 
 // The hook that deletes the local background pictures (the album feature installs it).
 void setBackgroundPhotoRemover(std::function<void()> remover);

@@ -1,7 +1,6 @@
 #include "home/PCMNWE+Home.h"
 
 #include "core/AppSettings.h"
-#include "core/LoginStateFlows.h"
 
 namespace {
 
@@ -27,13 +26,6 @@ PCMNWE::Request PCMNWE::logoListWithTypeCode(const std::string& typeCode, const 
 
 PCMNWE::Request PCMNWE::taskState(Handler handler) {
     return postHomeRequest("task/isTask", pf::Value::makeDict({}), std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::logoutMember(const std::string& memberNo, const std::string& mobile,
-                                     const std::string& deviceId, Handler handler) {
-    return postHomeRequest(LoginStateFlows::kLogoutPath,
-                           pf::Value::makeDict({{"membe_no", memberNo}, {"mobile", mobile}, {"dvId", deviceId}}),
-                           std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::queryUserAppVersion(const std::string& appVersion, Handler handler) {

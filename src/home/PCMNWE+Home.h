@@ -1,11 +1,12 @@
 #pragma once
 // PCMNWE: the requests of the home pane, the home hub's channel pages, the background picker, the
 // company card and the version check. Each posts to the main service base + path and hands the
-// reply to the handler unchanged (the points balance and the draw details are the core's:
-// core/PCMNWE+Payment.h, core/PCMNWE+DrawDetail.h).
+// reply to the handler unchanged (the points balance, the draw details and the logout are the
+// core's: core/PCMNWE+Payment.h, core/PCMNWE+DrawDetail.h, core/PCMNWE+MemberInfo.h).
 #include <string>
 
 #include "core/PCMNWE+Adverts.h"  // the banner list ("common/ad") and the recommendations
+#include "core/PCMNWE+MemberInfo.h"  // the logout ("member/loginout"), which the settings post too
 #include "core/PCMNWE.h"
 
 namespace PCMNWE {
@@ -13,11 +14,6 @@ namespace PCMNWE {
 // "task/isTask" with no fields: the member's message badge; an accepted reply's `data` is the
 // badge (TaskStateModel).
 Request taskState(Handler handler);
-
-// "member/loginout" {membe_no, mobile, dvId}: the logout that follows a forced logout (the
-// member it was for, the device's identifier).
-Request logoutMember(const std::string& memberNo, const std::string& mobile, const std::string& deviceId,
-                     Handler handler);
 
 // "common/queryUserAppVersion" {bi.av: the application's version, bi.dv: "IOS"}: the version
 // check; the reply's fields beside `result` are the announcement and the version on offer

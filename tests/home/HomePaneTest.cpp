@@ -415,6 +415,8 @@ protected:
     void SetUp() override {
         PanesTest::SetUp();
         logIn();  // a member, so that the points tile shows
+        // The personal centre three tiles open asks for the member's summary.
+        service.notFound({"member/queryMembCommonInfo"});
     }
 };
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 #include "support/FrontAlert.h"
+#include "support/LoginSheet.h"
 #include "support/ScreenFixture.h"
 #include "wallet/WalletRoutes.h"
 #include "wallet/WalletViewController.h"
@@ -102,15 +103,8 @@ protected:
     }
 
     // Logs in on the login sheet that is up, as the member would.
-    void logInOnTheSheet(const std::string& memberId = "M1") {
-        service.reply("member/login",
-                      harness::okReply(R"({"memberId":")" + memberId + R"(","mobile":"13800138000"})", "登录成功"));
-        ASSERT_TRUE(d.typeInto(LoginView::kPhonePlaceholder, "13800138000")) << d.describe();
-        ASSERT_TRUE(d.typeInto(LoginView::kPwdPlaceholder, "abc123")) << d.lastError();
-        ASSERT_TRUE(d.tap("登录")) << d.lastError();
-        d.pump(2);
-    }
-    bool loginSheetUp() const { return d.sees(LoginView::kPwdPlaceholder); }
+    void logInOnTheSheet(const std::string& memberId = "M1") { harness::logInOnTheSheet(d, service, memberId); }
+    bool loginSheetUp() const { return harness::loginSheetUp(d); }
 
     static std::vector<std::string> events() { return pf::Analytics::shared().events(); }
     // The front label showing `text`'s words, found by a part of them.

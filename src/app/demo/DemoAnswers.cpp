@@ -37,6 +37,7 @@ void AnswerTable::registerAll() {
     addFriendAnswers(*this);
     addRedEnvelopeAnswers(*this);
     addPointsRecordAnswers(*this);
+    addPersonalAnswers(*this);
 }
 
 }  // namespace demo

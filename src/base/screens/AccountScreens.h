@@ -29,4 +29,17 @@ struct GestureSetUp {
 QV_ROUTE_PARAMS(GestureSetUp, titleName)
 inline constexpr ScreenRoute<GestureSetUp> kGestureSetUp{"account/gestureSetUp"};
 
+// The login password: set one (PCMNewPSWViewController, for a member who logged in by SMS code)
+// or change it (PCMPSWCMViewController), each under the title its opener gives.
+struct SetLoginPassword {
+    std::string titleName{};  // "设置密码"
+};
+QV_ROUTE_PARAMS(SetLoginPassword, titleName)
+inline constexpr ScreenRoute<SetLoginPassword> kSetLoginPassword{"account/setLoginPassword"};
+struct ChangeLoginPassword {
+    std::string titleName{};  // "修改密码"
+};
+QV_ROUTE_PARAMS(ChangeLoginPassword, titleName)
+inline constexpr ScreenRoute<ChangeLoginPassword> kChangeLoginPassword{"account/changeLoginPassword"};
+
 }  // namespace Routes

@@ -7,8 +7,6 @@
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
 #include "widgets/PCMOrderTableViewCell1.h"
-#include "personal/PCMViewController.h"
-#include "personal/PersonalRoutes.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
@@ -147,15 +145,9 @@ TEST_F(HotelOrderList, NewestDayFirstAndFewerThanFifteenHideTheFooter) {
     EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden);
 }
 
-TEST_F(HotelOrderList, EmptyListAndTheUnpaidEntryOfThePersonalCentre) {
+TEST_F(HotelOrderList, EmptyListOfTheOrdersAwaitingPayment) {
     service.reply(kOrderList, page({}));
-    PersonalRoutes::registerRoutes();
-    auto centre = std::make_shared<PCMViewController>();
-    push(centre);
-    ASSERT_TRUE(d.tap("待付款订单")) << d.lastError();
-    d.pump(1);
-    list = topAs<HotelOrderListViewController>();
-    ASSERT_TRUE(list);
+    openList({.title = "待付款订单", .orderStatus = "1"});
     EXPECT_EQ(list->title(), "待付款订单");
     EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderStatus":"1","orderType":"2","toPage":"0"})"));
     EXPECT_TRUE(d.sees("暂无酒店订单"));

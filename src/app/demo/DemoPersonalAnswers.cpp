@@ -1,0 +1,80 @@
+// The demo member's profile: what the profile editor changes (nickname, e-mail, sex, birthday,
+// relationship status, avatar) is kept and answered back, by the profile updates and by the member
+// summary, so that it is still there after a restart.
+#include "app/demo/DemoAnswers.h"
+
+namespace demo {
+
+using pf::Value;
+
+namespace {
+
+constexpr const char* kProfileSection = "profile";
+constexpr const char* kSummaryPath = "member/queryMembCommonInfo";
+// The update's fields and the record's keys they change.
+constexpr std::pair<const char*, const char*> kProfileFields[] = {
+    {"name", "name"}, {"email", "email"}, {"sex", "sex"}, {"birthday", "birthday"}, {"addr", "address"}};
+
+// The demo member's record: the summary fixture's, with what the member changed since.
+Value memberRecord(const Request& r) {
+    const auto summary = r.fixtures.read(kSummaryPath);
+    Value member = summary ? (*summary)["data"]["dataMember"] : Value();
+    if (!member.isDict()) member = Value::makeDict();
+    for (const auto& [key, value] : r.state.section(kProfileSection).dict()) {
+        if (key != "taskCredited") member.set(key, value);
+    }
+    return member;
+}
+
+std::optional<Reply> updateProfile(const Request& r) {
+    if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
+    Value& kept = r.state.section(kProfileSection);
+    for (const auto& [field, key] : kProfileFields) {
+        if (const std::string value = r.field(field); !value.empty()) kept.set(key, value);
+    }
+    Value result = okResult();
+    // The task of a complete profile is credited once.
+    if (!r.field("isTask").empty() && !kept.has("taskCredited")) {
+        kept.set("taskCredited", true);
+        result.set("remark", "0");
+    }
+    Value reply = Value::makeDict({{"result", result}, {"data", memberRecord(r)}});
+    return Reply{200, accepted(std::move(reply))};
+}
+
+std::optional<Reply> updateSingle(const Request& r) {
+    r.state.section(kProfileSection).set("isSingle", r.field("isSingle"));
+    return Reply{200, envelope("1000", "成功", memberRecord(r))};
+}
+
+std::optional<Reply> uploadAvatar(const Request& r) {
+    if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
+    const std::string address = r.root + "pictures/avatar.png";
+    r.state.section(kProfileSection).set("headImgPath", address);
+    return Reply{200, envelope("1000", "成功", Value(address))};
+}
+
+std::optional<Reply> summary(const Request& r) {
+    if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
+    Value reply = r.fixtureOrSuccess();
+    Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
+    Value member = memberRecord(r);
+    if (member.has("headImgPath")) {
+        data.set("headImgPath", member["headImgPath"]);
+        member.remove("headImgPath");
+    }
+    data.set("dataMember", member);
+    reply.set("data", data);
+    return Reply{200, accepted(std::move(reply))};
+}
+
+}  // namespace
+
+void addPersonalAnswers(AnswerTable& table) {
+    table.add("member/upBsMemberr", updateProfile);
+    table.add("snsindex/updateInfo", updateSingle);
+    table.add("member/uploadHeadImg", uploadAvatar);
+    table.add(kSummaryPath, summary);
+}
+
+}  // namespace demo
