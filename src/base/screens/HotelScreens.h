@@ -10,6 +10,7 @@
 #include "base/RouteParams.h"
 #include "base/Router.h"
 #include "core/orders/PCMOrderListModel.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 
 namespace Routes {
@@ -92,6 +93,26 @@ struct HotelPay {
 QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, roomType, roomName, inDate, outDate,
                 nights, roomNum, roomPrice, travellCardPrice, redPacketPrice)
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
+// The payment of a hotel item of the order list (its hotel part in `hotelbean`): the number
+// without "TH", the stay priced as TroubleModel says (no night or no room counts as one), the
+// deductions' integer values.
+inline HotelPay hotelPayOf(const PCMOrderListModel& item) {
+    auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
+    return {.hotelName = hotel->hotelName,
+            .hotelCode = hotel->hotelCode,
+            .orderNum = pf::replaceAll(item.orderNum, "TH", ""),
+            .getScore = hotel->getScore,
+            .prodType = "2",
+            .roomType = hotel->roomName,
+            .roomName = hotel->roomName,
+            .inDate = hotel->startDate,
+            .outDate = hotel->endDate,
+            .nights = hotel->payableNights(),
+            .roomNum = hotel->payableRooms(),
+            .roomPrice = hotel->payableRoomPrice(),
+            .travellCardPrice = long(pf::Value(hotel->pointsDeduction).toInt()),
+            .redPacketPrice = long(pf::Value(hotel->couponAmount).toInt())};
+}
 
 // The member's hotel orders (HotelOrderListViewController).
 struct HotelOrderList {

@@ -13,8 +13,6 @@
 #include "core/orders/PCMNWE+Orders.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/Calendar.h"
-#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -62,13 +60,6 @@ std::vector<HotelOrderListViewController::Group> HotelOrderListViewController::s
         rest = std::move(others);
     }
     return groups;
-}
-
-long HotelOrderListViewController::numberOfNightsWithInDate(const std::string& inDate, const std::string& outDate) {
-    auto in = pf::DateFormatter::parse(inDate, "yyyy-MM-dd");
-    auto out = pf::DateFormatter::parse(outDate, "yyyy-MM-dd");
-    if (!in || !out) return 0;
-    return pf::Calendar::current().wholeDaysBetween(*in, *out);
 }
 
 // ---- Loading ----
@@ -256,25 +247,7 @@ void HotelOrderListViewController::order(PCMOrderTableViewCell1&, bool isPay,
 }
 
 void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>& item) {
-    auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    // A stay of no night or no room is paid as one: nothing divides by zero.
-    const long nights = std::max(1L, numberOfNightsWithInDate(hotel->startDate, hotel->endDate));
-    const long rooms = std::max(1L, long(pf::Value(hotel->numofRooms).toInt()));
-    Router::push(*this, Routes::kHotelPay,
-                 {.hotelName = hotel->hotelName,
-                  .hotelCode = hotel->hotelCode,
-                  .orderNum = pf::replaceAll(item->orderNum, "TH", ""),
-                  .getScore = hotel->getScore,
-                  .prodType = "2",
-                  .roomType = hotel->roomName,
-                  .roomName = hotel->roomName,
-                  .inDate = hotel->startDate,
-                  .outDate = hotel->endDate,
-                  .nights = nights,
-                  .roomNum = rooms,
-                  .roomPrice = long(float(pf::Value(hotel->totalAmount).toDouble()) / float(nights) / float(rooms)),
-                  .travellCardPrice = long(pf::Value(hotel->pointsDeduction).toInt()),
-                  .redPacketPrice = long(pf::Value(hotel->couponAmount).toInt())});
+    Router::push(*this, Routes::kHotelPay, Routes::hotelPayOf(*item));
 }
 
 void HotelOrderListViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
