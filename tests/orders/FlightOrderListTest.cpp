@@ -111,14 +111,14 @@ TEST_F(FlightOrderList, EmptyRefusedAndFailedFirstPages) {
     EXPECT_TRUE(d.sees("暂无机票订单"));
     EXPECT_FALSE(d.sees("重新加载"));
 
-    Router::push(*opener, Routes::kFlightOrderList);
     service.reply(kListPath, harness::refusedReply("系统繁忙"));
+    Router::push(*opener, Routes::kFlightOrderList);
     d.pump(1);
     EXPECT_TRUE(d.sees("暂无机票订单"));
     EXPECT_FALSE(alert()) << "a refusal shows no message";
 
-    Router::push(*opener, Routes::kFlightOrderList);
     service.drop(kListPath);
+    Router::push(*opener, Routes::kFlightOrderList);
     d.pump(1);
     EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
     service.reply(kListPath, harness::replyWithData("1000", page(2)));
