@@ -240,6 +240,7 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
     };
     const Case cases[] = {
         {"waitPay", "0.5", "0", "[]", {}, {}, 0, false},
+        {"waitPay", "0", "1", "[]", {}, {}, 0, true},  // any points: the refund note
         {"waitPay", "1", "499", "[]", {"代金券"}, {"-￥1"}, 0, true},
         {"waitPay", "0", "500", "[]", {"积分"}, {"-￥1"}, 0, true},
         {"waitPay", "0", "999", "[]", {"积分"}, {"-￥1"}, 0, true},
