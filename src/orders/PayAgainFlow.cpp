@@ -174,7 +174,9 @@ void payFlight(BaseViewController& screen, Starter starter, const std::string& o
 }
 
 void payHotel(BaseViewController& screen, const PCMOrderListModel& item) {
-    Router::push(screen, Routes::kHotelPay, Routes::hotelPayOf(item));
+    auto pay = Routes::hotelPayOf(item);
+    if (!pay) return screen.customAlert(Routes::kHotelPayProblem);
+    Router::push(screen, Routes::kHotelPay, *pay);
 }
 
 }  // namespace PayAgainFlow

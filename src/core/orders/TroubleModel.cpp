@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/DateFormatter.h"
 
@@ -12,7 +13,7 @@ long TroubleModel::payableNights() const {
     return std::max(1L, nights);
 }
 
-long TroubleModel::payableRooms() const { return std::max(1L, long(pf::Value(numofRooms).toInt())); }
+long TroubleModel::payableRooms() const { return std::max(1L, Amounts::whole(numofRooms).value_or(0)); }
 
 long TroubleModel::payableRoomPrice() const {
     return long(float(pf::Value(totalAmount).toDouble()) / float(payableNights()) / float(payableRooms()));

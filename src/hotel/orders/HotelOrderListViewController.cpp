@@ -4,12 +4,14 @@
 
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/orders/HotelOrderNotices.h"
+#include "hotel/payment/HotelNewPayViewController.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -247,7 +249,11 @@ void HotelOrderListViewController::order(PCMOrderTableViewCell1&, bool isPay,
 }
 
 void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>& item) {
-    Router::push(*this, Routes::kHotelPay, Routes::hotelPayOf(*item));
+    // An order whose total, rooms or cuts are no amount in range is not paid (no payment of 0 or
+    // of a wrapped number): the payment's own failure text says so.
+    auto pay = Routes::hotelPayOf(*item);
+    if (!pay) return customAlert(HotelNewPayViewController::kPaymentProblem);
+    Router::push(*this, Routes::kHotelPay, *pay);
 }
 
 void HotelOrderListViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
