@@ -330,13 +330,7 @@ void PCMOrderListWaitPayViewController::alertCancelOrder(const std::string& orde
 
 void PCMOrderListWaitPayViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
     pf::Analytics::shared().event("hotel_order_cancel");
-    auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    const PCMNWE::HotelOrderCancellation order{.orderNum = item->orderNum,
-                                               .totalAmount = item->totalAmount,
-                                               .payAmount = item->payAmount,
-                                               .points = hotel->points,
-                                               .pointsDeduction = hotel->pointsDeduction,
-                                               .mobile = hotel->contactMobile};
+    const auto order = PCMNWE::HotelOrderCancellation::of(*item);
     std::weak_ptr<PCMOrderListWaitPayViewController> weak = sharedSelf(this);
     requests().add(PCMNWE::cancelHotelOrder(order, PCMNWE::EmptyValues::LeftOut, [weak](const ServiceReply& reply) {
         auto s = weak.lock();

@@ -299,6 +299,21 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
         d.pump(0.5);
     }
     EXPECT_EQ(service.requestCount(kDetailPath), 0u);
+
+    // An amount that is no number in range is not paid: the payment's failure text instead.
+    for (const char* field : {"totalAmount", "numofRooms", "pointsDeduction", "couponAmount"}) {
+        auto item = hotelItem("TH101", "1");
+        item.dict()["hotelbean"].set(field, "1e400");
+        open(listOf({item}));
+        ASSERT_TRUE(d.within("waitPayTable").tap(PCMOrderTableViewCell1::kPayTitle));
+        d.pump(1);
+        ASSERT_TRUE(alert()) << field;
+        EXPECT_EQ(alert()->alertMessage(), Routes::kHotelPayProblem);
+        press("确认");
+        EXPECT_EQ(topRoute(), "") << field;
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
 }
 
 }  // namespace

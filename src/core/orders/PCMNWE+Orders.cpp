@@ -39,6 +39,16 @@ PCMNWE::Request PCMNWE::flightTicketcancelOrderByOrderNum(const std::string& ord
                             std::move(handler));
 }
 
+PCMNWE::HotelOrderCancellation PCMNWE::HotelOrderCancellation::of(const PCMOrderListModel& item) {
+    const auto& hotel = item.hotelbean;
+    return {.orderNum = item.orderNum,
+            .totalAmount = item.totalAmount,
+            .payAmount = item.payAmount,
+            .points = hotel ? hotel->points : std::string(),
+            .pointsDeduction = hotel ? hotel->pointsDeduction : std::string(),
+            .mobile = hotel ? hotel->contactMobile : std::string()};
+}
+
 PCMNWE::Request PCMNWE::cancelHotelOrder(const HotelOrderCancellation& order, EmptyValues empty, Handler handler) {
     pf::Value fields = pf::Value::makeDict();
     const std::pair<const char*, std::string> entries[] = {

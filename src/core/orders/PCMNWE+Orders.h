@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PCMNWE.h"
+#include "core/orders/PCMOrderListModel.h"
 
 namespace PCMNWE {
 
@@ -37,6 +38,10 @@ struct HotelOrderCancellation {
     std::string points;
     std::string pointsDeduction;
     std::string mobile;  // the booker's mobile
+
+    // The cancellation of a hotel item of the order list: its number and amounts, and its hotel
+    // part's points, deduction and contact mobile.
+    static HotelOrderCancellation of(const PCMOrderListModel& item);
 };
 // Whether a cancellation sends an empty value or leaves its key out.
 enum class EmptyValues { Sent, LeftOut };

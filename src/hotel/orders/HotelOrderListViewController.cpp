@@ -258,13 +258,7 @@ void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>&
 
 void HotelOrderListViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
     pf::Analytics::shared().event("hotel_order_cancel");
-    auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    const PCMNWE::HotelOrderCancellation order{.orderNum = item->orderNum,
-                                               .totalAmount = item->totalAmount,
-                                               .payAmount = item->payAmount,
-                                               .points = hotel->points,
-                                               .pointsDeduction = hotel->pointsDeduction,
-                                               .mobile = hotel->contactMobile};
+    const auto order = PCMNWE::HotelOrderCancellation::of(*item);
     std::weak_ptr<HotelOrderListViewController> weak = sharedSelf(this);
     requests().add(PCMNWE::cancelHotelOrder(order, PCMNWE::EmptyValues::Sent, [weak](const ServiceReply& reply) {
         auto screen = weak.lock();
