@@ -1,6 +1,7 @@
 #include "platform/vendor/ImageLoader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Crypto.h"
@@ -10,6 +11,7 @@
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
+#include "platform/controllers/Screen.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -68,6 +70,40 @@ uint64_t trimPictureFolder(const std::string& folder, double now) {
     return total;
 }
 
+// The picture a view shows: one whose pixels pass twice what the view covers on the screen is
+// scaled down (each new pixel the average of the pixels it stands for) to the least size that
+// still covers the view, so a thumbnail holds a thumbnail's pixels, not a photo's. A view not yet
+// laid out, or a picture without pixels, gets the picture as it came.
+std::shared_ptr<Image> atShownSize(const std::shared_ptr<Image>& image, const View& view) {
+    if (!image || image->pixels().empty()) return image;
+    const double screen = Screen::main().scale();
+    const double wantW = view.bounds().width() * screen, wantH = view.bounds().height() * screen;
+    const int w = image->pixelWidth(), h = image->pixelHeight();
+    if (wantW < 1 || wantH < 1 || (w <= 2 * wantW && h <= 2 * wantH)) return image;
+    const double factor = std::max(wantW / w, wantH / h);  // covering the view in both directions
+    const int nw = std::max(1, int(std::ceil(w * factor))), nh = std::max(1, int(std::ceil(h * factor)));
+    const auto& from = image->pixels();
+    std::vector<unsigned char> rgba(size_t(nw) * size_t(nh) * 4);
+    for (int y = 0; y < nh; ++y) {
+        const int y0 = int(int64_t(y) * h / nh), y1 = std::max(y0 + 1, int(int64_t(y + 1) * h / nh));
+        for (int x = 0; x < nw; ++x) {
+            const int x0 = int(int64_t(x) * w / nw), x1 = std::max(x0 + 1, int(int64_t(x + 1) * w / nw));
+            uint64_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const unsigned char* row = &from[(size_t(sy) * size_t(w) + size_t(x0)) * 4];
+                for (int sx = x0; sx < x1; ++sx, row += 4) {
+                    for (int c = 0; c < 4; ++c) sum[c] += row[c];
+                }
+            }
+            const uint64_t n = uint64_t(y1 - y0) * uint64_t(x1 - x0);
+            unsigned char* to = &rgba[(size_t(y) * size_t(nw) + size_t(x)) * 4];
+            for (int c = 0; c < 4; ++c) to[c] = (unsigned char)(sum[c] / n);
+        }
+    }
+    // The same size in points at the screen's scale: the view lays it out as it would the original.
+    return Image::fromPixels(nw, nh, std::move(rgba), image->scale() * nw / w);
+}
+
 }  // namespace
 
 ImageLoader& ImageLoader::shared() {
@@ -90,7 +126,7 @@ void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::st
     if (!view) return;
     std::weak_ptr<ImageView> weak = view;
     start(true, {view.get(), 0}, [weak](const std::shared_ptr<Image>& image) {
-              if (auto v = weak.lock()) v->setImage(image);
+              if (auto v = weak.lock()) v->setImage(atShownSize(image, *v));
           },
           url, std::move(placeholder), std::move(progress), std::move(completion));
 }
@@ -182,11 +218,19 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
 }
 
 void ImageLoader::fetchFromNetwork(const std::string& url) {
+    // At most kFetchesAtOnce pictures come at once; the others wait their turn, first asked first.
+    if (fetching_ >= kFetchesAtOnce) {
+        queued_.push_back(url);
+        return;
+    }
+    ++fetching_;
     uint64_t generation = generation_;
     auto task = HttpClient::shared()->get(
         url, {{"Accept", accept_}}, timeoutSeconds,
         [this, url, generation](const HttpResponse& response) {
             if (generation != generation_) return;
+            --fetching_;
+            startQueued();
             std::shared_ptr<Image> image;
             std::string error;
             if (!response.succeeded()) {
@@ -215,6 +259,23 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
             if (generation == generation_) progressed(url, fraction);
         });
     if (auto it = inflight_.find(url); it != inflight_.end()) it->second.task = task;
+}
+
+void ImageLoader::startQueued() {
+    while (fetching_ < kFetchesAtOnce && !queued_.empty()) {
+        const std::string url = std::move(queued_.front());
+        queued_.pop_front();
+        auto it = inflight_.find(url);
+        if (it == inflight_.end()) continue;
+        // A picture nobody waits for any more (its rows scrolled on to other pictures) is not
+        // fetched at all.
+        auto& waiters = it->second.waiters;
+        if (std::none_of(waiters.begin(), waiters.end(), [this](const Waiter& w) { return isCurrent(w); })) {
+            inflight_.erase(it);
+            continue;
+        }
+        fetchFromNetwork(url);
+    }
 }
 
 void ImageLoader::progressed(const std::string& url, double fraction) {
@@ -313,6 +374,8 @@ void ImageLoader::reset() {
         if (fetch.task) fetch.task->cancel();
     }
     inflight_.clear();
+    queued_.clear();
+    fetching_ = 0;
     clearMemory();
     disk_ = std::make_shared<DiskTally>();
     targets_.clear();

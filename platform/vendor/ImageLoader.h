@@ -8,9 +8,14 @@
 // is shown but not kept); the disk cache by age and total size, trimmed by trimDiskCache() (at
 // start) and whenever a write takes it past its budget: files older than imageDiskSeconds go,
 // then the oldest until half the budget is left. Every fetch goes through
-// HttpClient::shared() with the Accept header set at start-up. A target given a new address
-// before the old picture arrived shows only the newest one. Main thread only.
+// HttpClient::shared() with the Accept header set at start-up; at most kFetchesAtOnce come at
+// once, the others wait their turn, and one that nobody waits for any more by its turn is not
+// fetched. A target given a new address before the old picture arrived shows only the newest
+// one. An image view is given the picture at the size it shows it: one with more than twice the
+// pixels the view covers on the screen is scaled down to cover it (the memory cache keeps the
+// picture as it came, within its budget). Main thread only.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -51,6 +56,7 @@ public:
     void setAcceptHeader(const std::string& value) { accept_ = value; }
     const std::string& acceptHeader() const { return accept_; }
     double timeoutSeconds = 15;
+    static constexpr size_t kFetchesAtOnce = 6;
 
     // The completion and progress of a load run only while it is the target's newest one.
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
@@ -101,6 +107,8 @@ private:
     void start(bool hasTarget, TargetKey key, std::function<void(const std::shared_ptr<Image>&)> apply,
                const std::string& url, std::shared_ptr<Image> placeholder, Progress progress, Completion completion);
     void fetchFromNetwork(const std::string& url);
+    // Starts the waiting fetches while fewer than kFetchesAtOnce are under way.
+    void startQueued();
     void finish(const std::string& url, const std::shared_ptr<Image>& image, ImageCacheType type,
                 const std::string& error);
     void progressed(const std::string& url, double fraction);
@@ -128,6 +136,8 @@ private:
     std::shared_ptr<DiskTally> disk_ = std::make_shared<DiskTally>();
     std::map<TargetKey, uint64_t> targets_;  // the newest load of each target
     std::map<std::string, Fetch> inflight_;
+    std::deque<std::string> queued_;  // fetches waiting for their turn, first asked first
+    size_t fetching_ = 0;             // fetches under way
     uint64_t nextToken_ = 1;
     uint64_t generation_ = 1;  // loads started before a reset are ignored when they end
 };

@@ -64,6 +64,7 @@ void AddressEntryViewController::viewDidLoad() {
     footer->addSubview(button);
     tableView_->setTableFooterView(footer);
     root->addSubview(tableView_);
+    originFrame_ = tableView_->frame();
 
     for (long row = 0; row < kRowCount; ++row) {
         auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "");
@@ -74,7 +75,7 @@ void AddressEntryViewController::viewDidLoad() {
         field->accessibilityIdentifier = rowTitles()[size_t(row)].substr(3);
         field->backgroundColor = pf::Color::clear();
         field->setTextColor(pf::Color::rgb255(128, 128, 128));
-        field->autocapitalizationType = pf::AutocapitalizationType::None;
+        if (!keepsDefaultCapitalisation()) field->autocapitalizationType = pf::AutocapitalizationType::None;
         field->clearButtonMode = pf::TextFieldViewMode::WhileEditing;
         field->setPlaceholder(rowPlaceholders()[size_t(row)]);
         if (row == kMobileRow || row == kPostcodeRow) field->keyboardType = pf::KeyboardType::NumberPad;
@@ -125,9 +126,41 @@ void AddressEntryViewController::viewDidLoad() {
     }
 }
 
+AddressEntryViewController::~AddressEntryViewController() { pf::NotificationCenter::defaultCenter().removeObserver(this); }
+
+void AddressEntryViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, pf::Keyboard::kWillShowNotification, &AddressEntryViewController::keyboardWillShow);
+    center.addObserver(self, pf::Keyboard::kWillHideNotification, &AddressEntryViewController::keyboardWillHide);
+}
+
 void AddressEntryViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
     view()->endEditing(true);
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void AddressEntryViewController::keyboardWillShow(const pf::Notification& notification) {
+    const pf::Rect keyboard = pf::Keyboard::rectFromValue(notification.userInfo[pf::Keyboard::kFrameEndKey]);
+    for (const auto& cell : cells_) {
+        auto field = cell->contentView()->viewWithTag(kFieldTag);
+        if (!field || !field->isFirstResponder()) continue;
+        const pf::Rect row = tableView_->convertRectTo(cell->frame(), nullptr);  // in the window
+        const double excess = row.y() + 44 + keyboard.height() - pf::Screen::main().bounds().height();
+        if (excess <= 0) return;
+        auto table = tableView_;
+        const pf::Rect moved{originFrame_.x(), originFrame_.y() - excess, originFrame_.width(), originFrame_.height()};
+        pf::animate(0.2, [table, moved] { table->setFrame(moved); });
+        return;
+    }
+}
+
+void AddressEntryViewController::keyboardWillHide(const pf::Notification&) { restoreTableFrame(); }
+
+void AddressEntryViewController::restoreTableFrame() {
+    if (tableView_ && tableView_->frame() != originFrame_) tableView_->setFrame(originFrame_);
 }
 
 void AddressEntryViewController::openPicker() {
@@ -207,6 +240,7 @@ void AddressEntryViewController::scrollViewWillBeginDragging(pf::ScrollView& scr
     if (&scrollView != tableView_.get()) return;
     closePicker();
     view()->endEditing(true);
+    restoreTableFrame();
 }
 
 // The row of a field of the table; -1 for none.

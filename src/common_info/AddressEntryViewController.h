@@ -18,6 +18,7 @@
 
 #include "base/BaseViewController.h"
 #include "common_info/AddressRegions.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/PickerView.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
@@ -49,7 +50,9 @@ public:
     // The address entered or edited; none set: a record with every field "" on first use.
     std::shared_ptr<PCMInvoiceAddressModel> mode;
 
+    ~AddressEntryViewController() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     // The strip's buttons.
@@ -85,6 +88,8 @@ protected:
     virtual void footerAction() = 0;
     // True where every keystroke that leaves an illegal fragment in a field alerts at once.
     virtual bool alertsIllegalKeystrokes() const { return false; }
+    // True where the fields keep the platform's own capitalisation (the form turns it off).
+    virtual bool keepsDefaultCapitalisation() const { return false; }
 
     // Runs the checks before a save; the first refusal is alerted ("提示", "确认") and false
     // returned.
@@ -94,6 +99,13 @@ protected:
 private:
     void openPicker();
     void closePicker();
+    // Keyboard avoidance while the screen shows: the table moves up by the part of the edited
+    // row the keyboard would cover (0.2 s), and goes back to where it was made when the keyboard
+    // hides or the table scrolls.
+    void keyboardWillShow(const pf::Notification& notification);
+    void keyboardWillHide(const pf::Notification& notification);
+    void restoreTableFrame();
+    pf::Rect originFrame_;
     std::string refusalOf(const PCMInvoiceAddressModel& address) const;
 
     std::shared_ptr<pf::TableView> tableView_;

@@ -31,6 +31,7 @@ protected:
     std::string footerTitle() const override { return kDeleteTitle; }
     void footerAction() override { deleteAction(); }
     bool alertsIllegalKeystrokes() const override { return true; }
+    bool keepsDefaultCapitalisation() const override { return true; }
 
 private:
     void sendDelete();

@@ -8,7 +8,12 @@
 #include "platform/foundation/Pinyin.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TapGestureRecognizer.h"
 
 namespace {
 
@@ -27,6 +32,12 @@ void PhoneNumAreaViewController::viewDidLoad() {
     view()->accessibilityIdentifier = typeName();
     setTitle(kTitle);
     const pf::Rect b{0, 0, view()->bounds().width(), pf::Screen::main().bounds().height() - 64};  // below the bar
+    // Behind everything: a tap anywhere the list and the search field leave ends editing.
+    auto behind = pf::Button::create();
+    behind->setFrame(b);
+    behind->accessibilityIdentifier = kBackgroundId;
+    behind->addTarget(self, &PhoneNumAreaViewController::endEditingAction, pf::ControlEvents::TouchUpInside);
+    view()->addSubview(behind);
     mySearchBar_ = std::make_shared<pf::SearchBar>(pf::Rect{0, 0, b.width(), 44});
     mySearchBar_->setPlaceholder(kPlaceholder);
     mySearchBar_->translucent = true;
@@ -35,7 +46,15 @@ void PhoneNumAreaViewController::viewDidLoad() {
     tableView_ = std::make_shared<pf::TableView>(pf::Rect{0, 44, b.width(), b.height() - 44}, pf::TableViewStyle::Plain);
     tableView_->setDataSource(self);
     tableView_->setDelegate(self);
+    // A tap on the list's own background (below its rows) ends editing too.
+    auto background = std::make_shared<pf::View>(tableView_->bounds());
+    std::weak_ptr<PhoneNumAreaViewController> weak = self;
+    background->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([weak](pf::GestureRecognizer&) {
+        if (auto s = weak.lock()) s->endEditingAction();
+    }));
+    tableView_->setBackgroundView(background);
     view()->addSubview(tableView_);
+    originFrame_ = tableView_->frame();
 
     for (const auto& entry : countyArray) entry->pinyin = withoutSpaces(pf::toPinyin(entry->contryName_cn));
     groupEntries();
@@ -44,6 +63,42 @@ void PhoneNumAreaViewController::viewDidLoad() {
         if (code == "HK" || code == "MO" || code == "TW" || code == "CN") hotCountyArr_.push_back(entry);
     }
     tableView_->reloadData();
+}
+
+PhoneNumAreaViewController::~PhoneNumAreaViewController() { pf::NotificationCenter::defaultCenter().removeObserver(this); }
+
+void PhoneNumAreaViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    auto self = sharedSelf(this);
+    auto& center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(self, pf::Keyboard::kWillShowNotification, &PhoneNumAreaViewController::keyboardWillShow);
+    center.addObserver(self, pf::Keyboard::kWillHideNotification, &PhoneNumAreaViewController::keyboardWillHide);
+}
+
+void PhoneNumAreaViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void PhoneNumAreaViewController::endEditingAction() { view()->endEditing(true); }
+
+// The list ends where the keyboard begins while it shows, and takes its whole height back when
+// it hides, both with the keyboard's own animation.
+void PhoneNumAreaViewController::keyboardWillShow(const pf::Notification& notification) {
+    const pf::Rect keyboard = pf::Keyboard::rectFromValue(notification.userInfo[pf::Keyboard::kFrameEndKey]);
+    const double duration = notification.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble();
+    const pf::Rect table = tableView_->convertRectTo(tableView_->bounds(), nullptr);  // in the window
+    const double height = std::max(0.0, std::min(originFrame_.height(), keyboard.y() - table.y()));
+    auto list = tableView_;
+    const pf::Rect shorter{originFrame_.x(), originFrame_.y(), originFrame_.width(), height};
+    pf::animate(duration, [list, shorter] { list->setFrame(shorter); });
+}
+
+void PhoneNumAreaViewController::keyboardWillHide(const pf::Notification& notification) {
+    const double duration = notification.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble();
+    auto list = tableView_;
+    const pf::Rect whole = originFrame_;
+    pf::animate(duration, [list, whole] { list->setFrame(whole); });
 }
 
 // The stored grouping fits when it holds the codes of countyArray, each as often.

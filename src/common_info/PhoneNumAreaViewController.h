@@ -19,6 +19,7 @@
 #include "base/BaseViewController.h"
 #include "common_info/PhoneNumDelegate.h"
 #include "core/PhoneAreaNumObject.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/SearchBar.h"
 
@@ -37,7 +38,13 @@ public:
     std::vector<std::shared_ptr<PhoneAreaNumObject>> countyArray;
     std::weak_ptr<PhoneNumDelegate> delegate;
 
+    // The button behind the list and the search field, which ends editing when tapped.
+    static constexpr const char* kBackgroundId = "PhoneNumAreaBackground";
+
+    ~PhoneNumAreaViewController() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // pf::SearchBarDelegate.
     void searchBarTextDidChange(pf::SearchBar& bar, const std::string& text) override;
@@ -55,6 +62,10 @@ public:
     std::string typeName() const override { return "PhoneNumAreaViewController"; }
 
 private:
+    void endEditingAction();
+    void keyboardWillShow(const pf::Notification& notification);
+    void keyboardWillHide(const pf::Notification& notification);
+    pf::Rect originFrame_;
     void groupEntries();
     bool storedGroupingFits(const pf::Value& keys, const pf::Value& all) const;
     // The entry a row shows: the result, the popular entry, or one built from the stored grouping.

@@ -71,9 +71,7 @@ const pf::Color kDark = pf::Color::rgb255(26, 26, 26);
 const pf::Color kBandGrey = pf::Color::rgb255(243, 243, 243);
 
 // The identifiers of the rows without a cell class of their own.
-constexpr const char* kHonourRollRow = "LotteryHonorRollTableViewCell";
 constexpr const char* kHiddenRow = "cell";
-constexpr const char* kHistoryRow = "LotteryHistoryCell";
 // The revealed participation row's grey band.
 constexpr long kRevealedBandTag = 7777;
 
@@ -110,6 +108,7 @@ void LotteryDetailScreen::viewDidLoad() {
     setTitle(kTitle);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
     buildTable();
+    resquestMoreData();
     buildBottomBar();
     styleBottomBar();
     if (kind_ != Kind::TimeAndCount) setUpCells();
@@ -455,16 +454,14 @@ long LotteryDetailScreen::numberOfRowsInSection(pf::TableView&, long section) {
 std::shared_ptr<pf::TableViewCell> LotteryDetailScreen::cellForRowAtIndexPath(pf::TableView& tableView,
                                                                               const pf::IndexPath& indexPath) {
     if (indexPath.section == 1) {
-        // The participation history's place; its view comes with the history.
-        initDateArrayVariable();
-        return plainRow(tableView, kHistoryRow, false);
+        return historyRow(tableView);
     }
     const bool running = status_ != 0;
     switch (indexPath.row) {
     case 0: return stateRow(tableView, indexPath);
     case 1: return participationRow(tableView, indexPath);
     case 2: return running ? pointsRow(tableView, indexPath) : resultRow(tableView, indexPath);
-    case 3: return plainRow(tableView, kind_ == Kind::Happy ? kHiddenRow : kHonourRollRow, kind_ == Kind::Happy);
+    case 3: return kind_ == Kind::Happy ? plainRow(tableView, kHiddenRow, true) : honourRollRow(tableView);
     case 4:
     case 5:
     case 6: return captionRow(tableView, indexPath);

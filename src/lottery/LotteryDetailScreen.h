@@ -35,6 +35,9 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "lottery/LotteryHistoryView.h"
+#include "lottery/LotteryHonorRollTableViewCell.h"
+#include "lottery/LotteryHonorRollView.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
 
@@ -42,15 +45,21 @@ namespace pf {
 class Button;
 class Label;
 }  // namespace pf
+class CustomAlertView;
 class LotteryDetailsModel;
 class LotteryDrawModel;
 class LotteryHistoryModel;
+class PagedList;
 class ServiceReply;
+class ShareDataModel;
 
 class LotteryDetailScreen : public BaseViewController,
                             public pf::TableViewDataSource,
                             public pf::TableViewDelegate,
-                            public pf::TextFieldDelegate {
+                            public pf::TextFieldDelegate,
+                            public LotteryHonorRollViewDelegate,
+                            public LotteryHonorRollTableViewCellDelegate,
+                            public LotteryHistoryViewDelegate {
 public:
     enum class Kind { Count, TimeAndCount, Happy };
 
@@ -115,6 +124,10 @@ public:
     void scrollViewWillBeginDragging(pf::ScrollView& scrollView) override;
     // The count field.
     void didBeginEditing(pf::TextField& field) override;
+    // The honour roll and the participation history: a member's records, the roll's rules.
+    void pushToViewControllerFromLotteryHonorRollView(const std::shared_ptr<LotteryHistoryModel>& member) override;
+    void pushToLotterTopListViewController() override;
+    void pushToViewControllerFromLotteryHistoryView(const std::shared_ptr<LotteryHistoryModel>& entry) override;
 
 protected:
     explicit LotteryDetailScreen(Kind kind);
@@ -158,14 +171,16 @@ protected:
 
     // The quiet reload of the countdown (no loading view, nothing shown on failure).
     void httpRequestRefresh();
-    // The hooks of the parts to come (the honour roll, the history, the share).
-    void resquestSortData() {}
-    void resquestInitData() {}
-    void resquestMoreData() {}
-    void initDateArrayVariable() {}
-    void vipIMageClick() {}
-    void showGameResultCalculateFormula() {}
-    void rightButtonClick() {}
+    // The honour roll ("stob/searchGameStobDetailsChampion", treasure draws), the history's first
+    // page and its load-more footer, the day groups, the winner's records, the rules screen with
+    // the formula, the share.
+    void resquestSortData();
+    void resquestInitData();
+    void resquestMoreData();
+    void initDateArrayVariable();
+    void vipIMageClick();
+    void showGameResultCalculateFormula();
+    void rightButtonClick();
 
 private:
     void buildTable();
@@ -194,6 +209,14 @@ private:
     double countRowHeight() const;
     double secondRowHeight() const;
     double returnWinCellHeight() const;
+
+    // The honour roll's row, the history's row, the share content taken.
+    std::shared_ptr<pf::TableViewCell> honourRollRow(pf::TableView& tableView);
+    std::shared_ptr<pf::TableViewCell> historyRow(pf::TableView& tableView);
+    void sortDataReplied(const ServiceReply& reply);
+    bool takeHistoryPage(long page, const ServiceReply& reply);
+    void historyRefused(const ServiceReply& reply);
+    void shareReady(const ShareDataModel& item, const std::shared_ptr<pf::Image>& picture);
 
     // Joining.
     std::string countType() const;
@@ -238,7 +261,11 @@ private:
     double baseRow1_ = 0;
     double baseRow2_ = 0;
     std::vector<std::shared_ptr<LotteryHistoryModel>> lotteryHistoryArr_;
-    std::vector<std::string> dateArray_;
+    LotteryHistoryView::Groups dateArray_;
+    std::shared_ptr<PagedList> historyList_;
+    bool historyAsked_ = false;
+    bool historyFooterShown_ = false;
+    std::shared_ptr<CustomAlertView> sharePanel_;
     std::vector<std::shared_ptr<LotteryDrawModel>> lotteryList_;
     std::vector<std::shared_ptr<LotteryDrawModel>> sortlotteryList_;
     std::vector<std::string> imageArr_;

@@ -7,6 +7,7 @@
 #include "lottery/LotteryDrawTimeAndCountViewController.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryResultViewController.h"
+#include "lottery/PCMGameRecordViewController.h"
 
 namespace LotteryRoutes {
 
@@ -40,6 +41,8 @@ void registerRoutes() {
         records->setGameType(params.gameType);
         return records;
     });
+    Router::registerScreen(Routes::kLotteryGameRecords,
+                           [](const NoParams&) { return std::make_shared<PCMGameRecordViewController>(); });
 }
 
 }  // namespace LotteryRoutes

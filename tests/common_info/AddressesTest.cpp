@@ -15,6 +15,7 @@
 #include "common_info/PCMAddressViewController.h"
 #include "core/BuildPaths.h"
 #include "core/booking/PCMInvoiceAddressModel.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/PickerView.h"
@@ -56,6 +57,8 @@ struct AddressFormAnswers : PCMADDAddressDelegate {
 
 class Addresses : public CommonInfoTest {
 protected:
+    Addresses() = default;
+    explicit Addresses(const pf::ScreenDriver::Options& options) : CommonInfoTest(options) {}
     std::shared_ptr<AddressFormAnswers> answers = std::make_shared<AddressFormAnswers>();
 
     void SetUp() override {
@@ -317,6 +320,50 @@ TEST_F(Addresses, AnIllegalFragmentInTheDetailAlertsAtEveryKeystrokeAndBlocksThe
     tapAndWait(Detail::kSaveTitle, 0.5);
     expectAlert(Entry::kIllegalText);
     EXPECT_EQ(service.requestCount(), 0u);
+}
+
+class AddressesOnASmallScreen : public Addresses {
+protected:
+    AddressesOnASmallScreen() : Addresses({.device = pf::DeviceProfile::Screen320x480}) {}
+    // Where the field of a row stands in the window.
+    pf::Rect shown(const std::string& id) {
+        auto f = d.findAs<pf::TextField>(id);
+        return f ? f->convertRectTo(f->bounds(), nullptr) : pf::Rect{};
+    }
+};
+
+// On a 480-point screen the keyboard would cover the lower rows: the form and the detail move
+// the edited row up to the keyboard's edge and back when the keyboard goes; a row the keyboard
+// leaves clear moves nothing. The detail keeps the platform's capitalisation, the form none.
+TEST_F(AddressesOnASmallScreen, TheEditedRowMovesAboveTheKeyboardAndBack) {
+    const double keyboardTop = 480 - pf::Keyboard::heightForScreenWidth(320);
+    for (bool detail : {false, true}) {
+        SCOPED_TRACE(detail ? "detail" : "form");
+        if (detail) {
+            openDetail(address(0));
+        } else {
+            presentForm();
+        }
+        const pf::Rect postcode = shown("邮政编码"), user = shown("收件人");
+        ASSERT_GT(postcode.maxY(), keyboardTop);
+        ASSERT_TRUE(d.tap("收件人")) << d.lastError();
+        d.pump(0.5);
+        EXPECT_EQ(shown("收件人"), user) << "a row the keyboard leaves clear moves nothing";
+        ASSERT_TRUE(d.tap("邮政编码")) << d.lastError();
+        d.pump(0.5);
+        EXPECT_NEAR(shown("邮政编码").maxY(), keyboardTop, 1) << d.describe();
+        EXPECT_EQ(d.findAs<pf::TextField>("邮政编码")->autocapitalizationType,
+                  detail ? pf::TextField().autocapitalizationType : pf::AutocapitalizationType::None);
+        d.window()->endEditing(true);
+        d.pump(0.5);
+        EXPECT_EQ(shown("邮政编码"), postcode);
+        if (detail) {
+            nav->popViewController(false);
+        } else {
+            opener->dismissViewController(false);
+        }
+        d.pump(1);
+    }
 }
 
 TEST_F(Addresses, TheListShowsEachAddressWithTheDefaultBadgeOnlyWhereItIsOne) {

@@ -41,6 +41,8 @@ inline std::string identityNumber(const std::string& yyyymmdd, const std::string
 
 class CommonInfoTest : public harness::ScreenTest {
 protected:
+    CommonInfoTest() = default;
+    explicit CommonInfoTest(const pf::ScreenDriver::Options& options) : harness::ScreenTest(options) {}
     static constexpr const char* kMemberId = "M100";
 
     // The plain screen at the root stands for the booking form.

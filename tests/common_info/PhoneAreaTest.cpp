@@ -8,6 +8,7 @@
 #include "common_info/PhoneNumAreaViewController.h"
 #include "core/QorvaneDatabase.h"
 #include "core/booking/ContactModel.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
@@ -124,6 +125,24 @@ TEST_F(PhoneArea, TheSearchComparesNamesAsTypedAndCodesUpperCased) {
     }
     search("");
     EXPECT_EQ(list()->numberOfSections(), 8);
+}
+
+// While the search field has the keyboard the list ends where the keyboard begins; a tap on the
+// list's background ends editing and the list takes its whole height back.
+TEST_F(PhoneArea, TheListEndsAtTheKeyboardAndATapOnItsBackgroundEndsEditing) {
+    open();
+    auto table = list();
+    ASSERT_TRUE(table);
+    const pf::Rect whole = table->convertRectTo(table->bounds(), nullptr);
+    const double keyboardTop = 667 - pf::Keyboard::heightForScreenWidth(375);
+    ASSERT_GT(whole.maxY(), keyboardTop);
+    search("riben");
+    d.pump(0.5);
+    EXPECT_NEAR(table->convertRectTo(table->bounds(), nullptr).maxY(), keyboardTop, 0.5);
+    ASSERT_TRUE(d.tapView(table->backgroundView())) << d.lastError();
+    d.pump(0.5);
+    EXPECT_FALSE(pf::Keyboard::shared().isVisible()) << d.describe();
+    EXPECT_EQ(table->convertRectTo(table->bounds(), nullptr), whole);
 }
 
 TEST_F(PhoneArea, AStoredGroupingServesAgainAndIsRebuiltForOtherEntries) {

@@ -48,6 +48,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
                            "\"高级大床房\"", "\"无早餐\""}},
         // The joined draw's numbers box, after the success notice.
         {"lottery-detail", {"\"您参与了:  3人次\"", "\"10000121 10000122  查看更多\""}},
+        {"lottery-extras", {"\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
         {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
         {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
         // The member's balances on the wallet, the cash view's notice, the settings opened, and the

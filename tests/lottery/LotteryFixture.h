@@ -29,6 +29,9 @@ inline constexpr const char* kBalance = "score/queryScore";
 inline constexpr const char* kDelivery = "stob/getMemberScore";
 inline constexpr const char* kJoin = "stob/addGameStob";
 inline constexpr const char* kHappyJoin = "scoreGame/addScoreGame";
+inline constexpr const char* kHonorRoll = "stob/searchGameStobDetailsChampion";
+inline constexpr const char* kHistory = "stob/searchGameStobDetailsList";
+inline constexpr const char* kHappyHistory = "scoreGame/searchScoreGameDetailsList";
 
 // A running draw drawn when full (type "0"): 10 points a participation, 1000 in all, 400 gathered
 // (60 participations still open), begun a day before the service's "now".
@@ -60,6 +63,9 @@ protected:
         });
         service.reply(kBalance, harness::okReply(R"({"usable_score":"1000"})"));
         service.reply(kDelivery, harness::okReply(R"("1")"));
+        service.reply(kHonorRoll, harness::okReply("[]"));
+        service.reply(kHistory, harness::okReply(R"({"root":[]})"));
+        service.reply(kHappyHistory, harness::okReply(R"({"root":[]})"));
     }
 
     // The draw of kRunningDraw with the members of `more` merged in.
@@ -76,7 +82,8 @@ protected:
     template <class Route>
     void open(const Route& route, const pf::Value& record, long status = 1, bool loggedIn = true, double seconds = 1) {
         if (loggedIn) harness::logIn("M1");
-        service.reply(route.name == Routes::kLotteryHappyDetail.name ? kHappyDetail : kDetail, detailReply(record));
+        service.reply(std::string_view(route.name) == Routes::kLotteryHappyDetail.name ? kHappyDetail : kDetail,
+                      detailReply(record));
         auto screen = Router::screen(route, {.gameId = "G7", .status = status});
         ASSERT_TRUE(screen);
         push(screen, seconds);

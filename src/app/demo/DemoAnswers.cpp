@@ -28,6 +28,7 @@ void AnswerTable::registerAll() {
     addChatAnswers(*this);
     addChannelAnswers(*this);
     addLotteryAnswers(*this);
+    addDrawPeopleAnswers(*this);
     addTrendAnswers(*this);
     addQuestionDetailAnswers(*this);
     addCompanionAnswers(*this);

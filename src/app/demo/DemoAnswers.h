@@ -73,6 +73,7 @@ void addFeedbackAnswers(AnswerTable& table);
 // After the order answers: the top-up's wallet debit and WeChat Pay go before them.
 void addPointsAnswers(AnswerTable& table);
 void addLotteryAnswers(AnswerTable& table);
+void addDrawPeopleAnswers(AnswerTable& table);
 void addFriendAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,

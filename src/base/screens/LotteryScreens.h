@@ -37,4 +37,20 @@ struct LotteryRecords {
 QV_ROUTE_PARAMS(LotteryRecords, lookAllStr, gameType)
 inline constexpr ScreenRoute<LotteryRecords> kLotteryRecords{"lottery/records"};
 
+// Another member's lottery records, "TA的抽奖记录" (LotteryOtherPersonViewController): the member
+// (id, name, mobile, avatar) and the game whose records it lists.
+struct LotteryOtherPerson {
+    std::string memberId{};
+    std::string name{};
+    std::string mobile{};        // shown masked when there is no name
+    std::string headportrait{};  // the avatar address
+    long gameTypes = 0;          // 0 treasure draws, 1 happy draws
+    bool isSel = false;
+};
+QV_ROUTE_PARAMS(LotteryOtherPerson, memberId, name, mobile, headportrait, gameTypes, isSel)
+inline constexpr ScreenRoute<LotteryOtherPerson> kLotteryOtherPerson{"lottery/otherPerson"};
+
+// The member's lottery record list, "抽奖记录" (PCMGameRecordViewController).
+inline constexpr ScreenRoute<NoParams> kLotteryGameRecords{"lottery/gameRecords"};
+
 }  // namespace Routes

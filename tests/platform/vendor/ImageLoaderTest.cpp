@@ -13,7 +13,9 @@
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/controllers/Screen.h"
 #include "platform/lists/TableView.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -43,11 +45,13 @@ struct PictureRows : TableViewDataSource {
     std::function<std::string(long row)> urlOf;
     long count = 0;
     std::map<std::string, std::weak_ptr<Image>> given;
+    double side = 0;  // the rows' picture views, square, when given a size
 
     long numberOfSectionsInTableView(TableView&) override { return 1; }
     long numberOfRowsInSection(TableView&, long) override { return count; }
     std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
         auto cell = t.dequeueReusableCell("Cell", p);
+        if (side > 0) cell->imageView()->setFrame(Rect(0, 0, side, side));
         ImageLoader::shared().setImage(cell->imageView(), urlOf(p.row), "set_news", {},
                                        [this](const ImageLoadResult& r) {
                                            if (r.image) given[r.url] = r.image;
@@ -262,6 +266,64 @@ TEST_F(ImageLoaderTest, PicturesScrolledThroughAListStayWithinTheMemoryBudget) {
     // What the cache keeps, and what the cells (on screen and queued) still show.
     EXPECT_LE(alive, InputLimits::current().imageMemoryBytes + size_t(cells) * each)
         << alive / each << " pictures alive, " << cells << " cells";
+}
+
+// Photos far larger than the rows show them: each row's view holds the picture at the size it
+// shows it, so what stays in memory is the cache's budget and the rows' own small pictures; and
+// no more than a few fetches are under way at once, a row scrolled past before its turn
+// fetching nothing.
+TEST_F(ImageLoaderTest, LargePicturesScrolledThroughAListHoldTheBudgetAndWhatTheRowsShow) {
+    constexpr int kRows = 60, kSide = 1500;  // 9 MB a picture once decoded
+    setLimits([](InputLimits& l) { l.imageMemoryBytes = size_t(12) << 20; });
+    const std::string png = pngOf(kSide, kSide);
+    for (int i = 0; i < kRows; ++i) {
+        service.replyRaw("/big/row" + std::to_string(i) + ".png", 200, png, "image/png");
+        service.delay("/big/row" + std::to_string(i) + ".png", 0.5);
+    }
+    auto rows = std::make_shared<PictureRows>();
+    rows->count = kRows;
+    rows->side = 40;
+    rows->urlOf = [this](long row) { return service.url("/big/row" + std::to_string(row) + ".png"); };
+    auto table = std::make_shared<TableView>(Rect(0, 0, 320, 440), TableViewStyle::Plain);  // ten rows in view
+    int cells = 0;
+    table->registerClass("Cell", [&cells] {
+        ++cells;
+        return std::make_shared<TableViewCell>();
+    });
+    table->setDataSource(rows);
+    table->layoutIfNeeded();
+    std::vector<std::weak_ptr<Image>> shown;
+    const double most = 40 * Screen::main().scale() * 2;  // the pixels a row's picture may have, a side
+    auto look = [&] {
+        for (const auto& cell : table->visibleCells()) {
+            auto image = cell->imageView()->image();
+            if (!image || image->pixels().empty()) continue;  // the placeholder
+            EXPECT_LE(image->pixelWidth(), most);
+            EXPECT_LE(image->pixelHeight(), most);
+            shown.push_back(image);
+        }
+    };
+    pump(3);
+    look();
+    // Scrolled a page a turn, faster than the pictures come: only the rows still in view fetch.
+    for (int page = 1; page < kRows / 10; ++page) {
+        table->simulateDrag(0, -440);
+        table->layoutIfNeeded();
+        EXPECT_LE(HttpClient::activeRequestCount(), int(ImageLoader::kFetchesAtOnce));
+    }
+    pump(8);  // time enough for every queued fetch, had they all been kept
+    look();
+    EXPECT_LT(service.requestCount(), size_t(kRows)) << "rows scrolled past before their turn fetch nothing; cells " << cells;
+    ASSERT_FALSE(shown.empty());
+    size_t alive = 0;
+    for (const auto& [url, picture] : rows->given) {
+        if (auto image = picture.lock()) alive += memoryOf(*image);
+    }
+    for (const auto& picture : shown) {
+        if (auto image = picture.lock()) alive += memoryOf(*image);
+    }
+    const size_t rowPicture = size_t(most * most * 4);
+    EXPECT_LE(alive, InputLimits::current().imageMemoryBytes + 12 * rowPicture) << alive / 1024 << " KB alive";
 }
 
 TEST_F(ImageLoaderTest, TheLeastRecentlyUsedPictureLeavesMemoryFirst) {
