@@ -175,7 +175,9 @@ TEST_F(FlightOrderList, RowsOpenTheDetailTheRefundProgressOrTheRefundApplication
             d.pump(1);
             EXPECT_EQ(topRoute(), c.route) << c.status;
             EXPECT_EQ(topParams()["orderNum"], pf::Value("F7"));
-            if (*c.event) EXPECT_TRUE(sawEvent(c.event)) << c.status;
+            if (*c.event) {
+                EXPECT_TRUE(sawEvent(c.event)) << c.status;
+            }
             if (std::string(c.route) == "orders/flightRefund") {
                 EXPECT_EQ(topParams()["channelType"], pf::Value("WQ"));
                 EXPECT_EQ(topParams()["bigOrderModel"]["orderNum"], pf::Value("F7"));
