@@ -13,7 +13,7 @@
 #include "core/ServiceReply.h"
 #include "core/ZqvNetAPIClient.h"
 #include "flight/search/NewFlightModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/net/HttpClient.h"
 

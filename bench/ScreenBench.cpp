@@ -13,7 +13,7 @@
 #include "flight/search/PCMNWE+FlightSearch.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "hotel/HotelMapViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/PCMNWE+Hotel.h"

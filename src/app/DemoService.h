@@ -52,7 +52,10 @@
 //     ("rfo.creditCardInfo.cardNumber"), is booked ("3"). "hotelOfHte/searchOrder" answers a hotel
 //     order of the book named by "booking.crsResNo" or "rfo.serialIds" (with or without "TH"):
 //     its stay, hotel, room type and plan, breakfast, guests, amounts, states and summary;
-//     "hotelOfHte/deleteOrder" cancels it (status "8").
+//     "hotelOfHte/deleteOrder" cancels it (status "8"). "flightEngine/cancelFlightOrder" turns the
+//     flight order named by `orderNo` to the `orderStatus` sent ("8"). "hotel/hotelRecommon"
+//     answers the hotels of its fixture in the city named by `cityName` (three in each arrival
+//     city of the book's flights).
 //   - Travellers and booking contacts: "traveler/getAllTravelers" and "commonContact/search"
 //     answer the demo member's lists (at first the rows of their fixtures); "traveler/saveOrUpdate"
 //     and "commonContact/saveOrUpdate" add a row under a new id ("T1", "C1", …) when the form's

@@ -3,6 +3,8 @@
 #include "base/Router.h"
 #include "base/screens/FlightScreens.h"
 #include "flight/list/NewTicketFlightListController.h"
+#include "flight/pay/InlandConfirmOrderViewController.h"
+#include "flight/search/NewFlightModel.h"
 #include "flight/search/CalendarController.h"
 #include "flight/search/CityListTableViewController.h"
 #include "flight/search/TRFlightSearchViewController.h"
@@ -75,6 +77,29 @@ void registerRoutes() {
             }
         };
         return calendar;
+    });
+    Router::registerScreen(Routes::kFlightOrderPay, [](const Routes::FlightOrderPay& params) {
+        auto page = std::make_shared<InlandConfirmOrderViewController>();
+        page->orderNum = params.orderNum;
+        page->totalPrices = params.totalPrices;
+        page->isRoundTrip = params.isRoundTrip;
+        page->currentDate = params.currentDate;
+        page->pushFromPCM = true;
+        page->headTitleArray = params.headTitleArray;
+        page->headContentArray = params.headContentArray;
+        page->adultArray = params.adultArray;
+        page->childrenArray = params.childrenArray;
+        auto flight = std::make_shared<NewFlightModel>();
+        flight->orgcity = params.orgcity;
+        flight->destcity = params.destcity;
+        flight->departureTime = params.departureTime;
+        flight->arriveTime = params.arriveTime;
+        page->oneSegmentModel = flight;
+        page->contactPhoneNum = params.contactPhoneNum;
+        page->useCoupon = params.useCoupon;
+        page->emplayerMemberCutMoney = params.emplayerMemberCutMoney;
+        page->emplayerFullCutModel = params.emplayerFullCutModel;
+        return page;
     });
     Router::registerScreen(Routes::kPaySuccess, [](const Routes::PaySuccess& params) {
         return TRPaySuccessViewController::fromParameters(params);

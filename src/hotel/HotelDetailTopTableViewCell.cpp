@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/DisplayHelpers.h"
-#include "hotel/HotelModel.h"
-#include "hotel/HotelResultTableViewCell.h"
+#include "core/HotelModel.h"
+#include "widgets/HotelResultTableViewCell.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

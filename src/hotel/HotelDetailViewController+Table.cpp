@@ -8,7 +8,7 @@
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelMapViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelInformationViewController.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"

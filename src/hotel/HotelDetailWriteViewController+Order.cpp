@@ -14,7 +14,7 @@
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailWriteViewController.h"
 #include "hotel/HotelHelpers.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelPayWithPoints.h"
 #include "hotel/HotelOrderRequest.h"
 #include "hotel/HotelSaveOrderModel.h"

@@ -18,7 +18,7 @@
 #include "hotel/HotelDetailWriteSwitchTableViewCell.h"
 #include "hotel/HotelDetailWriteTimeTableViewCell.h"
 #include "hotel/HotelHelpers.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/MoneyViewCell.h"
 #include "hotel/detail/HotelDetailWriteInfoTableViewCell.h"
 #include "hotel/detail/HotelPolicyModel.h"

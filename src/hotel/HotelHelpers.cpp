@@ -1,6 +1,6 @@
 #include "hotel/HotelHelpers.h"
 
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "core/ZQVMapHelper.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelListResultModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultSortController.h"
 #include "hotel/PCMNWE+Hotel.h"

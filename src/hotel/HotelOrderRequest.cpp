@@ -10,7 +10,7 @@
 #include "hotel/HotelBookingPrice.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelHelpers.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Value.h"

@@ -9,7 +9,7 @@
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelMainPriceOrStarView.h"
 #include "hotel/HotelMainViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"

@@ -125,24 +125,6 @@ PCMNWE::Request PCMNWE::hotelDWithMemberId(const std::string& hotelCode, const s
     return postHotel("hotelOfHte/searchOrder", form, std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::cancelHotelOrder(const HotelOrderCancellation& order, EmptyValues empty, Handler handler) {
-    pf::Value fields = pf::Value::makeDict();
-    const std::pair<const char*, std::string> entries[] = {
-        {"booking.crsResNo", order.orderNum},
-        {"rfo.serialId", order.orderNum},
-        {"rfo.cancelReasonCode", "1"},
-        {"booking.totalAmount", order.totalAmount},
-        {"booking.payAmount", order.payAmount},
-        {"booking.points", order.points},
-        {"booking.pointsDeduction", order.pointsDeduction},
-        {"rfo.mobile", order.mobile},
-    };
-    for (const auto& [key, value] : entries) {
-        if (empty == EmptyValues::Sent || !value.empty()) fields.set(key, value);
-    }
-    return postHotel("hotelOfHte/deleteOrder", fields, std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::saveHotelOrder(const HotelOrderRequest& order, Handler handler) {
     return postHotel("hotelOfHte/saveOrder", orderForm(order), std::move(handler));
 }

@@ -74,21 +74,6 @@ Request hotelRooms(const std::optional<std::string>& hotelCode, const std::optio
 // An accepted reply's `data`.`stayInfoEntity` is the order (PCMHotelDOrderModel).
 Request hotelDWithMemberId(const std::string& hotelCode, const std::string& orderNum, const std::string& roomTypeId,
                            Handler handler);
-// The order a cancellation names.
-struct HotelOrderCancellation {
-    std::string orderNum;
-    std::string totalAmount;
-    std::string payAmount;
-    std::string points;
-    std::string pointsDeduction;
-    std::string mobile;  // the booker's mobile
-};
-// Whether a cancellation sends an empty value or leaves its key out.
-enum class EmptyValues { Sent, LeftOut };
-// "hotelOfHte/deleteOrder": "booking.crsResNo" and "rfo.serialId" (the order number),
-// "rfo.cancelReasonCode" "1", "booking.totalAmount", "booking.payAmount", "booking.points",
-// "booking.pointsDeduction", "rfo.mobile".
-Request cancelHotelOrder(const HotelOrderCancellation& order, EmptyValues empty, Handler handler);
 // "hotelOfHte/saveOrder": the booking's fields (HotelOrderRequest::fields); a guarantee adds its
 // card: "rfo.creditCardInfo." cardNumber (without blanks), cardtype, valiCode, masterName,
 // masterMobileNumber, periodDate (its first day, "yyyy-MM-01"), certificatesType,

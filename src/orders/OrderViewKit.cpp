@@ -42,6 +42,8 @@ std::shared_ptr<pf::Label> label(pf::View* parent, double size, const pf::Color&
 
 std::string withoutNull(const std::string& text) { return pf::replaceAll(text, "(null)", ""); }
 
+long integerValue(const std::string& text) { return long(pf::Value(text).toInt()); }
+
 }  // namespace OrderViewKit
 
 void OrderDashedLine::draw(pf::DrawContext& ctx) const {

@@ -34,6 +34,8 @@ pf::Size measure(const std::string& text, double size, double maxWidth);
 std::shared_ptr<pf::Label> label(pf::View* parent, double size, const pf::Color& colour,
                                  bool bold = false);
 
+// The integer a text of the service begins with ("12.5" 12, "" and "abc" 0).
+long integerValue(const std::string& text);
 // "(null)" taken out of a text built from values that may be missing.
 std::string withoutNull(const std::string& text);
 

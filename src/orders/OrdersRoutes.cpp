@@ -3,6 +3,8 @@
 #include "base/Router.h"
 #include "base/screens/OrdersScreens.h"
 #include "orders/FlightReturnTicketFirstDetailCon.h"
+#include "orders/PCMFlightOrderViewController.h"
+#include "orders/PCMOrderDetailViewCon.h"
 #include "orders/PCMOrderListWaitPayViewController.h"
 #include "orders/RetreatTicketViewController.h"
 
@@ -15,10 +17,21 @@ void registerRoutes() {
         list->setTitle(params.title);
         return list;
     });
+    Router::registerScreen(Routes::kFlightOrderList, [](const NoParams&) {
+        return std::make_shared<PCMFlightOrderViewController>();
+    });
+    Router::registerScreen(Routes::kFlightOrderDetail, [](const Routes::FlightOrderDetail& params) {
+        auto detail = std::make_shared<PCMOrderDetailViewCon>();
+        detail->setOrderNum(params.orderNum);
+        detail->setIsShowHome(params.showHome);
+        detail->setPayDateTime(params.payDateTime);
+        return detail;
+    });
     Router::registerScreen(Routes::kFlightRefundApply, [](const Routes::FlightRefundApply& params) {
         auto refund = std::make_shared<RetreatTicketViewController>();
         refund->setOrderNum(params.orderNum);
         refund->setChannelType(params.channelType);
+        refund->setBigOrderModel(params.bigOrderModel);
         return refund;
     });
     Router::registerScreen(Routes::kFlightRefundProgress, [](const Routes::FlightRefundProgress& params) {

@@ -271,6 +271,14 @@ std::shared_ptr<pf::View> RetreatTicketViewController::sectionHeader(const std::
     return header;
 }
 
+void RetreatTicketViewController::scrollViewDidScroll(pf::ScrollView& scrollView) {
+    const double y = scrollView.contentOffset().y;
+    if (y < 0) return;
+    auto inset = scrollView.contentInset();
+    inset.top = -std::min(y, 44.0);
+    scrollView.setContentInset(inset);
+}
+
 double RetreatTicketViewController::heightForHeaderInSection(pf::TableView&, long section) {
     const bool unfolded = section == kTotal && isShowPriceDetail_ && !selection_.empty();
     return scaled(44) + (unfolded ? 44 * double(breakdownAmounts_.size()) : 0);

@@ -13,6 +13,7 @@
 //     refund fee, points unless "0", voucher unless "0.0", total) and the refund notice ending in
 //     the customer-service telephone;
 //   - "退款至支付时使用的支付账户" with the way the order was paid, unless it was "无".
+// Section headers do not stay at the top while the list scrolls.
 //
 // The choice starts with every refundable passenger; only refundable passengers are ever chosen
 // and sent. Submitting checks that no child would stay on the order without an adult
@@ -55,6 +56,9 @@ public:
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
     double heightForHeaderInSection(pf::TableView& tableView, long section) override;
+    // Section headers scroll away with the content: while the offset runs from 0 to 44 the top
+    // inset is minus the offset, from 44 on -44; a pull past the top leaves it as it is.
+    void scrollViewDidScroll(pf::ScrollView& scrollView) override;
     std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& tableView, long section) override;
     double heightForFooterInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::View> viewForFooterInSection(pf::TableView& tableView, long section) override;

@@ -1,7 +1,7 @@
 // The base screen, the base navigation controller and the base table cell.
 #include "PanesFixture.h"
 
-#include "base/BaseTableViewCell.h"
+#include "widgets/BaseTableViewCell.h"
 #include "base/BaseViewController.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/ui/Button.h"

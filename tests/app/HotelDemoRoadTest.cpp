@@ -9,7 +9,7 @@
 #include "base/Routes.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/HotelRoutes.h"
 #include "platform/automation/ScreenDriver.h"

@@ -16,7 +16,7 @@
 #include "hotel/HotelDetailViewController.h"
 #include "hotel/HotelDetailWriteViewController.h"
 #include "platform/ui/Button.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/HotelMapViewController.h"
 #include "hotel/HotelResultViewController.h"

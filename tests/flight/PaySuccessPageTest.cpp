@@ -130,7 +130,7 @@ TEST_F(FlightPaySuccess, OrderDetailOfOneOrSeveralOrders) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].first, Routes::kFlightOrderList.name);
     EXPECT_EQ(opened[1].first, Routes::kFlightOrderDetail.name);
-    EXPECT_EQ(opened[1].second, harness::json(R"({"orderNum":"F3","showHome":true})"));
+    EXPECT_EQ(opened[1].second, harness::json(R"({"orderNum":"F3","payDateTime":"","showHome":true})"));
 }
 
 TEST_F(FlightPaySuccess, RedEnvelopeSharesTheLinkOfTheOrder) {

@@ -12,7 +12,7 @@
 #include "base/Contracts.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelRoutes.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"

@@ -2,7 +2,7 @@
 // description, and the call dialog on a phone and on a device that cannot call.
 #include "HotelFixture.h"
 
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelInformationViewController.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"

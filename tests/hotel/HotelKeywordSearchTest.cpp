@@ -7,7 +7,7 @@
 #include "hotel/HotelCalendarViewController.h"
 #include "hotel/HotelHelpers.h"
 #include "hotel/HotelNameModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "platform/controllers/NavigationController.h"

@@ -6,7 +6,7 @@
 
 #include "hotel/HotelBusinessModel.h"
 #include "hotel/HotelMapViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultSortController.h"
 #include "hotel/HotelResultViewController.h"

@@ -6,7 +6,7 @@
 #include "core/GlobalUtils+Lookups.h"
 #include "core/HotelCityModel.h"
 #include "hotel/HotelHelpers.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelRoutes.h"
 #include "platform/foundation/Clock.h"

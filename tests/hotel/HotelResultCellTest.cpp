@@ -3,8 +3,8 @@
 #include "HotelFixture.h"
 
 #include "hotel/HotelMainNoDataView.h"
-#include "hotel/HotelModel.h"
-#include "hotel/HotelResultTableViewCell.h"
+#include "core/HotelModel.h"
+#include "widgets/HotelResultTableViewCell.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

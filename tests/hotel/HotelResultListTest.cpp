@@ -5,7 +5,7 @@
 
 #include "core/NotificationManager.h"
 #include "hotel/HotelMainNoDataView.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryModel.h"
 #include "hotel/HotelResultViewController.h"
 #include "hotel/HotelRoutes.h"

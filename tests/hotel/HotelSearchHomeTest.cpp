@@ -7,7 +7,7 @@
 #include "core/HotelCityModel.h"
 #include "hotel/HotelCalendarViewController.h"
 #include "hotel/HotelMainViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelQueryRows.h"
 #include "hotel/HotelResultViewController.h"
 #include "platform/controllers/NavigationController.h"

@@ -261,6 +261,25 @@ TEST_F(RefundApplication, PointsRulesExplanationOpensAndCloses) {
     EXPECT_FALSE(d.sees("积分支付退款说明:"));
 }
 
+TEST_F(RefundApplication, SectionHeadersScrollAwayWithTheContent) {
+    auto screen = open(refundInfo());
+    std::shared_ptr<pf::TableView> table;
+    for (const auto& view : screen->view()->subviews()) {
+        if (!table) table = std::dynamic_pointer_cast<pf::TableView>(view);
+    }
+    ASSERT_TRUE(table);
+    struct Step {
+        double offset, top;
+    };
+    // Up to 44 the inset follows the offset, beyond it stays -44, a pull past the top keeps it.
+    for (const auto& step : {Step{20, -20}, Step{44, -44}, Step{43, -43}, Step{45, -44}, Step{120, -44},
+                             Step{0, 0}, Step{30, -30}, Step{-15, -30}}) {
+        table->setContentOffset({0, step.offset});
+        d.pump(0);
+        EXPECT_DOUBLE_EQ(table->contentInset().top, step.top) << step.offset;
+    }
+}
+
 // The refund progress.
 constexpr const char* kRefundingOrder = R"({"orderNum":"F9","orderStatus":"4","channelType":"WQ",
     "refundTicketInfo":{"totalAmout":"1500","insuranceAmount":"0.0","refundTicketFare":"150","couponAmount":"0",

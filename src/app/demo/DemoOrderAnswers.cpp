@@ -453,6 +453,33 @@ Value* flightOrderOf(Book& book, const std::string& number) {
     return item && (*item)["flightorder"].isDict() ? &item->dict()["flightorder"] : nullptr;
 }
 
+// A flight order of the book cancelled ("flightEngine/cancelFlightOrder" with `orderNo` and
+// `orderStatus`): the order and its list item turn to the status asked for ("8").
+std::optional<Reply> cancelFlightOrder(const Request& r) {
+    Book book(r);
+    const std::string number = r.field("orderNo");
+    Value* item = book.find(number);
+    Value* order = flightOrderOf(book, number);
+    if (!item || !order) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
+    const std::string status = r.field("orderStatus").empty() ? std::string("8") : r.field("orderStatus");
+    item->set("orderStatus", status);
+    order->set("orderStatus", status);
+    return Reply{200, accepted(r.fixtureOrSuccess())};
+}
+
+// The hotels suggested in a city ("hotel/hotelRecommon" with `cityName`): those of the fixture in
+// that city.
+std::optional<Reply> suggestedHotels(const Request& r) {
+    Value reply = r.fixtureOrSuccess();
+    const std::string city = r.field("cityName");
+    Value hotels = Value::makeArray();
+    for (const auto& hotel : reply["data"].arr()) {
+        if (!city.empty() && hotel["cityName"].asString() == city) hotels.push(hotel);
+    }
+    reply.set("data", std::move(hotels));
+    return Reply{200, accepted(std::move(reply))};
+}
+
 // The refund information of a flight order ("flightEngine/createUnBookInfo" with `orderNum`): each
 // passenger once, refundable (`pStatus` "") until a refund was asked for; its refund state then
 // ("3" in progress, "4" done, "5" failed). Fees of the demo: 50 yuan per person more than 24 hours
@@ -551,6 +578,8 @@ void addOrderAnswers(AnswerTable& table) {
     table.add("flightEngine/subimtUnBookInfo", submitRefund);
     table.add("hotelOfHte/searchOrder", hotelOrder);
     table.add("hotelOfHte/deleteOrder", cancelHotelOrder);
+    table.add("flightEngine/cancelFlightOrder", cancelFlightOrder);
+    table.add("hotel/hotelRecommon", suggestedHotels);
     table.add(Facts::kWalletPath, walletMoney);
     table.add("wallet/addConsume", walletConsume);
     table.add("hotelOfHte/checkCardNo", checkCard);

@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/RouteParams.h"
 #include "base/Router.h"
 #include "core/HotelCityModel.h"
+#include "core/booking/TravellerModel.h"
+#include "core/orders/FlightEmplayerFullCutModel.h"
 #include "platform/foundation/Value.h"
 
 namespace Routes {
@@ -86,5 +89,32 @@ struct PaySuccess {
 QV_ROUTE_PARAMS(PaySuccess, orderSourceType, reserveType, orderNum, cashbackPoints, productName, cityName, cityCode,
                 totalPrice, payAmount, outDate, roomTypeId, hotelModel, orderPush)
 inline constexpr ScreenRoute<PaySuccess> kPaySuccess{"flight/paySuccess"};
+
+// The payment page of a flight order that exists (InlandConfirmOrderViewController), opened from
+// the order centre: the page shows the price lines it is given (headTitleArray and
+// headContentArray, one line per index) instead of working out its own.
+struct FlightOrderPay {
+    std::string orderNum{};
+    long totalPrices = 0;  // yuan to pay
+    bool isRoundTrip = false;
+    std::optional<double> currentDate{};  // the order time, seconds since 1970
+    std::vector<std::string> headTitleArray{};
+    std::vector<std::string> headContentArray{};
+    std::vector<std::shared_ptr<TravellerModel>> adultArray{};
+    std::vector<std::shared_ptr<TravellerModel>> childrenArray{};
+    // The outbound flight the page's header shows.
+    std::string orgcity{};
+    std::string destcity{};
+    std::string departureTime{};
+    std::string arriveTime{};
+    std::string contactPhoneNum{};
+    bool useCoupon = false;             // points or a voucher went into the order: the refund note shows
+    long emplayerMemberCutMoney = 0;    // above 0: the page adds the staff line "员工特权"
+    std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel{};
+};
+QV_ROUTE_PARAMS(FlightOrderPay, orderNum, totalPrices, isRoundTrip, currentDate, headTitleArray, headContentArray,
+                adultArray, childrenArray, orgcity, destcity, departureTime, arriveTime, contactPhoneNum, useCoupon,
+                emplayerMemberCutMoney, emplayerFullCutModel)
+inline constexpr ScreenRoute<FlightOrderPay> kFlightOrderPay{"flight/orderPay"};
 
 }  // namespace Routes

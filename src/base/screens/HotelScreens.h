@@ -9,7 +9,9 @@
 
 #include "base/RouteParams.h"
 #include "base/Router.h"
+#include "core/Amounts.h"
 #include "core/orders/PCMOrderListModel.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 
 namespace Routes {
@@ -92,6 +94,33 @@ struct HotelPay {
 QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, roomType, roomName, inDate, outDate,
                 nights, roomNum, roomPrice, travellCardPrice, redPacketPrice)
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
+// The payment of a hotel item of the order list (its hotel part in `hotelbean`): the number
+// without "TH", the stay priced as TroubleModel says (no night or no room counts as one), the
+// deductions in whole yuan. Nothing when the total, the rooms or a deduction is no amount in range
+// (Amounts::whole): such an order is not paid, and the opener says so with kHotelPayProblem.
+inline constexpr const char* kHotelPayProblem = "您的支付好像出现了问题，请重新支付";
+inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
+    auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
+    const auto points = Amounts::whole(hotel->pointsDeduction);
+    const auto coupon = Amounts::whole(hotel->couponAmount);
+    if (!Amounts::whole(hotel->totalAmount) || !Amounts::whole(hotel->numofRooms) || !points || !coupon) {
+        return std::nullopt;
+    }
+    return HotelPay{.hotelName = hotel->hotelName,
+                    .hotelCode = hotel->hotelCode,
+                    .orderNum = pf::replaceAll(item.orderNum, "TH", ""),
+                    .getScore = hotel->getScore,
+                    .prodType = "2",
+                    .roomType = hotel->roomName,
+                    .roomName = hotel->roomName,
+                    .inDate = hotel->startDate,
+                    .outDate = hotel->endDate,
+                    .nights = hotel->payableNights(),
+                    .roomNum = hotel->payableRooms(),
+                    .roomPrice = hotel->payableRoomPrice(),
+                    .travellCardPrice = *points,
+                    .redPacketPrice = *coupon};
+}
 
 // The member's hotel orders (HotelOrderListViewController).
 struct HotelOrderList {

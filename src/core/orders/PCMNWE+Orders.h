@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PCMNWE.h"
+#include "core/orders/PCMOrderListModel.h"
 
 namespace PCMNWE {
 
@@ -23,6 +24,32 @@ Request flightOrderInfoWithOorderNum(const std::string& orderNum, Handler handle
 
 // "commonOrder/deleteCommon" with `commonid` = the first argument and `orderNo` = the second.
 Request travelDeleteOrderByMemberId(const std::string& commonid, const std::string& orderNo, Handler handler);
+
+// "flightEngine/cancelFlightOrder" with `orderNo` (the order number) and `orderStatus` (the state
+// the order is to take: "8" cancelled).
+Request flightTicketcancelOrderByOrderNum(const std::string& orderNum, const std::string& orderStatus,
+                                          Handler handler);
+
+// The order a cancellation names.
+struct HotelOrderCancellation {
+    std::string orderNum;
+    std::string totalAmount;
+    std::string payAmount;
+    std::string points;
+    std::string pointsDeduction;
+    std::string mobile;  // the booker's mobile
+
+    // The cancellation of a hotel item of the order list: its number and amounts, and its hotel
+    // part's points, deduction and contact mobile.
+    static HotelOrderCancellation of(const PCMOrderListModel& item);
+};
+// Whether a cancellation sends an empty value or leaves its key out.
+enum class EmptyValues { Sent, LeftOut };
+// "hotelOfHte/deleteOrder": "booking.crsResNo" and "rfo.serialId" (the order number),
+// "rfo.cancelReasonCode" "1", "booking.totalAmount", "booking.payAmount", "booking.points",
+// "booking.pointsDeduction", "rfo.mobile". The hotel order screens and the order centre cancel
+// hotel orders with it.
+Request cancelHotelOrder(const HotelOrderCancellation& order, EmptyValues empty, Handler handler);
 
 // "flightEngine/getModifyRefundStip": the refund-and-change rules of one cabin of one leg; any
 // reply is read by the rules popup (TipOneView) as RefundRules. The flight lists, the order form and

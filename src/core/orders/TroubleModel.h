@@ -33,4 +33,12 @@ class TroubleModel : public ZqvBaseModel {
               (Text, getScore),
               (Text, chainName),
               (Text, roomType))
+public:
+    // What a payment of the stay is priced by: the whole nights from `startDate` to `endDate` and
+    // the integer value of `numofRooms`, each at least 1 (a stay of no night or no room is paid as
+    // one, so nothing divides by zero), and a room a night: `totalAmount` / nights / rooms, cut to
+    // whole yuan.
+    long payableNights() const;
+    long payableRooms() const;
+    long payableRoomPrice() const;
 };

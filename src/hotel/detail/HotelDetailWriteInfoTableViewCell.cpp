@@ -4,7 +4,7 @@
 
 #include "core/DisplayHelpers.h"
 #include "hotel/HotelDetailRoomModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/TableView.h"

@@ -6,7 +6,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "core/StringCommon.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"

@@ -9,7 +9,7 @@
 #include "core/StringCommon.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelHelpers.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelRoomInfoTableViewCell.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/foundation/NotificationCenter.h"

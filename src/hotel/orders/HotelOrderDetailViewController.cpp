@@ -16,8 +16,9 @@
 #include "widgets/NewFlightPriceDetail.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelMapViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
+#include "core/orders/PCMNWE+Orders.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderNotices.h"
@@ -385,13 +386,8 @@ void HotelOrderDetailViewController::cancelConfirmed() {
 
 void HotelOrderDetailViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
     pf::Analytics::shared().event("hotelOfHte/deleteOrder");
-    auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    const PCMNWE::HotelOrderCancellation order{.orderNum = item->orderNum,
-                                               .totalAmount = item->totalAmount,
-                                               .payAmount = item->payAmount,
-                                               .points = hotel->points,
-                                               .pointsDeduction = hotel->pointsDeduction,
-                                               .mobile = similarCityModel_ ? similarCityModel_->bookingMobile : ""};
+    auto order = PCMNWE::HotelOrderCancellation::of(*item);
+    order.mobile = similarCityModel_ ? similarCityModel_->bookingMobile : "";
     std::weak_ptr<HotelOrderDetailViewController> weak = sharedSelf(this);
     // What the order does not say is left out.
     requests().add(PCMNWE::cancelHotelOrder(order, PCMNWE::EmptyValues::LeftOut, [weak](const ServiceReply& reply) {

@@ -15,8 +15,6 @@
 #include "core/orders/PCMNWE+Orders.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
-#include "platform/foundation/Calendar.h"
-#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -64,13 +62,6 @@ std::vector<HotelOrderListViewController::Group> HotelOrderListViewController::s
         rest = std::move(others);
     }
     return groups;
-}
-
-long HotelOrderListViewController::numberOfNightsWithInDate(const std::string& inDate, const std::string& outDate) {
-    auto in = pf::DateFormatter::parse(inDate, "yyyy-MM-dd");
-    auto out = pf::DateFormatter::parse(outDate, "yyyy-MM-dd");
-    if (!in || !out) return 0;
-    return pf::Calendar::current().wholeDaysBetween(*in, *out);
 }
 
 // ---- Loading ----
@@ -258,43 +249,16 @@ void HotelOrderListViewController::order(PCMOrderTableViewCell1&, bool isPay,
 }
 
 void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>& item) {
-    auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    // A stay of no night or no room is paid as one: nothing divides by zero.
-    const long nights = std::max(1L, numberOfNightsWithInDate(hotel->startDate, hotel->endDate));
-    const long rooms = std::max(1L, Amounts::whole(hotel->numofRooms).value_or(0));
     // An order whose total, rooms or cuts are no amount in range is not paid (no payment of 0 or
     // of a wrapped number): the payment's own failure text says so.
-    const auto points = Amounts::whole(hotel->pointsDeduction);
-    const auto coupon = Amounts::whole(hotel->couponAmount);
-    if (!Amounts::whole(hotel->totalAmount) || !Amounts::whole(hotel->numofRooms) || !points || !coupon) {
-        return customAlert(HotelNewPayViewController::kPaymentProblem);
-    }
-    Router::push(*this, Routes::kHotelPay,
-                 {.hotelName = hotel->hotelName,
-                  .hotelCode = hotel->hotelCode,
-                  .orderNum = pf::replaceAll(item->orderNum, "TH", ""),
-                  .getScore = hotel->getScore,
-                  .prodType = "2",
-                  .roomType = hotel->roomName,
-                  .roomName = hotel->roomName,
-                  .inDate = hotel->startDate,
-                  .outDate = hotel->endDate,
-                  .nights = nights,
-                  .roomNum = rooms,
-                  .roomPrice = long(float(pf::Value(hotel->totalAmount).toDouble()) / float(nights) / float(rooms)),
-                  .travellCardPrice = *points,
-                  .redPacketPrice = *coupon});
+    auto pay = Routes::hotelPayOf(*item);
+    if (!pay) return customAlert(HotelNewPayViewController::kPaymentProblem);
+    Router::push(*this, Routes::kHotelPay, *pay);
 }
 
 void HotelOrderListViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {
     pf::Analytics::shared().event("hotel_order_cancel");
-    auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
-    const PCMNWE::HotelOrderCancellation order{.orderNum = item->orderNum,
-                                               .totalAmount = item->totalAmount,
-                                               .payAmount = item->payAmount,
-                                               .points = hotel->points,
-                                               .pointsDeduction = hotel->pointsDeduction,
-                                               .mobile = hotel->contactMobile};
+    const auto order = PCMNWE::HotelOrderCancellation::of(*item);
     std::weak_ptr<HotelOrderListViewController> weak = sharedSelf(this);
     requests().add(PCMNWE::cancelHotelOrder(order, PCMNWE::EmptyValues::Sent, [weak](const ServiceReply& reply) {
         auto screen = weak.lock();

@@ -47,8 +47,6 @@ public:
 
     // Day groups of items sorted newest first, in the order of their first items.
     static std::vector<Group> siftArray(const Group& items);
-    // Whole days between two "yyyy-MM-dd" dates; 0 when either does not read.
-    static long numberOfNightsWithInDate(const std::string& inDate, const std::string& outDate);
     static bool isDeletable(const std::string& status);
 
     void viewDidLoad() override;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/ZqvBaseModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/orders/PCMHotelDOrderModel.h"
 
 class HotelSimilarCityModel : public ZqvBaseModel {

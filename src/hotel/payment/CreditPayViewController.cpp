@@ -8,7 +8,7 @@
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
 #include "hotel/HotelDetailRoomModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/payment/CreditPayTableHeaderView.h"
 #include "hotel/payment/HotelCardTypeModel.h"

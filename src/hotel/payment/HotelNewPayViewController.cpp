@@ -8,7 +8,7 @@
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "hotel/HotelDetailRoomModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/orders/HotelSimilarCityModel.h"
 #include "hotel/PCMNWE+Hotel.h"

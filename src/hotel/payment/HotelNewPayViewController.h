@@ -71,7 +71,7 @@ public:
     static constexpr const char* kPayTitle = "支付";
     static constexpr const char* kNextTitle = "下一步";
     static constexpr const char* kGuaranteeNote = "担保支付只能使用信用卡支付";
-    static constexpr const char* kPaymentProblem = "您的支付好像出现了问题，请重新支付";
+    static constexpr const char* kPaymentProblem = Routes::kHotelPayProblem;
     static constexpr const char* kPayButtonId = "hotelPayButton";  // the pay button's accessibility id
 
     HotelNewPayViewController();

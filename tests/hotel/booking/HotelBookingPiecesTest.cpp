@@ -9,7 +9,7 @@
 #include "hotel/HotelDetailWriteSelectPersonTableViewCell.h"
 #include "hotel/HotelDetailWriteSwitchTableViewCell.h"
 #include "hotel/HotelDetailWriteTimeTableViewCell.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/MoneyViewCell.h"
 #include "hotel/detail/HotelDetailWriteInfoTableViewCell.h"
 #include "hotel/detail/HotelPolicyModel.h"

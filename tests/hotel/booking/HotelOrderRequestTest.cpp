@@ -9,7 +9,7 @@
 #include "core/booking/TravellerModel.h"
 #include "hotel/HotelBookingPrice.h"
 #include "hotel/HotelDetailRoomModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelOrderRequest.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/detail/RedPecketModel.h"

@@ -18,7 +18,7 @@
 #include "core/StringCommon.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "hotel/HotelDetailWriteViewController.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"

@@ -3,7 +3,7 @@
 #include "HotelPayFixture.h"
 
 #include "hotel/HotelDetailRoomModel.h"
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 #include "hotel/HotelOrderRequest.h"
 #include "hotel/payment/BankTypeViewController.h"
 #include "hotel/payment/CSTimerPickView.h"

@@ -1,4 +1,4 @@
-#include "base/BaseTableViewCell.h"
+#include "widgets/BaseTableViewCell.h"
 
 #include "platform/ui/Label.h"
 

@@ -1,11 +1,11 @@
-#include "hotel/HotelResultTableViewCell.h"
+#include "widgets/HotelResultTableViewCell.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "core/DisplayHelpers.h"
-#include "hotel/HotelModel.h"
-#include "hotel/HotelServiceModel.h"
+#include "core/HotelModel.h"
+#include "core/HotelServiceModel.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -18,7 +18,7 @@ int rowFontStep() { return DisplayHelpers::fontStepForScreen(); }
 const pf::Color kRowGrey = pf::Color::rgb255(102, 102, 102);
 const pf::Color kPriceRed = pf::Color::rgb255(255, 55, 96);
 
-std::shared_ptr<pf::Label> rowLabel(const pf::Font& font, const pf::Color& color) {
+std::shared_ptr<pf::Label> hotelRowLabel(const pf::Font& font, const pf::Color& color) {
     auto label = std::make_shared<pf::Label>();
     label->setFont(font);
     label->setTextColor(color);
@@ -34,15 +34,15 @@ HotelResultTableViewCell::HotelResultTableViewCell(pf::TableViewCellStyle style,
     iocnImage_->layer().cornerRadius = 3;
     iocnImage_->clipsToBounds = true;
     hoteiTypeImage_ = std::make_shared<pf::ImageView>();
-    title_ = rowLabel(pf::Font::system(15 + k), pf::Color::black());
-    address_ = rowLabel(pf::Font::system(12 + k), kRowGrey);
-    starLevel_ = rowLabel(pf::Font::system(12 + k), kRowGrey);
-    price_ = rowLabel(pf::Font::boldSystem(14 + k), pf::Color::black());
+    title_ = hotelRowLabel(pf::Font::system(15 + k), pf::Color::black());
+    address_ = hotelRowLabel(pf::Font::system(12 + k), kRowGrey);
+    starLevel_ = hotelRowLabel(pf::Font::system(12 + k), kRowGrey);
+    price_ = hotelRowLabel(pf::Font::boldSystem(14 + k), pf::Color::black());
     price_->setTextAlignment(pf::TextAlignment::Right);
-    scoreLabel_ = rowLabel(pf::Font::boldSystem(15 + k), kPriceRed);
+    scoreLabel_ = hotelRowLabel(pf::Font::boldSystem(15 + k), kPriceRed);
     scoreLabel_->setTextAlignment(pf::TextAlignment::Right);
     scoreLabel_->accessibilityIdentifier = kScoreId;
-    fenLabel_ = rowLabel(pf::Font::boldSystem(11 + k), kPriceRed);
+    fenLabel_ = hotelRowLabel(pf::Font::boldSystem(11 + k), kPriceRed);
     fenLabel_->setText("分");
     for (size_t i = 0; i < kFacilitySlots; ++i) {
         auto icon = std::make_shared<pf::ImageView>();

@@ -1,4 +1,4 @@
-#include "hotel/HotelModel.h"
+#include "core/HotelModel.h"
 
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"

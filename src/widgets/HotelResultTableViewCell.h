@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BaseTableViewCell.h"
+#include "widgets/BaseTableViewCell.h"
 #include "platform/foundation/Value.h"
 
 namespace pf {

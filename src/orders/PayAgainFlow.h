@@ -1,0 +1,43 @@
+#pragma once
+// PayAgainFlow: paying an order that was created but not paid, from the order centre.
+//
+// A flight order is read again ("flightEngine/queryOrderDetail" behind the loading view) and
+// handed to the flight payment page (route flight/orderPay) with its adult and child travellers,
+// outbound flight, price lines, amount, contact phone and whether points or a voucher went into
+// it. A refusal shows the service's message ("提示"); a failure shows nothing. A hotel order goes
+// to the hotel payment screen (route hotel/pay) from the list item alone.
+//
+// The three screens that start it differ in what the page receives (Starter):
+//   WaitPay          the amount the order still waits for; the voucher line "代金券" from 1 yuan;
+//                    "积分" from 500 points
+//   AllFlightOrders  the same amount; no voucher line; "积分", then the staff coupons: each
+//                    coupon's cut added up ("1" its full-subtract, "2" and "3" its amount; any
+//                    other kind its own "代金券" line) into "员工特权"; the staff cut -1
+//   OrderDetail      the amount the detail shows; the outbound flight and the voucher line of the
+//                    order the detail had loaded; "积分抵现"; its last full-subtract coupon ("1")
+//                    and that coupon's cut handed over as the staff benefit
+// Price lines, in order: "成人票" "￥<fare> * <adults>" (always), "儿童票" (with children),
+// "民航发展基金" ("￥<tax> * <adults>(成人)，￥<tax> * <children>(儿童)" when children pay a tax,
+// else "￥<tax> * <adults>"), "意外险" "￥30 * <passengers>" when insured, then the lines above.
+// Fares and taxes are those of the last passenger of each kind.
+#include <memory>
+#include <string>
+
+class BaseViewController;
+class PCMFlightOrderModel;
+class PCMOrderListModel;
+
+namespace PayAgainFlow {
+
+enum class Starter { WaitPay, AllFlightOrders, OrderDetail };
+
+// Reads the order again and opens the flight payment page. `loaded` is the order the detail
+// screen shows (OrderDetail only); `payAmount` the amount it shows.
+void payFlight(BaseViewController& screen, Starter starter, const std::string& orderNum,
+               const std::string& payAmount = "", std::shared_ptr<PCMFlightOrderModel> loaded = nullptr);
+
+// Opens the hotel payment screen for a hotel item of the order list. A stay of no night or no
+// room is priced as one, so nothing divides by zero.
+void payHotel(BaseViewController& screen, const PCMOrderListModel& item);
+
+}  // namespace PayAgainFlow

@@ -1,0 +1,324 @@
+// All flight orders: the first page, paging, day groups, the empty and failed lists, what a row
+// opens, cancelling and deleting; and paying again from each screen that offers it, with the
+// differences in what the payment page receives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "OrderCentreFixture.h"
+#include "orders/OrderViewKit.h"
+#include "platform/lists/TableView.h"
+#include "platform/vendor/Analytics.h"
+#include "widgets/QKSVInfiniteScrollingView.h"
+
+namespace {
+
+using harness::json;
+
+// `count` one-way orders, one a minute from `first` back, numbered from `from`.
+pf::Value page(int count, int from = 1, const std::string& day = "2026-01-10") {
+    auto list = pf::Value::makeArray();
+    for (int i = 0; i < count; ++i) {
+        auto order = flightOrderValue("F" + std::to_string(from + i), "3");
+        char time[32];
+        std::snprintf(time, sizeof time, "%s %02d:%02d:00", day.c_str(), 20 - (i / 60), 59 - (i % 60));
+        order.set("orderTime", time);
+        list.push(flightItem(order));
+    }
+    return list;
+}
+
+class FlightOrderList : public OrderCentreTest {
+protected:
+    void SetUp() override {
+        OrderCentreTest::SetUp();
+        harness::standIn(Routes::kFlightRefundApply);
+        harness::standIn(Routes::kFlightRefundProgress);
+        harness::standIn(Routes::kFlightOrderDetail);
+    }
+    void open(const pf::Value& items) {
+        service.reply(kListPath, harness::replyWithData("1000", items));
+        Router::push(*opener, Routes::kFlightOrderList);
+        d.pump(1);
+    }
+    std::shared_ptr<pf::TableView> table() { return std::dynamic_pointer_cast<pf::TableView>(d.find("flightOrderTable")); }
+    std::shared_ptr<QKSVInfiniteScrollingView> footer() {
+        for (const auto& view : table()->subviews()) {
+            if (auto f = std::dynamic_pointer_cast<QKSVInfiniteScrollingView>(view)) return f;
+        }
+        return nullptr;
+    }
+    bool footerShown() { return InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
+    // Drags the list up until the member has asked for one more page (or the end is reached).
+    void scrollToEnd() {
+        const size_t asked = service.requestCount(kListPath);
+        for (int i = 0; i < 12 && service.requestCount(kListPath) == asked; ++i) {
+            d.swipe(pf::SwipeDirection::Up, table());
+            d.pump(0.2);
+        }
+        d.pump(1);
+    }
+    pf::Value callerFieldsOfLast() { return harness::callerFields(*service.lastRequest(kListPath)); }
+    bool sawEvent(const std::string& name) {
+        const auto events = pf::Analytics::shared().events();
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
+};
+
+TEST_F(FlightOrderList, TheFirstPageOfFifteenOffersMoreFourteenDoNot) {
+    open(page(15));
+    EXPECT_EQ(harness::callerFields(*service.lastRequest(kListPath)),
+              json(R"({"orderStatus":"","orderType":"1","toPage":"0"})"));
+    EXPECT_EQ(top()->title(), "机票订单");
+    EXPECT_TRUE(footerShown());
+    EXPECT_TRUE(d.sees("2026-01-10"));
+
+    service.reply(kListPath, harness::replyWithData("1000", page(14)));
+    Router::push(*opener, Routes::kFlightOrderList);
+    d.pump(1);
+    EXPECT_FALSE(footerShown());
+}
+
+TEST_F(FlightOrderList, LaterPagesJoinTheirDaysAndAnEmptyPageEndsTheList) {
+    auto first = page(15, 1, "2026-01-10");
+    open(first);
+    ASSERT_EQ(table()->numberOfSections(), 1);
+    // The next page: more orders of the same day and an older day.
+    auto second = page(3, 16, "2026-01-10");
+    const auto older = page(2, 19, "2026-01-09");
+    for (const auto& item : older.arr()) second.push(item);
+    // Later than the first page's times on the same day: sorted in among them.
+    auto late = flightOrderValue("F99", "3");
+    late.set("orderTime", "2026-01-10 23:00:00");
+    second.push(flightItem(late));
+    service.reply(kListPath, harness::replyWithData("1000", second));
+    scrollToEnd();
+    EXPECT_EQ(callerFieldsOfLast(), json(R"({"orderStatus":"","orderType":"1","toPage":"1"})"));
+    ASSERT_EQ(table()->numberOfSections(), 2);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 19);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
+
+    service.reply(kListPath, harness::replyWithData("1000", listOf({})));
+    scrollToEnd();
+    EXPECT_TRUE(d.sees("已显示全部内容"));
+    const size_t asked = service.requestCount(kListPath);
+    scrollToEnd();
+    EXPECT_EQ(service.requestCount(kListPath), asked) << "nothing more is asked for";
+}
+
+TEST_F(FlightOrderList, EmptyRefusedAndFailedFirstPages) {
+    open(listOf({}));
+    EXPECT_TRUE(d.sees("暂无机票订单"));
+    EXPECT_FALSE(d.sees("重新加载"));
+
+    service.reply(kListPath, harness::refusedReply("系统繁忙"));
+    Router::push(*opener, Routes::kFlightOrderList);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("暂无机票订单"));
+    EXPECT_FALSE(alert()) << "a refusal shows no message";
+
+    service.drop(kListPath);
+    Router::push(*opener, Routes::kFlightOrderList);
+    d.pump(1);
+    EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
+    service.reply(kListPath, harness::replyWithData("1000", page(2)));
+    ASSERT_TRUE(d.tap("重新加载")) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
+}
+
+TEST_F(FlightOrderList, ALaterPageThatFailsKeepsTheRowsAndAsksForItAgain) {
+    open(page(15));
+    service.drop(kListPath);
+    scrollToEnd();
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 15);
+    service.reply(kListPath, harness::replyWithData("1000", page(1, 40)));
+    scrollToEnd();
+    EXPECT_EQ(callerFieldsOfLast()["toPage"], pf::Value("1")) << "the page that failed, not the one after";
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 16);
+}
+
+TEST_F(FlightOrderList, ReturningAsksForTheFirstPageAgain) {
+    open(page(2));
+    EXPECT_EQ(service.requestCount(kListPath), 1u);
+    push(std::make_shared<BaseViewController>(), 0.5);
+    nav->popViewController(false);
+    d.pump(2);
+    EXPECT_EQ(service.requestCount(kListPath), 2u);
+    EXPECT_EQ(callerFieldsOfLast()["toPage"], pf::Value("0"));
+}
+
+TEST_F(FlightOrderList, RowsOpenTheDetailTheRefundProgressOrTheRefundApplication) {
+    struct Case {
+        const char* status;
+        const char* button;  // the row's main button
+        const char* route;   // what it opens
+        const char* event;   // "" for none
+    };
+    const Case cases[] = {
+        {"4", "查看", "orders/flightRefundProgress", "flight_return_info"},
+        {"5", "查看", "orders/flightRefundProgress", "flight_return_info"},
+        {"21", "查看", "orders/flightRefundProgress", "flight_return_info"},
+        {"22", "查看", "orders/flightRefundProgress", "flight_return_info"},
+        {"13", "", "", ""},
+        {"2", "查看", "orders/flightOrderDetail", ""},
+        {"3", "申请退票", "orders/flightRefund", ""},
+    };
+    for (const auto& c : cases) {
+        auto order = flightOrderValue("F7", c.status);
+        order.set("payDate", "2026-01-10 09:40:00");
+        open(listOf({flightItem(order)}));
+        pf::Analytics::shared().reset();
+        if (*c.button) {
+            ASSERT_TRUE(d.within("flightOrderTable").tap(c.button)) << c.status << d.lastError();
+            d.pump(1);
+            EXPECT_EQ(topRoute(), c.route) << c.status;
+            EXPECT_EQ(topParams()["orderNum"], pf::Value("F7"));
+            if (*c.event) {
+                EXPECT_TRUE(sawEvent(c.event)) << c.status;
+            }
+            if (std::string(c.route) == "orders/flightRefund") {
+                EXPECT_EQ(topParams()["channelType"], pf::Value("WQ"));
+                EXPECT_EQ(topParams()["bigOrderModel"]["orderNum"], pf::Value("F7"));
+            }
+            nav->popViewController(false);
+            d.pump(1);
+        }
+        // A tap on the row opens the detail, with the pay time.
+        pf::Analytics::shared().reset();
+        ASSERT_TRUE(d.tap("CA1501")) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(topRoute(), "orders/flightOrderDetail") << c.status;
+        EXPECT_EQ(topParams(), json(R"({"orderNum":"F7","payDateTime":"2026-01-10 09:40:00","showHome":false})"));
+        EXPECT_TRUE(sawEvent("flight_order_info"));
+        EXPECT_FALSE(sawEvent("flight_return_info"));
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
+TEST_F(FlightOrderList, CancelSendsStatusEightAndDeleteTheNumberTwice) {
+    open(listOf({flightItem(flightOrderValue("F1", "1")), flightItem(flightOrderValue("F8", "8"))}));
+    service.reply(kCancelPath, harness::okReply());
+    ASSERT_TRUE(d.tap("取消")) << d.lastError();
+    press("确定", 0.3);
+    EXPECT_EQ(harness::callerFields(*service.lastRequest(kCancelPath)), json(R"({"orderNo":"F1","orderStatus":"8"})"));
+    EXPECT_TRUE(d.sees("订单取消成功"));
+    EXPECT_TRUE(sawEvent("flight_order_cancel"));
+    d.pump(2);
+    EXPECT_EQ(service.requestCount(kListPath), 2u);
+
+    service.reply(kDeletePath, harness::okReply());
+    ASSERT_TRUE(d.tap("shanchuhui")) << d.lastError();
+    press("确定", 0.3);
+    EXPECT_EQ(harness::callerFields(*service.lastRequest(kDeletePath)), json(R"({"commonid":"F8","orderNo":"F8"})"));
+    EXPECT_TRUE(d.sees("订单删除成功"));
+    d.pump(2);
+    EXPECT_EQ(service.requestCount(kListPath), 3u);
+
+    service.drop(kDeletePath);
+    ASSERT_TRUE(d.tap("shanchuhui"));
+    press("确定", 0.3);
+    EXPECT_TRUE(d.sees("订单删除失败，请重试"));
+}
+
+// ---- Paying again from each screen ----
+
+class PayAgain : public OrderCentreTest {};
+
+// What the page receives beyond the fare lines, by starting screen, for the coupon and points
+// thresholds (equal, one below, one above) and the staff coupons.
+TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
+    harness::standIn(Routes::kFlightOrderDetail);
+    struct Case {
+        const char* start;  // "waitPay", "all" or "detail"
+        const char* coupon;
+        const char* points;
+        const char* couponList;  // JSON
+        std::vector<std::string> titles, contents;  // after the four fare lines
+        long cut;
+        bool useCoupon;
+    };
+    const Case cases[] = {
+        {"waitPay", "0.5", "0", "[]", {}, {}, 0, false},
+        {"waitPay", "0", "1", "[]", {}, {}, 0, true},  // any points: the refund note
+        {"waitPay", "1", "499", "[]", {"代金券"}, {"-￥1"}, 0, true},
+        {"waitPay", "0", "500", "[]", {"积分"}, {"-￥1"}, 0, true},
+        {"waitPay", "0", "999", "[]", {"积分"}, {"-￥1"}, 0, true},
+        {"waitPay", "0", "1000", "[]", {"积分"}, {"-￥2"}, 0, true},
+        {"waitPay", "20", "1", R"([{"coupontype":"1","fullsubtract":"30"}])", {"代金券"}, {"-￥20"}, 0, true},
+        {"all", "20", "500", "[]", {"积分"}, {"-￥1"}, -1, true},
+        {"all", "0", "0",
+         R"([{"coupontype":"1","fullsubtract":"30.9"},{"coupontype":"2","couponamount":"5.5"},
+             {"coupontype":"3","couponamount":"4.8"},{"coupontype":"9","couponamount":"12"}])",
+         {"代金券", "员工特权"}, {"-￥12", "-￥40"}, -1, false},
+        {"all", "0", "0", R"([{"coupontype":"9","couponamount":"12"}])", {"代金券"}, {"-￥12"}, -1, false},
+        {"detail", "20", "500", "[]", {"代金券", "积分抵现"}, {"-￥20", "-￥1"}, 0, true},
+        {"detail", "0.9", "499", R"([{"coupontype":"1","fullsubtract":"30"},{"coupontype":"1","fullsubtract":"45"}])",
+         {}, {}, 45, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " coupon " + c.coupon + " points " + c.points);
+        auto order = flightOrderValue("F1");
+        order.set("couponAmount", c.coupon);
+        order.set("points", c.points);
+        order.set("couponList", json(c.couponList));
+        service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+        service.reply(kDetailPath, harness::replyWithData("1000", order));
+        service.notFound({kHotelsPath});
+        const std::string start = c.start;
+        if (start == "waitPay") {
+            Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+        } else if (start == "all") {
+            Router::push(*opener, Routes::kFlightOrderList);
+        } else {
+            OrdersRoutes::registerRoutes();  // the real detail
+            Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = "F1"});
+        }
+        d.pump(1);
+        ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+        d.pump(1);
+        ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
+        const auto p = topParams();
+        std::vector<std::string> titles, contents;
+        for (size_t i = 4; i < p["headTitleArray"].size(); ++i) {
+            titles.push_back(p["headTitleArray"][i].asString());
+            contents.push_back(p["headContentArray"][i].asString());
+        }
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(contents, c.contents);
+        EXPECT_EQ(p["emplayerMemberCutMoney"], pf::Value(c.cut));
+        EXPECT_EQ(p["useCoupon"], pf::Value(c.useCoupon));
+        EXPECT_EQ(p["totalPrices"], pf::Value(2460));
+        if (start == "detail") {
+            EXPECT_EQ(p["orgcity"], pf::Value("北京"));  // the segment's own city text, uncut times
+            EXPECT_EQ(p["departureTime"], pf::Value("2026-02-01 08:30:00"));
+            EXPECT_EQ(p["emplayerFullCutModel"].isDict(), c.cut != 0);
+        }
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
+TEST_F(PayAgain, OnlyChildrenStillStartWithTheAdultLineAndChildTaxesShowApart) {
+    auto order = flightOrderValue("F1");
+    auto passengers = json(R"([
+        {"passengerName":"张小","certNo":"E1","passagerType":"CHILD","isInsure":"0",
+         "flightCabin":{"tktPrice":"600","fuelTax":"10","airportTax":"15"}},
+        {"passengerName":"张小二","certNo":"E2","passagerType":"CHILD","isInsure":"0",
+         "flightCabin":{"tktPrice":"650","fuelTax":"10","airportTax":"20"}}])");
+    order.set("flightPassengers", passengers);
+    service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+    service.reply(kDetailPath, harness::replyWithData("1000", order));
+    Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+    d.pump(1);
+    ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+    d.pump(1);
+    const auto p = topParams();
+    EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金"])"));
+    EXPECT_EQ(p["headContentArray"], json(R"J(["￥0 * 0","￥650 * 2","￥0 * 0(成人)，￥30 * 2(儿童)"])J"));
+    EXPECT_EQ(p["adultArray"].size(), 0u);
+}
+
+}  // namespace
