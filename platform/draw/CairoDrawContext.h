@@ -10,7 +10,8 @@
 // catalogue's "shows"), nothing more for a plain one, and otherwise its name small and muted where
 // the box still shows, away from texts (listed in the picture's namedStandIns). A text drawn
 // over a stand-in stays readable: the stand-in takes a neutral tone with a contrast of at least
-// 4.5:1 to the text (dark behind light texts, light behind dark ones); when an earlier text already fixed its tone, the line gets a backing.
+// 4.5:1 to the text (dark behind light texts, light behind dark ones); when an earlier text
+// already fixed its tone, the line gets a backing.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"
