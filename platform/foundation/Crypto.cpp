@@ -4,6 +4,10 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
 #include <openssl/md5.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
+#include <vector>
 
 namespace pf {
 
@@ -92,6 +96,26 @@ std::string base64DecodeIgnoringUnknown(std::string_view text) {
         out.push_back(char((bits >> 2) & 0xFF));
     }
     return out;
+}
+
+std::string randomHex(size_t bytes) {
+    std::vector<unsigned char> raw(bytes);
+    if (bytes > 0 && RAND_bytes(raw.data(), int(bytes)) != 1) throw std::runtime_error("no random bytes to be had");
+    static const char* const kDigits = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes * 2);
+    for (unsigned char b : raw) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+bool equalSecrets(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ |= (unsigned char)(a[i] ^ b[i]);
+    return differ == 0;
 }
 
 }  // namespace pf

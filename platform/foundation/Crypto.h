@@ -16,5 +16,9 @@ std::optional<std::string> base64Decode(std::string_view text);
 // ignored, the text ends at the first "="; a last group of two or three characters gives its one
 // or two bytes, a lone last character nothing.
 std::string base64DecodeIgnoringUnknown(std::string_view text);
+// `bytes` bytes from the system's cryptographic random source, as lower-case hexadecimal digits.
+std::string randomHex(size_t bytes);
+// Whether two texts are equal, in a time that depends on their lengths only (for secrets).
+bool equalSecrets(std::string_view a, std::string_view b);
 
 }  // namespace pf

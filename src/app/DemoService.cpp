@@ -9,11 +9,13 @@
 
 #include <chrono>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoMember.h"
 #include "core/AppSettings.h"
+#include "platform/foundation/Crypto.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
@@ -69,6 +71,9 @@ struct DemoService::Impl {
     httplib::Server server;
     std::thread thread;
     int port = 0;
+    // Made at each start: every address of the service begins with "/<key>/", which only the
+    // program that started it knows (it is in the bases it gives the program).
+    std::string key;
     bool started = false;
     bool stopped = false;  // a stopped server is not started again
 };
@@ -87,7 +92,7 @@ DemoService::Answer DemoService::answer(const std::string& path,
     if (!isSafePath(path)) return {400, demo::envelope("4000", "演示服务拒绝该路径")};
     if (const demo::Answer* own = impl_->answers.find(path)) {
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
-        const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/";
+        const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + "/";
         const demo::Request request{path, fields, impl_->fixtures, impl_->state, root};
         auto reply = (*own)(request);
         impl_->state.save();
@@ -107,14 +112,33 @@ std::string DemoService::start() {
     server.set_keep_alive_max_count(1);
     server.set_read_timeout(5, 0);
     server.set_payload_max_length(16 * 1024 * 1024);
-    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+    impl->key = pf::randomHex(16);
+    // The service's own addresses, below its key: the paths of the application ("rest/…"), the
+    // payment pages ("pay/…"), the pictures and the top-up's pages as the browser opens them.
+    // Any other address, and any address without the key, is refused before anything is read.
+    auto handle = [this](const std::string& address, const httplib::Request& req, httplib::Response& res) {
+        static const std::regex picture(R"(/pictures/([A-Za-z0-9_]+)\.png)");
+        std::smatch match;
+        if (req.method == "GET" && std::regex_match(address, match, picture)) {
+            return res.set_content(demoPicture(match[1]), "image/png");
+        }
+        // The top-up's payment pages, as the browser opens them: their links return to the
+        // application ("qorvanefromhtml://…:<type>"); the Alipay page pays its order as it opens.
+        if (req.method == "GET" && address == "/pay/alipay/goWapPay") {
+            answer("pay/alipay/goWapPay", {{"orderNum", req.get_param_value("orderNum")}});
+            return res.set_content(paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}}),
+                                   "text/html;charset=UTF-8");
+        }
+        if (req.method == "GET" && address == "/html/iosOpenAppPay.html") {
+            return res.set_content(paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}}), "text/html;charset=UTF-8");
+        }
         Answer a;
         // The payment pages live on the host itself, the rest below "rest/".
-        const bool payment = pf::hasPrefix(req.path, kPaymentPrefix);
-        if (!pf::hasPrefix(req.path, kRestPrefix) && !payment) {
+        const bool payment = pf::hasPrefix(address, kPaymentPrefix);
+        if (!pf::hasPrefix(address, kRestPrefix) && !payment) {
             a = {404, demo::envelope("4040", "演示服务没有该地址")};
         } else {
-            std::string path = req.path.substr(payment ? 1 : std::string(kRestPrefix).size());
+            std::string path = address.substr(payment ? 1 : std::string(kRestPrefix).size());
             std::map<std::string, std::string> fields;
             if (req.is_multipart_form_data()) {
                 size_t files = 0;
@@ -134,22 +158,16 @@ std::string DemoService::start() {
         res.status = a.status;
         res.set_content(a.body, "application/json;charset=UTF-8");
     };
-    // The demo's pictures (the service's background pictures): "/pictures/<name>.png".
-    server.Get(R"(/pictures/([A-Za-z0-9_]+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(demoPicture(req.matches[1]), "image/png");
-    });
-    // The top-up's payment pages, as the browser opens them: their links return to the
-    // application ("qorvanefromhtml://…:<type>"); the Alipay page pays its order as it opens.
-    server.Get("/pay/alipay/goWapPay", [this](const httplib::Request& req, httplib::Response& res) {
-        answer("pay/alipay/goWapPay", {{"orderNum", req.get_param_value("orderNum")}});
-        res.set_content(paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}}),
-                        "text/html;charset=UTF-8");
-    });
-    server.Get("/html/iosOpenAppPay.html", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}}), "text/html;charset=UTF-8");
-    });
-    server.Post(".*", handle);
-    server.Get(".*", handle);
+    auto door = [impl, handle](const httplib::Request& req, httplib::Response& res) {
+        const size_t end = req.path.find('/', 1);
+        if (end == std::string::npos || !pf::equalSecrets(std::string_view(req.path).substr(1, end - 1), impl->key)) {
+            res.status = 403;
+            return res.set_content(demo::envelope("4030", "演示服务只应答启动它的程序"), "application/json;charset=UTF-8");
+        }
+        handle(req.path.substr(end), req, res);
+    };
+    server.Post(".*", door);
+    server.Get(".*", door);
     int port = server.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
         impl->stopped = true;
@@ -177,7 +195,7 @@ int DemoService::port() const { return impl_->port; }
 
 std::string DemoService::baseUrl() const {
     if (!impl_->started) return "";
-    return "http://127.0.0.1:" + std::to_string(impl_->port) + kRestPrefix;
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + kRestPrefix;
 }
 
 void DemoService::applyPlaceSearch() {

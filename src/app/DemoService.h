@@ -1,7 +1,12 @@
 #pragma once
 // DemoService: the service the program talks to when no service address is configured. An HTTP
 // server on 127.0.0.1 (an ephemeral port) inside the process, on its own thread; one base
-// address ("http://127.0.0.1:PORT/rest/") serves the main and the points paths.
+// address ("http://127.0.0.1:PORT/KEY/rest/") serves the main and the points paths.
+//
+// KEY is 32 hexadecimal digits made from the system's random source at each start: every address
+// of the service (paths, payment pages, pictures) begins with "/KEY/", which only the program that
+// started it has (in the bases applyTo() gives it). Any request without it, from another process
+// of the machine that found the port, is refused with HTTP 403 before anything is read or kept.
 //
 // A POST of form fields to <base><path> is answered from the fixture <fixtures>/<path>.json (the
 // whole reply envelope). A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment,
@@ -113,7 +118,7 @@ public:
     void stop();
     bool running() const;
     int port() const;
-    // "http://127.0.0.1:PORT/rest/" while running, else "".
+    // "http://127.0.0.1:PORT/KEY/rest/" while running, else "".
     std::string baseUrl() const;
 
     // Keeps what the demo member does in the file `path` (read now, written after each change),

@@ -21,6 +21,7 @@
 #include "home/HomeViewController.h"
 #include "home/updateVersionView.h"
 #include "core/SecretFields.h"
+#include "core/AppSettings.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Screen.h"
@@ -47,10 +48,15 @@ std::string_view skipBlanks(std::string_view s) {
     return s;
 }
 
-// The path of an address: what follows the host, without the query or fragment.
+// The path of an address: what follows the host, without the query or fragment. On the
+// service's own host what follows its host address (the demo service's key among it) is left
+// out too, so the log shows "/rest/…" and never the key.
 std::string urlPath(const std::string& url) {
     size_t start = 0;
-    if (auto scheme = url.find("://"); scheme != std::string::npos) {
+    const std::string host = AppSettings::shared().mainHost();
+    if (!host.empty() && host.back() == '/' && pf::hasPrefix(url, host)) {
+        start = host.size() - 1;
+    } else if (auto scheme = url.find("://"); scheme != std::string::npos) {
         start = url.find('/', scheme + 3);
         if (start == std::string::npos) return "/";
     }
@@ -693,7 +699,28 @@ int DemoShell::runScript(std::istream& in) {
     return 0;
 }
 
+namespace {
+
+// At the prompt a command returns once the screen has settled: replies in flight are waited for
+// only kInteractiveReplyWait seconds (they are handled when they come, while the shell waits for
+// the next line).
+struct InteractiveReplyWait {
+    double kept = pf::RunLoop::main().settleLimit;
+    InteractiveReplyWait() { pf::RunLoop::main().settleLimit = std::min(kept, DemoShell::kInteractiveReplyWait); }
+    ~InteractiveReplyWait() { pf::RunLoop::main().settleLimit = kept; }
+};
+
+}  // namespace
+
+void DemoShell::executeAtPrompt(const std::string& line) {
+    execute(line);
+    for (const auto& r : log_->requests) {
+        if (!r.answered) out_ << "  still waiting for a reply: " << r.method << " " << pf::visibleText(r.path) << "\n";
+    }
+}
+
 int DemoShell::runInteractive(std::istream& in) {
+    InteractiveReplyWait wait;
     std::string line;
     while (!quit_) {
         out_ << "qorvane> " << std::flush;
@@ -701,12 +728,13 @@ int DemoShell::runInteractive(std::istream& in) {
             out_ << "\n";
             break;
         }
-        execute(line);
+        executeAtPrompt(line);
     }
     return 0;
 }
 
 int DemoShell::runInteractive(int fd) {
+    InteractiveReplyWait wait;
     std::string pending;  // read but not yet a whole line
     bool ended = false;
     // The next line; nullopt at the end of the input. While none is there the application runs.
@@ -751,7 +779,7 @@ int DemoShell::runInteractive(int fd) {
             out_ << "\n";
             break;
         }
-        execute(*line);
+        executeAtPrompt(*line);
     }
     return 0;
 }

@@ -61,8 +61,12 @@ public:
     int runScript(std::istream& in);
     static constexpr double kScriptReplyWait = 120;
     // Prompts "qorvane> " and runs commands until `quit` or the end of the input; a failing
-    // command is reported and the shell goes on. Returns 0. Lines are taken as they come.
+    // command is reported and the shell goes on. Returns 0. Lines are taken as they come. A
+    // command returns once the screen has settled, waiting at most kInteractiveReplyWait seconds
+    // for replies in flight, and then names each request still without a reply ("still waiting
+    // for a reply: POST /rest/…"); late replies are handled while the shell waits for a line.
     int runInteractive(std::istream& in);
+    static constexpr double kInteractiveReplyWait = 1;
     // The same, reading the lines from a file descriptor (the terminal): while it waits for a
     // line the application keeps running on the real clock (timers fire, replies arrive).
     int runInteractive(int fd);
@@ -78,6 +82,8 @@ public:
     static bool isSecretField(const std::string& key);
 
 private:
+    // Runs a command typed at the prompt and names the requests still waiting for a reply.
+    void executeAtPrompt(const std::string& line);
     class Recorder;
     struct Log;
 

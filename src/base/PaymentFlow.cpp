@@ -73,8 +73,9 @@ void PaymentFlow::refreshSecurityDetails(std::function<void()> then) {
 // ---- Paying ----
 
 void PaymentFlow::pay(Way way) {
-    // No payment of an amount below zero is asked for: refused as a failure, nothing posted.
-    if (config_.walletAmount < 0 || Amounts::belowZero(config_.totalMoney)) {
+    // No payment of an amount below zero or past the ceiling is asked for: refused as a failure,
+    // nothing posted.
+    if (!Amounts::payable(config_.walletAmount) || !Amounts::payable(config_.totalMoney)) {
         auto page = screen();
         if (!page) return;
         if (!config_.problemText.empty()) return showProblem();

@@ -312,6 +312,13 @@ void Chat::sendMessageData(const std::string& text) {
 
 void Chat::sendChatImage(const std::shared_ptr<pf::Image>& image) {
     const auto bytes = ImageCommon::compressImageToTargrtSize(kPictureMegabytes, image);
+    // A picture that cannot be read sends nothing; one still past the limit at the lowest quality
+    // is never sent over it: it fails as a send the network did not take.
+    if (bytes.empty()) return;
+    if (double(bytes.size()) > kPictureMegabytes * 1024 * 1024) {
+        ProgressOverlayPCM::showError(EaseBlankPageView::kErrorText);
+        return;
+    }
     const std::string imgStr = pf::base64Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::weak_ptr<Chat> weak = sharedSelf(this);
     requests().add(PCMNWE::sendImage(otherPersonId_, imgStr, [weak](const ServiceReply& reply) {

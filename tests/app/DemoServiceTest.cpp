@@ -18,6 +18,7 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/foundation/Value.h"
+#include "platform/net/HttpClient.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/ReplyRecorder.h"
 
@@ -68,13 +69,58 @@ protected:
 
 TEST_F(DemoServiceTest, PointsEveryBaseAtOneLoopbackAddress) {
     const std::string base = service.baseUrl();
-    EXPECT_EQ(base, "http://127.0.0.1:" + std::to_string(service.port()) + "/rest/");
+    const std::string host = "http://127.0.0.1:" + std::to_string(service.port()) + "/";
+    ASSERT_EQ(base.size(), host.size() + 32 + std::string("/rest/").size()) << base;
+    EXPECT_EQ(base.substr(0, host.size()), host);
+    EXPECT_EQ(base.substr(host.size() + 32), "/rest/");
     auto& settings = AppSettings::shared();
     EXPECT_EQ(settings.mainBase(), base);
     EXPECT_EQ(settings.pointsBase(), base);
     EXPECT_EQ(settings.openBase(), base);
-    EXPECT_EQ(settings.mainHost(), "http://127.0.0.1:" + std::to_string(service.port()) + "/");
+    EXPECT_EQ(settings.mainHost(), base.substr(0, base.size() - 5));
     EXPECT_TRUE(AppSettings::isPermittedAddress(base));
+}
+
+// The service answers only the program that started it: every address begins with a key made
+// at each start, which the program has in its bases. Another process on the machine, which can
+// reach the port but not the key, gets nothing read or done, pictures and payment pages included.
+TEST_F(DemoServiceTest, ARequestWithoutTheServicesKeyIsRefused) {
+    const std::string base = service.baseUrl();
+    const std::string host = "http://127.0.0.1:" + std::to_string(service.port()) + "/";
+    const std::string key = base.substr(host.size(), 32);
+    DemoService other{kDemoDir};
+    ASSERT_FALSE(other.start().empty());
+    EXPECT_NE(other.baseUrl().substr(host.size(), 32), key) << "a key of its own at each start";
+    other.stop();
+
+    std::string wrong = key;
+    wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
+    struct Case {
+        std::string url;
+        int status;
+    } cases[] = {{base + "score/queryScore", 200},
+                 {host + "rest/score/queryScore", 403},
+                 {host + wrong + "/rest/score/queryScore", 403},
+                 {host + key.substr(0, 31) + "/rest/score/queryScore", 403},
+                 {host + key + "x/rest/score/queryScore", 403},
+                 {host + "pictures/a.png", 403},
+                 {host + key + "/pictures/a.png", 200},
+                 {host + "pay/alipay/goWapPay?orderNum=1", 403},
+                 {host + "", 403}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::optional<pf::HttpResponse> got;
+        const bool picture = c.url.find("pictures") != std::string::npos || c.url.find("goWapPay") != std::string::npos;
+        auto done = [&got](const pf::HttpResponse& r) { got = r; };
+        if (picture) {
+            pf::HttpClient::shared()->get(c.url, {}, 10, done);
+        } else {
+            pf::HttpClient::shared()->postForm(c.url, {{"crvo.memberId", Value("20001")}}, 10, done);
+        }
+        for (int i = 0; i < 50 && !got; ++i) driver.pump(0.1);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->status, c.status);
+    }
 }
 
 TEST_F(DemoServiceTest, FixturePathAnswersItsFixture) {

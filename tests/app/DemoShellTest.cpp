@@ -2,6 +2,9 @@
 // request log (secrets left out), scripts stopping at the first failure, and the prompt loop.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -356,6 +359,50 @@ TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
         s.out.str("");
         EXPECT_TRUE(s.shell->execute("shot " + picture)) << s.out.str();
     }
+}
+
+// At the prompt a command comes back once the screen has settled, however long a silent service
+// keeps its reply, and says which requests still wait for one.
+TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
+    // A service that takes the connection and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/rest/member/login";
+
+    pf::ScreenDriver driver([] {
+        pf::ScreenDriver::Options options;
+        options.virtualClock = false;
+        return options;
+    }());
+    std::ostringstream out;
+    DemoShell shell(driver, out);
+    auto screen = std::make_shared<pf::ViewController>();
+    driver.showScreen(screen);
+    auto send = std::make_shared<pf::Button>(pf::Rect(20, 190, 335, 44));
+    send->setTitle("发送", pf::ControlState::Normal);
+    send->addAction([url](pf::Control&) { pf::HttpClient::shared()->postForm(url, {}, 60, [](const pf::HttpResponse&) {}); },
+                    pf::ControlEvents::TouchUpInside);
+    screen->view()->addSubview(send);
+
+    std::istringstream input("tap 发送\nscreen\nquit\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(shell.runInteractive(input), 0);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 3 * (DemoShell::kInteractiveReplyWait + 1)) << out.str();
+    size_t waits = 0;
+    for (size_t at = out.str().find("still waiting for a reply: POST /rest/member/login");
+         at != std::string::npos; at = out.str().find("still waiting for a reply: POST /rest/member/login", at + 1)) {
+        ++waits;
+    }
+    EXPECT_EQ(waits, 3u) << out.str();  // after each of the three commands
+    ::close(silent);
 }
 
 // A banner carousel moves on by itself: a tap on one of its pages waits, as a person does, until

@@ -331,6 +331,34 @@ TEST_F(PrivateChat, APictureGoesOutAsAtMostHalfAMegabyteAndThePollRunsAgainAfter
     EXPECT_EQ(service.requestCount(kImagePath), 2u);
 }
 
+// A picture still past half a megabyte at the lowest quality is never sent over the limit: the
+// send fails as the network's failure says. One that cannot be read sends nothing.
+TEST_F(PrivateChat, APictureThatCannotBeBroughtUnderTheLimitOrReadIsNotSent) {
+    std::vector<unsigned char> rgba(3000 * 3000 * 4);
+    unsigned state = 11;
+    for (auto& byte : rgba) byte = (unsigned char)((state = state * 1103515245u + 12345u) >> 16);
+    auto noise = pf::Image::fromPixels(3000, 3000, rgba);
+    ASSERT_GT(noise->jpegData(0.1).size(), 524288u);
+    auto& library = pf::PhotoLibrary::shared();
+    library.setCameraAvailable(true);
+    library.queueCameraShot({noise, {}});
+    library.queueCameraShot({std::make_shared<pf::Image>("", pf::Size{40, 40}), {}});  // no pixels to encode
+
+    openChat();
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(d.tap(ChatTextView::kMoreImage)) << d.lastError();
+        d.pump(0.5);
+        ASSERT_TRUE(d.tap(ChatTextView::kCameraImage)) << d.lastError();
+        d.pump(1);
+        ASSERT_TRUE(d.tap(pf::ImagePickerController::kShutterTitle)) << d.describe();
+        d.pump(0.2);
+        EXPECT_EQ(service.requestCount(kImagePath), 0u);
+        EXPECT_EQ(d.sees(EaseBlankPageView::kErrorText), shot == 0) << d.describe();
+        d.pump(3);
+    }
+}
+
 TEST_F(PrivateChat, WithoutACameraTheMemberIsToldSo) {
     openChat();
     ASSERT_TRUE(d.tap(ChatTextView::kMoreImage)) << d.lastError();

@@ -8,6 +8,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
@@ -21,6 +22,7 @@
 #include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderNotices.h"
 #include "hotel/orders/HotelSimilarCityModel.h"
+#include "hotel/payment/HotelNewPayViewController.h"
 #include "hotel/orders/PCMHotailTicketTableViewCell.h"
 #include "hotel/orders/PCMHotelDOrderModel.h"
 #include "platform/controllers/Application.h"
@@ -62,6 +64,16 @@ std::string noDecimals(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
+}
+
+// What is left to pay of the order as shown: its total less the points' cut (points ÷ 500) and
+// the coupon; "" when one of them is no amount in range, as nothing of it can be paid.
+std::string leftToPay(const PCMHotelDOrderModel& order) {
+    const auto total = Amounts::whole(order.totalAmount);
+    const auto points = Amounts::whole(order.points);
+    const auto coupon = Amounts::whole(order.couponAmount);
+    if (!total || !points || !coupon) return "";
+    return noDecimals(double(float(pf::Value(order.totalAmount).toDouble()) - float(*points / 500) - float(*coupon)));
 }
 
 // A layer over the key window: grey (76) at `alpha`, or the given colour, closing on a tap.
@@ -228,10 +240,7 @@ std::shared_ptr<pf::TableViewCell> HotelOrderDetailViewController::cellForRowAtI
         auto cell = PCMStateTableViewCell::createStateTableCell();
         cell->selectionStyle = pf::TableViewCellSelectionStyle::None;
         cell->setDelegate(std::static_pointer_cast<PCMStateTableViewCellDelegate>(self));
-        const float total = float(pf::Value(dMode_->totalAmount).toDouble());
-        const long points = long(pf::Value(dMode_->points).toInt()) / 500;
-        const long coupon = long(pf::Value(dMode_->couponAmount).toInt());
-        cell->paymoneyLabel->setText("￥" + noDecimals(double(total - float(points) - float(coupon))));
+        cell->paymoneyLabel->setText("￥" + leftToPay(*dMode_));
         const bool prepaid = listMode_ && listMode_->hotelbean && listMode_->hotelbean->prepayYN == "Y";
         cell->methodOfPayment->setText(prepaid ? "在线支付" : "到店支付");
         cell->stateLabel->setText(HotelSimilarCityModel::orderStatusText(summary.orderStatus));
@@ -532,8 +541,15 @@ void HotelOrderDetailViewController::payBtn_click() {
     if (!similarCityModel_ || !dMode_) return;
     const auto& summary = *similarCityModel_;
     // A stay of no night or no room is paid as one: nothing divides by zero.
-    const long rooms = std::max(1L, long(pf::Value(summary.roomQuantity).toInt()));
+    const long rooms = std::max(1L, Amounts::whole(summary.roomQuantity).value_or(0));
     const long stay = std::max(1L, nights());
+    // An order whose total, rooms or cuts are no amount in range is not paid (no payment of 0 or
+    // of a wrapped number): the payment's own failure text says so.
+    const auto points = Amounts::whole(dMode_->points);
+    const auto coupon = Amounts::whole(dMode_->couponAmount);
+    if (!Amounts::whole(dMode_->totalAmount) || !Amounts::whole(summary.roomQuantity) || !points || !coupon) {
+        return customAlert(HotelNewPayViewController::kPaymentProblem);
+    }
     auto dayOf = [](const std::string& time) { return pf::replaceAll(backdateWithRange(0, time), "/", "-"); };
     Router::push(*this, Routes::kHotelPay,
                  {.hotelName = summary.hotelName,
@@ -548,8 +564,8 @@ void HotelOrderDetailViewController::payBtn_click() {
                   .nights = stay,
                   .roomNum = rooms,
                   .roomPrice = long(float(pf::Value(dMode_->totalAmount).toDouble()) / float(rooms) / float(stay)),
-                  .travellCardPrice = long(pf::Value(dMode_->points).toInt()) / 500,
-                  .redPacketPrice = long(pf::Value(dMode_->couponAmount).toInt())});
+                  .travellCardPrice = *points / 500,
+                  .redPacketPrice = *coupon});
 }
 
 // ---- Fee pop-up ----
@@ -589,7 +605,7 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
     fare->totalPriceLabel()->setText(pf::format(
         "￥%sx%ld间x%ld晚", noDecimals(double(total / float(std::max(1L, rooms)) / float(std::max(1L, stay)))).c_str(),
         rooms, stay));
-    fare->payTotalPriceLabel()->setText("￥" + noDecimals(double(total - float(points) - float(coupon))));
+    fare->payTotalPriceLabel()->setText("￥" + leftToPay(*dMode_));
     if (points == 0 && coupon == 0) {
         fare->setViewTopHeight(0);
         fare->setViewHeight(0);

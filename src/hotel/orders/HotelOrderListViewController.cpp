@@ -4,12 +4,14 @@
 
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/orders/HotelOrderNotices.h"
+#include "hotel/payment/HotelNewPayViewController.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
@@ -259,7 +261,14 @@ void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>&
     auto hotel = item->hotelbean ? item->hotelbean : std::make_shared<TroubleModel>();
     // A stay of no night or no room is paid as one: nothing divides by zero.
     const long nights = std::max(1L, numberOfNightsWithInDate(hotel->startDate, hotel->endDate));
-    const long rooms = std::max(1L, long(pf::Value(hotel->numofRooms).toInt()));
+    const long rooms = std::max(1L, Amounts::whole(hotel->numofRooms).value_or(0));
+    // An order whose total, rooms or cuts are no amount in range is not paid (no payment of 0 or
+    // of a wrapped number): the payment's own failure text says so.
+    const auto points = Amounts::whole(hotel->pointsDeduction);
+    const auto coupon = Amounts::whole(hotel->couponAmount);
+    if (!Amounts::whole(hotel->totalAmount) || !Amounts::whole(hotel->numofRooms) || !points || !coupon) {
+        return customAlert(HotelNewPayViewController::kPaymentProblem);
+    }
     Router::push(*this, Routes::kHotelPay,
                  {.hotelName = hotel->hotelName,
                   .hotelCode = hotel->hotelCode,
@@ -273,8 +282,8 @@ void HotelOrderListViewController::pay(const std::shared_ptr<PCMOrderListModel>&
                   .nights = nights,
                   .roomNum = rooms,
                   .roomPrice = long(float(pf::Value(hotel->totalAmount).toDouble()) / float(nights) / float(rooms)),
-                  .travellCardPrice = long(pf::Value(hotel->pointsDeduction).toInt()),
-                  .redPacketPrice = long(pf::Value(hotel->couponAmount).toInt())});
+                  .travellCardPrice = *points,
+                  .redPacketPrice = *coupon});
 }
 
 void HotelOrderListViewController::cancelOrder(const std::shared_ptr<PCMOrderListModel>& item) {

@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/screens/FlightScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "hotel/HotelDetailRoomModel.h"
@@ -82,15 +83,20 @@ void HotelNewPayViewController::viewDidLoad() {
     auto& center = pf::NotificationCenter::defaultCenter();
     center.addObserver(self, pf::Keyboard::kWillShowNotification, &HotelNewPayViewController::changeContentViewPoint);
     center.addObserver(self, pf::Keyboard::kWillHideNotification, &HotelNewPayViewController::recoveryTableViewFrame);
-    const long total = roomPrice_ * roomNum_ * nights_;
-    totalPrice_ = std::to_string(total);
-    payAmount_ = std::to_string(total - travellCardPrice_ - redPacketPrice_);
+    // The total and what is left to pay are computed once, in range, and shown and paid alike; a
+    // stay whose amounts are out of range has neither, and its payment is refused.
+    // Cuts above the total leave nothing that can be paid either.
+    const auto total = Amounts::product(roomPrice_, roomNum_, nights_);
+    const bool cuts = Amounts::payable(travellCardPrice_) && Amounts::payable(redPacketPrice_);
+    const long left = total && cuts ? *total - travellCardPrice_ - redPacketPrice_ : -1;
+    totalPrice_ = left >= 0 ? std::to_string(*total) : std::string();
+    payAmount_ = left >= 0 ? std::to_string(left) : std::string();
     buildPayWays();
     PaymentFlow::Config pay;
     pay.orderNum = "TH" + orderNum_;
     pay.prodType = prodType_;
     pay.totalMoney = totalPrice_;
-    pay.walletAmount = long(pf::Value(payAmount_).toInt());
+    pay.walletAmount = payAmount_.empty() ? -1 : long(pf::Value(payAmount_).toInt());
     pay.consumeOrder = [number = orderNum_, prodType = prodType_](bool viaKeypad) {
         return !viaKeypad || prodType == "2" ? "TH" + number : number;
     };
@@ -376,7 +382,6 @@ void HotelNewPayViewController::recharge_pay() {
 }
 
 void HotelNewPayViewController::openSuccessPage() {
-    const long total = roomPrice_ * roomNum_ * nights_;
     Routes::PaySuccess page;
     page.orderNum = "TH" + orderNum_;
     page.cashbackPoints = getScore_;
@@ -384,8 +389,8 @@ void HotelNewPayViewController::openSuccessPage() {
     page.orderSourceType = 2;
     page.reserveType = 2;
     page.cityName = "北京";
-    page.totalPrice = std::to_string(total);
-    page.payAmount = std::to_string(total - travellCardPrice_ - redPacketPrice_);
+    page.totalPrice = totalPrice_;
+    page.payAmount = payAmount_;
     page.outDate = outDate_;
     Router::push(*this, Routes::kPaySuccess, page);
 }

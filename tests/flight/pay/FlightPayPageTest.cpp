@@ -3,10 +3,12 @@
 #include "../order/FlightOrderFixture.h"
 
 #include <functional>
+#include <limits>
 
 #include "base/PaymentFlow.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
@@ -330,6 +332,28 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     d.pump(1);
     EXPECT_FALSE(frontAlert().shown);
     EXPECT_EQ(nav->topViewController(), list);
+}
+
+// An amount past the ceiling is no payment at all: refused as a failure, nothing posted; the
+// ceiling itself is paid.
+TEST_F(FlightPayPage, AnAmountPastTheCeilingIsNeverAskedFor) {
+    service.reply("/pay/alipay/gopay", payReply(R"("signed-order")"));
+    for (long amount : {Amounts::kCeiling, Amounts::kCeiling + 1, std::numeric_limits<long>::max()}) {
+        SCOPED_TRACE(amount);
+        nav->popToRootViewController(false);
+        d.pump(0);
+        auto p = make();
+        p->totalPrices = amount;
+        show(p);
+        const size_t posted = service.requestCount("/pay/alipay/gopay");
+        pay();
+        EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), posted + (amount == Amounts::kCeiling ? 1 : 0));
+        if (amount != Amounts::kCeiling) {
+            EXPECT_EQ(frontAlert().message, "请求失败,请稍后再试");
+            press("确定");
+        }
+        d.pump(1);
+    }
 }
 
 TEST_F(FlightPayPage, AlipayOutcomes) {

@@ -1,6 +1,8 @@
 // The member's hotel order list: paging, day sections, delete, cancel and pay from a row.
 #include "../payment/HotelPayFixture.h"
 
+#include "core/Amounts.h"
+
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
@@ -278,6 +280,59 @@ TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
     ASSERT_TRUE(d.tap("应付总额: ￥275"));
     d.pump(0);
     EXPECT_TRUE(d.sees("￥ 300 * 1间 *1晚")) << "the payment total is the order total";
+}
+
+// Hostile amounts: an order whose total, rooms or cuts are no amount in range (past the
+// ceiling, not finite, below zero) opens no payment: the payment's failure text, nothing posted.
+// Amounts in range, up to the ceiling, go to the payment screen as before.
+TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
+    const std::string ceiling = std::to_string(Amounts::kCeiling);
+    const std::string past = std::to_string(Amounts::kCeiling + 1);
+    struct Case {
+        const char* field;
+        std::string value;
+        const char* shownTotal;  // the payment screen's total, "" when refused
+    } cases[] = {{"totalAmount", "1e39", ""},
+                 {"totalAmount", "1e30", ""},
+                 {"totalAmount", "9223372036854775807", ""},
+                 {"totalAmount", "NaN", ""},
+                 {"totalAmount", past, ""},
+                 {"totalAmount", "6000", "应付总额: ￥5975"},
+                 {"couponAmount", "-1000000", ""},
+                 {"pointsDeduction", "-1", ""},
+                 {"pointsDeduction", "0", "应付总额: ￥976"},
+                 {"numofRooms", "1e39", ""},
+                 {"couponAmount", ceiling, "应付总额: ￥"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        Value item = hotelItem("TH7", "1", "2026-01-10");
+        Value hotel = item["hotelbean"];
+        hotel.set(c.field, c.value);
+        item.set("hotelbean", hotel);
+        service.reply(kOrderList, page({item}));
+        openList();
+        ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
+        d.pump(1);
+        if (std::string(c.shownTotal).empty()) {
+            EXPECT_FALSE(topAs<HotelNewPayViewController>());
+            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+            if (alert()) {
+                ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
+            }
+        } else {
+            ASSERT_TRUE(topAs<HotelNewPayViewController>());
+            EXPECT_TRUE(d.sees(c.shownTotal)) << d.describe();
+            if (c.value == ceiling) {  // cuts above the total: shown as nothing to pay, and refused
+                ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle));
+                d.pump(1);
+                EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+                if (alert()) {
+                    ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(service.requestCount("/pay/alipay/gopay") + service.requestCount("wallet/addConsume"), 0u);
 }
 
 TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {

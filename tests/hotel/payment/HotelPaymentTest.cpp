@@ -2,6 +2,10 @@
 // and the wallet with its password, as a member pays.
 #include "HotelPayFixture.h"
 
+#include <limits>
+
+#include "core/Amounts.h"
+
 #include "account/PCMSetAccountPSWViewController.h"
 #include "account/ZCTradeInputView.h"
 #include "base/PaymentFlow.h"
@@ -358,20 +362,30 @@ TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
 // neither the payment order nor a debit is posted.
 TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
     service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
+    constexpr long kMax = std::numeric_limits<long>::max();
     struct Case {
-        long roomPrice;  // one room, one night; no points or voucher
+        long roomPrice;  // one room a night unless said
         const char* way;
         bool posted;
+        long rooms = 1, points = 0, coupon = 0;
     } cases[] = {{-1, "支付宝支付", false}, {0, "支付宝支付", true}, {1, "支付宝支付", true},
-                 {-1, "钱包支付", false},   {0, "钱包支付", true},   {1, "钱包支付", true}};
+                 {-1, "钱包支付", false},   {0, "钱包支付", true},   {1, "钱包支付", true},
+                 // Past the ceiling, or a product that would wrap, is no amount at all.
+                 {Amounts::kCeiling, "支付宝支付", true}, {Amounts::kCeiling + 1, "支付宝支付", false},
+                 {Amounts::kCeiling / 2, "支付宝支付", true, 2}, {Amounts::kCeiling / 2 + 1, "钱包支付", false, 2},
+                 {kMax, "支付宝支付", false, 2}, {kMax / 2 + 1, "钱包支付", false, 2},
+                 // A cut below zero, or cuts above the total.
+                 {100, "钱包支付", false, 1, 0, -1000000}, {100, "支付宝支付", false, 1, -1, 0},
+                 {100, "钱包支付", true, 1, 60, 40}, {100, "钱包支付", false, 1, 61, 40}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.roomPrice) + " " + c.way);
+        SCOPED_TRACE(std::to_string(c.roomPrice) + " " + c.way + " ×" + std::to_string(c.rooms) + " -" +
+                     std::to_string(c.points) + " -" + std::to_string(c.coupon));
         Routes::HotelPay order = anOrder();
         order.roomPrice = c.roomPrice;
-        order.roomNum = 1;
+        order.roomNum = c.rooms;
         order.nights = 1;
-        order.travellCardPrice = 0;
-        order.redPacketPrice = 0;
+        order.travellCardPrice = c.points;
+        order.redPacketPrice = c.coupon;
         defaults().setString("isOnoff", "1");  // password-free: the wallet debits at once
         open(order);
         if (std::string(c.way) == "钱包支付") {
@@ -385,7 +399,13 @@ TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
         ASSERT_TRUE(d.tap("支付")) << d.lastError();
         d.pump(1);
         EXPECT_EQ(service.requestCount(path), posted + (c.posted ? 1 : 0));
-        if (!c.posted) {
+        if (c.posted) {  // what is posted is what the screen shows
+            const std::string left = std::to_string(c.roomPrice * c.rooms - c.points - c.coupon);
+            EXPECT_TRUE(d.sees("应付总额: ￥" + left)) << d.describe();
+            const auto sent = service.lastRequest(path)->fields;
+            EXPECT_EQ(sent[path == "wallet/addConsume" ? "totalMoney" : "orderNum"].asString(),
+                      path == "wallet/addConsume" ? std::to_string(c.roomPrice * c.rooms) : "TH123");
+        } else {
             EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
         }
         if (alert()) {
