@@ -391,3 +391,24 @@ TEST(DemoCommunityWorld, FacesLikesAndAgesAgree) {
         EXPECT_GT(std::stol(member["age"].toString().empty() ? "0" : member["age"].toString()), 0) << id;
     }
 }
+
+// The member's own picture in a chat is signed with the member's name, as a text is: the chat
+// shows the name under both.
+TEST_F(DemoWorld, TheMembersOwnChatPictureCarriesTheSenderName) {
+    const Fields member{{"bi.mi", "10001"}, {"memberId", "10001"}, {"senderId", "10001"}, {"receiverId", "10002"}};
+    auto with = [&](Fields more) {
+        more.insert(member.begin(), member.end());
+        return more;
+    };
+    EXPECT_EQ(codeOf(answer("chat/sendMessage", with({{"senderName", "体验会员"}, {"content", "好的"}}))), "1000");
+    EXPECT_EQ(codeOf(answer("chat/sendImage", with({{"imgStr", "AAAA"}}))), "1000");
+    const Value page = answer("chat/viewMessages", with({{"contactId", "10002"}, {"toPage", "0"}}));
+    size_t pictures = 0, texts = 0;
+    for (const auto& m : page["data"]["root"].arr()) {
+        if (m["sender"].toString() != "10001" || m["messageId"].toString().size() < 9) continue;  // sent here
+        (m["imageUrl"].toString().empty() ? texts : pictures) += 1;
+        EXPECT_EQ(m["senderNick"].toString(), "体验会员") << m.toJson();
+    }
+    EXPECT_EQ(pictures, 1u);
+    EXPECT_EQ(texts, 1u);
+}
