@@ -21,6 +21,9 @@
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TouchSynth.h"
@@ -34,12 +37,26 @@ using pf::View;
 
 namespace {
 
+// The words or symbol the picture a view shows carries, as its catalogue entry says ("✓", "⚙");
+// "" when it shows no such picture. (A button's foreground picture is its image view's.)
+std::string pictureShows(const View& v) {
+    if (auto* iv = dynamic_cast<const pf::ImageView*>(&v)) {
+        auto image = iv->currentImage();
+        return image ? image->shows() : std::string();
+    }
+    if (auto* button = dynamic_cast<const pf::Button*>(&v)) {
+        auto image = button->currentBackgroundImage();
+        return image ? image->shows() : std::string();
+    }
+    return {};
+}
+
 // A text matches without the blanks a layout pads it with ("购票须知  ").
 bool matches(const View& v, const std::string& text) {
     if (text.empty()) return false;
     auto shows = [&](const std::string& shown) { return shown == text || (!shown.empty() && pf::trim(shown) == text); };
     return shows(v.displayText()) || shows(v.placeholderText()) || v.accessibilityIdentifier == text ||
-           v.accessibilityLabel == text;
+           v.accessibilityLabel == text || shows(pictureShows(v));
 }
 
 bool onScreen(const View& v, const pf::Window& w) {
@@ -455,6 +472,103 @@ bool ScreenDriver::takesTouches(const View& v) {
         if (g->enabled) return true;
     }
     return false;
+}
+
+namespace {
+
+// Whether a person taps the view: an enabled control, a text input, a list cell, or a view with an
+// enabled tap recogniser (a list that scrolls, a swipe or a long press is no tap).
+bool isTappable(const View& v) {
+    if (!v.userInteractionEnabled || dynamic_cast<const pf::Window*>(&v)) return false;
+    if (auto* control = dynamic_cast<const pf::Control*>(&v)) return control->isEnabled();
+    if (dynamic_cast<const pf::TextView*>(&v) || dynamic_cast<const pf::TableViewCell*>(&v) ||
+        dynamic_cast<const pf::CollectionViewCell*>(&v)) {
+        return true;
+    }
+    for (const auto& g : v.gestureRecognizers()) {
+        if (g->enabled && dynamic_cast<const pf::TapGestureRecognizer*>(g.get())) return true;
+    }
+    return false;
+}
+
+// Whether the view has a name a script can find it by that is not a picture's catalogue name
+// (which nothing on screen shows): its text, placeholder, the symbol its picture shows, its
+// accessibility id or label.
+bool hasFindableName(const View& v) {
+    if (!dynamic_cast<const pf::ImageView*>(&v) && !pf::trim(v.displayText()).empty()) return true;
+    return !pf::trim(v.placeholderText()).empty() || !pf::trim(pictureShows(v)).empty() ||
+           !v.accessibilityIdentifier.empty() || !v.accessibilityLabel.empty();
+}
+
+// Whether the control, or something shown inside it that passes its touches on to it, has such a
+// name (a cell by the texts it holds, a button by its caption).
+bool isFindable(const View& v) {
+    if (hasFindableName(v)) return true;
+    for (const auto& sub : v.subviews()) {
+        if (sub->hidden || sub->alpha < 0.01 || isTappable(*sub)) continue;
+        if (isFindable(*sub)) return true;
+    }
+    return false;
+}
+
+// Whether the view or anything inside it shows something: a text or a picture. (A control that
+// shows neither is a tap area over what lies beside or under it, or a blank row, which a person
+// taps by what lies there.)
+bool showsAnything(const View& v) {
+    if (v.hidden || v.alpha < 0.01) return false;
+    if (!v.displayText().empty()) return true;
+    if (auto* iv = dynamic_cast<const pf::ImageView*>(&v); iv && iv->currentImage()) return true;
+    if (auto* button = dynamic_cast<const pf::Button*>(&v); button && button->currentBackgroundImage()) return true;
+    for (const auto& sub : v.subviews()) {
+        if (showsAnything(*sub)) return true;
+    }
+    return false;
+}
+
+// Whether a tappable view holds other tappable views (a row of buttons, a cell holding a list):
+// those are the controls a person taps, each checked on its own.
+bool holdsControls(const View& v) {
+    for (const auto& sub : v.subviews()) {
+        if (sub->hidden || sub->alpha < 0.01) continue;
+        if (isTappable(*sub) || holdsControls(*sub)) return true;
+    }
+    return false;
+}
+
+// The catalogue names of the pictures a control shows (its own and those inside it), for messages.
+void pictureNames(const View& v, std::vector<std::string>& out) {
+    std::shared_ptr<pf::Image> image;
+    if (auto* iv = dynamic_cast<const pf::ImageView*>(&v)) image = iv->currentImage();
+    if (auto* button = dynamic_cast<const pf::Button*>(&v)) image = button->currentBackgroundImage();
+    if (image && !image->name().empty()) out.push_back(image->name());
+    for (const auto& sub : v.subviews()) {
+        if (!sub->hidden) pictureNames(*sub, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenDriver::unfindableControls() const {
+    std::vector<std::shared_ptr<View>> found;
+    for (auto& v : frontToBack()) {
+        if (!isTappable(*v) || isFindable(*v) || holdsControls(*v)) continue;
+        const pf::Rect frame = v->convertRectTo(v->bounds(), nullptr);
+        if (frame.width() < 1 || frame.height() < 1 || !showsAnything(*v) || coverOf(v)) continue;
+        found.push_back(v);
+    }
+    sortByReadingOrder(found);
+    std::vector<std::string> out;
+    for (const auto& v : found) {
+        std::string line = name(*v);
+        std::vector<std::string> pictures;
+        pictureNames(*v, pictures);
+        if (!pictures.empty()) {
+            line += " showing";
+            for (const auto& picture : pictures) line += " \"" + picture + "\"";
+        }
+        out.push_back(line);
+    }
+    return out;
 }
 
 std::string ScreenDriver::name(const View& v) {

@@ -117,6 +117,12 @@ public:
     // Whether the view responds to touches: an enabled control, a text input, a list cell or a
     // view with an enabled gesture recogniser.
     static bool takesTouches(const pf::View& view);
+    // The controls on screen a person taps (enabled controls, text inputs, list cells, views with a
+    // tap recogniser) that a touch reaches and that nothing finds by what a person sees or a script
+    // names: no text, placeholder, symbol of its picture (the catalogue's "shows"), accessibility
+    // id or label, on it or on what it shows inside it. One line each, in reading order: its name()
+    // and the catalogue names of the pictures it shows.
+    std::vector<std::string> unfindableControls() const;
     // "Button "登录" [10,200 300x40]": the kind of view, what it shows and where, for messages.
     static std::string name(const pf::View& view);
 

@@ -227,6 +227,7 @@ struct CairoDrawContext::Impl {
         Color tone;
         std::string name;
         std::string shows;     // the words or symbol the picture carries, written in its middle
+        bool plain = false;    // a background, bubble, frame or the like: its shape and tone alone
         bool settled = false;  // a text over it was checked against its tone: it keeps it
     };
 
@@ -242,6 +243,7 @@ struct CairoDrawContext::Impl {
     std::vector<Entry> stack;
     std::vector<Placeholder> placeholders;
     bool namesWritten = false;
+    std::vector<std::string> namedStandIns;  // see Bitmap::namedStandIns
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
 
@@ -632,6 +634,7 @@ void CairoDrawContext::Impl::placeholder(const Rect& r, const Image& image) {
     p.tone = tone;
     p.name = image.name();
     p.shows = image.shows();
+    p.plain = image.plain();
     if (!p.box.isEmpty()) placeholders.push_back(std::move(p));
 }
 
@@ -781,9 +784,10 @@ void CairoDrawContext::Impl::writeOnStandIn(cairo_t* c, PangoLayout* pl, Point a
 }
 
 // Each stand-in that carries words or a symbol shows them in its middle, as large as they fit,
-// in a tone that reads on it; any other shows its name, small and muted, where a whole line of it
-// fits on what still shows of the stand-in (a corner first), away from texts and from what lies
-// over it.
+// in a tone that reads on it; a plain one shows its shape and tone alone; one whose catalogue
+// entry says neither shows its name, small and muted, where a whole line of it fits on what still
+// shows of the stand-in (a corner first), away from texts and from what lies over it, and is
+// listed in the picture's namedStandIns.
 void CairoDrawContext::Impl::writeNames() {
     if (namesWritten) return;
     namesWritten = true;
@@ -820,7 +824,10 @@ void CairoDrawContext::Impl::writeNames() {
             g_object_unref(pl);
             continue;
         }
-        if (p.name.empty()) continue;
+        if (p.plain || p.name.empty()) continue;
+        if (std::find(namedStandIns.begin(), namedStandIns.end(), p.name) == namedStandIns.end()) {
+            namedStandIns.push_back(p.name);
+        }
         double size = std::clamp(p.box.height() / 4, 7 * scale, 9 * scale);
         double pad = 3 * scale;
         if (p.box.width() < 3 * size + 2 * pad || p.box.height() < size * 1.3 + pad) continue;
@@ -907,6 +914,7 @@ Bitmap CairoDrawContext::bitmap() const {
     Bitmap out;
     out.width = cairo_image_surface_get_width(s);
     out.height = cairo_image_surface_get_height(s);
+    out.namedStandIns = impl_->namedStandIns;
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
     const unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

@@ -6,10 +6,12 @@
 //
 // A picture the application names but does not ship is drawn as a stand-in that reads as a
 // picture and hides nothing drawn on it: a neutral box (a lighter or darker one over another
-// stand-in) with a thin edge and, at the end, its name small and muted where the box still
-// shows, away from texts. A text drawn over a stand-in stays readable: the stand-in takes a
-// neutral tone with a contrast of at least 4.5:1 to the text (dark behind light texts, light
-// behind dark ones); when an earlier text already fixed its tone, the line gets a backing.
+// stand-in) with a thin edge and, at the end, what its picture shows in its middle (the
+// catalogue's "shows"), nothing more for a plain one, and otherwise its name small and muted where
+// the box still shows, away from texts (listed in the picture's namedStandIns). A text drawn
+// over a stand-in stays readable: the stand-in takes a neutral tone with a contrast of at least
+// 4.5:1 to the text (dark behind light texts, light behind dark ones); when an earlier text
+// already fixed its tone, the line gets a backing.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
@@ -54,6 +55,7 @@ std::optional<Color> textColour(const View& v) {
     if (auto* tv = dynamic_cast<const TextView*>(&v); tv && !tv->text().empty()) {
         return tv->attributedText().attributesAt(0).foregroundColor.value_or(tv->textColor());
     }
+    if (auto* field = dynamic_cast<const TextField*>(&v); field && !field->text().empty()) return field->textColor();
     return std::nullopt;
 }
 
@@ -68,7 +70,12 @@ double distance(const Color& a, const Color& b) {
 
 }  // namespace
 
-std::vector<DrawnText> textsOverPictures() {
+namespace {
+
+// Every visible text that nothing lies over, marked by whether its nearest paint below is a
+// stand-in picture or a view filled with a dark colour of its own (else a light box, a picture
+// with pixels, or nothing of the application's).
+std::vector<DrawnText> textsInView() {
     std::vector<std::shared_ptr<View>> order;
     for (auto& w : Window::windows()) {
         if (!w->hidden) paintOrder(w, order);
@@ -91,6 +98,7 @@ std::vector<DrawnText> textsOverPictures() {
         }
         if (covered) continue;
         // The nearest paint below the text: its own fill, or what lies under it.
+        bool overPicture = false;
         for (size_t j = i + 1; j-- > 0;) {
             const auto& below = order[j];
             if (!below->convertRectTo(below->bounds(), nullptr).contains(c)) continue;
@@ -99,11 +107,20 @@ std::vector<DrawnText> textsOverPictures() {
             if (auto b = std::dynamic_pointer_cast<Button>(below)) picture = b->currentBackgroundImage();
             const bool filled = below->backgroundColor.a >= 0.99;
             const bool darkBox = filled && !picture && below->backgroundColor.luminance() < kDarkBox;
-            if (isStandIn(picture) || darkBox) out.push_back({v, *colour, frame});
+            overPicture = isStandIn(picture) || darkBox;
             if (picture || filled) break;
         }
+        out.push_back({v, *colour, frame, overPicture});
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<DrawnText> textsOverPictures() {
+    auto texts = textsInView();
+    std::erase_if(texts, [](const DrawnText& t) { return !t.overPicture; });
+    return texts;
 }
 
 double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale) {
@@ -130,9 +147,9 @@ double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale)
 
 std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, double minimum) {
     std::vector<std::string> out;
-    for (const auto& text : textsOverPictures()) {
+    for (const auto& text : textsInView()) {
         const double ratio = measuredContrast(shot, text, scale);
-        if (ratio < 0 || ratio >= minimum) continue;
+        if (ratio < 0 || ratio >= (text.overPicture ? minimum : kDistinctTextContrast)) continue;
         char figure[32];
         std::snprintf(figure, sizeof figure, "%.2f:1", ratio);
         const View& v = *text.view;

@@ -1,7 +1,9 @@
 #pragma once
-// Whether the texts of a drawn screen read: the contrast of each text over a picture (a stand-in
-// of the catalogue) or over a dark filled box with what lies right around its strokes in the
-// drawing. (Texts over light boxes take the colours the screens give them.)
+// Whether the texts of a drawn screen read: the contrast of each text with what lies right around
+// its strokes in the drawing. A text over a picture (a stand-in of the catalogue) or a dark filled
+// box keeps 4.5:1; a text over anything else (a light box, a bar, the screen's own background)
+// keeps the colour its screen gives it, but must stand apart from what lies behind it (a white
+// title on a light grey bar does not).
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +18,17 @@ class View;
 
 // The contrast a text needs over a picture or a dark filled box.
 inline constexpr double kReadableTextContrast = 4.5;
+// The least contrast of any other text with what lies behind it: the light greys screens give
+// their hints (RGB(153,153,153) on white, 2.8:1) pass, white on a light grey (1.1:1) does not.
+inline constexpr double kDistinctTextContrast = 1.5;
 
-// A text on screen: its view, colour and frame (in points).
+// A text on screen: its view, colour and frame (in points), and whether its nearest paint below is
+// a stand-in picture or a dark filled box.
 struct DrawnText {
     std::shared_ptr<View> view;
     Color colour;
     Rect frame;
+    bool overPicture = true;
 };
 
 // The visible texts (labels, text views) that nothing lies over and whose nearest paint below is
@@ -33,8 +40,10 @@ std::vector<DrawnText> textsOverPictures();
 // nothing around its strokes stands apart from them, -1 when no stroke of that colour is seen.
 double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale);
 
-// What of the screen drawn in `shot` (at `scale` pixels a point) reads below `minimum`: one line a
-// text, "<view> in <colour>: <ratio>:1".
+// What of the screen drawn in `shot` (at `scale` pixels a point) does not read: every visible text
+// that nothing lies over (labels, a button's or a tab's title, text views and fields), below
+// `minimum` over a picture or a dark box, below kDistinctTextContrast over anything else. One line
+// a text, "<view> in <colour>: <ratio>:1".
 std::vector<std::string> unreadableTexts(const Bitmap& shot, double scale, double minimum = kReadableTextContrast);
 
 }  // namespace pf

@@ -15,6 +15,10 @@ class View;
 struct Bitmap {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
+    // The catalogue names of the stand-ins drawn whose entry says neither what the picture shows
+    // nor that it is plain: each is drawn with its name where the name fits, which no screen should
+    // show (one name each, in the order first drawn).
+    std::vector<std::string> namedStandIns;
 
     bool empty() const { return width <= 0 || height <= 0; }
     // The pixel at (x, y) as 0xRRGGBBAA; 0 outside the picture.

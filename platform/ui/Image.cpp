@@ -1,6 +1,7 @@
 // Named images from the bundle's catalogue, colour images and stretchable copies.
 // (Decoding and encoding live in ImageCodec.cpp.)
 #include <map>
+#include <set>
 #include <mutex>
 
 #include "platform/foundation/FileManager.h"
@@ -19,6 +20,7 @@ struct Catalogue {
     std::map<std::string, Size> sizes;
     std::map<std::string, double> scales;
     std::map<std::string, std::string> shows;
+    std::set<std::string> plain;
     std::map<std::string, std::shared_ptr<Image>> images;  // one instance per name, as the phone caches
 
     void load() {
@@ -29,6 +31,7 @@ struct Catalogue {
         sizes.clear();
         scales.clear();
         shows.clear();
+        plain.clear();
         images.clear();
         if (Sandbox::bundlePath().empty()) return;
         auto text = FileManager::readFile(path);
@@ -44,6 +47,7 @@ struct Catalogue {
             sizes[name] = {num("w", 0), num("h", 0)};
             scales[name] = num("scale", 1);
             if (const Value& shown = entry["shows"]; shown.isString()) shows[name] = shown.asString();
+            if (const Value& isPlain = entry["plain"]; isPlain.isBool() && isPlain.toBool()) plain.insert(name);
         }
     }
 };
@@ -69,6 +73,7 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
         if (it == cat.sizes.end()) return nullptr;
         auto img = std::make_shared<Image>(n, it->second, cat.scales[n]);
         if (auto shown = cat.shows.find(n); shown != cat.shows.end()) img->shows_ = shown->second;
+        img->plain_ = cat.plain.count(n) > 0;
         cat.images[n] = img;
         return img;
     };

@@ -15,7 +15,8 @@ class Image {
 public:
     // By catalogue name ("trade.bundle/yuan", "home_bg"); nullptr when the catalogue has no
     // such image. The catalogue lives in resources/images/catalog.json (name → size in points
-    // "w", "h", optional "scale", and "shows": the words or symbol the picture carries).
+    // "w", "h", optional "scale", and how the picture is drawn: "shows", the words or symbol it
+    // carries, or "plain": true for a background, a bubble, a frame, a photo placeholder or a divider).
     static std::shared_ptr<Image> named(const std::string& name);
     // A 1×1-point image of one colour (used for bar backgrounds).
     static std::shared_ptr<Image> withColor(const Color& color, Size size = {1, 1});
@@ -29,6 +30,9 @@ public:
     const std::string& name() const { return name_; }   // catalogue name, "" otherwise
     // The words or symbol the catalogue says the picture carries ("预订", "‹", "✓"), else "".
     const std::string& shows() const { return shows_; }
+    // Whether the catalogue says the picture carries no words or symbol (a background, a bubble,
+    // a frame, a photo placeholder, a divider): drawn as its shape and tone alone.
+    bool plain() const { return plain_; }
     Size size() const { return size_; }                  // in points
     double scale() const { return scale_; }
     Color color() const { return color_; }               // for colour images
@@ -55,6 +59,7 @@ private:
     friend struct ImageAccess;
     std::string name_;
     std::string shows_;
+    bool plain_ = false;
     Size size_;
     double scale_ = 1;
     Color color_;

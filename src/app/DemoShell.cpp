@@ -647,16 +647,32 @@ bool DemoShell::shot(const std::string& path) {
     std::string error;
     if (!pf::writePng(picture, path, &error)) return failWith(error);
     out_ << "drew " << picture.width << "x" << picture.height << " to " << path << "\n";
-    // Every text over a picture or a dark box must read.
+    // Every text must read over what lies behind it.
+    bool fine = true;
     const double scale = double(picture.width) / pf::Screen::main().bounds().width();
     const auto unreadable = pf::unreadableTexts(picture, scale);
-    if (unreadable.empty()) return true;
-    char minimum[16];
-    std::snprintf(minimum, sizeof minimum, "%.1f:1", pf::kReadableTextContrast);
-    failWith("texts in " + path + " read below " + minimum + ":");
-    // One a line, each written as visible text (a screen's texts may come from the service).
-    for (const auto& text : unreadable) out_ << "  " << pf::visibleText(text) << "\n";
-    return false;
+    if (!unreadable.empty()) {
+        char minimum[16];
+        std::snprintf(minimum, sizeof minimum, "%.1f:1", pf::kReadableTextContrast);
+        fine = failWith("texts in " + path + " read below " + minimum +
+                        " over a picture or a dark box, or cannot be told from what lies behind them:");
+        // One a line, each written as visible text (a screen's texts may come from the service).
+        for (const auto& text : unreadable) out_ << "  " << pf::visibleText(text) << "\n";
+    }
+    // No picture is drawn with its catalogue name: its entry says what it shows or that it is plain.
+    if (!picture.namedStandIns.empty()) {
+        fine = failWith("pictures in " + path + " drawn with their catalogue names: give each entry of "
+                        "resources/images/catalog.json \"shows\": \"<the words or symbol the picture carries>\" "
+                        "or \"plain\": true (a background, a bubble, a frame, a photo placeholder, a divider):");
+        for (const auto& name : picture.namedStandIns) out_ << "  \"" << pf::visibleText(name) << "\"\n";
+    }
+    // Every control a person taps is found by what it shows or by an id.
+    if (const auto unfindable = driver_.unfindableControls(); !unfindable.empty()) {
+        fine = failWith("controls in " + path + " that nothing finds by text, symbol or id: give each a title, a "
+                        "picture whose catalogue entry says the symbol it \"shows\", or an accessibility id:");
+        for (const auto& control : unfindable) out_ << "  " << pf::visibleText(control) << "\n";
+    }
+    return fine;
 }
 
 int DemoShell::runScript(std::istream& in) {

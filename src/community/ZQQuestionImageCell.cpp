@@ -8,6 +8,7 @@ void ZQQuestionImageCell::registerIn(pf::CollectionView& collectionView) {
 }
 
 ZQQuestionImageCell::ZQQuestionImageCell() {
+    accessibilityIdentifier = "photo";
     photo_ = std::make_shared<pf::ImageView>();
     photo_->contentMode = pf::ContentMode::ScaleAspectFill;
     photo_->clipsToBounds = true;

@@ -28,6 +28,7 @@ void DiscoverChannelCollectionCell::layoutSubviews() {
 }
 
 ScoreCollectionCell::ScoreCollectionCell() {
+    accessibilityIdentifier = "product";
     imageView_ = std::make_shared<pf::ImageView>();
     imageView_->layer().cornerRadius = 5;
     imageView_->layer().masksToBounds = true;

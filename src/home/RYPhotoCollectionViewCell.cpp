@@ -23,6 +23,7 @@ std::shared_ptr<pf::Image> cachedThumbnail(const RYPhotoModel& record) {
 }  // namespace
 
 RYPhotoCollectionViewCell::RYPhotoCollectionViewCell() {
+    accessibilityIdentifier = "backgroundPhoto";
     auto selected = std::make_shared<pf::View>();
     selected->backgroundColor = pf::Color::red();
     setSelectedBackgroundView(selected);

@@ -24,6 +24,7 @@ SelectionCell::SelectionCell(const char* identifier, const char* itemIdentifier,
     const pf::Size picture = ChannelLayout::tilePictureSize();
     collection_->registerClass(itemIdentifier_, [picture, cornerRadius] {
         auto item = std::make_shared<pf::CollectionViewCell>(pf::Rect(0, 0, picture.width, picture.height + 10));
+        item->accessibilityIdentifier = "product";
         auto view = std::make_shared<pf::ImageView>(pf::Rect(0, 5, picture.width, picture.height));
         view->tag = kTilePictureTag;
         view->layer().cornerRadius = cornerRadius;

@@ -6,6 +6,7 @@
 #include "platform/vendor/ImageLoader.h"
 
 WeekSubSelectionCell::WeekSubSelectionCell() {
+    accessibilityIdentifier = "product";
     imgView_ = std::make_shared<pf::ImageView>(
         pf::Rect(0, 5, DisplayHelpers::widthScale(220), DisplayHelpers::widthScale(90)));
     imgView_->layer().cornerRadius = 5;

@@ -22,6 +22,7 @@ NotificationDataCell::NotificationDataCell(pf::TableViewCellStyle style, std::st
     iconView_ = std::make_shared<pf::ImageView>();
     iconView_->clipsToBounds = true;
     iconView_->userInteractionEnabled = true;
+    iconView_->accessibilityIdentifier = "avatar";
     nameLabel_ = std::make_shared<pf::Label>();
     nameLabel_->setFont(pf::Font::system(11));
     nameLabel_->setTextColor(pf::Color::lightGray());

@@ -400,6 +400,7 @@ std::shared_ptr<pf::TableViewCell> Chat::cellForRowAtIndexPath(pf::TableView& ta
             cell = std::make_shared<NotificationIconCell>(pf::TableViewCellStyle::Subtitle, identifier);
             auto image = std::make_shared<pf::ImageView>(pf::Rect{{}, cell->contentBtn()->frame().size});
             image->tag = kPictureTag;
+            image->accessibilityIdentifier = "chatPicture";
             image->userInteractionEnabled = true;
             cell->contentBtn()->addSubview(image);
         } else {

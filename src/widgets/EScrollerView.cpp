@@ -83,6 +83,8 @@ void EScrollerView::setUp() {
         if (auto self = weak.lock()) self->tapped();
     });
     scrollView_->addGestureRecognizer(tap);
+    // A tap on the carousel opens the page it stands on: the shell finds it by this id.
+    scrollView_->accessibilityIdentifier = "banners";
 }
 
 bool EScrollerView::isAddress(const std::string& entry) { return PictureAddress::isAddress(entry); }

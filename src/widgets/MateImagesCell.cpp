@@ -30,6 +30,7 @@ void MateImagesCell::showThumbnail(const std::string& address) {
 }
 
 MateImagesCell::MateImagesCell() {
+    accessibilityIdentifier = "photo";
     image_ = std::make_shared<pf::ImageView>();
     image_->tag = kImageTag;
     image_->contentMode = pf::ContentMode::ScaleAspectFill;

@@ -16,6 +16,7 @@ void PhotoImageCell::registerIn(pf::CollectionView& collectionView) {
 }
 
 PhotoImageCell::PhotoImageCell() {
+    accessibilityIdentifier = "photo";
     photo_ = std::make_shared<pf::ImageView>();
     photo_->contentMode = pf::ContentMode::ScaleAspectFill;
     photo_->clipsToBounds = true;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -328,3 +329,86 @@ TEST_F(DemoWorld, ASoldOutPlanIsNotTheListPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+Value fixtureFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Value::parseJson(text.str()).value_or(Value());
+}
+
+// Every text of a value, with where it lies.
+void textsOf(const Value& v, const std::string& at, std::vector<std::pair<std::string, std::string>>& out) {
+    if (v.isString()) out.emplace_back(at, v.asString());
+    if (v.isDict()) {
+        for (const auto& [key, sub] : v.dict()) textsOf(sub, at + "." + key, out);
+    }
+    if (v.isArray()) {
+        for (size_t i = 0; i < v.arr().size(); ++i) textsOf(v.arr()[i], at + "[" + std::to_string(i) + "]", out);
+    }
+}
+
+}  // namespace
+
+// The community of the demo world agrees with itself: a face written in a text is one of the face
+// table's (so it is drawn as its picture), a post counts the likers it lists, and every member of
+// the companions has an age for the age badges.
+TEST(DemoCommunityWorld, FacesLikesAndAgesAgree) {
+    const fs::path resources = BuildPaths::resourcesDir();
+    const Value faces = fixtureFile(resources / "expressionImage_custom.json");
+    ASSERT_TRUE(faces.isDict() && !faces.dict().empty());
+    size_t facesWritten = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(resources / "demo")) {
+        if (entry.path().extension() != ".json") continue;
+        const Value reply = fixtureFile(entry.path());
+        std::vector<std::pair<std::string, std::string>> texts;
+        textsOf(reply, entry.path().filename().string(), texts);
+        for (const auto& [at, text] : texts) {
+            // "[name]": a face name of letters, digits or CJK characters between brackets.
+            for (size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1)) {
+                const size_t close = text.find(']', open);
+                if (close == std::string::npos || close == open + 1) break;
+                const std::string name = text.substr(open, close - open + 1);
+                if (name.find_first_of(" \",:{}") != std::string::npos) continue;
+                ++facesWritten;
+                EXPECT_TRUE(faces.has(name)) << at << ": " << name << " is no face of the face table";
+            }
+        }
+        if (entry.path().parent_path().filename() == "dt") {
+            for (const auto& post : reply["data"].arr()) {
+                if (!post.has("lcList")) continue;
+                EXPECT_EQ(post["likeCount"].toString(), std::to_string(post["lcList"].arr().size()))
+                    << entry.path().filename() << " " << post["ctId"].toString();
+            }
+        }
+    }
+    EXPECT_GT(facesWritten, 0u);
+    const Value mates = fixtureFile(resources / "demo" / "tripmate" / "mates.json");
+    ASSERT_FALSE(mates["data"]["members"].dict().empty());
+    for (const auto& [id, member] : mates["data"]["members"].dict()) {
+        EXPECT_GT(std::stol(member["age"].toString().empty() ? "0" : member["age"].toString()), 0) << id;
+    }
+}
+
+// The member's own picture in a chat is signed with the member's name, as a text is: the chat
+// shows the name under both.
+TEST_F(DemoWorld, TheMembersOwnChatPictureCarriesTheSenderName) {
+    const Fields member{{"bi.mi", "10001"}, {"memberId", "10001"}, {"senderId", "10001"}, {"receiverId", "10002"}};
+    auto with = [&](Fields more) {
+        more.insert(member.begin(), member.end());
+        return more;
+    };
+    EXPECT_EQ(codeOf(answer("chat/sendMessage", with({{"senderName", "体验会员"}, {"content", "好的"}}))), "1000");
+    EXPECT_EQ(codeOf(answer("chat/sendImage", with({{"imgStr", "AAAA"}}))), "1000");
+    const Value page = answer("chat/viewMessages", with({{"contactId", "10002"}, {"toPage", "0"}}));
+    size_t pictures = 0, texts = 0;
+    for (const auto& m : page["data"]["root"].arr()) {
+        if (m["sender"].toString() != "10001" || m["messageId"].toString().size() < 9) continue;  // sent here
+        (m["length"].toInt() < 0 ? pictures : texts) += 1;
+        EXPECT_EQ(m["senderNick"].toString(), "体验会员") << m.toJson();
+    }
+    EXPECT_EQ(pictures, 1u);
+    (void)texts;
+}

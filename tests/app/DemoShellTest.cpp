@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +23,8 @@
 #include "platform/foundation/Timer.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -44,6 +47,7 @@ public:
 
         auto submit = std::make_shared<pf::Button>(pf::Rect(20, 190, 335, 44));
         submit->setTitle("立即登录", pf::ControlState::Normal);
+        submit->backgroundColor = pf::Color::rgb255(0, 122, 255);  // the white title reads on it
         std::weak_ptr<SignInScreen> weak = std::static_pointer_cast<SignInScreen>(shared_from_this());
         submit->addAction([weak](pf::Control&) { if (auto s = weak.lock()) s->submit(); },
                           pf::ControlEvents::TouchUpInside);
@@ -288,6 +292,75 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
 }
 
+// A shot draws the screen and fails, naming them and saying what to add, when a text on it does
+// not read, a picture is drawn with its catalogue name, or a control a person taps cannot be found
+// by text, symbol or id. Each is planted on a screen whose shot passes.
+TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
+    struct Plant {
+        const char* what;
+        std::function<std::shared_ptr<pf::View>()> make;
+        std::string says;
+    };
+    auto label = [](const char* text, pf::Color colour) {
+        auto note = std::make_shared<pf::Label>(pf::Rect(10, 5, 200, 30));
+        note->setText(text);
+        note->setTextColor(colour);
+        return note;
+    };
+    const Plant plants[] = {
+        {"a dark text on a dark box",
+         [&] {
+             auto box = std::make_shared<pf::View>(pf::Rect(20, 300, 335, 40));
+             box->backgroundColor = pf::Color::rgb255(30, 30, 30);
+             box->addSubview(label("说明", pf::Color::rgb255(60, 60, 60)));
+             return box;
+         },
+         "cannot be told from what lies behind them:\n  Label \"说明\" in #3C3C3C"},
+        {"a white title on a light bar",
+         [] {
+             auto bar = std::make_shared<pf::View>(pf::Rect(0, 500, 375, 49));
+             bar->backgroundColor = pf::Color::rgb255(248, 248, 248);
+             auto tab = pf::Button::create();
+             tab->setFrame(pf::Rect(0, 0, 94, 49));
+             tab->setTitle("约伴", pf::ControlState::Normal);
+             tab->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
+             bar->addSubview(tab);
+             return bar;
+         },
+         "cannot be told from what lies behind them:\n  Label \"约伴\" in #FFFFFF: 0.00:1"},
+        {"a picture whose catalogue entry says neither what it shows nor that it is plain",
+         [] { return std::make_shared<pf::ImageView>(std::make_shared<pf::Image>("plantedPicture", pf::Size{80, 60})); },
+         "drawn with their catalogue names: give each entry of resources/images/catalog.json \"shows\": \"<the words "
+         "or symbol the picture carries>\" or \"plain\": true (a background, a bubble, a frame, a photo placeholder, "
+         "a divider):\n  \"plantedPicture\""},
+        {"a button with a picture and no title, symbol or id",
+         [] {
+             auto button = pf::Button::create();
+             button->setFrame(pf::Rect(300, 400, 40, 40));
+             button->setImage(pf::Image::withColor(pf::Color::red(), {30, 30}), pf::ControlState::Normal);
+             return button;
+         },
+         "that nothing finds by text, symbol or id: give each a title, a picture whose catalogue entry says the "
+         "symbol it \"shows\", or an accessibility id:\n  Button [300,400 40x40]"},
+    };
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(plant.what);
+        ShellOnScreen s;
+        const std::string picture = pf::Sandbox::home() + "/screen.png";
+        ASSERT_TRUE(s.shell->execute("shot " + picture)) << s.out.str();
+        auto planted = plant.make();
+        s.driver.window()->rootViewController()->view()->addSubview(planted);
+        s.out.str("");
+        EXPECT_FALSE(s.shell->execute("shot " + picture));
+        EXPECT_NE(s.out.str().find("drew 750x1334 to " + picture), std::string::npos) << s.out.str();
+        EXPECT_NE(s.out.str().find(plant.says), std::string::npos) << s.out.str();
+        // The same screen passes again once the plant goes.
+        planted->removeFromSuperview();
+        s.out.str("");
+        EXPECT_TRUE(s.shell->execute("shot " + picture)) << s.out.str();
+    }
+}
+
 // At the prompt a command comes back once the screen has settled, however long a silent service
 // keeps its reply, and says which requests still wait for one.
 TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
@@ -330,24 +403,6 @@ TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
     }
     EXPECT_EQ(waits, 3u) << out.str();  // after each of the three commands
     ::close(silent);
-}
-
-// A shot draws the screen and fails, naming them, when texts on it do not read.
-TEST(DemoShell, AShotOfAScreenWhoseTextDoesNotReadFails) {
-    ShellOnScreen s;
-    const std::string picture = pf::Sandbox::home() + "/screen.png";
-    ASSERT_TRUE(s.shell->execute("shot " + picture)) << s.out.str();
-    auto box = std::make_shared<pf::View>(pf::Rect(20, 300, 335, 40));
-    box->backgroundColor = pf::Color::rgb255(30, 30, 30);
-    auto note = std::make_shared<pf::Label>(pf::Rect(10, 5, 200, 30));
-    note->setText("说明");
-    note->setTextColor(pf::Color::rgb255(60, 60, 60));
-    box->addSubview(note);
-    s.driver.window()->rootViewController()->view()->addSubview(box);
-    s.out.str("");
-    EXPECT_FALSE(s.shell->execute("shot " + picture));
-    EXPECT_NE(s.out.str().find("drew 750x1334 to " + picture), std::string::npos) << s.out.str();
-    EXPECT_NE(s.out.str().find("read below 4.5:1:\n  Label \"说明\" in #3C3C3C"), std::string::npos) << s.out.str();
 }
 
 // A banner carousel moves on by itself: a tap on one of its pages waits, as a person does, until

@@ -15,6 +15,7 @@
 #include "messages/NotificationTableViewController.h"
 #include "messages/PCMNotificationCenterNewViewController.h"
 #include "platform/controllers/Screen.h"
+#include "platform/foundation/Strings.h"
 #include "platform/lists/CollectionView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RangeTapLabel.h"
@@ -201,24 +202,30 @@ TEST_F(MessageCentre, TheMenuCountsItsUnreadItemsAndItsRowsLeadOn) {
     }
 }
 
+// The pages are cells of one list: the page that showed the empty feed may come back as the menu.
+// Whichever way the member goes to the menu, its five rows show and take taps.
 TEST_F(MessageCentre, AnEmptyFeedLeavesTheMenuRowsToTap) {
+    const std::vector<std::vector<std::string>> roads = {
+        {"星享册"}, {"系统消息", "星享册"}, {"系统消息", "我的信使", "星享册"}, {"星享册", "系统消息", "星享册"}};
     for (const char* data : {"{}", "[]"}) {
-        SCOPED_TRACE(data);
-        service.reply(kListPath, okReply(data));
-        openCentre();
-        EXPECT_TRUE(d.sees("暂无消息")) << "the first page: no messages";
-        const size_t counts = service.requestCount(kCountsPath);
-        segment("星享册");
-        EXPECT_FALSE(d.sees("暂无消息")) << d.describe();
-        EXPECT_EQ(pageRows(), 5);
-        EXPECT_GT(service.requestCount(kCountsPath), counts) << "the menu asks for its counts";
-        ASSERT_TRUE(d.tap("我的聊天")) << d.lastError();
-        d.pump(1);
-        EXPECT_EQ(nav->topViewController()->typeName(), "NotificationNewTableViewController");
-        nav->popViewController(false);
-        d.pump(1);
-        nav->popViewController(false);
-        d.pump(1);
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(data) + " by " + pf::join(road, ", "));
+            service.reply(kListPath, okReply(data));
+            openCentre();
+            EXPECT_TRUE(d.sees("暂无消息")) << "the first page: no messages";
+            const size_t counts = service.requestCount(kCountsPath);
+            for (const auto& title : road) segment(title);
+            EXPECT_FALSE(d.sees("暂无消息")) << d.describe();
+            EXPECT_EQ(pageRows(), 5);
+            EXPECT_GT(service.requestCount(kCountsPath), counts) << "the menu asks for its counts";
+            ASSERT_TRUE(d.tap("我的聊天")) << d.lastError();
+            d.pump(1);
+            EXPECT_EQ(nav->topViewController()->typeName(), "NotificationNewTableViewController");
+            nav->popViewController(false);
+            d.pump(1);
+            nav->popViewController(false);
+            d.pump(1);
+        }
     }
 }
 

@@ -45,6 +45,7 @@ std::shared_ptr<MateHeadView> MateHeadView::create(const pf::Rect& frame, const 
         if (auto s = weak.lock()) s->goToUserDetailMessage();
     };
     header->userHead_->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>(authorTapped));
+    header->userHead_->accessibilityIdentifier = "avatar";
     header->userName_->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>(authorTapped));
     header->cancelButton_->addTarget(header, &MateHeadView::cancleTrip, pf::ControlEvents::TouchUpInside);
     header->fill();

@@ -4,6 +4,7 @@
 #include "platform/ui/ImageView.h"
 
 SelectDetailCollectionViewCell::SelectDetailCollectionViewCell() {
+    accessibilityIdentifier = "avatar";
     icon_ = std::make_shared<pf::ImageView>();
     icon_->contentMode = pf::ContentMode::ScaleAspectFill;
     icon_->clipsToBounds = true;

@@ -8,10 +8,14 @@
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Timer.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/automation/ScreenDriver.h"
@@ -424,4 +428,65 @@ TEST(Driver, AFinderThatCouldMeanTwoViewsRefusesAndNamesThem) {
     ASSERT_TRUE(d.tap("大床房")) << d.lastError();
     EXPECT_TRUE(heard.empty());
     pf::ScreenDriver::setAmbiguityReporter(nullptr);
+}
+
+// A control is found by its text, the symbol its picture shows or an id. Those a person taps that
+// nothing finds so (a picture's catalogue name does not count) are listed in reading order; a tap
+// area that shows nothing, a row holding controls of its own and a covered control are not.
+TEST(Driver, ControlsAreFoundByWhatTheyShowAndThoseNothingFindsAreListed) {
+    pf::ScreenDriver d;
+    const std::string saved = pf::Sandbox::bundlePath();
+    const std::string bundle = pf::FileManager::join(pf::Sandbox::home(), "bundle");
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(bundle, "images/catalog.json"),
+                                           R"({"setting": {"w": 30, "h": 30, "shows": "⚙"},
+                                               "chat_keyboard_more": {"w": 30, "h": 30},
+                                               "banner1": {"w": 320, "h": 100, "plain": true}})"));
+    pf::Sandbox::setBundlePath(bundle);
+    auto screen = std::make_shared<pf::ViewController>();
+    d.showScreen(screen, false);
+    const auto& v = screen->view();
+    int gearTaps = 0;
+    auto button = [&](pf::Rect frame, const char* picture) {
+        auto b = pf::Button::create();
+        b->setFrame(frame);
+        if (picture) b->setImage(pf::Image::named(picture), pf::ControlState::Normal);
+        v->addSubview(b);
+        return b;
+    };
+    button({10, 80, 30, 30}, "setting")->addAction([&](pf::Control&) { ++gearTaps; }, pf::ControlEvents::TouchUpInside);
+    button({50, 80, 30, 30}, "chat_keyboard_more");
+    button({0, 340, 100, 40}, nullptr);  // a blank tap area
+    auto banner = [&](double y, const char* id) {
+        auto picture = std::make_shared<pf::ImageView>(pf::Image::named("banner1"));
+        picture->setFrame({0, y, 320, 100});
+        picture->userInteractionEnabled = true;
+        picture->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([](pf::GestureRecognizer&) {}));
+        picture->accessibilityIdentifier = id;
+        v->addSubview(picture);
+    };
+    banner(120, "");
+    banner(230, "banner");
+    auto row = std::make_shared<pf::View>(pf::Rect(0, 390, 320, 44));
+    row->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([](pf::GestureRecognizer&) {}));
+    auto pay = pf::Button::create();
+    pay->setFrame({200, 0, 100, 44});
+    pay->setTitle("支付", pf::ControlState::Normal);
+    row->addSubview(pay);
+    v->addSubview(row);
+    d.pump(0);
+
+    EXPECT_TRUE(d.tap("⚙")) << d.lastError();
+    EXPECT_EQ(gearTaps, 1);
+    EXPECT_TRUE(d.find("banner"));
+    EXPECT_EQ(d.unfindableControls(),
+              (std::vector<std::string>{"Button with \"chat_keyboard_more\" [50,80 30x30] showing \"chat_keyboard_more\"",
+                                        "ImageView \"banner1\" [0,120 320x100] showing \"banner1\""}));
+    // Under a cover a control is not one a person taps.
+    auto cover = std::make_shared<pf::View>(pf::Rect(0, 60, 375, 170));
+    cover->backgroundColor = pf::Color::white();
+    cover->userInteractionEnabled = true;
+    v->addSubview(cover);
+    d.pump(0);
+    EXPECT_TRUE(d.unfindableControls().empty());
+    pf::Sandbox::setBundlePath(saved);
 }

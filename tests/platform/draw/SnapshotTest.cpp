@@ -362,6 +362,42 @@ TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
     EXPECT_GT(written, 20) << "the name is written";
 }
 
+// A plain stand-in (a bubble, a background) is its shape and tone alone; one whose catalogue entry
+// says neither what it shows nor that it is plain is drawn with its name, and the picture lists it.
+TEST_F(DrawTest, APlainStandInIsItsShapeAloneAndOneThatSaysNothingIsListed) {
+    const std::string saved = pf::Sandbox::bundlePath();
+    const std::string bundle = pf::FileManager::join(pf::Sandbox::useTemporaryHome(), "bundle");
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(bundle, "images/catalog.json"),
+                                           R"({"messageLeft_bg_img": {"w": 120, "h": 60, "plain": true},
+                                               "preOrder": {"w": 120, "h": 60, "shows": "预订"},
+                                               "setting": {"w": 120, "h": 60}})"));
+    pf::Sandbox::setBundlePath(bundle);
+    auto r = root(140, 80);
+    auto picture = add(r, std::make_shared<pf::ImageView>(), Rect(10, 10, 120, 60));
+    auto drawn = [&](const char* name) {
+        picture->setImage(pf::Image::named(name));
+        return pf::drawView(*r, 2);
+    };
+    const Bitmap plain = drawn("messageLeft_bg_img"), shows = drawn("preOrder"), unsaid = drawn("setting");
+    pf::Sandbox::setBundlePath(saved);
+
+    // Inside its edge the plain one is one tone; the other two have something written on it.
+    auto marked = [](const Bitmap& b) {
+        const uint32_t tone = b.pixel(40, 40);
+        int other = 0;
+        for (int y = 28; y < 132; ++y) {
+            for (int x = 28; x < 252; ++x) other += !near(b.pixel(x, y), tone, 6);
+        }
+        return other;
+    };
+    EXPECT_EQ(marked(plain), 0);
+    EXPECT_GT(marked(shows), 40);
+    EXPECT_GT(marked(unsaid), 20) << "the name is written";
+    EXPECT_TRUE(plain.namedStandIns.empty());
+    EXPECT_TRUE(shows.namedStandIns.empty());
+    EXPECT_EQ(unsaid.namedStandIns, std::vector<std::string>{"setting"});
+}
+
 // A stand-in that carries words or a symbol shows them in its middle, readable, in place of its
 // name; so a ticked box and an unticked one look apart.
 TEST_F(DrawTest, AStandInShowsWhatItsPictureCarries) {
@@ -463,6 +499,48 @@ TEST_F(DrawTest, TheContrastCheckFindsADarkTextOnADarkBox) {
     dark->setTextColor(Color::rgb255(200, 200, 200));
     EXPECT_TRUE(pf::unreadableTexts(pf::drawView(*window, 2), 2).empty());
     window->hidden = true;
+}
+
+// Over the screen's own colours a text keeps the colour its screen gives it, but must stand apart
+// from what lies behind it: a white tab or button title on a light bar does not, a grey hint on
+// white and a white title on a red button do.
+TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
+    struct Case {
+        const char* what;
+        Color text, behind;
+        bool button;     // a button's title (else a label)
+        bool readable;
+    };
+    const Case cases[] = {
+        {"a white tab title on a light bar", Color::white(), Color::rgb255(248, 248, 248), true, false},
+        {"a white label on white", Color::white(), Color::white(), false, false},
+        {"a pale grey on white", Color::rgb255(235, 235, 235), Color::white(), false, false},
+        {"a grey hint on white", Color::rgb255(153, 153, 153), Color::white(), false, true},
+        {"a light blue link on white", Color::rgb255(66, 193, 234), Color::white(), false, true},
+        {"a white title on a red button", Color::white(), Color::rgb255(253, 55, 96), true, true},
+        {"a dark title on a light bar", Color::rgb255(51, 51, 51), Color::rgb255(248, 248, 248), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::resetAll();
+        auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 200));
+        window->backgroundColor = Color::white();
+        window->makeKeyAndVisible();
+        auto bar = add(window, view(), Rect(0, 100, 320, 49), c.behind);
+        if (c.button) {
+            auto tab = add(bar, pf::Button::create(), Rect(0, 0, 80, 49));
+            tab->setTitle("约伴", pf::ControlState::Normal);
+            tab->setTitleColor(c.text, pf::ControlState::Normal);
+            tab->layoutSubviews();
+        } else {
+            auto label = add(bar, std::make_shared<pf::Label>(), Rect(10, 10, 100, 30));
+            label->setText("约伴");
+            label->setTextColor(c.text);
+        }
+        const auto unreadable = pf::unreadableTexts(pf::drawView(*window, 2), 2);
+        EXPECT_EQ(unreadable.empty(), c.readable) << (unreadable.empty() ? "" : unreadable[0]);
+        window->hidden = true;
+    }
 }
 
 TEST_F(DrawTest, ScreenShowsEveryWindowInLevelOrderAtTheDevicePixelSize) {

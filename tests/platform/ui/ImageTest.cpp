@@ -20,6 +20,7 @@ protected:
         ASSERT_TRUE(FileManager::writeFile(FileManager::join(bundle, "images/catalog.json"),
                                            R"({"eye_selected": {"w": 20, "h": 14},
                                                "jia": {"w": 20, "h": 20, "shows": "+"},
+                                               "navBg": {"w": 375, "h": 64, "plain": true},
                                                "trade.bundle/yuan": {"w": 9, "h": 12, "scale": 3},
                                                "broken": 5})"));
         Sandbox::setBundlePath(bundle);
@@ -45,6 +46,10 @@ TEST_F(ImageTest, NamedImagesComeFromTheCatalogue) {
     // What a picture carries: its words or symbol, when the catalogue says.
     EXPECT_EQ(Image::named("jia")->shows(), "+");
     EXPECT_EQ(eye->shows(), "");
+    // Or that it carries none: a background, a bubble, a frame.
+    EXPECT_TRUE(Image::named("navBg")->plain());
+    EXPECT_FALSE(Image::named("jia")->plain());
+    EXPECT_FALSE(eye->plain());
     EXPECT_EQ(Image::named(""), nullptr);
 
     Sandbox::setBundlePath(FileManager::join(bundle, "elsewhere"));
