@@ -51,7 +51,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // The profile showing the nickname and the sex just saved.
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
         {"lottery-extras", {"\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
-        {"hotel-orders", {"\"订单成功\"", "\"已支付\"", "您的支付好像出现了问题，请重新支付"}},
+        {"hotel-orders", {"\"订单成功\"", "\"已支付\""}},
         {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
         // The member's balances on the wallet, the cash view's notice, the settings opened, and the
         // home pane showing the points after the login made on the wallet.

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(TotalServeTest, EachIconOpensItsScreen) {
     harness::logIn("M1");
-    service.notFound({"task/toTask", "coupon/list.json"});  // what the message feed and the vouchers ask for on their own
+    // What the message feed, the vouchers and the order list ask for on their own.
+    service.notFound({"task/toTask", "coupon/list.json", "commonOrder/orderList"});
     const std::string slot = "时来运转 " + BannerPushManager::slotGameAddress("M1");
     struct Case {
         const char* icon;

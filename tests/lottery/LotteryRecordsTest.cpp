@@ -290,7 +290,9 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
         EXPECT_EQ(textIn("recordRow0", "secondLabel"), "01");
         nav->popToRootViewController(false);
         d.pump(0);
-        if (c.endLeft != 0 && countdownAt != 0) EXPECT_EQ(x - countdownAt, c.endLeft);
+        if (c.endLeft != 0 && countdownAt != 0) {
+            EXPECT_EQ(x - countdownAt, c.endLeft);
+        }
     }
     pf::Device::use(pf::DeviceProfile::Screen320x568);
     service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(3661) + R"("})")}));
