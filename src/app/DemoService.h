@@ -40,7 +40,7 @@
 //     first used. "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
 //     (numbers "DEMO0001", "DEMO0002", …). "commonOrder/orderList" lists the book newest first (by
 //     `createDate`), kOrdersPerPage to a page from `toPage` "0", filtered by `orderType` ("1"
-//     flight, "2" hotel, "ALL") and by `orderStatus` when sent, with the page as `data`;
+//     flight, "2" hotel, "ALL") and by `orderStatus` when sent and not empty, with the page as `data`;
 //     "flightEngine/queryOrderDetail" answers the `flightorder` of the flight order named by
 //     `orderNo`; "commonOrder/deleteCommon" removes the order named by `orderNo` (or `commonid`)
 //     from the book. Both answer kNoOrderCode for an order the book does not hold.

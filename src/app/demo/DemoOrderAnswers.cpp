@@ -274,7 +274,8 @@ Answer createOrder(bool flight) {
 std::optional<Reply> listOrders(const Request& r) {
     Book book(r);
     const std::string type = r.field("orderType");
-    const bool hasStatus = r.fields.count("orderStatus") > 0;
+    // An empty status (the member's whole flight order list) filters nothing.
+    const bool hasStatus = !r.field("orderStatus").empty();
     const std::string status = r.field("orderStatus");
     std::vector<const Value*> rows;
     for (auto it = book.items().rbegin(); it != book.items().rend(); ++it) {
