@@ -298,9 +298,10 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
     service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(3661) + R"("})")}));
     openOther("M9");
     EXPECT_EQ(labelIn("recordRow0", "hourlabel")->frame().x() - countdownAt, -5);
-    // 125 hours on: all the hours show.
+    // 125 hours and half a minute on (a tick before the page arrives changes no hour): all the
+    // hours show.
     nav->popToRootViewController(false);
-    service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(125 * 3600) + R"("})")}));
+    service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(125 * 3600 + 30) + R"("})")}));
     openOther("M9");
     EXPECT_EQ(textIn("recordRow0", "hourlabel"), "125");
 }
