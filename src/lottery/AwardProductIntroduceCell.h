@@ -3,7 +3,7 @@
 // page; a separator line (`spearline`) along its top and an arrow at its right.
 #include <memory>
 
-#include "base/BaseTableViewCell.h"
+#include "widgets/BaseTableViewCell.h"
 
 class AwardProductIntroduceCell : public BaseTableViewCell {
 public:

@@ -2,7 +2,7 @@
 // AwardScoreTableViewCell: row 2 of a draw in progress, the prize points still to gather: the
 // caption "剩余积分" (leftLabel) and the figure (rightLabel). The table keeps the row 0 to 10 points
 // high, so the row mostly spaces the rows around it. No selection highlight.
-#include "base/BaseTableViewCell.h"
+#include "widgets/BaseTableViewCell.h"
 
 class AwardScoreTableViewCell : public BaseTableViewCell {
 public:
