@@ -15,10 +15,6 @@ pf::Value pageForm(const std::string& memberId, long toPage) {
     return pf::Value::makeDict({{"toPage", std::to_string(toPage)}, {"pageSize", kPageSize}, {"memberId", memberId}});
 }
 
-pf::Value focusForm(const std::string& focusMemberId) {
-    return pf::Value::makeDict({{"memberId", GlobalUtils::getMemberId()}, {"focusMemberId", focusMemberId}});
-}
-
 }  // namespace
 
 PCMNWE::Request PCMNWE::searchFocus(const std::string& memberId, long toPage, Handler handler) {
@@ -27,14 +23,6 @@ PCMNWE::Request PCMNWE::searchFocus(const std::string& memberId, long toPage, Ha
 
 PCMNWE::Request PCMNWE::searchFans(const std::string& memberId, long toPage, Handler handler) {
     return postFriends("fans/searchFans", pageForm(memberId, toPage), std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::focusOther(const std::string& focusMemberId, Handler handler) {
-    return postFriends("fans/focusOther", focusForm(focusMemberId), std::move(handler));
-}
-
-PCMNWE::Request PCMNWE::deleteFocus(const std::string& focusMemberId, Handler handler) {
-    return postFriends("fans/deleteFocus", focusForm(focusMemberId), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::couponListMainMember(const std::string& mainMember, Handler handler) {

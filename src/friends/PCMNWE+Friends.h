@@ -1,7 +1,7 @@
 #pragma once
 // PCMNWE: the requests of the friends screens, each to the main service base + path; a reply is
-// accepted on "1000". The follow requests and the bind requests always name the logged-in member
-// where they name the member acting (`memberId`, `minorMember`).
+// accepted on "1000". The bind requests always name the logged-in member where they name the
+// member acting (`minorMember`); following a member is the core's (core/PCMNWE+MemberHome.h).
 #include <string>
 
 #include "core/PCMNWE.h"
@@ -13,10 +13,6 @@ namespace PCMNWE {
 Request searchFocus(const std::string& memberId, long toPage, Handler handler);
 // "fans/searchFans" {toPage, pageSize "10", memberId}: the members following `memberId`.
 Request searchFans(const std::string& memberId, long toPage, Handler handler);
-// "fans/focusOther" {memberId = the logged-in member, focusMemberId}: follows a member.
-Request focusOther(const std::string& focusMemberId, Handler handler);
-// "fans/deleteFocus" {memberId = the logged-in member, focusMemberId}: stops following a member.
-Request deleteFocus(const std::string& focusMemberId, Handler handler);
 
 // "share/searchMemberBind" {mainMember}: the intimate friend (`data.shareBean`) and the invited
 // friends (`data.shareBeanlist`) of a member, as InviteFriendListModel records.

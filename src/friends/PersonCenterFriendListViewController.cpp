@@ -4,6 +4,7 @@
 #include "base/screens/PersonalScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/PCMNWE+MemberHome.h"
 #include "core/SharedSelf.h"
 #include "friends/PCMNWE+Friends.h"
 #include "friends/ZqvFriendListModel.h"

@@ -43,3 +43,18 @@ PCMNWE::Request PCMNWE::updateSingleState(const std::string& isSingle, Handler h
     return postPersonalRequest("snsindex/updateInfo", pf::Value::makeDict({{"isSingle", isSingle}}),
                                std::move(handler));
 }
+
+PCMNWE::Request PCMNWE::uploadPhotoes(const std::vector<std::shared_ptr<pf::Image>>& images, Handler handler) {
+    return ZqvNetAPIClient::postImagesRequestWithUrl(AppSettings::shared().mainBase() + "photowall/uploadPhotoes",
+                                                     pf::Value::makeDict(), images, "files", std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::uploadBackgroundImg(const std::string& imgStr, Handler handler) {
+    return postPersonalRequest("photowall/uploadBackgroundImg", pf::Value::makeDict({{"imgStr", imgStr}}),
+                               std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::deletePhotoes(const std::string& photoIds, Handler handler) {
+    return postPersonalRequest("photowall/deletePhotoes", pf::Value::makeDict({{"photoIds", photoIds}}),
+                               std::move(handler));
+}

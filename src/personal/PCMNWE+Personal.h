@@ -1,10 +1,18 @@
 #pragma once
-// PCMNWE: the profile requests of the personal centre: the profile update, the avatar upload and
-// the relationship status. Each posts to the main service base + path and hands the reply to the
-// handler unchanged; the member summary and the logout are the core's (core/PCMNWE+MemberInfo.h).
+// PCMNWE: the profile requests of the personal centre: the profile update, the avatar upload, the
+// relationship status, the photo wall and the cover picture. Each posts to the main service base +
+// path and hands the reply to the handler unchanged; the member summary and the logout are the
+// core's (core/PCMNWE+MemberInfo.h), and so are a member's public profile and following a member
+// (core/PCMNWE+MemberHome.h).
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/PCMNWE.h"
+
+namespace pf {
+class Image;
+}
 
 namespace PCMNWE {
 
@@ -32,5 +40,13 @@ Request uploadHeadImg(const std::string& memberId, const std::string& headImg, c
 
 // "snsindex/updateInfo" {isSingle: "1" … "6"}: the member's relationship status.
 Request updateSingleState(const std::string& isSingle, Handler handler);
+
+// "photowall/uploadPhotoes": the pictures added to the member's photo wall, one multipart part
+// each under "files" in the order given, no form fields of its own.
+Request uploadPhotoes(const std::vector<std::shared_ptr<pf::Image>>& images, Handler handler);
+// "photowall/uploadBackgroundImg" {imgStr}: the member's cover picture as Base64 text.
+Request uploadBackgroundImg(const std::string& imgStr, Handler handler);
+// "photowall/deletePhotoes" {photoIds}: takes one photo off the member's wall.
+Request deletePhotoes(const std::string& photoIds, Handler handler);
 
 }  // namespace PCMNWE

@@ -20,6 +20,7 @@ void registerRoutes() {
     Router::registerScreen(Routes::kProfileEditor, [](const Routes::ProfileEditor& params) {
         auto editor = std::make_shared<PCMInfoViewController>();
         editor->setIsTask(params.isTask);
+        editor->setIsZqv(params.isZqv);
         return editor;
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DisplayHelpers.h"
+#include "platform/controllers/Screen.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
@@ -24,13 +25,17 @@ PersonalCenterCell::PersonalCenterCell() : pf::TableViewCell(pf::TableViewCellSt
     numberLabel_->setTextColor(pf::Color::white());
     numberLabel_->setTextAlignment(pf::TextAlignment::Center);
     numberLabel_->backgroundColor = kBadgeColour;
-    numberLabel_->layer().cornerRadius = kBadgeHeight / 2;
+    numberLabel_->layer().cornerRadius = 2;
     numberLabel_->clipsToBounds = true;
     numberLabel_->hidden = true;
     for (const auto& v : {std::static_pointer_cast<pf::View>(titleImage_), std::static_pointer_cast<pf::View>(nameLabel_),
                           std::static_pointer_cast<pf::View>(numberLabel_)}) {
         contentView()->addSubview(v);
     }
+    selectionStyle = pf::TableViewCellSelectionStyle::None;
+    lineView_ = std::make_shared<pf::View>();
+    lineView_->backgroundColor = pf::Color::hex(0xc8c7cc);
+    addSubview(lineView_);
 }
 
 void PersonalCenterCell::setNumberLabelTextWithNSString(const std::string& text) {
@@ -40,7 +45,9 @@ void PersonalCenterCell::setNumberLabelTextWithNSString(const std::string& text)
     }
     numberLabel_->hidden = false;
     numberLabel_->setText(text);
-    badgeWidth_ = pf::TextMetrics::current().widthOf(text, numberLabel_->font()) + 4;
+    const pf::Size size = pf::TextMetrics::current().measure(text, numberLabel_->font(), 200);
+    const double height = std::min(30.0, size.height);
+    badgeWidth_ = size.width < height ? height : size.width + 4;
     setNeedsLayout();
 }
 
@@ -51,4 +58,6 @@ void PersonalCenterCell::layoutSubviews() {
     numberLabel_->setFrame({b.width() - kBadgeRight - badgeWidth_, (b.height() - kBadgeHeight) / 2, badgeWidth_, kBadgeHeight});
     const double nameX = kInset + kIconSide + kCellGap;
     nameLabel_->setFrame({nameX, 0, std::max(0.0, numberLabel_->frame().x() - nameX - kCellGap), b.height()});
+    const double pixel = 1 / pf::Screen::main().scale();
+    lineView_->setFrame({12, bounds().height() - pixel, bounds().width() - 12, pixel});
 }

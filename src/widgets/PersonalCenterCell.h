@@ -2,8 +2,9 @@
 // PersonalCenterCell: a menu row of the member pages (reuse identifier "PersonalCenterCell"): the
 // icon `title_image` (24 × 24, 15 points in), the title `name_label` (system 16 + the screen's
 // step) and the count badge `number_label` at the right (white on RGB(253,55,96), system 14 +
-// step, 20 high, rounded). The badge is hidden until a count is set; the cell lays itself out to
-// its height.
+// step, 20 high, corner radius 2). The badge is hidden until a count is set; the cell lays itself
+// out to its height, shows no selection highlight, and has a separator in "0xc8c7cc" one pixel
+// high along its bottom from x 12.
 #include <memory>
 #include <string>
 
@@ -24,7 +25,8 @@ public:
     const std::shared_ptr<pf::Label>& name_label() const { return nameLabel_; }
     const std::shared_ptr<pf::Label>& number_label() const { return numberLabel_; }
 
-    // "0" hides the badge; any other text shows it, the badge as wide as the text plus 4.
+    // "0" hides the badge; any other text shows it, as wide as the text is tall when the text is
+    // narrower than that, else as wide as the text plus 4 (measured in the badge's font).
     void setNumberLabelTextWithNSString(const std::string& text);
 
     void layoutSubviews() override;
@@ -34,5 +36,6 @@ private:
     std::shared_ptr<pf::ImageView> titleImage_;
     std::shared_ptr<pf::Label> nameLabel_;
     std::shared_ptr<pf::Label> numberLabel_;
+    std::shared_ptr<pf::View> lineView_;
     double badgeWidth_ = 0;
 };

@@ -23,8 +23,9 @@ inline constexpr ScreenRoute<MemberHomePage> kMemberHomePage{"personal/homePage"
 // The profile editor (PCMInfoViewController).
 struct ProfileEditor {
     std::string isTask{};  // the task code sent with the profile updates ("" none)
+    bool isZqv = false;    // the one-section form of the member home page
 };
-QV_ROUTE_PARAMS(ProfileEditor, isTask)
+QV_ROUTE_PARAMS(ProfileEditor, isTask, isZqv)
 inline constexpr ScreenRoute<ProfileEditor> kProfileEditor{"personal/profileEditor"};
 
 }  // namespace Routes

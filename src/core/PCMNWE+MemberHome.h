@@ -1,0 +1,20 @@
+#pragma once
+// PCMNWE: the requests about a member's public page that several features post: the public
+// profile and following a member. Each posts to the main service base + path; a reply is accepted
+// on "1000".
+#include <string>
+
+#include "core/PCMNWE.h"
+
+namespace PCMNWE {
+
+// "snsindex/getIndexDetail": a member's public profile (PersonalCenterHeadModel); {otherMemberId}
+// for another member, no fields for the logged-in member (the envelope names the member).
+Request getIndexDetail(const std::string& otherMemberId, Handler handler);
+
+// "fans/focusOther" {memberId = the logged-in member, focusMemberId}: follows a member.
+Request focusOther(const std::string& focusMemberId, Handler handler);
+// "fans/deleteFocus" {memberId = the logged-in member, focusMemberId}: stops following a member.
+Request deleteFocus(const std::string& focusMemberId, Handler handler);
+
+}  // namespace PCMNWE
