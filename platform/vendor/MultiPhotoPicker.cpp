@@ -15,7 +15,7 @@ std::shared_ptr<MultiPhotoPicker> MultiPhotoPicker::create(long maximum, Complet
 }
 
 MultiPhotoPicker::MultiPhotoPicker(long maximum, Completion completion)
-    : maximum_(maximum < 1 ? kDefaultMaximum : maximum), completion_(std::move(completion)) {}
+    : maximum_(maximum < 0 ? 0 : maximum), completion_(std::move(completion)) {}
 
 void MultiPhotoPicker::setUp() {
     std::weak_ptr<MultiPhotoPicker> weak = std::static_pointer_cast<MultiPhotoPicker>(shared_from_this());

@@ -1,8 +1,8 @@
 #pragma once
 // MultiPhotoPicker: the picker of several photos at once, presented modally by its caller. It
 // shows the phone's saved photos (PhotoAlbumScreen, titled "相机胶卷"); a tap marks or unmarks a
-// picture, up to the maximum (a maximum below 1 keeps the picker's own limit, kDefaultMaximum);
-// further pictures cannot be marked until one is unmarked. "完成" dismisses the picker and hands the
+// picture, up to the maximum (a maximum of 0 or below lets nothing be marked: a caller with no
+// room left gets none); further pictures cannot be marked until one is unmarked. "完成" dismisses the picker and hands the
 // marked pictures to the completion in the order they were marked; "取消" dismisses it and hands
 // nothing.
 #include <functional>
@@ -21,7 +21,6 @@ class MultiPhotoPicker : public NavigationController {
 public:
     using Completion = std::function<void(const std::vector<LibraryPhoto>& photos)>;
 
-    static constexpr long kDefaultMaximum = 9;
     static constexpr const char* kTitle = "相机胶卷";
     static constexpr const char* kDoneTitle = "完成";
     static constexpr const char* kCancelTitle = "取消";

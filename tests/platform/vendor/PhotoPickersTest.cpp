@@ -114,6 +114,19 @@ TEST_F(PhotoPickers, SeveralPhotosInTheOrderMarkedUpToTheMaximum) {
     ASSERT_TRUE(d.tap("取消"));
     d.pump(1);
     EXPECT_EQ(results.size(), 2u);
+}
 
-    EXPECT_EQ(pick(0)->maximum(), pf::MultiPhotoPicker::kDefaultMaximum) << "below 1: the picker's own limit";
+// A picker with no room left (maximum 0, or a caller's count below it) marks nothing: "完成" hands
+// over no photo, and the tiles show no mark.
+TEST_F(PhotoPickers, NoRoomLeftLetsNothingBeMarked) {
+    std::vector<size_t> handed;
+    for (long maximum : {0L, -3L}) {
+        present(pf::MultiPhotoPicker::create(maximum, [&](const std::vector<pf::LibraryPhoto>& photos) {
+            handed.push_back(photos.size());
+        }));
+        for (const char* tile : {"photo1", "photo2"}) ASSERT_TRUE(d.tap(tile)) << tile;
+        ASSERT_TRUE(d.tap("完成"));
+        d.pump(1);
+    }
+    EXPECT_EQ(handed, (std::vector<size_t>{0, 0}));
 }
