@@ -70,6 +70,7 @@ PersonalCenterHeadView::PersonalCenterHeadView(const pf::Rect& frame) : pf::View
     user_back_Image_->setImage(pf::Image::named(kDefaultPicture));
     user_back_Image_->contentMode = pf::ContentMode::ScaleAspectFill;
     user_back_Image_->clipsToBounds = true;
+    user_back_Image_->accessibilityIdentifier = "封面图";
     addSubview(user_back_Image_);
     coverButton_ = pf::Button::create();
     coverButton_->accessibilityIdentifier = kCoverId;

@@ -25,7 +25,6 @@
 namespace personal_test {
 namespace {
 
-constexpr const char* kProfile = "snsindex/getIndexDetail";
 
 // The demo-like own profile: two photos, medals 2 and 5, counters (one "null").
 constexpr const char* kOwnProfile = R"({

@@ -32,6 +32,8 @@ using harness::json;
 
 // The profile update every editor sends.
 inline constexpr const char* kUpdate = "member/upBsMemberr";
+// A member's public profile, which the member home page loads.
+inline constexpr const char* kProfile = "snsindex/getIndexDetail";
 
 class PersonalTest : public harness::ScreenTest {
 protected:
