@@ -156,10 +156,12 @@ PersonalCenterHeadView::PersonalCenterHeadView(const pf::Rect& frame) : pf::View
 
     leftBackBtn_ = pf::Button::create();
     leftBackBtn_->setImage(pf::Image::named("leftNavArrow"), pf::ControlState::Normal);
+    leftBackBtn_->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Left;
     leftBackBtn_->accessibilityLabel = "返回";
     addSubview(leftBackBtn_);
     rightBackBtn_ = pf::Button::create();
     rightBackBtn_->setImage(pf::Image::named("rightNavArrow"), pf::ControlState::Normal);
+    rightBackBtn_->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Right;
     rightBackBtn_->accessibilityLabel = "返回";
     rightBackBtn_->hidden = true;
     addSubview(rightBackBtn_);

@@ -194,7 +194,8 @@ std::string ZQPersonCenterViewController::title() const { return isSelfHomePage 
 void ZQPersonCenterViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(true, false);
-    setTitle(title());
+    // As the community tab the page keeps its tab's name ("我的"); the custom bar carries its title.
+    if (!tabUse()) setTitle(title());
     setBackButtons();
     loginCheck();
 }

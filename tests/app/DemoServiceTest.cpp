@@ -10,6 +10,7 @@
 
 #include "core/BuildPaths.h"
 #include "app/DemoService.h"
+#include "app/demo/DemoReplies.h"
 #include "core/AppSettings.h"
 #include "account/PCMNWE+Account.h"
 #include "core/orders/FlightUnBookInfoModel.h"
@@ -17,6 +18,7 @@
 #include "core/orders/PCMNWE+Orders.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "core/ZqvNetAPIClient.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/HttpClient.h"
 #include "platform/automation/ScreenDriver.h"
@@ -857,4 +859,76 @@ TEST_F(DemoServiceTest, FriendsKeepWhatTheMemberDidAndCheckWhoActs) {
     EXPECT_EQ(unbind("40001", "10001"), "1002");
     EXPECT_EQ(unbind(pair, "10001"), "1000");
     EXPECT_FALSE(ask(service, "share/searchMemberBind", friends)["data"].has("shareBean"));
+}
+
+// The member's home page: the own profile carries the wall as the member changed it and the
+// unread counts; another member's profile is that member's, with whether the member follows now.
+TEST_F(DemoServiceTest, HomePageKeepsTheWallAndTheFollows) {
+    const std::map<std::string, std::string> own{{"bi.mi", "10001"}};
+    auto profile = [&](const char* other) {
+        auto fields = own;
+        if (*other) fields["otherMemberId"] = other;
+        return ask(service, "snsindex/getIndexDetail", fields)["data"];
+    };
+    auto photoIds = [&] {
+        std::vector<std::string> ids;
+        const Value shown = profile("");
+        for (const auto& p : shown["photoList"].arr()) ids.push_back(p["photoId"].asString());
+        return ids;
+    };
+    const Value mine = profile("");
+    EXPECT_EQ(mine["name"].asString(), "体验会员");
+    EXPECT_EQ(mine["isAdmin"].asString(), "0");
+    EXPECT_EQ(mine["medalList"].size(), 2u);
+    EXPECT_TRUE(mine.has("chatCount")) << "the unread counts still come";
+    EXPECT_TRUE(pf::hasPrefix(mine["photoList"][0]["photoUrl"].asString(), "http://127.0.0.1:"))
+        << "pictures on the service itself";
+    EXPECT_EQ(photoIds(), (std::vector<std::string>{"W1", "W2", "W3"}));
+
+    // Two pictures sent: two photos; none sent: refused.
+    auto upload = [&](const char* files) {
+        auto fields = own;
+        fields[demo::kFileCountField] = files;
+        return ask(service, "photowall/uploadPhotoes", fields)["result"]["code"].asString();
+    };
+    EXPECT_EQ(upload("2"), "1000");
+    EXPECT_NE(upload("0"), "1000");
+    EXPECT_EQ(photoIds(), (std::vector<std::string>{"W1", "W2", "W3", "W4", "W5"}));
+
+    // A photo of the wall comes off once; an id not on it is refused.
+    auto remove = [&](const char* id) {
+        return ask(service, "photowall/deletePhotoes", {{"photoIds", id}, {"bi.mi", "10001"}})["result"]["code"].asString();
+    };
+    EXPECT_EQ(remove("W2"), "1000");
+    EXPECT_NE(remove("W2"), "1000");
+    EXPECT_NE(remove("M2W1"), "1000") << "another member's photo";
+    EXPECT_EQ(photoIds(), (std::vector<std::string>{"W1", "W3", "W4", "W5"}));
+
+    // The cover: a picture sets it; none is refused.
+    EXPECT_EQ(ask(service, "photowall/uploadBackgroundImg", {{"imgStr", "AAAA"}, {"bi.mi", "10001"}})["result"]["code"].asString(),
+              "1000");
+    EXPECT_NE(ask(service, "photowall/uploadBackgroundImg", {{"imgStr", ""}, {"bi.mi", "10001"}})["result"]["code"].asString(),
+              "1000");
+    EXPECT_TRUE(pf::contains(profile("")["frontPhotoUrl"].asString(), "pictures/cover1.png"));
+
+    // 小王: followed and unfollowed; the friends' lists agree.
+    EXPECT_EQ(profile("M2")["name"].asString(), "小王");
+    EXPECT_EQ(profile("M2")["focusState"].asString(), "0");
+    auto focus = [&](const char* path, const char* actor) {
+        return ask(service, path, {{"memberId", actor}, {"focusMemberId", "M2"}, {"bi.mi", "10001"}})["result"]["code"]
+            .asString();
+    };
+    EXPECT_EQ(focus("fans/focusOther", "10002"), "2002") << "another member than the envelope's";
+    EXPECT_EQ(profile("M2")["focusState"].asString(), "0");
+    EXPECT_EQ(focus("fans/focusOther", "10001"), "1000");
+    EXPECT_EQ(profile("M2")["focusState"].asString(), "1");
+    EXPECT_EQ(focus("fans/deleteFocus", "10001"), "1000");
+    EXPECT_EQ(profile("M2")["focusState"].asString(), "0");
+    EXPECT_EQ(profile("M2")["photoList"].size(), 2u);
+    EXPECT_EQ(profile("M2")["medalList"].size(), 3u);
+
+    // A member without a profile of its own has a bare one; the member's own id is the own page.
+    EXPECT_EQ(profile("30002")["name"].asString(), "");
+    EXPECT_EQ(profile("10001")["name"].asString(), "体验会员");
+    EXPECT_EQ(profile("../member/login")["name"].asString(), "") << "no path outside the profiles";
 }

@@ -41,6 +41,10 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // The refused code, the friend bound and unbound again, the fan followed back.
         {"friends", {"\"该邀请码或手机号不存在\"", "\"我已有2位好友\"", "\"您还没有亲密好友,快去添加吧\"", "\"唐糖\"",
                      "\"互相关注\""}},
+        // The own page with the wall grown by two photos, the medal wall and the experience points,
+        // 小王's page followed and that member's medals, the tab still named "我的", then home.
+        {"member-home", {"\"个人主页\"", "id=照片4", "\"我的勋章\"", "\"经验积分\"", "\"小王的主页\"",
+                         "\"取消关注\"", "\"小王的勋章\"", "\"我的\"", "id=HomeViewController"}},
         {"flight-wallet",
          {"您还未设置钱包支付密码", "设置支付密码", "请输入钱包交易密码", "密码输入错误", "\"支付成功\"",
           "\"订单成功\"", "订单号:DEMO0001", "已付金额:"}},

@@ -79,6 +79,8 @@ void addRedEnvelopeAnswers(AnswerTable& table);
 void addPointsRecordAnswers(AnswerTable& table);
 // After the friend answers: the member summary with the profile the member changed.
 void addPersonalAnswers(AnswerTable& table);
+// After the chat and friend answers: the profile and the follows go through theirs first.
+void addMemberHomeAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.

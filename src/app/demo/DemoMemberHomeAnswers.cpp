@@ -1,0 +1,148 @@
+// The demo member's home page: the public profiles and the photo wall. The member's own profile is
+// the fixture of "snsindex/getIndexDetail" (with the unread counts the chat answers give it), its
+// wall and cover as the member changed them here; another member's is the fixture
+// "snsindex/getIndexDetail/<member id>" (a member without one has a bare profile), with whether the
+// member follows that member now. Following and unfollowing keep that relation beside what the
+// friend answers keep; a photo upload adds one photo a picture sent, the cover upload sets the
+// cover, and a deletion takes a photo of the member's wall off (an id not on it is refused).
+#include "app/demo/DemoAnswers.h"
+
+namespace demo {
+
+using pf::Value;
+
+namespace {
+
+constexpr const char* kHomeSection = "memberHome";
+constexpr const char* kProfilePath = "snsindex/getIndexDetail";
+
+Value& homeSection(const Request& r) { return r.state.section(kHomeSection); }
+
+// The fixtures name their pictures below the service's own address ("pictures/wall1.png").
+Value photosOnService(const Request& r, const Value& photos) {
+    Value listed = Value::makeArray();
+    for (Value photo : photos.arr()) {
+        const std::string address = photo["photoUrl"].toString();
+        if (!address.empty() && address.rfind("http", 0) != 0) photo.set("photoUrl", r.root + address);
+        listed.push(std::move(photo));
+    }
+    return listed;
+}
+
+Value ownFixtureData(const Request& r) {
+    auto fixture = r.fixtures.read(kProfilePath);
+    return fixture && (*fixture)["data"].isDict() ? (*fixture)["data"] : Value::makeDict();
+}
+
+// The member's wall: the fixture's photos until the member changes it.
+Value& wall(const Request& r) {
+    Value& section = homeSection(r);
+    if (!section["photos"].isArray()) {
+        const Value photos = ownFixtureData(r)["photoList"];
+        section.set("photos", photosOnService(r, photos));
+        section.set("nextPhoto", long(photos.size()) + 1);
+    }
+    return section.dict()["photos"];
+}
+
+// Whom the member followed or unfollowed here, by member id ("1" followed, "0" not).
+Value& follows(const Request& r) {
+    Value& section = homeSection(r);
+    if (!section["follows"].isDict()) section.set("follows", Value::makeDict());
+    return section.dict()["follows"];
+}
+
+Value otherProfile(const Request& r, const std::string& id) {
+    const bool safe = id.find('/') == std::string::npos && Fixtures::isSafePath(std::string(kProfilePath) + "/" + id);
+    auto fixture = safe ? r.fixtures.read(std::string(kProfilePath) + "/" + id) : std::nullopt;
+    Value data = fixture && (*fixture)["data"].isDict() ? (*fixture)["data"] : Value::makeDict({{"name", ""}});
+    if (data["photoList"].isArray()) data.set("photoList", photosOnService(r, data["photoList"]));
+    const Value& followed = follows(r)[id];
+    if (followed.isString()) data.set("focusState", followed);
+    return data;
+}
+
+// The profile: the member's own (through the answer before this one, which gives the unread
+// counts), or the member another id names.
+Answer profileAnswer(Answer earlier) {
+    return [earlier = std::move(earlier)](const Request& r) -> std::optional<Reply> {
+        const std::string other = r.field("otherMemberId");
+        if (!other.empty() && otherMemberRefusal(r, "otherMemberId")) {
+            return Reply{200, envelope("1000", "成功", otherProfile(r, other))};
+        }
+        std::optional<Reply> before = earlier ? earlier(r) : std::nullopt;
+        Value reply = before ? Value::parseJson(before->body).value_or(r.fixtureOrSuccess()) : r.fixtureOrSuccess();
+        Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
+        data.set("photoList", wall(r));
+        const Value& cover = homeSection(r)["cover"];
+        if (cover.isString()) data.set("frontPhotoUrl", cover);
+        reply.set("data", std::move(data));
+        return Reply{200, accepted(std::move(reply))};
+    };
+}
+
+// Following: what the friend answers say, and, when they let it happen, the relation kept here.
+Answer followAnswer(Answer earlier, const char* state) {
+    return [earlier = std::move(earlier), state](const Request& r) -> std::optional<Reply> {
+        if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
+        std::optional<Reply> before = earlier ? earlier(r) : std::nullopt;
+        if (before) {
+            auto body = Value::parseJson(before->body);
+            if (!body || (*body)["result"]["code"].toString() != "1000") return before;
+        }
+        follows(r).set(r.field("focusMemberId"), state);
+        return before;
+    };
+}
+
+std::optional<Reply> uploadPhotoes(const Request& r) {
+    const long files = wholeNumber(r.field(kFileCountField)).value_or(0);
+    if (files <= 0) return Reply{200, envelope("2001", "请选择图片")};
+    Value& photos = wall(r);
+    Value& section = homeSection(r);
+    long next = long(section["nextPhoto"].toInt());
+    for (long i = 0; i < files; ++i, ++next) {
+        photos.push(Value::makeDict({{"photoUrl", r.root + "pictures/wall" + std::to_string(next) + ".png"},
+                                     {"photoId", "W" + std::to_string(next)}}));
+    }
+    section.set("nextPhoto", next);
+    return Reply{200, envelope("1000", "成功")};
+}
+
+std::optional<Reply> uploadBackgroundImg(const Request& r) {
+    if (r.field("imgStr").empty()) return Reply{200, envelope("2001", "请选择图片")};
+    Value& section = homeSection(r);
+    const long n = long(section["nextCover"].toInt()) + 1;
+    section.set("nextCover", n);
+    section.set("cover", r.root + "pictures/cover" + std::to_string(n) + ".png");
+    return Reply{200, envelope("1000", "成功")};
+}
+
+std::optional<Reply> deletePhotoes(const Request& r) {
+    const std::string id = r.field("photoIds");
+    auto& photos = wall(r).arr();
+    for (auto it = photos.begin(); it != photos.end(); ++it) {
+        if ((*it)["photoId"].toString() != id) continue;
+        photos.erase(it);
+        return Reply{200, envelope("1000", "成功")};
+    }
+    return Reply{200, envelope("2001", "照片不存在")};
+}
+
+Answer copyOf(const AnswerTable& table, const char* path) {
+    const Answer* found = table.find(path);
+    return found ? *found : Answer{};
+}
+
+}  // namespace
+
+void addMemberHomeAnswers(AnswerTable& table) {
+    table.add(kProfilePath, profileAnswer(copyOf(table, kProfilePath)));
+    table.add("fans/focusOther", followAnswer(copyOf(table, "fans/focusOther"), "1"));
+    table.add("fans/deleteFocus", followAnswer(copyOf(table, "fans/deleteFocus"), "0"));
+    table.add("photowall/uploadPhotoes", uploadPhotoes);
+    table.add("photowall/uploadBackgroundImg", uploadBackgroundImg);
+    table.add("photowall/deletePhotoes", deletePhotoes);
+}
+
+}  // namespace demo
