@@ -142,9 +142,12 @@ void ZQPersonCenterViewController::viewDidLoad() {
         buildBottomBar();
     }
     buildNavigationView();
-    reloadData = [weak] {
-        if (auto s = weak.lock()) s->loginCheck();
-    };
+    // A block the tab's owner gave already stays.
+    if (!reloadData) {
+        reloadData = [weak] {
+            if (auto s = weak.lock()) s->loginCheck();
+        };
+    }
 }
 
 void ZQPersonCenterViewController::buildBottomBar() {

@@ -226,6 +226,25 @@ TEST_F(MemberHomeTest, TheMedalStripOpensTheWallWithTheMedalsOwned) {
     EXPECT_EQ(params["medals"][1]["name"], pf::Value("优惠达人"));
 }
 
+TEST_F(MemberHomeTest, APullReloadsOnceAPullAndTheBarTurnsSolidOverTheRows) {
+    logIn("M1");
+    openOwn();
+    auto title = d.findAs<pf::Label>("个人主页");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->textColor(), pf::Color::white()) << "clear over the cover";
+    const size_t loads = service.requestCount(kProfile);
+    // Two pulls, each going further and further past the top in several moves; the list settles
+    // back between them.
+    list()->simulateDrag(0, 60, 3);
+    list()->simulateDrag(0, 140, 7);
+    d.pump(1);
+    EXPECT_EQ(service.requestCount(kProfile), loads + 2) << "each pull past the top loads once";
+
+    showRows();
+    EXPECT_EQ(title->textColor(), pf::Color::black()) << "solid once the cover has scrolled away";
+    EXPECT_EQ(service.requestCount(kProfile), loads + 2) << "a drag up loads nothing";
+}
+
 // ---- The community tab
 
 TEST_F(MemberHomeTest, InTheCommunityTabBackTurnsTheContainerHome) {

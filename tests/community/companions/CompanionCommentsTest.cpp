@@ -185,6 +185,7 @@ TEST_F(CompanionComments, OnlyOnesOwnCommentIsDeletedAndARefusalShowsItsCode) {
 
 TEST_F(CompanionComments, AnAvatarOpensTheCommentersHomePage) {
     harness::logIn("M100");
+    service.notFound({"snsindex/getIndexDetail"});  // the home page's own request
     service.reply(kMateComments, ownAndOtherComment());
     open();
     auto avatars = d.findAll("头像");

@@ -174,6 +174,7 @@ TEST_F(QuestionsTab, RowsOpenTheDetailOfTheirKindAndAvatarsTheHomePage) {
     }
 
     harness::logIn("M1");
+    service.notFound({"snsindex/getIndexDetail"});  // the home page's own request
     tab->view()->layoutIfNeeded();
     auto avatars = d.findAll("头像");
     ASSERT_EQ(avatars.size(), 2u);
