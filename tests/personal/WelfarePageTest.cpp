@@ -266,21 +266,27 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
 }
 
 TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
-    // One coupon of 3000 (two for the last cases), without a password to type.
+    // One coupon of 3000 (two for the last cases), without a password to type. The balance is the
+    // page's own: an accepted answer without one counts 0, whatever was kept before.
     struct Case {
-        const char* balance;
+        const char* balance;  // nullptr: the answer has none
         int count;
         long topUp;  // 0: the exchange is posted
     } cases[] = {
-        {"3000", 1, 0},   {"3001", 1, 0},    {"2999", 1, 500}, {"2500", 1, 500},
-        {"2499", 1, 1000}, {"2000", 1, 1000}, {"6000", 2, 0},   {"100", 2, 6000},
+        {"3000", 1, 0},   {"3001", 1, 0},    {"2999", 1, 500}, {"2500", 1, 500},  {"2499", 1, 1000},
+        {"2000", 1, 1000}, {"6000", 2, 0},   {"100", 2, 6000}, {nullptr, 1, 3000},
     };
     setPassword("123456", "1");
     service.reply(kCoupons, coupons("2"));
     service.reply(kExchange, issued({"GJ9"}));
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.balance) + " for " + std::to_string(c.count));
-        balance(c.balance);
+        SCOPED_TRACE(std::string(c.balance ? c.balance : "none") + " for " + std::to_string(c.count));
+        if (c.balance) {
+            balance(c.balance);
+        } else {
+            defaults().setString("usertotalscore", "30000");
+            service.reply(kBalance, harness::okReply("{}"));
+        }
         const size_t before = service.requestCount(kExchange);
         open();
         ASSERT_NO_FATAL_FAILURE(askCoupons());
