@@ -123,6 +123,9 @@ void PCMPersonnelViewController::createTableViewHeaderView() {
     flightContentLabel_ = ZControl::createLabelWithFrame(pf::Rect(15, flightHeading->frame().maxY(), C - 30, 30 * u),
                                                          stepped(15), "国内航段机票x2张或国际机票单程兑换券x1张",
                                                          pf::Color::black(), pf::Color::clear(), 0);
+    // The longest benefit is a little wider than the card on narrow screens: it shrinks to be read whole.
+    flightContentLabel_->adjustsFontSizeToFitWidth = true;
+    flightContentLabel_->minimumScaleFactor = 0.8;
     cardView->addSubview(flightContentLabel_);
     auto separator = ZControl::createViewWithFrame(pf::Rect(15, L, C - 30, 1), kSeparatorColor);
     cardView->addSubview(separator);

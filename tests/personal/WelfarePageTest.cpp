@@ -36,19 +36,23 @@ Value welfare(const std::string& workingage, const std::string& more = "") {
                             more + "}");
 }
 
+// `listCouponEn` of the coupons numbered so.
+Value couponList(const std::vector<std::string>& numbers) {
+    Value list = Value::makeArray();
+    for (const auto& c : numbers) list.push(Value::makeDict({{"couponNo", c}}));
+    return list;
+}
+
 // The coupon query's answer: `count` left, 3000 points each, the numbers already exchanged.
 Value coupons(const std::string& count, const std::vector<std::string>& exchanged = {}) {
-    Value list = Value::makeArray();
-    for (const auto& c : exchanged) list.push(Value::makeDict({{"couponNo", c}}));
     Value data = json(R"({"count":)" + count + R"(,"airticketamount":3000})");
-    data.set("listCouponEn", list);
+    data.set("listCouponEn", couponList(exchanged));
     return harness::replyWithData("1000", data);
 }
 
+// The exchange's answer: the coupons it gave.
 Value issued(const std::vector<std::string>& numbers) {
-    Value list = Value::makeArray();
-    for (const auto& c : numbers) list.push(Value::makeDict({{"couponNo", c}}));
-    return harness::replyWithData("1000", Value::makeDict({{"listCouponEn", list}}));
+    return harness::replyWithData("1000", Value::makeDict({{"listCouponEn", couponList(numbers)}}));
 }
 
 class WelfarePage : public PersonalTest {
@@ -73,6 +77,14 @@ protected:
         GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5(password));
         defaults().setString("isOnoff", isOnoff);
     }
+    // Scripts `path` with the answer, or a failed request when there is none.
+    void answer(const char* path, const std::optional<Value>& reply) {
+        if (reply) {
+            service.reply(path, *reply);
+        } else {
+            service.drop(path);
+        }
+    }
     void open() {
         push(std::make_shared<PCMPersonnelViewController>());
         ASSERT_TRUE(topAs<PCMPersonnelViewController>()) << d.describe();
@@ -90,7 +102,7 @@ protected:
         }
         return false;
     }
-    // The text of the busy overlay or notice showing `text` ("" when none).
+    // Whether a busy overlay or a notice shows `shown`.
     bool overlayShows(const std::string& shown) const { return !harness::noticeIcon(d, shown).empty(); }
 };
 
@@ -132,11 +144,7 @@ TEST_F(WelfarePage, WithoutTheWelfareThePageShowsNoYearsAndNoPoints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.answer) {
-            service.reply(kTemplate, *c.answer);
-        } else {
-            service.drop(kTemplate);
-        }
+        answer(kTemplate, c.answer);
         open();
         EXPECT_FALSE(loading());
         EXPECT_TRUE(d.sees(c.title)) << d.describe();
@@ -235,11 +243,7 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.answer) {
-            service.reply(kCoupons, *c.answer);
-        } else {
-            service.drop(kCoupons);
-        }
+        answer(kCoupons, c.answer);
         service.delay(kCoupons, 1);
         open();
         ASSERT_TRUE(d.tap(PCMPersonnelViewController::kCouponTitle));
