@@ -39,6 +39,7 @@ void AnswerTable::registerAll() {
     addPointsRecordAnswers(*this);
     addPersonalAnswers(*this);
     addMemberHomeAnswers(*this);
+    addWelfareAnswers(*this);
 }
 
 }  // namespace demo
