@@ -78,20 +78,14 @@ void QuestionDetailScreen::viewDidLoad() {
              if (auto s = weak.lock()) s->tableview_->reloadData();
          },
          // The footer shows after a first page of more than two answers.
-         // A later page without answers says so; the next pull asks for the page after it.
-         .onAccepted = [weak](long page, const ServiceReply&) {
-             auto s = weak.lock();
-             auto footer = s ? s->paged_->infiniteFooter() : nullptr;
-             if (page == 0 || !footer || !s->lastPageEmpty_) return;
-             footer->rightLabel()->hidden = false;
-             footer->rightLabel()->setText(kEndText);
-         },
          .showsFooter = [weak] {
              auto s = weak.lock();
              return s && s->dataTableArray_.size() > 2;
          },
          .blankPages = false,
-         .footer = PagedList::Footer::InfiniteScrolling});
+         .footer = PagedList::Footer::InfiniteScrolling,
+         // A later page without answers says so; the next pull asks for the page after it.
+         .asksPastAnEmptyPage = true});
     requestMoreAnswerList();
 }
 
@@ -176,7 +170,6 @@ bool QuestionDetailScreen::takePage(long page, const ServiceReply& reply) {
     }
     dataTableArray_.insert(dataTableArray_.end(), rows.begin(), rows.end());
     if (page == 0) firstPageTaken();
-    lastPageEmpty_ = rows.empty();
     return true;
 }
 

@@ -110,7 +110,6 @@ protected:
 
     std::string qtId_;
     // Whether the last page taken held no answers.
-    bool lastPageEmpty_ = false;
     std::shared_ptr<ZqvQuestionListModel> questionModel_;
     QuestionChanged questionChanged_;
     std::weak_ptr<QuestionDetailHeadView> questionHeaderView_;
