@@ -60,6 +60,8 @@ void QuestionDetailScreen::viewDidLoad() {
     tableview_->setDataSource(self);
     tableview_->setDelegate(self);
     QuestionAnswerCell::registerIn(*tableview_);
+    // The table shows once the first load has answered.
+    tableview_->hidden = true;
     view()->addSubview(tableview_);
     paged_ = PagedList::attach(
         tableview_, view(),
@@ -76,6 +78,18 @@ void QuestionDetailScreen::viewDidLoad() {
          .rowCount = [weak] { return weak.lock() ? weak.lock()->dataTableArray_.size() : size_t(0); },
          .reload = [weak] {
              if (auto s = weak.lock()) s->tableview_->reloadData();
+         },
+         // A failed first page keeps the answers shown and takes the footer away.
+         .onRefusal = [weak](const ServiceReply& reply) {
+             auto s = weak.lock();
+             if (!s) return;
+             s->dismissRotateView();
+             if (reply.failed() && s->paged_->requestedPage() == 0) {
+                 InfiniteScrolling::setQkshowsInfiniteScrolling(*s->tableview_, false);
+             }
+         },
+         .onAccepted = [weak](long, const ServiceReply&) {
+             if (auto s = weak.lock()) s->dismissRotateView();
          },
          // The footer shows after a first page of more than two answers.
          .showsFooter = [weak] {
@@ -110,13 +124,20 @@ void QuestionDetailScreen::viewWillAppear(bool animated) {
     }
 }
 
+// The loading cover: the table waits under the loading view while a full load runs.
+void QuestionDetailScreen::showRotateView() { tableview_->hidden = true; }
+
+void QuestionDetailScreen::dismissRotateView() { tableview_->hidden = false; }
+
 void QuestionDetailScreen::requestDataWithQId() {
+    showRotateView();
     ViewLoading::beginLoading(view());
     std::weak_ptr<QuestionDetailScreen> weak = sharedSelf(this);
     requests().add(PCMNWE::questionById(qtId_, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
+        s->dismissRotateView();
         if (!reply.accepted()) return;
         s->setQuestionModel(reply.record<ZqvQuestionListModel>());
         s->replaceLoadViewAndWillAppear();
@@ -153,6 +174,7 @@ void QuestionDetailScreen::replaceLoadViewAndWillAppear() {
 void QuestionDetailScreen::requestAllAnswerList() {
     if (isFirstLoding_) {
         isFirstLoding_ = false;
+        showRotateView();
         paged_->loadFirstPage();
     } else {
         paged_->refresh();
