@@ -50,6 +50,8 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"lottery-detail", {"\"您参与了:  3人次\"", "\"10000121 10000122  查看更多\""}},
         // The profile showing the nickname and the sex just saved.
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
+        // The composer's title starts with the located city's tag, and so does the question asked.
+        {"questions", {"\"#北京#\" id=questionTitle", "\"#北京#哪里看日出\""}},
         {"lottery-extras", {"\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
         {"hotel-orders", {"\"订单成功\"", "\"已支付\""}},
         // All flight orders after the cancel, the issued order's detail and its refund under way.
