@@ -52,7 +52,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
         // The composer's title starts with the located city's tag, and so does the question asked.
         {"questions", {"\"#北京#\" id=questionTitle", "\"#北京#哪里看日出\""}},
-        {"lottery-extras", {"\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
+        {"lottery-extras", {"\"产品详情\"", "\"抽奖规则\"", "\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
         {"hotel-orders", {"\"订单成功\"", "\"已支付\""}},
         // All flight orders after the cancel, the issued order's detail and its refund under way.
         {"orders", {"\"机票订单\"", "\"MU5401\"", "\"订单明细\"", "\"退票详情\""}},
