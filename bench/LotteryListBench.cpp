@@ -83,11 +83,12 @@ struct LotteryScreens {
     }
 };
 
-// A screen is shown; its first page of `rows` draws arrives and is shown.
-template <class Screen, const char* kList>
-struct FirstLotteryPage {
-    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
-    static bool act(LotteryScreens& screens, bench::Timing& timing) {
+// A screen is shown; the replies to `rounds` rounds of its requests arrive (the second round: what
+// a first reply asks for) and its first page is shown whole.
+template <class Screens, class Screen, int rounds = 1>
+struct FirstPageShown {
+    static auto replies(size_t rows) { return Screen::replies(rows); }
+    static bool act(Screens& screens, bench::Timing& timing) {
         timing.pause();
         auto nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
         screens.driver.window()->setRootViewController(nav);
@@ -96,13 +97,15 @@ struct FirstLotteryPage {
         timing.resume();
         nav->pushViewController(Screen::make(), false);
         screens.driver.pump(0);
+        for (int round = 0; round < rounds; ++round) {
+            timing.pause();
+            screens.client->waitUntilAnswered();
+            bench::idleAsBetweenActions();
+            timing.resume();
+            screens.driver.pump(0);
+        }
         timing.pause();
-        screens.client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        screens.driver.pump(0);
-        timing.pause();
-        const bool all = screens.shown(kList) == screens.replies->rows;
+        const bool all = Screen::showsAll(screens, screens.replies->rows);
         screens.driver.window()->setRootViewController(std::make_shared<pf::ViewController>());
         screens.driver.pump(0);
         nav.reset();
@@ -111,10 +114,16 @@ struct FirstLotteryPage {
     }
 };
 
+constexpr char kHallList[] = "lotteryTableView";
+constexpr char kRecordsList[] = "lotteryRecordsTable";
+
 struct Hall {
+    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
     static std::shared_ptr<pf::ViewController> make() { return std::make_shared<LotteryDrawViewController>(); }
+    static bool showsAll(const LotteryScreens& screens, size_t rows) { return screens.shown(kHallList) == rows; }
 };
 struct Records {
+    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
     static std::shared_ptr<pf::ViewController> make() {
         auto member = std::make_shared<LotteryHistoryModel>();
         member->memberId = "M9";
@@ -122,12 +131,10 @@ struct Records {
         records->setModel(member);
         return records;
     }
+    static bool showsAll(const LotteryScreens& screens, size_t rows) { return screens.shown(kRecordsList) == rows; }
 };
-
-constexpr char kHallList[] = "lotteryTableView";
-constexpr char kRecordsList[] = "lotteryRecordsTable";
-using HallPage = FirstLotteryPage<Hall, kHallList>;
-using RecordsPage = FirstLotteryPage<Records, kRecordsList>;
+using HallPage = FirstPageShown<LotteryScreens, Hall>;
+using RecordsPage = FirstPageShown<LotteryScreens, Records>;
 
 // A count draw's detail: the draw, the points, the delivery state, an empty honour roll and `count`
 // participation entries of one day as the history's first page.
@@ -193,41 +200,8 @@ struct DrawScreens {
     }
 };
 
-// A screen is shown; its first page of `rows` arrives and is shown whole.
-template <class Screen>
-struct FirstDrawPage {
-    static DrawPages replies(size_t rows) { return {rows, Screen::reply(rows)}; }
-    static bool act(DrawScreens& screens, bench::Timing& timing) {
-        timing.pause();
-        auto nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
-        screens.driver.window()->setRootViewController(nav);
-        screens.driver.pump(0);
-        bench::idleAsBetweenActions();
-        timing.resume();
-        nav->pushViewController(Screen::make(), false);
-        screens.driver.pump(0);
-        timing.pause();
-        screens.client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        screens.driver.pump(0);
-        timing.pause();
-        // The first page may ask for what follows it (the history after the draw).
-        screens.client->waitUntilAnswered();
-        timing.resume();
-        screens.driver.pump(0);
-        timing.pause();
-        const bool all = Screen::showsAll(screens, screens.replies->rows);
-        screens.driver.window()->setRootViewController(std::make_shared<pf::ViewController>());
-        screens.driver.pump(0);
-        nav.reset();
-        timing.resume();
-        return all;
-    }
-};
-
 struct History {
-    static std::string reply(size_t rows) { return historyReply(rows); }
+    static DrawPages replies(size_t rows) { return {rows, historyReply(rows)}; }
     static std::shared_ptr<pf::ViewController> make() {
         auto detail = std::make_shared<LotteryDrawDetailsController>();
         detail->setGameId("G7");
@@ -240,7 +214,7 @@ struct History {
     }
 };
 struct Numbers {
-    static std::string reply(size_t rows) { return numbersReply(rows); }
+    static DrawPages replies(size_t rows) { return {rows, numbersReply(rows)}; }
     static std::shared_ptr<pf::ViewController> make() {
         auto numbers = std::make_shared<LotteryDrawWriteViewController>();
         numbers->setProductId("G7");
@@ -253,8 +227,9 @@ struct Numbers {
         return screens.rowHeight("writeTableView", 0, 1) == double((rows + 4) / 5) * 40 + 20;
     }
 };
-using HistoryPage = FirstDrawPage<History>;
-using NumbersPage = FirstDrawPage<Numbers>;
+// The history may be asked for once the draw has arrived: two rounds.
+using HistoryPage = FirstPageShown<DrawScreens, History, 2>;
+using NumbersPage = FirstPageShown<DrawScreens, Numbers>;
 
 const bool kLotteryRegistered = [] {
     using bench::TimeKind;
