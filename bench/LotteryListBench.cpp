@@ -1,7 +1,8 @@
 // The lottery lists as a person waits on them: the treasure hall opening and its first page of
 // draws arriving (count draws, time draws and time-and-count draws counting down, the winners
-// ticker), and the member's records opening on "进行中" with their first page, with the main
-// thread's CPU time from the screen shown to its list laid out, on the virtual clock, replies
+// ticker), the member's records opening on "进行中" with their first page, a count draw's detail
+// opening with the first page of its participation history, and the member's lucky numbers of a
+// draw opening with their first page, with the main thread's CPU time from the screen shown to its list laid out, on the virtual clock, replies
 // answered from memory (ReplayHttpClient). Each is also taken with ten times the rows, by turns
 // with the first size (ByTurns.h).
 #include <benchmark/benchmark.h>
@@ -11,7 +12,9 @@
 #include "bench/ReplayHttpClient.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
+#include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawViewController.h"
+#include "lottery/LotteryDrawWriteViewController.h"
 #include "lottery/LotteryOtherPersonViewController.h"
 #include "lottery/LotteryHistoryModel.h"
 #include "platform/automation/ScreenDriver.h"
@@ -80,11 +83,12 @@ struct LotteryScreens {
     }
 };
 
-// A screen is shown; its first page of `rows` draws arrives and is shown.
-template <class Screen, const char* kList>
-struct FirstLotteryPage {
-    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
-    static bool act(LotteryScreens& screens, bench::Timing& timing) {
+// A screen is shown; the replies to `rounds` rounds of its requests arrive (the second round: what
+// a first reply asks for) and its first page is shown whole.
+template <class Screens, class Screen, int rounds = 1>
+struct FirstPageShown {
+    static auto replies(size_t rows) { return Screen::replies(rows); }
+    static bool act(Screens& screens, bench::Timing& timing) {
         timing.pause();
         auto nav = std::make_shared<pf::NavigationController>(std::make_shared<pf::ViewController>());
         screens.driver.window()->setRootViewController(nav);
@@ -93,13 +97,15 @@ struct FirstLotteryPage {
         timing.resume();
         nav->pushViewController(Screen::make(), false);
         screens.driver.pump(0);
+        for (int round = 0; round < rounds; ++round) {
+            timing.pause();
+            screens.client->waitUntilAnswered();
+            bench::idleAsBetweenActions();
+            timing.resume();
+            screens.driver.pump(0);
+        }
         timing.pause();
-        screens.client->waitUntilAnswered();
-        bench::idleAsBetweenActions();
-        timing.resume();
-        screens.driver.pump(0);
-        timing.pause();
-        const bool all = screens.shown(kList) == screens.replies->rows;
+        const bool all = Screen::showsAll(screens, screens.replies->rows);
         screens.driver.window()->setRootViewController(std::make_shared<pf::ViewController>());
         screens.driver.pump(0);
         nav.reset();
@@ -108,10 +114,16 @@ struct FirstLotteryPage {
     }
 };
 
+constexpr char kHallList[] = "lotteryTableView";
+constexpr char kRecordsList[] = "lotteryRecordsTable";
+
 struct Hall {
+    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
     static std::shared_ptr<pf::ViewController> make() { return std::make_shared<LotteryDrawViewController>(); }
+    static bool showsAll(const LotteryScreens& screens, size_t rows) { return screens.shown(kHallList) == rows; }
 };
 struct Records {
+    static LotteryPages replies(size_t rows) { return {rows, drawsReply(rows)}; }
     static std::shared_ptr<pf::ViewController> make() {
         auto member = std::make_shared<LotteryHistoryModel>();
         member->memberId = "M9";
@@ -119,12 +131,105 @@ struct Records {
         records->setModel(member);
         return records;
     }
+    static bool showsAll(const LotteryScreens& screens, size_t rows) { return screens.shown(kRecordsList) == rows; }
+};
+using HallPage = FirstPageShown<LotteryScreens, Hall>;
+using RecordsPage = FirstPageShown<LotteryScreens, Records>;
+
+// A count draw's detail: the draw, the points, the delivery state, an empty honour roll and `count`
+// participation entries of one day as the history's first page.
+std::string reply(pf::Value data) {
+    return pf::Value::makeDict({{"result", pf::Value::makeDict({{"code", "1000"}, {"msg", ""}})}, {"data", std::move(data)}})
+        .toJson();
+}
+
+std::string historyReply(size_t count) {
+    pf::Value rows = pf::Value::makeArray();
+    for (size_t i = 0; i < count; ++i) {
+        rows.push(pf::Value::makeDict({{"name", i % 4 == 0 ? "" : "会员" + std::to_string(i)},
+                                       {"mobile", "139" + std::to_string(10000000 + i)},
+                                       {"ipAddress", "上海"},
+                                       {"headportrait", ""},
+                                       {"inputNumber", std::to_string(1 + i % 9)},
+                                       {"createDate", "2026-12-15 09:" + std::to_string(10 + i % 50) + ":00"},
+                                       {"memberId", "M" + std::to_string(i)}}));
+    }
+    return reply(pf::Value::makeDict({{"root", std::move(rows)}}));
+}
+
+std::string numbersReply(size_t count) {
+    pf::Value numbers = pf::Value::makeArray();
+    for (size_t i = 0; i < count; ++i) numbers.push(std::to_string(10000001 + i));
+    return reply(pf::Value::makeDict({{"root", std::move(numbers)}}));
+}
+
+struct DrawPages {
+    size_t rows = 0;
+    std::string page;
 };
 
-constexpr char kHallList[] = "lotteryTableView";
-constexpr char kRecordsList[] = "lotteryRecordsTable";
-using HallPage = FirstLotteryPage<Hall, kHallList>;
-using RecordsPage = FirstLotteryPage<Records, kRecordsList>;
+struct DrawScreens {
+    pf::ScreenDriver driver;
+    std::shared_ptr<bench::ReplayHttpClient> client = std::make_shared<bench::ReplayHttpClient>();
+    const DrawPages* replies = nullptr;
+    std::string draw = reply(pf::Value::parseJson(R"({
+        "id":"G7","gameName":"智能手表","status":1,"type":"0",
+        "serverTime":"2026-12-15 08:00:00","beginDate":"2026-12-14 08:00:00","endDate":"2026-12-20 20:30:00",
+        "integral":"1000","gatherIntegral":"400","onceIntegral":"10",
+        "gameTotalPersonCout":"100","gameSurplusPersonCout":"60","participationNumber":"40","personNum":"12",
+        "tokenCode":"T1","instructions":"满员后揭晓","product":{"id":"P9","goodsName":"手表"}})")
+                             .value_or(pf::Value()));
+
+    DrawScreens() {
+        pf::HttpClient::setShared(client);
+        AppSettings::shared().setMainBase(kLotteryBase);
+        AppSettings::shared().setPointsBase(kLotteryBase);
+        GlobalUtils::saveMemberInformation(pf::Value::makeDict({{"memberId", "M1"}, {"mobile", "13800138000"}}));
+        GlobalUtils::readMemberInformation();
+        client->answer("stob/searchGameDetail", [this](const pf::FormFields&) { return draw; });
+        client->answer("score/queryScore", [](const pf::FormFields&) { return reply(pf::Value::makeDict({{"usable_score", "1000"}})); });
+        client->answer("stob/getMemberScore", [](const pf::FormFields&) { return reply(pf::Value(std::string("1"))); });
+        client->answer("stob/searchGameStobDetailsChampion", [](const pf::FormFields&) { return reply(pf::Value::makeArray()); });
+        client->answer("stob/searchGameStobDetailsList", [this](const pf::FormFields&) { return replies->page; });
+        client->answer("stob/searchGameLotteryNo", [this](const pf::FormFields&) { return replies->page; });
+    }
+    // The height of row `row` of section `section` of the list `list` (0 when it is not shown).
+    double rowHeight(const char* list, long section, long row) const {
+        auto table = driver.findAs<pf::TableView>(list);
+        return table ? table->rectForRowAtIndexPath({section, row}).height() : 0;
+    }
+};
+
+struct History {
+    static DrawPages replies(size_t rows) { return {rows, historyReply(rows)}; }
+    static std::shared_ptr<pf::ViewController> make() {
+        auto detail = std::make_shared<LotteryDrawDetailsController>();
+        detail->setGameId("G7");
+        detail->setStatus(1);
+        return detail;
+    }
+    // Every entry under its day's header: entries × 60 + one day × 40.
+    static bool showsAll(const DrawScreens& screens, size_t rows) {
+        return screens.rowHeight("detailTableView", 1, 0) == double(rows) * 60 + 40;
+    }
+};
+struct Numbers {
+    static DrawPages replies(size_t rows) { return {rows, numbersReply(rows)}; }
+    static std::shared_ptr<pf::ViewController> make() {
+        auto numbers = std::make_shared<LotteryDrawWriteViewController>();
+        numbers->setProductId("G7");
+        numbers->setThegametype(0);
+        numbers->setIsResult(true);
+        return numbers;
+    }
+    // Five numbers a row on the 375-point screen, 40 points a row and 20 more.
+    static bool showsAll(const DrawScreens& screens, size_t rows) {
+        return screens.rowHeight("writeTableView", 0, 1) == double((rows + 4) / 5) * 40 + 20;
+    }
+};
+// The history may be asked for once the draw has arrived: two rounds.
+using HistoryPage = FirstPageShown<DrawScreens, History, 2>;
+using NumbersPage = FirstPageShown<DrawScreens, Numbers>;
 
 const bool kLotteryRegistered = [] {
     using bench::TimeKind;
@@ -136,6 +241,14 @@ const bool kLotteryRegistered = [] {
     benchmark::RegisterBenchmark("screen/lottery-records-first-page-by-turns", bench::timeSizesByTurns<LotteryScreens, RecordsPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("lottery-records-first-page-ms", "screen/lottery-records-first-page/10", TimeKind::Cpu);
     bench::counterFigure("lottery-records-first-page-10x", "screen/lottery-records-first-page-by-turns", "ratio", "x");
+    benchmark::RegisterBenchmark("screen/lottery-history-first-page", bench::timeAlone<DrawScreens, HistoryPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/lottery-history-first-page-by-turns", bench::timeSizesByTurns<DrawScreens, HistoryPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    bench::millisecondsFigure("lottery-history-first-page-ms", "screen/lottery-history-first-page/10", TimeKind::Cpu);
+    bench::counterFigure("lottery-history-first-page-10x", "screen/lottery-history-first-page-by-turns", "ratio", "x");
+    benchmark::RegisterBenchmark("screen/lottery-numbers-first-page", bench::timeAlone<DrawScreens, NumbersPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/lottery-numbers-first-page-by-turns", bench::timeSizesByTurns<DrawScreens, NumbersPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    bench::millisecondsFigure("lottery-numbers-first-page-ms", "screen/lottery-numbers-first-page/10", TimeKind::Cpu);
+    bench::counterFigure("lottery-numbers-first-page-10x", "screen/lottery-numbers-first-page-by-turns", "ratio", "x");
     return true;
 }();
 

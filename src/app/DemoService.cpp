@@ -226,6 +226,14 @@ void DemoService::applyPlaceSearch() {
                                           .adcode = "110101",
                                           .formattedAddress = "北京市东城区东长安街"});
     pf::LocationService::shared().setPosition(39.907325, 116.391254);
+    // The located city (the composers' city tag): the place reverse-geocoded.
+    pf::LocationService::shared().setReverseGeocodeResult({.name = "天安门",
+                                                           .country = "中国",
+                                                           .administrativeArea = "北京市",
+                                                           .locality = "北京市",
+                                                           .subLocality = "东城区",
+                                                           .thoroughfare = "东长安街",
+                                                           .formattedAddress = "北京市东城区东长安街"});
 }
 
 namespace {

@@ -138,7 +138,8 @@ public:
     void applyTo(AppSettings& settings) const;
     // Gives the map library's place search the demo's places (the keyword suggestions of the
     // hotel list): a few places of Beijing, whatever the keyword; and the device a position in
-    // Beijing (near 天安门), whose located address the hotel search home shows.
+    // Beijing (near 天安门), whose located address the hotel search home shows and whose city, 北京,
+    // the composers' city tags take.
     static void applyPlaceSearch();
     // Replaces the Alipay and WeChat stand-ins by the demo's payment apps: every payment goes
     // through (Alipay "9000", WeChat code 0), a turn of the main loop after it was asked for.

@@ -209,6 +209,8 @@ void DemoShell::printHelp() {
             "  clear FIELD              delete the text of the field\n"
             "  return                   press the return key of the focused field\n"
             "  swipe left|right|up|down swipe across the screen\n"
+            "  drag up|down POINTS      drag the front-most list by POINTS and let go: it stops\n"
+            "                           where the finger does (a row a swipe flies past)\n"
             "  back                     tap the screen's way back (back button, close control, or\n"
             "                           outside an overlay that a tap there closes); on a pane, name\n"
             "                           the swipe that leaves it\n"
@@ -398,6 +400,32 @@ std::optional<bool> DemoShell::executeInput(const std::string& cmd, std::string_
         else return failWith("usage: swipe left|right|up|down");
         letTheScreenSettle();
         return driverResult(driver_.swipe(d));
+    }
+    if (cmd == "drag") {
+        auto dir = takeArg(rest, error);
+        if (!error.empty()) return failWith(error);
+        const std::string amount = restArg(rest);
+        char* end = nullptr;
+        const double points = amount.empty() ? NAN : std::strtod(amount.c_str(), &end);
+        if (!dir || (*dir != "up" && *dir != "down") || amount.empty() || *end != '\0' || !std::isfinite(points) ||
+            points <= 0) {
+            return failWith("usage: drag up|down POINTS");
+        }
+        letTheScreenSettle();
+        // The list under the middle of the screen that scrolls up and down, as a finger there finds it.
+        auto key = pf::Window::keyWindow();
+        std::shared_ptr<pf::ScrollView> list;
+        if (key) {
+            const pf::Rect screen = key->bounds();
+            for (auto v = driver_.viewAt({screen.midX(), screen.midY()}); v && !list; v = v->superview()) {
+                auto candidate = std::dynamic_pointer_cast<pf::ScrollView>(v);
+                if (candidate && candidate->canScrollVertically()) list = candidate;
+            }
+        }
+        if (!list) return failWith("no list under the middle of the screen scrolls up and down");
+        list->simulateDrag(0, *dir == "up" ? -points : points);
+        driver_.pump(0);
+        return true;
     }
     if (cmd == "wait") {
         std::string arg = restArg(rest);

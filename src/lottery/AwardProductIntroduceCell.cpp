@@ -5,6 +5,7 @@
 
 AwardProductIntroduceCell::AwardProductIntroduceCell(pf::TableViewCellStyle style, std::string reuseIdentifier)
     : BaseTableViewCell(style, std::move(reuseIdentifier)) {
+    accessibilityIdentifier = kRowId;
     leftLabel = LotteryRowCaption::addTo(*this, kTitle);
     spearline = LotteryRowCaption::addLine(*this);
 }

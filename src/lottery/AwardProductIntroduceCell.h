@@ -9,6 +9,8 @@ class AwardProductIntroduceCell : public BaseTableViewCell {
 public:
     static constexpr const char* kIdentifier = "AwardProductIntroduceCell";
     static constexpr const char* kTitle = "奖品详情";
+    // The row's id: the screen's title says "奖品详情" too.
+    static constexpr const char* kRowId = "prizeDetails";
 
     AwardProductIntroduceCell(pf::TableViewCellStyle style = pf::TableViewCellStyle::Default,
                               std::string reuseIdentifier = kIdentifier);

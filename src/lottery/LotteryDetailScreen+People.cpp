@@ -136,7 +136,9 @@ void LotteryDetailScreen::resquestMoreData() {
              return s && s->historyFooterShown_;
          },
          .blankPages = false,
-         .footer = PagedList::Footer::InfiniteScrolling});
+         .footer = PagedList::Footer::InfiniteScrolling,
+         // An empty next page says "已显示全部内容"; the next pull asks for the page after it.
+         .asksPastAnEmptyPage = true});
     if (auto footer = historyList_->infiniteFooter()) {
         footer->setTipMessage(QKSVInfiniteScrollingView::kDefaultTipMessage);
         footer->setTipcolor(pf::Color::rgb255(139, 139, 139));

@@ -30,6 +30,14 @@ std::shared_ptr<NotificationDataCell> cell(pf::TableView& table, const std::shar
     auto cell = std::dynamic_pointer_cast<NotificationDataCell>(table.dequeueReusableCell(kReuseIdentifier));
     if (!cell) {
         cell = std::make_shared<NotificationDataCell>(pf::TableViewCellStyle::Subtitle, kReuseIdentifier);
+        // The bubble's light face, under the text: the message and its red phrase are drawn on it
+        // as they are, with nothing laid behind the phrase.
+        auto face = std::make_shared<pf::View>();
+        face->tag = kFaceTag;
+        face->userInteractionEnabled = false;
+        face->backgroundColor = pf::Color::white();
+        face->layer().cornerRadius = kFaceCornerRadius;
+        cell->contentBtn()->addSubview(face);
         auto label = pf::RangeTapLabel::create({});
         label->tag = kLabelTag;
         cell->contentBtn()->addSubview(label);
@@ -41,6 +49,9 @@ std::shared_ptr<NotificationDataCell> cell(pf::TableView& table, const std::shar
     const pf::Rect bubble = frame->contentFrame();
     const int step = DisplayHelpers::fontStepForScreen();
 
+    if (auto face = cell->contentBtn()->viewWithTag(kFaceTag)) {
+        face->setFrame(pf::Rect{0, 0, bubble.width(), bubble.height()}.insetBy(kFaceInset, kFaceInset));
+    }
     auto label = std::static_pointer_cast<pf::RangeTapLabel>(cell->contentBtn()->viewWithTag(kLabelTag));
     label->setFrame(record.type == 1 ? pf::Rect{insets.leftX, 2, bubble.width() - insets.leftTrim, bubble.height() - 4}
                                      : pf::Rect{insets.rightX, 2, bubble.width() - insets.rightTrim, bubble.height() - 4});

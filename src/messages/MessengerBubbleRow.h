@@ -1,7 +1,7 @@
 #pragma once
 // MessengerBubbleRow: a messenger message's row as the feed and the message centre's pages show
 // it: a NotificationDataCell (reuse identifier "PCMNotificationCenterViewController") whose
-// bubble holds a label with tappable ranges (tag 1000) in the system font 14 + the screen's step,
+// bubble holds a white face (tag 1001, the bubble inset by a point, rounded) and over it a label with tappable ranges (tag 1000) in the system font 14 + the screen's step,
 // the record's faces replaced (and kept replaced in the record), its styled text and red phrase
 // (MessengerBubble). A bubble that takes touches reports its action number (row + 100; 0 for one
 // that does not) when its tappable range is tapped. A coupon message ("HYNC" with a code) gets a
@@ -21,6 +21,9 @@ namespace MessengerBubbleRow {
 
 inline constexpr const char* kReuseIdentifier = "PCMNotificationCenterViewController";
 inline constexpr long kLabelTag = 1000;
+inline constexpr long kFaceTag = 1001;
+inline constexpr double kFaceInset = 1;
+inline constexpr double kFaceCornerRadius = 5;
 inline constexpr long kCopyTag = 99999;
 inline constexpr long kActionBase = 100;
 

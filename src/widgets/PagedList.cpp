@@ -1,6 +1,7 @@
 #include "widgets/PagedList.h"
 
 #include "platform/lists/ScrollView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/QRVRefresh.h"
@@ -119,6 +120,7 @@ void PagedList::arrived(long page, const ServiceReply& reply) {
     settle();
     auto host = host_.lock();
     const bool accepted = reply.accepted();
+    const size_t before = config_.rowCount ? config_.rowCount() : 0;
     bool more = false;
     if (accepted) {
         more = config_.takePage ? config_.takePage(page, reply) : false;
@@ -126,7 +128,9 @@ void PagedList::arrived(long page, const ServiceReply& reply) {
         if (config_.reload) config_.reload();
     }
     const size_t rows = config_.rowCount ? config_.rowCount() : 0;
-    settleFooter(accepted, config_.showsFooter ? config_.showsFooter() : rows > 0, more);
+    const bool openEnded = accepted && config_.asksPastAnEmptyPage && page > config_.firstPage;
+    settleFooter(accepted, config_.showsFooter ? config_.showsFooter() : rows > 0, more || openEnded);
+    if (openEnded && rows == before) showEndText();
     if (host && config_.blankPages) {
         if (accepted) {
             ViewLoading::configBlankPage(host, config_.blankPageKind, rows > 0, false, {});
@@ -139,6 +143,13 @@ void PagedList::arrived(long page, const ServiceReply& reply) {
     }
     if (!accepted && config_.onRefusal) config_.onRefusal(reply);
     if (accepted && config_.onAccepted) config_.onAccepted(page, reply);
+}
+
+void PagedList::showEndText() {
+    if (auto f = infiniteFooter()) {
+        f->rightLabel()->hidden = false;
+        f->rightLabel()->setText(f->endTipString());
+    }
 }
 
 void PagedList::settleFooter(bool accepted, bool show, bool more) {

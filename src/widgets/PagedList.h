@@ -32,6 +32,8 @@
 //     one, after the list and its footer have settled. Handled replies ("8000", "9998", "3005":
 //     the client has acted) settle the list like a refusal;
 //   - a load-more before any accepted page asks for nothing (there is no page to follow);
+//   - a list that says `asksPastAnEmptyPage` never ends after a later page: one that added no row
+//     shows the footer's end text, and the next pull asks for the page after it;
 //   - a list whose first batch comes from elsewhere says so with setAcceptedPage: the request in
 //     flight is given up and the next load-more asks for the page after it.
 // The footer is the pull-up footer (QRVRefresh) or, for lists that say so, the load-more footer
@@ -87,6 +89,10 @@ public:
         // Where the first page's loading view shows, in the host's coordinates (none: over the
         // whole host).
         std::optional<pf::Rect> loadingFrame{};
+        // Whether the list stays open after a later page without rows: the load-more footer shows
+        // its end text, yet each further pull asks for the page after it. Off: takePage decides,
+        // and a list without more pages asks for none.
+        bool asksPastAnEmptyPage = false;
     };
 
     // Attaches the header and footer to `list` (the footer hidden until a page has rows);
@@ -129,6 +135,8 @@ private:
     void arrived(long page, const ServiceReply& reply);
     void settle();
     void settleFooter(bool accepted, bool show, bool more);
+    // The load-more footer's end text, on a footer that stays open.
+    void showEndText();
 
     std::weak_ptr<pf::ScrollView> list_;
     std::weak_ptr<pf::View> host_;

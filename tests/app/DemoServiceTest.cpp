@@ -151,19 +151,23 @@ TEST_F(DemoServiceTest, ScoreAnswersTheDemoMembersCurrentPoints) {
     EXPECT_EQ(out.reply["data"]["usable_score"].asString(), "11500");
 }
 
-TEST_F(DemoServiceTest, LoginAcceptsOnlyTheDemoMember) {
+TEST_F(DemoServiceTest, LoginAcceptsOnlyTheDemoMembers) {
     struct Case {
         const char* name;
         std::optional<std::string> mobile, pwd, type, code;
         const char* expected;
+        const char* member = "10001";
     };
     const Case cases[] = {
         // The login sheet sends the password as typed; the service keeps its digest.
         {"password", "13800138000", "abc123", "0", std::nullopt, "1000"},
         {"sms code", "13800138000", std::nullopt, "1", "123456", "1000"},
+        // The member new to the platform, with the same password and code.
+        {"new member", "13900139000", "abc123", "0", std::nullopt, "1000", "10002"},
+        {"new member's sms code", "13900139000", std::nullopt, "1", "123456", "1000", "10002"},
         {"wrong password", "13800138000", "abc124", "0", std::nullopt, "2001"},
         {"digest sent as password", "13800138000", DemoService::kDemoPasswordDigest, "0", std::nullopt, "2001"},
-        {"other member", "13900139000", "abc123", "0", std::nullopt, "2001"},
+        {"other member", "13900139001", "abc123", "0", std::nullopt, "2001"},
         {"wrong code", "13800138000", std::nullopt, "1", "654321", "2001"},
         {"code given with password type", "13800138000", std::nullopt, "0", "123456", "2001"},
         {"password given with code type", "13800138000", "abc123", "1", std::nullopt, "2001"},
@@ -175,8 +179,8 @@ TEST_F(DemoServiceTest, LoginAcceptsOnlyTheDemoMember) {
         ASSERT_EQ(out.successes, 1) << out.error.message;
         EXPECT_EQ(PCMNWE::resultCode(out.reply).value_or(""), c.expected);
         if (std::string(c.expected) == "1000") {
-            EXPECT_EQ(out.reply["data"]["mobile"].asString(), "13800138000");
-            EXPECT_EQ(out.reply["data"]["memberId"].asString(), "10001");
+            EXPECT_EQ(out.reply["data"]["mobile"].asString(), *c.mobile);
+            EXPECT_EQ(out.reply["data"]["memberId"].asString(), c.member);
         } else {
             EXPECT_EQ(PCMNWE::message(out.reply), "手机号或密码错误");
         }
@@ -725,6 +729,15 @@ TEST_F(DemoServiceTest, MessengerKeepsWhatTheMemberSavedAndCreditsATaskOnce) {
     Value again = ask(service, "pushed/pushedList", list);
     EXPECT_EQ(again["data"].size(), first + 2);
     EXPECT_FALSE(again.has("later"));
+
+    // The new member has had nothing pushed: an empty list, and the demo member's is as it was.
+    ASSERT_EQ(ask(service, DemoService::kLoginPath, {{"mobile", "13900139000"}, {"type", "1"}, {"code", "123456"}})
+                  ["data"]["memberId"].asString(), "10002");
+    Value empty = ask(service, "pushed/pushedList", {{"memberId", "10002"}, {"bi.mi", "10002"}});
+    EXPECT_EQ(empty["result"]["code"].asString(), "1000");
+    EXPECT_TRUE(empty["data"].isDict() && empty["data"].size() == 0) << empty.toJson();
+    harness::beginDemoSession(service);
+    EXPECT_EQ(ask(service, "pushed/pushedList", list)["data"].size(), first + 2);
 
     const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", "10001"}};
     EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "1000");

@@ -17,6 +17,7 @@
 #include "widgets/EScrollerView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
+#include "platform/lists/ScrollView.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
@@ -118,6 +119,11 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
         {{"alert 确定"}, false, "确定", ""},
         {{"back"}, false, "no way back on this screen", ""},
         {{"swipe sideways"}, false, "usage: swipe", ""},
+        {{"drag sideways 100"}, false, "usage: drag up|down POINTS", ""},
+        {{"drag up"}, false, "usage: drag", ""},
+        {{"drag up -5"}, false, "usage: drag", ""},
+        {{"drag up 5x"}, false, "usage: drag", ""},
+        {{"drag up 100"}, false, "no list under the middle of the screen scrolls up and down", ""},
         {{"wait soon"}, false, "usage: wait", ""},
         {{"wait -1"}, false, "usage: wait", ""},
         {{"shot"}, false, "usage: shot FILE.png", ""},
@@ -147,6 +153,36 @@ TEST(DemoShell, RunsEachCommandOrSaysWhyNot) {
             EXPECT_TRUE(s.driver.sees(c.seenAfter)) << s.driver.describe();
         }
     }
+}
+
+// A long list: a swipe flies on past where the finger let go; a drag stops there, so a row a swipe
+// flies past can be reached.
+TEST(DemoShell, ADragStopsWhereTheFingerDoesWhereASwipeFliesOn) {
+    struct LongList : pf::ViewController {
+        std::shared_ptr<pf::ScrollView> list;
+        void viewDidLoad() override {
+            view()->backgroundColor = pf::Color::white();
+            list = std::make_shared<pf::ScrollView>(view()->bounds());
+            list->setContentSize({view()->bounds().width(), 5000});
+            view()->addSubview(list);
+        }
+    };
+    double offsets[2] = {};
+    for (const bool drag : {true, false}) {
+        ShellOnScreen s;
+        auto screen = std::make_shared<LongList>();
+        s.driver.showScreen(screen);
+        ASSERT_TRUE(s.shell->execute(drag ? "drag up 300" : "swipe up")) << s.out.str();
+        offsets[drag ? 0 : 1] = screen->list->contentOffset().y;
+    }
+    EXPECT_DOUBLE_EQ(offsets[0], 300) << "the drag stops where the finger does";
+    EXPECT_GT(offsets[1], 300) << "the swipe flies on";
+    ShellOnScreen s;
+    auto screen = std::make_shared<LongList>();
+    s.driver.showScreen(screen);
+    ASSERT_TRUE(s.shell->execute("drag up 500"));
+    ASSERT_TRUE(s.shell->execute("drag down 200"));
+    EXPECT_DOUBLE_EQ(screen->list->contentOffset().y, 300);
 }
 
 TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {

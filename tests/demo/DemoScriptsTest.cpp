@@ -54,7 +54,9 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"lottery-detail", {"\"您参与了:  3人次\"", "\"10000121 10000122  查看更多\""}},
         // The profile showing the nickname and the sex just saved.
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
-        {"lottery-extras", {"\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
+        // The composer's title starts with the located city's tag, and so does the question asked.
+        {"questions", {"\"#北京#\" id=questionTitle", "\"#北京#哪里看日出\""}},
+        {"lottery-extras", {"\"产品详情\"", "\"抽奖规则\"", "\"我的幸运号码\"", "\"10000121\"", "\"10000122\""}},
         {"hotel-orders", {"\"订单成功\"", "\"已支付\""}},
         // All flight orders after the cancel, the issued order's detail and its refund under way.
         {"orders", {"\"机票订单\"", "\"MU5401\"", "\"订单明细\"", "\"退票详情\""}},
@@ -76,6 +78,9 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // The chat's answer, then the contacts showing it as 小澜's last message.
         {"message-centre", {"\"小明回答了您的问答#成都宽窄巷子值得去吗#\"", "\"小澜\"", "\"好的，明天见\"",
                             "\"收到，到时见！\"", "id=NotificationNewTableViewController", "\"收到，到时见！\""}},
+        // The new member's empty messenger page, the menu's five rows, the contacts.
+        {"message-centre-empty", {"\"暂无消息\"", "\"我的问答\"", "\"我的约伴\"", "\"我的炫炫\"", "\"我的聊天\"",
+                                  "\"我的通知\"", "id=NotificationNewTableViewController", "\"小澜\""}},
         {"hotel-list",
          {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"北京国贸大酒店\"", "\"1家酒店\""}},
         // The search, the liked and applied post, and the reloaded detail with the new comment.

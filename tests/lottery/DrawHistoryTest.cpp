@@ -129,6 +129,16 @@ TEST_F(DrawHistory, NextPagesFollowTheFooterAndKeepTheRowsOnFailure) {
     auto footer = InfiniteScrolling::qkinfiniteScrollingView(*table());
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->rightLabel()->text(), "已显示全部内容");
+    EXPECT_FALSE(footer->rightLabel()->hidden);
+
+    // The list stays open after an empty page: each pull asks for the page after it.
+    pullUp();
+    ASSERT_EQ(service.requestCount(kHistory), 5u) << "a pull after the empty page asks again";
+    EXPECT_EQ(sentPage(4), "3");
+    service.reply(kHistory, page(entries(2, "再")));
+    pullUp();
+    EXPECT_EQ(sentPage(5), "4");
+    EXPECT_EQ(historyHeight(), 15 * 60 + 40);
 }
 
 TEST_F(DrawHistory, ANextPageAnsweredAfterAReloadIsDropped) {

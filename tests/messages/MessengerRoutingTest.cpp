@@ -3,6 +3,8 @@
 // completion. The virtual clock stands at 2026-01-15 10:00.
 #include "MessagesFixture.h"
 
+#include <algorithm>
+
 #include "base/BannerPushManager.h"
 #include "base/screens/CommonInfoScreens.h"
 #include "core/NotificationManager.h"
@@ -17,6 +19,7 @@
 #include "personal/PCMInfoViewController.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationItem.h"
+#include "platform/draw/Snapshot.h"
 #include "platform/foundation/DateFormatter.h"
 #include "support/WebPages.h"
 
@@ -157,6 +160,61 @@ TEST_F(MessengerRouting, LinksAndRedirectKeywords) {
     tapMessage({"先看 http://a.example.com/1 再看 https://b.example.com/2?x=1"}, "https://b.example.com/2?x=1");
     EXPECT_EQ(pf::Application::shared().openedURLs(), std::vector<std::string>{"https://b.example.com/2?x=1"});
     EXPECT_EQ(top()->typeName(), "PCMNotificationCenterViewController");
+}
+
+// The highlighted phrase is drawn in red within the message, on the bubble's own face: no box is laid
+// behind it, a phrase the line end breaks stays red on both lines, and a tap on it still leads on.
+TEST_F(MessengerRouting, TheHighlightedPhrasesAreDrawnRedInTheTextAndStillLeadOn) {
+    service.notFound({"score/querymemList"});  // the points record's own first page
+    const struct {
+        Message message;
+        const char* phrase;
+        size_t pieces;  // the lines it is drawn on
+        const char* screen;
+    } cases[] = {
+        {{"您参加的开心抽奖已开奖，看结果", "2026-01-15 09:00:00", "", "1", "game1"}, "结果", 2,
+         "LotteryResultViewController tab=已揭晓 type=1"},
+        {{"您的积分有变动，去看积分记录", "2026-01-15 09:10:00", "", "1", "redirectType:scoreList"}, "积分记录", 1,
+         "ScoreRecordlViewController"},
+        {{"您的年终奖已到账，去看", "2026-01-15 09:20:00", "", "1", "redirectType:annualBonus", "https://h5.example.com/act?id=1",
+          "年终奖"},
+         "去看", 1, "BannerDetialWebViewController title= share=0 https://h5.example.com/act?id=1"},
+    };
+    std::vector<Message> messages;
+    for (const auto& c : cases) messages.push_back(c.message);
+    service.reply(kListPath, listReply(messages));
+    openFeed();
+    const pf::Bitmap shot = pf::drawScreen();
+    const double scale = shot.width / d.window()->bounds().width();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        const auto pieces = d.findAll(c.phrase);
+        ASSERT_EQ(pieces.size(), c.pieces) << d.describe();
+        for (const auto& piece : pieces) {
+            const pf::Rect r = piece->convertRectTo(piece->bounds(), nullptr);
+            int red = 0, dark = 0, light = 0;
+            for (int y = int(r.minY() * scale); y < int(r.maxY() * scale); ++y) {
+                for (int x = int(r.minX() * scale); x < int(r.maxX() * scale); ++x) {
+                    const uint32_t p = shot.pixel(x, y);
+                    const int R = int(p >> 24), G = int((p >> 16) & 0xFF), B = int((p >> 8) & 0xFF);
+                    if (R > 200 && G < 90 && B < 90) ++red;
+                    if (std::max({R, G, B}) < 110) ++dark;
+                    if (std::min({R, G, B}) > 230) ++light;
+                }
+            }
+            EXPECT_GT(red, 40) << "the phrase in red";
+            EXPECT_EQ(dark, 0) << "nothing dark laid behind it";
+            EXPECT_GT(light, red) << "on the bubble's light face";
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        ASSERT_TRUE(d.tapNth(c.phrase, 0)) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(describeScreen(top()), c.screen);
+        nav->popViewController(false);
+        d.pump(1);
+    }
 }
 
 TEST_F(MessengerRouting, TheHighlightLengthFollowsThePushTypeAndOnlyTheMessengersBubblesLeadOn) {

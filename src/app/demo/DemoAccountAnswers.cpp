@@ -11,15 +11,28 @@ using pf::Value;
 
 namespace {
 
-// The demo member only: the password whose digest is kept (`type` "0") or the SMS code (`type` "1").
+// The demo member, or the new member, with the password whose digest is kept (`type` "0") or the
+// SMS code (`type` "1").
 std::optional<Reply> login(const Request& r) {
     const std::string type = r.field("type");
-    const bool accepted = r.field("mobile") == Facts::kDemoMobile &&
+    const std::string mobile = r.field("mobile");
+    const bool newMember = mobile == Facts::kNewMemberMobile;
+    const bool admitted = (mobile == Facts::kDemoMobile || newMember) &&
                           ((type == "0" && pf::md5Hex(r.field("pwd")) == Facts::kDemoPasswordDigest) ||
                            (type == "1" && r.field("code") == Facts::kDemoSmsCode));
-    if (!accepted) return Reply{200, envelope(Facts::kRefusalCode, Facts::kRefusalText)};
+    if (!admitted) return Reply{200, envelope(Facts::kRefusalCode, Facts::kRefusalText)};
     // The reply is the fixture's, and its member is the one the session is now for.
     const auto reply = r.fixture();
+    if (newMember && reply) {
+        Value answered = *reply;
+        Value data = answered["data"].isDict() ? answered["data"] : Value::makeDict();
+        data.set("memberId", Facts::kNewMemberId);
+        data.set("mobile", mobile);
+        data.set("name", Facts::kNewMemberName);
+        answered.set("data", data);
+        session::begin(r.state, Facts::kNewMemberId);
+        return Reply{200, accepted(std::move(answered))};
+    }
     session::begin(r.state, reply ? (*reply)["data"]["memberId"].toString() : std::string());
     return std::nullopt;
 }

@@ -11,6 +11,11 @@ struct Facts {
     static constexpr const char* kDemoSmsCode = "123456";
     // The demo member's id (the `memberId` its login answers).
     static constexpr const char* kDemoMemberId = "10001";
+    // A member new to the platform (the demo member's password and SMS code): nothing has been
+    // pushed to it yet, so its messenger feed is empty.
+    static constexpr const char* kNewMemberMobile = "13900139000";
+    static constexpr const char* kNewMemberId = "10002";
+    static constexpr const char* kNewMemberName = "新会员";
     // Points worth 300 yuan (500 points a yuan): enough to use more than 200 yuan of them.
     static constexpr int kStartPoints = 150000;
 

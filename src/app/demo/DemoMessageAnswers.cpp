@@ -2,7 +2,9 @@
 // brings two more) and the newbie tasks, each credited once. The paths that name the member refuse
 // a member other than the envelope's (`bi.mi`).
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoFacts.h"
 #include "app/demo/DemoMember.h"
+#include "app/demo/DemoSession.h"
 
 namespace demo {
 
@@ -41,11 +43,18 @@ std::optional<Reply> savePortrait(const Request& r) {
     return std::nullopt;
 }
 
-// The fixture's messages; from the second visit on also its `later` ones.
+// The fixture's messages; from the second visit on also its `later` ones. The new member has had
+// nothing pushed yet: its list is empty, as the service sends it (`data` an empty object).
 std::optional<Reply> pushedList(const Request& r) {
     if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
     auto fixture = r.fixture();
     if (!fixture) return std::nullopt;
+    if (session::member(r.state) == Facts::kNewMemberId) {
+        Value reply = *fixture;
+        reply.set("data", Value::makeDict());
+        reply.remove("later");
+        return Reply{200, reply.toJson()};
+    }
     Value& section = r.state.section(kMessagesSection);
     const long visits = long(section["listVisits"].toInt()) + 1;
     section.set("listVisits", visits);

@@ -89,23 +89,20 @@ void ZQTotalCommonViewController::setupTableView() {
              if (!reply.failed()) s->setupCommitContainView();
              s->configBlankPage(reply.failed());
          },
-         .onAccepted = [weak](long page, const ServiceReply&) {
+         .onAccepted = [weak](long, const ServiceReply&) {
              auto s = weak.lock();
              if (!s) return;
              s->setupCommitContainView();
              s->configBlankPage(false);
-             // A later page without comments says so.
-             auto footer = s->paged_->infiniteFooter();
-             if (page == 0 || !footer || !s->lastPageEmpty_) return;
-             footer->rightLabel()->hidden = false;
-             footer->rightLabel()->setText("已显示全部回复");
          },
          .blankPageKind = kNoComments,
          .pullToRefresh = false,
          .showsFooter = [weak] { return weak.lock() && !weak.lock()->firstPageShort_; },
          .blankPages = false,
          .footer = PagedList::Footer::InfiniteScrolling,
-         .loadingFrame = pf::Rect(0, 0, screen.width, screen.height - 64)});
+         .loadingFrame = pf::Rect(0, 0, screen.width, screen.height - 64),
+         // A later page without comments says so; the next pull asks for the page after it.
+         .asksPastAnEmptyPage = true});
     if (auto footer = paged_->infiniteFooter()) {
         footer->setFirtstSOrN(false);
         footer->setShowSepLine(true);
@@ -122,10 +119,8 @@ bool ZQTotalCommonViewController::takePage(long page, const ServiceReply& reply)
         dataList_.clear();
         firstPageShort_ = comments.size() < kCommentPage;
     }
-    lastPageEmpty_ = comments.empty();
     dataList_.insert(dataList_.end(), comments.begin(), comments.end());
-    // An empty later page does not end the list: each pull asks for the page after it.
-    return page > 0 || !firstPageShort_;
+    return !firstPageShort_;
 }
 
 void ZQTotalCommonViewController::configBlankPage(bool failed) {

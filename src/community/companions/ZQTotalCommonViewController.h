@@ -66,8 +66,6 @@ private:
     Comments dataList_;
     // Whether the first page came short (9 comments or fewer): the footer stays hidden.
     bool firstPageShort_ = false;
-    // Whether the last page taken held no comments.
-    bool lastPageEmpty_ = false;
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<PagedList> paged_;
     std::shared_ptr<CommentInputBar> commitContainView_;

@@ -60,6 +60,8 @@ void QuestionDetailScreen::viewDidLoad() {
     tableview_->setDataSource(self);
     tableview_->setDelegate(self);
     QuestionAnswerCell::registerIn(*tableview_);
+    // The table shows once the first load has answered.
+    tableview_->hidden = true;
     view()->addSubview(tableview_);
     paged_ = PagedList::attach(
         tableview_, view(),
@@ -77,21 +79,27 @@ void QuestionDetailScreen::viewDidLoad() {
          .reload = [weak] {
              if (auto s = weak.lock()) s->tableview_->reloadData();
          },
-         // The footer shows after a first page of more than two answers.
-         // A later page without answers says so; the next pull asks for the page after it.
-         .onAccepted = [weak](long page, const ServiceReply&) {
+         // A failed first page keeps the answers shown and takes the footer away.
+         .onRefusal = [weak](const ServiceReply& reply) {
              auto s = weak.lock();
-             auto footer = s ? s->paged_->infiniteFooter() : nullptr;
-             if (page == 0 || !footer || !s->lastPageEmpty_) return;
-             footer->rightLabel()->hidden = false;
-             footer->rightLabel()->setText(kEndText);
+             if (!s) return;
+             s->dismissRotateView();
+             if (reply.failed() && s->paged_->requestedPage() == 0) {
+                 InfiniteScrolling::setQkshowsInfiniteScrolling(*s->tableview_, false);
+             }
          },
+         .onAccepted = [weak](long, const ServiceReply&) {
+             if (auto s = weak.lock()) s->dismissRotateView();
+         },
+         // The footer shows after a first page of more than two answers.
          .showsFooter = [weak] {
              auto s = weak.lock();
              return s && s->dataTableArray_.size() > 2;
          },
          .blankPages = false,
-         .footer = PagedList::Footer::InfiniteScrolling});
+         .footer = PagedList::Footer::InfiniteScrolling,
+         // A later page without answers says so; the next pull asks for the page after it.
+         .asksPastAnEmptyPage = true});
     requestMoreAnswerList();
 }
 
@@ -116,13 +124,20 @@ void QuestionDetailScreen::viewWillAppear(bool animated) {
     }
 }
 
+// The loading cover: the table waits under the loading view while a full load runs.
+void QuestionDetailScreen::showRotateView() { tableview_->hidden = true; }
+
+void QuestionDetailScreen::dismissRotateView() { tableview_->hidden = false; }
+
 void QuestionDetailScreen::requestDataWithQId() {
+    showRotateView();
     ViewLoading::beginLoading(view());
     std::weak_ptr<QuestionDetailScreen> weak = sharedSelf(this);
     requests().add(PCMNWE::questionById(qtId_, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
+        s->dismissRotateView();
         if (!reply.accepted()) return;
         s->setQuestionModel(reply.record<ZqvQuestionListModel>());
         s->replaceLoadViewAndWillAppear();
@@ -159,6 +174,7 @@ void QuestionDetailScreen::replaceLoadViewAndWillAppear() {
 void QuestionDetailScreen::requestAllAnswerList() {
     if (isFirstLoding_) {
         isFirstLoding_ = false;
+        showRotateView();
         paged_->loadFirstPage();
     } else {
         paged_->refresh();
@@ -176,7 +192,6 @@ bool QuestionDetailScreen::takePage(long page, const ServiceReply& reply) {
     }
     dataTableArray_.insert(dataTableArray_.end(), rows.begin(), rows.end());
     if (page == 0) firstPageTaken();
-    lastPageEmpty_ = rows.empty();
     return true;
 }
 

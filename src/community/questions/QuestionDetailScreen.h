@@ -8,7 +8,9 @@
 // voting), the "…" menu ("举报": the report screen for the question), the row menus ("评论",
 // "举报评论", "删除评论" by who wrote the answer and the administrator flag), deleting an answer
 // ("aw/deleteAnswer": the row goes when the service confirms), the photo browser and the members'
-// home pages. Every appearance rebuilds the header and asks for the first page again.
+// home pages. Every appearance rebuilds the header and asks for the first page again. The table
+// waits hidden under the loading view while the question and the first page load; a first page
+// that fails keeps the answers shown and takes the load-more footer away.
 //
 // ZQQuestionDetailViewController (another member's question) and
 // ZQQuestionDetailMyViewController (the asker's) say what differs.
@@ -94,6 +96,8 @@ protected:
     void requestAllAnswerList();
     void requestDataWithQId();
     void requestMoreAnswerList();
+    void showRotateView();
+    void dismissRotateView();
     void showActionSheetWithTitle(const std::string& title, const std::vector<std::string>& buttonArray,
                                   const std::string& cancelButton, std::function<void(long)> buttonEvent);
     // The row menu by the answer's author and the administrator flag.
@@ -109,8 +113,6 @@ protected:
     const Answers& answers() const { return dataTableArray_; }
 
     std::string qtId_;
-    // Whether the last page taken held no answers.
-    bool lastPageEmpty_ = false;
     std::shared_ptr<ZqvQuestionListModel> questionModel_;
     QuestionChanged questionChanged_;
     std::weak_ptr<QuestionDetailHeadView> questionHeaderView_;

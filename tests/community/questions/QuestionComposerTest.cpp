@@ -9,6 +9,7 @@
 #include "core/StringCommon.h"
 #include "platform/controllers/PhotoLibrary.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextView.h"
@@ -414,4 +415,44 @@ TEST_F(QuestionComposer, APickedCityRewritesTheTitlesTag) {
     publish();
     d.pump(1);
     EXPECT_EQ(service.lastRequest(kSave)->fields["questions.location"].asString(), "海口");
+}
+
+// The reward field lifts the form over the keyboard (40 points on a 667-point screen); however the
+// keyboard goes, the form comes back: the title field under the bar again, no band at the bottom.
+TEST_F(QuestionComposer, TheFormReturnsToItsPlaceWhenTheRewardKeyboardGoes) {
+    open();
+    fill("去三亚玩什么", "想知道");
+    auto windowTop = [&] {
+        auto title = titleField();
+        return title->convertRectTo(title->bounds(), nullptr).minY();
+    };
+    auto formBottom = [&] { return composer->view()->convertRectTo(composer->view()->bounds(), nullptr).maxY(); };
+    const double top = windowTop();
+    const double bottom = formBottom();
+    const struct {
+        const char* how;
+        std::function<void()> hide;
+    } ways[] = {
+        {"the keyboard put away", [&] { d.window()->endEditing(true); }},
+        {"after the points-short prompt", [&] {
+             publish();
+             ASSERT_TRUE(d.tap("返回调整")) << d.lastError();
+             d.pump(1);
+             d.window()->endEditing(true);
+         }},
+        {"the switch turned off", [&] { ASSERT_TRUE(d.tap("rewardSwitch")) << d.lastError(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        reward("500");
+        d.pump(1);
+        ASSERT_TRUE(pf::Keyboard::shared().isVisible());
+        EXPECT_DOUBLE_EQ(windowTop(), top - 40) << "lifted over the keyboard";
+        way.hide();
+        d.pump(1);
+        EXPECT_FALSE(pf::Keyboard::shared().isVisible());
+        EXPECT_DOUBLE_EQ(windowTop(), top) << d.describe();
+        EXPECT_DOUBLE_EQ(formBottom(), bottom);
+        EXPECT_TRUE(d.coverOf(titleField()) == nullptr) << "the title field out from under the bar";
+    }
 }

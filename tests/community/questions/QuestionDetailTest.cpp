@@ -16,6 +16,8 @@
 #include "platform/ui/PopoverMenu.h"
 #include "support/Json.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
+#include "widgets/ViewLoading.h"
+#include "widgets/EaseLoadingView.h"
 
 using namespace communitytest;
 
@@ -137,6 +139,65 @@ TEST_F(QuestionDetail, AFailedPageIsAskedForAgainAndKeepsTheRows) {
     pullUp();
     EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "1");
     EXPECT_EQ(table()->numberOfSections(), 4);
+}
+
+// The table waits under the loading view while the question and its first page load, and shows
+// when the page has answered, whatever it said.
+TEST_F(QuestionDetail, TheTableWaitsUnderTheLoadingCoverUntilTheFirstPageAnswers) {
+    auto loadingShown = [&] {
+        auto loading = ViewLoading::loadingView(screen->view());
+        return loading && loading->superview() && !loading->hidden;
+    };
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failed first page" : "an answered first page");
+        screen = std::make_shared<ZQQuestionDetailViewController>();
+        service.reply(kQuestionById, reply("1000", question("q1")));
+        if (fails) {
+            service.drop(kAnswersList);
+        } else {
+            service.reply(kAnswersList, rowsReply(answersNamed(3)));
+        }
+        service.delay(kQuestionById, 2);
+        service.delay(kAnswersList, 2);
+        const size_t asked = service.requestCount(kAnswersList);
+        screen->setQtId("q1");
+        push(screen, 0.5);
+        EXPECT_TRUE(loadingShown());
+        EXPECT_FALSE(d.find(QuestionDetailScreen::kListId)) << "the question loads: no table yet";
+        d.pump(2);
+        ASSERT_EQ(service.requestCount(kAnswersList), asked + 1) << "the first page is on its way";
+        EXPECT_TRUE(loadingShown());
+        EXPECT_FALSE(d.find(QuestionDetailScreen::kListId)) << "the first page loads: no table yet";
+        d.pump(2.5);
+        EXPECT_FALSE(loadingShown());
+        ASSERT_TRUE(d.find(QuestionDetailScreen::kListId)) << d.describe();
+        EXPECT_EQ(d.sees("回答a1"), !fails);
+        service.delay(kQuestionById, 0);
+        service.delay(kAnswersList, 0);
+    }
+}
+
+// A first page that fails keeps the answers shown and takes the footer away; a refused one keeps
+// both.
+TEST_F(QuestionDetail, AFailedFirstPageHidesTheFooterAndKeepsTheAnswers) {
+    open(answersNamed(3));
+    ASSERT_FALSE(footer()->hidden);
+    auto pullDown = [&] {
+        table()->setContentOffset(table()->minimumContentOffset());
+        ASSERT_TRUE(d.dragList(0, 300, QuestionDetailScreen::kListId)) << d.lastError();
+        d.pump(1);
+    };
+    service.reply(kAnswersList, harness::refusedReply("稍后再试"));
+    pullDown();
+    EXPECT_EQ(service.requestCount(kAnswersList), 2u);
+    EXPECT_EQ(table()->numberOfSections(), 3);
+    EXPECT_FALSE(footer()->hidden) << "a refusal leaves the footer";
+    service.drop(kAnswersList);
+    pullDown();
+    EXPECT_EQ(service.requestCount(kAnswersList), 3u);
+    EXPECT_EQ(table()->numberOfSections(), 3);
+    EXPECT_TRUE(footer()->hidden) << "a failure takes it away";
+    EXPECT_TRUE(d.sees("回答a1"));
 }
 
 TEST_F(QuestionDetail, TheMembersOwnQuestionHandsOverAtOnce) {
