@@ -9,7 +9,9 @@
 namespace PCMNWE {
 
 // "snsindex/getIndexDetail": a member's public profile (PersonalCenterHeadModel); {otherMemberId}
-// for another member, no fields for the logged-in member (the envelope names the member).
+// for another member, no fields for the logged-in member (the envelope names the member; the
+// reply also carries the member's unread counts `noticeCount`, `chatCount`, `qaCount`, `meteCount`,
+// `dtCount` that the message screens read).
 Request getIndexDetail(const std::string& otherMemberId, Handler handler);
 
 // "fans/focusOther" {memberId = the logged-in member, focusMemberId}: follows a member.

@@ -7,6 +7,7 @@
 #include "messages/NotificationDataCell.h"
 #include "messages/NotificationDataFrameModel.h"
 #include "messages/NotificationDataModel.h"
+#include "core/PCMNWE+MemberHome.h"
 #include "messages/PCMNWE+Messages.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Image.h"
@@ -88,7 +89,7 @@ void Page::changeFromDictionary(const Messages& messages) {
 
 void Page::getPersonNews() {
     std::weak_ptr<Page> weak = sharedSelf(this);
-    requests_.add(PCMNWE::getIndexDetail([weak](const ServiceReply& reply) {
+    requests_.add(PCMNWE::getIndexDetail("", [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         auto counts = reply.accepted() ? reply.record<IndexDetailModel>() : nullptr;
         if (!s || !counts) return;

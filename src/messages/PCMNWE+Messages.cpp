@@ -89,10 +89,6 @@ PCMNWE::Request PCMNWE::clearSnsNews(Handler handler) {
     return postMessages("snsnews/deleteSnsNews", pf::Value::makeDict(), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::getIndexDetail(Handler handler) {
-    return postMessages("snsindex/getIndexDetail", pf::Value::makeDict(), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::getQuestionsById(const std::string& qtId, Handler handler) {
     pf::Value form = pf::Value::makeDict();
     if (!qtId.empty()) form.set("qtId", qtId);

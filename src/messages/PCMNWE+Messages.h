@@ -49,9 +49,6 @@ Request updateNewsStatus(const std::string& newsId, Handler handler);
 Request deleteSnsNews(const std::string& snsNewsId, Handler handler);
 // "snsnews/deleteSnsNews" without `snsNewsId`: the service deletes every notice of the member.
 Request clearSnsNews(Handler handler);
-// "snsindex/getIndexDetail", no fields: the member's unread counts (`noticeCount`, `chatCount`,
-// `qaCount`, `meteCount`, `dtCount`).
-Request getIndexDetail(Handler handler);
 // "qa/getQuestionsById" {qtId (when not empty)}: one question.
 Request getQuestionsById(const std::string& qtId, Handler handler);
 

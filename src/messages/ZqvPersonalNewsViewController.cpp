@@ -5,6 +5,7 @@
 #include "core/SharedSelf.h"
 #include "messages/BackBarItem.h"
 #include "messages/IndexDetailModel.h"
+#include "core/PCMNWE+MemberHome.h"
 #include "messages/PCMNWE+Messages.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -41,7 +42,7 @@ void Menu::viewWillAppear(bool animated) {
     pf::ViewController::viewWillAppear(animated);
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false, animated);
     std::weak_ptr<Menu> weak = sharedSelf(this);
-    requests_.add(PCMNWE::getIndexDetail([weak](const ServiceReply& reply) {
+    requests_.add(PCMNWE::getIndexDetail("", [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         auto counts = reply.accepted() ? reply.record<IndexDetailModel>() : nullptr;
         if (!s || !counts) return;

@@ -102,12 +102,6 @@ PCMNWE::Request PCMNWE::deleteTrendMessage(const std::optional<std::string>& sns
     return postTrends("msg/deleteMsg", fields, std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::memberIndexDetail(const std::string& otherMemberId, Handler handler) {
-    pf::Value fields = pf::Value::makeDict();
-    if (!otherMemberId.empty()) fields.set("otherMemberId", otherMemberId);
-    return postTrends("snsindex/getIndexDetail", fields, std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::memberTrends(const std::string& memberId, long page, Handler handler) {
     return postTrends("dt/findMyAllList",
                       withPosition(pf::Value::makeDict({{"toPage", trendPage(page)}, {"memberId", memberId}})),

@@ -36,9 +36,6 @@ Request saveTrend(const std::string& content, const std::string& pictures, Handl
 Request trendMessages(long page, Handler handler);
 // "msg/deleteMsg" with `snsNewsId`; without an id, no parameters: every message goes.
 Request deleteTrendMessage(const std::optional<std::string>& snsNewsId, Handler handler);
-// "snsindex/getIndexDetail": a member's public profile; `otherMemberId` for another member, no
-// parameters for the logged-in member.
-Request memberIndexDetail(const std::string& otherMemberId, Handler handler);
 // "dt/findMyAllList" with `lat`, `lng`, `toPage` and `memberId`: a page of 10 posts of a member.
 Request memberTrends(const std::string& memberId, long page, Handler handler);
 

@@ -2,6 +2,7 @@
 
 #include "community/trends/ZQTrendsDetailViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
+#include "core/PCMNWE+MemberHome.h"
 #include "community/trends/ZQTrendHeaderView.h"
 #include "community/trends/ZQTrendMyMessageListViewController.h"
 #include "community/trends/ZQTrendMyTableViewCell.h"
@@ -120,7 +121,7 @@ void ZQTrendMyViewController::viewWillDisappear(bool animated) {
 void ZQTrendMyViewController::getPersonNews() {
     ViewLoading::beginLoading(view());
     std::weak_ptr<ZQTrendMyViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::memberIndexDetail(memberId_, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::getIndexDetail(memberId_, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
