@@ -97,6 +97,7 @@ void scrollThrough(pf::ScreenDriver& driver, pf::TableView& table) {
 
 struct Peaks {
     long load = -1, list = -1;
+    long replyBytes = 0;  // the text of the replies the list loads
     bool shown = false;
 };
 
@@ -154,6 +155,7 @@ Peaks hotelRows(size_t rows) {
 Peaks flightRows(size_t rows) {
     Replayed replayed;
     auto reply = std::make_shared<std::string>(bench::flightListReply(rows));
+    const long replyBytes = long(reply->size());
     replayed.client->answer(PCMNWE::kFlightListPath,
                             [reply](const pf::FormFields&) { return std::move(*reply); });
     replayed.client->answer(PCMNWE::kLowestPricePath, [](const pf::FormFields&) {
@@ -165,6 +167,7 @@ Peaks flightRows(size_t rows) {
     replayed.driver.pump(0);
     repliesMade();
     Peaks peaks;
+    peaks.replyBytes = replyBytes;
     auto list = std::make_shared<NewTicketFlightListController>();
     nav->pushViewController(list, false);
     replayed.driver.pump(0);
@@ -203,7 +206,9 @@ bool runAlone(const std::string& list, size_t rows, Peaks& peaks) {
     close(fd);
     std::ifstream in(report);
     std::string name;
-    for (long value = 0; in >> name >> value;) (name == "load_kb" ? peaks.load : peaks.list) = value;
+    for (long value = 0; in >> name >> value;) {
+        (name == "load_kb" ? peaks.load : name == "reply_bytes" ? peaks.replyBytes : peaks.list) = value;
+    }
     unlink(report);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && peaks.load > 0 && peaks.list > 0;
 }
@@ -221,6 +226,7 @@ void rowsMemory(benchmark::State& state, const std::string& list) {
     const double rows = double(kManyRows - kFewRows);
     state.counters[list + "_kb_row"] = double(many.list - few.list) / rows;
     state.counters[list + "_load_kb_row"] = double(many.load - few.load) / rows;
+    if (many.replyBytes > 0) state.counters[list + "_reply_kb_row"] = double(many.replyBytes - few.replyBytes) / 1024 / rows;
 }
 
 const bool kMemoryRegistered = [] {
@@ -234,6 +240,9 @@ const bool kMemoryRegistered = [] {
         bench::counterFigure(std::string("memory-") + list + "-row-loading", std::string("memory/") + list + "-rows",
                              std::string(list) + "_load_kb_row", "KB");
     }
+    // The flight list's loading is held to its reply's text: what the load takes beyond the text
+    // and the rows is the reading's own.
+    bench::counterFigure("memory-flight-reply-row", "memory/flight-rows", "flight_reply_kb_row", "KB");
     return true;
 }();
 
@@ -246,7 +255,7 @@ int runRowsPeak(const std::string& list, size_t rows) {
     if (list == "hotel") peaks = hotelRows(rows);
     else if (list == "flight") peaks = flightRows(rows);
     stage("closed");
-    std::printf("load_kb %ld\nlist_kb %ld\n", peaks.load, peaks.list);
+    std::printf("load_kb %ld\nlist_kb %ld\nreply_bytes %ld\n", peaks.load, peaks.list, peaks.replyBytes);
     return peaks.shown ? 0 : 1;
 }
 

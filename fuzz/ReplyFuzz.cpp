@@ -13,6 +13,7 @@
 #include "core/PCMNWE.h"
 #include "core/ShareDataModel.h"
 #include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
@@ -35,6 +36,31 @@ void roundTrip(const pf::Value& dictionary) {
     if (restored->dictionaryForm(true) != form) std::abort();
 }
 
+// A long reply's list is read element by element: read so, the body gives every answer it gives
+// parsed whole.
+void samePieces(const std::string& body) {
+    const size_t depth = pf::InputLimits::current().jsonDepth;
+    const auto whole = pf::JsonDocument::read(body, depth);
+    const auto pieces = pf::JsonDocument::readInPieces(body, depth, SIZE_MAX, "data", 0);
+    if (!whole != !pieces) std::abort();
+    if (!whole) return;
+    const auto handed = [](const pf::JsonDocument& document) {
+        pf::Value list = pf::Value::makeArray();
+        const bool all = document.forEachElement("data", [&list](pf::Value&& element) { list.push(std::move(element)); });
+        return std::make_pair(all, list);
+    };
+    const auto identifier = [](std::string_view key) { return key.size() % 2 == 0; };
+    for (const size_t maxBytes : {size_t(0), size_t(8)}) {
+        const auto a = whole->walk(maxBytes, identifier), b = pieces->walk(maxBytes, identifier);
+        if (a.withinDepth != b.withinDepth || a.keyOfLongText != b.keyOfLongText) std::abort();
+    }
+    if (whole->root() != pieces->root() || whole->root("data") != pieces->root("data") ||
+        whole->member("data") != pieces->member("data") ||
+        whole->memberListSize("data") != pieces->memberListSize("data") || handed(*whole) != handed(*pieces)) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pf::HttpResponse response;
     response.status = 200;
     response.body = fuzznesting::expand(data, size);
+    samePieces(response.body);
     auto reply = response.json();
     if (!reply) return 0;
     if (reply->depth() > pf::InputLimits::current().jsonDepth) std::abort();

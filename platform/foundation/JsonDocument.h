@@ -6,6 +6,13 @@
 //
 // The depth budget is counted while values are built, so each way of building says whether what
 // it built was within it. A document is read and used on one thread.
+//
+// A long text whose root dictionary holds a long list (a day's flights) can be read in pieces
+// (readInPieces): each element of that list is parsed on its own whenever it is looked at, so
+// the parse of the whole text never exists at once, only the text, a copy of the rest of the
+// root without the list, and a few bytes an element. Every way of building and the walk give
+// what they give for the text parsed whole; a text the pieces do not fit (not such a
+// dictionary, a key written with escapes, anything refused) is parsed whole.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +30,13 @@ public:
     // Null when the text is not JSON (see Value::parseJson; the depth is checked as values are
     // built).
     static std::unique_ptr<JsonDocument> read(std::string_view text, size_t maxDepth, size_t maxTextBytes = SIZE_MAX);
+    // The same, reading the root dictionary's member `listKey` in pieces (see above) when the text
+    // is `fromBytes` long or longer. The text must then outlive the document.
+    static constexpr size_t kPiecesFromBytes = size_t(4) << 20;
+    static std::unique_ptr<JsonDocument> readInPieces(std::string_view text, size_t maxDepth, size_t maxTextBytes,
+                                                      std::string_view listKey, size_t fromBytes = kPiecesFromBytes);
+    // Whether the text was read in pieces.
+    bool inPieces() const;
     ~JsonDocument();
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
@@ -51,7 +65,10 @@ public:
 
 private:
     struct Parsed;
+    struct Pieces;
     explicit JsonDocument(std::unique_ptr<Parsed> parsed);
+    // Read in pieces: the list built whole; nullopt past the depth budget.
+    std::optional<Value> listValue() const;
 
     std::unique_ptr<Parsed> parsed_;
 };

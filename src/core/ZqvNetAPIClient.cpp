@@ -267,7 +267,10 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     const auto unreadable = [&] {
         return ServiceReply::failure(NetError{NetError::Kind::BadReply, response.status, "the reply is not JSON"});
     };
-    auto document = pf::JsonDocument::read(response.body, limits.jsonDepth, limits.replyTextBytes);
+    // A long reply's `data` list is read an element at a time (the whole text's parse would take
+    // about twice the text again, beside the records made of it).
+    auto document = pf::JsonDocument::readInPieces(response.body, limits.jsonDepth, limits.replyTextBytes,
+                                                   ServiceReply::kDataKey);
     if (!document) return unreadable();
     // The text walked once, before anything is built: a reply past the depth budget is not read
     // at all (its mapper never runs), nor one holding an identifier past its budget.

@@ -13,6 +13,7 @@
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/HostileInput.h"
 #include "support/Json.h"
@@ -315,5 +316,63 @@ TEST(ServiceReplyMapping, AListMapperTakesItsElementsOneAtATime) {
         }
         EXPECT_EQ(members, c.mapped);
         EXPECT_EQ(reply.data.toJson(), c.dataLeft);
+    }
+}
+
+TEST(ServiceReplyMapping, ALongListReplyEndsAsAShortOneDoes) {
+    // Past a few megabytes a reply's list is read element by element: the budgets hold for its
+    // last element as for its first.
+    using Scores = std::vector<std::shared_ptr<PCMAccountScoreModel>>;
+    const pf::InputLimits limits = pf::InputLimits::current();
+    const auto mapper = ZqvNetAPIClient::mapping<Scores>([](ReplyData& data) { return data.records<PCMAccountScoreModel>(); });
+    const std::string remark(200, 'r');
+    std::string rows;
+    const size_t count = pf::JsonDocument::kPiecesFromBytes / remark.size() + 1;
+    for (size_t i = 0; i < count; ++i) {
+        rows += R"({"memberId":"M)" + std::to_string(i) + R"(","remark":")" + remark + "\"},";
+    }
+    const auto replyEndingWith = [&](const std::string& last) {
+        return R"({"result":{"code":"1000","msg":"m"},"data":[)" + rows + last + "]}";
+    };
+    struct Case {
+        const char* name;
+        std::string last;         // the list's last element
+        ServiceReply::Kind kind;
+        const char* error;        // the failure's text
+    } cases[] = {
+        {"within every budget",
+         R"({"memberId":")" + std::string(limits.identifierBytes, '9') + R"(","deep":)" +
+             harness::nestedArrays(limits.jsonDepth - 3) + "}",
+         ServiceReply::Kind::Accepted, ""},
+        {"the last element past the depth budget", harness::nestedArrays(limits.jsonDepth - 1),
+         ServiceReply::Kind::Failed, "the reply is not JSON"},
+        {"an order number past the identifier budget in the last element",
+         R"({"order_no":")" + std::string(limits.identifierBytes + 1, '9') + "\"}", ServiceReply::Kind::Failed,
+         "the identifier \"order_no\" is past its budget"},
+        {"the last element cut short", R"({"memberId":"X")", ServiceReply::Kind::Failed, "the reply is not JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = replyEndingWith(c.last);
+        ASSERT_GE(response.body.size(), pf::JsonDocument::kPiecesFromBytes);
+        for (const bool mapped : {true, false}) {
+            const ServiceReply reply = ZqvNetAPIClient::decodeReply(response, mapped ? mapper : ZqvNetAPIClient::Mapper());
+            EXPECT_EQ(reply.kind, c.kind);
+            EXPECT_EQ(reply.error.message, c.error);
+            if (!reply.accepted()) continue;
+            const pf::Value& list = reply.data.value();
+            if (const Scores* scores = reply.mappedAs<Scores>()) {
+                ASSERT_EQ(scores->size(), count + 1);
+                EXPECT_EQ(scores->at(count - 1)->memberId, "M" + std::to_string(count - 1));
+                EXPECT_EQ(scores->back()->memberId, std::string(limits.identifierBytes, '9'));
+                EXPECT_EQ(list, pf::Value::makeArray());
+            } else {
+                EXPECT_FALSE(mapped);
+                ASSERT_EQ(list.size(), count + 1);
+                EXPECT_EQ(list[count - 1]["remark"], pf::Value(remark));
+            }
+        }
     }
 }

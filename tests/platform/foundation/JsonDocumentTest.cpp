@@ -77,3 +77,118 @@ TEST(JsonDocument, OtherTextsAreReadWhileADocumentIsInUse) {
     EXPECT_EQ(Value(Value::Array(handed)), Value::makeArray({Value::makeDict({{"n", 1}}), Value::makeDict({{"n", 2}})}));
     EXPECT_EQ(document->root(), Value::parseJson(first));
 }
+
+namespace {
+
+// Everything a reader asks of a document, as one value to compare: nil for an unread text, else
+// each way of building (a part past the depth budget as the text "past"), the elements handed
+// over and whether all were, and the walk for a few text sizes.
+Value everythingOf(const JsonDocument* document) {
+    if (!document) return Value();
+    const auto orPast = [](const std::optional<Value>& value) { return value ? *value : Value("past"); };
+    Value handed = Value::makeArray();
+    const bool all = document->forEachElement("data", [&handed](Value&& element) { handed.push(std::move(element)); });
+    Value walks = Value::makeArray();
+    for (const size_t maxBytes : {size_t(0), size_t(2), size_t(5), SIZE_MAX}) {
+        const auto walked = document->walk(maxBytes, [](std::string_view key) { return key != "note"; });
+        walks.push(Value::makeArray({walked.withinDepth, walked.keyOfLongText.value_or("-")}));
+    }
+    const auto size = document->memberListSize("data");
+    return Value::makeDict({{"root", orPast(document->root())},
+                            {"rest", orPast(document->root("data"))},
+                            {"member", orPast(document->member("data"))},
+                            {"other", orPast(document->member("k"))},
+                            {"size", size ? Value(int64_t(*size)) : Value()},
+                            {"handed", handed},
+                            {"all", all},
+                            {"walks", walks}});
+}
+
+}  // namespace
+
+TEST(JsonDocument, ALongListReadInPiecesGivesWhatTheWholeTextGives) {
+    struct Case {
+        std::string text;
+        bool inPieces;  // whether the pieces fit it (else it is parsed whole)
+    };
+    const std::string nul("\0", 1);
+    const Case cases[] = {
+        // Read in pieces.
+        {R"({"result":{"code":"1000"},"data":[{"a":1},"x",[2,3],null,{"id":"abcdef","note":"abcdef"}],"z":true})", true},
+        {" \xEF\xBB\xBF{ \"data\" : [ 1 , {\"b\":[{}]} ] , \"k\":\"v\" }\n", false},  // a mark inside is not one
+        {"\xEF\xBB\xBF{ \"data\" : [ 1 , {\"b\":[{}]} ] , \"k\":\"v\" }\r\n\t", true},
+        {R"({"data":[1],"k":"v","data":[{"b":2},{"c":3}]})", true},  // of a repeated key, the last
+        {R"({"data":[],"k":{"id":"abcdef"}})", true},
+        {R"({"data":[ ],"k":1})", true},
+        {R"({"data":["a\"],[{","\\",{"x\"y":"]"}]})", true},  // brackets and quotes inside texts
+        {R"({"k":{"id":"abc"},"data":[{"id":"abcd","no":"abcdef"},{"token":"ab"}],"m":[{"no":"abcdefg"}]})", true},
+        {R"({"data":[{"a":{"b":{"c":[1]}}},[[[]]]]})", true},
+        {R"({"data":[{"no":"xyz"},{"id":"xyz"},7],"k":"ab"})", true},  // the walk's first long text
+        {R"({"data":[18446744073709551616]})", false},  // an integer past 64 bits: a real
+        {R"({"data":["\u00e9\ud83d\ude00","é"],"k":"ü"})", true},
+        {R"({"data":[1e400]})", false},
+        // simdjson's own depth (the budget's checked apart): 1,024 levels in all.
+        {R"({"data":[)" + harness::nestedArrays(1021) + "]}", true},
+        {R"({"data":[)" + harness::nestedArrays(1022) + "]}", false},
+        // Not lists, or keys the pieces do not read: parsed whole.
+        {R"({"data":{"a":[1]},"k":1})", false},
+        {R"({"data":[1],"data":"x"})", false},
+        {R"({"d\u0061ta":[1],"data":[2]})", false},
+        {R"({"k":1})", false},
+        {R"([{"data":[1]}])", false},
+        {R"({})", false},
+        {R"({"data":[1]})" + nul + "garbage", false},  // a zero byte ends the text
+        // Damaged: unread either way.
+        {R"({"data":[1}})", false},
+        {R"({"data":[1,]})", false},
+        {R"({"data":[,1]})", false},
+        {R"({"data":[1 2]})", false},
+        {R"({"data":[1],})", false},
+        {R"({"data":[1]} x)", false},
+        {R"({"data":[1])", false},
+        {R"({"data":[1,{"a":}]})", false},
+        {R"({"data":[1,"\x"]})", false},
+        {R"({"data":["a)", false},
+        {R"({"data":[tru]})", false},
+        {R"({"data":[1],"k":[}})", false},
+        {"{\"data\":[\"\xC3\x28\"]}", false},  // not UTF-8
+        {R"({"data":["a)" + nul + R"("]})", false},
+        {R"({"data":[1]]})", false},
+        {R"({"data":[[1]})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 120));
+        for (const size_t maxDepth : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(4), size_t(64)}) {
+            for (const size_t maxTextBytes : {size_t(3), SIZE_MAX}) {
+                SCOPED_TRACE(std::to_string(maxDepth) + " levels, texts of " + std::to_string(maxTextBytes));
+                const auto whole = JsonDocument::read(c.text, maxDepth, maxTextBytes);
+                const auto pieces = JsonDocument::readInPieces(c.text, maxDepth, maxTextBytes, "data", 0);
+                ASSERT_EQ(pieces != nullptr, whole != nullptr);
+                EXPECT_EQ(pieces && pieces->inPieces(), c.inPieces);
+                EXPECT_EQ(everythingOf(pieces.get()), everythingOf(whole.get()));
+            }
+        }
+        // A text shorter than where the pieces begin is parsed whole.
+        const auto shortText = JsonDocument::readInPieces(c.text, 64, SIZE_MAX, "data", c.text.size() + 1);
+        EXPECT_FALSE(shortText && shortText->inPieces());
+    }
+}
+
+TEST(JsonDocument, AListReadInPiecesCanBeReadAgainAndBesideOtherTexts) {
+    const std::string text = R"({"data":[{"n":1},{"n":2}],"k":"v"})";
+    const auto document = JsonDocument::readInPieces(text, 64, SIZE_MAX, "data", 0);
+    ASSERT_TRUE(document && document->inPieces());
+    const Value list = Value::makeArray({Value::makeDict({{"n", 1}}), Value::makeDict({{"n", 2}})});
+    std::vector<Value> handed;
+    EXPECT_TRUE(document->forEachElement("data", [&](Value&& element) {
+        // Another text read, whole and in pieces, between two elements.
+        const std::string other = R"({"data":[{"m":"x"}]})";
+        EXPECT_EQ(JsonDocument::read(other, 64)->member("data"), Value::makeArray({Value::makeDict({{"m", "x"}})}));
+        EXPECT_EQ(JsonDocument::readInPieces(other, 64, SIZE_MAX, "data", 0)->member("data"),
+                  Value::makeArray({Value::makeDict({{"m", "x"}})}));
+        handed.push_back(std::move(element));
+    }));
+    EXPECT_EQ(Value(Value::Array(handed)), list);
+    EXPECT_EQ(document->member("data"), list);  // and again
+    EXPECT_EQ(document->root(), Value::parseJson(text));
+}
