@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Crypto.h"
@@ -70,19 +71,24 @@ uint64_t trimPictureFolder(const std::string& folder, double now) {
     return total;
 }
 
-// The picture a view shows: one whose pixels pass twice what the view covers on the screen is
-// scaled down (each new pixel the average of the pixels it stands for) to the least size that
-// still covers the view, so a thumbnail holds a thumbnail's pixels, not a photo's. A view not yet
-// laid out, or a picture without pixels, gets the picture as it came.
-std::shared_ptr<Image> atShownSize(const std::shared_ptr<Image>& image, const View& view) {
-    if (!image || image->pixels().empty()) return image;
+// The pixel size at which a view shows a picture: one whose pixels pass twice what the view covers
+// on the screen is shown at the least size that still covers the view, so a thumbnail holds a
+// thumbnail's pixels, not a photo's. Nothing for a view not yet laid out, a picture without pixels
+// or one small enough as it came.
+std::optional<std::pair<int, int>> shownPixels(const Image& image, const View& view) {
+    if (image.pixels().empty()) return std::nullopt;
     const double screen = Screen::main().scale();
     const double wantW = view.bounds().width() * screen, wantH = view.bounds().height() * screen;
-    const int w = image->pixelWidth(), h = image->pixelHeight();
-    if (wantW < 1 || wantH < 1 || (w <= 2 * wantW && h <= 2 * wantH)) return image;
+    const int w = image.pixelWidth(), h = image.pixelHeight();
+    if (wantW < 1 || wantH < 1 || (w <= 2 * wantW && h <= 2 * wantH)) return std::nullopt;
     const double factor = std::max(wantW / w, wantH / h);  // covering the view in both directions
-    const int nw = std::max(1, int(std::ceil(w * factor))), nh = std::max(1, int(std::ceil(h * factor)));
-    const auto& from = image->pixels();
+    return std::pair{std::max(1, int(std::ceil(w * factor))), std::max(1, int(std::ceil(h * factor)))};
+}
+
+// The picture scaled down to nw x nh, each new pixel the average of the pixels it stands for.
+std::shared_ptr<Image> scaledDown(const Image& image, int nw, int nh) {
+    const int w = image.pixelWidth(), h = image.pixelHeight();
+    const auto& from = image.pixels();
     std::vector<unsigned char> rgba(size_t(nw) * size_t(nh) * 4);
     for (int y = 0; y < nh; ++y) {
         const int y0 = int(int64_t(y) * h / nh), y1 = std::max(y0 + 1, int(int64_t(y + 1) * h / nh));
@@ -101,7 +107,7 @@ std::shared_ptr<Image> atShownSize(const std::shared_ptr<Image>& image, const Vi
         }
     }
     // The same size in points at the screen's scale: the view lays it out as it would the original.
-    return Image::fromPixels(nw, nh, std::move(rgba), image->scale() * nw / w);
+    return Image::fromPixels(nw, nh, std::move(rgba), image.scale() * nw / w);
 }
 
 }  // namespace
@@ -126,7 +132,7 @@ void ImageLoader::setImage(const std::shared_ptr<ImageView>& view, const std::st
     if (!view) return;
     std::weak_ptr<ImageView> weak = view;
     start(true, {view.get(), 0}, [weak](const std::shared_ptr<Image>& image) {
-              if (auto v = weak.lock()) v->setImage(atShownSize(image, *v));
+              if (auto v = weak.lock()) v->setImage(ImageLoader::shared().atShownSize(image, *v));
           },
           url, std::move(placeholder), std::move(progress), std::move(completion));
 }
@@ -157,6 +163,25 @@ void ImageLoader::loadImage(const std::string& url, Progress progress, Completio
 
 void ImageLoader::cancel(const std::shared_ptr<View>& target) {
     std::erase_if(targets_, [&](const auto& entry) { return entry.first.first == target.get(); });
+}
+
+std::shared_ptr<Image> ImageLoader::atShownSize(const std::shared_ptr<Image>& image, const View& view) {
+    const auto size = image ? shownPixels(*image, view) : std::nullopt;
+    if (!size) return image;
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+        if (it->source.lock() != image || it->width != size->first || it->height != size->second) continue;
+        scaled_.splice(scaled_.begin(), scaled_, it);
+        return it->copy;
+    }
+    auto copy = scaledDown(*image, size->first, size->second);
+    scaled_.push_front({image, size->first, size->second, copy});
+    scaledBytes_ += copy->pixels().size();
+    // The least recently shown copies go past the budget.
+    while (scaledBytes_ > kScaledCopiesBytes && scaled_.size() > 1) {
+        scaledBytes_ -= scaled_.back().copy->pixels().size();
+        scaled_.pop_back();
+    }
+    return copy;
 }
 
 bool ImageLoader::isCurrent(const Waiter& w) const {
@@ -339,6 +364,8 @@ void ImageLoader::clearMemory() {
     memory_.clear();
     uses_.clear();
     memoryBytes_ = 0;
+    scaled_.clear();
+    scaledBytes_ = 0;
 }
 
 std::string ImageLoader::cacheFolder() const { return FileManager::join(Sandbox::cachesPath(), "ImageCache"); }

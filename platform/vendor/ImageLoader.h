@@ -13,7 +13,9 @@
 // fetched. A target given a new address before the old picture arrived shows only the newest
 // one. An image view is given the picture at the size it shows it: one with more than twice the
 // pixels the view covers on the screen is scaled down to cover it (the memory cache keeps the
-// picture as it came, within its budget). Main thread only.
+// picture as it came, within its budget); the scaled copies last shown are kept (kScaledCopiesBytes
+// of them, by the picture they were made from and their size), so a row shown again is not scaled
+// again. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -57,6 +59,7 @@ public:
     const std::string& acceptHeader() const { return accept_; }
     double timeoutSeconds = 15;
     static constexpr size_t kFetchesAtOnce = 6;
+    static constexpr size_t kScaledCopiesBytes = size_t(8) << 20;
 
     // The completion and progress of a load run only while it is the target's newest one.
     void setImage(const std::shared_ptr<ImageView>& view, const std::string& url,
@@ -88,6 +91,9 @@ public:
     void trimDiskCache();
 
     void reset();
+    // The picture as `view` shows it: scaled down to cover the view when it has more than twice the
+    // pixels the view covers on the screen (a copy kept for the next time), else as it came.
+    std::shared_ptr<Image> atShownSize(const std::shared_ptr<Image>& image, const View& view);
 
 private:
     using TargetKey = std::pair<const void*, uint64_t>;  // the object and which of its images
@@ -113,6 +119,13 @@ private:
                 const std::string& error);
     void progressed(const std::string& url, double fraction);
     bool isCurrent(const Waiter& w) const;
+    struct ScaledCopy {
+        std::weak_ptr<Image> source;
+        int width = 0, height = 0;
+        std::shared_ptr<Image> copy;
+    };
+    std::list<ScaledCopy> scaled_;  // most recently shown first
+    size_t scaledBytes_ = 0;
     // The memory cache: remember() keeps a picture (and lets the least recently used go past the
     // budget), recall() finds one and makes it the most recently used.
     void remember(const std::string& url, const std::shared_ptr<Image>& image);

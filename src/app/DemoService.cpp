@@ -14,6 +14,7 @@
 
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoMember.h"
+#include "app/demo/DemoSession.h"
 #include "core/AppSettings.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Dispatch.h"
@@ -90,6 +91,11 @@ bool DemoService::isSafePath(const std::string& path) { return demo::Fixtures::i
 DemoService::Answer DemoService::answer(const std::string& path,
                                         const std::map<std::string, std::string>& fields) const {
     if (!isSafePath(path)) return {400, demo::envelope("4000", "演示服务拒绝该路径")};
+    {
+        // A request acts for the member logged in through the service, never for another it names.
+        std::lock_guard<std::mutex> lock(impl_->state.mutex());
+        if (auto refused = demo::session::refusal(impl_->state, fields)) return {200, std::move(*refused)};
+    }
     if (const demo::Answer* own = impl_->answers.find(path)) {
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
         const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + "/";

@@ -18,7 +18,10 @@
 //   - "member/login" succeeds for the demo member only: mobile 13800138000 with `type` "0" and
 //     the password whose upper-case MD5 digest is the kept one (the login sheet sends the
 //     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
-//     answers result.code "2001" "手机号或密码错误".
+//     answers result.code "2001" "手机号或密码错误". A login begins the service's session of the
+//     demo member and "member/loginout" ends it (kept with the state): a request acts for the
+//     session's member, and one claiming another member, or any before a login, is answered
+//     "9998" before any answer runs (demo/DemoSession.h).
 //   - "member/saveinformation" keeps the payment password (`paymentCode`, as its upper-case MD5),
 //     `isOnoff`, `gesturesPassword` and `isGesture`; "member/detailsSecurity" reports them (a
 //     payment password or gesture never set as null).

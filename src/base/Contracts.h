@@ -8,6 +8,7 @@
 //
 // The records handed over (TravellerModel, ContactModel) are in the core.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,11 @@ inline constexpr const char* kContactDeletedNotification = "delegateContract";
 // against the cost, the payment password or its prompt, the keypad, then
 // "staffWelfare/GenerateCouponTicket"); an exchange the service takes pushes the success screen
 // ("兑换成功", Routes::kExchangeSuccess) with the coupons it gave, and then the completion runs.
+// `balance`: the asking screen's own points balance text (none: the kept `usertotalscore`).
 struct ExchangeCoupons {
     unsigned long couponCount = 0;
     long perScore = 0;
+    std::optional<std::string> balance{};
 };
 inline constexpr ActionRoute<ExchangeCoupons, NoParams> kExchangeCoupons{"points/exchangeCoupons"};
 

@@ -7,6 +7,7 @@
 #include "base/Router.h"
 #include "base/screens/AccountScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/ExchangedCoupon.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "core/SharedSelf.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
 #include "points/ExchangeAlertView.h"
-#include "points/ExchangedCoupon.h"
 #include "points/PCMNWE+Points.h"
 #include "widgets/LotteryAlertView.h"
 #include "widgets/ProgressOverlayPCM.h"
@@ -106,17 +106,18 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
                     });
 }
 
-void offer(BaseViewController& screen, unsigned long couponCount, long perScore, std::function<void()> done) {
+void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
+           const std::optional<std::string>& balance, std::function<void()> done) {
     std::weak_ptr<BaseViewController> weak = sharedSelf(&screen);
     auto help = [weak] {
         if (auto s = weak.lock()) Router::push(*s, Routes::kExchangeCouponHelp, {});
     };
     // The sheet lies in the screen's view: it holds its screen weakly, so that a screen left with
     // the sheet up goes with it.
-    auto exchange = [weak, couponCount, perScore, done = std::move(done)](long count) {
+    auto exchange = [weak, couponCount, perScore, balance, done = std::move(done)](long count) {
         auto self = weak.lock();
         if (!self) return;
-        run(*self, count, perScore * count, std::nullopt,
+        run(*self, count, perScore * count, balance,
             [weak, couponCount, perScore, done](const Exchanged& result) {
                 if (result.overlay) result.overlay->hide(true);
                 auto s = weak.lock();

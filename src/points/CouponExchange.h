@@ -43,7 +43,9 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
 // (the cost perScore a coupon). An accepted exchange hides the overlay at once and pushes the
 // success screen: one coupon with `perScore` and the exchange-again button while a second was
 // available, two with both numbers; then `done` runs.
-void offer(BaseViewController& screen, unsigned long couponCount, long perScore, std::function<void()> done);
+// `balance` as for run().
+void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
+           const std::optional<std::string>& balance, std::function<void()> done);
 
 // The balance as a number (a text that is no number counts as 0).
 long balanceValue(const std::string& text);

@@ -67,7 +67,7 @@ void registerRoutes() {
                                                            auto done) {
         auto screen = std::dynamic_pointer_cast<BaseViewController>(from);
         if (!screen) return;
-        CouponExchange::offer(*screen, params.couponCount, params.perScore, [done] {
+        CouponExchange::offer(*screen, params.couponCount, params.perScore, params.balance, [done] {
             if (done) done({});
         });
     });

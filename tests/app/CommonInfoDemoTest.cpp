@@ -7,6 +7,7 @@
 
 #include "app/DemoAddressBook.h"
 #include "app/DemoService.h"
+#include "DemoLogin.h"
 #include "base/BaseNavigationController.h"
 #include "base/BaseViewController.h"
 #include "base/Contracts.h"
@@ -38,7 +39,7 @@ protected:
         ScreenTest::SetUp();
         ASSERT_FALSE(demo.start().empty());
         demo.applyTo(AppSettings::shared());  // the demo service answers in place of the fake one
-        logIn("DEMO");
+        harness::logInAtDemo(demo);
         DemoAddressBook::fill();
     }
 

@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/DemoService.h"
+#include "DemoLogin.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
@@ -40,6 +41,8 @@ protected:
         demo = std::make_unique<DemoService>(fixtures.string());
         ASSERT_FALSE(demo->start().empty());
         demo->applyTo(AppSettings::shared());
+        // A member the last start left logged in left the service's session too.
+        if (GlobalUtils::isUserLogin()) harness::beginDemoSession(*demo);
         shell = std::make_unique<DemoShell>(d, out);
         pf::Application::shared().setDelegate(AppDelegate::create());
         pf::Application::shared().launch();
@@ -96,7 +99,7 @@ TEST_F(DemoAgainstShell, CommandsSucceedOrSayWhyAndTheProgramGoesOn) {
 // A member the last start left logged in sees the points the service holds; the log lists every
 // request since the start with its reply.
 TEST_F(DemoAgainstShell, LoggedInHomePaneShowsThePointsTheServiceHolds) {
-    logIn();
+    logIn(DemoService::kDemoMemberId);
     start({});
     run({"wait 2"});
     EXPECT_TRUE(d.sees(std::to_string(DemoService::kStartPoints))) << d.describe();
@@ -154,7 +157,7 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
     for (const auto& walk : walks) {
         SCOPED_TRACE(walk.open.back());
         if (walk.loggedIn && !loggedIn) {
-            logIn();
+            harness::logInAtDemo(*demo);
             defaults().setString("loginNumber", "1");  // the member's first login
             loggedIn = true;
         }

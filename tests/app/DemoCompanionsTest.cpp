@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/DemoService.h"
+#include "app/demo/DemoSession.h"
+#include "DemoLogin.h"
 #include "app/demo/DemoReplies.h"
 #include "core/BuildPaths.h"
 #include "platform/automation/ScreenDriver.h"
@@ -28,6 +30,8 @@ class DemoCompanions : public ::testing::Test {
 protected:
     pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
     DemoService service{std::string(BuildPaths::resourcesDir()) + "/demo"};
+
+    void SetUp() override { harness::beginDemoSession(service); }
 
     // The reply to `path` sent by the member `as` (the envelope's `bi.mi`).
     Value ask(const std::string& path, MateFields fields, const std::string& as = kMe) {
@@ -152,14 +156,16 @@ TEST_F(DemoCompanions, OnlyTheCreatorDecidesAndCloses) {
     EXPECT_EQ(list["applicants"][0]["status"].toInt(), 0);
     EXPECT_EQ(list["applicants"][0]["headUrl"].toString().find("http://"), 0u);
 
-    for (const auto& [path, fields, as] : std::vector<std::tuple<const char*, MateFields, const char*>>{
-             {"tripmate/agreeApplicant", {{"applyId", "5001"}}, "30001"},
-             {"tripmate/refuseApplicant", {{"applyId", "5006"}}, kMe},
-             {"tripmate/cancelMate", {{"mateId", "101"}}, "20004"},
-             {"tripmate/cancelMate", {{"mateId", "106"}}, kMe},
+    // Another member than the one logged in is not served at all; the member is refused what is
+    // not his to decide.
+    for (const auto& [path, fields, as, expected] : std::vector<std::tuple<const char*, MateFields, const char*, const char*>>{
+             {"tripmate/agreeApplicant", {{"applyId", "5001"}}, "30001", demo::session::kExpiredCode},
+             {"tripmate/refuseApplicant", {{"applyId", "5006"}}, kMe, "2003"},
+             {"tripmate/cancelMate", {{"mateId", "101"}}, "20004", demo::session::kExpiredCode},
+             {"tripmate/cancelMate", {{"mateId", "106"}}, kMe, "2003"},
          }) {
         SCOPED_TRACE(std::string(path) + " by " + as);
-        EXPECT_EQ(code(path, fields, as), "2003");
+        EXPECT_EQ(code(path, fields, as), expected);
     }
     EXPECT_EQ(detail("106")["togethers"].size(), 1u) << "nothing refused was done";
 
@@ -168,7 +174,9 @@ TEST_F(DemoCompanions, OnlyTheCreatorDecidesAndCloses) {
     const Value decided = ask("tripmate/listApplicants", {{"mateId", "101"}})["data"]["applicants"];
     EXPECT_EQ(decided[0]["status"].toInt(), 1);
     EXPECT_EQ(decided[1]["status"].toInt(), 2);
-    EXPECT_EQ(detail("101", "30001")["applyStatus"].toInt(), 1);
+    EXPECT_EQ(ask("tripmate/getMateDetail", {{"mateId", "101"}, {"memberId", "30001"}}, "30001")["result"]["code"].toString(),
+              demo::session::kExpiredCode)
+        << "the applicant's own view is his, not the logged-in member's";
     EXPECT_EQ(detail("101")["togethers"].size(), 1u);
 
     EXPECT_EQ(ids("tripmate/listHisProcessingMate", {{"memberId", kMe}}), Ids{"101"});
@@ -243,6 +251,7 @@ TEST_F(DemoCompanions, OwnListsAnswerOnlyTheMemberAndKeepWhatWasDone) {
 
     const std::string file = pf::Sandbox::home() + "/demo-service.json";
     service.keepStateIn(file);
+    harness::beginDemoSession(service);  // the kept state starts without one
     detail("101");
     EXPECT_EQ(code("tripmate/favMate", {{"mateId", "107"}}), "1000");
     DemoService again{std::string(BuildPaths::resourcesDir()) + "/demo"};

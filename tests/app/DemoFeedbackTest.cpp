@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/DemoService.h"
+#include "DemoLogin.h"
 #include "core/BuildPaths.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
@@ -25,6 +26,8 @@ class DemoFeedback : public ::testing::Test {
 protected:
     pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
     DemoService service{std::string(BuildPaths::resourcesDir()) + "/demo"};
+
+    void SetUp() override { harness::beginDemoSession(service); }
 
     static Value answerOf(const DemoService& demo, const std::string& path, std::map<std::string, std::string> fields,
                           const std::string& as = kDemoMember) {
@@ -78,6 +81,7 @@ TEST_F(DemoFeedback, TheMembersOwnPagesHoldWhatWasSentAndConfirmed) {
 TEST_F(DemoFeedback, AVoteCountsOnceAndEverythingIsKeptAcrossServices) {
     const fs::path file = fs::path(pf::Sandbox::home()) / "demo-service.json";
     service.keepStateIn(file.string());
+    harness::beginDemoSession(service);  // the kept state starts without one
     EXPECT_EQ(item(page(service, "0", 0), "4101")["usedCount"].asString(), "12");
     answer("common/updateFeedbackPraiseState", {{"feedbackId", "4101"}, {"praiseState", "0"}});
     answer("common/updateFeedbackPraiseState", {{"feedbackId", "4101"}, {"praiseState", "1"}});

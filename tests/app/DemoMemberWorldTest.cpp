@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/DemoService.h"
+#include "DemoLogin.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "hotel/HotelResultViewController.h"
@@ -33,6 +34,8 @@ class DemoWorld : public ::testing::Test {
 protected:
     pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
     DemoService service{std::string(BuildPaths::resourcesDir()) + "/demo"};
+
+    void SetUp() override { harness::beginDemoSession(service); }
 
     Value answer(const std::string& path, const Fields& fields) { return answerOf(service, path, fields); }
     static Value answerOf(const DemoService& demo, const std::string& path, const Fields& fields) {

@@ -10,6 +10,8 @@
 
 #include "core/BuildPaths.h"
 #include "app/DemoService.h"
+#include "app/demo/DemoSession.h"
+#include "DemoLogin.h"
 #include "core/AppSettings.h"
 #include "account/PCMNWE+Account.h"
 #include "core/orders/FlightUnBookInfoModel.h"
@@ -20,6 +22,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/net/HttpClient.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/foundation/Sandbox.h"
 #include "support/ReplyRecorder.h"
 
 using pf::Value;
@@ -48,6 +51,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(service.start().empty());
         service.applyTo(AppSettings::shared());
+        harness::beginDemoSession(service);
     }
 
 
@@ -226,6 +230,40 @@ Value ask(const DemoService& service, const std::string& path, const std::map<st
     auto a = service.answer(path, fields);
     EXPECT_EQ(a.status, 200);
     return Value::parseJson(a.body).value_or(Value());
+}
+
+// A request acts for the member logged in through the service, never for the one it names: before
+// a login, after the logout and for another member than the one logged in it is answered "9998"
+// and nothing is done; the session outlives a restart with the kept state; a guest's request (the
+// device's own token as its member) is served.
+TEST(DemoSession, ARequestActsForTheMemberLoggedInNotTheOneItNames) {
+    pf::ScreenDriver driver;
+    const std::string file = pf::Sandbox::home() + "/demo-service.json";
+    DemoService service{kDemoDir};
+    service.keepStateIn(file);
+    const auto codeOf = [](const DemoService& s, const std::string& path, std::map<std::string, std::string> fields) {
+        return ask(s, path, fields)["result"]["code"].asString();
+    };
+    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", DemoService::kDemoMemberId}};
+    const std::map<std::string, std::string> other{{"taskType", "AAAA"}, {"bi.mi", "20001"}};
+    const std::map<std::string, std::string> guest{{"type", "2"}, {"toPage", "0"}, {"bi.mi", "DEV-1"}, {"bi.ctoken", "DEV-1"}};
+
+    EXPECT_EQ(codeOf(service, "task/completeTask", task), demo::session::kExpiredCode) << "nobody logged in";
+    EXPECT_EQ(codeOf(service, "qa/questionList", guest), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints);
+
+    harness::beginDemoSession(service);
+    EXPECT_EQ(codeOf(service, "task/completeTask", other), demo::session::kExpiredCode) << "another member";
+    EXPECT_EQ(service.points(), DemoService::kStartPoints);
+    EXPECT_EQ(codeOf(service, "task/completeTask", task), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
+
+    DemoService restarted{kDemoDir};
+    restarted.keepStateIn(file);
+    EXPECT_EQ(codeOf(restarted, "task/completeTask", task), "2003") << "served, the task already credited";
+    EXPECT_EQ(codeOf(restarted, "member/loginout", task), "1000");
+    EXPECT_EQ(codeOf(restarted, "task/completeTask", task), demo::session::kExpiredCode) << "after the logout";
+    EXPECT_EQ(codeOf(restarted, "qa/questionList", guest), "1000");
 }
 
 TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
@@ -691,8 +729,10 @@ TEST_F(DemoServiceTest, MessengerKeepsWhatTheMemberSavedAndCreditsATaskOnce) {
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
     EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "2003");
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
+    // Another member than the one logged in is not served, and nothing is credited.
     EXPECT_EQ(ask(service, "task/completeTask", {{"taskType", "AAAA"}, {"bi.mi", "10002"}})["result"]["code"].asString(),
-              "1000");
+              demo::session::kExpiredCode);
+    EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
 }
 
 // The question details: answers three a page, what the member did kept, and who may act.

@@ -63,6 +63,10 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // its resend bar, and the received list's best luck.
         {"red-envelopes", {"\"红包已包好\"", "\"已领取0/4个红包\"", "\"   已领取0/4个红包 共1000/1000积分\"",
                            "\"再次发送此红包\"", "\"收到红包\"", "\"手气最佳\""}},
+        // The welfare of the year, the sheet, the page again once the password is set, the coupon
+        // exchanged, and the same coupon opened at once the second time.
+        {"welfare", {"\"2016年度员工福利\"", "\"折算共 2000 积分已发放至您的账户\"", "\"选择兑换数量\"",
+                     "\"2016年度员工福利\"", "\"兑换成功\"", "\"GJ0001\"", "\"GJ0001\""}},
         // The contact added on the contacts page, in the list the screen asked for again.
         {"travellers", {"\"王芳\"", "\"13900139000\"", "\"常用旅客/联系人\""}},
         // The chat's answer, then the contacts showing it as 小澜's last message.

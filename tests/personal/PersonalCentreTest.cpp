@@ -221,6 +221,7 @@ TEST_F(PersonalCentre, RowsAndTilesOpenTheirScreens) {
     logIn("M1");
     defaults().setString("consumers_limit", "8800");
     service.reply(kSummary, summary(R"({"memberId":"M1","mrgrade":"23","msg":"1"})"));
+    service.notFound({"staffWelfare/QueryWelfareTemplate"});  // the welfare page's own load
     const struct {
         const char* tap;
         std::string opened;

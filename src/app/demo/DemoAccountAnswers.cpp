@@ -2,6 +2,7 @@
 #include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoMember.h"
+#include "app/demo/DemoSession.h"
 #include "platform/foundation/Crypto.h"
 
 namespace demo {
@@ -17,6 +18,15 @@ std::optional<Reply> login(const Request& r) {
                           ((type == "0" && pf::md5Hex(r.field("pwd")) == Facts::kDemoPasswordDigest) ||
                            (type == "1" && r.field("code") == Facts::kDemoSmsCode));
     if (!accepted) return Reply{200, envelope(Facts::kRefusalCode, Facts::kRefusalText)};
+    // The reply is the fixture's, and its member is the one the session is now for.
+    const auto reply = r.fixture();
+    session::begin(r.state, reply ? (*reply)["data"]["memberId"].toString() : std::string());
+    return std::nullopt;
+}
+
+// The logout ends the session (the fixture answers it).
+std::optional<Reply> logout(const Request& r) {
+    session::end(r.state);
     return std::nullopt;
 }
 
@@ -62,6 +72,7 @@ std::optional<Reply> securityDetails(const Request& r) {
 
 void addAccountAnswers(AnswerTable& table) {
     table.add(Facts::kLoginPath, login);
+    table.add("member/loginout", logout);
     table.add(Facts::kScorePath, score);
     table.add("member/saveinformation", saveSecurity);
     table.add(Facts::kSecurityPath, securityDetails);

@@ -38,6 +38,7 @@ void AnswerTable::registerAll() {
     addRedEnvelopeAnswers(*this);
     addPointsRecordAnswers(*this);
     addPersonalAnswers(*this);
+    addWelfareAnswers(*this);
 }
 
 }  // namespace demo

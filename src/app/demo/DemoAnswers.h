@@ -79,11 +79,15 @@ void addRedEnvelopeAnswers(AnswerTable& table);
 void addPointsRecordAnswers(AnswerTable& table);
 // After the friend answers: the member summary with the profile the member changed.
 void addPersonalAnswers(AnswerTable& table);
+void addWelfareAnswers(AnswerTable& table);
 
 // The community's questions as the lists show them (the member's own first, then the fixture's,
 // each with the member's changes), and keeping a change of one of them.
 pf::Value communityQuestions(const Request& r);
 void keepQuestionChange(const Request& r, const pf::Value& changed);
+
+// The staff flight coupons the member exchanged so far, oldest first ({"couponNo": …} each).
+pf::Value staffCouponsIssued(State& state);
 
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).

@@ -9,6 +9,8 @@ struct Facts {
     // Upper-case MD5 of the demo password "abc123".
     static constexpr const char* kDemoPasswordDigest = "E99A18C428CB38D5F260853678922E03";
     static constexpr const char* kDemoSmsCode = "123456";
+    // The demo member's id (the `memberId` its login answers).
+    static constexpr const char* kDemoMemberId = "10001";
     // Points worth 300 yuan (500 points a yuan): enough to use more than 200 yuan of them.
     static constexpr int kStartPoints = 150000;
 

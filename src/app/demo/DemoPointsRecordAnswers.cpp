@@ -3,7 +3,8 @@
 //   after the member's own ones of this kind (the coupons exchanged, newest first), ten a page;
 // - "staffWelfare/GenerateCouponTicket": `count` coupons of kCouponPoints each, their points
 //   taken off (more than the balance answers "1002" "积分不足"), numbered "GJ0001", "GJ0002", …;
-//   each exchange is a base-points movement;
+//   each exchange is a base-points movement, and the coupons are kept (staffCouponsIssued) for
+//   the coupon query;
 // - "coupon/list.json": the fixture's vouchers and those the member bound;
 // - "coupon/bindcoupon.json": kGoodCode binds a new flight voucher once (again: "1026");
 //   kBoundCode answers "1026", kExpiredCode "1028", anything else a refusal.
@@ -21,7 +22,8 @@ namespace {
 using pf::Value;
 
 constexpr const char* kRecordsSection = "pointsRecords";
-constexpr long kCouponPoints = 30000;
+// The points a coupon costs, as "staffWelfare/QueryInternational" tells (`airticketamount`).
+constexpr long kCouponPoints = 3000;
 constexpr long kRecordsPageSize = 10;
 constexpr const char* kGoodCode = "QVDEMO50";
 constexpr const char* kBoundCode = "QVBOUND1";
@@ -55,6 +57,7 @@ std::optional<Reply> generateCouponTicket(const Request& r) {
         const long next = long(section["nextCoupon"].toInt()) + 1;
         section.set("nextCoupon", next);
         coupons.push(Value::makeDict({{"couponNo", pf::format("GJ%04ld", next)}}));
+        section.dict()["staffCoupons"].push(coupons.arr().back());
     }
     section.dict()["movements"].push(Value::makeDict({{"order_number", coupons.arr().front()["couponNo"]},
                                                       {"product_name", "国际机票单程兑换券"},
@@ -93,6 +96,11 @@ std::optional<Reply> bindCoupon(const Request& r) {
 }
 
 }  // namespace
+
+Value staffCouponsIssued(State& state) {
+    const Value& issued = state.section(kRecordsSection)["staffCoupons"];
+    return issued.isArray() ? issued : Value::makeArray();
+}
 
 void addPointsRecordAnswers(AnswerTable& table) {
     table.add("score/querymemList", querymemList);

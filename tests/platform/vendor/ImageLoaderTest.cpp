@@ -326,6 +326,27 @@ TEST_F(ImageLoaderTest, LargePicturesScrolledThroughAListHoldTheBudgetAndWhatThe
     EXPECT_LE(alive, InputLimits::current().imageMemoryBytes + 12 * rowPicture) << alive / 1024 << " KB alive";
 }
 
+// A row shown again with a picture already scaled for its size gets the copy made before, not a new
+// one; a view of another size gets its own.
+TEST_F(ImageLoaderTest, APictureScaledForAViewIsNotScaledAgainForTheNextOfItsSize) {
+    service.replyRaw("/big/photo.png", 200, pngOf(1500, 1500), "image/png");
+    auto shownIn = [&](double side) {
+        auto view = std::make_shared<ImageView>(Rect(0, 0, side, side));
+        ImageLoader::shared().setImage(view, service.url("/big/photo.png"));
+        pump(1);
+        return view->image();
+    };
+    const auto first = shownIn(40);
+    ASSERT_TRUE(first && !first->pixels().empty());
+    EXPECT_LT(first->pixelWidth(), 1500);
+    EXPECT_EQ(shownIn(40), first) << "the same copy for a view of the same size";
+    const auto larger = shownIn(80);
+    EXPECT_NE(larger, first);
+    EXPECT_GT(larger->pixelWidth(), first->pixelWidth());
+    EXPECT_EQ(shownIn(40), first);
+    EXPECT_EQ(service.requestCount(), 1u);
+}
+
 TEST_F(ImageLoaderTest, TheLeastRecentlyUsedPictureLeavesMemoryFirst) {
     const std::string png = pngOf(64, 64);
     for (const char* name : {"a", "b", "c", "d", "huge"}) {
