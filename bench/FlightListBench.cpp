@@ -161,13 +161,13 @@ void flightsAlone(benchmark::State& state) {
     if (!screen.shows(flights)) state.SkipWithError("the flights are not listed");
 }
 
-// The action on 500 and on 5,000 flights by turns, `block` at a time.
-template <Action act, int block>
+// The action on 500 and on `flights` (5,000 unless given) by turns, `block` at a time.
+template <Action act, int block, size_t flights = 5000>
 void flightsByTurns(benchmark::State& state) {
     FlightLists lists;
     FlightListScreen small(lists, 500, false);
-    FlightListScreen large(lists, 5000, true);
-    if (!small.shows(500) || !large.shows(5000)) state.SkipWithError("the flights are not listed");
+    FlightListScreen large(lists, flights, true);
+    if (!small.shows(500) || !large.shows(flights)) state.SkipWithError("the flights are not listed");
     int inFront = 1;
     bench::timeByTurns(state, block, [&](int which, Timing& timing) {
         FlightListScreen& screen = which ? large : small;
@@ -180,7 +180,7 @@ void flightsByTurns(benchmark::State& state) {
         }
         return act(screen, timing);
     });
-    if (!small.shows(500) || !large.shows(5000)) state.SkipWithError("the flights are not listed");
+    if (!small.shows(500) || !large.shows(flights)) state.SkipWithError("the flights are not listed");
 }
 
 const bool kFlightListRegistered = [] {
@@ -195,9 +195,13 @@ const bool kFlightListRegistered = [] {
     benchmark::RegisterBenchmark("screen/flight-sort-by-turns", flightsByTurns<sortAgain, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/flight-sort-switch-by-turns", flightsByTurns<sortSwitch, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/flight-filter-by-turns", flightsByTurns<filterConfirm, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    // A hundred times the flights (50,000 against 500): the reload's main-thread work must not grow
+    // with them.
+    benchmark::RegisterBenchmark("screen/flight-reload-100x-by-turns", flightsByTurns<reload, 1, 50000>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("flight-reload-500-ms", "screen/flight-reload/500", TimeKind::Cpu);
     bench::counterFigure("flight-reload-10x", "screen/flight-reload-by-turns", "ratio", "x");
     bench::ratioFigure("flight-reload-10x-unpaired", "screen/flight-reload/5000", "screen/flight-reload/500", TimeKind::Cpu);
+    bench::counterFigure("flight-reload-100x", "screen/flight-reload-100x-by-turns", "ratio", "x");
     bench::millisecondsFigure("flight-sort-500-ms", "screen/flight-sort/500", TimeKind::Cpu);
     bench::counterFigure("flight-sort-10x", "screen/flight-sort-by-turns", "ratio", "x");
     bench::ratioFigure("flight-sort-10x-unpaired", "screen/flight-sort/5000", "screen/flight-sort/500", TimeKind::Cpu);

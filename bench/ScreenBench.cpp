@@ -200,6 +200,8 @@ const bool kScreenRegistered = [] {
     benchmark::RegisterBenchmark("screen/hotel-load-more", bench::timeAlone<HotelLists, LoadMore>)->Arg(1000)->Arg(10000)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/hotel-first-page-by-turns", bench::timeSizesByTurns<HotelLists, FirstPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/hotel-load-more-by-turns", bench::timeSizesByTurns<HotelLists, LoadMore, 1000, 10000, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    // A hundred times the rows: what the main thread does must not grow with the hotels held.
+    benchmark::RegisterBenchmark("screen/hotel-load-more-100x-by-turns", bench::timeSizesByTurns<HotelLists, LoadMore, 1000, 100000, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/calendar-open", calendarOpening)->Arg(396)->Iterations(20)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("screen/hotel-map-open", mapOpening)->Arg(20)->Iterations(20)->Unit(benchmark::kMillisecond);
     bench::millisecondsFigure("hotel-first-page-ms", "screen/hotel-first-page/10", TimeKind::Cpu);
@@ -208,6 +210,7 @@ const bool kScreenRegistered = [] {
     bench::millisecondsFigure("hotel-load-more-1000-ms", "screen/hotel-load-more/1000", TimeKind::Cpu);
     bench::counterFigure("hotel-load-more-10x", "screen/hotel-load-more-by-turns", "ratio", "x");
     bench::ratioFigure("hotel-load-more-10x-unpaired", "screen/hotel-load-more/10000", "screen/hotel-load-more/1000", TimeKind::Cpu);
+    bench::counterFigure("hotel-load-more-100x", "screen/hotel-load-more-100x-by-turns", "ratio", "x");
     bench::millisecondsFigure("calendar-13-months-ms", "screen/calendar-open/396", TimeKind::Cpu);
     bench::millisecondsFigure("hotel-map-20-ms", "screen/hotel-map-open/20", TimeKind::Cpu);
     return true;

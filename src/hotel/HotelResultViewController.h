@@ -24,6 +24,7 @@
 // hotels; no map button, bottom bar, suggestions, paging or tip.
 //
 // A tap on a hotel records it in the recently viewed hotels and opens the hotel detail by route.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,7 +109,9 @@ public:
         pickerChoiceBack_ = std::move(handBack);
     }
     // The map hands its rows back (shown when the list is shown again, without a request).
-    void setHotelList(std::vector<std::shared_ptr<HotelModel>> hotels) { hotelList_ = std::move(hotels); }
+    void setHotelList(std::vector<std::shared_ptr<HotelModel>> hotels) {
+        hotelList_.assign(std::make_move_iterator(hotels.begin()), std::make_move_iterator(hotels.end()));
+    }
 
     // ---- State ----
     const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
@@ -205,7 +208,9 @@ private:
     std::shared_ptr<pf::Value> diction_;
     bool employeeWelfare_ = false;
     std::function<void(const std::optional<Routes::HotelPriceChoice>&)> pickerChoiceBack_;
-    std::vector<std::shared_ptr<HotelModel>> hotelList_;
+    // In blocks: a page added to thousands of hotels moves none of them (a vector grown past its
+    // room moves every hotel, into memory the system has to hand over page by page).
+    std::deque<std::shared_ptr<HotelModel>> hotelList_;
     std::vector<std::shared_ptr<HotelModel>> historyArray_;
     long hotelsTotalCount_ = 0;
     long hotelsTotal_ = 0;

@@ -25,6 +25,10 @@ namespace {
 
 std::string orderTimeOf(const PCMFlightOrderModel& order) { return order.orderTime; }
 
+bool newerFirst(const std::shared_ptr<PCMFlightOrderModel>& a, const std::shared_ptr<PCMFlightOrderModel>& b) {
+    return a->orderTime > b->orderTime;
+}
+
 bool opensRefundProgress(const std::string& status) {
     return status == "4" || status == "5" || status == "21" || status == "22";
 }
@@ -56,7 +60,8 @@ void PCMFlightOrderViewController::viewDidLoad() {
     PagedList::Config config;
     config.fetch = [](long page, ZqvNetAPIClient::Handler done) {
         return PCMNWE::orderListByMemberId(GlobalUtils::getMemberId(), std::string(), std::string("1"),
-                                           std::to_string(page), std::move(done));
+                                           std::to_string(page), ZqvNetAPIClient::mapping<Page>(&pageOf),
+                                           std::move(done));
     };
     config.takePage = [weak](long page, const ServiceReply& reply) {
         auto s = weak.lock();
@@ -105,17 +110,57 @@ void PCMFlightOrderViewController::resquestInitData() {
     }
 }
 
-bool PCMFlightOrderViewController::takePage(long page, const ServiceReply& reply) {
-    if (page == 0) infoArrM_.clear();
-    const size_t arrived = reply.data.size();
-    for (const auto& item : reply.data.arr()) {
-        const auto& flight = item["flightorder"];
-        if (!flight.isDict()) continue;
-        if (auto order = PCMFlightOrderModel::fromDictionary(flight)) infoArrM_.push_back(order);
+PCMFlightOrderViewController::Page PCMFlightOrderViewController::pageOf(ReplyData& data) {
+    Page page;
+    Group orders;
+    orders.reserve(data.listSize());
+    data.forEachElement([&page, &orders](pf::Value&& item) {
+        ++page.items;
+        if (!item["flightorder"].isDict()) return;
+        if (auto order = PCMFlightOrderModel::fromDictionary(std::move(item.dict()["flightorder"]))) {
+            orders.push_back(std::move(order));
+        }
+    });
+    std::stable_sort(orders.begin(), orders.end(), newerFirst);
+    page.days = DayGroups::siftArray(orders, orderTimeOf);
+    return page;
+}
+
+void PCMFlightOrderViewController::addPage(const Page& page) {
+    if (page.days.empty()) return;
+    const auto& newest = page.days.front().front();
+    // Pages come newest first: a page no newer than the oldest row follows the rows, its first
+    // day joining the last section when it is the same day (a day's orders lie side by side).
+    if (infoArrM_.empty() || !newerFirst(newest, infoArrM_.back())) {
+        auto day = page.days.begin();
+        if (!infoListArray_.empty() &&
+            DayGroups::dayOf(newest->orderTime) == DayGroups::dayOf(infoArrM_.back()->orderTime)) {
+            infoListArray_.back().insert(infoListArray_.back().end(), day->begin(), day->end());
+            ++day;
+        }
+        infoListArray_.insert(infoListArray_.end(), day, page.days.end());
+        for (const auto& orders : page.days) infoArrM_.insert(infoArrM_.end(), orders.begin(), orders.end());
+        return;
     }
-    std::stable_sort(infoArrM_.begin(), infoArrM_.end(),
-                     [](const auto& a, const auto& b) { return a->orderTime > b->orderTime; });
+    // Otherwise its orders are sorted in after the rows of the same time, and the days gathered
+    // again.
+    const auto before = long(infoArrM_.size());
+    for (const auto& orders : page.days) infoArrM_.insert(infoArrM_.end(), orders.begin(), orders.end());
+    std::inplace_merge(infoArrM_.begin(), infoArrM_.begin() + before, infoArrM_.end(), newerFirst);
     infoListArray_ = DayGroups::siftArray(infoArrM_, orderTimeOf);
+}
+
+bool PCMFlightOrderViewController::takePage(long page, const ServiceReply& reply) {
+    if (page == 0) {
+        infoArrM_.clear();
+        infoListArray_.clear();
+    }
+    // Every accepted page is mapped; `data` keeps what was not a list the mapper took.
+    static const Page kNoPage;
+    const Page* mapped = reply.mappedAs<Page>();
+    if (!mapped) mapped = &kNoPage;
+    const size_t arrived = mapped->items + reply.data.size();
+    addPage(*mapped);
     tableView_->scrollEnabled = true;
     ViewLoading::configBlankPage(view(), kBlankPageKind, !infoArrM_.empty(), false, {});
     // A first page of more than 14 orders may have more behind it; after that, until a page comes

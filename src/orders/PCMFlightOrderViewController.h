@@ -65,6 +65,16 @@ public:
     std::string typeName() const override { return "PCMFlightOrderViewController"; }
 
 private:
+    // A page of the list, mapped off the main thread (pageOf, the request's mapper): its flight
+    // orders newest first (orders of one time in the reply's order), gathered by day, and how
+    // many items the reply listed.
+    struct Page {
+        size_t items = 0;
+        std::vector<Group> days;
+    };
+    static Page pageOf(ReplyData& data);
+    // Puts a page's orders among the rows, in time order, and their days among the sections.
+    void addPage(const Page& page);
     bool takePage(long page, const ServiceReply& reply);
     void pageRefused(const ServiceReply& reply);
     void resquestInitData();

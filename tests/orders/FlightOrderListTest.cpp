@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "OrderCentreFixture.h"
 #include "orders/OrderViewKit.h"
@@ -59,6 +61,29 @@ protected:
         d.pump(1);
     }
     pf::Value callerFieldsOfLast() { return harness::callerFields(*service.lastRequest(kListPath)); }
+    // The amount every row shows, section by section, each row scrolled into view.
+    std::vector<std::vector<std::string>> shownAmounts() {
+        std::vector<std::vector<std::string>> days;
+        for (long s = 0; s < table()->numberOfSections(); ++s) {
+            days.emplace_back();
+            for (long r = 0; r < table()->numberOfRowsInSection(s); ++r) {
+                table()->scrollToRowAtIndexPath({s, r}, pf::TableViewScrollPosition::Top, false);
+                d.pump(0);
+                auto cell = table()->cellForRowAtIndexPath({s, r});
+                days.back().push_back(cell ? amountIn(*cell) : "");
+            }
+        }
+        return days;
+    }
+    static std::string amountIn(const pf::View& view) {
+        if (auto label = dynamic_cast<const pf::Label*>(&view); label && label->text().starts_with("￥")) {
+            return label->text();
+        }
+        for (const auto& sub : view.subviews()) {
+            if (auto text = amountIn(*sub); !text.empty()) return text;
+        }
+        return "";
+    }
     bool sawEvent(const std::string& name) {
         const auto events = pf::Analytics::shared().events();
         return std::find(events.begin(), events.end(), name) != events.end();
@@ -104,6 +129,63 @@ TEST_F(FlightOrderList, LaterPagesJoinTheirDaysAndAnEmptyPageEndsTheList) {
     const size_t asked = service.requestCount(kListPath);
     scrollToEnd();
     EXPECT_EQ(service.requestCount(kListPath), asked) << "nothing more is asked for";
+}
+
+// Each page comes sorted in among the rows, newest first (rows of one time in the order they
+// came), one section a day; a page older than every row follows them.
+TEST_F(FlightOrderList, ANextPageTakesItsPlaceInTimeAndDay) {
+    // Order n costs n yuan: its row shows "￥n".
+    const auto at = [](int number, const std::string& time) {
+        auto order = flightOrderValue("F" + std::to_string(number), "3");
+        order.set("orderTime", time);
+        order.set("totalAmount", std::to_string(number));
+        return flightItem(order);
+    };
+    auto first = pf::Value::makeArray();  // order 1 at 20:59 down to order 15 at 20:45
+    std::vector<std::string> firstDay;
+    for (int i = 1; i <= 15; ++i) {
+        char time[32];
+        std::snprintf(time, sizeof time, "2026-01-10 20:%02d:00", 60 - i);
+        first.push(at(i, time));
+        firstDay.push_back("￥" + std::to_string(i));
+    }
+    const auto with = [&](size_t place, std::initializer_list<std::string> amounts, bool end = false) {
+        auto day = firstDay;
+        day.insert(end ? day.end() : day.begin() + long(place), amounts);
+        return day;
+    };
+    struct Case {
+        const char* what;
+        pf::Value next;
+        std::vector<std::vector<std::string>> days;
+    };
+    const Case cases[] = {
+        {"older: the same day joins the last section, an older day comes after it, each sorted",
+         listOf({at(16, "2026-01-10 08:00:00"), at(17, "2026-01-09 12:00:00"), at(18, "2026-01-09 13:00:00")}),
+         {with(0, {"￥16"}, true), {"￥18", "￥17"}}},
+        {"the time of the last row: after it",
+         listOf({at(16, "2026-01-10 20:45:00"), at(17, "2026-01-08 09:00:00")}),
+         {with(0, {"￥16"}, true), {"￥17"}}},
+        {"newer than some rows: sorted in among them",
+         listOf({at(16, "2026-01-10 20:50:30"), at(17, "2026-01-09 10:00:00")}),
+         {with(9, {"￥16"}), {"￥17"}}},
+        {"the time of a row among them: after that row",
+         listOf({at(16, "2026-01-08 10:00:00"), at(17, "2026-01-10 20:50:00")}),
+         {with(10, {"￥17"}), {"￥16"}}},
+        {"newer than every row, on a newer day",
+         listOf({at(16, "2026-01-11 07:00:00"), at(17, "2026-01-10 09:00:00")}),
+         {{"￥16"}, with(0, {"￥17"}, true)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(first);
+        service.reply(kListPath, harness::replyWithData("1000", c.next));
+        scrollToEnd();
+        ASSERT_EQ(callerFieldsOfLast()["toPage"], pf::Value("1"));
+        EXPECT_EQ(shownAmounts(), c.days);
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
 }
 
 TEST_F(FlightOrderList, EmptyRefusedAndFailedFirstPages) {

@@ -10,15 +10,23 @@ PCMNWE::Request postOrderRequest(const std::string& path, const pf::Value& form,
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::orderListByMemberId(const std::string& /*memberId*/,
+PCMNWE::Request PCMNWE::orderListByMemberId(const std::string& memberId,
                                             const std::optional<std::string>& orderStatus,
                                             const std::optional<std::string>& orderType, const std::string& toPage,
                                             Handler handler) {
+    return orderListByMemberId(memberId, orderStatus, orderType, toPage, {}, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::orderListByMemberId(const std::string& /*memberId*/,
+                                            const std::optional<std::string>& orderStatus,
+                                            const std::optional<std::string>& orderType, const std::string& toPage,
+                                            ZqvNetAPIClient::Mapper mapper, Handler handler) {
     pf::Value form = pf::Value::makeDict();
     if (orderStatus) form.set("orderStatus", *orderStatus);
     form.set("orderType", orderType && !orderType->empty() ? *orderType : std::string("ALL"));
     form.set("toPage", toPage);
-    return postOrderRequest("commonOrder/orderList", form, std::move(handler));
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "commonOrder/orderList", form,
+                                               std::move(mapper), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::flightOrderInfoWithOorderNum(const std::string& orderNum, Handler handler) {

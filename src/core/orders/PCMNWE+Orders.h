@@ -17,6 +17,10 @@ namespace PCMNWE {
 Request orderListByMemberId(const std::string& memberId, const std::optional<std::string>& orderStatus,
                             const std::optional<std::string>& orderType, const std::string& toPage,
                             Handler handler);
+// The same, with a mapper for an accepted reply (run off the main thread; may be empty).
+Request orderListByMemberId(const std::string& memberId, const std::optional<std::string>& orderStatus,
+                            const std::optional<std::string>& orderType, const std::string& toPage,
+                            ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 // "flightEngine/queryOrderDetail" with `orderNo`: an accepted reply's `data` is the flight order
 // (PCMFlightOrderModel).

@@ -54,9 +54,19 @@ FlightDayList::FlightDayList(Flights flights, const std::string& cabinClass) {
     }
     flights_ = std::make_shared<const Flights>(std::move(flights));
     choose(cabinClass);
+    spareChosen_ = chosen_;
+    spareTaken_ = false;
+}
+
+std::vector<uint32_t> FlightDayList::chosenToKeep() {
+    if (spareTaken_) return chosen_;
+    spareTaken_ = true;
+    return std::move(spareChosen_);
 }
 
 void FlightDayList::choose(const std::string& cabinClass) {
+    spareChosen_ = {};
+    spareTaken_ = true;
     cabinClass_ = cabinClass;
     chosen_.clear();
     for (size_t i = 0; i < flights_->size(); ++i) {

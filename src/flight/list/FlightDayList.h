@@ -42,6 +42,10 @@ public:
     // The cabin class chosen, and its flights as places in flights(), in the day's order.
     const std::string& cabinClass() const { return cabinClass_; }
     const std::vector<uint32_t>& chosen() const { return chosen_; }
+    // The chosen places for a list to keep as its own: the first time, a copy made with the day
+    // (where the reply is mapped), so that a list of thousands of flights shown takes no copy on
+    // the main thread; after that, or once another class is chosen, a copy.
+    std::vector<uint32_t> chosenToKeep();
     // Chooses the flights of another cabin class, and writes the lowest prices of that class.
     void choose(const std::string& cabinClass);
 
@@ -66,6 +70,8 @@ private:
     std::shared_ptr<const Flights> flights_;
     std::string cabinClass_;
     std::vector<uint32_t> chosen_;
+    std::vector<uint32_t> spareChosen_;
+    bool spareTaken_ = true;
     int pricesShown_ = -1;  // whose lowest prices the flights carry: kEconomyPrices, kFirstPrices; -1 none yet
 
     // Each flight's keys, by place: the departure time's rank among the day's distinct times (the

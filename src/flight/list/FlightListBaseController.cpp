@@ -223,7 +223,7 @@ void FlightListBaseController::flightListReplied(const ServiceReply& reply) {
     const std::string cabinClass = cabinClassInForce(true);
     if (day->cabinClass() != cabinClass) day->choose(cabinClass);
     day_ = day;
-    std::vector<uint32_t> places = day->chosen();
+    std::vector<uint32_t> places = day->chosenToKeep();
     if (selectView_) {
         giveDayToPanel();
         places = selectView_->backSelection().places;
