@@ -60,6 +60,15 @@ function(qv_test_folder name dir)
   string(REGEX REPLACE "^test_" "" _folder "${name}")
   if(_folder IN_LIST QV_EDITING)
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  else()
+    # A folder's tests share nearly all their headers: they compile in larger batches.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${QV_TEST_UNITY_BATCH})
+  endif()
+  # The test bodies leave out the undefined-behaviour checks that cost the most to compile and
+  # that AddressSanitizer or the type system covers in test code: the dynamic type of every
+  # member access (vptr), null and alignment. The application and the platform keep every check.
+  if(QV_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=vptr,null,alignment)
   endif()
   # qv_testmain: the test framework's main with the fake service's strays failing the test.
   target_link_libraries(${name} PRIVATE ${ARGN} qv_testmain GTest::gtest GTest::gmock)

@@ -1,6 +1,6 @@
 // The demo scripts of tests/demo, each run in the built program from a fresh home: each is a case
-// of its own (Road/DemoScripts.EachRunsInTheProgramShowsItsRoadAndItsPicturesRead/<script>), and a
-// CTest case of its own, so that they run side by side.
+// of its own (Road/DemoScripts.EachRunsInTheProgramShowsItsRoadAndItsPicturesRead/<script>); a few
+// cases make one CTest entry, named after its scripts, and the entries run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The built program: its options, its home folder and settings, the service bases it is given,
 // and the README's sessions and roads as a person types them (each screen size a case of its own,
-// Device/ReadmeSession.*/<size>, and a CTest case of its own).
+// Device/ReadmeSession.*/<size>, run by the CTest entry readme/<sizes>).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
