@@ -23,6 +23,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/TextField.h"
@@ -114,14 +115,21 @@ std::pair<std::shared_ptr<pf::Window>, std::shared_ptr<View>> hitAt(pf::Point p)
 }
 
 // The part of the view a touch can land on: a touch only reaches a view inside every one of
-// its ancestors and the window.
+// its ancestors and the window; of a view that reaches under the bar standing on the keyboard,
+// the part above the bar, as a finger finds it there.
 pf::Rect touchableRect(const View& v) {
     pf::Rect own = v.convertRectTo(v.bounds(), nullptr);
     pf::Rect r = own;
     for (const View* a = v.superviewPtr(); a; a = a->superviewPtr()) {
         r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
     }
-    return r.isEmpty() ? own : r;
+    if (r.isEmpty()) return own;
+    const auto& bar = pf::Keyboard::shared().accessoryView();
+    if (bar && bar->window() && v.window() != bar->window()) {
+        const double top = bar->convertRectTo(bar->bounds(), nullptr).minY();
+        if (r.minY() < top && r.maxY() > top) r = pf::Rect(r.x(), r.y(), r.width(), top - r.y());
+    }
+    return r;
 }
 
 // Whether a touch that lands on `hit` reaches `target`: the target itself or a view inside it
