@@ -73,11 +73,7 @@ protected:
         ASSERT_TRUE(d.clear("rewardPoints")) << d.lastError();
         ASSERT_TRUE(d.typeInto("rewardPoints", points)) << d.lastError();
     }
-    // "发布" lies under the keyboard: the keyboard is put away first ("完成" on its bar).
     void publish() {
-        if (pf::Keyboard::shared().isVisible()) {
-            ASSERT_TRUE(d.tap("完成")) << d.lastError();
-        }
         ASSERT_TRUE(d.tap("发布")) << d.lastError();
         d.pump(0.5);
     }
@@ -419,7 +415,6 @@ TEST_F(QuestionComposer, APickedCityRewritesTheTitlesTag) {
     };
     for (const auto& t : titles) {
         fill(t.before, "");
-        ASSERT_TRUE(d.tap("完成")) << "the city button lies under the keyboard";
         ASSERT_TRUE(d.tap(" 选择城市") || d.tap(" 海口")) << d.lastError();
         d.pump(1);
         EXPECT_EQ(titleField()->text(), t.after) << t.before;
