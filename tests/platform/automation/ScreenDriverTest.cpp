@@ -372,6 +372,11 @@ TEST(Driver, TheBarOnTheKeyboardIsShownReachedAndCountedInItsFrame) {
         EXPECT_EQ(screen->saves, 1);
         screen->saves = 0;
         EXPECT_TRUE(pf::Keyboard::shared().isVisible());
+        // An alert answered meanwhile hands the key back to the screen's window, never to the bar's.
+        pf::AlertView::create("提示", "先看这里", {}, "确定", {})->show();
+        ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(pf::Window::keyWindow(), d.window());
 
         ASSERT_TRUE(d.tap("完成")) << d.lastError();
         EXPECT_FALSE(pf::Keyboard::shared().isVisible());
