@@ -24,6 +24,7 @@
 #include "base/BaseViewController.h"
 #include "core/ZqvNetAPIClient.h"
 #include "lottery/LotteryDrawTableCell.h"
+#include "lottery/LotteryListTexts.h"
 #include "platform/lists/TableView.h"
 
 namespace pf {
@@ -33,6 +34,7 @@ class Timer;
 }  // namespace pf
 class LotteryDrawModel;
 class PagedList;
+class ReplyData;
 class ServiceReply;
 
 class LotteryRecordsScreen : public BaseViewController,
@@ -94,6 +96,30 @@ protected:
     const Variant& variant() const { return variant_; }
 
 private:
+    // What a record's row height depends on beyond the record: the tab, the game, the room for a
+    // revealed row's title and the screen's metrics, all taken on the main thread.
+    struct RowShape {
+        bool revealed = false;
+        bool treasure = true;
+        double titleHeight = 50;
+        LotteryListTexts::RowMetrics metrics{};
+    };
+    // A record's row height and the tab it was worked out for.
+    struct RowHeight {
+        double height = 0;
+        bool revealed = false;
+    };
+    // A page as the request's mapper makes it off the main thread: the records of `data`.`root`
+    // and their row heights.
+    struct Page {
+        std::vector<std::shared_ptr<LotteryDrawModel>> records;
+        std::vector<RowHeight> heights;
+    };
+    RowShape rowShape() const;
+    static double recordHeight(const LotteryDrawModel& record, const RowShape& shape);
+    static Page pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> records, const RowShape& shape);
+    static Page pageOf(ReplyData& data, const RowShape& shape);
+
     void buildStrip();
     void attachPaging();
     bool takePage(long page, const ServiceReply& reply);
@@ -115,6 +141,8 @@ private:
     Variant variant_;
     std::string status_ = "0";
     std::vector<std::shared_ptr<LotteryDrawModel>> lotteryList_;
+    // The row height of each record, beside it; a row asked on another tab is measured afresh.
+    std::vector<RowHeight> heights_;
     long keepSecond_ = 0;
     std::string firstServerTime_;
     bool footerShown_ = false;
