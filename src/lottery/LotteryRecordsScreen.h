@@ -16,7 +16,9 @@
 // logged in. Each time the screen appears it shows the first page of its tab again from the top.
 //
 // A first page the service accepted replaces the records; a later one is added. A later page
-// refused or failed keeps the records and its number is asked for again.
+// refused or failed keeps the records and its number is asked for again. A page's records and
+// their row heights are made off the main thread by the request's mapper (the text of every
+// name measured there), so a page's arrival does not measure rows that are not on screen.
 #include <memory>
 #include <string>
 #include <vector>
