@@ -161,16 +161,25 @@ std::string winnerName(const std::string& name, const std::string& mobile) {
     return "";
 }
 
-double returnCellHeightWithModel(const std::string& name) {
-    const double W = DisplayHelpers::screenWidth();
-    const double h1 = linesHeight(name, LotteryDetailTexts::font(14), W - 115, 45);
-    const double h2 = linesHeight(kDetailSample, LotteryDetailTexts::boldFont(12), W - 115, 40);
+RowMetrics RowMetrics::ofScreen() { return {DisplayHelpers::screenWidth(), DisplayHelpers::fontStepForScreen()}; }
+
+namespace {
+
+pf::Font plainFont(double size, const RowMetrics& metrics) { return pf::Font::system(size + metrics.fontStep); }
+pf::Font boldFont(double size, const RowMetrics& metrics) { return pf::Font::boldSystem(size + metrics.fontStep); }
+
+}  // namespace
+
+double returnCellHeightWithModel(const std::string& name, const RowMetrics& metrics) {
+    const double W = metrics.screenWidth;
+    const double h1 = linesHeight(name, plainFont(14, metrics), W - 115, 45);
+    const double h2 = linesHeight(kDetailSample, boldFont(12, metrics), W - 115, 40);
     return double(float(double(float(h1 + 45)) + 3 * h2));
 }
 
-double returnShiShileCellHeight() {
-    const double W = DisplayHelpers::screenWidth();
-    const double h = linesHeight(kHappySample, LotteryDetailTexts::font(12), W - 130, 100);
+double returnShiShileCellHeight(const RowMetrics& metrics) {
+    const double W = metrics.screenWidth;
+    const double h = linesHeight(kHappySample, plainFont(12, metrics), W - 130, 100);
     return double(float(double(float(h + 80)) + 45));
 }
 
@@ -182,22 +191,21 @@ double hallTimeAndCountCellHeight(const std::string& name) {
     return double(float(h + 136));
 }
 
-double recordTimeAndCountCellHeight(const std::string& name) {
-    const double W = DisplayHelpers::screenWidth();
-    return linesHeight(name, LotteryDetailTexts::font(14), W - 115, 500) + 120;
+double recordTimeAndCountCellHeight(const std::string& name, const RowMetrics& metrics) {
+    return linesHeight(name, plainFont(14, metrics), metrics.screenWidth - 115, 500) + 120;
 }
 
-double returnCell1HeightWithModel(const std::string& name, double titleHeight) {
-    const double W = DisplayHelpers::screenWidth();
-    const double h1 = linesHeight(name, LotteryDetailTexts::font(15), W - 110, titleHeight);
-    const double h2 = linesHeight(kDetailSample, LotteryDetailTexts::boldFont(13), W - 110, 40);
+double returnCell1HeightWithModel(const std::string& name, double titleHeight, const RowMetrics& metrics) {
+    const double W = metrics.screenWidth;
+    const double h1 = linesHeight(name, plainFont(15, metrics), W - 110, titleHeight);
+    const double h2 = linesHeight(kDetailSample, boldFont(13, metrics), W - 110, 40);
     return h1 + 75 + 7 * h2;
 }
 
-double returnCell2HeightWithModel(const std::string& name, double titleHeight) {
-    const double W = DisplayHelpers::screenWidth();
-    const double h1 = linesHeight(name, LotteryDetailTexts::font(15), W - 110, titleHeight);
-    const double h2 = linesHeight(kDetailSample, LotteryDetailTexts::boldFont(13), W - 110, 40);
+double returnCell2HeightWithModel(const std::string& name, double titleHeight, const RowMetrics& metrics) {
+    const double W = metrics.screenWidth;
+    const double h1 = linesHeight(name, plainFont(15, metrics), W - 110, titleHeight);
+    const double h2 = linesHeight(kDetailSample, boldFont(13, metrics), W - 110, 40);
     return h1 + 70 + 6 * h2;
 }
 

@@ -64,18 +64,28 @@ long happyPercent(const std::string& gatherIntegral, const std::string& integral
 // masked mobile number, else nothing.
 std::string winnerName(const std::string& name, const std::string& mobile);
 
-// Heights of the rows, from the draw's name.
+// What the row heights depend on beyond the draw's name: the screen's width and font step, taken
+// on the main thread so that the heights can be worked out on another (from the metrics alone).
+struct RowMetrics {
+    double screenWidth = 0;
+    int fontStep = 0;
+    static RowMetrics ofScreen();
+};
+
+// Heights of the rows, from the draw's name, for the screen's metrics of now unless given.
 // A count row, before the screen's own addition: two lines of name at most and three detail lines.
-double returnCellHeightWithModel(const std::string& name);
+double returnCellHeightWithModel(const std::string& name, const RowMetrics& metrics = RowMetrics::ofScreen());
 // A happy row, before the screen's own addition: the same on every row of a screen.
-double returnShiShileCellHeight();
+double returnShiShileCellHeight(const RowMetrics& metrics = RowMetrics::ofScreen());
 // The hall's time-and-count row (two lines of name at most).
 double hallTimeAndCountCellHeight(const std::string& name);
 // The records' time-and-count row.
-double recordTimeAndCountCellHeight(const std::string& name);
+double recordTimeAndCountCellHeight(const std::string& name, const RowMetrics& metrics = RowMetrics::ofScreen());
 // The records' revealed rows: a draw decided by count (`returnCell2HeightWithModel`) and any
 // other (`returnCell1HeightWithModel`); the title is measured within `titleHeight` points.
-double returnCell1HeightWithModel(const std::string& name, double titleHeight);
-double returnCell2HeightWithModel(const std::string& name, double titleHeight);
+double returnCell1HeightWithModel(const std::string& name, double titleHeight,
+                                  const RowMetrics& metrics = RowMetrics::ofScreen());
+double returnCell2HeightWithModel(const std::string& name, double titleHeight,
+                                  const RowMetrics& metrics = RowMetrics::ofScreen());
 
 }  // namespace LotteryListTexts

@@ -53,6 +53,7 @@ void LotteryRecordsScreen::viewDidLoad() {
     view()->accessibilityIdentifier = typeName();
     setTitle(variant_.title);
     lotteryList_.clear();
+    heights_.clear();
     buildHeader();
     const pf::Size screen = recordsScreen();
     const double T = tabHeight();
@@ -116,8 +117,11 @@ void LotteryRecordsScreen::attachPaging() {
         {.fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
              auto s = weak.lock();
              if (!s) return nullptr;
+             // The records and their heights are made off the main thread, for the tab asked.
+             auto mapper = ZqvNetAPIClient::mapping<Page>(
+                 [shape = s->rowShape()](ReplyData& data) { return pageOf(data, shape); });
              return PCMNWE::searchPartakeGameProduct(!s->treasure(), s->memberId(), s->status_ == "0" ? "2" : "1", page,
-                                                     std::move(done));
+                                                     std::move(mapper), std::move(done));
          },
          .takePage = [weak](long page, const ServiceReply& reply) {
              auto s = weak.lock();
@@ -186,17 +190,43 @@ void LotteryRecordsScreen::resquestInitData() {
     paged_->loadFirstPage();
 }
 
+LotteryRecordsScreen::RowShape LotteryRecordsScreen::rowShape() const {
+    return {.revealed = status_ == "0",
+            .treasure = treasure(),
+            .titleHeight = variant_.titleHeight,
+            .metrics = LotteryListTexts::RowMetrics::ofScreen()};
+}
+
+LotteryRecordsScreen::Page LotteryRecordsScreen::pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> records,
+                                                        const RowShape& shape) {
+    Page page{.records = std::move(records), .heights = {}};
+    page.heights.reserve(page.records.size());
+    for (const auto& record : page.records) page.heights.push_back({recordHeight(*record, shape), shape.revealed});
+    return page;
+}
+
+LotteryRecordsScreen::Page LotteryRecordsScreen::pageOf(ReplyData& data, const RowShape& shape) {
+    return pageOf(LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), shape);
+}
+
 bool LotteryRecordsScreen::takePage(long page, const ServiceReply& reply) {
-    auto records = reply.records<LotteryDrawModel>("root");
+    // Every accepted page is mapped; one that came another way is mapped here.
+    const Page* mapped = reply.mappedAs<Page>();
+    Page here;
+    if (!mapped) {
+        here = pageOf(reply.records<LotteryDrawModel>("root"), rowShape());
+        mapped = &here;
+    }
     if (page != 0) {
-        const bool more = !records.empty();
-        lotteryList_.insert(lotteryList_.end(), records.begin(), records.end());
-        return more;
+        lotteryList_.insert(lotteryList_.end(), mapped->records.begin(), mapped->records.end());
+        heights_.insert(heights_.end(), mapped->heights.begin(), mapped->heights.end());
+        return !mapped->records.empty();
     }
     keepSecond_ = 0;
     firstServerTime_.clear();
-    footerShown_ = long(records.size()) >= PCMNWE::hallPageSize(!treasure());
-    lotteryList_ = std::move(records);
+    footerShown_ = long(mapped->records.size()) >= PCMNWE::hallPageSize(!treasure());
+    lotteryList_ = mapped->records;
+    heights_ = mapped->heights;
     return true;
 }
 
@@ -222,6 +252,7 @@ void LotteryRecordsScreen::pageNotTaken(const ServiceReply& reply) {
     InfiniteScrolling::setQkshowsInfiniteScrolling(*lotteryTableView_, false);
     if (!lotteryList_.empty()) {
         lotteryList_.clear();
+        heights_.clear();
         lotteryTableView_->reloadData();
     }
     showEmptyOrError(true);
@@ -297,14 +328,21 @@ double LotteryRecordsScreen::heightForRowAtIndexPath(pf::TableView&, const pf::I
         if (treasure()) return 0.0001;
         return status_ == "0" ? 0 : 10;
     }
-    const LotteryDrawModel& record = *lotteryList_[size_t(indexPath.section)];
-    if (status_ == "0") {
-        return record.type == "0" ? LotteryListTexts::returnCell2HeightWithModel(record.gameName, variant_.titleHeight)
-                                  : LotteryListTexts::returnCell1HeightWithModel(record.gameName, variant_.titleHeight);
+    // The height made with the record, unless the tab changed while its records stayed.
+    const size_t at = size_t(indexPath.section);
+    if (at < heights_.size() && heights_[at].revealed == (status_ == "0")) return heights_[at].height;
+    return recordHeight(*lotteryList_[at], rowShape());
+}
+
+double LotteryRecordsScreen::recordHeight(const LotteryDrawModel& record, const RowShape& shape) {
+    using namespace LotteryListTexts;
+    if (shape.revealed) {
+        return record.type == "0" ? returnCell2HeightWithModel(record.gameName, shape.titleHeight, shape.metrics)
+                                  : returnCell1HeightWithModel(record.gameName, shape.titleHeight, shape.metrics);
     }
-    if (!treasure()) return LotteryListTexts::returnShiShileCellHeight();
-    if (record.type == "2") return LotteryListTexts::recordTimeAndCountCellHeight(record.gameName) + 6;
-    return LotteryListTexts::returnCellHeightWithModel(record.gameName) + 8;
+    if (!shape.treasure) return returnShiShileCellHeight(shape.metrics);
+    if (record.type == "2") return recordTimeAndCountCellHeight(record.gameName, shape.metrics) + 6;
+    return returnCellHeightWithModel(record.gameName, shape.metrics) + 8;
 }
 
 std::shared_ptr<pf::TableViewCell> LotteryRecordsScreen::cellForRowAtIndexPath(pf::TableView& tableView,

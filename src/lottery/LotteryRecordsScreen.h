@@ -16,7 +16,9 @@
 // logged in. Each time the screen appears it shows the first page of its tab again from the top.
 //
 // A first page the service accepted replaces the records; a later one is added. A later page
-// refused or failed keeps the records and its number is asked for again.
+// refused or failed keeps the records and its number is asked for again. A page's records and
+// their row heights are made off the main thread by the request's mapper (the text of every
+// name measured there), so a page's arrival does not measure rows that are not on screen.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "base/BaseViewController.h"
 #include "core/ZqvNetAPIClient.h"
 #include "lottery/LotteryDrawTableCell.h"
+#include "lottery/LotteryListTexts.h"
 #include "platform/lists/TableView.h"
 
 namespace pf {
@@ -33,6 +36,7 @@ class Timer;
 }  // namespace pf
 class LotteryDrawModel;
 class PagedList;
+class ReplyData;
 class ServiceReply;
 
 class LotteryRecordsScreen : public BaseViewController,
@@ -94,6 +98,30 @@ protected:
     const Variant& variant() const { return variant_; }
 
 private:
+    // What a record's row height depends on beyond the record: the tab, the game, the room for a
+    // revealed row's title and the screen's metrics, all taken on the main thread.
+    struct RowShape {
+        bool revealed = false;
+        bool treasure = true;
+        double titleHeight = 50;
+        LotteryListTexts::RowMetrics metrics{};
+    };
+    // A record's row height and the tab it was worked out for.
+    struct RowHeight {
+        double height = 0;
+        bool revealed = false;
+    };
+    // A page as the request's mapper makes it off the main thread: the records of `data`.`root`
+    // and their row heights.
+    struct Page {
+        std::vector<std::shared_ptr<LotteryDrawModel>> records;
+        std::vector<RowHeight> heights;
+    };
+    RowShape rowShape() const;
+    static double recordHeight(const LotteryDrawModel& record, const RowShape& shape);
+    static Page pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> records, const RowShape& shape);
+    static Page pageOf(ReplyData& data, const RowShape& shape);
+
     void buildStrip();
     void attachPaging();
     bool takePage(long page, const ServiceReply& reply);
@@ -115,6 +143,8 @@ private:
     Variant variant_;
     std::string status_ = "0";
     std::vector<std::shared_ptr<LotteryDrawModel>> lotteryList_;
+    // The row height of each record, beside it; a row asked on another tab is measured afresh.
+    std::vector<RowHeight> heights_;
     long keepSecond_ = 0;
     std::string firstServerTime_;
     bool footerShown_ = false;

@@ -5,8 +5,10 @@
 
 namespace {
 
-PCMNWE::Request postLottery(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+PCMNWE::Request postLottery(const std::string& path, const pf::Value& form, PCMNWE::Handler handler,
+                            ZqvNetAPIClient::Mapper mapper = {}) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(mapper),
+                                               std::move(handler));
 }
 
 pf::Value joinForm(const PCMNWE::DrawJoin& join) {
@@ -57,10 +59,15 @@ PCMNWE::Request PCMNWE::searchGameWinningRolling(bool happy, Handler handler) {
 
 PCMNWE::Request PCMNWE::searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status,
                                                  long pageIndex, Handler handler) {
+    return searchPartakeGameProduct(happy, memberId, status, pageIndex, {}, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status,
+                                                 long pageIndex, ZqvNetAPIClient::Mapper mapper, Handler handler) {
     return postLottery(happy ? "scoreGame/searchPartakeScoreGameIsWin" : "stob/searchPartakeGameProduct",
                        pf::Value::makeDict({{"memberId", memberId},
                                             {"status", status},
                                             {"pageIndex", std::to_string(pageIndex)},
                                             {"limit", std::to_string(hallPageSize(happy))}}),
-                       std::move(handler));
+                       std::move(handler), std::move(mapper));
 }

@@ -44,6 +44,9 @@ Request searchGameWinningRolling(bool happy, Handler handler);
 // revealed), `pageIndex` and `limit`; the records are `data`.`root`.
 Request searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status, long pageIndex,
                                  Handler handler);
+// The same, with a mapper for an accepted reply (run off the main thread; may be empty).
+Request searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status, long pageIndex,
+                                 ZqvNetAPIClient::Mapper mapper, Handler handler);
 // The page sizes of those lists.
 inline long hallPageSize(bool happy) { return happy ? 6 : 10; }
 

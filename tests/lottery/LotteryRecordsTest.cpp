@@ -264,6 +264,69 @@ TEST_F(LotteryRecords, ASpacerOpensTheRecordBelowIt) {
     EXPECT_EQ(topName(), R"(lottery/detail {"gameId":"C2","status":1})");
 }
 
+TEST_F(LotteryRecords, RowsAreAsHighAsTheirNamesNeedOnEachTabAndScreen) {
+    // A short name and one of three lines or more, as the first two records of a page.
+    const std::string longName = pf::replaceAll(std::string(50, 'x'), "x", "手");
+    struct Case {
+        const char* what;
+        pf::DeviceProfile device;
+        bool mine;        // the member's own records, else another member's
+        long game;
+        const char* tab;  // tapped after the screen opened, or nothing
+        const char* type;
+        double shortRow;
+        double longRow;
+    };
+    using pf::DeviceProfile;
+    const Case cases[] = {
+        {"revealed by count", DeviceProfile::Screen375x667, true, 0, nullptr, "0", 190, 209.2},
+        {"revealed by time", DeviceProfile::Screen375x667, true, 0, nullptr, "1", 211.8, 231},
+        {"revealed, small screen", DeviceProfile::Screen320x568, true, 0, nullptr, "1", 192.6, 209.4},
+        {"another's revealed", DeviceProfile::Screen375x667, false, 0, "已揭晓", "1", 211.8, 231},
+        {"running by count", DeviceProfile::Screen375x667, false, 0, nullptr, "0", 117.8, 135.8},
+        {"running by time and count", DeviceProfile::Screen375x667, false, 0, nullptr, "2", 144, 180},
+        {"running by time and count, large screen", DeviceProfile::Screen414x736, false, 0, nullptr, "2", 145.2, 183.6},
+        {"running happy draw", DeviceProfile::Screen375x667, false, 1, nullptr, "0", 156.2, 156.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::Device::use(c.device);
+        const pf::Value rows = page({draw("S", c.type, R"({"gameName":"手表"})"),
+                                     draw("L", c.type, R"({"gameName":")" + longName + R"("})")});
+        service.reply(c.game == 0 ? kRecords : kHappyRecords, rows);
+        if (c.mine) {
+            openMine(c.game);
+        } else {
+            openOther("M9", "", c.game);
+        }
+        if (c.tab) tapAndWait(c.tab, 0.5);
+        ASSERT_EQ(list()->numberOfSections(), 2);
+        EXPECT_NEAR(list()->rectForRowAtIndexPath({0, 1}).height(), c.shortRow, 1e-4);
+        EXPECT_NEAR(list()->rectForRowAtIndexPath({1, 1}).height(), c.longRow, 1e-4);
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+}
+
+TEST_F(LotteryRecords, RecordsKeptFromTheOtherTabAreAsHighAsTheRowsTheyShowAs) {
+    // Another member's running records stay when the revealed tab's first page is refused; the
+    // next page then shows every record as a revealed row, and as high as one.
+    service.reply(kRecords, page(draws(10, "1")));
+    openOther("M9");
+    ASSERT_NEAR(list()->rectForRowAtIndexPath({0, 1}).height(), 117.8, 1e-4);
+    service.reply(kRecords, harness::replyWithData("2000", pf::Value(), "忙"));
+    tapAndWait("已揭晓", 0.5);
+    ASSERT_EQ(list()->numberOfSections(), 10);
+    service.reply(kRecords, page(draws(1, "1", 10)));
+    ASSERT_TRUE(d.dragList(0, -50000, "lotteryRecordsTable"));
+    d.pump(1);
+    ASSERT_EQ(list()->numberOfSections(), 11);
+    EXPECT_EQ(sent(kRecords)["status"].asString(), "2");
+    for (const long section : {0L, 9L, 10L}) {
+        EXPECT_NEAR(list()->rectForRowAtIndexPath({section, 1}).height(), 211.8, 1e-4) << section;
+    }
+}
+
 TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
     struct Case {
         pf::DeviceProfile device;
