@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/foundation/Strings.h"
@@ -57,19 +58,34 @@ void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) 
 
 // ---- Model -----------------------------------------------------------------------------------------
 
-const std::vector<long>& TableView::queryCounts() {
-    // Into storage kept between loads: a large block asked of the allocator on every reload makes
-    // it tidy its small free blocks first.
-    std::vector<long>& counts = counts_;
-    counts.clear();
+std::span<const long> TableView::queryCounts() {
+    // Into storage kept between loads, as large as the most sections a load had: a reload sets
+    // the counts in place, without asking the allocator for a block (which makes it tidy its
+    // small free blocks first) or clearing one. A negative count is read as none.
     auto ds = dataSource();
-    if (!ds) return counts;
-    long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
-    counts.resize(size_t(n));
+    if (!ds) return {};
+    const size_t n = size_t(std::max(0L, ds->numberOfSectionsInTableView(*this)));
+    if (counts_.size() < n) counts_.resize(n);
+    const std::span<long> counts(counts_.data(), n);
     ds->numberOfRowsInSections(*this, counts);
-    for (long& count : counts) count = std::max(0L, count);
     return counts;
 }
+
+namespace {
+
+// The end of the run of counts equal to counts[from]. A reload of thousands of alike sections
+// passes over every count: blocks of them are compared with the counts one before them (equal
+// blocks hold one value), and only the block where the run ends is walked.
+size_t runEnd(std::span<const long> counts, size_t from) {
+    constexpr size_t kBlock = 64;
+    const size_t n = counts.size();
+    size_t i = from + 1;
+    while (i + kBlock <= n && std::memcmp(&counts[i], &counts[i - 1], kBlock * sizeof(long)) == 0) i += kBlock;
+    while (i < n && counts[i] == counts[from]) ++i;
+    return i;
+}
+
+}  // namespace
 
 double TableView::resolveRowHeight(const IndexPath& p) { return resolveRowHeight(p, delegate().get()); }
 
@@ -139,7 +155,7 @@ void TableView::appendSections(Run&& shape, long count) {
     sectionCount_ += count;
 }
 
-void TableView::buildModel(const std::vector<long>& counts) {
+void TableView::buildModel(std::span<const long> counts) {
     auto ds = dataSource();
     auto dl = delegate();
     // Rows of one height for the whole table (no delegate, or one that says so) are asked once;
@@ -166,10 +182,11 @@ void TableView::buildModel(const std::vector<long>& counts) {
             shape.detail->footerTitle = std::move(footerTitle);
         }
         if (uniformRows) {
-            const auto withRows = std::find_if(counts.begin(), counts.end(), [](long c) { return c > 0; });
-            if (withRows != counts.end()) {
+            size_t withRows = 0;
+            while (withRows < counts.size() && counts[withRows] <= 0) withRows = runEnd(counts, withRows);
+            if (withRows < counts.size()) {
                 uniformAsked = true;
-                uniformHeight = askUniformHeight(IndexPath{long(withRows - counts.begin()), 0}, dl.get());
+                uniformHeight = askUniformHeight(IndexPath{long(withRows), 0}, dl.get());
             }
         }
     }
@@ -180,7 +197,7 @@ void TableView::buildModel(const std::vector<long>& counts) {
     for (size_t s = 0; s < n;) {
         const long section = long(s);
         Run sec;
-        sec.rows = counts[s];
+        sec.rows = std::max(0L, counts[s]);
         if (alike) {
             sec.header = shape.header;
             sec.footer = shape.footer;
@@ -209,10 +226,7 @@ void TableView::buildModel(const std::vector<long>& counts) {
             sec.uniform = true;
             sec.uniformHeight = uniformHeight.value_or(0);
             // Alike sections of one count need nothing asked: they join the run at once.
-            size_t end = s + 1;
-            if (alike) {
-                while (end < n && counts[end] == counts[s]) ++end;
-            }
+            const size_t end = alike ? runEnd(counts, s) : s + 1;
             appendSections(std::move(sec), long(end - s));
             s = end;
             continue;
@@ -459,7 +473,9 @@ void TableView::applyPending() {
     cancelDeleteConfirmation();
     std::vector<long> before;
     for (const auto& run : runs_) before.insert(before.end(), size_t(run.count), run.rows);
-    std::vector<long> after = queryCounts();
+    const std::span<const long> asked = queryCounts();
+    std::vector<long> after(asked.begin(), asked.end());
+    for (long& count : after) count = std::max(0L, count);
     ListUpdateMapping m = resolveListUpdate(before, after, u, "table view", "row");
     if (!m.ok()) {
         reportError(m.error);

@@ -307,8 +307,8 @@ private:
     void reportError(const std::string& message);
     void ensureLoaded();
     void ensureLaidOut();
-    const std::vector<long>& queryCounts();
-    void buildModel(const std::vector<long>& counts);
+    std::span<const long> queryCounts();
+    void buildModel(std::span<const long> counts);
     // Adds `count` sections of `shape` (its place not yet set) after the last.
     void appendSections(Run&& shape, long count);
     size_t runOf(long section) const;
@@ -343,7 +343,7 @@ private:
 
     std::vector<Run> runs_;
     long sectionCount_ = 0;
-    std::vector<long> counts_;  // queryCounts's
+    std::vector<long> counts_;  // queryCounts's storage
     bool loaded_ = false;
     bool tiling_ = false;
     int updateDepth_ = 0;
