@@ -1,8 +1,8 @@
 // Concurrency: a list of 200 rows with pictures scrolled from top to bottom against the fake
 // service, each picture answered 50 ms late, in rounds of new addresses. Figures: the most
 // transfer threads alive at once, the connections the last round opened, and the wall time until
-// every picture has arrived, against a bare libcurl multi handle fetching the same 200 addresses
-// on one thread.
+// every row shown at the end has its picture, against a bare libcurl multi handle fetching as many
+// pictures as the list asked for, as many at once as the picture loader, on one thread.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -136,6 +136,24 @@ size_t connectionsOpened(const harness::FakeService& service, const std::string&
     return ports.size();
 }
 
+// The loader fetches a few pictures at once and drops a queued one whose row has scrolled away
+// before its turn, so a list scrolled to its end at once asks for the first screen's pictures
+// already under way and the last screen's. The floor fetches as many, as many at once.
+size_t gPicturesAsked = 0;
+
+size_t picturesAsked(const harness::FakeService& service, const std::string& prefix) {
+    size_t n = 0;
+    for (const auto& r : service.requests()) n += r.path.rfind(prefix, 0) == 0;
+    return n;
+}
+
+bool everyShownRowHasItsPicture(pf::TableView& table) {
+    for (const auto& cell : table.visibleCells()) {
+        if (!cell->imageView()->image()) return false;
+    }
+    return true;
+}
+
 void picturesThroughTheList(benchmark::State& state) {
     pf::ScreenDriver::Options options;
     options.virtualClock = false;
@@ -163,16 +181,17 @@ void picturesThroughTheList(benchmark::State& state) {
                 pf::Window::layoutAll();
                 if (y >= end) break;
             }
-            pf::RunLoop::main().runUntil(
-                [] { return pf::ImageLoader::shared().memoryCacheCount() >= size_t(kPictureRows); }, 30);
+            pf::RunLoop::main().runUntil([&] { return everyShownRowHasItsPicture(*list->table); }, 30);
             most = std::max(most, sampler.most() - baseline);
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (pf::ImageLoader::shared().memoryCacheCount() < size_t(kPictureRows)) {
-            std::fprintf(stderr, "pictures: %zu of %d arrived, %zu asked\n", pf::ImageLoader::shared().memoryCacheCount(),
-                         kPictureRows, service.requests().size());
+        const size_t asked = picturesAsked(service, list->prefix);
+        if (!everyShownRowHasItsPicture(*list->table)) {
+            std::fprintf(stderr, "pictures: the rows shown at the end lack theirs (%zu arrived, %zu asked)\n",
+                         pf::ImageLoader::shared().memoryCacheCount(), asked);
             state.SkipWithError("pictures missing");
         }
+        gPicturesAsked = std::max(gPicturesAsked, asked);
         connections = double(connectionsOpened(service, list->prefix, seen));
     }
     state.counters["threads"] = most;
@@ -187,7 +206,11 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
     options.virtualClock = false;
     pf::ScreenDriver driver(options);
     harness::FakeService& service = pictureService();
-    static CURLM* multi = curl_multi_init();
+    static CURLM* multi = [] {
+        CURLM* m = curl_multi_init();
+        curl_multi_setopt(m, CURLMOPT_MAX_TOTAL_CONNECTIONS, long(pf::ImageLoader::kFetchesAtOnce));
+        return m;
+    }();
     static int floorRound = 0;
     double connections = 0;
     static std::set<int> floorSeen;
@@ -196,7 +219,8 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
         scriptPictures(service, prefix);
         auto start = std::chrono::steady_clock::now();
         std::vector<CURL*> handles;
-        for (int i = 0; i < kPictureRows; ++i) {
+        const int pictures = gPicturesAsked ? int(gPicturesAsked) : kPictureRows;
+        for (int i = 0; i < pictures; ++i) {
             CURL* easy = curl_easy_init();
             curl_easy_setopt(easy, CURLOPT_URL, service.url(prefix + std::to_string(i) + ".png").c_str());
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, ignoreBody);
@@ -217,7 +241,7 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
             curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
         }
-        if (done != kPictureRows) state.SkipWithError("the bare fetches failed");
+        if (done != pictures) state.SkipWithError("the bare fetches failed");
         connections = double(connectionsOpened(service, prefix, floorSeen));
     }
     state.counters["threads"] = 0;

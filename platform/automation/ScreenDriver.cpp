@@ -23,6 +23,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/TextField.h"
@@ -103,14 +104,23 @@ std::string frameText(const View& v) {
     return "[" + number(r.x()) + "," + number(r.y()) + " " + number(r.width()) + "x" + number(r.height()) + "]";
 }
 
-// The front-most window that takes a touch at `p` (window coordinates) and the view hit there.
-std::pair<std::shared_ptr<pf::Window>, std::shared_ptr<View>> hitAt(pf::Point p) {
+// The front-most window that takes a touch at `p` (window coordinates) and the view hit there;
+// `passedOver`, when given, is a window the touch goes through.
+std::pair<std::shared_ptr<pf::Window>, std::shared_ptr<View>> hitAt(pf::Point p, const pf::Window* passedOver = nullptr) {
     auto windows = pf::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if ((*it)->hidden) continue;
+        if ((*it)->hidden || it->get() == passedOver) continue;
         if (auto hit = (*it)->hitTest((*it)->convertPointFrom(p, nullptr))) return {*it, hit};
     }
     return {};
+}
+
+// The window of the bar on the keyboard, for a view outside it. The keyboard is not drawn and
+// takes no touches, so a test reaches what lies under it; the bar standing on it is passed over
+// alike by a tap aimed at a view of the screen, and takes the taps aimed at its own controls.
+const pf::Window* keyboardBarOver(const View& target) {
+    const auto& bar = pf::Keyboard::shared().accessoryWindow();
+    return bar && target.window() != bar.get() ? bar.get() : nullptr;
 }
 
 // The part of the view a touch can land on: a touch only reaches a view inside every one of
@@ -599,7 +609,7 @@ std::shared_ptr<View> ScreenDriver::viewAt(pf::Point p) const { return hitAt(p).
 std::shared_ptr<View> ScreenDriver::coverOf(const std::shared_ptr<View>& view) const {
     if (!view) return nullptr;
     pf::Rect r = touchableRect(*view);
-    auto hit = viewAt({r.midX(), r.midY()});
+    auto hit = hitAt({r.midX(), r.midY()}, keyboardBarOver(*view)).second;
     if (!hit || reaches(*view, *hit)) return nullptr;
     return coverBranch(hit, *view);
 }
@@ -607,7 +617,7 @@ std::shared_ptr<View> ScreenDriver::coverOf(const std::shared_ptr<View>& view) c
 std::optional<pf::Point> ScreenDriver::reachablePoint(const std::shared_ptr<View>& view) const {
     pf::Rect r = touchableRect(*view);
     auto reachedAt = [&](pf::Point p) {
-        auto hit = viewAt(p);
+        auto hit = hitAt(p, keyboardBarOver(*view)).second;
         return hit && reaches(*view, *hit, /*handledByTarget=*/true);
     };
     if (reachedAt({r.midX(), r.midY()})) return pf::Point{r.midX(), r.midY()};
@@ -622,8 +632,10 @@ std::optional<pf::Point> ScreenDriver::reachablePoint(const std::shared_ptr<View
     return std::nullopt;
 }
 
-bool ScreenDriver::tapAt(pf::Point p) {
-    auto [target, hit] = hitAt(p);
+bool ScreenDriver::tapAt(pf::Point p) { return touchAt(p, nullptr); }
+
+bool ScreenDriver::touchAt(pf::Point p, const pf::Window* passedOver) {
+    auto [target, hit] = hitAt(p, passedOver);
     lastTapped_.reset();
     lastTappedName_.clear();
     if (!target) return fail("nothing takes a touch at " + number(p.x) + "," + number(p.y));
@@ -652,7 +664,7 @@ bool ScreenDriver::tapView(const std::shared_ptr<View>& view) {
         return fail(shown + " is covered by " + coverName(*cover));
     }
     pf::Rect r = touchableRect(*view);
-    return tapAt({r.midX(), r.midY()});
+    return touchAt({r.midX(), r.midY()}, keyboardBarOver(*view));
 }
 
 bool ScreenDriver::tap(const std::string& text) { return tapIn(text, nullptr); }
@@ -861,7 +873,7 @@ bool ScreenDriver::back() {
     pf::Window::layoutAll();
     for (auto& v : frontToBack()) {
         if (!isWayBack(*v) || !takesTouches(*v)) continue;
-        if (auto p = reachablePoint(v)) return tapAt(*p);
+        if (auto p = reachablePoint(v)) return touchAt(*p, keyboardBarOver(*v));
     }
     return fail("no way back on this screen: no back button or close control that a touch reaches");
 }

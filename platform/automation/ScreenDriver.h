@@ -174,6 +174,8 @@ public:
 
 private:
     bool fail(const std::string& message) const;
+    // A touch at the point, through `passedOver` (a window the touch goes through) when given.
+    bool touchAt(pf::Point windowPoint, const pf::Window* passedOver);
     // The one view `text` names under `container` (the whole screen when nullptr) among text
     // inputs only when asked; nullptr and lastError() (and the reporter) when none or several.
     std::shared_ptr<pf::View> findOne(const std::string& text, const pf::View* container, bool inputsOnly) const;

@@ -27,7 +27,7 @@ void AlertWindow::close() {
     if (w->isKeyWindow() || !Window::keyWindow()) {
         auto all = Window::windows();
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            if (*it != w && !(*it)->hidden) {
+            if (*it != w && !(*it)->hidden && (*it)->canBecomeKeyWindow()) {
                 (*it)->makeKeyWindow();
                 break;
             }

@@ -6,6 +6,22 @@
 #include "platform/ui/Window.h"
 
 namespace pf {
+namespace {
+
+// The accessory's window: as large as the screen, it takes only the touches that land on the bar
+// and passes on the rest to the windows below, and never takes the key.
+class AccessoryWindow : public Window {
+public:
+    using Window::Window;
+    bool canBecomeKeyWindow() const override { return false; }
+    std::shared_ptr<View> hitTest(Point p) override {
+        auto hit = Window::hitTest(p);
+        return hit.get() == this ? nullptr : hit;
+    }
+    std::string typeName() const override { return "KeyboardWindow"; }
+};
+
+}  // namespace
 
 Keyboard& Keyboard::shared() {
     static Keyboard* k = [] {
@@ -23,6 +39,8 @@ void Keyboard::reset() {
     returnKey_ = ReturnKeyType::Default;
     handOver_ = 0;
     language_ = kDefaultLanguage;
+    accessory_.reset();
+    accessoryWindow_.reset();
     ++generation_;  // "did" notifications still queued are dropped
 }
 
@@ -33,7 +51,7 @@ Size Keyboard::screenSize() {
 
 Rect Keyboard::frame() const {
     Size s = screenSize();
-    double h = heightForScreenWidth(s.width);
+    double h = heightForScreenWidth(s.width) + (accessory_ ? accessory_->frame().height() : 0);
     return Rect(0, visible_ ? s.height - h : s.height, s.width, h);
 }
 
@@ -64,31 +82,64 @@ void Keyboard::post(bool showing, const Rect& begin, const Rect& end) {
     });
 }
 
-void Keyboard::inputDidBegin(Responder* input, KeyboardType type, ReturnKeyType returnKey) {
+void Keyboard::showAccessory(const std::shared_ptr<View>& accessory) {
+    if (accessory_ != accessory) {
+        if (accessory_ && accessoryWindow_ && accessory_->superviewPtr() == accessoryWindow_.get()) {
+            accessory_->removeFromSuperview();
+        }
+        accessory_ = accessory;
+    }
+    if (!accessory_) {
+        // Released, so no hidden window stays in the application's list.
+        if (accessoryWindow_) accessoryWindow_->hidden = true;
+        accessoryWindow_.reset();
+        return;
+    }
+    const Size s = screenSize();
+    if (!accessoryWindow_) {
+        accessoryWindow_ = std::make_shared<AccessoryWindow>(Rect(0, 0, s.width, s.height));
+        accessoryWindow_->windowLevel = kAccessoryWindowLevel;
+    }
+    accessoryWindow_->setFrame(Rect(0, 0, s.width, s.height));
+    const double height = accessory_->frame().height();
+    accessory_->setFrame(Rect(0, s.height - heightForScreenWidth(s.width) - height, s.width, height));
+    accessoryWindow_->addSubview(accessory_);
+    accessoryWindow_->makeKeyAndVisible();  // shown; it never takes the key
+}
+
+void Keyboard::inputDidBegin(Responder* input, KeyboardType type, ReturnKeyType returnKey,
+                             const std::shared_ptr<View>& accessory) {
+    const bool wasVisible = visible_;
     Rect begin = frame();
     input_ = input;
     type_ = type;
     returnKey_ = returnKey;
     visible_ = true;
-    post(true, begin, frame());
+    showAccessory(accessory);
+    const Rect end = frame();
+    // Coming up, the keyboard starts below the screen with the new input's accessory on it.
+    if (!wasVisible) begin = Rect(end.x(), begin.y(), end.width(), end.height());
+    post(true, begin, end);
+}
+
+void Keyboard::hide() {
+    const Rect begin = frame();
+    visible_ = false;
+    showAccessory(nullptr);
+    // The keyboard leaves the screen whole, the accessory on its top.
+    post(false, begin, Rect(begin.x(), screenSize().height, begin.width(), begin.height()));
 }
 
 void Keyboard::inputDidEnd(Responder* input) {
     if (input_ != input) return;
     input_ = nullptr;
     if (handOver_ > 0 || !visible_) return;
-    Rect begin = frame();
-    visible_ = false;
-    post(false, begin, frame());
+    hide();
 }
 
 void Keyboard::endHandOver() {
     if (handOver_ > 0) --handOver_;
-    if (handOver_ == 0 && visible_ && !input_) {
-        Rect begin = frame();
-        visible_ = false;
-        post(false, begin, frame());
-    }
+    if (handOver_ == 0 && visible_ && !input_) hide();
 }
 
 }  // namespace pf

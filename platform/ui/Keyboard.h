@@ -8,9 +8,14 @@
 // kAnimationDurationKey (0.25) and kAnimationCurveKey (7).
 // The keyboard is 216 points high (253 on screens 414 points wide) at the bottom of the
 // screen, whose size is the key window's bounds (375 × 667 when there is no key window).
+// The input's accessory view (`inputAccessoryView`: a bar with a "完成" button) stands on the
+// keyboard's top while it is up, as wide as the screen, in a window of its own above the
+// application's that passes on every touch the bar does not take; its height is part of the
+// keyboard's frame, on show and on hide alike, as the phone reports it.
 // Focus moving from one text input to another keeps the keyboard up: no hide is posted, the
 // show notifications are posted again for the new input. A change that starts before the
 // previous one's "did" notifications were posted drops them.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -20,6 +25,8 @@
 namespace pf {
 
 class Responder;
+class View;
+class Window;
 
 enum class KeyboardType {
     Default,
@@ -53,12 +60,18 @@ public:
     static constexpr const char* kAnimationCurveKey = "UIKeyboardAnimationCurveUserInfoKey";
     static constexpr double kAnimationDuration = 0.25;
     static constexpr int kAnimationCurve = 7;
+    // The level of the accessory's window: over the application's windows, under status-bar
+    // notices and alerts.
+    static constexpr double kAccessoryWindowLevel = 1;
 
     static Keyboard& shared();
 
     bool isVisible() const { return visible_; }
-    // On screen while visible; just below the screen otherwise.
+    // On screen while visible (the accessory on its top included); just below the screen otherwise.
     Rect frame() const;
+    // The accessory shown on the keyboard's top, and its window (both null while none shows).
+    const std::shared_ptr<View>& accessoryView() const { return accessory_; }
+    const std::shared_ptr<Window>& accessoryWindow() const { return accessoryWindow_; }
     static double heightForScreenWidth(double width) { return width >= 414 ? 253 : 216; }
     static Size screenSize();
     // The input typed into, and its keyboard settings.
@@ -77,7 +90,8 @@ public:
     static Rect rectFromValue(const Value& v);
 
     // Called by text inputs when they become or stop being first responder.
-    void inputDidBegin(Responder* input, KeyboardType type, ReturnKeyType returnKey);
+    void inputDidBegin(Responder* input, KeyboardType type, ReturnKeyType returnKey,
+                       const std::shared_ptr<View>& accessory = nullptr);
     void inputDidEnd(Responder* input);
     // Brackets a first-responder change from one text input to another, so that the keyboard
     // is not hidden in between.
@@ -89,6 +103,10 @@ public:
 private:
     Keyboard() = default;
     void post(bool showing, const Rect& begin, const Rect& end);
+    // Hides the keyboard with the accessory on it.
+    void hide();
+    // Puts `accessory` on the keyboard's top (none: takes the bar and its window away).
+    void showAccessory(const std::shared_ptr<View>& accessory);
 
     bool visible_ = false;
     Responder* input_ = nullptr;
@@ -97,6 +115,8 @@ private:
     int handOver_ = 0;
     unsigned generation_ = 0;
     std::string language_ = kDefaultLanguage;
+    std::shared_ptr<View> accessory_;
+    std::shared_ptr<Window> accessoryWindow_;
 };
 
 }  // namespace pf

@@ -106,7 +106,7 @@ void TextField::didBecomeFirstResponder() {
     sendActionsForControlEvents(ControlEvents::EditingDidBegin);
     postNotification(kTextDidBeginEditingNotification);
     // The keyboard comes after the field has begun editing, as on the phone.
-    if (isFirstResponder()) Keyboard::shared().inputDidBegin(this, keyboardType, returnKeyType);
+    if (isFirstResponder()) Keyboard::shared().inputDidBegin(this, keyboardType, returnKeyType, inputAccessoryView);
 }
 
 void TextField::didResignFirstResponder() {

@@ -73,7 +73,7 @@ void TextView::didBecomeFirstResponder() {
     editing_ = true;
     if (auto d = delegate()) d->didBeginEditing(*this);
     post(kTextDidBeginEditingNotification);
-    if (isFirstResponder()) Keyboard::shared().inputDidBegin(this, keyboardType, returnKeyType);
+    if (isFirstResponder()) Keyboard::shared().inputDidBegin(this, keyboardType, returnKeyType, inputAccessoryView);
 }
 
 void TextView::didResignFirstResponder() {

@@ -40,7 +40,7 @@ void Window::makeKeyWindow() {
     bool known = std::any_of(reg.windows.begin(), reg.windows.end(),
                              [&](const std::weak_ptr<Window>& w) { return w.lock() == self; });
     if (!known) reg.windows.push_back(self);
-    reg.key = self;
+    if (canBecomeKeyWindow()) reg.key = self;
 }
 
 bool Window::isKeyWindow() const { return registry().key.lock().get() == this; }

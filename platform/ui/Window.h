@@ -14,10 +14,12 @@ public:
     explicit Window(const Rect& frame);
     ~Window() override;
 
-    // Shows the window and makes it the key window.
+    // Shows the window and makes it the key window (a window that cannot be key is shown only).
     void makeKeyAndVisible();
     void makeKeyWindow();
     bool isKeyWindow() const;
+    // Whether the window may take the key: typing and the screen's size go by the key window.
+    virtual bool canBecomeKeyWindow() const { return true; }
     double windowLevel = 0;
 
     // The root view controller: its view fills the window.

@@ -194,13 +194,15 @@ TEST_P(KeyboardLiftTest, EditingMovesTheCentreUpAndBack) {
     closeKeyboardBySubmitting();
     EXPECT_EQ(centreLift(), 0);
     EXPECT_FALSE(nav->isNavigationBarHidden());
-    // A field lifts the centre by the keyboard over the room under the submit button, plus 88.
+    // A field lifts the centre by the keyboard (with the bar on it) over the room under the submit
+    // button, plus 88.
     ASSERT_TRUE(d.tap(Form::kPhonePlaceholder));
     d.pump(0.5);
     const double H = pf::Device::current().screenBounds().height();
     const double W = pf::Device::current().screenBounds().width();
     const double buttonTop = 205 + 122 * W / 320 + 20;
-    const double lift = std::max(0.0, std::trunc(pf::Keyboard::heightForScreenWidth(W) - (H - buttonTop) + 88));
+    const double keyboard = pf::Keyboard::heightForScreenWidth(W) + 44;
+    const double lift = std::max(0.0, std::trunc(keyboard - (H - buttonTop) + 88));
     EXPECT_EQ(centreLift(), lift);
     EXPECT_FALSE(nav->isNavigationBarHidden());
     closeKeyboardBySubmitting();

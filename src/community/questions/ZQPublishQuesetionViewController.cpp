@@ -742,6 +742,7 @@ void ZQPublishQuesetionViewController::leave() {
 
 void ZQPublishQuesetionViewController::keyboardWillShow(const pf::Notification& note) {
     view()->setTransform(pf::AffineTransform::identity());
+    liftedForReward_ = false;
     const double height = pf::Keyboard::rectFromValue(note.userInfo[pf::Keyboard::kFrameEndKey]).height();
     const double duration = note.userInfo[pf::Keyboard::kAnimationDurationKey].toDouble();
     if (contentTextView_->isFirstResponder() && smallScreen()) moveInputBarWithKeyboardHeight(height, duration);
@@ -755,7 +756,11 @@ void ZQPublishQuesetionViewController::keyboardWillHide(const pf::Notification& 
     } else {
         view()->setTransform(pf::AffineTransform::identity());
     }
-    if (rewardTextField_ && rewardTextField_->isFirstResponder()) textFieldMoveInputBarWithKeyboardHeight(0, duration);
+    // The field has already given up the focus when its keyboard goes: the lift it was given is
+    // what comes down (else a 480-point screen kept the form 172 points up).
+    if (liftedForReward_ || (rewardTextField_ && rewardTextField_->isFirstResponder())) {
+        textFieldMoveInputBarWithKeyboardHeight(0, duration);
+    }
 }
 
 void ZQPublishQuesetionViewController::moveInputBarWithKeyboardHeight(double height, double duration) {
@@ -775,6 +780,7 @@ void ZQPublishQuesetionViewController::moveInputBarWithKeyboardHeight(double hei
 void ZQPublishQuesetionViewController::textFieldMoveInputBarWithKeyboardHeight(double height, double duration) {
     const double screenHeight = composerScreenSize().height;
     const double lift = screenHeight == 480 ? 172 : screenHeight == 568 ? 100 : screenHeight == 667 ? 40 : 12;
+    liftedForReward_ = height > 0;
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
     pf::animate(duration, [weak, height, lift] {
         if (auto s = weak.lock()) {

@@ -195,4 +195,6 @@ private:
     std::shared_ptr<pf::Button> commitButton_;
     std::shared_ptr<pf::View> kbToolbar_;
     bool observingKeyboard_ = false;
+    // The form stands lifted over the reward field's keyboard.
+    bool liftedForReward_ = false;
 };

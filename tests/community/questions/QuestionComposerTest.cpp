@@ -12,6 +12,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/vendor/MultiPhotoPicker.h"
 #include "points/ScoreRechargeViewController.h"
@@ -29,6 +30,9 @@ constexpr const char* kSecurity = "member/detailsSecurity";
 
 class QuestionComposer : public CommunityTest {
 protected:
+    QuestionComposer() = default;
+    explicit QuestionComposer(const pf::ScreenDriver::Options& driver) : CommunityTest(driver) {}
+
     std::shared_ptr<ZQPublishQuesetionViewController> composer = std::make_shared<ZQPublishQuesetionViewController>();
 
     void SetUp() override {
@@ -93,6 +97,12 @@ protected:
         for (const auto& a : addresses) data.push(a);
         return reply("1000", data);
     }
+};
+
+class QuestionComposerOnEachScreen : public QuestionComposer,
+                                     public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    QuestionComposerOnEachScreen() : QuestionComposer({.device = GetParam()}) {}
 };
 
 }  // namespace
@@ -456,3 +466,37 @@ TEST_F(QuestionComposer, TheFormReturnsToItsPlaceWhenTheRewardKeyboardGoes) {
         EXPECT_TRUE(d.coverOf(titleField()) == nullptr) << "the title field out from under the bar";
     }
 }
+
+// Each screen lifts the form by its own height over the reward's number pad, which has no return
+// key: the bar on the keyboard puts it away ("完成"), and the form comes back whole.
+TEST_P(QuestionComposerOnEachScreen, TheKeyboardBarPutsTheRewardKeyboardAwayAndTheFormBack) {
+    open();
+    auto windowFrame = [](const std::shared_ptr<pf::View>& v) { return v->convertRectTo(v->bounds(), nullptr); };
+    const auto title = titleField();
+    ASSERT_TRUE(title) << d.lastError();
+    const pf::Rect titleAt = windowFrame(title);
+    const pf::Rect formAt = windowFrame(composer->view());
+    reward("500");
+    d.pump(1);
+    ASSERT_TRUE(pf::Keyboard::shared().isVisible());
+    EXPECT_LT(windowFrame(title).minY(), titleAt.minY()) << "lifted over the keyboard";
+    // The bar stands on the keyboard's top, which the keyboard's frame counts.
+    const pf::Rect keyboard = pf::Keyboard::shared().frame();
+    const auto done = d.find("完成");
+    ASSERT_TRUE(done) << d.lastError();
+    EXPECT_GE(windowFrame(done).minY(), keyboard.minY());
+    EXPECT_LE(windowFrame(done).maxY(), keyboard.minY() + 44);
+
+    ASSERT_TRUE(d.tap("完成")) << d.lastError();
+    d.pump(1);
+    EXPECT_FALSE(pf::Keyboard::shared().isVisible());
+    EXPECT_FALSE(d.sees("完成")) << "the bar goes with the keyboard";
+    EXPECT_DOUBLE_EQ(windowFrame(title).minY(), titleAt.minY()) << d.describe();
+    EXPECT_DOUBLE_EQ(windowFrame(composer->view()).maxY(), formAt.maxY()) << "no band at the bottom";
+    EXPECT_TRUE(d.coverOf(title) == nullptr) << "the title field out from under the bar";
+    EXPECT_EQ(d.findAs<pf::TextField>("rewardPoints")->text(), "500");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestionComposerOnEachScreen,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen320x568,
+                                           pf::DeviceProfile::Screen375x667, pf::DeviceProfile::Screen414x736));

@@ -19,7 +19,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/draw/Snapshot.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/PanGestureRecognizer.h"
+#include "platform/ui/TextView.h"
 
 namespace {
 
@@ -300,6 +304,88 @@ TEST(Driver, TypesAndTapsAsAPersonsHandDoes) {
     ASSERT_TRUE(d.typeInto("搜索", "sh")) << d.lastError();
     EXPECT_NE(form->navigationController()->topViewController(), form);
     EXPECT_TRUE(d.sees("sh"));
+}
+
+// A note: a name field and a text view sharing a bar for their keyboard ("完成" ends editing), and
+// a button that lies under that bar.
+class NoteScreen : public pf::ViewController {
+public:
+    int saves = 0;
+    std::shared_ptr<pf::View> bar;
+
+    void viewDidLoad() override {
+        view()->backgroundColor = pf::Color::white();
+        bar = std::make_shared<pf::View>(pf::Rect(0, 0, 100, 44));
+        bar->backgroundColor = pf::Color::rgb255(200, 220, 240);
+        auto done = std::make_shared<pf::Button>(pf::Rect(315, 0, 60, 44));
+        done->setTitle("完成", pf::ControlState::Normal);
+        std::weak_ptr<pf::View> weakView = view();
+        done->addAction([weakView](pf::Control&) { if (auto v = weakView.lock()) v->endEditing(true); },
+                        pf::ControlEvents::TouchUpInside);
+        bar->addSubview(done);
+        auto name = std::make_shared<pf::TextField>(pf::Rect(20, 80, 335, 40));
+        name->setPlaceholder("名字");
+        name->inputAccessoryView = bar;
+        view()->addSubview(name);
+        auto note = std::make_shared<pf::TextView>(pf::Rect(20, 140, 335, 100));
+        note->accessibilityIdentifier = "备注";
+        note->inputAccessoryView = bar;
+        view()->addSubview(note);
+        auto save = std::make_shared<pf::Button>(pf::Rect(20, 405, 335, 44));
+        save->setTitle("保存", pf::ControlState::Normal);
+        save->setTitleColor(pf::Color::black(), pf::ControlState::Normal);
+        std::weak_ptr<NoteScreen> weak = std::static_pointer_cast<NoteScreen>(shared_from_this());
+        save->addAction([weak](pf::Control&) { if (auto s = weak.lock()) ++s->saves; }, pf::ControlEvents::TouchUpInside);
+        view()->addSubview(save);
+    }
+};
+
+// The input's bar stands on the keyboard's top, as wide as the screen, drawn in a window of its
+// own; the keyboard's frame counts it both ways; the driver finds and taps it, a touch beside it
+// reaches the screen below, and a tap aimed at the screen's own button under it passes it over
+// (as what lies under the keyboard is reached).
+TEST(Driver, TheBarOnTheKeyboardIsShownReachedAndCountedInItsFrame) {
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<NoteScreen>();
+    d.showScreen(screen);
+    std::vector<std::pair<std::string, pf::Rect>> frames;
+    for (const char* name : {pf::Keyboard::kWillShowNotification, pf::Keyboard::kWillHideNotification}) {
+        pf::NotificationCenter::defaultCenter().addObserver(&frames, name, [&frames](const pf::Notification& n) {
+            frames.push_back({n.name, pf::Keyboard::rectFromValue(n.userInfo[pf::Keyboard::kFrameEndKey])});
+        });
+    }
+    for (const char* input : {"名字", "备注"}) {
+        SCOPED_TRACE(input);
+        frames.clear();
+        ASSERT_TRUE(d.typeInto(input, "x")) << d.lastError();
+        // 216 points of keyboard and the bar's 44 on it.
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].second, pf::Rect(0, 407, 375, 260));
+        EXPECT_EQ(pf::Keyboard::shared().frame(), pf::Rect(0, 407, 375, 260));
+        EXPECT_EQ(screen->bar->convertRectTo(screen->bar->bounds(), nullptr), pf::Rect(0, 407, 375, 44));
+        const pf::Bitmap picture = pf::drawScreen();
+        EXPECT_EQ(picture.pixel(20, 2 * 430), 0xC8DCF0FFu) << "the bar is drawn";
+        EXPECT_EQ(picture.pixel(20, 2 * 300), 0xFFFFFFFFu) << "the screen beside it";
+        ASSERT_TRUE(d.tapAt({187, 300})) << d.lastError();
+        EXPECT_EQ(d.lastTappedName().rfind("View", 0), 0u) << d.lastTappedName();
+        ASSERT_TRUE(d.tap("保存")) << d.lastError();
+        EXPECT_EQ(screen->saves, 1);
+        screen->saves = 0;
+        EXPECT_TRUE(pf::Keyboard::shared().isVisible());
+        // An alert answered meanwhile hands the key back to the screen's window, never to the bar's.
+        pf::AlertView::create("提示", "先看这里", {}, "确定", {})->show();
+        ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(pf::Window::keyWindow(), d.window());
+
+        ASSERT_TRUE(d.tap("完成")) << d.lastError();
+        EXPECT_FALSE(pf::Keyboard::shared().isVisible());
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(frames[1].second, pf::Rect(0, 667, 375, 260)) << "the bar leaves with the keyboard";
+        EXPECT_FALSE(d.sees("完成"));
+        EXPECT_EQ(pf::Window::windows().size(), 1u) << "no hidden window is left behind";
+    }
+    pf::NotificationCenter::defaultCenter().removeObserver(&frames);
 }
 
 TEST(Driver, ASwipeMovesTheListThatScrollsItsWay) {
