@@ -1,7 +1,6 @@
 #include "flight/list/FlightListBaseController.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "base/Router.h"
@@ -443,9 +442,9 @@ long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long sectio
 }
 
 // A flight's section has its one row of cabins only while it is opened: every count at once is
-// the few opened ones over zeros (cleared as a block: a reload writes a count a flight).
+// the few opened ones over zeros.
 void FlightListBaseController::numberOfRowsInSections(pf::TableView&, std::span<long> counts) {
-    std::memset(counts.data(), 0, counts.size_bytes());
+    std::fill(counts.begin(), counts.end(), 0L);
     for (long section : expandedSections_) {
         if (section >= 0 && size_t(section) < counts.size()) counts[size_t(section)] = 1;
     }
