@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/foundation/Strings.h"
@@ -39,7 +40,6 @@ void TableView::reportError(const std::string& message) {
 
 void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource) {
     dataSource_ = dataSource;
-    alikeShape_.reset();
     recycleAll();
     selection_.clear();
     loaded_ = false;
@@ -48,7 +48,6 @@ void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSo
 
 void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) {
     delegate_ = delegate;
-    alikeShape_.reset();
     ScrollView::setDelegate(delegate);
     if (loaded_) {
         recycleAll();
@@ -59,19 +58,34 @@ void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) 
 
 // ---- Model -----------------------------------------------------------------------------------------
 
-const std::vector<long>& TableView::queryCounts() {
-    // Into storage kept between loads: a large block asked of the allocator on every reload makes
-    // it tidy its small free blocks first.
-    std::vector<long>& counts = counts_;
-    counts.clear();
+std::span<const long> TableView::queryCounts() {
+    // Into storage kept between loads, as large as the most sections a load had: a reload sets
+    // the counts in place, without asking the allocator for a block (which makes it tidy its
+    // small free blocks first) or clearing one. A negative count is read as none.
     auto ds = dataSource();
-    if (!ds) return counts;
-    long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
-    counts.resize(size_t(n));
+    if (!ds) return {};
+    const size_t n = size_t(std::max(0L, ds->numberOfSectionsInTableView(*this)));
+    if (counts_.size() < n) counts_.resize(n);
+    const std::span<long> counts(counts_.data(), n);
     ds->numberOfRowsInSections(*this, counts);
-    for (long& count : counts) count = std::max(0L, count);
     return counts;
 }
+
+namespace {
+
+// The end of the run of counts equal to counts[from]. A reload of thousands of alike sections
+// passes over every count: blocks of them are compared with the counts one before them (equal
+// blocks hold one value), and only the block where the run ends is walked.
+size_t runEnd(std::span<const long> counts, size_t from) {
+    constexpr size_t kBlock = 64;
+    const size_t n = counts.size();
+    size_t i = from + 1;
+    while (i + kBlock <= n && std::memcmp(&counts[i], &counts[i - 1], kBlock * sizeof(long)) == 0) i += kBlock;
+    while (i < n && counts[i] == counts[from]) ++i;
+    return i;
+}
+
+}  // namespace
 
 double TableView::resolveRowHeight(const IndexPath& p) { return resolveRowHeight(p, delegate().get()); }
 
@@ -95,12 +109,12 @@ double TableView::supplementaryHeight(long section, bool header, TableViewDelega
 
 const std::string& TableView::Section::headerTitle() const {
     static const std::string none;
-    return detail ? detail->headerTitle : none;
+    return run->detail ? run->detail->headerTitle : none;
 }
 
 const std::string& TableView::Section::footerTitle() const {
     static const std::string none;
-    return detail ? detail->footerTitle : none;
+    return run->detail ? run->detail->footerTitle : none;
 }
 
 // The one height of a table's rows, asked of its first row that has any: none when the delegate
@@ -115,7 +129,33 @@ std::optional<double> TableView::askUniformHeight(const IndexPath& p, TableViewD
 double TableView::tableHeaderHeight() const { return tableHeaderView_ ? tableHeaderView_->bounds().height() : 0; }
 double TableView::tableFooterHeight() const { return tableFooterView_ ? tableFooterView_->bounds().height() : 0; }
 
-void TableView::buildModel(const std::vector<long>& counts) {
+bool TableView::Run::takes(const Run& next) const {
+    if (keepsRows() || next.keepsRows()) return false;
+    if (rows != next.rows || header != next.header || footer != next.footer) return false;
+    if (rows > 0 && (uniform != next.uniform || uniformHeight != next.uniformHeight)) return false;
+    static const SectionDetail none;
+    const SectionDetail& a = detail ? *detail : none;
+    const SectionDetail& b = next.detail ? *next.detail : none;
+    return a.headerTitle == b.headerTitle && a.footerTitle == b.footerTitle;
+}
+
+void TableView::appendSections(Run&& shape, long count) {
+    if (shape.rows == 0) {
+        // An empty section is placed the same with any row height.
+        shape.uniform = true;
+        shape.uniformHeight = 0;
+    }
+    if (!runs_.empty() && runs_.back().takes(shape)) {
+        runs_.back().count += count;
+    } else {
+        shape.first = sectionCount_;
+        shape.count = count;
+        runs_.push_back(std::move(shape));
+    }
+    sectionCount_ += count;
+}
+
+void TableView::buildModel(std::span<const long> counts) {
     auto ds = dataSource();
     auto dl = delegate();
     // Rows of one height for the whole table (no delegate, or one that says so) are asked once;
@@ -125,62 +165,47 @@ void TableView::buildModel(const std::vector<long>& counts) {
     const bool alike = dl && dl->sectionsAreAlike(*this) && !counts.empty();
     std::optional<double> uniformHeight;
     bool uniformAsked = false;
-    // A shape is kept only for rows of one height: asked and answered, or none to ask.
-    const auto keepsShape = [&](const AlikeShape& shape) {
-        return uniformRows && (shape.rowHeight || !shape.rowsAsked);
-    };
     // An alike table's answers are asked before its sections are set (in the order a load of
     // separate sections asks them): the first section's, then the rows' one height of the first
-    // section with rows. The same answers with the same counts make the sections the table has:
-    // they are kept as they are (a sort or a reload of as many rows places nothing anew).
-    AlikeShape shape;
+    // section with rows.
+    Run shape;
     if (alike) {
+        std::string headerTitle, footerTitle;
         if (ds) {
-            shape.headerTitle = ds->titleForHeaderInSection(*this, 0);
-            shape.footerTitle = ds->titleForFooterInSection(*this, 0);
+            headerTitle = ds->titleForHeaderInSection(*this, 0);
+            footerTitle = ds->titleForFooterInSection(*this, 0);
         }
-        shape.header = supplementaryHeight(0, true, dl.get(), shape.headerTitle);
-        shape.footer = supplementaryHeight(0, false, dl.get(), shape.footerTitle);
+        shape.header = supplementaryHeight(0, true, dl.get(), headerTitle);
+        shape.footer = supplementaryHeight(0, false, dl.get(), footerTitle);
+        if (!headerTitle.empty() || !footerTitle.empty()) {
+            shape.details().headerTitle = std::move(headerTitle);
+            shape.detail->footerTitle = std::move(footerTitle);
+        }
         if (uniformRows) {
-            const auto withRows = std::find_if(counts.begin(), counts.end(), [](long c) { return c > 0; });
-            if (withRows != counts.end()) {
+            size_t withRows = 0;
+            while (withRows < counts.size() && counts[withRows] <= 0) withRows = runEnd(counts, withRows);
+            if (withRows < counts.size()) {
                 uniformAsked = true;
-                uniformHeight = askUniformHeight(IndexPath{long(withRows - counts.begin()), 0}, dl.get());
+                uniformHeight = askUniformHeight(IndexPath{long(withRows), 0}, dl.get());
             }
-        }
-        shape.rowHeight = uniformHeight;
-        shape.rowsAsked = uniformAsked;
-        shape.tableHeader = tableHeaderHeight();
-        shape.tableFooter = tableFooterHeight();
-        if (loaded_ && alikeShape_ && keepsShape(shape) && *alikeShape_ == shape &&
-            sections_.size() == counts.size() && alikeCounts_ == counts) {
-            return;
         }
     }
-    alikeShape_.reset();
-    // The storage of the last load is kept: a reload of as many sections allocates nothing, and
-    // each section is set afresh in the one pass.
-    sections_.resize(counts.size());
-    const bool titled = !shape.headerTitle.empty() || !shape.footerTitle.empty();
-    for (size_t s = 0; s < counts.size(); ++s) {
-        Section& sec = sections_[s];
-        long section = long(s);
+    // The storage of the last load is kept: a reload of as many runs allocates nothing.
+    runs_.clear();
+    sectionCount_ = 0;
+    const size_t n = counts.size();
+    for (size_t s = 0; s < n;) {
+        const long section = long(s);
+        Run sec;
+        sec.rows = std::max(0L, counts[s]);
         if (alike) {
-            // A few stores: the first section's figures over the section's count.
-            sec.detail.reset();
-            sec.rows = counts[s];
             sec.header = shape.header;
             sec.footer = shape.footer;
-            sec.uniform = false;
-            sec.uniformHeight = 0;
-            sec.top = sec.bottom = 0;
-            if (titled) {
-                sec.details().headerTitle = shape.headerTitle;
-                sec.detail->footerTitle = shape.footerTitle;
+            if (shape.detail) {
+                sec.details().headerTitle = shape.detail->headerTitle;
+                sec.detail->footerTitle = shape.detail->footerTitle;
             }
         } else {
-            sec = Section{};
-            sec.rows = counts[s];
             if (ds) {
                 std::string headerTitle = ds->titleForHeaderInSection(*this, section);
                 std::string footerTitle = ds->titleForFooterInSection(*this, section);
@@ -189,19 +214,23 @@ void TableView::buildModel(const std::vector<long>& counts) {
                     sec.detail->footerTitle = std::move(footerTitle);
                 }
             }
-            sec.header = supplementaryHeight(section, true, dl.get(), sec.headerTitle());
-            sec.footer = supplementaryHeight(section, false, dl.get(), sec.footerTitle());
+            static const std::string none;
+            sec.header = supplementaryHeight(section, true, dl.get(), sec.detail ? sec.detail->headerTitle : none);
+            sec.footer = supplementaryHeight(section, false, dl.get(), sec.detail ? sec.detail->footerTitle : none);
             if (uniformRows && sec.rows > 0 && !uniformAsked) {
                 uniformAsked = true;
                 uniformHeight = askUniformHeight(IndexPath{section, 0}, dl.get());
             }
         }
-        if (uniformHeight) {
+        if (uniformHeight || sec.rows == 0) {
             sec.uniform = true;
-            sec.uniformHeight = *uniformHeight;
+            sec.uniformHeight = uniformHeight.value_or(0);
+            // Alike sections of one count need nothing asked: they join the run at once.
+            const size_t end = alike ? runEnd(counts, s) : s + 1;
+            appendSections(std::move(sec), long(end - s));
+            s = end;
             continue;
         }
-        if (sec.rows == 0) continue;
         SectionDetail& d = sec.details();
         d.heights.assign(size_t(sec.rows), 0);
         d.resolved.assign(size_t(sec.rows), 1);
@@ -216,13 +245,11 @@ void TableView::buildModel(const std::vector<long>& counts) {
                 d.heights[size_t(r)] = resolveRowHeight(p, dl.get());
             }
         }
+        appendSections(std::move(sec), 1);
+        ++s;
     }
     loaded_ = true;
     recomputePositions();
-    if (alike && keepsShape(shape)) {
-        alikeShape_ = std::move(shape);
-        alikeCounts_.assign(counts.begin(), counts.end());
-    }
 }
 
 namespace {
@@ -239,32 +266,58 @@ bool addsExactly(double start, double height, long rows) {
 }  // namespace
 
 void TableView::recomputePositions() {
-    static_assert(sizeof(Section) <= 64, "a section is kept to one cache line");
     double y = tableHeaderHeight();
-    for (auto& sec : sections_) {
-        sec.top = y;
-        y += sec.header;
-        if (sec.uniform && !addsExactly(y, sec.uniformHeight, sec.rows)) {
-            // Kept row by row where multiplying would not land exactly where adding does.
-            sec.uniform = false;
-            sec.details().heights.assign(size_t(sec.rows), sec.uniformHeight);
-            sec.detail->resolved.assign(size_t(sec.rows), 1);
+    for (auto& run : runs_) {
+        run.top = y;
+        if (run.count > 1) {
+            // Sections of one shape: the k-th at top + k * stride (where the heights are
+            // multiples of 1/65536, as the points of a screen are, exactly where adding them one
+            // by one puts it).
+            run.stride = (run.header + double(run.rows) * run.uniformHeight) + run.footer;
+            y = run.top + double(run.count) * run.stride;
+            run.bottom = y;
+            continue;
         }
-        if (sec.uniform) {
-            y += double(sec.rows) * sec.uniformHeight;
-        } else if (sec.detail) {
-            SectionDetail& d = *sec.detail;
+        y += run.header;
+        if (run.uniform && !addsExactly(y, run.uniformHeight, run.rows)) {
+            // Kept row by row where multiplying would not land exactly where adding does.
+            run.uniform = false;
+            run.details().heights.assign(size_t(run.rows), run.uniformHeight);
+            run.detail->resolved.assign(size_t(run.rows), 1);
+        }
+        if (run.uniform) {
+            y += double(run.rows) * run.uniformHeight;
+        } else if (run.detail) {
+            SectionDetail& d = *run.detail;
             d.rowTops.resize(d.heights.size());
             for (size_t r = 0; r < d.heights.size(); ++r) {
                 d.rowTops[r] = y;
                 y += d.heights[r];
             }
         }
-        y += sec.footer;
-        sec.bottom = y;
+        y += run.footer;
+        run.bottom = y;
+        run.stride = y - run.top;
     }
     y += tableFooterHeight();
     setContentSize({bounds().width(), y});
+}
+
+size_t TableView::runOf(long section) const {
+    auto after = std::upper_bound(runs_.begin(), runs_.end(), section,
+                                  [](long s, const Run& run) { return s < run.first; });
+    return size_t(after - runs_.begin()) - 1;
+}
+
+TableView::Section TableView::sectionAt(long section) const {
+    const Run& run = runs_[runOf(section)];
+    const long k = section - run.first;
+    return Section{.run = &run,
+                   .rows = run.rows,
+                   .header = run.header,
+                   .footer = run.footer,
+                   .top = run.topAt(k),
+                   .bottom = run.topAt(k + 1)};
 }
 
 size_t TableView::Section::firstRowReaching(double y) const {
@@ -289,8 +342,7 @@ void TableView::ensureLaidOut() {
 }
 
 bool TableView::validPath(const IndexPath& p) const {
-    return p.section >= 0 && size_t(p.section) < sections_.size() && p.row >= 0 &&
-           p.row < sections_[size_t(p.section)].rows;
+    return p.section >= 0 && p.section < sectionCount_ && p.row >= 0 && p.row < runs_[runOf(p.section)].rows;
 }
 
 void TableView::reloadData() {
@@ -304,13 +356,13 @@ void TableView::reloadData() {
 
 long TableView::numberOfSections() {
     ensureLoaded();
-    return long(sections_.size());
+    return sectionCount_;
 }
 
 long TableView::numberOfRowsInSection(long section) {
     ensureLoaded();
-    if (section < 0 || size_t(section) >= sections_.size()) return 0;
-    return sections_[size_t(section)].rows;
+    if (section < 0 || section >= sectionCount_) return 0;
+    return runs_[runOf(section)].rows;
 }
 
 // ---- Reuse ----------------------------------------------------------------------------------------
@@ -332,7 +384,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
     }
     ensureLoaded();
     if (validPath(p)) {
-        cell->setFrame(Rect(0, 0, bounds().width(), sections_[size_t(p.section)].heightOf(size_t(p.row))));
+        cell->setFrame(Rect(0, 0, bounds().width(), sectionAt(p.section).heightOf(size_t(p.row))));
     }
     return cell;
 }
@@ -420,8 +472,10 @@ void TableView::applyPending() {
     }
     cancelDeleteConfirmation();
     std::vector<long> before;
-    for (const auto& sec : sections_) before.push_back(sec.rows);
-    std::vector<long> after = queryCounts();
+    for (const auto& run : runs_) before.insert(before.end(), size_t(run.count), run.rows);
+    const std::span<const long> asked = queryCounts();
+    std::vector<long> after(asked.begin(), asked.end());
+    for (long& count : after) count = std::max(0L, count);
     ListUpdateMapping m = resolveListUpdate(before, after, u, "table view", "row");
     if (!m.ok()) {
         reportError(m.error);
@@ -470,8 +524,7 @@ void TableView::layoutSubviews() {
     if (contentSize().width != w) recomputePositions();
     if (tableHeaderView_) tableHeaderView_->setFrame(Rect(0, 0, w, tableHeaderView_->bounds().height()));
     if (tableFooterView_) {
-        double end = sections_.empty() ? tableHeaderHeight()
-                                       : sections_.back().bottom;
+        double end = runs_.empty() ? tableHeaderHeight() : runs_.back().bottom;
         tableFooterView_->setFrame(Rect(0, end, w, tableFooterView_->bounds().height()));
     }
     if (backgroundView_) backgroundView_->setFrame(bounds());
@@ -488,32 +541,22 @@ void TableView::tile() {
     // Rows shown with only an estimate get their real height now, top to bottom. Rows and
     // sections that end above the visible rectangle cannot be in it and are passed over by
     // position; resolving a row moves only what lies below it.
-    for (size_t s = firstSectionReaching(visible.minY(), true); s < sections_.size(); ++s) {
-        Section& sec = sections_[s];
+    for (long s = firstSectionReaching(visible.minY(), true); s < sectionCount_; ++s) {
+        const Section sec = sectionAt(s);
         if (sec.top >= visible.maxY()) break;
-        if (sec.uniform) continue;
+        if (sec.uniform()) continue;
         for (size_t r = sec.firstRowReaching(visible.minY()); r < sec.keptRows(); ++r) {
-            SectionDetail& d = *sec.detail;
+            SectionDetail& d = *sec.run->detail;
             if (d.rowTops[r] >= visible.maxY()) break;
             if (d.resolved[r] || !inView(d.rowTops[r], d.heights[r], visible)) continue;
-            d.heights[r] = resolveRowHeight({long(s), long(r)});
+            d.heights[r] = resolveRowHeight({s, long(r)});
             d.resolved[r] = 1;
             recomputePositions();
         }
     }
 
-    // Sections lie top to bottom: the first that reaches the visible rectangle is found by
-    // position, and those after the last one in it are not looked at.
-    std::set<IndexPath> needed;
-    for (size_t s = firstSectionReaching(visible.minY(), true); s < sections_.size(); ++s) {
-        const Section& sec = sections_[s];
-        if (sec.top >= visible.maxY()) break;
-        for (size_t r = sec.firstRowReaching(visible.minY()); r < size_t(sec.rows); ++r) {
-            const double top = sec.topOf(r);
-            if (top >= visible.maxY()) break;
-            if (inView(top, sec.heightOf(r), visible)) needed.insert({long(s), long(r)});
-        }
-    }
+    const std::vector<IndexPath> inRect = indexPathsForRowsInRect(visible);
+    const std::set<IndexPath> needed(inRect.begin(), inRect.end());
     dropShownUnless(
         visible_, [&](const IndexPath& p) { return needed.count(p) > 0; },
         [this](const IndexPath& p, const auto& cell) { recycle(p, cell); });
@@ -522,7 +565,7 @@ void TableView::tile() {
     auto dl = delegate();
     for (const auto& p : needed) {
         if (!validPath(p)) break;  // the data source changed the table while we went
-        const Section& sec = sections_[size_t(p.section)];
+        const Section sec = sectionAt(p.section);
         Rect f(0, sec.topOf(size_t(p.row)), w, sec.heightOf(size_t(p.row)));
         if (auto it = visible_.find(p); it != visible_.end()) {
             it->second->setFrame(f);
@@ -555,19 +598,20 @@ void TableView::tileSupplementary(bool header, const Rect& visible) {
     // A header or footer lies inside its section (a plain one floats only within it), so only
     // the sections reaching into the visible rectangle can show one; those before and after
     // only let go of what they showed.
-    auto dropShownOf = [&](size_t from, size_t to) {
-        for (auto it = map.lower_bound(long(from)); it != map.end() && it->first < long(to);) {
+    auto dropShownOf = [&](long from, long to) {
+        for (auto it = map.lower_bound(from); it != map.end() && it->first < to;) {
             SupplementaryMap one{{it->first, it->second}};
             it = map.erase(it);
             dropSupplementary(one);
         }
     };
-    const size_t first = firstSectionReaching(visible.minY(), false);
+    const long first = firstSectionReaching(visible.minY(), false);
     dropShownOf(0, first);
-    size_t s = first;
-    for (; s < sections_.size() && sections_[s].top < visible.maxY(); ++s) {
-        const Section& sec = sections_[s];
-        long section = long(s);
+    long s = first;
+    for (; s < sectionCount_; ++s) {
+        const Section sec = sectionAt(s);
+        if (sec.top >= visible.maxY()) break;
+        long section = s;
         double h = header ? sec.header : sec.footer;
         double y = header ? sec.top : sec.bottom - h;
         if (style_ == TableViewStyle::Plain) {
@@ -601,62 +645,74 @@ void TableView::tileSupplementary(bool header, const Rect& visible) {
             hf->textLabel()->setText(title);
             view = hf;
         }
-        if (size_t(section) >= sections_.size()) return;  // reloaded by the delegate
+        if (section >= sectionCount_) return;  // reloaded by the delegate
         map[section] = view;  // nullptr remembers "nothing to show"
         if (view) {
             view->setFrame(f);
             addSubview(view);
         }
     }
-    dropShownOf(s, sections_.size());
+    dropShownOf(s, sectionCount_);
 }
 
-size_t TableView::firstSectionReaching(double y, bool orTouching) const {
-    auto at = std::partition_point(sections_.begin(), sections_.end(), [&](const Section& sec) {
-        return orTouching ? sec.bottom < y : sec.bottom <= y;
-    });
-    return size_t(at - sections_.begin());
+long TableView::firstSectionReaching(double y, bool orTouching) const {
+    const auto above = [&](double bottom) { return orTouching ? bottom < y : bottom <= y; };
+    // The run of the section, then the section within it: its bottoms lie a stride apart, so
+    // the place is worked out and then checked against the bottoms themselves.
+    auto at = std::partition_point(runs_.begin(), runs_.end(), [&](const Run& run) { return above(run.bottom); });
+    if (at == runs_.end()) return sectionCount_;
+    const Run& run = *at;
+    long k = 0;
+    if (run.count > 1 && run.stride > 0) {
+        const double guess = std::floor((y - run.top) / run.stride) - 1;
+        if (guess > 0) k = guess < double(run.count - 1) ? long(guess) : run.count - 1;
+    }
+    while (k > 0 && !above(run.topAt(k))) --k;
+    while (k < run.count - 1 && above(run.topAt(k + 1))) ++k;
+    return run.first + k;
 }
 
 // ---- Geometry --------------------------------------------------------------------------------------------
 
 Rect TableView::rectForSection(long section) {
     ensureLoaded();
-    if (section < 0 || size_t(section) >= sections_.size()) return Rect();
-    const Section& sec = sections_[size_t(section)];
+    if (section < 0 || section >= sectionCount_) return Rect();
+    const Section sec = sectionAt(section);
     return Rect(0, sec.top, bounds().width(), sec.bottom - sec.top);
 }
 
 Rect TableView::rectForHeaderInSection(long section) {
     ensureLoaded();
-    if (section < 0 || size_t(section) >= sections_.size()) return Rect();
-    const Section& sec = sections_[size_t(section)];
+    if (section < 0 || section >= sectionCount_) return Rect();
+    const Section sec = sectionAt(section);
     return Rect(0, sec.top, bounds().width(), sec.header);
 }
 
 Rect TableView::rectForFooterInSection(long section) {
     ensureLoaded();
-    if (section < 0 || size_t(section) >= sections_.size()) return Rect();
-    const Section& sec = sections_[size_t(section)];
+    if (section < 0 || section >= sectionCount_) return Rect();
+    const Section sec = sectionAt(section);
     return Rect(0, sec.bottom - sec.footer, bounds().width(), sec.footer);
 }
 
 Rect TableView::rectForRowAtIndexPath(const IndexPath& p) {
     ensureLoaded();
     if (!validPath(p)) return Rect();
-    const Section& sec = sections_[size_t(p.section)];
+    const Section sec = sectionAt(p.section);
     return Rect(0, sec.topOf(size_t(p.row)), bounds().width(), sec.heightOf(size_t(p.row)));
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
     ensureLoaded();
-    for (size_t s = 0; s < sections_.size(); ++s) {
-        const Section& sec = sections_[s];
-        if (point.y < sec.top || point.y >= sec.bottom) continue;
+    // Sections lie top to bottom: only those from the first whose bottom is below the point, up
+    // to the first that starts below it, can hold it.
+    for (long s = firstSectionReaching(point.y, false); s < sectionCount_; ++s) {
+        const Section sec = sectionAt(s);
+        if (point.y < sec.top) break;
         for (size_t r = sec.firstRowReaching(point.y); r < size_t(sec.rows); ++r) {
             const double top = sec.topOf(r);
             if (top > point.y) break;
-            if (point.y >= top && point.y < top + sec.heightOf(r)) return IndexPath{long(s), long(r)};
+            if (point.y >= top && point.y < top + sec.heightOf(r)) return IndexPath{s, long(r)};
         }
     }
     return std::nullopt;
@@ -664,11 +720,16 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
 
 std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
     ensureLoaded();
+    // Sections lie top to bottom: the first that reaches the rectangle is found by position, and
+    // those after the last one in it are not looked at.
     std::vector<IndexPath> out;
-    for (size_t s = 0; s < sections_.size(); ++s) {
-        const Section& sec = sections_[s];
-        for (size_t r = 0; r < size_t(sec.rows); ++r) {
-            if (inView(sec.topOf(r), sec.heightOf(r), rect)) out.push_back({long(s), long(r)});
+    for (long s = firstSectionReaching(rect.minY(), true); s < sectionCount_; ++s) {
+        const Section sec = sectionAt(s);
+        if (sec.top >= rect.maxY()) break;
+        for (size_t r = sec.firstRowReaching(rect.minY()); r < size_t(sec.rows); ++r) {
+            const double top = sec.topOf(r);
+            if (top >= rect.maxY()) break;
+            if (inView(top, sec.heightOf(r), rect)) out.push_back({s, long(r)});
         }
     }
     return out;
@@ -907,8 +968,8 @@ bool TableView::tapSectionIndex(long index) {
     if (index < 0 || size_t(index) >= titles.size()) return false;
     long section = ds->sectionForSectionIndexTitle(*this, titles[size_t(index)], index);
     ensureLoaded();
-    if (section < 0 || size_t(section) >= sections_.size()) return false;
-    double y = sections_[size_t(section)].top - contentInset().top;
+    if (section < 0 || section >= sectionCount_) return false;
+    double y = sectionAt(section).top - contentInset().top;
     setContentOffset({contentOffset().x, clampedOffset({0, y}).y});
     return true;
 }

@@ -246,24 +246,30 @@ protected:
     void contentOffsetDidChange() override;
 
 private:
-    // What a section keeps only when it needs it: per-row figures, titles.
+    // What a run keeps only when it needs it: per-row figures (a run of one section), titles.
     struct SectionDetail {
         std::vector<double> heights;
         std::vector<char> resolved;  // false while a row has only its estimate
         std::vector<double> rowTops;
         std::string headerTitle, footerTitle;
     };
-    // One cache line a section: a table of thousands of sections is set and placed in a few
-    // passes over them.
-    struct Section {
-        long rows = 0;
+    // Sections of one shape that follow one another (as many rows, of one height, the same
+    // header, footer and titles) are kept as one run: the k-th lies at top + k * stride. A
+    // section whose rows keep heights of their own is a run by itself. A table of thousands of
+    // sections, nearly all alike (most of them empty, say), is set and placed in
+    // as many steps as it has runs, and a section is found among them by halving.
+    struct Run {
+        long first = 0;  // the run's first section
+        long count = 0;  // its sections
+        long rows = 0;   // of each
         double header = 0, footer = 0;
         // Rows of one height (uniform) keep no per-row figures: row r lies at
-        // top + header + r * rowHeight, which is exactly where adding the heights one by one puts
-        // it (the model takes this form only then).
+        // top + header + r * uniformHeight, which in a run of one section is exactly where adding
+        // the heights one by one puts it (the run takes this form only then).
         double uniformHeight = 0;
-        double top = 0;     // of the header
-        double bottom = 0;  // below the footer
+        double top = 0;     // of the first section's header
+        double stride = 0;  // one section's height, header to footer
+        double bottom = 0;  // below the last section's footer
         std::unique_ptr<SectionDetail> detail;  // none for uniform rows without titles
         bool uniform = false;
 
@@ -271,31 +277,42 @@ private:
             if (!detail) detail = std::make_unique<SectionDetail>();
             return *detail;
         }
+        bool keepsRows() const { return detail && !detail->heights.empty(); }
+        // Whether `next` is a section of this run's shape.
+        bool takes(const Run& next) const;
+        // The top of the k-th section (k == count: the bottom of the last).
+        double topAt(long k) const { return k == count ? bottom : top + double(k) * stride; }
+    };
+    // One section where it lies, read from its run.
+    struct Section {
+        const Run* run = nullptr;
+        long rows = 0;
+        double header = 0, footer = 0;
+        double top = 0;     // of the header
+        double bottom = 0;  // below the footer
+
         const std::string& headerTitle() const;
         const std::string& footerTitle() const;
-        size_t keptRows() const { return detail ? detail->heights.size() : 0; }
-        double heightOf(size_t r) const { return uniform ? uniformHeight : detail->heights[r]; }
-        double topOf(size_t r) const { return uniform ? (top + header) + double(r) * uniformHeight : detail->rowTops[r]; }
-        bool isResolved(size_t r) const { return uniform || detail->resolved[r]; }
+        bool uniform() const { return run->uniform; }
+        size_t keptRows() const { return run->detail ? run->detail->heights.size() : 0; }
+        double heightOf(size_t r) const { return run->uniform ? run->uniformHeight : run->detail->heights[r]; }
+        double topOf(size_t r) const {
+            return run->uniform ? (top + header) + double(r) * run->uniformHeight : run->detail->rowTops[r];
+        }
         // The first row whose bottom is not above y (rows before it cannot reach y or below).
         size_t firstRowReaching(double y) const;
-    };
-    // What an alike table of rows of one height was last made of, besides its row counts.
-    struct AlikeShape {
-        std::string headerTitle, footerTitle;
-        double header = 0, footer = 0;
-        std::optional<double> rowHeight;  // asked of the first section with rows
-        bool rowsAsked = false;
-        double tableHeader = 0, tableFooter = 0;
-        bool operator==(const AlikeShape&) const = default;
     };
     using SupplementaryMap = std::map<long, std::shared_ptr<View>>;
 
     void reportError(const std::string& message);
     void ensureLoaded();
     void ensureLaidOut();
-    const std::vector<long>& queryCounts();
-    void buildModel(const std::vector<long>& counts);
+    std::span<const long> queryCounts();
+    void buildModel(std::span<const long> counts);
+    // Adds `count` sections of `shape` (its place not yet set) after the last.
+    void appendSections(Run&& shape, long count);
+    size_t runOf(long section) const;
+    Section sectionAt(long section) const;
     double resolveRowHeight(const IndexPath& p);
     // The same with the delegate already at hand (one look-up per load, not per section).
     double resolveRowHeight(const IndexPath& p, TableViewDelegate* dl);
@@ -313,7 +330,7 @@ private:
     void tile();
     void tileSupplementary(bool header, const Rect& visible);
     // The first section whose bottom is below y (orTouching: or at y).
-    size_t firstSectionReaching(double y, bool orTouching) const;
+    long firstSectionReaching(double y, bool orTouching) const;
     std::optional<IndexPath> hideDeleteConfirmation();
     Point offsetForRow(const IndexPath& p, TableViewScrollPosition position);
 
@@ -324,12 +341,9 @@ private:
     std::shared_ptr<View> tableFooterView_;
     std::shared_ptr<View> backgroundView_;
 
-    std::vector<Section> sections_;
-    std::vector<long> counts_;  // queryCounts's
-    // The last load's, when its sections are alike with rows of one height: a load of the same
-    // counts with the same answers keeps the sections as they are.
-    std::optional<AlikeShape> alikeShape_;
-    std::vector<long> alikeCounts_;
+    std::vector<Run> runs_;
+    long sectionCount_ = 0;
+    std::vector<long> counts_;  // queryCounts's storage
     bool loaded_ = false;
     bool tiling_ = false;
     int updateDepth_ = 0;

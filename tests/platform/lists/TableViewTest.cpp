@@ -31,6 +31,7 @@ struct Rows : TableViewDataSource, TableViewDelegate {
     std::vector<std::string> log;
     std::function<double(const IndexPath&)> height;         // unset: the table's row height
     std::function<double(long)> headerHeight;
+    std::function<double(long)> footerHeight;  // unset: the table's footer height
     std::vector<std::string> headerTitles;
     bool deletable = false;
     std::optional<IndexPath> redirect;  // willSelect answers this when set
@@ -65,6 +66,9 @@ struct Rows : TableViewDataSource, TableViewDelegate {
     double heightForHeaderInSection(TableView&, long s) override {
         log.push_back("headerHeight " + std::to_string(s));
         return headerHeight ? headerHeight(s) : kTableViewAutomaticDimension;
+    }
+    double heightForFooterInSection(TableView&, long s) override {
+        return footerHeight ? footerHeight(s) : kTableViewAutomaticDimension;
     }
     std::optional<IndexPath> willSelectRowAtIndexPath(TableView&, const IndexPath& p) override {
         if (blockSelection) return std::nullopt;
@@ -655,5 +659,144 @@ TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe
         const auto made = placed(*table);
         EXPECT_EQ(again, made);
         EXPECT_GT(made.size(), 20u);
+    }
+}
+
+TEST_F(TableViewTest, ManySectionsArePlacedAsWhenWorkedOutSectionBySection) {
+    // Tables of thousands of sections in runs (empty ones, ones with rows, headers of differing
+    // heights), loaded and loaded again with other counts: every section, header, footer and row
+    // lies where adding the heights section by section puts it, a point finds the row under it,
+    // and scrolling to a section shows the rows and headers of what is then in view.
+    struct Case {
+        const char* name;
+        TableViewStyle style;
+        bool alike, uniform;
+        long sections, sectionsAfter;
+        std::function<long(long)> count, countAfter;  // rows of a section, first load and second
+        std::function<double(long)> header, footer;
+        std::function<std::string(long)> title;
+        std::function<double(const IndexPath&)> height;
+    } cases[] = {
+        {"alike sections, most of them empty", TableViewStyle::Plain, true, true, 3000, 2500,
+         [](long s) { return s % 37 == 3 ? 1L : 0L; }, [](long s) { return s % 11 == 0 || s == 2499 ? 1L : 0L; },
+         [](long) { return 61.5; }, [](long) { return 0.25; }, [](long) { return std::string("航班"); },
+         [](const IndexPath&) { return 155.0; }},
+        {"runs with rows between empty runs, headers of differing heights", TableViewStyle::Plain, false, true, 2000, 2100,
+         [](long s) { return (s / 7) % 3 == 0 ? 2L : 0L; }, [](long s) { return (s / 5) % 4 == 1 ? 3L : 0L; },
+         [](long s) { return (s / 20) % 2 ? 28.0 : 40.5; }, [](long s) { return (s / 6) % 2 ? 0.0 : 8.0; },
+         [](long s) { return std::string(s < 1000 ? "A" : "B"); }, [](const IndexPath&) { return 44.0; }},
+        {"rows of heights of their own", TableViewStyle::Plain, false, false, 1500, 1500,
+         [](long s) { return s % 5 == 0 ? 3L : 0L; }, [](long s) { return s % 4 == 1 ? 2L : 0L; },
+         [](long) { return 22.0; }, [](long) { return 0.0; }, [](long) { return std::string("C"); },
+         [](const IndexPath& p) { return 30.0 + double((p.section + p.row) % 4) * 0.5; }},
+        {"grouped, alike", TableViewStyle::Grouped, true, true, 2000, 1999,
+         [](long s) { return s % 4 == 0 ? 0L : 2L; }, [](long s) { return s < 1000 ? 0L : 1L; },
+         [](long) { return 12.5; }, [](long) { return 6.0; }, [](long) { return std::string("D"); },
+         [](const IndexPath&) { return 50.0; }},
+    };
+    constexpr double kTableHeader = 12, kWidth = 320, kHeight = 440;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows->alike = c.alike;
+        rows->uniform = c.uniform;
+        rows->height = c.height;
+        rows->headerHeight = c.header;
+        rows->footerHeight = c.footer;
+        table = makeTable(c.style);
+        table->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, kTableHeader)));
+        for (bool after : {false, true}) {
+            SCOPED_TRACE(after ? "reloaded" : "loaded");
+            const long sections = after ? c.sectionsAfter : c.sections;
+            const auto& count = after ? c.countAfter : c.count;
+            rows->data.clear();
+            rows->headerTitles.clear();
+            for (long s = 0; s < sections; ++s) {
+                rows->data.push_back(numbered(int(count(s))));
+                rows->headerTitles.push_back(c.title(s));
+            }
+            table->reloadData();
+
+            // Section by section.
+            struct Placed {
+                double top = 0, bottom = 0;
+                std::vector<double> rowTops;
+            };
+            std::vector<Placed> placed;
+            double y = kTableHeader;
+            for (long s = 0; s < sections; ++s) {
+                Placed p;
+                p.top = y;
+                y += c.header(s);
+                for (long r = 0; r < count(s); ++r) {
+                    p.rowTops.push_back(y);
+                    y += c.height({s, r});
+                }
+                y += c.footer(s);
+                p.bottom = y;
+                placed.push_back(p);
+            }
+            ASSERT_EQ(table->numberOfSections(), sections);
+            EXPECT_EQ(table->contentSize().height, y);
+
+            std::vector<std::string> wrong;
+            const auto expect = [&wrong](bool ok, const std::string& what) {
+                if (!ok && wrong.size() < 12) wrong.push_back(what);
+            };
+            for (long s = 0; s < sections; ++s) {
+                const Placed& p = placed[size_t(s)];
+                const std::string at = "section " + std::to_string(s);
+                expect(table->numberOfRowsInSection(s) == count(s), at + " rows");
+                expect(table->rectForSection(s) == Rect(0, p.top, kWidth, p.bottom - p.top), at);
+                expect(table->rectForHeaderInSection(s) == Rect(0, p.top, kWidth, c.header(s)), at + " header");
+                expect(table->rectForFooterInSection(s) == Rect(0, p.bottom - c.footer(s), kWidth, c.footer(s)), at + " footer");
+                expect(table->indexPathForRowAtPoint({5, p.top + c.header(s) / 2}) == std::nullopt, at + " header point");
+                for (long r = 0; r < count(s); ++r) {
+                    const double h = c.height({s, r});
+                    const IndexPath path{s, r};
+                    expect(table->rectForRowAtIndexPath(path) == Rect(0, p.rowTops[size_t(r)], kWidth, h), path.describe());
+                    expect(table->indexPathForRowAtPoint({5, p.rowTops[size_t(r)]}) == path, path.describe() + " top");
+                    expect(table->indexPathForRowAtPoint({5, p.rowTops[size_t(r)] + h / 2}) == path, path.describe() + " middle");
+                }
+            }
+            EXPECT_EQ(wrong, std::vector<std::string>{});
+
+            // Scrolled to the first row of sections near the start, the middle and the end: the
+            // rows in view are those the sections' places put there, each section out of view
+            // shows no header and the one scrolled to shows its own when it is in view.
+            std::vector<long> withRows;
+            for (long s = 0; s < sections; ++s) {
+                if (count(s) > 0) withRows.push_back(s);
+            }
+            ASSERT_GT(withRows.size(), 3u);
+            for (long s : {withRows[1], withRows[withRows.size() / 2], withRows.back()}) {
+                SCOPED_TRACE(s);
+                table->scrollToRowAtIndexPath({s, 0}, TableViewScrollPosition::Top, false);
+                const double offset = std::clamp(placed[size_t(s)].rowTops[0], 0.0, y - kHeight);
+                EXPECT_EQ(table->contentOffset().y, offset);
+                const Rect visible(0, offset, kWidth, kHeight);
+                std::vector<IndexPath> inView;
+                for (long t = 0; t < sections; ++t) {
+                    const Placed& p = placed[size_t(t)];
+                    for (long r = 0; r < count(t); ++r) {
+                        if (p.rowTops[size_t(r)] < visible.maxY() && p.rowTops[size_t(r)] + c.height({t, r}) > visible.minY()) {
+                            inView.push_back({t, r});
+                        }
+                    }
+                    if (!Rect(0, p.top, kWidth, p.bottom - p.top).intersects(visible)) {
+                        EXPECT_EQ(table->headerViewForSection(t), nullptr) << t;
+                    }
+                }
+                EXPECT_EQ(table->indexPathsForVisibleRows(), inView);
+                EXPECT_EQ(table->indexPathsForRowsInRect(visible), inView);
+                // A plain header floats over its section's rows; a grouped one stays above them.
+                auto header = std::dynamic_pointer_cast<TableViewHeaderFooterView>(table->headerViewForSection(s));
+                const bool headerInView = c.style == TableViewStyle::Plain ||
+                                          Rect(0, placed[size_t(s)].top, kWidth, c.header(s)).intersects(visible);
+                EXPECT_EQ(header != nullptr, headerInView);
+                if (header) {
+                    EXPECT_EQ(header->textLabel()->text(), c.title(s));
+                }
+            }
+        }
     }
 }
