@@ -1,7 +1,6 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <climits>
@@ -69,12 +68,7 @@ std::string HttpResponse::header(std::string_view name) const {
     return it == headers.end() ? std::string() : it->second;
 }
 
-void HttpResponse::release(std::vector<HttpResponse>& read) {
-    size_t bodyBytes = 0;
-    for (const auto& response : read) bodyBytes += response.body.size();
-    read.clear();
-    if (bodyBytes >= kLongBodyBytes) malloc_trim(0);
-}
+void HttpResponse::release(std::vector<HttpResponse>& read) { read.clear(); }
 
 HttpResponse HttpResponse::failure(HttpError e, std::string message) {
     HttpResponse r;

@@ -79,9 +79,10 @@ struct HttpResponse {
     std::string header(std::string_view name) const;
 
     static HttpResponse failure(HttpError e, std::string message);
-    // Frees replies whose completion has run (`read` is left empty). When they held a long body
-    // (kLongBodyBytes or more), the memory freed goes back to the system at once: what reading
-    // a long list's reply took would otherwise stay resident beside the records made of it.
+    // Frees replies whose completion has run (`read` is left empty). A long body (kLongBodyBytes
+    // or more) lies in memory of its own (the client fixes the allocator's bound for that), so
+    // it goes back to the system at once without handing back any other thread's free pages:
+    // what reading a long list's reply took does not stay resident beside the records made of it.
     static void release(std::vector<HttpResponse>& read);
     static constexpr size_t kLongBodyBytes = size_t(1) << 20;
 };
