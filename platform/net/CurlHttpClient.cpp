@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -503,14 +502,7 @@ private:
 
 CurlHttpClient::CurlHttpClient() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        // A long reply's body (and anything else as large) gets memory of its own from the system,
-        // given back the moment it is freed; the allocator would otherwise raise this bound after
-        // the first such block and keep later bodies in its free lists beside the records made of
-        // them.
-        mallopt(M_MMAP_THRESHOLD, int(HttpResponse::kLongBodyBytes));
-    });
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::run(std::shared_ptr<Request> request, Completion completion,

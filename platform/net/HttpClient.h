@@ -79,12 +79,11 @@ struct HttpResponse {
     std::string header(std::string_view name) const;
 
     static HttpResponse failure(HttpError e, std::string message);
-    // Frees replies whose completion has run (`read` is left empty). A long body (kLongBodyBytes
-    // or more) lies in memory of its own (the client fixes the allocator's bound for that), so
-    // it goes back to the system at once without handing back any other thread's free pages:
-    // what reading a long list's reply took does not stay resident beside the records made of it.
+    // Frees replies whose completion has run (`read` is left empty), on the I/O thread. Nothing
+    // is handed back to the system beyond what the allocator gives back by itself: trimming every
+    // arena would hand back the main thread's free pages too, to be faulted in again by its next
+    // cells and labels (a long list's reply is read element by element, so little of it is left).
     static void release(std::vector<HttpResponse>& read);
-    static constexpr size_t kLongBodyBytes = size_t(1) << 20;
 };
 
 // Ordered form fields; see the encoding rules above.
