@@ -14,6 +14,9 @@
 #include <array>
 #include <cstddef>
 #include <ctime>
+#include <string>
+
+#include "bench/Figures.h"
 
 namespace bench {
 
@@ -114,6 +117,20 @@ void timeSizesByTurns(benchmark::State& state) {
         fixture.replies = &replies[which];
         return Action::act(fixture, timing);
     });
+}
+
+// A list's two screen figures: `<name>-ms`, the action on `small` rows timed alone (main-thread
+// CPU), and `<name>-10x`, the action on `small` and on `large` rows timed by turns.
+template <class Fixture, class Action, size_t small, size_t large>
+void registerListFigures(const std::string& name) {
+    const std::string alone = "screen/" + name;
+    const std::string byTurns = alone + "-by-turns";
+    benchmark::RegisterBenchmark(alone.c_str(), timeAlone<Fixture, Action>)
+        ->Arg(long(small))->Arg(long(large))->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(byTurns.c_str(), timeSizesByTurns<Fixture, Action, small, large, 4>)
+        ->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    millisecondsFigure(name + "-ms", alone + "/" + std::to_string(small), TimeKind::Cpu);
+    counterFigure(name + "-10x", byTurns, "ratio", "x");
 }
 
 }  // namespace bench

@@ -232,23 +232,10 @@ using HistoryPage = FirstPageShown<DrawScreens, History, 2>;
 using NumbersPage = FirstPageShown<DrawScreens, Numbers>;
 
 const bool kLotteryRegistered = [] {
-    using bench::TimeKind;
-    benchmark::RegisterBenchmark("screen/lottery-hall-first-page", bench::timeAlone<LotteryScreens, HallPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/lottery-hall-first-page-by-turns", bench::timeSizesByTurns<LotteryScreens, HallPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    bench::millisecondsFigure("lottery-hall-first-page-ms", "screen/lottery-hall-first-page/10", TimeKind::Cpu);
-    bench::counterFigure("lottery-hall-first-page-10x", "screen/lottery-hall-first-page-by-turns", "ratio", "x");
-    benchmark::RegisterBenchmark("screen/lottery-records-first-page", bench::timeAlone<LotteryScreens, RecordsPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/lottery-records-first-page-by-turns", bench::timeSizesByTurns<LotteryScreens, RecordsPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    bench::millisecondsFigure("lottery-records-first-page-ms", "screen/lottery-records-first-page/10", TimeKind::Cpu);
-    bench::counterFigure("lottery-records-first-page-10x", "screen/lottery-records-first-page-by-turns", "ratio", "x");
-    benchmark::RegisterBenchmark("screen/lottery-history-first-page", bench::timeAlone<DrawScreens, HistoryPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/lottery-history-first-page-by-turns", bench::timeSizesByTurns<DrawScreens, HistoryPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    bench::millisecondsFigure("lottery-history-first-page-ms", "screen/lottery-history-first-page/10", TimeKind::Cpu);
-    bench::counterFigure("lottery-history-first-page-10x", "screen/lottery-history-first-page-by-turns", "ratio", "x");
-    benchmark::RegisterBenchmark("screen/lottery-numbers-first-page", bench::timeAlone<DrawScreens, NumbersPage>)->Arg(10)->Arg(100)->Iterations(20)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("screen/lottery-numbers-first-page-by-turns", bench::timeSizesByTurns<DrawScreens, NumbersPage, 10, 100, 4>)->Iterations(5)->Repetitions(9)->Unit(benchmark::kMillisecond);
-    bench::millisecondsFigure("lottery-numbers-first-page-ms", "screen/lottery-numbers-first-page/10", TimeKind::Cpu);
-    bench::counterFigure("lottery-numbers-first-page-10x", "screen/lottery-numbers-first-page-by-turns", "ratio", "x");
+    bench::registerListFigures<LotteryScreens, HallPage, 10, 100>("lottery-hall-first-page");
+    bench::registerListFigures<LotteryScreens, RecordsPage, 10, 100>("lottery-records-first-page");
+    bench::registerListFigures<DrawScreens, HistoryPage, 10, 100>("lottery-history-first-page");
+    bench::registerListFigures<DrawScreens, NumbersPage, 10, 100>("lottery-numbers-first-page");
     return true;
 }();
 
