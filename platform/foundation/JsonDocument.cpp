@@ -202,6 +202,62 @@ private:
     std::vector<std::pair<simdjson::dom::element, size_t>> pending_;
 };
 
+// Whether the walk over a whole parsed text would find nothing: no list or dictionary nested past
+// the depth budget and no long text under a key that `named` accepts. It reads simdjson's tape
+// (its documented layout: one word a value, a container's words between its opening and closing
+// word, a text's bytes in the string buffer after their 32-bit length) from start to end, a
+// straight pass instead of the walk's hops from member to member. When it finds something, the
+// walk itself runs, so what is reported (the first long text in the walk's order) is the walk's.
+bool walksClean(const simdjson::dom::document& document, const ValueBuilder& builder, size_t maxBytes,
+                const std::function<bool(std::string_view)>& named) {
+    constexpr uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
+    const uint64_t* tape = document.tape.get();
+    const auto textAt = [&](uint64_t word) {
+        const uint8_t* at = document.string_buf.get() + (word & kPayload);
+        uint32_t size;
+        std::memcpy(&size, at, sizeof size);
+        return std::string_view(reinterpret_cast<const char*>(at + sizeof size), size);
+    };
+    // The containers open around the word read: whether each is a dictionary, and whether its
+    // next word is a key.
+    struct Open {
+        bool dictionary, atKey;
+    };
+    std::vector<Open> open;
+    std::string_view key;
+    const size_t end = size_t(tape[0] & kPayload);  // the root's closing word
+    for (size_t i = 1; i < end; ++i) {
+        const uint64_t word = tape[i];
+        const char type = char(word >> 56);
+        if (type != '}' && !open.empty() && open.back().atKey) {
+            key = textAt(word);
+            open.back().atKey = false;
+            continue;
+        }
+        switch (type) {
+        case '{':
+        case '[':
+            if (open.size() >= builder.maxDepth()) return false;
+            open.push_back({type == '{', type == '{'});
+            continue;
+        case '}':
+        case ']': open.pop_back(); break;
+        case '"':
+            if (!open.empty() && open.back().dictionary && builder.text(textAt(word)).size() > maxBytes &&
+                named(builder.text(key))) {
+                return false;
+            }
+            break;
+        case 'l':
+        case 'u':
+        case 'd': ++i; break;  // the number is in the next word
+        default: break;
+        }
+        if (!open.empty() && open.back().dictionary) open.back().atKey = true;
+    }
+    return true;
+}
+
 // Where the values of a JSON text begin and end, found without parsing it: strings (with their
 // escapes) and nesting are followed, nothing is checked. What it finds is only used once
 // simdjson has accepted every piece it cut, which together make the text again.
@@ -313,6 +369,9 @@ struct JsonDocument::Parsed {
         }
         return found;
     }
+
+    // What the text was parsed into (read whole: the whole text).
+    const simdjson::dom::document& document() const { return own ? own->doc : keptParser().parser.doc; }
 
     ValueBuilder builder;
     std::optional<simdjson::dom::parser> own;  // none: the thread's kept parser, lent to this document
@@ -553,6 +612,7 @@ JsonDocument::Walked JsonDocument::walk(size_t maxBytes, const std::function<boo
     Walked walked;
     Walker walker(parsed_->builder, maxBytes, named, walked);
     if (!parsed_->pieces) {
+        if (walksClean(parsed_->document(), parsed_->builder, maxBytes, named)) return walked;
         walker.from(parsed_->root, 0);
         return walked;
     }

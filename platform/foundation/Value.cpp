@@ -204,7 +204,17 @@ Value::Dict::Dict(Entries entries) : entries_(std::move(entries)) {
     const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
     // Mostly the keys come in order, each once: nothing to do.
     if (std::adjacent_find(entries_.begin(), entries_.end(), std::not_fn(byKey)) == entries_.end()) return;
-    std::stable_sort(entries_.begin(), entries_.end(), byKey);
+    if (entries_.size() <= 32) {
+        // A reply's dictionary in the service's own order: each entry placed after the entries
+        // before it with a key not above its own (stable, as the sort below, without its buffer).
+        for (auto entry = entries_.begin() + 1; entry != entries_.end(); ++entry) {
+            if (!byKey(*entry, entry[-1])) continue;
+            auto place = std::upper_bound(entries_.begin(), entry, *entry, byKey);
+            std::rotate(place, entry, entry + 1);
+        }
+    } else {
+        std::stable_sort(entries_.begin(), entries_.end(), byKey);
+    }
     // Of each run of one key, the last entry is kept.
     auto kept = entries_.begin();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {

@@ -37,7 +37,16 @@ void copyPlain(void* to, const void* from) {
 // containers: empty.
 const ZqvFieldType kText{
     [](void* f, const Value& v) { as<std::string>(f) = v.toString(); },
-    [](void* f, Value&& v) { as<std::string>(f) = std::move(v).toString(); },
+    [](void* f, Value&& v) {
+        // A text is moved straight into the field (one move: this runs for every text of a list).
+        if (const std::string* text = v.ifString()) {
+            std::string& given = const_cast<std::string&>(*text);
+            as<std::string>(f) = std::move(given);
+            given.clear();
+        } else {
+            as<std::string>(f) = v.toString();
+        }
+    },
     [](const void* f, bool complete) {
         const auto& s = as<std::string>(f);
         return complete || !s.empty() ? Value(s) : Value();

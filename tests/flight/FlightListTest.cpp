@@ -95,6 +95,10 @@ TEST_F(OutboundList, LowestPricePerFlight) {
         const char* lowest;
     } cases[] = {{"[" + economy("880.5") + "," + economy("420") + "," + economy("1200") + "]", "经济舱", "420"},
                  {"[" + economy("420.4") + "]", "经济舱", "420"},
+                 // Written as "%.0f" writes it: a half to the even whole yuan.
+                 {"[" + economy("420.5") + "," + economy("980.6") + "]", "经济舱", "420"},
+                 {"[" + economy("421.5") + "]", "经济舱", "422"},
+                 {"[" + economy("1999.51") + "]", "经济舱", "2000"},
                  {"[]", "经济舱", "0"},
                  {"[" + economy("300") + "," + first("1800") + "," + first("1500", "商务舱") + "]", "头等舱/商务舱", "1500"}};
     for (const auto& c : cases) {

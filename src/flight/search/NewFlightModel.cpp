@@ -1,12 +1,21 @@
 #include "flight/search/NewFlightModel.h"
 
+#include <charconv>
+
 #include "core/ServiceReply.h"
 #include "flight/search/FlightNumbers.h"
-#include "platform/foundation/Strings.h"
 
 namespace {
 
 float adultPriceOf(const NewCabinModel& cabin) { return FlightNumbers::floatOf(cabin.adultTicketPrice); }
+
+// A price as "%.0f" writes it (to_chars with a precision rounds as printf does), without
+// printf's cost: it is written for every flight of a list.
+std::string wholeYuan(float price) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, double(price), std::chars_format::fixed, 0);
+    return std::string(text, written.ptr);
+}
 
 }  // namespace
 
@@ -26,8 +35,8 @@ FlightCabinKeys FlightCabinKeys::of(const std::vector<std::shared_ptr<NewCabinMo
             keys.hasEconomy = true;
         }
     }
-    keys.lowestPrice = pf::format("%.0f", double(lowest));
-    if (firstLowest) keys.lowestFirstOrBusinessPrice = pf::format("%.0f", double(*firstLowest));
+    keys.lowestPrice = wholeYuan(lowest);
+    if (firstLowest) keys.lowestFirstOrBusinessPrice = wholeYuan(*firstLowest);
     return keys;
 }
 

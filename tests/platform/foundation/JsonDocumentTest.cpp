@@ -192,3 +192,29 @@ TEST(JsonDocument, AListReadInPiecesCanBeReadAgainAndBesideOtherTexts) {
     EXPECT_EQ(document->member("data"), list);  // and again
     EXPECT_EQ(document->root(), Value::parseJson(text));
 }
+
+TEST(JsonDocument, TheWalkReadsPastClosedListsAndDictionaries) {
+    // What follows a closed list or dictionary is still looked at, at the level it is at.
+    struct Case {
+        const char* text;
+        size_t maxDepth;
+        bool within;
+        const char* keyOfLongText;  // "-" for none
+    } cases[] = {
+        {R"({"a":{"b":{}},"c":[[],{}],"orderNo":"abcdef"})", 64, true, "orderNo"},
+        {R"({"a":{"b":"x"},"note":"abcdef","c":{"id":"abcdefg"}})", 64, true, "id"},
+        {R"([{"a":[1,2.5,-3]},{"no":"abcdef"}])", 64, true, "no"},
+        {R"({"a":{"b":1},"c":[{"d":true}],"id":"abc"})", 64, true, "-"},
+        {R"({"a":{"b":1},"c":{"d":[1]}})", 3, true, "-"},
+        {R"({"a":{"b":1},"c":{"d":[1]}})", 2, false, "-"},
+        {R"({"a":[[[]]],"b":{}})", 3, false, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto document = JsonDocument::read(c.text, c.maxDepth);
+        ASSERT_TRUE(document);
+        const auto walked = document->walk(5, [](std::string_view key) { return key != "note"; });
+        EXPECT_EQ(walked.withinDepth, c.within);
+        EXPECT_EQ(walked.keyOfLongText.value_or("-"), c.keyOfLongText);
+    }
+}
