@@ -144,17 +144,47 @@ std::shared_ptr<ServiceRequest> LotteryDrawViewController::fetch(long page, ZqvN
         ownFirstPage_ = false;
         requestWinners();
     }
-    return PCMNWE::searchGameProduct(happy(), GlobalUtils::getMemberId(), page, std::move(done));
+    // The draws and their heights are made off the main thread, for the screen of now.
+    auto mapper = ZqvNetAPIClient::mapping<Page>(
+        [happy = happy(), metrics = LotteryListTexts::RowMetrics::ofScreen()](ReplyData& data) {
+            return pageOf(LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), happy, metrics);
+        });
+    return PCMNWE::searchGameProduct(happy(), GlobalUtils::getMemberId(), page, std::move(mapper), std::move(done));
+}
+
+double LotteryDrawViewController::drawHeight(const LotteryDrawModel& draw, bool happy,
+                                             const LotteryListTexts::RowMetrics& metrics) {
+    using namespace LotteryListTexts;
+    if (happy) return returnShiShileCellHeight(metrics);
+    if (draw.type == "2") return hallTimeAndCountCellHeight(draw.gameName, metrics) + 6;
+    return returnCellHeightWithModel(draw.gameName, metrics) + 8;
+}
+
+LotteryDrawViewController::Page LotteryDrawViewController::pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> draws,
+                                                                  bool happy,
+                                                                  const LotteryListTexts::RowMetrics& metrics) {
+    Page page{.draws = std::move(draws), .heights = {}};
+    page.heights.reserve(page.draws.size());
+    for (const auto& draw : page.draws) page.heights.push_back(drawHeight(*draw, happy, metrics));
+    return page;
 }
 
 bool LotteryDrawViewController::takePage(long page, const ServiceReply& reply) {
-    auto draws = reply.records<LotteryDrawModel>("root");
+    // Every accepted page is mapped; one that came another way is mapped here.
+    const Page* mapped = reply.mappedAs<Page>();
+    Page here;
+    if (!mapped) {
+        here = pageOf(reply.records<LotteryDrawModel>("root"), happy(), LotteryListTexts::RowMetrics::ofScreen());
+        mapped = &here;
+    }
     if (page == 0) {
         firstServerTime_.clear();
         lotteryList_.clear();
+        heights_.clear();
     }
-    const bool full = long(draws.size()) >= PCMNWE::hallPageSize(happy());
-    lotteryList_.insert(lotteryList_.end(), draws.begin(), draws.end());
+    const bool full = long(mapped->draws.size()) >= PCMNWE::hallPageSize(happy());
+    lotteryList_.insert(lotteryList_.end(), mapped->draws.begin(), mapped->draws.end());
+    heights_.insert(heights_.end(), mapped->heights.begin(), mapped->heights.end());
     return full;
 }
 
@@ -170,6 +200,7 @@ void LotteryDrawViewController::pageNotTaken() {
     lotteryTableView_->setFrame(pf::Rect(0, 0, screen.width, screen.height - 64));
     if (!lotteryList_.empty()) {
         lotteryList_.clear();
+        heights_.clear();
         lotteryTableView_->reloadData();
     }
     std::weak_ptr<LotteryDrawViewController> weak = sharedSelf(this);
@@ -280,10 +311,8 @@ long LotteryDrawViewController::numberOfRowsInSection(pf::TableView&, long) { re
 
 double LotteryDrawViewController::heightForRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {
     if (indexPath.row == 1) return 10;
-    const LotteryDrawModel& draw = *lotteryList_[size_t(indexPath.section)];
-    if (happy()) return LotteryListTexts::returnShiShileCellHeight();
-    if (draw.type == "2") return LotteryListTexts::hallTimeAndCountCellHeight(draw.gameName) + 6;
-    return LotteryListTexts::returnCellHeightWithModel(draw.gameName) + 8;
+    // The height made with the draw.
+    return heights_[size_t(indexPath.section)];
 }
 
 std::shared_ptr<pf::TableViewCell> LotteryDrawViewController::cellForRowAtIndexPath(pf::TableView& tableView,

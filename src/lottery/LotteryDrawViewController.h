@@ -25,6 +25,7 @@
 #include "base/BaseViewController.h"
 #include "core/ZqvNetAPIClient.h"
 #include "lottery/LotteryDrawTableCell.h"
+#include "lottery/LotteryListTexts.h"
 #include "lottery/QKMessageAdEScrollerView.h"
 #include "platform/lists/TableView.h"
 
@@ -34,6 +35,7 @@ struct Notification;
 }  // namespace pf
 class LotteryDrawModel;
 class PagedList;
+class ReplyData;
 class ServiceReply;
 
 class LotteryDrawViewController : public BaseViewController,
@@ -73,6 +75,15 @@ public:
 
 private:
     bool happy() const { return gametype_ == 1; }
+    // A page as the request's mapper makes it off the main thread: the draws of `data`.`root` and
+    // each one's row height, for the hall's game and the screen's metrics taken when it was asked.
+    struct Page {
+        std::vector<std::shared_ptr<LotteryDrawModel>> draws;
+        std::vector<double> heights;
+    };
+    static double drawHeight(const LotteryDrawModel& draw, bool happy, const LotteryListTexts::RowMetrics& metrics);
+    static Page pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> draws, bool happy,
+                       const LotteryListTexts::RowMetrics& metrics);
     void buildStrip();
     std::shared_ptr<PagedList> attachPaging();
     // The winners and the first page, counted from a fresh start.
@@ -98,6 +109,8 @@ private:
 
     long gametype_ = 0;
     std::vector<std::shared_ptr<LotteryDrawModel>> lotteryList_;
+    // The row height of each draw, beside it.
+    std::vector<double> heights_;
     std::vector<std::shared_ptr<LotteryDrawModel>> titleArray_;
     long keepSecond_ = 0;
     std::string firstServerTime_;

@@ -183,9 +183,9 @@ double returnShiShileCellHeight(const RowMetrics& metrics) {
     return double(float(double(float(h + 80)) + 45));
 }
 
-double hallTimeAndCountCellHeight(const std::string& name) {
-    const double W = DisplayHelpers::screenWidth();
-    const pf::Font font = LotteryDetailTexts::font(14);
+double hallTimeAndCountCellHeight(const std::string& name, const RowMetrics& metrics) {
+    const double W = metrics.screenWidth;
+    const pf::Font font = plainFont(14, metrics);
     const double twoLines = 2 * pf::TextMetrics::current().measure("A", font).height;
     const double h = linesHeight(name, font, W - 115, std::min(100.0, twoLines));
     return double(float(h + 136));

@@ -78,7 +78,7 @@ double returnCellHeightWithModel(const std::string& name, const RowMetrics& metr
 // A happy row, before the screen's own addition: the same on every row of a screen.
 double returnShiShileCellHeight(const RowMetrics& metrics = RowMetrics::ofScreen());
 // The hall's time-and-count row (two lines of name at most).
-double hallTimeAndCountCellHeight(const std::string& name);
+double hallTimeAndCountCellHeight(const std::string& name, const RowMetrics& metrics = RowMetrics::ofScreen());
 // The records' time-and-count row.
 double recordTimeAndCountCellHeight(const std::string& name, const RowMetrics& metrics = RowMetrics::ofScreen());
 // The records' revealed rows: a draw decided by count (`returnCell2HeightWithModel`) and any

@@ -43,13 +43,14 @@ PCMNWE::Request PCMNWE::addScoreGame(const DrawJoin& join, Handler handler) {
     return postLottery("scoreGame/addScoreGame", joinForm(join), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::searchGameProduct(bool happy, const std::string& memberId, long pageIndex, Handler handler) {
+PCMNWE::Request PCMNWE::searchGameProduct(bool happy, const std::string& memberId, long pageIndex,
+                                          ZqvNetAPIClient::Mapper mapper, Handler handler) {
     return postLottery(happy ? "scoreGame/searchScoreGameList" : "stob/searchGameProduct",
                        pf::Value::makeDict({{"limit", std::to_string(hallPageSize(happy))},
                                             {"memberId", memberId},
                                             {"status", "1"},
                                             {"pageIndex", std::to_string(pageIndex)}}),
-                       std::move(handler));
+                       std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::searchGameWinningRolling(bool happy, Handler handler) {

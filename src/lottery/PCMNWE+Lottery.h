@@ -34,8 +34,9 @@ Request addScoreGame(const DrawJoin& join, Handler handler);
 // The lottery lists. `happy`: the happy draws ("scoreGame/"), else the treasure draws ("stob/").
 // A hall page: "stob/searchGameProduct" (10 draws a page) or "scoreGame/searchScoreGameList" (6),
 // with `limit`, `memberId`, `status` "1" (running draws) and `pageIndex` (from "0"); the draws are
-// `data`.`root`.
-Request searchGameProduct(bool happy, const std::string& memberId, long pageIndex, Handler handler);
+// `data`.`root`; `mapper` (may be empty) runs on an accepted reply, off the main thread.
+Request searchGameProduct(bool happy, const std::string& memberId, long pageIndex, ZqvNetAPIClient::Mapper mapper,
+                          Handler handler);
 // The latest winners: "stob/searchGameWinningRolling" or "scoreGame/searchScoreGameWinningRolling",
 // nothing sent; the winners are `data`.
 Request searchGameWinningRolling(bool happy, Handler handler);

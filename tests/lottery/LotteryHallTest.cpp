@@ -12,6 +12,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/QRVRefreshFooter.h"
@@ -503,6 +504,54 @@ TEST_F(LotteryHall, HappyCountRowsFitTheScreenWidth) {
         nav->popToRootViewController(false);
         d.pump(0);
     }
+}
+
+TEST_F(LotteryHall, RowsAreAsHighAsTheirNamesNeedOnEachScreen) {
+    // A short name and one of three lines or more, as the first two draws of a page.
+    const std::string longName = pf::replaceAll(std::string(50, 'x'), "x", "手");
+    struct Case {
+        const char* what;
+        pf::DeviceProfile device;
+        long game;
+        const char* type;
+        double shortRow;
+        double longRow;
+    };
+    using pf::DeviceProfile;
+    const Case cases[] = {
+        {"by count", DeviceProfile::Screen375x667, 0, "0", 117.8, 135.8},
+        {"by time", DeviceProfile::Screen375x667, 0, "1", 117.8, 135.8},
+        {"by count, small screen", DeviceProfile::Screen320x568, 0, "0", 108.2, 123.8},
+        {"by time and count", DeviceProfile::Screen375x667, 0, "2", 160, 178},
+        {"by time and count, small screen", DeviceProfile::Screen320x568, 0, "2", 157.6, 173.2},
+        {"by time and count, large screen", DeviceProfile::Screen414x736, 0, "2", 161.2, 180.4},
+        {"happy draw", DeviceProfile::Screen375x667, 1, "0", 156.2, 156.2},
+        {"happy draw, large screen", DeviceProfile::Screen414x736, 1, "1", 158.6, 158.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::Device::use(c.device);
+        service.reply(c.game == 0 ? kHall : kHappyHall,
+                      page({draw("S", c.type, R"({"gameName":"手表"})"),
+                            draw("L", c.type, R"({"gameName":")" + longName + R"("})")}));
+        openHall(c.game);
+        auto list = table("lotteryTableView");
+        ASSERT_EQ(list->numberOfSections(), 2);
+        EXPECT_NEAR(list->rectForRowAtIndexPath({0, 0}).height(), c.shortRow, 1e-4);
+        EXPECT_NEAR(list->rectForRowAtIndexPath({1, 0}).height(), c.longRow, 1e-4);
+        EXPECT_EQ(list->rectForRowAtIndexPath({1, 1}).height(), 10);
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+    // A later page's rows, after the first page's.
+    pf::Device::use(DeviceProfile::Screen375x667);
+    service.reply(kHall, page(draws(10)));
+    openHall();
+    service.reply(kHall, page({draw("L", "2", R"({"gameName":")" + longName + R"("})")}));
+    pullUp();
+    ASSERT_EQ(table("lotteryTableView")->numberOfSections(), 11);
+    EXPECT_NEAR(table("lotteryTableView")->rectForRowAtIndexPath({9, 0}).height(), 117.8, 1e-4);
+    EXPECT_NEAR(table("lotteryTableView")->rectForRowAtIndexPath({10, 0}).height(), 178, 1e-4);
 }
 
 TEST_F(LotteryHall, OnlyAcceptedWinnersReplaceTheTicker) {
