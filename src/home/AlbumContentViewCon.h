@@ -119,7 +119,7 @@ public:
 private:
     void buildGrid();
     void requestServiceList();
-    void mergeServiceList(PhotoList offered);
+    void mergeServiceList(const PhotoList& offered);
     void presentPicker(pf::ImagePickerSourceType source);
     void addOwnPhoto(const pf::PickedMedia& info);
     void deletePicture(const std::shared_ptr<RYPhotoModel>& record);

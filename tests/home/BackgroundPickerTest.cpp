@@ -163,6 +163,17 @@ TEST_F(BackgroundPickerTest, TheServicesListTakesThePlaceOfTheDownloadedPictures
     }
 }
 
+TEST_F(BackgroundPickerTest, AnOfferedPictureKeptTwiceShowsItsFirstRecordOnce) {
+    RYArchive::saveAtArchiver({record(RYArchive::kAddTile, 0, true), record(RYArchive::kDefaultBackground, 0, true)},
+                              RYArchive::kSystemList);
+    RYArchive::saveAtArchiver({record(url("bg1.jpg"), RYPhotoModel::kService, true, true),
+                               record(url("bg1.jpg"), RYPhotoModel::kService, true)},
+                              RYArchive::kNetworkList);
+    offer({"bg2", "bg1"});
+    open();
+    EXPECT_EQ(grid(), (std::vector<std::string>{"home_background", "bg2.jpg↓", "bg1.jpg*"}));
+}
+
 TEST_F(BackgroundPickerTest, ConfirmingADownloadedPictureMakesItTheBackground) {
     offer({"bg1"});
     open();
