@@ -119,6 +119,9 @@ void AlbumContentViewCon::buildGrid() {
     auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
     layout->minimumLineSpacing = 5;
     layout->minimumInteritemSpacing = 0;
+    // Three pictures a line, each three wide by four high.
+    const double itemWidth = (W - 50) / 3;
+    layout->itemSize = {itemWidth, itemWidth / 0.75};
     collection_ = std::make_shared<pf::CollectionView>(pf::Rect(15, 8, W - 30, view()->bounds().height() - 76), layout);
     collection_->backgroundColor = kPickerGrey;
     collection_->bounces = true;
@@ -285,19 +288,12 @@ void AlbumContentViewCon::mergeServiceList(const PhotoList& offered) {
 
 long AlbumContentViewCon::numberOfItemsInSection(pf::CollectionView&, long) { return long(photoAllData_.size()); }
 
-pf::Size AlbumContentViewCon::sizeForItemAtIndexPath(pf::CollectionView&, pf::CollectionViewFlowLayout&,
-                                                     const pf::IndexPath&) {
-    const double w = (DisplayHelpers::screenWidth() - 50) / 3;
-    return {w, w / 0.75};
-}
-
 std::shared_ptr<pf::CollectionViewCell> AlbumContentViewCon::cellForItemAtIndexPath(pf::CollectionView& collectionView,
                                                                                     const pf::IndexPath& indexPath) {
     if (indexPath.row == 0) {
         auto cell = collectionView.dequeueReusableCell(kAddCellIdentifier, indexPath);
-        const pf::Size size = sizeForItemAtIndexPath(collectionView, *std::static_pointer_cast<pf::CollectionViewFlowLayout>(
-                                                                        collectionView.collectionViewLayout()),
-                                                     indexPath);
+        const pf::Size size =
+            std::static_pointer_cast<pf::CollectionViewFlowLayout>(collectionView.collectionViewLayout())->itemSize;
         if (auto white = cell->viewWithTag(kAddTileBackgroundTag)) {
             white->setFrame(pf::Rect(0, 0, size.width, size.height).insetBy(1, 1));
             if (!white->subviews().empty()) {
