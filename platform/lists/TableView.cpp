@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "platform/foundation/Strings.h"
@@ -58,34 +58,33 @@ void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) 
 
 // ---- Model -----------------------------------------------------------------------------------------
 
-std::span<const long> TableView::queryCounts() {
-    // Into storage kept between loads, as large as the most sections a load had: a reload sets
-    // the counts in place, without asking the allocator for a block (which makes it tidy its
-    // small free blocks first) or clearing one. A negative count is read as none.
+std::span<const SectionRowCounts> TableView::queryCounts() {
+    // Into storage kept between loads: a reload of as many runs asks the allocator for nothing.
+    // The runs are made to cover the sections exactly: past the last, sections are empty; a run
+    // past the last section is cut; a negative count is read as none.
+    counts_.clear();
     auto ds = dataSource();
     if (!ds) return {};
-    const size_t n = size_t(std::max(0L, ds->numberOfSectionsInTableView(*this)));
-    if (counts_.size() < n) counts_.resize(n);
-    const std::span<long> counts(counts_.data(), n);
-    ds->numberOfRowsInSections(*this, counts);
-    return counts;
+    const long n = std::max(0L, ds->numberOfSectionsInTableView(*this));
+    ds->numberOfRowsInSectionRuns(*this, n, counts_);
+    long covered = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < counts_.size() && covered < n; ++i) {
+        SectionRowCounts run = counts_[i];
+        run.sections = std::min(run.sections, n - covered);
+        if (run.sections <= 0) continue;
+        run.rows = std::max(0L, run.rows);
+        covered += run.sections;
+        if (kept > 0 && counts_[kept - 1].rows == run.rows) counts_[kept - 1].sections += run.sections;
+        else counts_[kept++] = run;
+    }
+    counts_.resize(kept);
+    if (covered < n) {
+        if (kept > 0 && counts_.back().rows == 0) counts_.back().sections += n - covered;
+        else counts_.push_back({n - covered, 0});
+    }
+    return counts_;
 }
-
-namespace {
-
-// The end of the run of counts equal to counts[from]. A reload of thousands of alike sections
-// passes over every count: blocks of them are compared with the counts one before them (equal
-// blocks hold one value), and only the block where the run ends is walked.
-size_t runEnd(std::span<const long> counts, size_t from) {
-    constexpr size_t kBlock = 64;
-    const size_t n = counts.size();
-    size_t i = from + 1;
-    while (i + kBlock <= n && std::memcmp(&counts[i], &counts[i - 1], kBlock * sizeof(long)) == 0) i += kBlock;
-    while (i < n && counts[i] == counts[from]) ++i;
-    return i;
-}
-
-}  // namespace
 
 double TableView::resolveRowHeight(const IndexPath& p) { return resolveRowHeight(p, delegate().get()); }
 
@@ -155,7 +154,7 @@ void TableView::appendSections(Run&& shape, long count) {
     sectionCount_ += count;
 }
 
-void TableView::buildModel(std::span<const long> counts) {
+void TableView::buildModel(std::span<const SectionRowCounts> counts) {
     auto ds = dataSource();
     auto dl = delegate();
     // Rows of one height for the whole table (no delegate, or one that says so) are asked once;
@@ -182,22 +181,30 @@ void TableView::buildModel(std::span<const long> counts) {
             shape.detail->footerTitle = std::move(footerTitle);
         }
         if (uniformRows) {
-            size_t withRows = 0;
-            while (withRows < counts.size() && counts[withRows] <= 0) withRows = runEnd(counts, withRows);
-            if (withRows < counts.size()) {
-                uniformAsked = true;
-                uniformHeight = askUniformHeight(IndexPath{long(withRows), 0}, dl.get());
+            long withRows = 0;
+            for (const auto& run : counts) {
+                if (run.rows > 0) {
+                    uniformAsked = true;
+                    uniformHeight = askUniformHeight(IndexPath{withRows, 0}, dl.get());
+                    break;
+                }
+                withRows += run.sections;
             }
         }
     }
     // The storage of the last load is kept: a reload of as many runs allocates nothing.
     runs_.clear();
     sectionCount_ = 0;
-    const size_t n = counts.size();
-    for (size_t s = 0; s < n;) {
-        const long section = long(s);
+    size_t at = 0;      // the run of counts of section s
+    long atStart = 0;   // its first section
+    const long n = std::accumulate(counts.begin(), counts.end(), 0L,
+                                   [](long sum, const SectionRowCounts& run) { return sum + run.sections; });
+    for (long s = 0; s < n;) {
+        while (s >= atStart + counts[at].sections) atStart += counts[at++].sections;
+        const long section = s;
+        const long runEnd = atStart + counts[at].sections;
         Run sec;
-        sec.rows = std::max(0L, counts[s]);
+        sec.rows = counts[at].rows;
         if (alike) {
             sec.header = shape.header;
             sec.footer = shape.footer;
@@ -226,8 +233,8 @@ void TableView::buildModel(std::span<const long> counts) {
             sec.uniform = true;
             sec.uniformHeight = uniformHeight.value_or(0);
             // Alike sections of one count need nothing asked: they join the run at once.
-            const size_t end = alike ? runEnd(counts, s) : s + 1;
-            appendSections(std::move(sec), long(end - s));
+            const long end = alike ? runEnd : s + 1;
+            appendSections(std::move(sec), end - s);
             s = end;
             continue;
         }
@@ -473,9 +480,10 @@ void TableView::applyPending() {
     cancelDeleteConfirmation();
     std::vector<long> before;
     for (const auto& run : runs_) before.insert(before.end(), size_t(run.count), run.rows);
-    const std::span<const long> asked = queryCounts();
-    std::vector<long> after(asked.begin(), asked.end());
-    for (long& count : after) count = std::max(0L, count);
+    const std::span<const SectionRowCounts> asked = queryCounts();
+    const std::vector<SectionRowCounts> runs(asked.begin(), asked.end());
+    std::vector<long> after;
+    for (const auto& run : runs) after.insert(after.end(), size_t(run.sections), run.rows);
     ListUpdateMapping m = resolveListUpdate(before, after, u, "table view", "row");
     if (!m.ok()) {
         reportError(m.error);
@@ -486,7 +494,7 @@ void TableView::applyPending() {
     selection_ = remapSelection(selection_, m);
     dropSupplementary(headers_);
     dropSupplementary(footers_);
-    buildModel(after);
+    buildModel(runs);
     setNeedsLayout();
 }
 

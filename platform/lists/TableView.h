@@ -39,15 +39,27 @@ enum class TableViewCellSeparatorStyle { None, SingleLine, SingleLineEtched };
 // those the style's default.
 inline constexpr double kTableViewAutomaticDimension = -1;
 
+// Sections that follow one another with as many rows each.
+struct SectionRowCounts {
+    long sections = 0;
+    long rows = 0;
+};
+
 class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     virtual long numberOfSectionsInTableView(TableView& tableView) { return 1; }
     virtual long numberOfRowsInSection(TableView& tableView, long section) = 0;
-    // The row counts of every section at once (counts is as long as there are sections): each
-    // section is asked by default; a data source of thousands of sections can answer in a pass.
-    virtual void numberOfRowsInSections(TableView& tableView, std::span<long> counts) {
-        for (size_t s = 0; s < counts.size(); ++s) counts[s] = numberOfRowsInSection(tableView, long(s));
+    // The row counts of every section at once, as runs from section 0 on (runs is empty when
+    // asked): each section is asked by default. A data source of thousands of sections nearly
+    // all alike (a few with rows among empty ones) answers in as many runs as it has changes of
+    // count. Sections past the runs' end have no rows; runs past `sections` are cut there.
+    virtual void numberOfRowsInSectionRuns(TableView& tableView, long sections, std::vector<SectionRowCounts>& runs) {
+        for (long s = 0; s < sections; ++s) {
+            const long rows = numberOfRowsInSection(tableView, s);
+            if (!runs.empty() && runs.back().rows == rows) ++runs.back().sections;
+            else runs.push_back({1, rows});
+        }
     }
     // Must return a cell (usually from dequeueReusableCell); nullptr is reported as an error.
     virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) = 0;
@@ -307,8 +319,9 @@ private:
     void reportError(const std::string& message);
     void ensureLoaded();
     void ensureLaidOut();
-    std::span<const long> queryCounts();
-    void buildModel(std::span<const long> counts);
+    // The data source's row counts as runs (none negative, covering every section exactly).
+    std::span<const SectionRowCounts> queryCounts();
+    void buildModel(std::span<const SectionRowCounts> counts);
     // Adds `count` sections of `shape` (its place not yet set) after the last.
     void appendSections(Run&& shape, long count);
     size_t runOf(long section) const;
@@ -343,7 +356,7 @@ private:
 
     std::vector<Run> runs_;
     long sectionCount_ = 0;
-    std::vector<long> counts_;  // queryCounts's storage
+    std::vector<SectionRowCounts> counts_;  // queryCounts's storage
     bool loaded_ = false;
     bool tiling_ = false;
     int updateDepth_ = 0;

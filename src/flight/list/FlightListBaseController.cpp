@@ -442,12 +442,17 @@ long FlightListBaseController::numberOfRowsInSection(pf::TableView&, long sectio
 }
 
 // A flight's section has its one row of cabins only while it is opened: every count at once is
-// the few opened ones over zeros.
-void FlightListBaseController::numberOfRowsInSections(pf::TableView&, std::span<long> counts) {
-    std::fill(counts.begin(), counts.end(), 0L);
+// the few opened ones among runs of closed ones.
+void FlightListBaseController::numberOfRowsInSectionRuns(pf::TableView&, long sections,
+                                                         std::vector<pf::SectionRowCounts>& runs) {
+    long from = 0;
     for (long section : expandedSections_) {
-        if (section >= 0 && size_t(section) < counts.size()) counts[size_t(section)] = 1;
+        if (section < from || section >= sections) continue;
+        if (section > from) runs.push_back({section - from, 0});
+        runs.push_back({1, 1});
+        from = section + 1;
     }
+    if (from < sections) runs.push_back({sections - from, 0});
 }
 
 std::shared_ptr<pf::TableViewCell> FlightListBaseController::cellForRowAtIndexPath(pf::TableView& tableView,

@@ -24,7 +24,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -126,7 +125,7 @@ public:
     // pf::TableViewDataSource / pf::TableViewDelegate.
     long numberOfSectionsInTableView(pf::TableView& tableView) override;
     long numberOfRowsInSection(pf::TableView& tableView, long section) override;
-    void numberOfRowsInSections(pf::TableView& tableView, std::span<long> counts) override;
+    void numberOfRowsInSectionRuns(pf::TableView& tableView, long sections, std::vector<pf::SectionRowCounts>& runs) override;
     std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,
                                                              const pf::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;

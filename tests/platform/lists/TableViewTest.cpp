@@ -63,6 +63,20 @@ struct Rows : TableViewDataSource, TableViewDelegate {
     bool rowHeightsAreUniform(TableView&) override { return uniform; }
     bool alike = false;  // says every section has the header and footer of the first
     bool sectionsAreAlike(TableView&) override { return alike; }
+    // Gives every count at once, as runs: some split in two, the empty sections at the end left
+    // out, or the last run reaching past the last section.
+    bool inRuns = false;
+    void numberOfRowsInSectionRuns(TableView& t, long sections, std::vector<SectionRowCounts>& runs) override {
+        if (!inRuns) return TableViewDataSource::numberOfRowsInSectionRuns(t, sections, runs);
+        long last = sections;
+        while (last > 0 && data[size_t(last - 1)].empty()) --last;
+        for (long s = 0; s < last; ++s) {
+            const long rows = long(data[size_t(s)].size());
+            if (!runs.empty() && runs.back().rows == rows && s % 97 != 0) ++runs.back().sections;
+            else runs.push_back({1, rows});
+        }
+        if (last == sections && last > 0) runs.back().sections += 5;
+    }
     double heightForHeaderInSection(TableView&, long s) override {
         log.push_back("headerHeight " + std::to_string(s));
         return headerHeight ? headerHeight(s) : kTableViewAutomaticDimension;
@@ -664,7 +678,7 @@ TEST_F(TableViewTest, AnAlikeTableReloadedAfterAChangeIsPlacedAsANewTableWouldBe
 
 TEST_F(TableViewTest, ManySectionsArePlacedAsWhenWorkedOutSectionBySection) {
     // Tables of thousands of sections in runs (empty ones, ones with rows, headers of differing
-    // heights), loaded and loaded again with other counts: every section, header, footer and row
+    // heights), loaded and loaded again with other counts (given as runs): every section, header, footer and row
     // lies where adding the heights section by section puts it, a point finds the row under it,
     // and scrolling to a section shows the rows and headers of what is then in view.
     struct Case {
@@ -705,7 +719,8 @@ TEST_F(TableViewTest, ManySectionsArePlacedAsWhenWorkedOutSectionBySection) {
         table = makeTable(c.style);
         table->setTableHeaderView(std::make_shared<View>(Rect(0, 0, 10, kTableHeader)));
         for (bool after : {false, true}) {
-            SCOPED_TRACE(after ? "reloaded" : "loaded");
+            SCOPED_TRACE(after ? "reloaded, the counts given as runs" : "loaded");
+            rows->inRuns = after;
             const long sections = after ? c.sectionsAfter : c.sections;
             const auto& count = after ? c.countAfter : c.count;
             rows->data.clear();
