@@ -1,6 +1,9 @@
 #include "home/AlbumContentViewCon.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -15,7 +18,6 @@
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationItem.h"
-#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -48,6 +50,25 @@ AlbumContentViewCon::PhotoList::iterator findAddress(AlbumContentViewCon::PhotoL
 
 void postBackgroundChanged(const std::shared_ptr<pf::ViewController>& screen) {
     pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kChangeHomeBgNotification, screen);
+}
+
+// The service's pictures of an accepted reply, as records not yet on the device (off the main
+// thread: reads the reply's `data` only).
+AlbumContentViewCon::PhotoList offeredPictures(ReplyData& data) {
+    AlbumContentViewCon::PhotoList offered;
+    const pf::Value& value = data.value();
+    if (!value.isDict()) return offered;
+    auto list = BackgroundImageList::fromDictionary(value);
+    if (!list) return offered;
+    offered.reserve(list->systemBgImgList.size());
+    for (const auto& entry : list->systemBgImgList) {
+        auto record = std::make_shared<RYPhotoModel>();
+        record->bigBgUrl = entry->imgUrl;
+        record->smallBgUrl = entry->thumbUrl;
+        record->type = RYPhotoModel::kService;
+        offered.push_back(std::move(record));
+    }
+    return offered;
 }
 
 // The address's last path component without its extension.
@@ -98,6 +119,9 @@ void AlbumContentViewCon::buildGrid() {
     auto layout = std::make_shared<pf::CollectionViewFlowLayout>();
     layout->minimumLineSpacing = 5;
     layout->minimumInteritemSpacing = 0;
+    // Three pictures a line, each three wide by four high.
+    const double itemWidth = (W - 50) / 3;
+    layout->itemSize = {itemWidth, itemWidth / 0.75};
     collection_ = std::make_shared<pf::CollectionView>(pf::Rect(15, 8, W - 30, view()->bounds().height() - 76), layout);
     collection_->backgroundColor = kPickerGrey;
     collection_->bounces = true;
@@ -220,35 +244,37 @@ void AlbumContentViewCon::requestServiceList() {
     if (key) ViewLoading::beginLoading(key);
     std::weak_ptr<AlbumContentViewCon> weak = sharedSelf(this);
     std::weak_ptr<pf::Window> weakKey = key;
-    requests().add(PCMNWE::searchBackgroundImgs(GlobalUtils::getMemberId(), isTask, [weak, weakKey](const ServiceReply& reply) {
+    // The service's records are made off the main thread; the main thread only merges them.
+    auto mapper = ZqvNetAPIClient::mapping<PhotoList>(&offeredPictures);
+    requests().add(PCMNWE::searchBackgroundImgs(GlobalUtils::getMemberId(), isTask, std::move(mapper),
+                                                [weak, weakKey](const ServiceReply& reply) {
         if (auto window = weakKey.lock()) ViewLoading::endLoading(window);
-        if (!reply.accepted()) return;
-        PhotoList offered;
-        if (auto list = reply.record<BackgroundImageList>()) {
-            for (const auto& entry : list->systemBgImgList) {
-                auto record = std::make_shared<RYPhotoModel>();
-                record->bigBgUrl = entry->imgUrl;
-                record->smallBgUrl = entry->thumbUrl;
-                record->type = RYPhotoModel::kService;
-                offered.push_back(std::move(record));
-            }
-        }
-        pf::dispatchMain([weak, offered = std::move(offered)]() mutable {
-            if (auto s = weak.lock()) s->mergeServiceList(std::move(offered));
-        });
+        auto s = weak.lock();
+        if (!s || !reply.accepted()) return;
+        static const PhotoList kNone;
+        const PhotoList* offered = reply.mappedAs<PhotoList>();
+        s->mergeServiceList(offered ? *offered : kNone);
     }));
 }
 
-void AlbumContentViewCon::mergeServiceList(PhotoList offered) {
-    for (auto& record : offered) {
-        auto downloaded = findAddress(photoNetWorkLocalData_, record->bigBgUrl);
-        if (downloaded != photoNetWorkLocalData_.end()) record = *downloaded;
+void AlbumContentViewCon::mergeServiceList(const PhotoList& offered) {
+    // Each address's downloaded record: the first of the list, as a search from its start finds.
+    std::unordered_map<std::string_view, const std::shared_ptr<RYPhotoModel>*> downloaded;
+    downloaded.reserve(photoNetWorkLocalData_.size());
+    for (const auto& r : photoNetWorkLocalData_) {
+        if (r) downloaded.try_emplace(r->bigBgUrl, &r);
     }
-    photoServerData_ = std::move(offered);
+    photoServerData_.clear();
+    photoServerData_.reserve(offered.size());
+    for (const auto& record : offered) {
+        auto it = downloaded.find(record->bigBgUrl);
+        photoServerData_.push_back(it != downloaded.end() ? *it->second : record);
+    }
     if (photoServerData_.empty()) return;
-    std::erase_if(photoAllData_, [this](const auto& r) {
-        return std::find(photoNetWorkLocalData_.begin(), photoNetWorkLocalData_.end(), r) != photoNetWorkLocalData_.end();
-    });
+    std::unordered_set<const RYPhotoModel*> onDevice;
+    onDevice.reserve(photoNetWorkLocalData_.size());
+    for (const auto& r : photoNetWorkLocalData_) onDevice.insert(r.get());
+    std::erase_if(photoAllData_, [&onDevice](const auto& r) { return onDevice.contains(r.get()); });
     if (photoMySelfData_.empty()) {
         photoAllData_.insert(photoAllData_.end(), photoServerData_.begin(), photoServerData_.end());
     } else {
@@ -262,19 +288,12 @@ void AlbumContentViewCon::mergeServiceList(PhotoList offered) {
 
 long AlbumContentViewCon::numberOfItemsInSection(pf::CollectionView&, long) { return long(photoAllData_.size()); }
 
-pf::Size AlbumContentViewCon::sizeForItemAtIndexPath(pf::CollectionView&, pf::CollectionViewFlowLayout&,
-                                                     const pf::IndexPath&) {
-    const double w = (DisplayHelpers::screenWidth() - 50) / 3;
-    return {w, w / 0.75};
-}
-
 std::shared_ptr<pf::CollectionViewCell> AlbumContentViewCon::cellForItemAtIndexPath(pf::CollectionView& collectionView,
                                                                                     const pf::IndexPath& indexPath) {
     if (indexPath.row == 0) {
         auto cell = collectionView.dequeueReusableCell(kAddCellIdentifier, indexPath);
-        const pf::Size size = sizeForItemAtIndexPath(collectionView, *std::static_pointer_cast<pf::CollectionViewFlowLayout>(
-                                                                        collectionView.collectionViewLayout()),
-                                                     indexPath);
+        const pf::Size size =
+            std::static_pointer_cast<pf::CollectionViewFlowLayout>(collectionView.collectionViewLayout())->itemSize;
         if (auto white = cell->viewWithTag(kAddTileBackgroundTag)) {
             white->setFrame(pf::Rect(0, 0, size.width, size.height).insetBy(1, 1));
             if (!white->subviews().empty()) {

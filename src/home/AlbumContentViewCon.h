@@ -101,8 +101,6 @@ public:
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,
                                                                    const pf::IndexPath& indexPath) override;
-    pf::Size sizeForItemAtIndexPath(pf::CollectionView& collectionView, pf::CollectionViewFlowLayout& layout,
-                                    const pf::IndexPath& indexPath) override;
     void didSelectItemAtIndexPath(pf::CollectionView& collectionView, const pf::IndexPath& indexPath) override;
 
     // ---- The add tile's sheet and the photo picker ----
@@ -119,7 +117,7 @@ public:
 private:
     void buildGrid();
     void requestServiceList();
-    void mergeServiceList(PhotoList offered);
+    void mergeServiceList(const PhotoList& offered);
     void presentPicker(pf::ImagePickerSourceType source);
     void addOwnPhoto(const pf::PickedMedia& info);
     void deletePicture(const std::shared_ptr<RYPhotoModel>& record);

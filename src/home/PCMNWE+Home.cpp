@@ -4,17 +4,24 @@
 
 namespace {
 
-PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+PCMNWE::Request postHomeRequest(const std::string& path, const pf::Value& form, PCMNWE::Handler handler,
+                                ZqvNetAPIClient::Mapper mapper = {}) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(mapper),
+                                               std::move(handler));
 }
 
 }  // namespace
 
 PCMNWE::Request PCMNWE::searchBackgroundImgs(const std::string& memberId, const std::string& isTask,
                                              Handler handler) {
+    return searchBackgroundImgs(memberId, isTask, {}, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::searchBackgroundImgs(const std::string& memberId, const std::string& isTask,
+                                             ZqvNetAPIClient::Mapper mapper, Handler handler) {
     pf::Value form = pf::Value::makeDict({{"memberId", memberId}});
     if (!isTask.empty()) form.set("isTask", isTask);
-    return postHomeRequest("backgroundImg/searchBackgroundImgs", form, std::move(handler));
+    return postHomeRequest("backgroundImg/searchBackgroundImgs", form, std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::logoListWithTypeCode(const std::string& typeCode, const std::string& isTask,

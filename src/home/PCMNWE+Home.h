@@ -27,6 +27,9 @@ Request recommendListWithFortype(const std::string& fortype, Handler handler);
 // "backgroundImg/searchBackgroundImgs" with `memberId` and `isTask` (only when not empty); an
 // accepted reply's `data` lists the service's pictures (BackgroundImageList).
 Request searchBackgroundImgs(const std::string& memberId, const std::string& isTask, Handler handler);
+// The same, with a mapper for an accepted reply (run off the main thread; may be empty).
+Request searchBackgroundImgs(const std::string& memberId, const std::string& isTask, ZqvNetAPIClient::Mapper mapper,
+                             Handler handler);
 
 // "logos/logoList.action" with `typeCode` and `isTask` (only when not empty); an accepted reply's
 // `data` is a list whose last element is the company's introduction (CompanyIntroModel).

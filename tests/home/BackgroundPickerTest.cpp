@@ -6,6 +6,7 @@
 #include "base/Router.h"
 #include "base/screens/HomeScreens.h"
 
+#include "core/DisplayHelpers.h"
 #include "core/LoginStateFlows.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/RYArchive.h"
@@ -161,6 +162,43 @@ TEST_F(BackgroundPickerTest, TheServicesListTakesThePlaceOfTheDownloadedPictures
         // The kept picture stays on the device whatever the service offers.
         EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kNetworkList)), std::vector<std::string>{kept});
     }
+}
+
+TEST_F(BackgroundPickerTest, AnOfferedPictureKeptTwiceShowsItsFirstRecordOnce) {
+    RYArchive::saveAtArchiver({record(RYArchive::kAddTile, 0, true), record(RYArchive::kDefaultBackground, 0, true)},
+                              RYArchive::kSystemList);
+    RYArchive::saveAtArchiver({record(url("bg1.jpg"), RYPhotoModel::kService, true, true),
+                               record(url("bg1.jpg"), RYPhotoModel::kService, true)},
+                              RYArchive::kNetworkList);
+    offer({"bg2", "bg1"});
+    open();
+    EXPECT_EQ(grid(), (std::vector<std::string>{"home_background", "bg2.jpg↓", "bg1.jpg*"}));
+}
+
+TEST_F(BackgroundPickerTest, TheGridShowsThreePicturesALineThreeWideByFourHigh) {
+    offer({"bg1", "bg2", "bg3"});
+    open();
+    auto collection = picker_->collectionView();
+    ASSERT_EQ(collection->numberOfItemsInSection(0), 5);
+    const double width = (DisplayHelpers::screenWidth() - 50) / 3;
+    std::vector<pf::Rect> frames;
+    for (long i = 0; i < 5; ++i) {
+        auto cell = collection->cellForItemAtIndexPath({0, i});
+        ASSERT_TRUE(cell) << i;
+        frames.push_back(cell->frame());
+        EXPECT_DOUBLE_EQ(cell->frame().width(), width) << i;
+        EXPECT_DOUBLE_EQ(cell->frame().height(), width / 0.75) << i;
+    }
+    EXPECT_EQ(frames[0].y(), frames[2].y());
+    EXPECT_LT(frames[0].x(), frames[1].x());
+    EXPECT_LT(frames[1].x(), frames[2].x());
+    EXPECT_DOUBLE_EQ(frames[3].y(), frames[0].maxY() + 5);
+    EXPECT_EQ(frames[3].x(), frames[0].x());
+    // The add tile's button sits in the middle of its tile.
+    auto add = d.find(RYArchive::kAddTile);
+    ASSERT_TRUE(add) << d.lastError();
+    EXPECT_DOUBLE_EQ(add->frame().x() + 20, (width - 2) / 2);
+    EXPECT_DOUBLE_EQ(add->frame().y() + 20, (width / 0.75 - 2) / 2);
 }
 
 TEST_F(BackgroundPickerTest, ConfirmingADownloadedPictureMakesItTheBackground) {
