@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <sched.h>
+
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Reset.h"
 
@@ -57,14 +59,24 @@ void RunLoop::beginIO() {
 
 void RunLoop::beginTransfer() {
     auto now = std::chrono::steady_clock::now();
+    const bool awake = mayWaitAwake();
     std::lock_guard<std::mutex> lock(mutex_);
     ++inflight_;
     lastTransfer_ = now;
+    awakeAllowed_ = awake;
+}
+
+bool RunLoop::mayWaitAwake() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    // A mask too large for the set means processors to spare.
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return true;
+    return CPU_COUNT(&set) >= kAwakeProcessors;
 }
 
 std::chrono::steady_clock::time_point RunLoop::awakeUntil() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (busyLocked() <= 0) return {};
+    if (busyLocked() <= 0 || !awakeAllowed_) return {};
     return lastTransfer_ + kAwakeWindow;
 }
 

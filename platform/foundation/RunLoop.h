@@ -61,7 +61,8 @@ public:
     // With the real clock, while a transfer begun less than kAwakeWindow ago is in flight, the
     // loop polls its queue awake until the window ends before it sleeps: waking a sleeping thread
     // costs tens of microseconds (more on a virtual machine), which is as much as a whole request
-    // to a service nearby. Past the window, or with nothing in flight, it sleeps at once.
+    // to a service nearby. Past the window, with nothing in flight, or with too few processors
+    // to spare one (mayWaitAwake), it sleeps at once.
     bool runUntil(const std::function<bool()>& cond, double seconds);
     // Runs until stop() (the application's own loop).
     void run();
@@ -75,6 +76,13 @@ public:
 
     double settleLimit = 10.0;  // real seconds to wait for busy I/O in settle()
     static constexpr std::chrono::microseconds kAwakeWindow{1000};
+
+    // Whether the calling thread may spend a short wait awake: only when it may run on at least
+    // kAwakeProcessors processors. A round trip waits awake on two threads (this loop and the
+    // I/O thread); with fewer processors they take the one the peer they wait for needs (a
+    // service on the same machine), and the reply comes later than after a plain sleep.
+    static bool mayWaitAwake();
+    static constexpr int kAwakeProcessors = 3;
 
     // The time until which a wait of the loop begun now would poll awake (runUntil); a time
     // already past when nothing is in flight or the last transfer began before the window.
@@ -101,6 +109,7 @@ private:
     std::atomic<bool> queued_{false};  // tasks_ is not empty (read without the lock while awake)
     int inflight_ = 0;
     std::chrono::steady_clock::time_point lastTransfer_{};  // when the last transfer began
+    bool awakeAllowed_ = false;  // mayWaitAwake() on the thread that began the last transfer
     std::multiset<double> parked_;  // the times parked workers wait for
     int busyLocked() const;
 };

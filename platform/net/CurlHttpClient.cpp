@@ -233,11 +233,12 @@ private:
             // A completion often sends the next request at once (the next page, a follow-up):
             // with nothing else to watch, wait for it awake a moment rather than asleep in poll,
             // whose wake-up costs as much as a request to a service nearby.
-            if (answered && active_.empty() && endings_.empty() && waitAwakeForRequest()) continue;
+            if (answered && awakeAllowed_ && active_.empty() && endings_.empty() && waitAwakeForRequest()) continue;
             // One request just sent: a reply from a service nearby comes within the window (the
             // main loop waits for it awake too); watch its socket awake until then. Bounded per
             // request, and only for a lone transfer: a burst of them is watched asleep.
-            if (active_.size() == 1 && endings_.empty() && Clock::now() < lastStart_ + RunLoop::kAwakeWindow) {
+            if (awakeAllowed_ && active_.size() == 1 && endings_.empty() &&
+                Clock::now() < lastStart_ + RunLoop::kAwakeWindow) {
                 watchAwake();
                 continue;
             }
@@ -341,6 +342,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
         curl_multi_add_handle(multi_, easy);
         lastStart_ = Clock::now();
+        awakeAllowed_ = RunLoop::mayWaitAwake();
         active_.emplace(easy, std::move(t));
     }
 
@@ -496,6 +498,7 @@ private:
     std::deque<Ending> endings_;                         // I/O thread only
     std::vector<CURL*> idleHandles_;                     // I/O thread only
     Clock::time_point lastStart_{};                      // I/O thread only
+    bool awakeAllowed_ = false;  // RunLoop::mayWaitAwake() when lastStart_ was taken (I/O thread only)
 };
 
 }  // namespace

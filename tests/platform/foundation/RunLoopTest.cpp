@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include <atomic>
 #include <thread>
 
@@ -191,25 +193,62 @@ TEST_F(RunLoopTest, ParkedWorkWaitingForVirtualTimeDeliversAtItsTime) {
     }
 }
 
-TEST_F(RunLoopTest, TheLoopWaitsAwakeOnlyForATransferJustBegun) {
+// Lets the calling thread run on the first `count` processors of those it may run on now, for
+// the scope; holds() is false when it may not run on as many.
+class ScopedProcessors {
+public:
+    explicit ScopedProcessors(int count) {
+        CPU_ZERO(&saved_);
+        if (sched_getaffinity(0, sizeof saved_, &saved_) != 0 || CPU_COUNT(&saved_) < count) return;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+            if (CPU_ISSET(cpu, &saved_)) CPU_SET(cpu, &some), ++taken;
+        }
+        holds_ = sched_setaffinity(0, sizeof some, &some) == 0;
+    }
+    ~ScopedProcessors() {
+        if (holds_) sched_setaffinity(0, sizeof saved_, &saved_);
+    }
+    bool holds() const { return holds_; }
+
+private:
+    cpu_set_t saved_;
+    bool holds_ = false;
+};
+
+TEST_F(RunLoopTest, TheLoopWaitsAwakeOnlyForATransferJustBegunWithProcessorsToSpare) {
     using std::chrono::steady_clock;
-    // Nothing in flight, or background work only: a wait sleeps at once.
-    auto before = steady_clock::now();
-    EXPECT_LE(loop.awakeUntil(), before);
-    loop.beginIO();
-    EXPECT_LE(loop.awakeUntil(), before);
-    loop.endIO();
-    // A transfer just begun: awake for the window, no longer.
-    before = steady_clock::now();
-    loop.beginTransfer();
-    EXPECT_GT(loop.awakeUntil(), before);
-    EXPECT_LE(loop.awakeUntil(), steady_clock::now() + RunLoop::kAwakeWindow);
-    // Not while it waits for virtual time, nor once it has ended.
-    loop.parkIO();
-    EXPECT_LE(loop.awakeUntil(), before);
-    loop.unparkIO();
-    loop.endIO();
-    EXPECT_LE(loop.awakeUntil(), before);
+    // Each count of processors the thread may run on, and whether a transfer's reply is waited
+    // for awake: two would leave none to the peer that answers.
+    for (auto [processors, awake] : {std::pair{1, false}, {2, false}, {3, true}, {4, true}}) {
+        SCOPED_TRACE(processors);
+        ScopedProcessors only(processors);
+        if (!only.holds()) continue;  // a machine with fewer processors
+        std::this_thread::sleep_for(2 * RunLoop::kAwakeWindow);  // the last case's window is over
+        EXPECT_EQ(RunLoop::mayWaitAwake(), awake);
+        // Nothing in flight, or background work only: a wait sleeps at once.
+        auto before = steady_clock::now();
+        EXPECT_LE(loop.awakeUntil(), before);
+        loop.beginIO();
+        EXPECT_LE(loop.awakeUntil(), before);
+        loop.endIO();
+        // A transfer just begun: awake for the window, no longer.
+        before = steady_clock::now();
+        loop.beginTransfer();
+        if (awake) {
+            EXPECT_GT(loop.awakeUntil(), before);
+            EXPECT_LE(loop.awakeUntil(), steady_clock::now() + RunLoop::kAwakeWindow);
+        } else {
+            EXPECT_LE(loop.awakeUntil(), before);
+        }
+        // Not while it waits for virtual time, nor once it has ended.
+        loop.parkIO();
+        EXPECT_LE(loop.awakeUntil(), before);
+        loop.unparkIO();
+        loop.endIO();
+        EXPECT_LE(loop.awakeUntil(), before);
+    }
 }
 
 TEST_F(RunLoopTest, ARealClockWaitEndsOnAPostFromAnotherThreadOrAtItsTime) {
