@@ -336,6 +336,9 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
     const Case cases[] = {{pf::DeviceProfile::Screen320x568, 0, -5},
                           {pf::DeviceProfile::Screen375x667, 45.703125, 0},
                           {pf::DeviceProfile::Screen414x736, 51.75, 10}};
+    // The screen ticks its countdown once as it appears; the page comes a moment later, as from a
+    // service that is not on this machine, and its rows count from their own server time.
+    service.delay(kRecords, 0.1);
     double countdownAt = 0;
     for (const auto& c : cases) {
         pf::Device::use(c.device);
