@@ -147,7 +147,7 @@ std::shared_ptr<ServiceRequest> LotteryDrawViewController::fetch(long page, ZqvN
     // The draws and their heights are made off the main thread, for the screen of now.
     auto mapper = ZqvNetAPIClient::mapping<Page>(
         [happy = happy(), metrics = LotteryListTexts::RowMetrics::ofScreen()](ReplyData& data) {
-            return pageOf(LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), happy, metrics);
+            return pageOf(data, happy, metrics);
         });
     return PCMNWE::searchGameProduct(happy(), GlobalUtils::getMemberId(), page, std::move(mapper), std::move(done));
 }
@@ -160,23 +160,19 @@ double LotteryDrawViewController::drawHeight(const LotteryDrawModel& draw, bool 
     return returnCellHeightWithModel(draw.gameName, metrics) + 8;
 }
 
-LotteryDrawViewController::Page LotteryDrawViewController::pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> draws,
-                                                                  bool happy,
+LotteryDrawViewController::Page LotteryDrawViewController::pageOf(ReplyData& data, bool happy,
                                                                   const LotteryListTexts::RowMetrics& metrics) {
-    Page page{.draws = std::move(draws), .heights = {}};
+    Page page{.draws = LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), .heights = {}};
     page.heights.reserve(page.draws.size());
     for (const auto& draw : page.draws) page.heights.push_back(drawHeight(*draw, happy, metrics));
     return page;
 }
 
 bool LotteryDrawViewController::takePage(long page, const ServiceReply& reply) {
-    // Every accepted page is mapped; one that came another way is mapped here.
+    // Every accepted page is mapped.
+    static const Page kNoPage;
     const Page* mapped = reply.mappedAs<Page>();
-    Page here;
-    if (!mapped) {
-        here = pageOf(reply.records<LotteryDrawModel>("root"), happy(), LotteryListTexts::RowMetrics::ofScreen());
-        mapped = &here;
-    }
+    if (!mapped) mapped = &kNoPage;
     if (page == 0) {
         firstServerTime_.clear();
         lotteryList_.clear();

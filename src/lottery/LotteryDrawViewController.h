@@ -82,8 +82,7 @@ private:
         std::vector<double> heights;
     };
     static double drawHeight(const LotteryDrawModel& draw, bool happy, const LotteryListTexts::RowMetrics& metrics);
-    static Page pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> draws, bool happy,
-                       const LotteryListTexts::RowMetrics& metrics);
+    static Page pageOf(ReplyData& data, bool happy, const LotteryListTexts::RowMetrics& metrics);
     void buildStrip();
     std::shared_ptr<PagedList> attachPaging();
     // The winners and the first page, counted from a fresh start.

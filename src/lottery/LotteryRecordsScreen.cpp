@@ -197,26 +197,18 @@ LotteryRecordsScreen::RowShape LotteryRecordsScreen::rowShape() const {
             .metrics = LotteryListTexts::RowMetrics::ofScreen()};
 }
 
-LotteryRecordsScreen::Page LotteryRecordsScreen::pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> records,
-                                                        const RowShape& shape) {
-    Page page{.records = std::move(records), .heights = {}};
+LotteryRecordsScreen::Page LotteryRecordsScreen::pageOf(ReplyData& data, const RowShape& shape) {
+    Page page{.records = LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), .heights = {}};
     page.heights.reserve(page.records.size());
     for (const auto& record : page.records) page.heights.push_back({recordHeight(*record, shape), shape.revealed});
     return page;
 }
 
-LotteryRecordsScreen::Page LotteryRecordsScreen::pageOf(ReplyData& data, const RowShape& shape) {
-    return pageOf(LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), shape);
-}
-
 bool LotteryRecordsScreen::takePage(long page, const ServiceReply& reply) {
-    // Every accepted page is mapped; one that came another way is mapped here.
+    // Every accepted page is mapped.
+    static const Page kNoPage;
     const Page* mapped = reply.mappedAs<Page>();
-    Page here;
-    if (!mapped) {
-        here = pageOf(reply.records<LotteryDrawModel>("root"), rowShape());
-        mapped = &here;
-    }
+    if (!mapped) mapped = &kNoPage;
     if (page != 0) {
         lotteryList_.insert(lotteryList_.end(), mapped->records.begin(), mapped->records.end());
         heights_.insert(heights_.end(), mapped->heights.begin(), mapped->heights.end());

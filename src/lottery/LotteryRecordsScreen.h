@@ -119,7 +119,6 @@ private:
     };
     RowShape rowShape() const;
     static double recordHeight(const LotteryDrawModel& record, const RowShape& shape);
-    static Page pageOf(std::vector<std::shared_ptr<LotteryDrawModel>> records, const RowShape& shape);
     static Page pageOf(ReplyData& data, const RowShape& shape);
 
     void buildStrip();
