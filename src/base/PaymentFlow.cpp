@@ -292,8 +292,10 @@ void PaymentFlow::debit(bool viaKeypad) {
             auto self = weak.lock();
             if (!self || !self->screen()) return;
             ProgressOverlayPCM::hideHUDPCM();
-            // Paid only when the service says so: a refusal or an emptied reply is not a payment.
-            if (reply.accepted()) {
+            // Paid only when the service says so: a refusal or an emptied reply is not a payment,
+            // nor, where the screen reads `data` as well, a `data` other than 0.
+            const bool byData = viaKeypad ? self->config_.keypadDebitReadsData : self->config_.freeDebitReadsData;
+            if (reply.accepted() && (!byData || reply.data.toInt() == 0)) {
                 self->showPaid({PCMNWE::payReplyTotalCount(reply), viaKeypad});
             } else if (!self->config_.problemText.empty()) {
                 self->showProblem();

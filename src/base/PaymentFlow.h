@@ -18,7 +18,8 @@
 //     keypad with the wallet title, then the debit after the right digits ("密码输入错误" with the
 //     error icon after wrong ones, the payment-password screen "找回密码" from its find key);
 //     password-free: the debit at once. The debit "wallet/addConsume" {memberId, totalMoney,
-//     consumeOrder, consumeWay} goes behind "支付中..." and pays only on "1000".
+//     consumeOrder, consumeWay} goes behind "支付中..." and pays only on "1000" (and, where the
+//     screen asks for it, a `data` that reads 0).
 //   - An app's "paid" (Alipay "9000", WeChat "WXTYPESuccess") is a claim, not a proof: anything can
 //     open the return address. The flow asks the order's own request (`askPaid`, behind
 //     "支付中...") and the order is paid only when the service reports it so; otherwise (unpaid, no
@@ -79,6 +80,10 @@ public:
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this.
         long walletAmount = 0;
+        // A debit after the keypad / a password-free debit is paid only when, beside "1000", the
+        // reply's `data` reads as the integer 0 (absent reads 0, so does an object or a list).
+        bool keypadDebitReadsData = false;
+        bool freeDebitReadsData = false;
         // ---- How the screen answers ----
         // A busy overlay over the Alipay / WeChat Pay order request, reading `orderingText`.
         bool busyWhileOrdering = false;

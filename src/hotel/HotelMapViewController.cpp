@@ -134,6 +134,7 @@ void HotelMapViewController::buildTopControls() {
     navigate->setTitle(kNavigateTitle, pf::ControlState::Normal);
     navigate->setTitleColor(pf::Color::white(), pf::ControlState::Normal);
     navigate->titleLabel()->setFont(pf::Font::system(12 + k));
+    navigate->contentEdgeInsets.left = 5;
     navigate->addTarget(self, &HotelMapViewController::navigate, pf::ControlEvents::TouchUpInside);
     view()->addSubview(navigate);
 }
@@ -259,10 +260,14 @@ void HotelMapViewController::hotelsArrived(const std::shared_ptr<ServiceRequest>
 // ---- Hand-offs
 
 void HotelMapViewController::backHome() {
-    auto nav = navigationController();
-    if (!nav) return;
-    if (listMode() && handBack_) handBack_(hotelList_);
-    nav->popViewController(true);
+    if (!listMode()) {
+        if (auto nav = navigationController()) nav->popViewController(true);
+        return;
+    }
+    // Back to the result list below, which takes the map's hotels; without one nothing happens.
+    auto handBack = handBack_;
+    auto hotels = hotelList_;
+    if (Router::popToReturnPoint(*this, {Routes::kReturnHotelResults}) && handBack) handBack(hotels);
 }
 
 void HotelMapViewController::navigate() {

@@ -11,7 +11,8 @@
 // search's position until the first picker result; the filter entries last), dropping the reply
 // of a request a newer one replaced. A reply's priced hotels become the pins; the label counts
 // every hotel of the reply. A pin's callout button opens the hotel's detail for the search's
-// dates. Back (or the list button) hands the list the map's hotels and returns to it.
+// dates. Back (or the list button) returns to the result list below (its return point) and hands
+// it the map's hotels; with no result list below, it does nothing.
 //
 // Single-hotel mode (the hotel detail and the hotel order detail): that hotel's pin with its
 // callout open, a span of 0.1°; "导航" hands the maps application the hotel's own position and

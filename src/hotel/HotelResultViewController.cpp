@@ -77,6 +77,7 @@ void HotelResultViewController::setDiction(std::shared_ptr<pf::Value> diction) {
 
 void HotelResultViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    Router::markReturnPoint(*this, Routes::kReturnHotelResults);
     if (!queryModel_) queryModel_ = HotelQueryModel::create();
     pf::Analytics::shared().event(kAnalyticsEvent);
     if (!employeeWelfare_) requestHotelNames();

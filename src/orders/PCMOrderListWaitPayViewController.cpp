@@ -223,10 +223,9 @@ std::shared_ptr<pf::View> PCMOrderListWaitPayViewController::viewForHeaderInSect
 }
 
 double PCMOrderListWaitPayViewController::heightForFooterInSection(pf::TableView&, long section) {
-    const size_t count = itemsOf(section).size();
-    if (count == 0) return 0.000001;
-    // The collapse control is 30 high; without it the table's own footer height.
-    return count >= 2 ? 30 : 0;
+    // A section with orders takes the grouped table's own footer height, the collapse control
+    // (30 high) included; an empty one next to none.
+    return itemsOf(section).empty() ? 0.000001 : 0;
 }
 
 std::shared_ptr<pf::View> PCMOrderListWaitPayViewController::viewForFooterInSection(pf::TableView&, long section) {

@@ -78,6 +78,7 @@ void ScoreRechargePayViewController::viewDidLoad() {
     pay.busyWhileOrdering = true;
     pay.orderingText = "加载中...";
     pay.keypadTitleType = 0;
+    pay.keypadDebitReadsData = true;
     pay.appCancelledText = "用户中途取消";
     pay.takesAppPaid = true;
     std::weak_ptr<ScoreRechargePayViewController> weak = self;

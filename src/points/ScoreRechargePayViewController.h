@@ -4,7 +4,8 @@
 // It shows the account and the amount ("价值%ld积分" under it for points) and offers WeChat Pay
 // and Alipay, each through the service's payment web page opened in the browser, and the cash
 // wallet (a tap on the pay-button row outside the button chooses it), paid through the shared
-// payment flow (base/PaymentFlow.h) after the balance and the payment password ("请输入积分支付密码").
+// payment flow (base/PaymentFlow.h) after the balance and the payment password ("请输入积分支付密码");
+// the debit after the password pays only on "1000" with a `data` that reads 0.
 //
 // The web page returns to the application with "qorvanefromhtml://…:<type>", which the
 // application delegate hands to this screen only while it waits for it (a pay tap opened a page

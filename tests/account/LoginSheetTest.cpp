@@ -327,6 +327,7 @@ struct SecurityCase {
     const char* zhifuPwd;   // "" = absent
     const char* isGesture;  // "" = absent
     const char* lockKey;    // "" = absent
+    const char* keptPwd = "";  // the payment-password digest kept before the reply ("" none)
 };
 
 class SecurityDetails : public LoginSheetTest, public ::testing::WithParamInterface<SecurityCase> {};
@@ -334,6 +335,7 @@ class SecurityDetails : public LoginSheetTest, public ::testing::WithParamInterf
 TEST_P(SecurityDetails, StoreTheReportedState) {
     const auto& c = GetParam();
     defaults().setString(GlobalUtils::kMemberIdKey, "M100");
+    if (*c.keptPwd) GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, c.keptPwd);
     service.reply("member/detailsSecurity", json(std::string(R"({"result":{"code":"1000"},"data":)") + c.data + "}"));
     LoginRecord::fetchSecurityDetails();
     ASSERT_TRUE(service.waitForRequest("member/detailsSecurity"));
@@ -351,7 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
         SecurityCase{R"({"paymentCode":null,"isOnoff":"1","gesturesPassword":null,"isGesture":"0"})", "0", "", "1", ""},
         SecurityCase{R"({"paymentCode":"abc","isOnoff":"1","gesturesPassword":"","isGesture":"0"})", "1", "ABC", "", ""},
         SecurityCase{R"({"paymentCode":"","isOnoff":"1","gesturesPassword":"F1E2","isGesture":"0"})", "", "", "0",
-                     "F1E2"}));
+                     "F1E2"},
+        // A password the service no longer has does not go on paying on the device.
+        SecurityCase{R"({"paymentCode":null,"isOnoff":"1"})", "0", "", "", "", "E10ADC3949BA59ABBE56E057F20F883E"},
+        SecurityCase{R"({"paymentCode":"","isOnoff":"1"})", "", "E10ADC3949BA59ABBE56E057F20F883E", "", "",
+                     "E10ADC3949BA59ABBE56E057F20F883E"}));
 
 TEST_F(LoginSheetTest, SecurityDetailsOfAnotherMemberOrARefusalAreIgnored) {
     defaults().setString(GlobalUtils::kMemberIdKey, "M100");

@@ -53,6 +53,8 @@ TEST_F(PointsBalanceTest, OnlyAnAcceptedBalanceIsKept) {
         {"a number", harness::okReply(R"({"usable_score":1500})"), "1500"},
         {"zero", harness::okReply(R"({"usable_score":"0"})"), "0"},
         {"refused", harness::refusedReply("积分服务繁忙"), "1200"},
+        {"refused with a balance", harness::merged(harness::refusedReply("积分服务繁忙"), R"({"data":{"usable_score":"9000"}})"),
+         "1200"},
         {"login ended (emptied reply)", harness::reply("9998", "{}", ""), "1200"},
         {"accepted without usable_score", harness::okReply(R"({"total_score":"9000"})"), "1200"},
         {"accepted with a null balance", harness::okReply(R"({"usable_score":null})"), "1200"},

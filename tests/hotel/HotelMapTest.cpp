@@ -100,7 +100,16 @@ TEST_F(HotelMapTest, OneHotelItsPinCalloutAndTheWayOut) {
     EXPECT_FALSE(d.sees(HotelMapViewController::kCountId));
     EXPECT_EQ(service.requestCount(kList), 0u);
 
-    // "导航": the hotel's own position and name.
+    // "导航", set 5 in from its left edge (centred in the rest), hands over the hotel's own
+    // position and name.
+    std::shared_ptr<pf::Button> navigate;
+    for (auto v = d.find(HotelMapViewController::kNavigateTitle); v && !navigate; v = v->superview()) {
+        navigate = std::dynamic_pointer_cast<pf::Button>(v);
+    }
+    ASSERT_TRUE(navigate) << d.describe();
+    const pf::Rect title = navigate->titleLabel()->convertRectTo(navigate->titleLabel()->bounds(), nullptr);
+    const pf::Rect button = navigate->convertRectTo(navigate->bounds(), nullptr);
+    EXPECT_DOUBLE_EQ(title.midX() - button.midX(), 2.5);
     ASSERT_TRUE(d.tap(HotelMapViewController::kNavigateTitle)) << d.lastError();
     d.pump(1);
     const auto& opened = pf::MapsApplication::shared().openedItems();
@@ -273,4 +282,14 @@ TEST_F(HotelMapTest, BackHandsTheListTheMapsHotelsAndFilters) {
     EXPECT_TRUE(d.sees("地图店"));
     EXPECT_FALSE(d.sees("列表店"));
     EXPECT_EQ(barLabel(2), "价格从低到高");
+
+    // A list's map with no result list below it: back and the list button leave it where it is.
+    nav->popToRootViewController(false);
+    openList({placed("地图店", "100", 39.9, 116.4)}, 1);
+    ASSERT_TRUE(d.back()) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(top(), map);
+    ASSERT_TRUE(d.tap(HotelMapViewController::kListLabel)) << d.lastError();
+    d.pump(1);
+    EXPECT_EQ(top(), map);
 }

@@ -74,6 +74,22 @@ TEST_F(DrawJoin, TheCountKeepsWithinWhatIsOpenAndAtLeastOne) {
     tapMinus();
     EXPECT_EQ(takeAlert(), "单次参与人次必须大于0");
     EXPECT_EQ(count(), "1");
+
+    // "立即参与" with a typed count: the participations the draw still has open bound it, as many
+    // as are open join and one more is refused.
+    nav->popToRootViewController(false);
+    openWith("1000", R"({"gameSurplusPersonCout":"45"})");
+    typeCount("45");
+    tapAndWait("立即参与");
+    ASSERT_TRUE(cardShown()) << d.describe();
+    EXPECT_EQ(cardText(), "此次将消耗您 450 积分\n您确定参与吗?");
+    ASSERT_TRUE(d.tap("取消"));
+    d.pump(1);
+    typeCount("46");
+    tapAndWait("立即参与");
+    EXPECT_FALSE(cardShown());
+    EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
+    EXPECT_EQ(count(), "45");
 }
 
 TEST_F(DrawJoin, ACountCostingTheWholeBalanceIsAllowed) {
@@ -84,6 +100,27 @@ TEST_F(DrawJoin, ACountCostingTheWholeBalanceIsAllowed) {
     EXPECT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖"));
     tapAndWait("立即充值");
     EXPECT_NE(top()->typeName().find(R"("shortfall":10)"), std::string::npos) << top()->typeName();
+
+    // "立即参与" with a typed count: up to the whole balance the card asks; past it the prompt
+    // offers what is missing.
+    nav->popToRootViewController(false);
+    openWith("40", "{}");
+    for (const std::string typed : {"3", "4"}) {
+        SCOPED_TRACE(typed);
+        typeCount(typed);
+        tapAndWait("立即参与");
+        ASSERT_TRUE(cardShown()) << d.describe();
+        EXPECT_EQ(cardText(), "此次将消耗您 " + typed + "0 积分\n您确定参与吗?");
+        ASSERT_TRUE(d.tap("取消"));
+        d.pump(1);
+    }
+    typeCount("5");
+    tapAndWait("立即参与");
+    EXPECT_FALSE(cardShown());
+    ASSERT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
+    EXPECT_EQ(count(), "4") << "what the balance buys";
+    tapAndWait("立即充值");
+    EXPECT_NE(top()->typeName().find(R"("shortfall":10})"), std::string::npos) << top()->typeName();
 }
 
 TEST_F(DrawJoin, WithoutPointsPlusAsksForTheWholeCostAndKeepsOne) {

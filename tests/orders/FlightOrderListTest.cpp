@@ -310,7 +310,7 @@ TEST_F(FlightOrderList, CancelSendsStatusEightAndDeleteTheNumberTwice) {
 class PayAgain : public OrderCentreTest {};
 
 // What the page receives beyond the fare lines, by starting screen, for the coupon and points
-// thresholds (equal, one below, one above) and the staff coupons.
+// thresholds (equal, one below, one above) and the staff coupons, and the amount it is to pay.
 TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
     harness::standIn(Routes::kFlightOrderDetail);
     struct Case {
@@ -359,6 +359,12 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
             Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = "F1"});
         }
         d.pump(1);
+        // The order read again as the payment starts: what is left to pay has changed since the
+        // screen showed it, and the order's total is another amount again.
+        auto fresh = order;
+        fresh.set("waitPayAmount", "2380.00");
+        fresh.set("totalAmount", "2600");
+        service.reply(kDetailPath, harness::replyWithData("1000", fresh));
         ASSERT_TRUE(d.tap("去支付")) << d.lastError();
         d.pump(1);
         ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
@@ -372,7 +378,8 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
         EXPECT_EQ(contents, c.contents);
         EXPECT_EQ(p["emplayerMemberCutMoney"], pf::Value(c.cut));
         EXPECT_EQ(p["useCoupon"], pf::Value(c.useCoupon));
-        EXPECT_EQ(p["totalPrices"], pf::Value(2460));
+        // The detail pays what it showed; the lists what the fresh order leaves to pay.
+        EXPECT_EQ(p["totalPrices"], pf::Value(start == "detail" ? 2460 : 2380));
         if (start == "detail") {
             EXPECT_EQ(p["orgcity"], pf::Value("北京"));  // the segment's own city text, uncut times
             EXPECT_EQ(p["departureTime"], pf::Value("2026-02-01 08:30:00"));

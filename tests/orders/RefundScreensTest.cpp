@@ -401,6 +401,19 @@ TEST_F(RefundProgress, ErrorPageReloadsAndAnEmptiedReplyChangesNothing) {
     EXPECT_TRUE(d.sees("乘机人2"));
     EXPECT_FALSE(d.sees(EaseBlankPageView::kReloadTitle));
     EXPECT_FALSE(alert());
+
+    // No reply at all: the connection's error, whose button loads again.
+    service.drop(kOrderPath);
+    auto unreached = std::make_shared<FlightReturnTicketFirstDetailCon>();
+    unreached->setOrderNum("F9");
+    push(unreached, 1);
+    EXPECT_TRUE(d.sees(EaseBlankPageView::kErrorText)) << d.describe();
+    service.reply(kOrderPath, harness::okReply(kRefundingOrder));
+    ASSERT_TRUE(d.tap(EaseBlankPageView::kReloadTitle)) << d.lastError();
+    d.pump(1.5);
+    press(FlightReturnTicketFirstDetailCon::kNoticeButton);
+    EXPECT_TRUE(d.sees("乘机人2"));
+    EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ TEST_F(WaitPayList, ListsFlightsAwaitingPaymentAndEveryHotelNewestFirstFirstRows
     const double s = OrderViewKit::screenWidth() / 320;
     EXPECT_DOUBLE_EQ(rowHeight(0, 0), 140 * s + 10);
     EXPECT_DOUBLE_EQ(rowHeight(1, 0), 220 * s + 10);
+    // The collapse control sits in the grouped table's own footer: the hotels follow as closely
+    // as after a section without one.
+    EXPECT_DOUBLE_EQ(list->rectForFooterInSection(0).height(), pf::TableView::kGroupedFooterHeight);
 
     // Opened: the round trip (the stale flight is not listed), the paid hotel's shorter row.
     ASSERT_TRUE(d.tap("更多待支付机票订单")) << d.lastError();
@@ -218,7 +221,16 @@ TEST_F(WaitPayList, DeletingSendsTheNumberAsCommonidAndAnEmptyOrderNo) {
 
 TEST_F(WaitPayList, PayingAFlightReadsItAgainAndHandsThePageItsTravellersFlightAndLines) {
     open(listOf({flightItem(flightOrderValue("F1"))}));
-    service.reply(kDetailPath, harness::replyWithData("1000", flightOrderValue("F1")));
+    // The order read again: its total is not what is left to pay, and its last adult's fare and
+    // taxes are not the first one's.
+    auto fresh = flightOrderValue("F1");
+    fresh.set("totalAmount", "2520");
+    auto passengers = fresh["flightPassengers"];
+    auto& cabin = passengers.arr()[1].dict()["flightCabin"];
+    cabin.set("tktPrice", "1240");
+    cabin.set("airportTax", "60");
+    fresh.set("flightPassengers", passengers);
+    service.reply(kDetailPath, harness::replyWithData("1000", fresh));
     ASSERT_TRUE(d.within("waitPayTable").tap("去支付")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(harness::callerFields(*service.lastRequest(kDetailPath)), json(R"({"orderNo":"F1"})"));
@@ -229,7 +241,7 @@ TEST_F(WaitPayList, PayingAFlightReadsItAgainAndHandsThePageItsTravellersFlightA
     EXPECT_EQ(page["totalPrices"], pf::Value(2460));
     EXPECT_EQ(page["currentDate"].toDouble(), *pf::DateFormatter::parse("2026-01-10 09:30:00", "yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(page["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金","意外险"])"));
-    EXPECT_EQ(page["headContentArray"], json(R"(["￥1200 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])"));
+    EXPECT_EQ(page["headContentArray"], json(R"(["￥1240 * 2","￥600 * 1","￥60 * 2","￥30 * 3"])"));
     ASSERT_EQ(page["adultArray"].size(), 2u);
     EXPECT_EQ(page["adultArray"][1]["userName"], pf::Value("张二"));
     EXPECT_EQ(page["adultArray"][1]["type"], pf::Value("1"));

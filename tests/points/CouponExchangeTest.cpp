@@ -7,6 +7,7 @@
 #include "points/CouponExchange.h"
 #include "points/ExchangeAlertView.h"
 #include "points/ExchangeSuccessViewController.h"
+#include "support/RouteStandIn.h"
 #include "widgets/LotteryAlertView.h"
 
 namespace pointstest {
@@ -39,9 +40,10 @@ protected:
         d.pump(1);
         ASSERT_TRUE(topAs<ExchangeSuccessViewController>());
     }
-    // The welfare page's sheet, over the opener.
-    void offer(unsigned long couponCount, long perScore) {
-        Router::perform(Contracts::kExchangeCoupons, {.couponCount = couponCount, .perScore = perScore}, opener,
+    // The welfare page's sheet, over the opener (`balance`: the page's own).
+    void offer(unsigned long couponCount, long perScore, std::optional<std::string> balance = std::nullopt) {
+        Router::perform(Contracts::kExchangeCoupons,
+                        {.couponCount = couponCount, .perScore = perScore, .balance = std::move(balance)}, opener,
                         [this](const NoParams&) { ++welfareHeard; });
         d.pump(1);
     }
@@ -133,6 +135,46 @@ TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall
         auto topUp = topAs<ScoreRechargeViewController>();
         ASSERT_TRUE(topUp);
         EXPECT_EQ(topUp->needScore(), c.topUp);
+    }
+}
+
+// The sheet's exchange weighs the screen's own balance, not the kept one, against the cost of the
+// count chosen.
+TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) {
+    struct Case {
+        const char* balance;  // the screen's
+        const char* kept;
+        int count;
+        long shortfall;  // 0: it exchanges
+    } cases[] = {
+        {"60000", "0", 2, 0},       {"60001", "0", 2, 0},       {"59999", "90000", 2, 1},
+        {"30000", "0", 1, 0},       {"29999", "90000", 1, 1},   {"30000", "90000", 2, 30000},
+    };
+    harness::standIn(Routes::kScoreRecharge);
+    setPassword("123456", "1");
+    service.reply(kExchangePath, exchangedReply({"C7", "C8"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.balance) + " kept " + c.kept + " for " + std::to_string(c.count));
+        nav->popToRootViewController(false);
+        d.pump(2);
+        defaults().setString("usertotalscore", c.kept);
+        const size_t before = service.requestCount(kExchangePath);
+        ASSERT_NO_FATAL_FAILURE(offer(2, 30000, c.balance));
+        if (c.count == 2) {
+            ASSERT_NO_FATAL_FAILURE(tapAndWait("2张"));
+        }
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        if (c.shortfall == 0) {
+            ASSERT_EQ(service.requestCount(kExchangePath), before + 1);
+            EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
+            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            continue;
+        }
+        EXPECT_EQ(service.requestCount(kExchangePath), before);
+        ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
+        ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
+        EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" +
+                                         std::to_string(c.shortfall) + "}");
     }
 }
 

@@ -240,6 +240,7 @@ TEST_F(TopUpWalletPay, WithoutAPasswordTheMemberIsSentToSetOne) {
 }
 
 TEST_F(TopUpWalletPay, TheRightPasswordDebitsTheOrder) {
+    service.reply("wallet/addConsume", harness::okReply("0"));
     service.delay("wallet/addConsume", 1);
     ASSERT_NO_FATAL_FAILURE(payByWallet());
     EXPECT_TRUE(d.sees(ZCTradeInputView::kPointsTitle));
@@ -258,6 +259,8 @@ TEST_F(TopUpWalletPay, TheRightPasswordDebitsTheOrder) {
 
 TEST_F(TopUpWalletPay, PasswordFreePaysAtOnceAndACashOrderIsDebitedTheSameWay) {
     setPassword("123456", "1");
+    // Password-free, the code alone counts: a `data` beside "1000" does not.
+    service.reply("wallet/addConsume", harness::okReply(R"("1")"));
     ASSERT_NO_FATAL_FAILURE(payByWallet("10", true));
     d.pump(1);
     EXPECT_FALSE(keypad().up());
@@ -274,6 +277,8 @@ TEST_F(TopUpWalletPay, ARefusedOrEmptiedDebitIsNoPayment) {
         const char* isOnoff;
     } cases[] = {
         {"refused after the keypad", harness::refusedReply("余额不足"), "0"},
+        {"1000 with data 1 after the keypad", harness::okReply(R"("1")"), "0"},
+        {"1000 with data -1 after the keypad", harness::okReply("-1"), "0"},
         {"refused with data 0", harness::merged(harness::refusedReply("余额不足"), R"({"data":0})"), "0"},
         {"login ended after the keypad", harness::reply("9998"), "0"},
         {"refused password-free", harness::refusedReply("余额不足"), "1"},
@@ -296,6 +301,8 @@ TEST_F(TopUpWalletPay, ARefusedOrEmptiedDebitIsNoPayment) {
         d.pump(1);
         EXPECT_FALSE(alert());
         EXPECT_FALSE(d.sees("支付成功"));
+        EXPECT_FALSE(d.sees("支付中..."));
+        EXPECT_FALSE(d.sees(ProgressOverlayPCM::kSuccessIcon)) << "nothing else shown";
         EXPECT_TRUE(topAs<ScoreRechargePayViewController>());
         EXPECT_TRUE(panes.empty());
     }

@@ -57,6 +57,9 @@ struct HotelResult {
 QV_ROUTE_PARAMS(HotelResult, cityName, cityCode, cityId, latitude, longitude, otherString, enterTime, quitTime,
                 diction, dictionary, employeeWelfare, pickerChoiceBack)
 inline constexpr ScreenRoute<HotelResult> kHotelResult{"hotel/result"};
+// The result list marks itself kReturnHotelResults: the back button of a map it opened returns
+// to it.
+inline constexpr const char* kReturnHotelResults = "return/hotelResults";
 
 // The hotel detail (HotelDetailViewController): the hotel by its code or its id (a hotel known by
 // its id alone comes without a code); a code or an id given counts even when it is empty (the

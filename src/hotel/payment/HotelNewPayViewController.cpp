@@ -101,6 +101,7 @@ void HotelNewPayViewController::viewDidLoad() {
         return !viaKeypad || prodType == "2" ? "TH" + number : number;
     };
     pay.problemText = kPaymentProblem;
+    pay.freeDebitReadsData = true;
     pay.askPaid = [hotelCode = hotelCode_, orderNum = "TH" + orderNum_](std::function<void(bool)> answer) {
         return PCMNWE::hotelDWithMemberId(hotelCode, orderNum, "", [answer](const ServiceReply& reply) {
             auto order = reply.accepted() ? HotelSimilarCityModel::orderSummary(reply.data["stayInfoEntity"]) : nullptr;

@@ -22,7 +22,8 @@
 //     alert with "去设置" (the set-password screen); password asked: the keypad "请输入钱包交易密码"
 //     ("密码输入错误" with the error icon after a wrong one, "找回密码" from its find-password key);
 //     password-free: at once. The debit ("wallet/addConsume" {memberId, totalMoney, consumeOrder
-//     "TH…", consumeWay}) goes behind "支付中...", and counts as paid only on "1000".
+//     "TH…", consumeWay}) goes behind "支付中...", and counts as paid only on "1000" (a
+//     password-free one only with a `data` that reads 0).
 // Alipay's "9000" and WeChat's "WXTYPESuccess" are confirmed by the order's own request
 // ("hotelOfHte/searchOrder" for "TH" + the order number and the hotel code): paid only when the
 // order is "已支付" (2), otherwise "支付结果确认中，请稍后在订单中查看".

@@ -259,6 +259,8 @@ TEST_F(HotelWalletPay, WithoutAPaymentPasswordTheMemberIsSentToSetOne) {
 }
 
 TEST_F(HotelWalletPay, TheRightPasswordDebitsTheUndiscountedTotal) {
+    // After the keypad the code alone counts: a `data` beside "1000" does not.
+    service.reply("wallet/addConsume", json(R"({"result":{"code":"1000","msg":"ok"},"data":"1"})"));
     payByWallet();
     EXPECT_TRUE(d.sees(ZCTradeInputView::kWalletTitle));
     ASSERT_TRUE(keypad().type("111111"));
@@ -330,7 +332,11 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
     };
     const Case cases[] = {
         {"accepted", json(R"({"result":{"code":"1000","msg":""}})"), "支付成功"},
+        {"accepted, data 0", json(R"({"result":{"code":"1000","msg":""},"data":"0"})"), "支付成功"},
+        {"accepted, data 1", json(R"({"result":{"code":"1000","msg":""},"data":"1"})"), "您的支付好像出现了问题，请重新支付"},
+        {"accepted, data -1", json(R"({"result":{"code":"1000","msg":""},"data":-1})"), "您的支付好像出现了问题，请重新支付"},
         {"refused without data", json(R"({"result":{"code":"2001","msg":"余额不足"}})"), "您的支付好像出现了问题，请重新支付"},
+        {"refused, data 0", json(R"({"result":{"code":"2001","msg":"余额不足"},"data":0})"), "您的支付好像出现了问题，请重新支付"},
         {"login ended", json(R"({"result":{"code":"9998","msg":""}})"), "您的支付好像出现了问题，请重新支付"},
     };
     for (const auto& c : cases) {
@@ -342,10 +348,12 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
         EXPECT_EQ(alertMessage(), c.expected);
         ASSERT_TRUE(d.pressAlertButton(alert()->buttonTitles().front()));
         d.pump(1);
+        EXPECT_EQ(successPages.size(), std::string(c.expected) == "支付成功" ? 1u : 0u);
+        successPages.clear();
         logIn("M1");  // the login the service ended comes back
         defaults().setString("isOnoff", "1");
     }
-    EXPECT_EQ(service.requestCount("wallet/addConsume"), 3u);
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), std::size(cases));
 }
 
 TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
