@@ -164,6 +164,12 @@ std::shared_ptr<pf::TableViewCell> ScoreRechargePayViewController::payButtonCell
     button->titleLabel()->setFont(pf::Font::boldSystem(18 + DisplayHelpers::fontStepForScreen()));
     button->addTarget(sharedSelf(this), &ScoreRechargePayViewController::recharge_pay, pf::ControlEvents::TouchUpInside);
     cell->contentView()->addSubview(button);
+    // The cash wallet has no mark: the row's margin beside the button names the choice, and a
+    // touch there goes on to the row.
+    auto choice = std::make_shared<pf::View>(pf::Rect(0, 0, 20, 60));
+    choice->accessibilityIdentifier = kWalletChoice;
+    choice->userInteractionEnabled = false;
+    cell->contentView()->addSubview(choice);
     return cell;
 }
 

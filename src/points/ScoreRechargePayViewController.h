@@ -3,7 +3,8 @@
 // just created: a points order (prodType "10", 500 points a yuan) or a cash-wallet order ("4").
 // It shows the account and the amount ("价值%ld积分" under it for points) and offers WeChat Pay
 // and Alipay, each through the service's payment web page opened in the browser, and the cash
-// wallet (a tap on the pay-button row outside the button chooses it), paid through the shared
+// wallet (a tap on the pay-button row outside the button chooses it; the row's left margin is
+// `kWalletChoice`), paid through the shared
 // payment flow (base/PaymentFlow.h) after the balance and the payment password ("请输入积分支付密码");
 // the debit after the password pays only on "1000" with a `data` that reads 0.
 //
@@ -33,6 +34,7 @@ public:
     static constexpr int kWebStartWeChatPay = 2;
     static constexpr const char* kTitle = "确认充值";
     static constexpr const char* kPayTitle = "立即支付";
+    static constexpr const char* kWalletChoice = "walletPayWay";
 
     // The order the top-up screen created.
     struct Order {

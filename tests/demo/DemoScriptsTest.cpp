@@ -50,8 +50,19 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
           "\"订单成功\"", "订单号:DEMO0001", "已付金额:"}},
         {"hotel-booking", {"\"订单成功\"", "\"已预订\"", "\"到店支付\"", "\"北京国贸大酒店\"", "地址:朝阳区建国门外大街1号",
                            "\"高级大床房\"", "\"无早餐\""}},
-        // The joined draw's numbers box, after the success notice.
-        {"lottery-detail", {"\"您参与了:  3人次\"", "\"10000121 10000122  查看更多\""}},
+        // The joined draw's numbers box, after the success notice; a count over what is open
+        // refused and set to the most that is.
+        {"lottery-detail", {"\"您参与了:  3人次\"", "\"10000121 10000122  查看更多\"", "\"参与人次超过最大剩余人次\"",
+                            "\"77\" id=lotteryCountField"}},
+        // The top-up with no way chosen, the points after the Alipay page, the cash wallet paying
+        // after the password: the points up and the cash down.
+        {"points-topup", {"\"请选择充值方式\"", "\"160000积分\"", "\"支付成功\"", "\"165000积分\"", "\"4990.00元\""}},
+        // The envelope short, its top-up set to the points missing, the wallet empty, the draw
+        // and the coupon exchange short.
+        {"points-shortfall", {"\"您的账户积分不足\"", "\"20\" placeholder=\"1元等于500积分\" id=rechargeAmount",
+                              "\"0积分\"", "\"您的账户积分不足，无法完成本次抽奖\"", "\"您的账户积分不足\""}},
+        // A new address in the region the picker opens on, listed once saved.
+        {"personal-menu", {"\"王芳\"", "\"北京市北京市东城区\"", "\"东长安街1号\""}},
         // The profile showing the nickname and the sex just saved.
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
         // The composer's title starts with the located city's tag, and so does the question asked.

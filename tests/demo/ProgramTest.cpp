@@ -138,10 +138,10 @@ TEST_F(Program, DeviceSetsThePictureSize) {
     EXPECT_EQ(drawn->height, 2208);
 }
 
-// The README's two roads, from a fresh home, as a new user types them after the login: the flight
+// The README's roads, from a fresh home, as a new user types them after the login: the flight
 // paid from the wallet reaches the keypad once the payment password is set; the hotel with
-// points asks to set one.
-TEST_F(Program, TheReadmeRoadsReachTheKeypad) {
+// points asks to set one; the points spent to the last end on the coupon exchange's shortfall.
+TEST_F(Program, TheReadmeRoadsRunAsWritten) {
     struct Road {
         const char* heading;
         std::vector<std::string> before;  // after the login
@@ -150,6 +150,7 @@ TEST_F(Program, TheReadmeRoadsReachTheKeypad) {
     const Road roads[] = {
         {"### A flight, paid from the wallet", {}, "请输入钱包交易密码"},
         {"### A hotel, with points", {"dismiss"}, "去设置"},
+        {"### When the points run out", {}, "\"您的账户积分不足\""},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.heading);

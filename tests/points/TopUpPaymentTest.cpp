@@ -189,11 +189,8 @@ protected:
         service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":")" + balance + R"("})"));
         ASSERT_NO_FATAL_FAILURE(toPayment(cashWallet));
         ASSERT_NO_FATAL_FAILURE(choose("支付宝"));
-        // The pay-button row outside its button chooses the wallet (the title's height, at the row's edge).
-        auto button = d.find(ScoreRechargePayViewController::kPayTitle);
-        ASSERT_TRUE(button);
-        const pf::Rect frame = button->convertRectTo(button->bounds(), nullptr);
-        ASSERT_TRUE(d.tapAt({5, frame.origin.y}));  // the row's left edge, beside the button
+        // The pay-button row outside its button chooses the wallet.
+        ASSERT_TRUE(d.tap(ScoreRechargePayViewController::kWalletChoice)) << d.lastError();
         d.pump(0.5);
         EXPECT_FALSE(d.find("selectedPayWay")) << "the wallet has no mark";
         pay(0.5);
@@ -222,9 +219,7 @@ TEST_F(TopUpWalletPay, BeforeTheBalanceComesTheWalletIsShort) {
     ASSERT_NO_FATAL_FAILURE(openTopUp());
     ASSERT_NO_FATAL_FAILURE(openCashMethod());
     ASSERT_NO_FATAL_FAILURE(tapAndWait(ScoreRechargeViewController::kRechargeTitle));
-    auto button = d.find(ScoreRechargePayViewController::kPayTitle);
-    const pf::Rect frame = button->convertRectTo(button->bounds(), nullptr);
-    ASSERT_TRUE(d.tapAt({5, frame.origin.y}));
+    ASSERT_TRUE(d.tap(ScoreRechargePayViewController::kWalletChoice)) << d.lastError();
     d.pump(0.2);
     pay(0.2);
     EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
