@@ -14,7 +14,14 @@
 // without a fixture answers result.code "4040" and a message naming the path.
 //
 // What the demo member does is kept (src/app/demo/: the fixtures, the member's state, and one
-// file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one:
+// file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one.
+// The fixtures are written as of 2026-01-15 10:00; every date they hold (but a birthday) moves by
+// the whole days from then to the day the service runs (platform clock; demo/DemoCalendar.h). The
+// member's figures are each kept once and answered on every path that shows them
+// (demo/DemoMember.h): the points (each change also a points record of its day), the cash, the
+// record (name, sex, level; the login, the summary and the home page), the medals, the follows and
+// fans (the home page counts the lists), the vouchers that can be used and the orders awaiting
+// payment (the summary's `contEzyCoupon` and `count`).
 //   - "member/login" succeeds for the demo member only: mobile 13800138000 with `type` "0" and
 //     the password whose upper-case MD5 digest is the kept one (the login sheet sends the
 //     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
@@ -25,11 +32,14 @@
 //   - "member/saveinformation" keeps the payment password (`paymentCode`, as its upper-case MD5),
 //     `isOnoff`, `gesturesPassword` and `isGesture`; "member/detailsSecurity" reports them (a
 //     payment password or gesture never set as null).
-//   - "score/queryScore" answers the demo member's current points (kStartPoints at start).
+//   - "score/queryScore" answers the demo member's current points (kStartPoints at start);
+//     "score/querymemList" lists each change of them made here, on its day, before the fixture's.
 //   - Draws: "stob/searchGameDetail" and "scoreGame/searchScoreGameDetail" answer the draw `id`
 //     names among their fixture's `data` (the first for another id), with the participations
 //     the member bought counted in and his lucky numbers (`lotteryNo`); the time-and-count draw
-//     ends five minutes after the demo first showed it. A join of a listed draw (`gameId`) asking
+//     ends five minutes after the demo first showed it. The halls and the member's running records
+//     show the draws the same way, the records with the participations the member bought (0 in a
+//     draw never joined). A join of a listed draw (`gameId`) asking
 //     more participations than are open answers "1030" "本期已满" and takes nothing.
 //     "stob/getMemberScore" answers "2" while the member has no delivery address.
 //   - Spending: a draw join ("stob/addGameStob", "scoreGame/addScoreGame", field `intoIntegral`),
@@ -40,7 +50,11 @@
 //   - Orders: the demo member's order book is the `data` list of the fixture of
 //     "commonOrder/orderList" (order-list items, each flight item with its whole order in
 //     `flightorder`, each hotel item with its stay in `stay`), read once when the orders are
-//     first used. "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
+//     first used (its orders awaiting payment made as long before now as before the fixtures'
+//     moment). Each order is what it has become by now: a flight order not paid within 30 minutes
+//     of its making is cancelled ("8"), an issued one whose flight has left is done ("13"); a hotel
+//     order not paid by its stay is cancelled, a paid or booked one whose stay is over is done.
+//     "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
 //     (numbers "DEMO0001", "DEMO0002", …). "commonOrder/orderList" lists the book newest first (by
 //     `createDate`), kOrdersPerPage to a page from `toPage` "0", filtered by `orderType` ("1"
 //     flight, "2" hotel, "ALL") and by `orderStatus` when sent and not empty, with the page as `data`;

@@ -35,6 +35,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dialler.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/Analytics.h"
@@ -290,7 +291,13 @@ std::optional<pf::Point> pointArgument(const std::string& arg) {
 bool DemoShell::execute(const std::string& line) {
     const bool ok = executeCommand(line);
     showBrowser();
+    showDialler();
     return ok;
+}
+
+void DemoShell::showDialler() {
+    const auto& numbers = pf::Dialler::shared().numbers();
+    for (; diallerShown_ < numbers.size(); ++diallerShown_) out_ << "dialler: " << pf::visibleText(numbers[diallerShown_]) << "\n";
 }
 
 bool DemoShell::openAddress(const std::string& url) {

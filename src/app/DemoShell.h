@@ -115,6 +115,9 @@ private:
     // The browser stand-in: each address the application opened since the last command is printed,
     // and a page of the web loaded, with the links it offers.
     void showBrowser();
+    // The phone's dialler stand-in: each number the application dialled since the last command is
+    // printed ("dialler: NUMBER").
+    void showDialler();
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);
@@ -122,6 +125,7 @@ private:
     pf::ScreenDriver& driver_;
     std::ostream& out_;
     size_t browserShown_ = 0;  // the opened addresses already printed
+    size_t diallerShown_ = 0;  // the dialled numbers already printed
     std::shared_ptr<Log> log_;
     std::shared_ptr<Recorder> recorder_;
     bool quit_ = false;

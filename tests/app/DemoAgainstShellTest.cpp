@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/AppDelegate.h"
@@ -14,7 +16,10 @@
 #include "core/BuildPaths.h"
 #include "home/AlbumContentViewCon.h"
 #include "platform/controllers/Application.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Strings.h"
 #include "support/Member.h"
 #include "support/ScreenFixture.h"
 
@@ -190,6 +195,237 @@ TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
     EXPECT_NE(out.str().find("a person leaves it with a swipe (swipe left)"), std::string::npos) << out.str();
     run({"swipe left", "wait 1"});
     EXPECT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+}
+
+
+// The demo world as one member, one wallet and one calendar: each figure the demo service keeps is
+// read on every screen that shows it, after the action that changes it, and agrees. The demo runs
+// on a day other than the one its fixtures were written for, so what is dated is dated from the
+// day it runs.
+class DemoWorldOnScreen : public DemoAgainstShell {
+protected:
+    // What a screen shows: `text` on the view `in` (an id or a text) or inside it, anywhere when
+    // `in` is empty; with `in` kPicture, a picture by its name; `shown` false: not there.
+    static constexpr const char* kPicture = "picture";
+    struct Sight {
+        std::string in;
+        std::string text;
+        bool shown = true;
+    };
+    // A screen opened from the home pane, read, and closed back to the home pane; `check` reads
+    // what a sight cannot (figures the screen adds up or compares).
+    struct Read {
+        std::string screen;
+        std::vector<std::string> open;
+        std::vector<Sight> sights;
+        std::vector<std::string> close;
+        std::function<void()> check = {};
+    };
+    struct Row {
+        std::string figure;
+        std::vector<std::string> action;  // from the home pane back to it
+        std::vector<Read> reads;
+    };
+
+    bool seen(const Sight& sight) {
+        if (sight.in == kPicture) return pf::contains(d.describe(), "\"" + sight.text + "\"");
+        if (sight.in.empty()) return d.sees(sight.text);
+        for (const auto& view : d.findAll(sight.in)) {
+            if (pf::trim(view->displayText()) == sight.text || d.within(view).sees(sight.text)) return true;
+        }
+        return false;
+    }
+
+    // The texts of `view` and the views it holds, in the order they are held.
+    static void textsOf(const pf::View& view, std::vector<std::string>& texts) {
+        if (const std::string text = pf::trim(view.displayText()); !text.empty()) texts.push_back(text);
+        for (const auto& inner : view.subviews()) textsOf(*inner, texts);
+    }
+    std::vector<std::string> textsOf(const std::string& id) {
+        std::vector<std::string> texts;
+        if (auto view = d.find(id)) textsOf(*view, texts);
+        return texts;
+    }
+    static long number(const std::string& text) {
+        const size_t at = text.find_first_of("0123456789");
+        return at == std::string::npos ? -1 : std::strtol(text.c_str() + at, nullptr, 10);
+    }
+
+    void runRows(const std::vector<Row>& rows) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.figure);
+            run(row.action);
+            for (const auto& read : row.reads) {
+                SCOPED_TRACE(read.screen);
+                run(read.open);
+                for (const auto& sight : read.sights) {
+                    EXPECT_EQ(seen(sight), sight.shown) << sight.in << " " << sight.text << "\n" << d.describe();
+                }
+                if (read.check) read.check();
+                run(read.close);
+                ASSERT_TRUE(d.sees("HomeViewController")) << d.describe();
+                ASSERT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+            }
+        }
+    }
+};
+
+TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
+    // Forty days and three hours after the fixtures' moment (2026-02-24 13:00 on the device).
+    pf::Clock::advanceTo(pf::Clock::now() + 40 * 24 * 3600 + 3 * 3600);
+    const std::string today = pf::DateFormatter::format(pf::Clock::now(), "MM月dd日");
+    start({});
+    // The member has a payment password (135790), kept by the service.
+    harness::beginDemoSession(*demo);
+    ASSERT_NE(demo->answer("member/saveinformation", {{"memberId", DemoService::kDemoMemberId}, {"paymentCode", "135790"}})
+                  .body.find("\"1000\""),
+              std::string::npos);
+    run({"tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000", "type 请输入密码 abc123", "tap 登录", "wait 2",
+         "tap meAccess", "wait 2", "dismiss", "back", "wait 1"});
+
+    const long start = DemoService::kStartPoints;
+    const std::vector<std::string> keypad{"wait 1", "tap 1", "tap 3", "tap 5", "tap 7", "tap 9", "tap 0", "wait 2"};
+    auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    // The screens, opened from the home pane and closed back to it.
+    const std::vector<std::string> centre{"tap meAccess", "wait 2"}, leaveCentre{"back", "wait 1"};
+    const std::vector<std::string> wallet{"swipe left", "wait 2"}, leaveWallet{"swipe right", "wait 1"};
+    const std::vector<std::string> ownPage = with(centre, {"tap 我的星享册", "wait 2"});
+    const std::vector<std::string> leaveOwnPage{"back", "wait 1", "back", "wait 1"};
+    const std::vector<std::string> records = with(wallet, {"tap 积分明细", "wait 2"});
+    const std::vector<std::string> leaveRecords = with({"back", "wait 1"}, leaveWallet);
+    const std::vector<std::string> games{"swipe down", "wait 2"}, leaveGames{"swipe up", "wait 1"};
+    const std::vector<std::string> draw = with(games, {"tap banner_games_2", "wait 2"});
+    const std::vector<std::string> leaveDraw = with({"back", "wait 1"}, leaveGames);
+    const std::vector<std::string> hall = with(games, {"tap game_home_image2", "wait 2"});
+    const std::vector<std::string> waiting = with(centre, {"tap 我的订单", "wait 2"});
+    const std::vector<std::string> leaveWaiting = with({"back", "wait 1"}, leaveCentre);
+
+    auto levelRows = [this] {
+        // The levels' table: a row a level, the experience it needs last.
+        const auto texts = textsOf("levelsTable");
+        std::map<long, long> needs;
+        for (size_t i = 3; i + 2 < texts.size(); i += 3) needs[number(texts[i])] = number(texts[i + 2]);
+        return needs;
+    };
+    auto linesAddUp = [this](const char* amountId) {
+        return [this, amountId] {
+            // Each line "￥N * M" adds N×M, a line "-￥N" takes N off; together the amount shown.
+            long sum = 0;
+            for (const auto& text : d.visibleTexts()) {
+                const size_t times = text.find(" * ");
+                if (pf::hasPrefix(text, "￥") && times != std::string::npos) sum += number(text) * number(text.substr(times));
+                if (pf::hasPrefix(text, "-￥")) sum -= number(text);
+            }
+            const auto amount = d.find(amountId);
+            ASSERT_NE(amount, nullptr) << d.describe();
+            EXPECT_GT(sum, 0) << d.describe();
+            EXPECT_EQ(sum, number(amount->displayText())) << d.describe();
+        };
+    };
+
+    const std::vector<Row> rows = {
+        {"level and experience: the level's need reached, the next one's not, the rest to go", {},
+         {{"personal centre", centre, {{"levelBadge", "4"}}, leaveCentre},
+          {"member level", with(centre, {"tap 我的权益", "wait 2"}), {{"levelBadge", "4"}}, with({"back", "wait 1"}, leaveCentre)},
+          {"home page", ownPage, {{"等级", "4"}, {"经验值", "1280"}}, leaveOwnPage},
+          {"experience and levels", with(ownPage, {"tap 经验值", "wait 2", "tap 等级权益", "wait 2"}),
+           {{"integralLevel", "4"}}, with({"back", "wait 1", "back", "wait 1"}, leaveOwnPage),
+           [&] {
+               const auto needs = levelRows();
+               ASSERT_TRUE(needs.count(4) && needs.count(5)) << d.describe();
+               EXPECT_LE(needs.at(4), 1280);
+               EXPECT_GT(needs.at(5), 1280);
+               EXPECT_EQ(needs.at(5) - 1280, 720);
+           }},
+          {"experience", with(ownPage, {"tap 经验值", "wait 2"}),
+           {{"", "已获取1280经验积分"}, {"", "距升下一级还差 720 经验积分"}, {"integralLevel", "4"}},
+           with({"back", "wait 1"}, leaveOwnPage)}}},
+        {"medals: three, the same on both walls and the home page", {},
+         {{"home page", ownPage,
+           {{kPicture, "ttjl_small"}, {kPicture, "xed_small"}, {kPicture, "zjmj_small"}, {kPicture, "sjmx_graysmall"},
+            {kPicture, "yhby_graysmall"}},
+           leaveOwnPage},
+          {"the home page's wall", with(ownPage, {"tap 勋章1", "wait 2"}),
+           {{"", "已收集了 3 枚勋章"}, {kPicture, "xieerduo"}, {kPicture, "zhongjiangmiji"}, {kPicture, "shejiaomingxin1"}},
+           with({"back", "wait 1"}, leaveOwnPage)},
+          {"my medals", {"push open medal 1", "wait 3", "dismiss"},
+           {{"", "已收集了 3 枚勋章"}, {kPicture, "xieerduo"}, {kPicture, "zhongjiangmiji"}, {kPicture, "shejiaomingxin1"}},
+           {"back", "wait 1"}}}},
+        {"sex: changed on the profile",
+         with(centre, {"tap 我的信息", "wait 2", "tap 性别", "wait 1", "alert 男", "wait 2", "back", "wait 1", "back", "wait 1"}),
+         {{"profile", with(centre, {"tap 我的信息", "wait 2"}), {{"", "男"}}, with({"back", "wait 1"}, leaveCentre)},
+          {"home page", ownPage, {{"", "♂"}, {"", "♀", false}}, leaveOwnPage}}},
+        {"follows and fans: 小王 followed back",
+         with(ownPage, {"tap 粉丝数", "wait 2", "tap 小王", "wait 2", "tap 关注", "wait 2", "back", "wait 1", "back", "wait 1",
+                        "back", "wait 1", "back", "wait 1"}),
+         {{"home page", ownPage, {{"关注数", "13"}, {"粉丝数", "5"}}, leaveOwnPage},
+          {"follows", with(ownPage, {"tap 关注数", "wait 2", "swipe up", "wait 2", "swipe up", "wait 2"}),
+           {{"friendRow12", "小王"}, {"", "friendRow13", false}}, with({"back", "wait 1"}, leaveOwnPage)},
+          {"fans", with(ownPage, {"tap 粉丝数", "wait 2"}), {{"", "friendRow4"}, {"", "friendRow5", false}},
+           with({"back", "wait 1"}, leaveOwnPage)},
+          {"小王's page", with(ownPage, {"tap 粉丝数", "wait 2", "tap 小王", "wait 2"}), {{"粉丝数", "24"}, {"", "取消关注"}},
+           with({"back", "wait 1", "back", "wait 1"}, leaveOwnPage)}}},
+        {"a draw's participations: three joined",
+         with(draw, {"tap lotteryPlus", "wait 1", "tap lotteryPlus", "wait 1", "tap 立即参与", "wait 1", "tap 确定", "wait 3",
+                     "alert 取消", "wait 1", "back", "wait 1", "swipe up", "wait 1"}),
+         {{"the draw", draw, {{"", "剩余77人次"}, {"", "您参与了:  3人次"}}, leaveDraw},
+          {"the hall", hall, {{"", "剩余: 77人次"}, {"", "您参与人次: 3人次"}}, leaveDraw},
+          {"the records running", with(hall, {"tap 中奖查询", "wait 2", "tap 进行中", "wait 2"}),
+           {{"", "剩余: 77人次"}, {"", "您参与人次: 3人次"}, {"", "本期您参与人次: 0人次"}},
+           with({"back", "wait 1", "back", "wait 1"}, leaveGames)}}},
+        {"points: 300 for the draw, 10000 topped up",
+         with(wallet, {"tap 积分充值", "wait 2", "tap 现金充值", "wait 1", "clear rechargeAmount", "type rechargeAmount 20",
+                       "tap 立即充值", "wait 2", "tap 支付宝", "wait 1", "tap 立即支付", "wait 1",
+                       "open qorvanefromhtml://payresult:1000", "alert 确定", "wait 2", "swipe right", "wait 1"}),
+         {{"home pane", {"wait 1"}, {{"scoreLabel", std::to_string(start - 300 + 10000)}}, {}},
+          {"wallet", wallet, {{"", std::to_string(start - 300 + 10000) + "积分"}}, leaveWallet},
+          {"personal centre", centre, {{"summaryTile0", std::to_string(start - 300 + 10000)}}, leaveCentre}}},
+        {"points records: the exchange, the top-up and the join, today",
+         with(centre, {"tap 员工福利", "wait 2", "tap 国际机票单程兑换券", "wait 1", "tap 立即兑换"}),
+         {{"records", with(with(keypad, {"back", "wait 1", "back", "wait 1", "back", "wait 1"}), records),
+           {{"", today},
+            {"", "国际机票单程兑换券"},
+            {"", "-3000"},
+            {"", "积分充值"},
+            {"", "+10000"},
+            {"", "一元夺宝 智能运动手表"},
+            {"", "-300"}},
+           leaveRecords},
+          {"wallet", wallet, {{"", std::to_string(start - 300 + 10000 - 3000) + "积分"}}, leaveWallet}}},
+        {"cash and the orders awaiting payment: the one-way order paid from the wallet",
+         with(waiting, {"tap 去支付 #1", "wait 2", "tap 更换", "wait 1", "tap 钱包支付", "wait 1", "tap 支付"}),
+         {{"wallet", with(keypad, {"alert 确定", "wait 2", "back", "wait 1", "back", "wait 1", "back", "wait 1", "swipe left",
+                                   "wait 2"}),
+           {{"", "3760.00元"}}, leaveWallet},
+          {"personal centre", centre, {{"summaryTile1", "3760"}, {"ordersBadge", "2"}}, leaveCentre},
+          {"awaiting payment", waiting, {{"", "CZ3108"}, {"", "CA1501", false}, {"", "更多待支付机票订单", false}}, leaveWaiting}}},
+        {"vouchers: a code bound", with(centre, {"tap summaryTile2", "wait 2", "type couponCodeField QVDEMO50", "tap 添加",
+                                                 "wait 2", "alert 确定", "wait 1", "back", "wait 1", "back", "wait 1"}),
+         {{"personal centre", centre, {{"summaryTile2", "3"}}, leaveCentre},
+          {"vouchers", with(centre, {"tap summaryTile2", "wait 2"}), {}, with({"back", "wait 1"}, leaveCentre), [this] {
+               const std::string screen = d.describe();
+               size_t usable = 0;
+               for (size_t at = screen.find("\"circle_use\""); at != std::string::npos; at = screen.find("\"circle_use\"", at + 1)) {
+                   ++usable;
+               }
+               EXPECT_EQ(usable, 3u) << screen;
+           }}}},
+        {"an order's price lines add to its amount", {},
+         {{"the round trip awaiting payment", with(waiting, {"tap CZ3108", "wait 2", "tap 明细", "wait 1"}), {}, 
+           with({"back", "wait 1"}, leaveWaiting), linesAddUp("orderAmount")}}},
+    };
+    runRows(rows);
+}
+
+// On this stand-in phone the dialler prints the number it dials, as the browser prints its address.
+TEST_F(DemoAgainstShell, TheDiallerPrintsTheNumberItDials) {
+    start({});
+    harness::logInAtDemo(*demo);
+    run({"tap meAccess", "wait 2", "dismiss", "tap 意见反馈", "wait 2"});
+    EXPECT_NE(run({"tap 联系我们"}).find("dialler: 400-820-8820\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

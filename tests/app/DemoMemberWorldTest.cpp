@@ -17,7 +17,9 @@
 #include "core/BuildPaths.h"
 #include "hotel/HotelResultViewController.h"
 #include "platform/automation/ScreenDriver.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Value.h"
 
@@ -195,6 +197,11 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
         EXPECT_EQ(codeOf(paid), c.code);
         EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
     }
+    // A cash top-up paid before the wallet was ever asked for adds to what it holds.
+    DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
+    const std::string topUp = answerOf(fresh, "wallet/addPayRecord", {{"payMoney", "20"}})["data"].asString();
+    ASSERT_EQ(codeOf(answerOf(fresh, "pay/tenpay/gopay", {{"orderNum", topUp}})), "1000");
+    EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5020.00");
 }
 
 TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
@@ -221,6 +228,47 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     third.keepStateIn(file);
     EXPECT_EQ(third.points(), DemoService::kStartPoints);
     EXPECT_TRUE(third.orderNumbers().empty());
+}
+
+// The demo runs on the day it runs: the fixtures' dates move by the whole days since they were
+// written (a birthday and the digits of an order number do not), and what is payable, refundable
+// or valid is so by the time.
+TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
+    constexpr double kDay = 24 * 3600;
+    pf::Clock::advanceTo(pf::Clock::now() + 40 * kDay);  // 2026-02-24 10:00 on the device
+    auto at = [](double seconds) { return pf::DateFormatter::format(pf::Clock::now() + seconds, "yyyy-MM-dd HH:mm:ss"); };
+    const Value flight = item("F20260110001");
+    EXPECT_EQ(flight["createDate"].asString(), at(-7.5 * 60)) << "made as long before now as before the fixtures' moment";
+    EXPECT_EQ(flight["orderStatus"].asString(), "1");
+    EXPECT_EQ(item("F20260105003")["flightorder"]["flightSegments"][0]["departureDate"].asString(), "2026-03-09 07:50:00");
+    EXPECT_EQ(answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"][0]["starttime"].asString(), "2026/02/10");
+    EXPECT_EQ(answer("traveler/getAllTravelers", {})["data"][0]["birthday"].asString(), "1990-03-07");
+
+    // A voucher bound now lasts to the end of the year of the fixtures' moment, moved the same.
+    ASSERT_EQ(codeOf(answer("coupon/bindcoupon.json", {{"couponcardcode", "QVDEMO50"}})), "1000");
+    auto voucher = [&](const char* id) {
+        const Value listed = answer("coupon/list.json", {});
+        for (const auto& v : listed["data"]["root"].arr()) {
+            if (v["id"].toString() == id) return v;
+        }
+        return Value();
+    };
+    EXPECT_EQ(voucher("B1")["ezyCouponRuleCanalEntity"]["endeffectTime"].asString(), "2027-02-09 23:59:59");
+    EXPECT_EQ(voucher("V1")["isuse"].asString(), "2");
+    EXPECT_EQ(voucher("V4")["isuse"].asString(), "0") << "its end moved, still past";
+
+    // Thirty minutes after its making an unpaid flight order is cancelled and takes no payment.
+    driver.pump(22 * 60);
+    EXPECT_EQ(item("F20260110001")["orderStatus"].asString(), "1");
+    driver.pump(31);
+    EXPECT_EQ(item("F20260110001")["orderStatus"].asString(), "8");
+    EXPECT_EQ(answer("wallet/addConsume", {{"consumeOrder", "F20260110001"}, {"totalMoney", "1240"}})["result"]["msg"].asString(),
+              DemoService::kNotPayableText);
+    // An issued order is done once its flight has left; a voucher expires at its end, where it was kept.
+    pf::Clock::advanceTo(*pf::DateFormatter::parse("2026-03-09 07:50:00", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(item("F20260105003")["orderStatus"].asString(), "13");
+    pf::Clock::advanceTo(*pf::DateFormatter::parse("2027-02-10 00:00:00", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(voucher("B1")["isuse"].asString(), "0");
 }
 
 TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {

@@ -185,6 +185,14 @@ TEST_F(DemoServiceTest, LoginAcceptsOnlyTheDemoMembers) {
             EXPECT_EQ(PCMNWE::message(out.reply), "手机号或密码错误");
         }
     }
+    // The login answers the member's record as the summary does, with the points and cash of now.
+    service.setPoints(11500);
+    const Value member = login("13800138000", "abc123", "0", std::nullopt).reply["data"];
+    const Value summary =
+        Value::parseJson(service.answer("member/queryMembCommonInfo", {}).body).value_or(Value())["data"]["dataMember"];
+    for (const char* key : {"name", "sex", "mrgrade", "totalScore", "totalAmount"}) EXPECT_EQ(member[key], summary[key]) << key;
+    EXPECT_EQ(member["totalScore"].toInt(), 11500);
+    EXPECT_EQ(member["totalAmount"].toDouble(), 5000);
 }
 
 TEST_F(DemoServiceTest, PathWithoutFixtureIsRefusedAndServiceGoesOn) {
@@ -932,7 +940,7 @@ TEST_F(DemoServiceTest, HomePageKeepsTheWallAndTheFollows) {
     const Value mine = profile("");
     EXPECT_EQ(mine["name"].asString(), "体验会员");
     EXPECT_EQ(mine["isAdmin"].asString(), "0");
-    EXPECT_EQ(mine["medalList"].size(), 2u);
+    EXPECT_EQ(mine["medalList"].size(), 3u);
     EXPECT_TRUE(mine.has("chatCount")) << "the unread counts still come";
     EXPECT_TRUE(pf::hasPrefix(mine["photoList"][0]["photoUrl"].asString(), "http://127.0.0.1:"))
         << "pictures on the service itself";

@@ -95,7 +95,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"hotel-list",
          {"\"北京亦庄经济型酒店\"", "\"13家酒店\"", "\"北京王府井饭店\"", "\"4家酒店\"", "\"北京国贸大酒店\"", "\"1家酒店\""}},
         // The search, the liked and applied post, and the reloaded detail with the new comment.
-        {"companions", {"\"#三亚 01月16日求约伴# 一起去三亚看海\"", "\"海边的风的约伴\"", "\"取消喜欢\"", "\"取消报名\"",
+        {"companions", {"求约伴# 一起去三亚看海\"", "\"海边的风的约伴\"", "\"取消喜欢\"", "\"取消报名\"",
                         "\"  船几点开？\"", "\"全部评论(6)\"", "\"取消报名\""}},
         // The new post heading the square and the launched list, the agreed applicant, the
         // appraisals given and received, the closed post applied to.

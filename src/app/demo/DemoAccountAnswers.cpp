@@ -21,20 +21,25 @@ std::optional<Reply> login(const Request& r) {
                           ((type == "0" && pf::md5Hex(r.field("pwd")) == Facts::kDemoPasswordDigest) ||
                            (type == "1" && r.field("code") == Facts::kDemoSmsCode));
     if (!admitted) return Reply{200, envelope(Facts::kRefusalCode, Facts::kRefusalText)};
-    // The reply is the fixture's, and its member is the one the session is now for.
+    // The reply is the fixture's with the member's record as it stands (DemoMember.h), and its
+    // member is the one the session is now for.
     const auto reply = r.fixture();
-    if (newMember && reply) {
-        Value answered = *reply;
-        Value data = answered["data"].isDict() ? answered["data"] : Value::makeDict();
+    if (!reply) {
+        session::begin(r.state, std::string());
+        return std::nullopt;
+    }
+    Value answered = *reply;
+    Value data = answered["data"].isDict() ? answered["data"] : Value::makeDict();
+    const Value record = member::record(r);
+    for (const auto& [key, value] : record.dict()) data.set(key, value);
+    if (newMember) {
         data.set("memberId", Facts::kNewMemberId);
         data.set("mobile", mobile);
         data.set("name", Facts::kNewMemberName);
-        answered.set("data", data);
-        session::begin(r.state, Facts::kNewMemberId);
-        return Reply{200, accepted(std::move(answered))};
     }
-    session::begin(r.state, reply ? (*reply)["data"]["memberId"].toString() : std::string());
-    return std::nullopt;
+    answered.set("data", data);
+    session::begin(r.state, data["memberId"].toString());
+    return Reply{200, answered.toJson()};
 }
 
 // The logout ends the session (the fixture answers it).

@@ -79,7 +79,7 @@ void addRedEnvelopeAnswers(AnswerTable& table);
 void addPointsRecordAnswers(AnswerTable& table);
 // After the friend answers: the member summary with the profile the member changed.
 void addPersonalAnswers(AnswerTable& table);
-// After the chat and friend answers: the profile and the follows go through theirs first.
+// After the chat answers: the own profile goes through theirs first.
 void addMemberHomeAnswers(AnswerTable& table);
 void addWelfareAnswers(AnswerTable& table);
 
@@ -94,5 +94,16 @@ pf::Value staffCouponsIssued(State& state);
 // The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
 // not among them).
 std::vector<std::string> createdOrderNumbers(State& state);
+// The orders of the book awaiting payment now.
+long awaitingPayment(const Request& r);
+
+// The member's vouchers that can be used now.
+long usableVouchers(const Request& r);
+
+// The member's follows and fans as their lists hold them now, and whether the member follows the
+// member `id`.
+long followsCount(const Request& r);
+long fansCount(const Request& r);
+bool followsMember(const Request& r, const std::string& id);
 
 }  // namespace demo

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoMember.h"
 #include "platform/foundation/Strings.h"
 
 namespace demo {
@@ -162,8 +163,7 @@ std::optional<Reply> sendImage(const Request& r) {
     if (auto refusal = notTheMember(r, {"senderId"})) return refusal;
     const long n = long(chatSection(r)["nextId"].toInt());
     // The form carries no name: the picture is signed with the member's, as a text is.
-    const auto login = r.fixtures.read("member/login");
-    const Value name = login ? (*login)["data"]["name"] : Value("");
+    const Value name = member::record(r)["name"];
     addMessage(r, r.field("receiverId"), Value::makeDict({{"sender", r.field("bi.mi")}, {"senderNick", name}, {"content", ""},
                                                           {"length", -1}, {"imageUrl", "pictures/chat_sent" + std::to_string(n) + ".png"}}));
     return std::nullopt;

@@ -116,7 +116,7 @@ std::optional<Reply> saveQuestion(const Request& r) {
     const std::string reward = r.field("questions.xsScore");
     if (!reward.empty()) {
         auto points = wholeNumber(reward);
-        if (!points || !member::spendPoints(r.state, *points)) {
+        if (!points || !member::spendPoints(r.state, *points, "问答悬赏")) {
             return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
         }
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/demo/DemoCalendar.h"
 #include "platform/foundation/Strings.h"
 
 namespace demo {
@@ -25,7 +26,9 @@ std::optional<pf::Value> Fixtures::read(const std::string& path) const {
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    return pf::Value::parseJson(text.str());
+    auto fixture = pf::Value::parseJson(text.str());
+    if (!fixture) return std::nullopt;
+    return calendar::moved(std::move(*fixture), calendar::daysSinceFixtures());
 }
 
 }  // namespace demo

@@ -17,7 +17,8 @@ public:
     void setFolder(std::string folder) { folder_ = std::move(folder); }
     const std::string& folder() const { return folder_; }
 
-    // The fixture of `path`, or nullopt when there is none, it is not JSON or the path is not safe.
+    // The fixture of `path`, its dates moved to the day the demo runs (DemoCalendar.h), or nullopt
+    // when there is none, it is not JSON or the path is not safe.
     std::optional<pf::Value> read(const std::string& path) const;
 
     // Whether `path` (below the base) may name a fixture.

@@ -2,6 +2,8 @@
 // and unfollowed since, the intimate friend bound by the code "883921" (any other code is refused)
 // and unbound again, and the invitation's share content. The paths that name the member acting
 // refuse a member other than the envelope's (`bi.mi`), and an unbind of a pair the member is not in.
+#include <algorithm>
+
 #include "app/demo/DemoAnswers.h"
 
 namespace demo {
@@ -57,7 +59,7 @@ Value withRelation(const Request& r, Value row, const std::string& id) {
 }
 
 // The member's follows: the fixture's (less those unfollowed here), then the fans followed here.
-std::optional<Reply> searchFocus(const Request& r) {
+Value followRows(const Request& r) {
     const Value follows = listRows(r, "fans/searchFocus");
     const Value fans = listRows(r, "fans/searchFans");
     Value rows = Value::makeArray();
@@ -79,7 +81,25 @@ std::optional<Reply> searchFocus(const Request& r) {
         row.set("focusState", relation);
         rows.push(row);
     }
-    return Reply{200, envelope("1000", "成功", pageOf(rows, r.field("toPage"), kPageSize))};
+    // Members followed here that are neither: by the name their profile gives.
+    for (const auto& [id, relation] : relations(r).dict()) {
+        if (relation.toString() == "0" || isFan(r, id)) continue;
+        bool listed = false;
+        for (const auto& row : follows.arr()) listed |= row["focusMemberId"].toString() == id;
+        if (listed) continue;
+        const bool named = Fixtures::isSafePath("snsindex/getIndexDetail/" + id) && id.find('/') == std::string::npos;
+        const auto profile = named ? r.fixtures.read("snsindex/getIndexDetail/" + id) : std::nullopt;
+        rows.push(Value::makeDict({{"memberId", r.field("bi.mi")},
+                                   {"focusMemberId", id},
+                                   {"userName", profile ? (*profile)["data"]["name"] : Value("")},
+                                   {"headportrait", ""},
+                                   {"focusState", relation}}));
+    }
+    return rows;
+}
+
+std::optional<Reply> searchFocus(const Request& r) {
+    return Reply{200, envelope("1000", "成功", pageOf(followRows(r), r.field("toPage"), kPageSize))};
 }
 
 std::optional<Reply> searchFans(const Request& r) {
@@ -152,6 +172,16 @@ std::optional<Reply> searchShareContent(const Request& r) {
 }
 
 }  // namespace
+
+long followsCount(const Request& r) { return long(followRows(r).size()); }
+
+long fansCount(const Request& r) { return long(listRows(r, "fans/searchFans").size()); }
+
+bool followsMember(const Request& r, const std::string& id) {
+    const Value rows = followRows(r);
+    return std::any_of(rows.arr().begin(), rows.arr().end(),
+                       [&](const Value& row) { return row["focusMemberId"].toString() == id; });
+}
 
 void addFriendAnswers(AnswerTable& table) {
     table.add("fans/searchFocus", searchFocus);

@@ -6,7 +6,8 @@
 // asked. The delivery check answers "2" until the demo member has an address.
 // The halls page their fixture's draws as the member sees them (the time-and-count draw ends with
 // the detail's); the records list the fixture's records of the member asked for ("M9", or the
-// demo member) on the tab asked for.
+// demo member) on the tab asked for, the demo member's running draws with his participations as
+// the detail counts them. A join is listed in the member's points records.
 #include <algorithm>
 #include <functional>
 
@@ -105,7 +106,8 @@ std::optional<Reply> join(const Request& r, const char* detailPath) {
             return Reply{200, envelope(kFullCode, kFullText)};
         }
     }
-    if (!spent || !member::spendPoints(r.state, *spent)) {
+    const std::string what = draw.isNil() ? std::string("积分抽奖") : draw["gameName"].toString();
+    if (!spent || !member::spendPoints(r.state, *spent, what, r.field("gameId"))) {
         return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
     }
     if (count > 0) {
@@ -130,48 +132,68 @@ std::optional<Reply> deliveryCheck(const Request& r) {
     return Reply{200, envelope("1000", "成功", Value(hasAddress ? "1" : "2"))};
 }
 
-// A page of a list fixture (`data`.`root`): the rows `keep` keeps, `limit` from `pageIndex` × `limit`,
-// each as `shown` makes it.
-std::optional<Reply> listPage(const Request& r, const std::function<bool(const Value&)>& keep,
-                              const std::function<Value(Value)>& shown) {
-    const auto reply = r.fixture();
-    if (!reply || !(*reply)["data"]["root"].isArray()) return std::nullopt;
+// The page `limit` rows from `pageIndex` × `limit` of `rows`.
+Reply pageReply(const Request& r, const Value::Array& rows) {
     const long limit = std::max(1L, wholeNumber(r.field("limit")).value_or(10));
     const long first = std::max(0L, wholeNumber(r.field("pageIndex")).value_or(0)) * limit;
-    const Value& rows = (*reply)["data"]["root"];
     Value root = Value::makeArray();
-    long kept = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!keep(rows[i])) continue;
-        if (kept >= first && kept < first + limit) root.arr().push_back(shown(rows[i]));
-        ++kept;
-    }
+    for (long i = first; i < long(rows.size()) && i < first + limit; ++i) root.arr().push_back(rows[size_t(i)]);
     return Reply{200, envelope("1000", "成功", Value::makeDict({{"root", root}}))};
+}
+
+// The rows of a list fixture (`data`.`root`), or nullopt.
+std::optional<Value::Array> drawRows(const Fixtures& fixtures, const std::string& path) {
+    const auto reply = fixtures.read(path);
+    if (!reply || !(*reply)["data"]["root"].isArray()) return std::nullopt;
+    return (*reply)["data"]["root"].arr();
 }
 
 // A hall page: the draws as the member sees them now, with the participations he bought.
 std::optional<Reply> hallPage(const Request& r) {
-    return listPage(r, [](const Value&) { return true; }, [&r](Value draw) {
-        const std::string id = draw["id"].toString();
-        const long bought = long(numbersOf(r.state, id).size());
+    auto rows = drawRows(r.fixtures, r.path);
+    if (!rows) return std::nullopt;
+    for (auto& draw : *rows) {
+        const long bought = long(numbersOf(r.state, draw["id"].toString()).size());
         draw = drawNow(r, std::move(draw));
         draw.set("myParticipationNumber", std::to_string(number(draw["myParticipationNumber"]) + bought));
-        return draw;
-    });
+    }
+    return pageReply(r, *rows);
 }
 
 // A member's records of one tab ("1" running, "2" revealed): those of the fixture that name the
-// member (another id than "M9" reads as the demo member's), running ones counted from now.
-std::optional<Reply> recordsPage(const Request& r) {
-    const std::string member = r.field("memberId") == "M9" ? "M9" : "10001";
+// member (another id than "M9" reads as the demo member's). The demo member's running ones are
+// the fixture's and every draw of the hall he joined here, each as it stands now with the
+// participations he bought (none for a draw he never joined).
+std::optional<Reply> recordsPage(const Request& r, const char* hallPath) {
+    auto fixtureRows = drawRows(r.fixtures, r.path);
+    if (!fixtureRows) return std::nullopt;
+    const std::string member = r.field("memberId") == "M9" ? "M9" : Facts::kDemoMemberId;
     const std::string status = r.field("status");
-    return listPage(
-        r, [&](const Value& row) { return row["memberId"].toString() == member && row["status"].toString() == status; },
-        [&r](Value row) {
-            row.set("serverTime", nowText());
-            if (row["type"].toString() == "2" && row["status"].toString() == "1") row.set("endDate", timedEnd(r.state));
-            return row;
-        });
+    Value::Array rows;
+    for (const auto& row : *fixtureRows) {
+        if (row["memberId"].toString() == member && row["status"].toString() == status) rows.push_back(row);
+    }
+    if (member == Facts::kDemoMemberId && status == "1") {
+        for (const auto& draw : drawRows(r.fixtures, hallPath).value_or(Value::Array())) {
+            const std::string id = draw["id"].toString();
+            const bool listed = std::any_of(rows.begin(), rows.end(), [&](const Value& row) { return row["id"].toString() == id; });
+            if (listed || numbersOf(r.state, id).size() == 0) continue;
+            Value row = draw;
+            row.set("memberId", member);
+            row.set("status", status);
+            rows.push_back(std::move(row));
+        }
+        for (auto& row : rows) {
+            const long bought = long(numbersOf(r.state, row["id"].toString()).size());
+            row = drawNow(r, std::move(row));
+            row.set("myParticipationNumber", std::to_string(bought));
+        }
+    }
+    for (auto& row : rows) {
+        row.set("serverTime", nowText());
+        if (row["type"].toString() == "2" && row["status"].toString() == "1") row.set("endDate", timedEnd(r.state));
+    }
+    return pageReply(r, rows);
 }
 
 }  // namespace
@@ -179,8 +201,9 @@ std::optional<Reply> recordsPage(const Request& r) {
 void addLotteryAnswers(AnswerTable& table) {
     table.add("stob/searchGameProduct", hallPage);
     table.add("scoreGame/searchScoreGameList", hallPage);
-    table.add("stob/searchPartakeGameProduct", recordsPage);
-    table.add("scoreGame/searchPartakeScoreGameIsWin", recordsPage);
+    table.add("stob/searchPartakeGameProduct", [](const Request& r) { return recordsPage(r, "stob/searchGameProduct"); });
+    table.add("scoreGame/searchPartakeScoreGameIsWin",
+              [](const Request& r) { return recordsPage(r, "scoreGame/searchScoreGameList"); });
     table.add("stob/searchGameDetail", detail);
     table.add("scoreGame/searchScoreGameDetail", detail);
     table.add("stob/addGameStob", [](const Request& r) { return join(r, "stob/searchGameDetail"); });

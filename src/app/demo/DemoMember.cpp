@@ -8,7 +8,21 @@ namespace demo::member {
 
 namespace {
 constexpr const char* kSection = "member";
+constexpr const char* kProfileSection = "profile";
+constexpr const char* kMemberRecordPath = "member/queryMembCommonInfo";
+constexpr const char* kMedalsPath = "medal/listUserMedals";
+// What the profile section holds besides the member's changes.
+constexpr const char* kTaskCredited = "taskCredited";
+
+void note(State& state, long count, const char* useType, const std::string& what, const std::string& reference) {
+    state.section(kSection).dict()["records"].push(pf::Value::makeDict({{"order_number", reference},
+                                                                        {"product_name", what},
+                                                                        {"use_type", useType},
+                                                                        {"expense_time", nowText()},
+                                                                        {"score_amount", count},
+                                                                        {"product_type", "0"}}));
 }
+}  // namespace
 
 long points(State& state) {
     const pf::Value& kept = state.section(kSection)["points"];
@@ -17,11 +31,23 @@ long points(State& state) {
 
 void setPoints(State& state, long points) { state.section(kSection).set("points", points); }
 
-bool spendPoints(State& state, long count) {
+bool spendPoints(State& state, long count, const std::string& what, const std::string& reference) {
     const long now = points(state);
     if (count > now) return false;
+    if (count == 0) return true;
     setPoints(state, now - count);
+    note(state, count, "1", what, reference);
     return true;
+}
+
+void earnPoints(State& state, long count, const std::string& what, const std::string& reference) {
+    setPoints(state, points(state) + count);
+    note(state, count, "0", what, reference);
+}
+
+pf::Value pointsRecords(State& state) {
+    const pf::Value& kept = state.section(kSection)["records"];
+    return kept.isArray() ? kept : pf::Value::makeArray();
 }
 
 long walletFen(const Request& request) {
@@ -33,10 +59,30 @@ long walletFen(const Request& request) {
     return long(member["walletFen"].toInt());
 }
 
-void debitWallet(State& state, long fen, const std::string& order) {
-    pf::Value& member = state.section(kSection);
-    member.set("walletFen", member["walletFen"].toInt() - fen);
+void debitWallet(const Request& request, long fen, const std::string& order) {
+    const long balance = walletFen(request);
+    pf::Value& member = request.state.section(kSection);
+    member.set("walletFen", balance - fen);
     member.dict()["debits"].push(pf::Value::makeDict({{"order", order}, {"fen", fen}, {"time", nowText()}}));
+}
+
+pf::Value& profileChanges(State& state) { return state.section(kProfileSection); }
+
+pf::Value record(const Request& request) {
+    const auto summary = request.fixtures.read(kMemberRecordPath);
+    pf::Value member = summary ? (*summary)["data"]["dataMember"] : pf::Value();
+    if (!member.isDict()) member = pf::Value::makeDict();
+    for (const auto& [key, value] : profileChanges(request.state).dict()) {
+        if (key != kTaskCredited) member.set(key, value);
+    }
+    member.set("totalScore", points(request.state));
+    member.set("totalAmount", double(walletFen(request)) / 100);
+    return member;
+}
+
+pf::Value medals(const Request& request) {
+    const auto held = request.fixtures.read(kMedalsPath);
+    return held && (*held)["data"].isArray() ? (*held)["data"] : pf::Value::makeArray();
 }
 
 }  // namespace demo::member

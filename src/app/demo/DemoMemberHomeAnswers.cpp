@@ -1,11 +1,16 @@
 // The demo member's home page: the public profiles and the photo wall. The member's own profile is
-// the fixture of "snsindex/getIndexDetail" (with the unread counts the chat answers give it), its
-// wall and cover as the member changed them here; another member's is the fixture
+// the fixture of "snsindex/getIndexDetail" (with the unread counts the chat answers give it, and its
+// experience), its wall and cover as the member changed them here, and the member's own figures:
+// the name, sex, relationship status and level of the member's record, the follows and fans the
+// lists hold and the medals the member holds (DemoMember.h). Another member's is the fixture
 // "snsindex/getIndexDetail/<member id>" (a member without one has a bare profile), with whether the
-// member follows that member now. Following and unfollowing keep that relation beside what the
-// friend answers keep; a photo upload adds one photo a picture sent, the cover upload sets the
-// cover, and a deletion takes a photo of the member's wall off (an id not on it is refused).
+// member follows that member now, counted among that member's fans. A photo upload adds one photo
+// a picture sent, the cover upload sets the cover, and a deletion takes a photo of the member's
+// wall off (an id not on it is refused).
+#include <algorithm>
+
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoMember.h"
 
 namespace demo {
 
@@ -45,21 +50,36 @@ Value& wall(const Request& r) {
     return section.dict()["photos"];
 }
 
-// Whom the member followed or unfollowed here, by member id ("1" followed, "0" not).
-Value& follows(const Request& r) {
-    Value& section = homeSection(r);
-    if (!section["follows"].isDict()) section.set("follows", Value::makeDict());
-    return section.dict()["follows"];
-}
-
+// Another member's profile: the member's following now, among that member's fans (the fixture's
+// count is as of its own `focusState`).
 Value otherProfile(const Request& r, const std::string& id) {
     const bool safe = id.find('/') == std::string::npos && Fixtures::isSafePath(std::string(kProfilePath) + "/" + id);
     auto fixture = safe ? r.fixtures.read(std::string(kProfilePath) + "/" + id) : std::nullopt;
     Value data = fixture && (*fixture)["data"].isDict() ? (*fixture)["data"] : Value::makeDict({{"name", ""}});
     if (data["photoList"].isArray()) data.set("photoList", photosOnService(r, data["photoList"]));
-    const Value& followed = follows(r)[id];
-    if (followed.isString()) data.set("focusState", followed);
+    const bool followedThen = data["focusState"].toString() == "1";
+    const bool followed = followsMember(r, id);
+    data.set("focusState", followed ? "1" : "0");
+    if (data.has("fansCount")) {
+        const long fans = wholeNumber(data["fansCount"].toString()).value_or(0) - followedThen + followed;
+        data.set("fansCount", std::to_string(std::max(0L, fans)));
+    }
     return data;
+}
+
+// The member's own figures on the own profile.
+void takeOwnFigures(const Request& r, Value& data) {
+    const Value member = member::record(r);
+    for (const char* key : {"name", "sex", "isSingle"}) {
+        if (member.has(key)) data.set(key, member[key]);
+    }
+    if (member["headImgPath"].isString()) data.set("headImgUrl", member["headImgPath"]);
+    data.set("level", member["mrgrade"]);
+    data.set("focusCount", std::to_string(followsCount(r)));
+    data.set("fansCount", std::to_string(fansCount(r)));
+    const Value medals = member::medals(r);
+    data.set("medalList", medals);
+    data.set("medalCount", std::to_string(medals.size()));
 }
 
 // The profile: the member's own (through the answer before this one, which gives the unread
@@ -73,25 +93,12 @@ Answer profileAnswer(Answer earlier) {
         std::optional<Reply> before = earlier ? earlier(r) : std::nullopt;
         Value reply = before ? Value::parseJson(before->body).value_or(r.fixtureOrSuccess()) : r.fixtureOrSuccess();
         Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
+        takeOwnFigures(r, data);
         data.set("photoList", wall(r));
         const Value& cover = homeSection(r)["cover"];
         if (cover.isString()) data.set("frontPhotoUrl", cover);
         reply.set("data", std::move(data));
         return Reply{200, accepted(std::move(reply))};
-    };
-}
-
-// Following: what the friend answers say, and, when they let it happen, the relation kept here.
-Answer followAnswer(Answer earlier, const char* state) {
-    return [earlier = std::move(earlier), state](const Request& r) -> std::optional<Reply> {
-        if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
-        std::optional<Reply> before = earlier ? earlier(r) : std::nullopt;
-        if (before) {
-            auto body = Value::parseJson(before->body);
-            if (!body || (*body)["result"]["code"].toString() != "1000") return before;
-        }
-        follows(r).set(r.field("focusMemberId"), state);
-        return before;
     };
 }
 
@@ -138,8 +145,6 @@ Answer copyOf(const AnswerTable& table, const char* path) {
 
 void addMemberHomeAnswers(AnswerTable& table) {
     table.add(kProfilePath, profileAnswer(copyOf(table, kProfilePath)));
-    table.add("fans/focusOther", followAnswer(copyOf(table, "fans/focusOther"), "1"));
-    table.add("fans/deleteFocus", followAnswer(copyOf(table, "fans/deleteFocus"), "0"));
     table.add("photowall/uploadPhotoes", uploadPhotoes);
     table.add("photowall/uploadBackgroundImg", uploadBackgroundImg);
     table.add("photowall/deletePhotoes", deletePhotoes);

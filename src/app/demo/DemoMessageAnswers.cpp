@@ -76,7 +76,7 @@ std::optional<Reply> completeTask(const Request& r) {
     const std::string claim = r.field("bi.mi") + "/" + r.field("taskType");
     if (done[claim].toBool()) return Reply{200, envelope(kClaimedCode, kClaimedText)};
     done.set(claim, true);
-    member::setPoints(r.state, member::points(r.state) + kTaskPoints);
+    member::earnPoints(r.state, kTaskPoints, "完成任务");
     return std::nullopt;
 }
 

@@ -7,8 +7,11 @@
 
 #include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoCalendar.h"
 #include "app/demo/DemoHotels.h"
 #include "app/demo/DemoMember.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 
 namespace demo {
@@ -95,21 +98,79 @@ Value flightOrderOfForm(const std::string& number, const std::string& created, c
     return order;
 }
 
+// How long a flight order awaits its payment after it was made (the payment page says until when).
+constexpr double kPayHoldSeconds = 30 * 60;
+constexpr const char* kOrderTimePattern = "yyyy-MM-dd HH:mm:ss";
+
+// Every time of the order's making ("createDate", "orderTime", wherever the order holds one) moved
+// by `seconds`.
+void moveMaking(Value& value, double seconds) {
+    if (value.isArray()) {
+        for (auto& item : value.arr()) moveMaking(item, seconds);
+        return;
+    }
+    for (auto& [key, item] : value.dict()) {
+        if ((key == "createDate" || key == "orderTime") && item.isString()) {
+            item = Value(calendar::movedTime(item.asString(), seconds));
+        } else if (item.isDict() || item.isArray()) {
+            moveMaking(item, seconds);
+        }
+    }
+}
+
+void setStatus(Value& item, const std::string& status) {
+    item.set("orderStatus", status);
+    if (item["flightorder"].isDict()) item.dict()["flightorder"].set("orderStatus", status);
+    if (item["hotelbean"].isDict()) item.dict()["hotelbean"].set("status", status);
+}
+
+std::optional<double> timeOf(const Value& text) {
+    return text.isString() ? pf::DateFormatter::parse(text.asString(), kOrderTimePattern) : std::nullopt;
+}
+
+// What the order has become by now: a flight order not paid within its hold is cancelled ("8"), an
+// issued one whose flight has left is done ("13"); a hotel order not paid by the day of its stay is
+// cancelled, a paid or booked one whose stay is over is done.
+void settle(Value& item, double now) {
+    const std::string status = item["orderStatus"].asString();
+    if (item["flightorder"].isDict()) {
+        const Value& order = item["flightorder"];
+        const auto made = timeOf(order["orderTime"]) ? timeOf(order["orderTime"]) : timeOf(item["createDate"]);
+        const auto leaves = timeOf(order["flightSegments"][0]["departureDate"]);
+        if (status == "1" && made && *made + kPayHoldSeconds <= now) setStatus(item, "8");
+        if (status == "3" && leaves && *leaves <= now) setStatus(item, "13");
+    } else if (item["hotelbean"].isDict()) {
+        const std::string today = pf::DateFormatter::format(now, "yyyy-MM-dd");
+        const std::string arrives = item["hotelbean"]["startDate"].asString();
+        const std::string leaves = item["hotelbean"]["endDate"].asString();
+        if (status == "1" && !arrives.empty() && arrives < today) setStatus(item, "8");
+        if ((status == "2" || status == "3") && !leaves.empty() && leaves <= today) setStatus(item, "13");
+    }
+}
+
 // The book: {"items": the order-list items (first those of the book fixture, read on first use,
 // then the orders made), "created": the numbers of the orders made, "last": the last number given}.
+// The fixture's orders awaiting payment were made as long before now as before the fixtures' moment
+// (their dates move by the whole days, their making by the rest of the time as well), so that their
+// payment hold runs as it did then; every order is what it has become by now (settle).
 class Book {
 public:
     explicit Book(const Request& r) : section_(r.state.section(kOrdersSection)) {
-        if (section_["items"].isArray()) return;
-        Value items = Value::makeArray();
-        if (auto book = r.fixtures.read(Facts::kOrderBookPath)) {
-            for (const auto& item : (*book)["data"].arr()) {
-                if (item.isDict()) items.push(item);
+        if (!section_["items"].isArray()) {
+            Value items = Value::makeArray();
+            if (auto book = r.fixtures.read(Facts::kOrderBookPath)) {
+                for (Value item : (*book)["data"].arr()) {
+                    if (!item.isDict()) continue;
+                    if (item["orderStatus"].asString() == "1") moveMaking(item, calendar::secondsPastWholeDays());
+                    items.push(std::move(item));
+                }
             }
+            section_.set("items", std::move(items));
+            section_.set("created", Value::makeArray());
+            section_.set("last", 0);
         }
-        section_.set("items", std::move(items));
-        section_.set("created", Value::makeArray());
-        section_.set("last", 0);
+        const double now = pf::Clock::now();
+        for (auto& item : items()) settle(item, now);
     }
 
     Value::Array& items() { return section_.dict()["items"].arr(); }
@@ -237,10 +298,11 @@ Answer createOrder(bool flight) {
         Value reply = r.fixtureOrSuccess();
         Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
         auto spend = wholeNumber(r.field(flight ? "usePoint" : "booking.points"));
-        if (!spend || !member::spendPoints(r.state, *spend)) {
+        if (!spend || *spend > member::points(r.state)) {
             return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
         }
         const std::string number = book.nextNumber();
+        member::spendPoints(r.state, *spend, flight ? "机票订单" : "酒店订单", number);
         std::string total = firstField(r.fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
         if (total.empty()) total = "0";
         std::string pay = firstField(r.fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
@@ -422,7 +484,7 @@ std::optional<Reply> walletConsume(const Request& r) {
     if (!(money >= 0) || fen > balance) {
         return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
     }
-    member::debitWallet(r.state, fen, (*item)["orderNum"].asString());
+    member::debitWallet(r, fen, (*item)["orderNum"].asString());
     markPaid(*item);
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
@@ -567,6 +629,12 @@ std::vector<std::string> createdOrderNumbers(State& state) {
         }
     }
     return numbers;
+}
+
+long awaitingPayment(const Request& r) {
+    Book book(r);
+    return long(std::count_if(book.items().begin(), book.items().end(),
+                              [](const Value& item) { return item["orderStatus"].asString() == "1"; }));
 }
 
 void addOrderAnswers(AnswerTable& table) {

@@ -1,7 +1,10 @@
 // The demo member's profile: what the profile editor changes (nickname, e-mail, sex, birthday,
-// relationship status, avatar) is kept and answered back, by the profile updates and by the member
-// summary, so that it is still there after a restart.
+// relationship status, avatar) is kept with the member (DemoMember.h) and answered back, by the
+// profile updates and by the member summary, so that it is still there after a restart. The
+// summary's figures are the member's own: the cash of the wallet, the orders awaiting payment and
+// the vouchers that can be used.
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoMember.h"
 
 namespace demo {
 
@@ -9,26 +12,16 @@ using pf::Value;
 
 namespace {
 
-constexpr const char* kProfileSection = "profile";
 constexpr const char* kSummaryPath = "member/queryMembCommonInfo";
 // The update's fields and the record's keys they change.
 constexpr std::pair<const char*, const char*> kProfileFields[] = {
     {"name", "name"}, {"email", "email"}, {"sex", "sex"}, {"birthday", "birthday"}, {"addr", "address"}};
 
-// The demo member's record: the summary fixture's, with what the member changed since.
-Value memberRecord(const Request& r) {
-    const auto summary = r.fixtures.read(kSummaryPath);
-    Value member = summary ? (*summary)["data"]["dataMember"] : Value();
-    if (!member.isDict()) member = Value::makeDict();
-    for (const auto& [key, value] : r.state.section(kProfileSection).dict()) {
-        if (key != "taskCredited") member.set(key, value);
-    }
-    return member;
-}
+Value memberRecord(const Request& r) { return member::record(r); }
 
 std::optional<Reply> updateProfile(const Request& r) {
     if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
-    Value& kept = r.state.section(kProfileSection);
+    Value& kept = member::profileChanges(r.state);
     for (const auto& [field, key] : kProfileFields) {
         if (const std::string value = r.field(field); !value.empty()) kept.set(key, value);
     }
@@ -43,14 +36,14 @@ std::optional<Reply> updateProfile(const Request& r) {
 }
 
 std::optional<Reply> updateSingle(const Request& r) {
-    r.state.section(kProfileSection).set("isSingle", r.field("isSingle"));
+    member::profileChanges(r.state).set("isSingle", r.field("isSingle"));
     return Reply{200, envelope("1000", "成功", memberRecord(r))};
 }
 
 std::optional<Reply> uploadAvatar(const Request& r) {
     if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
     const std::string address = r.root + "pictures/avatar.png";
-    r.state.section(kProfileSection).set("headImgPath", address);
+    member::profileChanges(r.state).set("headImgPath", address);
     return Reply{200, envelope("1000", "成功", Value(address))};
 }
 
@@ -63,6 +56,9 @@ std::optional<Reply> summary(const Request& r) {
         data.set("headImgPath", member["headImgPath"]);
         member.remove("headImgPath");
     }
+    data.set("totalAmount", member["totalAmount"]);
+    data.set("count", awaitingPayment(r));
+    data.set("contEzyCoupon", usableVouchers(r));
     data.set("dataMember", member);
     reply.set("data", data);
     return Reply{200, accepted(std::move(reply))};

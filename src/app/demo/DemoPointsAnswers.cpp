@@ -3,7 +3,8 @@
 // "topUps", paid by the wallet ("wallet/addConsume": the cash goes off the wallet), by the demo's
 // WeChat Pay ("pay/tenpay/gopay") or on the Alipay page ("pay/alipay/goWapPay", which the demo
 // pays as it opens); a paid points order adds its points, a paid cash order its cash. A card
-// coupon ("cardCoupon/exchangeCard") with the demo's card password adds kCardPoints once.
+// coupon ("cardCoupon/exchangeCard") with the demo's card password adds kCardPoints once. Points
+// added are listed in the member's points records.
 // Orders of the order book go on to the order answers.
 #include <cmath>
 
@@ -47,9 +48,9 @@ void payTopUp(const Request& r, Value& order) {
     order.set("paid", true);
     const long amount = long(order["amount"].toInt());
     if (order["kind"].asString() == "points") {
-        member::setPoints(r.state, member::points(r.state) + amount);
+        member::earnPoints(r.state, amount, "积分充值", order["orderNum"].asString());
     } else {
-        member::debitWallet(r.state, -amount * 100, order["orderNum"].asString());
+        member::debitWallet(r, -amount * 100, order["orderNum"].asString());
     }
 }
 
@@ -70,7 +71,7 @@ std::optional<Reply> exchangeCard(const Request& r) {
     if (r.field("cardcPwd") != kDemoCardPassword) return Reply{200, envelope(Facts::kRefusalCode, "卡券密码错误")};
     if (section["cardUsed"].toBool()) return Reply{200, envelope(Facts::kRefusalCode, "卡券已使用")};
     section.set("cardUsed", true);
-    member::setPoints(r.state, member::points(r.state) + kCardPoints);
+    member::earnPoints(r.state, kCardPoints, "卡券充值");
     return Reply{200, envelope("1000", "成功")};
 }
 
@@ -88,7 +89,7 @@ void addPointsAnswers(AnswerTable& table) {
         const long fen = std::lround(Value(r.field("totalMoney")).toDouble() * 100);
         if ((*order)["paid"].toBool()) return Reply{200, envelope(Facts::kNotPayableCode, Facts::kPaidText)};
         if (fen < 0 || fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
-        member::debitWallet(r.state, fen, r.field("consumeOrder"));
+        member::debitWallet(r, fen, r.field("consumeOrder"));
         payTopUp(r, *order);
         return Reply{200, accepted(r.fixtureOrSuccess())};
     });

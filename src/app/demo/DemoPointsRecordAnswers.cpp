@@ -1,16 +1,19 @@
 // The demo's points records, staff coupons and vouchers, kept in the section "pointsRecords":
 // - "score/querymemList": the fixture's movements of the kind asked for (`crvo.product_type`),
-//   after the member's own ones of this kind (the coupons exchanged, newest first), ten a page;
+//   after the member's own ones of this kind (every change of the points made here, newest first:
+//   DemoMember.h), ten a page;
 // - "staffWelfare/GenerateCouponTicket": `count` coupons of kCouponPoints each, their points
 //   taken off (more than the balance answers "1002" "积分不足"), numbered "GJ0001", "GJ0002", …;
 //   each exchange is a base-points movement, and the coupons are kept (staffCouponsIssued) for
 //   the coupon query;
-// - "coupon/list.json": the fixture's vouchers and those the member bound;
+// - "coupon/list.json": the vouchers the member bound and the fixture's, those whose validity has
+//   ended expired;
 // - "coupon/bindcoupon.json": kGoodCode binds a new flight voucher once (again: "1026");
 //   kBoundCode answers "1026", kExpiredCode "1028", anything else a refusal.
 #include <algorithm>
 
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoCalendar.h"
 #include "app/demo/DemoFacts.h"
 #include "app/demo/DemoMember.h"
 #include "platform/foundation/Strings.h"
@@ -28,12 +31,15 @@ constexpr long kRecordsPageSize = 10;
 constexpr const char* kGoodCode = "QVDEMO50";
 constexpr const char* kBoundCode = "QVBOUND1";
 constexpr const char* kExpiredCode = "QVOLD2015";
+// A voucher's `isuse`: usable, or expired.
+constexpr const char* kUsable = "2";
+constexpr const char* kExpired = "0";
 
 std::optional<Reply> querymemList(const Request& r) {
     const std::string kind = r.field("crvo.product_type");
     const long page = std::max(0L, long(Value(r.field("pageInfo.toPage")).toInt()));
     std::vector<Value> all;
-    const Value& own = r.state.section(kRecordsSection)["movements"];
+    const Value own = member::pointsRecords(r.state);
     for (auto it = own.arr().rbegin(); it != own.arr().rend(); ++it) {
         if ((*it)["product_type"].toString() == kind) all.push_back(*it);
     }
@@ -50,7 +56,7 @@ std::optional<Reply> querymemList(const Request& r) {
 std::optional<Reply> generateCouponTicket(const Request& r) {
     const long count = long(Value(r.field("count")).toInt());
     if (count < 1 || count > 2) return Reply{200, envelope(Facts::kRefusalCode, "兑换数量有误")};
-    if (!member::spendPoints(r.state, count * kCouponPoints)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
+    if (count * kCouponPoints > member::points(r.state)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
     Value& section = r.state.section(kRecordsSection);
     Value coupons = Value::makeArray();
     for (long i = 0; i < count; ++i) {
@@ -59,21 +65,28 @@ std::optional<Reply> generateCouponTicket(const Request& r) {
         coupons.push(Value::makeDict({{"couponNo", pf::format("GJ%04ld", next)}}));
         section.dict()["staffCoupons"].push(coupons.arr().back());
     }
-    section.dict()["movements"].push(Value::makeDict({{"order_number", coupons.arr().front()["couponNo"]},
-                                                      {"product_name", "国际机票单程兑换券"},
-                                                      {"use_type", "1"},
-                                                      {"expense_time", "2026-01-15 10:00:00"},
-                                                      {"score_amount", count * kCouponPoints},
-                                                      {"product_type", "0"}}));
+    member::spendPoints(r.state, count * kCouponPoints, "国际机票单程兑换券", coupons.arr().front()["couponNo"].asString());
     return Reply{200, envelope("1000", "成功", Value::makeDict({{"listCouponEn", coupons}}))};
 }
 
-std::optional<Reply> couponList(const Request& r) {
-    Value root = Value::makeArray();
-    for (const auto& v : r.state.section(kRecordsSection)["vouchers"].arr()) root.push(v);
-    if (auto fixture = r.fixture()) {
-        for (const auto& v : (*fixture)["data"]["root"].arr()) root.push(v);
+// The member's vouchers: those bound here, then the fixture's; one not used whose validity has
+// ended by now is expired ("0").
+Value vouchers(const Request& r) {
+    Value all = Value::makeArray();
+    for (const auto& v : r.state.section(kRecordsSection)["vouchers"].arr()) all.push(v);
+    if (auto fixture = r.fixtures.read("coupon/list.json")) {
+        for (const auto& v : (*fixture)["data"]["root"].arr()) all.push(v);
     }
+    const std::string now = nowText();
+    for (auto& v : all.arr()) {
+        const std::string ends = v["ezyCouponRuleCanalEntity"]["endeffectTime"].toString();
+        if (v["isuse"].toString() == kUsable && !ends.empty() && ends < now) v.set("isuse", kExpired);
+    }
+    return all;
+}
+
+std::optional<Reply> couponList(const Request& r) {
+    const Value root = vouchers(r);
     return Reply{200, envelope("1000", "成功", Value::makeDict({{"root", root}, {"total", long(root.arr().size())}}))};
 }
 
@@ -87,15 +100,22 @@ std::optional<Reply> bindCoupon(const Request& r) {
     if (code == kExpiredCode) return Reply{200, envelope("1028", "代金券已过期")};
     if (code != kGoodCode) return Reply{200, envelope(Facts::kRefusalCode, "代金券码不存在")};
     section.set("goodBound", true);
-    section.dict()["vouchers"].push(Value::parseJson(R"({"id":"B1","stringCode":")" + std::string(kGoodCode) +
-                                                     R"(","isuse":"2","ezyCouponRuleCanalEntity":{"id":90,
+    // Valid to the end of the year of the fixtures' moment, as it moves with the day.
+    const Value bound = Value::parseJson(R"({"id":"B1","stringCode":")" + std::string(kGoodCode) +
+                                         R"(","isuse":"2","ezyCouponRuleCanalEntity":{"id":90,
         "endeffectTime":"2026-12-31 23:59:59","ezyCoupon":{"discount":50,"moneyHightline":300,"useType":"1",
         "couponType":"1","ticketMainTitle":"新用户机票代金券"}}})")
-                                            .value_or(Value::makeDict()));
+                            .value_or(Value::makeDict());
+    section.dict()["vouchers"].push(calendar::moved(bound, calendar::daysSinceFixtures()));
     return Reply{200, envelope("1000", "绑定成功")};
 }
 
 }  // namespace
+
+long usableVouchers(const Request& r) {
+    const Value all = vouchers(r);
+    return long(std::count_if(all.arr().begin(), all.arr().end(), [](const Value& v) { return v["isuse"].toString() == kUsable; }));
+}
 
 Value staffCouponsIssued(State& state) {
     const Value& issued = state.section(kRecordsSection)["staffCoupons"];

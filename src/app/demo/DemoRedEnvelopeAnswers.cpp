@@ -58,7 +58,7 @@ std::optional<Reply> sendEnvelope(const Request& r) {
     if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
     const auto points = wholeNumber(r.field("redpt_amount"));
     const auto count = wholeNumber(r.field("redpt_count"));
-    if (!points || !count || *count == 0 || !member::spendPoints(r.state, *points)) {
+    if (!points || !count || *count == 0 || !member::spendPoints(r.state, *points, "红包发出")) {
         return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
     }
     Value& section = r.state.section(kEnvelopeSection);
