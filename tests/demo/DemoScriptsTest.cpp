@@ -41,9 +41,10 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // The refused code, the friend bound and unbound again, the fan followed back.
         {"friends", {"\"该邀请码或手机号不存在\"", "\"我已有2位好友\"", "\"您还没有亲密好友,快去添加吧\"", "\"唐糖\"",
                      "\"互相关注\""}},
-        // The own page with the wall grown by two photos, the medal wall and the experience points,
-        // 小王's page followed and that member's medals, the tab still named "我的", then home.
-        {"member-home", {"\"个人主页\"", "id=照片4", "\"我的勋章\"", "\"经验积分\"", "\"小王的主页\"",
+        // The own page with the wall grown by two photos, the medal wall with the strip's three lit
+        // and the experience points, 小王's page followed and that member's medals, the tab still
+        // named "我的", then home.
+        {"member-home", {"\"个人主页\"", "id=照片4", "\"已收集了 3 枚勋章\"", "\"我的勋章\"", "\"经验积分\"", "\"小王的主页\"",
                          "\"取消关注\"", "\"小王的勋章\"", "\"我的\"", "id=HomeViewController"}},
         {"flight-wallet",
          {"您还未设置钱包支付密码", "设置支付密码", "请输入钱包交易密码", "密码输入错误", "\"支付成功\"",
@@ -61,8 +62,9 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         // and the coupon exchange short.
         {"points-shortfall", {"\"您的账户积分不足\"", "\"20\" placeholder=\"1元等于500积分\" id=rechargeAmount",
                               "\"0积分\"", "\"您的账户积分不足，无法完成本次抽奖\"", "\"您的账户积分不足\""}},
-        // A new address in the region the picker opens on, listed once saved.
-        {"personal-menu", {"\"王芳\"", "\"北京市北京市东城区\"", "\"东长安街1号\""}},
+        // The number "联系我们" dials; a new address in the region the picker opens on, listed once
+        // saved.
+        {"personal-menu", {"dialler: 400-820-8820\n", "\"王芳\"", "\"北京市北京市东城区\"", "\"东长安街1号\""}},
         // The profile showing the nickname and the sex just saved.
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
         // The composer's title starts with the located city's tag, and so does the question asked.
