@@ -332,11 +332,8 @@ std::optional<std::pair<std::string, std::string>> AppDelegate::pushDetail(const
 
 std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotificationType(const std::string& type,
                                                                                          const std::string& contentId) {
-    using pf::Value;
     const auto pieces = pf::components(contentId, ",");
     const std::string questionId = pieces.front();
-    std::string route;
-    Value params = Value::makeDict();
     std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
         screen = Router::screen(Routes::kFollowsAndFans);
@@ -358,7 +355,6 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     } else {
         return nullptr;
     }
-    if (!route.empty()) screen = Router::screen(route, params);
     if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
     return screen;
 }
