@@ -35,12 +35,7 @@ std::shared_ptr<pf::NavigationController> stackOf(const std::shared_ptr<pf::View
 }
 
 std::shared_ptr<MenuViewController> menuOf(const std::shared_ptr<pf::ViewController>& from) {
-    auto nav = stackOf(from);
-    if (!nav) return nullptr;
-    for (const auto& item : nav->viewControllers()) {
-        if (auto menu = std::dynamic_pointer_cast<MenuViewController>(item)) return menu;
-    }
-    return nullptr;
+    return MenuViewController::menuOf(stackOf(from));
 }
 
 }  // namespace

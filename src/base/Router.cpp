@@ -59,6 +59,12 @@ bool Router::hasRoute(const std::string& route) {
     return table().typedActions.count(route) > 0 || table().typedScreens.count(route) > 0;
 }
 
+void Router::returnTo(const std::weak_ptr<const pf::ViewController>& screen) {
+    auto held = std::const_pointer_cast<pf::ViewController>(screen.lock());
+    auto nav = held ? held->navigationController() : nullptr;
+    if (nav) nav->popToViewController(held, true);
+}
+
 void Router::markReturnPoint(const pf::ViewController& screen, const std::string& kind) {
     auto& points = table().returnPoints;
     std::erase_if(points, [](const ReturnPoint& p) { return p.screen.expired(); });

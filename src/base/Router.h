@@ -124,6 +124,23 @@ public:
         return pushMade(from, [&] { return screen(route, params, std::move(result)); }, animated);
     }
 
+    // pushForResult() for a screen that takes the member back to its opener when it is done: its
+    // completion (called by the screen, or by one it opened further up) runs `done`, then pops the
+    // opener's stack back to the opener, which it names by its weak self.
+    template <class Params, class Result>
+    static bool pushForReturn(const pf::ViewController& from, const ResultRoute<Params, Result>& route,
+                              const std::type_identity_t<Params>& params,
+                              std::type_identity_t<std::function<void(const Result&)>> done = {}, bool animated = true) {
+        std::weak_ptr<const pf::ViewController> opener = from.weak_from_this();
+        return pushForResult(
+            from, route, params,
+            [opener, done = std::move(done)](const Result& result) {
+                if (done) done(result);
+                returnTo(opener);
+            },
+            animated);
+    }
+
     // Pushes what `make` makes on `from`'s stack (a route target's screen); false when `from` is in
     // no stack (nothing is made then) or nothing was made.
     static bool pushMade(const pf::ViewController& from,
@@ -150,6 +167,8 @@ public:
                                  bool animated = true);
 
 private:
+    // Pops the screen's stack back to it (animated); nothing when it is gone or in no stack.
+    static void returnTo(const std::weak_ptr<const pf::ViewController>& screen);
     static void registerTypedAction(const std::string& route, std::any action);
     static const std::any* typedAction(const std::string& route);
     static void registerTypedScreen(const std::string& route, std::any factory);

@@ -136,6 +136,24 @@ TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall
     }
 }
 
+// The top-up the shortfall opened, paid in points, brings the member back to the exchange.
+TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
+    balance("29999");
+    service.reply("wallet/integralTopUp", harness::okReply(R"("N1")"));
+    ASSERT_NO_FATAL_FAILURE(openSuccess());
+    ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+    ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
+    ASSERT_NO_FATAL_FAILURE(openCashMethod());
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ScoreRechargeViewController::kRechargeTitle));
+    ASSERT_NO_FATAL_FAILURE(choose("支付宝"));
+    pay();
+    webReturn("1000");
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+    EXPECT_TRUE(topAs<ExchangeSuccessViewController>()) << d.describe();
+    EXPECT_TRUE(d.sees(ExchangeSuccessViewController::kAgainTitle));
+    EXPECT_TRUE(panes.empty()) << "not the wallet pane";
+}
+
 TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {
     service.reply("score/queryScore", harness::refusedReply("失败"));
     defaults().setString("usertotalscore", "100");
