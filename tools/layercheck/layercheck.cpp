@@ -64,18 +64,21 @@ bool isSource(const fs::path& p) {
     return ext == ".h" || ext == ".cpp";
 }
 
+// Each line of a file with its number (from 1).
+void forEachLine(const fs::path& file, const std::function<void(int, const std::string&)>& take) {
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) take(number, line);
+}
+
 // The first path element of each quoted include, with its line number.
 std::vector<std::pair<int, std::string>> includedFolders(const fs::path& file) {
     static const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/)");
     std::vector<std::pair<int, std::string>> out;
-    std::ifstream in(file);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    forEachLine(file, [&](int number, const std::string& line) {
         std::smatch m;
         if (std::regex_search(line, m, include)) out.emplace_back(number, m[1].str());
-    }
+    });
     return out;
 }
 
@@ -301,12 +304,8 @@ std::vector<std::pair<int, std::string>> requestPaths(const fs::path& file) {
     static const std::regex path(R"re("([A-Za-z][A-Za-z0-9_]*/[A-Za-z0-9_./]+)")re");
     static const std::regex include(R"(^\s*#\s*include)");
     std::vector<std::pair<int, std::string>> out;
-    std::ifstream in(file);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (std::regex_search(line, include)) continue;
+    forEachLine(file, [&](int number, const std::string& line) {
+        if (std::regex_search(line, include)) return;
         // The code before a comment: "//" outside a string.
         bool quoted = false;
         size_t end = line.size();
@@ -324,7 +323,7 @@ std::vector<std::pair<int, std::string>> requestPaths(const fs::path& file) {
         for (auto it = std::sregex_iterator(code.begin(), code.end(), path); it != std::sregex_iterator(); ++it) {
             out.emplace_back(number, (*it)[1].str());
         }
-    }
+    });
     return out;
 }
 
