@@ -2,8 +2,8 @@
 
 #include "account/LoginRecord.h"
 #include "core/SharedSelf.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/PCMAccountModel.h"
@@ -104,7 +104,7 @@ void CSMaskView::getInForMation() { LoginRecord::fetchSecurityDetails(); }
 
 void CSMaskView::registerMachinewith(const std::string&) {
     // The device identifier is the one the service client also sends; the registration reads it.
-    Router::perform(Routes::kRegisterMachine);
+    Router::perform(Routes::kRegisterMachine, {}, nullptr);
 }
 
 void CSMaskView::clickRegistBtn(LoginView&, pf::Button&) {

@@ -1,7 +1,5 @@
 #include "account/PCMTouchLockSetViewController.h"
 
-#include <algorithm>
-
 #include "account/CLLockVC.h"
 #include "account/LoginRecord.h"
 #include "core/PCMNWE+MemberSettings.h"
@@ -48,11 +46,8 @@ void PCMTouchLockSetViewController::viewDidLoad() {
 
 void PCMTouchLockSetViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
-    // Still in the stack: covered by the lock screen. Otherwise the flow was left.
-    auto nav = navigationController();
-    bool inStack = nav && std::any_of(nav->viewControllers().begin(), nav->viewControllers().end(),
-                                      [this](const auto& vc) { return vc.get() == this; });
-    if (!inStack) {
+    // Leaving the stack: the flow was left (staying, it is covered by the lock screen).
+    if (isMovingFromParentViewController()) {
         auto& defaults = pf::UserDefaults::standard();
         if (defaults.boolForKey(CLLockVC::kModifyTouchPwdKey) || defaults.boolForKey(kForgetTouchLockKey)) {
             clearFlowFlags();

@@ -53,7 +53,6 @@
 #include "platform/vendor/PushService.h"
 #include "platform/vendor/SocialShare.h"
 #include "platform/vendor/WeChatClient.h"
-#include "points/ScoreRechargePayViewController.h"
 
 namespace {
 
@@ -332,11 +331,8 @@ std::optional<std::pair<std::string, std::string>> AppDelegate::pushDetail(const
 
 std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotificationType(const std::string& type,
                                                                                          const std::string& contentId) {
-    using pf::Value;
     const auto pieces = pf::components(contentId, ",");
     const std::string questionId = pieces.front();
-    std::string route;
-    Value params = Value::makeDict();
     std::shared_ptr<pf::ViewController> screen;
     if (type == "newFocus") {
         screen = Router::screen(Routes::kFollowsAndFans);
@@ -358,7 +354,6 @@ std::shared_ptr<pf::ViewController> AppDelegate::notificationDetailVCWithNotific
     } else {
         return nullptr;
     }
-    if (!route.empty()) screen = Router::screen(route, params);
     if (auto base = std::dynamic_pointer_cast<BaseViewController>(screen)) base->setIsFromNotification(true);
     return screen;
 }
@@ -374,24 +369,11 @@ bool AppDelegate::openURL(const std::string& url, const std::string& sourceAppli
     (void)sourceApplication;  // not every system names the source; the address decides
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     OpenUrlHandling::Handlers handlers;
-    handlers.pointsPaymentReturn = [weak](int type) {
-        auto self = weak.lock();
-        return self && self->openPointsPaymentReturn(type);
-    };
+    handlers.pointsPaymentReturn = OpenUrlHandling::takePointsPaymentReturn;
     handlers.weChatResponse = [weak](const pf::WeChatResponse& response) {
         if (auto self = weak.lock()) self->onResp(response);
     };
     return OpenUrlHandling::handle(url, handlers);
-}
-
-bool AppDelegate::openPointsPaymentReturn(int type) {
-    if (!window_) return false;
-    auto nav = std::dynamic_pointer_cast<pf::NavigationController>(window_->rootViewController());
-    if (!nav) return false;
-    auto screen = std::dynamic_pointer_cast<ScoreRechargePayViewController>(nav->topViewController());
-    if (!screen || !screen->isWaitingForWebResult()) return false;
-    screen->fromWebHtmlWithType(type);
-    return true;
 }
 
 // ---- WeChat

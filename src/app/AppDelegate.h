@@ -78,7 +78,8 @@ public:
 
     // ---- pf::ApplicationDelegate
     bool didFinishLaunching(const pf::Value& launchOptions) override;
-    // The addresses the application takes: "qorvanefromhtml://" (the points-payment web page),
+    // The addresses the application takes: "qorvanefromhtml://" (the points-payment web page, for
+    // the payment screen that waits for it: OpenUrlHandling::takePointsPaymentReturn),
     // Alipay results (scheme "alipaySchemeQorvane", hosts "safepay" and "platformapi"), WeChat
     // returns (pay and share responses, see onResp) and the sharing library's returns. Anything
     // else is refused (false) and changes nothing.
@@ -153,7 +154,6 @@ private:
     void handleStartupReply(const ServiceReply& reply);
     void downloadStartImage(const std::string& url);
     void buildRootOnce();
-    bool openPointsPaymentReturn(int type);
 
     std::shared_ptr<pf::Window> window_;
     std::shared_ptr<pf::ViewController> pendingPush_;

@@ -11,7 +11,6 @@
 #include "app/RootFlows.h"
 #include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/AppScreens.h"
 #include "home/GameHomeRootViewController.h"
 #include "home/HomeViewController.h"
@@ -36,12 +35,7 @@ std::shared_ptr<pf::NavigationController> stackOf(const std::shared_ptr<pf::View
 }
 
 std::shared_ptr<MenuViewController> menuOf(const std::shared_ptr<pf::ViewController>& from) {
-    auto nav = stackOf(from);
-    if (!nav) return nullptr;
-    for (const auto& item : nav->viewControllers()) {
-        if (auto menu = std::dynamic_pointer_cast<MenuViewController>(item)) return menu;
-    }
-    return nullptr;
+    return MenuViewController::menuOf(stackOf(from));
 }
 
 }  // namespace
@@ -69,20 +63,21 @@ void registerRootRoutes() {
                                RootFlows::returnToContainer(stackOf(from), back.state, back.popAnimated,
                                                             back.stateAnimated);
                            });
-    Router::registerAction(Routes::kHomePaneAppear, [](const pf::Value&, const auto& from, auto) {
+    Router::registerAction(Routes::kHomePaneAppear, [](const NoParams&, const auto& from, auto) {
         auto menu = menuOf(from);
         auto circle = menu ? menu->circleVC() : nullptr;
         if (auto home = circle ? circle->centerViewController() : nullptr) home->viewWillAppear(false);
     });
-    Router::registerAction(Routes::kWalletLogin, [](const pf::Value&, const auto& from, auto) {
+    Router::registerAction(Routes::kWalletLogin, [](const NoParams&, const auto& from, auto) {
         auto menu = menuOf(from);
         auto circle = menu ? menu->circleVC() : nullptr;
         if (!circle) return;
         if (auto home = circle->centerViewController()) home->walletLogin();
         if (auto games = circle->topVC()) games->walletLogin();
     });
-    Router::registerAction(Routes::kRebuildRoot, [](const pf::Value&, const auto&, auto) { RootFlows::rebuildRoot(); });
-    Router::registerAction(Routes::kRegisterMachine, [](const pf::Value&, const auto&, auto) { RootFlows::registerMachine(); });
+    Router::registerAction(Routes::kRebuildRoot, [](const NoParams&, const auto&, auto) { RootFlows::rebuildRoot(); });
+    Router::registerAction(Routes::kRegisterMachine,
+                           [](const NoParams&, const auto&, auto) { RootFlows::registerMachine(); });
     Router::registerScreen(Routes::kCommunityTabBar, [](const Routes::CommunityTabBar& tabs) {
         auto community = KLCircleViewController::makeCommunityTabBar();
         community->setSelectedIndex(tabs.selectedIndex);

@@ -1,5 +1,7 @@
 #include "app/MenuViewController.h"
 
+#include <vector>
+
 #include "account/CLLockVC.h"
 #include "account/PCMTouchLockSetViewController.h"
 #include "app/KLCircleViewController.h"
@@ -19,10 +21,29 @@ namespace {
 // "KgetUserAppVersion" after an unlocked start-up lock goes out once per process.
 ProcessValue<bool> versionCheckPosted;
 
+// The menus that have joined a navigation stack, each at its bottom.
+ProcessValue<std::vector<std::weak_ptr<MenuViewController>>> stackedMenus;
+
 }  // namespace
 
 MenuViewController::MenuViewController() = default;
 MenuViewController::~MenuViewController() = default;
+
+std::shared_ptr<MenuViewController> MenuViewController::menuOf(const std::shared_ptr<pf::NavigationController>& nav) {
+    if (!nav) return nullptr;
+    for (const auto& weak : *stackedMenus) {
+        auto menu = weak.lock();
+        if (menu && menu->navigationController() == nav) return menu;
+    }
+    return nullptr;
+}
+
+void MenuViewController::willMoveToParentViewController(pf::ViewController* parent) {
+    pf::ViewController::willMoveToParentViewController(parent);
+    if (!parent) return;
+    std::erase_if(*stackedMenus, [this](const auto& weak) { return weak.expired() || weak.lock().get() == this; });
+    stackedMenus->push_back(sharedSelf(this));
+}
 
 void MenuViewController::viewDidLoad() {
     pf::ViewController::viewDidLoad();

@@ -15,8 +15,8 @@
 // shows the bar, stores `forgetTouchLock` = YES and pushes the gesture reset screen; a verified
 // pattern pops the lock (not animated) and, once per process, posts "KgetUserAppVersion".
 //
-// Screens reach the container through the root routes (base/RootRoutes.h), which act on the first
-// menu of the asking screen's stack.
+// Screens reach the container through the root routes (base/RootRoutes.h), which act on the menu
+// of the asking screen's stack: each menu names itself when it joins a stack (menuOf).
 #include <memory>
 #include <string>
 
@@ -26,6 +26,9 @@
 
 class KLCircleViewController;
 class HomeViewController;
+namespace pf {
+class NavigationController;
+}
 
 class MenuViewController : public pf::ViewController, public RootMenu {
 public:
@@ -37,6 +40,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void willMoveToParentViewController(pf::ViewController* parent) override;
 
     // The five-pane container (made when the view loads).
     std::shared_ptr<KLCircleViewController> circleVC() const { return circleVC_; }
@@ -51,6 +55,8 @@ public:
 
     // Whether the security details of a start-up reply (`data`) ask for the lock.
     static bool wantsStartupLock(const pf::Value& data);
+    // The menu in `nav`'s stack; nullptr when there is none.
+    static std::shared_ptr<MenuViewController> menuOf(const std::shared_ptr<pf::NavigationController>& nav);
 
 private:
     void securityDetailsArrived(const pf::Value& data);

@@ -32,15 +32,11 @@ std::shared_ptr<pf::NavigationController> mainNavigationController() {
 
 std::shared_ptr<MenuViewController> returnToContainer(const std::shared_ptr<pf::NavigationController>& nav,
                                                       int state, bool popAnimated, bool stateAnimated) {
-    if (!nav) return nullptr;
-    for (const auto& vc : nav->viewControllers()) {
-        auto menu = std::dynamic_pointer_cast<MenuViewController>(vc);
-        if (!menu) continue;
-        nav->popToViewController(menu, popAnimated);
-        if (auto circle = menu->circleVC()) circle->setState(state, stateAnimated);
-        return menu;
-    }
-    return nullptr;
+    auto menu = MenuViewController::menuOf(nav);
+    if (!menu) return nullptr;
+    nav->popToViewController(menu, popAnimated);
+    if (auto circle = menu->circleVC()) circle->setState(state, stateAnimated);
+    return menu;
 }
 
 void registerMachine() { PCMNWE::registerMachine(GlobalUtils::deviceIdentifier(), GlobalUtils::getMemberId()); }

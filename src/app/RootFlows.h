@@ -29,7 +29,7 @@ bool rebuildRoot();
 // The application's main navigation stack: the root view controller of the first window whose
 // root is a navigation controller (front-most window first); nullptr when none.
 std::shared_ptr<pf::NavigationController> mainNavigationController();
-// Pops `nav` to its first MenuViewController and turns that menu's container to `state`;
+// Pops `nav` to its menu (MenuViewController::menuOf) and turns that menu's container to `state`;
 // the menu pushes its container again when it appears. Returns the menu (nullptr when the
 // stack holds none; then nothing changes).
 std::shared_ptr<MenuViewController> returnToContainer(const std::shared_ptr<pf::NavigationController>& nav,

@@ -40,16 +40,10 @@ class ViewController;
 }
 class AdvertModels;
 
-// A screen to open: a route with its parameters (as a value: a typed route's struct described by
-// its QV_ROUTE_PARAMS), the analytics event reported when it is made ("" for none), and how the
-// screen is made.
+// A screen to open: a typed screen route with its parameters (its struct described by its
+// QV_ROUTE_PARAMS, as a value), the analytics event reported when it is made ("" for none), and
+// how the screen is made.
 struct RouteTarget {
-    // A route whose parameters are a dictionary.
-    explicit RouteTarget(std::string route, pf::Value params = pf::Value::makeDict({}), std::string event = "")
-        : route(std::move(route)), params(std::move(params)), event(std::move(event)) {
-        make = [name = this->route, values = this->params] { return Router::screen(name, values); };
-    }
-    // A typed screen route with its parameter struct.
     template <class Params>
     RouteTarget(const ScreenRoute<Params>& typed, const Params& values, std::string event = "")
         : route(typed.name), params(describe(values)), event(std::move(event)) {

@@ -1,6 +1,5 @@
 #include "base/BaseViewController.h"
 
-#include "base/RootMenu.h"
 #include "core/ZQVNetworkHelper.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -34,7 +33,9 @@ void BaseViewController::viewDidLoad() {
     if (auto nav = navigationController()) nav->interactivePopGestureEnabled = false;
     view()->backgroundColor = pf::Color::white();
 
-    if (!ZQVNetworkHelper::isConnectedToNetwork() && stackHoldsMoreThanMenu()) {
+    // Only a screen whose view loads in a navigation stack: the panes load outside it (the menu
+    // shows its own alert).
+    if (!ZQVNetworkHelper::isConnectedToNetwork() && navigationController()) {
         pf::AlertView::create("", kNoNetworkMessage, {}, "确定")->show();
     }
 }
@@ -44,15 +45,6 @@ void BaseViewController::viewWillAppear(bool animated) {
     if (isFromNotification_) {
         if (auto nav = navigationController()) nav->setNavigationBarHidden(false, animated);
     }
-}
-
-bool BaseViewController::stackHoldsMoreThanMenu() const {
-    auto nav = navigationController();
-    if (!nav) return false;
-    for (const auto& vc : nav->viewControllers()) {
-        if (!RootMenu::isRootMenu(vc)) return true;
-    }
-    return false;
 }
 
 void BaseViewController::backHome() {

@@ -76,9 +76,6 @@ public:
     // How often a change asked for the status-bar appearance (for tests).
     int statusBarUpdates() const { return statusBarUpdates_; }
 
-    // True when the navigation stack holds a screen that is not a root menu.
-    bool stackHoldsMoreThanMenu() const;
-
     std::string typeName() const override { return "BaseViewController"; }
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 // RootMenu: what the screens know of the application's root, the invisible menu at the bottom of
 // the main navigation stack with its five-pane swipe container. The application's menu screen
-// is a RootMenu; screens act on it through the root routes (Routes.h).
+// is a RootMenu; screens act on it through the root routes (RootRoutes.h).
 #include <memory>
 
 namespace pf {
@@ -19,7 +19,4 @@ public:
     static constexpr const char* kVersionCheckNotification = "KgetUserAppVersion";
 
     virtual ~RootMenu() = default;
-
-    // True when vc is the root menu.
-    static bool isRootMenu(const std::shared_ptr<pf::ViewController>& vc);
 };

@@ -6,9 +6,10 @@
 //
 //   Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kHome}, sharedSelf(this));
 //
-// Nothing comes back from them (their outcome is NoParams). The root's actions without
-// parameters (the home pane's appearance again, a new root, the device's registration) are
-// names in Routes.h.
+// Nothing comes back from them (their outcome is NoParams); those without parameters take
+// NoParams too:
+//
+//   Router::perform(Routes::kRebuildRoot, {}, nullptr);
 #include "base/RootMenu.h"
 #include "base/RouteParams.h"
 #include "base/Router.h"
@@ -41,5 +42,16 @@ struct ReturnToContainer {
 };
 QV_ROUTE_PARAMS(ReturnToContainer, state, popAnimated, stateAnimated)
 inline constexpr ActionRoute<ReturnToContainer, NoParams> kReturnToContainer{"root/returnToContainer"};
+
+// Runs the home pane's appearance again (without animation), so that it shows the member after a
+// login made from another pane.
+inline constexpr ActionRoute<NoParams, NoParams> kHomePaneAppear{"root/homePaneAppear"};
+// After a login made on the wallet: the home pane and the games pane of the asking screen's menu
+// show the member's points again (their walletLogin).
+inline constexpr ActionRoute<NoParams, NoParams> kWalletLogin{"root/walletLogin"};
+// Builds a new root (navigation controller over a new menu) after a forced logout.
+inline constexpr ActionRoute<NoParams, NoParams> kRebuildRoot{"root/rebuild"};
+// Registers the device with the service ("telephony/registerMachine") after a login.
+inline constexpr ActionRoute<NoParams, NoParams> kRegisterMachine{"root/registerMachine"};
 
 }  // namespace Routes

@@ -16,8 +16,6 @@ struct ReturnPoint {
 };
 
 struct Table {
-    std::map<std::string, Router::ResultScreenFactory> screens;
-    std::map<std::string, Router::Action> actions;
     std::map<std::string, std::any> typedActions;
     std::map<std::string, std::any> typedScreens;
     std::vector<ReturnPoint> returnPoints;
@@ -27,42 +25,7 @@ ProcessValue<Table> routeTable;
 
 Table& table() { return *routeTable; }
 
-std::shared_ptr<pf::ViewController> makeScreen(const std::string& route, const pf::Value& params,
-                                               Router::Completion result) {
-    auto it = table().screens.find(route);
-    if (it == table().screens.end() || !it->second) return nullptr;
-    // A copy: the factory may register routes itself.
-    Router::ResultScreenFactory factory = it->second;
-    return factory(params, std::move(result));
-}
-
-bool pushScreen(const pf::ViewController& from, const std::string& route, const pf::Value& params,
-                Router::Completion result, bool animated) {
-    auto nav = from.navigationController();
-    if (!nav) return false;
-    auto vc = makeScreen(route, params, std::move(result));
-    if (!vc) return false;
-    nav->pushViewController(vc, animated);
-    return true;
-}
-
 }  // namespace
-
-void Router::registerScreen(const std::string& route, ScreenFactory factory) {
-    if (!factory) {
-        table().screens[route] = nullptr;
-        return;
-    }
-    table().screens[route] = [factory = std::move(factory)](const pf::Value& params, Completion) {
-        return factory(params);
-    };
-}
-
-void Router::registerScreenWithResult(const std::string& route, ResultScreenFactory factory) {
-    table().screens[route] = std::move(factory);
-}
-
-void Router::registerAction(const std::string& route, Action action) { table().actions[route] = std::move(action); }
 
 void Router::registerTypedAction(const std::string& route, std::any action) {
     table().typedActions[route] = std::move(action);
@@ -93,31 +56,13 @@ bool Router::pushMade(const pf::ViewController& from, const std::function<std::s
 }
 
 bool Router::hasRoute(const std::string& route) {
-    return table().screens.count(route) > 0 || table().actions.count(route) > 0 ||
-           table().typedActions.count(route) > 0 || table().typedScreens.count(route) > 0;
+    return table().typedActions.count(route) > 0 || table().typedScreens.count(route) > 0;
 }
 
-std::shared_ptr<pf::ViewController> Router::screen(const std::string& route, const pf::Value& params) {
-    return makeScreen(route, params, nullptr);
-}
-
-bool Router::push(const pf::ViewController& from, const std::string& route, const pf::Value& params,
-                  bool animated) {
-    return pushScreen(from, route, params, nullptr, animated);
-}
-
-bool Router::pushForResult(const pf::ViewController& from, const std::string& route, const pf::Value& params,
-                           Completion result, bool animated) {
-    return pushScreen(from, route, params, std::move(result), animated);
-}
-
-bool Router::perform(const std::string& route, const pf::Value& params,
-                     const std::shared_ptr<pf::ViewController>& from, Completion done) {
-    auto it = table().actions.find(route);
-    if (it == table().actions.end() || !it->second) return false;
-    Action action = it->second;
-    action(params, from, std::move(done));
-    return true;
+void Router::returnTo(const std::weak_ptr<const pf::ViewController>& screen) {
+    auto held = std::const_pointer_cast<pf::ViewController>(screen.lock());
+    auto nav = held ? held->navigationController() : nullptr;
+    if (nav) nav->popToViewController(held, true);
 }
 
 void Router::markReturnPoint(const pf::ViewController& screen, const std::string& kind) {

@@ -1,38 +1,34 @@
 #pragma once
 // Router: how screens open each other. A route is a name ("messages/notificationCenter") with its
-// parameters.
+// parameters, declared with a parameter struct where every side can include it.
 //
 // - Screen routes make a screen from its parameters: each feature registers the screens it owns,
 //   and a feature that opens another feature's screen asks for it by route, so features never
 //   include each other. A screen route is named by a ScreenRoute<Params>, declared with its
-//   parameter struct where every side can include it (base/routes/): the factory receives the
-//   struct and callers fill its named fields, so a wrong field or type does not compile. push()
-//   makes the screen and pushes it on the caller's navigation stack. A screen that hands a value
-//   back to the screen that opened it is named by a ResultRoute<Params, Result> and opened with
-//   pushForResult: its factory gets the opener's typed completion, which the screen calls with
-//   its result (never by casting the screen below it). The untyped form (a pf::Value of
-//   parameters) stays for routes whose parameters really are a dictionary.
-// - Action routes act: on the application's root (the menu and its panes, the login sheet, the
-//   forced logout; untyped, a pf::Value each way), or on behalf of a caller (the payment keypad,
-//   the traveller and contact pickers and forms; typed). An action gets the parameters, the screen
-//   that asked (may be nullptr) and a completion that it may call with its outcome.
-//   A typed action is named by an ActionRoute<Params, Outcome>, declared where both sides can
-//   include it (Contracts.h): registering and performing it check the types at compile time.
+//   parameter struct in base/screens/: the factory receives the struct and callers fill its named
+//   fields, so a wrong field or type does not compile. push() makes the screen and pushes it on
+//   the caller's navigation stack. A screen that hands a value back to the screen that opened it
+//   is named by a ResultRoute<Params, Result> and opened with pushForResult: its factory gets the
+//   opener's typed completion, which the screen calls with its result (never by casting the
+//   screen below it).
+// - Action routes act, named by an ActionRoute<Params, Outcome>: on the application's root (the
+//   menu and its panes, a new root, the device's registration: RootRoutes.h), or on behalf of a
+//   caller (the payment keypad, the traveller and contact pickers and forms: Contracts.h). An
+//   action gets the parameters, the screen that asked (may be nullptr) and a completion that it
+//   may call with its outcome; registering and performing it check the types at compile time.
 // - Return points: a screen marks itself as a return point of a kind (for example "the booking
 //   form or an order list"); a screen further up the stack returns to the lowest screen marked
 //   with one of the kinds it names, without knowing the screens' classes.
 //
 // Routes are process-wide and dropped by pf::resetAll(); the application registers them all at
-// launch, tests register the ones they use. Asking for an unknown route does nothing and answers
-// nullptr / false.
+// launch, tests register the ones they use. Asking for an unknown route, or for a route with
+// other types than it was registered with, does nothing and answers nullptr / false.
 #include <any>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "platform/foundation/Value.h"
 
 namespace pf {
 class ViewController;
@@ -61,22 +57,11 @@ struct ResultRoute {
 
 class Router {
 public:
-    using ScreenFactory = std::function<std::shared_ptr<pf::ViewController>(const pf::Value& params)>;
-    using Completion = std::function<void(const pf::Value& result)>;
-    // A screen factory that gets the opener's completion for the screen's result (empty when the
-    // screen was opened without one).
-    using ResultScreenFactory =
-        std::function<std::shared_ptr<pf::ViewController>(const pf::Value& params, Completion result)>;
-    using Action = std::function<void(const pf::Value& params, const std::shared_ptr<pf::ViewController>& from,
-                                      Completion done)>;
     template <class Params, class Outcome>
     using TypedAction = std::function<void(const Params& params, const std::shared_ptr<pf::ViewController>& from,
                                            std::function<void(const Outcome&)> done)>;
 
     // Registering again replaces the earlier registration.
-    static void registerScreen(const std::string& route, ScreenFactory factory);
-    static void registerScreenWithResult(const std::string& route, ResultScreenFactory factory);
-    static void registerAction(const std::string& route, Action action);
     template <class Params, class Outcome>
     static void registerAction(const ActionRoute<Params, Outcome>& route,
                                std::type_identity_t<TypedAction<Params, Outcome>> action) {
@@ -98,21 +83,13 @@ public:
             factory) {
         registerTypedScreen(route.name, std::any(std::move(factory)));
     }
+    // Whether a route (screen or action) is registered under the name.
     static bool hasRoute(const std::string& route);
 
-    // The screen of a screen route; nullptr for an unknown route or when the factory made none.
-    static std::shared_ptr<pf::ViewController> screen(const std::string& route, const pf::Value& params = {});
-    // Makes the screen and pushes it on `from`'s navigation stack. false when there is no screen
-    // or `from` is in no navigation stack.
-    static bool push(const pf::ViewController& from, const std::string& route, const pf::Value& params = {},
-                     bool animated = true);
-    // push() for a screen that hands a result back: `result` runs each time the screen hands one
-    // (a screen registered without a result never calls it).
-    static bool pushForResult(const pf::ViewController& from, const std::string& route, const pf::Value& params,
-                              Completion result, bool animated = true);
-    // The typed forms: the screen of a typed route made from its parameters (nullptr when none is
-    // registered under its name with these types, or the factory made none), pushed on `from`'s
-    // stack, or pushed with the completion that hears its result.
+    // The screen of a route made from its parameters (nullptr when none is registered under its
+    // name with these types, or the factory made none); push() pushes it on `from`'s stack (false
+    // when there is no screen or `from` is in no navigation stack); pushForResult() pushes it with
+    // the completion that hears its result each time the screen hands one.
     template <class Params>
     static std::shared_ptr<pf::ViewController> screen(const ScreenRoute<Params>& route,
                                                       const std::type_identity_t<Params>& params = {}) {
@@ -147,15 +124,29 @@ public:
         return pushMade(from, [&] { return screen(route, params, std::move(result)); }, animated);
     }
 
+    // pushForResult() for a screen that takes the member back to its opener when it is done: its
+    // completion (called by the screen, or by one it opened further up) runs `done`, then pops the
+    // opener's stack back to the opener, which it names by its weak self.
+    template <class Params, class Result>
+    static bool pushForReturn(const pf::ViewController& from, const ResultRoute<Params, Result>& route,
+                              const std::type_identity_t<Params>& params,
+                              std::type_identity_t<std::function<void(const Result&)>> done = {}, bool animated = true) {
+        std::weak_ptr<const pf::ViewController> opener = from.weak_from_this();
+        return pushForResult(
+            from, route, params,
+            [opener, done = std::move(done)](const Result& result) {
+                if (done) done(result);
+                returnTo(opener);
+            },
+            animated);
+    }
+
     // Pushes what `make` makes on `from`'s stack (a route target's screen); false when `from` is in
     // no stack (nothing is made then) or nothing was made.
     static bool pushMade(const pf::ViewController& from,
                          const std::function<std::shared_ptr<pf::ViewController>()>& make, bool animated = true);
 
-    // Runs an action route; false when no action is registered under that name.
-    static bool perform(const std::string& route, const pf::Value& params = {},
-                        const std::shared_ptr<pf::ViewController>& from = nullptr, Completion done = {});
-    // Runs a typed action route; false when none is registered under its name with these types.
+    // Runs an action route; false when none is registered under its name with these types.
     template <class Params, class Outcome>
     static bool perform(const ActionRoute<Params, Outcome>& route, const std::type_identity_t<Params>& params,
                         const std::shared_ptr<pf::ViewController>& from,
@@ -176,6 +167,8 @@ public:
                                  bool animated = true);
 
 private:
+    // Pops the screen's stack back to it (animated); nothing when it is gone or in no stack.
+    static void returnTo(const std::weak_ptr<const pf::ViewController>& screen);
     static void registerTypedAction(const std::string& route, std::any action);
     static const std::any* typedAction(const std::string& route);
     static void registerTypedScreen(const std::string& route, std::any factory);

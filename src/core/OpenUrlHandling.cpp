@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/ProcessValue.h"
 #include "platform/foundation/Strings.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/SocialShare.h"
@@ -20,7 +21,16 @@ std::optional<int> strictInt(const std::string& text) {
     return std::stoi(text);
 }
 
+ProcessValue<std::function<bool(int)>> pointsPaymentTaker;
+
 }  // namespace
+
+void setPointsPaymentTaker(std::function<bool(int type)> take) { *pointsPaymentTaker = std::move(take); }
+
+bool takePointsPaymentReturn(int type) {
+    auto take = *pointsPaymentTaker;  // a copy: taking may name another taker
+    return take && take(type);
+}
 
 std::string lastComponent(const std::string& address) {
     auto end = address.find_first_of("?#");

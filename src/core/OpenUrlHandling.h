@@ -29,6 +29,13 @@ struct Handlers {
 
 bool handle(const std::string& url, const Handlers& handlers);
 
+// The points-payment web page's return goes to the payment screen that opened the page: while it
+// is shown, that screen is the taker (`take` holds it weakly and answers whether it took the
+// type). The application's `pointsPaymentReturn` is takePointsPaymentReturn, which hands the type
+// to the taker; false when there is none or it did not take it.
+void setPointsPaymentTaker(std::function<bool(int type)> take);
+bool takePointsPaymentReturn(int type);
+
 // The type of a points-payment return address: the last path component after its last ':',
 // digits only, within int range; nullopt otherwise.
 std::optional<int> pointsPaymentType(const std::string& url);

@@ -53,7 +53,7 @@ void GameWebController::actOnGameLink(const std::string& url) {
     if (!GlobalUtils::isUserLogin() || (*fields)[0] != GlobalUtils::getMemberId()) return;
     switch (pf::Value((*fields)[1]).toInt()) {
     case 1:
-        Router::push(*this, Routes::kScoreRecharge, {.rechargeType = 0, .needScore = kNeedScore}, true);
+        Router::pushForReturn(*this, Routes::kScoreRechargeForShortfall, {.rechargeType = 0, .needScore = kNeedScore});
         break;
     case 0:
         Router::push(*this, Routes::kInviteFriends, {.isFromGameWebController = true}, true);

@@ -550,7 +550,7 @@ void HomeViewController::forcedLogout(const char* reason) {
     // a program ended meanwhile must not start with the member logged in again.
     GlobalUtils::removeMemberScopedState();
     NotificationManager::shareManager()->setIsTask(std::string(reason));
-    Router::perform(Routes::kRebuildRoot);
+    Router::perform(Routes::kRebuildRoot, {}, nullptr);
 }
 
 void HomeViewController::finishPendingLogout() {

@@ -12,6 +12,7 @@
 #include "hotel/HotelDetailWriteViewController.h"
 #include "hotel/MoneyViewCell.h"
 #include "core/PCMNWE+Payment.h"
+#include "core/PCMNWE+StaffWelfare.h"
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/detail/RedPecketModel.h"
@@ -34,7 +35,8 @@ void HotelDetailWriteViewController::requesAccount() {
 
 void HotelDetailWriteViewController::requestFavorable() {
     std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::queryHotelCouponRules(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::queryCouponRules(GlobalUtils::getMemberId(), PCMNWE::CouponOrderType::Hotel,
+                                            [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s || !reply.accepted() || DisplayHelpers::isEmptyValue(reply.data) || !reply.data.isArray()) return;
         std::vector<std::shared_ptr<RedPecketModel>> coupons;

@@ -144,11 +144,6 @@ PCMNWE::Request PCMNWE::saveHotelOrder(const HotelOrderRequest& order, const Cre
 
 // ---- Hotel booking and payment ----
 
-PCMNWE::Request PCMNWE::queryHotelCouponRules(const std::string& memberId, Handler handler) {
-    return postHotel("staffWelfare/QueryCouponRules", pf::Value::makeDict({{"memberId", memberId}, {"orderType", "2"}}),
-                     std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::hotelCardTypes(Handler handler) {
     return postHotel("hotelOfHte/getCardTypeList", pf::Value::makeDict({{"payType", "0"}}), std::move(handler));
 }

@@ -82,9 +82,7 @@ Request saveHotelOrder(const HotelOrderRequest& order, Handler handler);
 Request saveHotelOrder(const HotelOrderRequest& order, const CreditPayModel& card, Handler handler);
 
 // ---- Hotel booking ----
-// "staffWelfare/QueryCouponRules" with `memberId` and `orderType` "2" (hotel): `data` lists the
-// member's coupons (RedPecketModel).
-Request queryHotelCouponRules(const std::string& memberId, Handler handler);
+// The member's coupons are core/PCMNWE+StaffWelfare.h's queryCouponRules for a hotel.
 
 // ---- Hotel payment ----
 // "hotelOfHte/getCardTypeList" with `payType` "0": `data` lists the card types (`cardName`,

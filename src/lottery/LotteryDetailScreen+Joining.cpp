@@ -277,7 +277,7 @@ void LotteryDetailScreen::showLotteryAlertViewWithNowNeedScore(int64_t missing) 
     prompt->setRightButtonClick([weak, missing] {
         auto s = weak.lock();
         if (!s) return;
-        Router::pushForResult(*s, Routes::kScoreRechargeForDraw, {.rechargeType = 0, .shortfall = long(missing)},
+        Router::pushForReturn(*s, Routes::kScoreRechargeForDraw, {.rechargeType = 0, .shortfall = long(missing)},
                               [weak](const NoParams&) {
                                   if (auto back = weak.lock()) back->backFromTopUp();
                               });

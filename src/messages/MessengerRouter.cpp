@@ -31,25 +31,17 @@ namespace MessengerRouter {
 
 namespace {
 
-using pf::Value;
-
-MessengerTarget screen(const char* route, Value params = Value::makeDict(),
-                       std::optional<std::string> pendingTask = std::nullopt) {
-    MessengerTarget t;
-    t.kind = MessengerTarget::Kind::Screen;
-    t.route = route;
-    t.params = std::move(params);
-    t.pendingTask = std::move(pendingTask);
-    return t;
-}
-
-// A typed screen route with its parameters.
+// A screen route with its parameters.
 template <class Params>
 MessengerTarget screen(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params,
                        std::optional<std::string> pendingTask = std::nullopt) {
     const RouteTarget typed(route, params);
-    MessengerTarget t = screen(route.name, typed.params, std::move(pendingTask));
+    MessengerTarget t;
+    t.kind = MessengerTarget::Kind::Screen;
+    t.route = typed.route;
+    t.params = typed.params;
     t.make = typed.make;
+    t.pendingTask = std::move(pendingTask);
     return t;
 }
 
@@ -162,11 +154,7 @@ void follow(const MessengerTarget& target, BaseViewController& host, const HostA
         if (target.pendingTask) NotificationManager::shareManager()->setIsTask(*target.pendingTask);
         if (target.marksNews && actions.leaveForNews) actions.leaveForNews();
         if (auto nav = host.navigationController()) nav->setNavigationBarHidden(false, false);
-        if (target.make) {
-            Router::pushMade(host, target.make, true);
-        } else {
-            Router::push(host, target.route, target.params, true);
-        }
+        if (target.make) Router::pushMade(host, target.make, true);
         return;
     }
 }

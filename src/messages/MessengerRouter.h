@@ -34,8 +34,8 @@ struct MessengerTarget {
     Kind kind = Kind::None;
     int step = 0;                            // WizardStep: 1 picture … 4 column name
     std::string route;                       // Screen
-    pf::Value params;                        // Screen (a typed route's parameters as a value)
-    std::function<std::shared_ptr<pf::ViewController>()> make{};  // Screen of a typed route
+    pf::Value params;                        // Screen (the route's parameters as a value)
+    std::function<std::shared_ptr<pf::ViewController>()> make{};  // Screen: makes it
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)
     std::string url;                         // Link

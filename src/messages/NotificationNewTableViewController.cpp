@@ -276,8 +276,6 @@ void Lists::didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPat
         target.action(sharedSelf(this));
     } else if (target.make) {
         Router::pushMade(*this, target.make, true);
-    } else if (!target.route.empty()) {
-        Router::push(*this, target.route, target.params, true);
     }
     tableView.deselectRow(indexPath, true);
 }

@@ -88,9 +88,3 @@ PCMNWE::Request PCMNWE::deleteSnsNews(const std::string& snsNewsId, Handler hand
 PCMNWE::Request PCMNWE::clearSnsNews(Handler handler) {
     return postMessages("snsnews/deleteSnsNews", pf::Value::makeDict(), std::move(handler));
 }
-
-PCMNWE::Request PCMNWE::getQuestionsById(const std::string& qtId, Handler handler) {
-    pf::Value form = pf::Value::makeDict();
-    if (!qtId.empty()) form.set("qtId", qtId);
-    return postMessages("qa/getQuestionsById", form, std::move(handler));
-}

@@ -49,7 +49,5 @@ Request updateNewsStatus(const std::string& newsId, Handler handler);
 Request deleteSnsNews(const std::string& snsNewsId, Handler handler);
 // "snsnews/deleteSnsNews" without `snsNewsId`: the service deletes every notice of the member.
 Request clearSnsNews(Handler handler);
-// "qa/getQuestionsById" {qtId (when not empty)}: one question.
-Request getQuestionsById(const std::string& qtId, Handler handler);
 
 }  // namespace PCMNWE

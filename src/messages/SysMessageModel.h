@@ -36,9 +36,9 @@ namespace pf {
 class ViewController;
 }
 
-// Where a tapped notice leads: a screen route with its parameters, or an action route on the
-// root (the home pane: `action` performs it, from the list), or nowhere (an empty route). A typed
-// screen route also says how its screen is made (`make`; `params` then describe its parameters).
+// Where a tapped notice leads: a screen route with its parameters (described as a value) and how
+// its screen is made (`make`), or an action route on the root (the home pane: `action` performs
+// it, from the list), or nowhere (an empty route).
 struct NoticeTarget {
     std::string route;
     pf::Value params;

@@ -9,6 +9,7 @@
 #include "base/screens/MessagesScreens.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/PCMNWE+QuestionDetail.h"
 #include "core/SharedSelf.h"
 #include "core/ZqvQuestionListModel.h"
 #include "messages/MessageModel.h"
@@ -197,7 +198,7 @@ void MyMessages::resquestinitData() {
 
 void MyMessages::requestQuestionDataWithId(const std::string& qtId, const std::string&) {
     std::weak_ptr<MyMessages> weak = sharedSelf(this);
-    requests().add(PCMNWE::getQuestionsById(qtId, [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::questionById(qtId, [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s || !reply.accepted()) return;
         auto question = reply.record<ZqvQuestionListModel>();

@@ -5,8 +5,8 @@
 
 #include "base/Contracts.h"
 #include "base/KTBTabBarController.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/CommunityScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/MessagesScreens.h"

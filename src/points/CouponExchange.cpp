@@ -34,7 +34,7 @@ void askTopUp(BaseViewController& screen, long shortfall) {
         auto s = weak.lock();
         if (!s) return;
         showNavigationBar(*s);
-        Router::push(*s, Routes::kScoreRecharge, {.rechargeType = 0, .shortfall = shortfall});
+        Router::pushForReturn(*s, Routes::kScoreRechargeForShortfall, {.rechargeType = 0, .shortfall = shortfall});
     });
     if (auto window = pf::Window::keyWindow()) {
         prompt->setFrame(window->bounds());

@@ -34,12 +34,16 @@ std::shared_ptr<ScoreRechargeViewController> makeRecharge(const Routes::ScoreRec
 
 void registerRoutes() {
     Router::registerScreen(Routes::kScoreRecharge, [](const Routes::ScoreRecharge& params) { return makeRecharge(params); });
-    Router::registerScreen(Routes::kScoreRechargeForDraw,
-                           [](const Routes::ScoreRecharge& params, std::function<void(const NoParams&)> done) {
-                               auto recharge = makeRecharge(params);
-                               if (done) recharge->setDrawReturn([done] { done({}); });
-                               return recharge;
-                           });
+    // The top-ups whose opener takes the member back (its completion, Router::pushForReturn).
+    const auto returning = [](bool afterAnyPayment) {
+        return [afterAnyPayment](const Routes::ScoreRecharge& params, std::function<void(const NoParams&)> done) {
+            auto recharge = makeRecharge(params);
+            if (done) recharge->setReturnToOpener([done] { done({}); }, afterAnyPayment);
+            return recharge;
+        };
+    };
+    Router::registerScreen(Routes::kScoreRechargeForDraw, returning(true));
+    Router::registerScreen(Routes::kScoreRechargeForShortfall, returning(false));
     Router::registerScreen(Routes::kScoreLockSettings,
                            [](const NoParams&) { return std::make_shared<PCMSetScoreLockViewController>(); });
     Router::registerScreen(Routes::kChangePayPassword,

@@ -8,9 +8,9 @@
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/OpenUrlHandling.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/Application.h"
-#include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/TableViewCell.h"
@@ -92,6 +92,14 @@ void ScoreRechargePayViewController::viewDidLoad() {
 void ScoreRechargePayViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     payment_->setListening(true);
+    // The payment web page's return comes to the shown screen.
+    std::weak_ptr<ScoreRechargePayViewController> weak = sharedSelf(this);
+    OpenUrlHandling::setPointsPaymentTaker([weak](int type) {
+        auto s = weak.lock();
+        if (!s || !s->isAppeared() || !s->waitingForWebResult_) return false;
+        s->fromWebHtmlWithType(type);
+        return true;
+    });
 }
 
 void ScoreRechargePayViewController::viewDidDisappear(bool animated) {
@@ -233,22 +241,8 @@ void ScoreRechargePayViewController::paidAlert() {
 }
 
 void ScoreRechargePayViewController::returnAfterPayment() {
-    auto nav = navigationController();
-    if (!nav) return;
-    // The opener of the top-up: two below this screen.
-    const auto& stack = nav->viewControllers();
-    std::shared_ptr<pf::ViewController> opener;
-    for (size_t i = 2; i < stack.size(); ++i) {
-        if (stack[i].get() == this) opener = stack[i - 2];
-    }
-    if (opener && order_.drawReturn) {
-        auto told = order_.drawReturn;
-        told();
-        nav->popToViewController(opener, true);
-        return;
-    }
-    if (opener && order_.isScore) {
-        nav->popToViewController(opener, true);
+    if (auto back = order_.returnToOpener) {
+        back();
         return;
     }
     Router::perform(Routes::kReturnToContainer, {.state = RootMenu::kWallet}, sharedSelf(this));

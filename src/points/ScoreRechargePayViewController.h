@@ -9,13 +9,14 @@
 // the debit after the password pays only on "1000" with a `data` that reads 0.
 //
 // The web page returns to the application with "qorvanefromhtml://…:<type>", which the
-// application delegate hands to this screen only while it waits for it (a pay tap opened a page
-// and no return was taken since): 999 "用户中途取消支付"; 1000 "支付成功"; 2 the WeChat order
+// application hands to this screen (the taker of OpenUrlHandling while it is shown) only while it
+// is shown and waits for it (a pay tap opened a page and no return was taken since): 999 "用户中途取消支付"; 1000 "支付成功"; 2 the WeChat order
 // ("pay/tenpay/gopay" behind "加载中...") and the WeChat request, whose result ("wxpay_type",
 // heard while the screen is shown) reads "支付成功" or "用户中途取消".
 //
-// After "支付成功": back to the draw that opened the top-up (which hears it), else to the opener
-// of a shortfall top-up, else to the wallet pane of the menu.
+// After "支付成功": back to the opener of the top-up when the top-up screen gave the way back (the
+// draw that opened it, which hears it; the opener of a shortfall top-up paid in points), else to
+// the wallet pane of the menu.
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,9 +43,9 @@ public:
         std::string prodType;  // "10" points, "4" cash wallet
         std::string money;     // whole yuan as typed
         bool ismoney = false;  // a cash-wallet top-up
-        bool isScore = false;  // started to cover a points shortfall
-        // Set when a draw opened the top-up: told after a confirmed payment, then returned to.
-        std::function<void()> drawReturn;
+        // Set when the payment goes back to the top-up's opener: run after a confirmed payment,
+        // it returns the member there (the opener's completion, see Routes::kScoreRechargeForDraw).
+        std::function<void()> returnToOpener;
     };
 
     ScoreRechargePayViewController() = default;

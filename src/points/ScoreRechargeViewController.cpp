@@ -406,9 +406,8 @@ void ScoreRechargeViewController::payOrder(const std::string& orderNum, const st
     order.orderNum = orderNum;
     order.prodType = prodType;
     order.money = moneyTextField_ ? moneyTextField_->text() : std::string();
-    order.isScore = prodType == "10" && needScore_ != 0;
     order.ismoney = !pointsTab();
-    order.drawReturn = drawReturn_;
+    if (returnAfterAnyPayment_ || (prodType == "10" && needScore_ != 0)) order.returnToOpener = returnToOpener_;
     nav->pushViewController(std::make_shared<ScoreRechargePayViewController>(std::move(order)), true);
 }
 

@@ -11,7 +11,8 @@
 // payMoney, payRealMoney} for the wallet) goes to the payment screen; a refused one leaves the
 // screen as it was. A card coupon ("cardCoupon/exchangeCard") is checked against the captcha on
 // the device first (the service checks nothing of it) and, once taken, the screen closes 1.1 s
-// after "充值成功". A top-up opened by a draw tells the draw once paid (`drawReturn`).
+// after "充值成功". A top-up whose opener takes the member back (`setReturnToOpener`) hands that
+// way back to the payment screen.
 //
 // While the card coupon is open, a keyboard that would cover the field being typed in (the code,
 // else the card password) scrolls the list up until the field's top lies 39 points above the
@@ -62,8 +63,12 @@ public:
     long needScore() const { return needScore_; }
     void setIsBack(bool back) { isBack_ = back; }
     bool isBack() const { return isBack_; }
-    // Told after a confirmed payment of a top-up that a draw opened.
-    void setDrawReturn(std::function<void()> told) { drawReturn_ = std::move(told); }
+    // The way back to the opener, run after a confirmed payment: of any payment (a draw opened the
+    // top-up), else of a payment in points while `needScore` is not 0.
+    void setReturnToOpener(std::function<void()> back, bool afterAnyPayment) {
+        returnToOpener_ = std::move(back);
+        returnAfterAnyPayment_ = afterAnyPayment;
+    }
 
     // pf::TableViewDataSource / pf::TableViewDelegate.
     long numberOfSectionsInTableView(pf::TableView&) override;
@@ -103,7 +108,8 @@ private:
     long rechargeType_ = 0;
     long needScore_ = 0;
     bool isBack_ = false;
-    std::function<void()> drawReturn_;
+    std::function<void()> returnToOpener_;
+    bool returnAfterAnyPayment_ = false;
     long scoreRechargeType_ = 0;  // 0 none open, 1 cash, 2 card coupon
 
     std::shared_ptr<pf::Button> pointsTabButton_;

@@ -448,7 +448,7 @@ void RedEnvelopeFormViewController::showShortage(int64_t shortfall) {
         if (!s) return;
         s->readyToShare_ = true;
         if (auto nav = s->navigationController()) nav->setNavigationBarHidden(false, false);
-        Router::push(*s, Routes::kScoreRecharge, {.rechargeType = 0, .shortfall = long(shortfall)});
+        Router::pushForReturn(*s, Routes::kScoreRechargeForShortfall, {.rechargeType = 0, .shortfall = long(shortfall)});
     });
     if (auto key = pf::Window::keyWindow()) key->addSubview(prompt);
 }

@@ -14,8 +14,8 @@
 #include "app/LaunchGuideView.h"
 #include "app/MenuViewController.h"
 #include "base/PaymentFlow.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "hotel/payment/HotelNewPayViewController.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -445,7 +445,7 @@ TEST_F(ShellTest, DeviceIsRegisteredAfterPushRegistrationAndOnRequest) {
     // A login asks for it by route.
     defaults().setString("usermemberid", "M42");  // what a login leaves
     AppRoutes::registerAll();
-    ASSERT_TRUE(Router::perform(Routes::kRegisterMachine));
+    ASSERT_TRUE(Router::perform(Routes::kRegisterMachine, {}, nullptr));
     d.pump(0);
     ASSERT_EQ(service.requestCount("telephony/registerMachine"), 2u);
     EXPECT_EQ(service.lastRequest("telephony/registerMachine")->fields["memberId"].asString(), "M42");

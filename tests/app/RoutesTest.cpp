@@ -7,7 +7,6 @@
 #include "account/PCMRegisterView.h"
 #include "base/Contracts.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "base/screens/MessagesScreens.h"
 #include "base/RootRoutes.h"
 #include "base/screens/AppScreens.h"
@@ -32,10 +31,10 @@ TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
     EXPECT_FALSE(newCentre->isRefresh());
     EXPECT_TRUE(std::dynamic_pointer_cast<PCMViewController>(Router::screen(Routes::kPersonalCentre)));
 
-    EXPECT_EQ(Router::screen("nowhere/screen"), nullptr);
-    EXPECT_FALSE(Router::perform("nowhere/action"));
+    EXPECT_EQ(Router::screen(ScreenRoute<NoParams>{"nowhere/screen"}), nullptr);
+    EXPECT_FALSE(Router::perform(ActionRoute<NoParams, NoParams>{"nowhere/action"}, {}, nullptr));
     start();
-    EXPECT_FALSE(Router::push(*menu(), "nowhere/screen"));
+    EXPECT_FALSE(Router::push(*menu(), ScreenRoute<NoParams>{"nowhere/screen"}));
     EXPECT_TRUE(Router::push(*circle()->centerViewController(), Routes::kPersonalCentre, {}, false));
     d.pump(1);
     EXPECT_EQ(stack().back(), "PCMViewController");
@@ -65,7 +64,7 @@ TEST_F(PanesTest, RootRoutesActOnTheMenuOfTheAskingScreen) {
         << "the menu pushed its container again";
 
     const int builds = root->builds;
-    Router::perform(Routes::kRebuildRoot);
+    Router::perform(Routes::kRebuildRoot, {}, nullptr);
     EXPECT_EQ(root->builds, builds + 1);
 }
 

@@ -19,6 +19,11 @@ struct Receipt {
 };
 constexpr ActionRoute<Order, Receipt> kPayRoute{"test/pay"};
 constexpr ActionRoute<std::string, Receipt> kSameNameOtherTypes{"test/pay"};
+struct Detail {
+    std::string code;
+};
+constexpr ResultRoute<Detail, std::string> kDetailRoute{"test/detail"};
+constexpr ScreenRoute<Detail> kPlainRoute{"test/plain"};
 
 class Named : public BaseViewController {
 public:
@@ -67,12 +72,9 @@ TEST_F(RouterTest, TypedActionsTakeTheirParametersAndAnswerTheirOutcome) {
     EXPECT_EQ(receipt.note, "paid N1");
     EXPECT_EQ(asked, from);
 
-    // A route asked for with other types, an unknown route or one registered untyped does nothing.
+    // A route asked for with other types or an unknown route does nothing.
     EXPECT_FALSE(Router::perform(kSameNameOtherTypes, std::string("N2"), from, [](const Receipt&) { FAIL(); }));
     EXPECT_FALSE(Router::perform(ActionRoute<Order, Receipt>{"test/none"}, Order{}, from));
-    Router::registerAction("test/untyped", [](const pf::Value&, const std::shared_ptr<pf::ViewController>&,
-                                              Router::Completion) { FAIL(); });
-    EXPECT_FALSE(Router::perform(ActionRoute<Order, Receipt>{"test/untyped"}, Order{}, from));
     // Without a completion the action still runs.
     Router::registerAction(kPayRoute, [&asked](const Order&, const std::shared_ptr<pf::ViewController>& from,
                                                std::function<void(const Receipt&)> done) {
@@ -84,27 +86,28 @@ TEST_F(RouterTest, TypedActionsTakeTheirParametersAndAnswerTheirOutcome) {
 }
 
 TEST_F(RouterTest, AScreenPushedForAResultHandsItBackToItsOpener) {
-    Router::registerScreenWithResult("test/detail", [](const pf::Value& params, Router::Completion result) {
+    Router::registerScreen(kDetailRoute, [](const Detail& params, std::function<void(const std::string&)> result) {
         auto screen = std::make_shared<Named>("Detail");
-        if (result) result(pf::Value::makeDict({{"echo", params["code"]}}));
+        if (result) result("echo " + params.code);
         return screen;
     });
-    pf::Value handed;
+    std::string handed;
     auto opener = nav->viewControllers().front();
-    ASSERT_TRUE(Router::pushForResult(*opener, "test/detail", pf::Value::makeDict({{"code", "TH1"}}),
-                                      [&handed](const pf::Value& r) { handed = r; }, false));
+    ASSERT_TRUE(Router::pushForResult(*opener, kDetailRoute, {.code = "TH1"},
+                                      [&handed](const std::string& r) { handed = r; }, false));
     d.pump(0);
-    EXPECT_EQ(handed["echo"].toString(), "TH1");
+    EXPECT_EQ(handed, "echo TH1");
     EXPECT_EQ(stack(), (std::vector<std::string>{"Root", "Detail"}));
-    // Opened without a result (by push or screen), the factory gets no completion.
-    handed = {};
-    EXPECT_TRUE(Router::push(*opener, "test/detail", pf::Value::makeDict({{"code", "TH2"}}), false));
-    EXPECT_TRUE(Router::screen("test/detail"));
-    EXPECT_TRUE(handed.isAbsent() || handed.isNull());
-    // A plain screen route opened for a result never calls it.
-    Router::registerScreen("test/plain", [](const pf::Value&) { return std::make_shared<Named>("Plain"); });
-    EXPECT_TRUE(Router::pushForResult(*opener, "test/plain", {}, [](const pf::Value&) { FAIL(); }, false));
-    EXPECT_FALSE(Router::pushForResult(*opener, "test/none", {}, [](const pf::Value&) { FAIL(); }, false));
+    // Made without a completion, the factory gets none.
+    handed.clear();
+    EXPECT_TRUE(Router::screen(kDetailRoute, {.code = "TH2"}));
+    EXPECT_EQ(handed, "");
+    // A plain screen route, or an unknown one, asked for a result makes no screen.
+    Router::registerScreen(kPlainRoute, [](const Detail&) { return std::make_shared<Named>("Plain"); });
+    EXPECT_TRUE(Router::push(*opener, kPlainRoute, {}, false));
+    const ResultRoute<Detail, std::string> plainForResult{kPlainRoute.name}, none{"test/none"};
+    EXPECT_FALSE(Router::pushForResult(*opener, plainForResult, {}, [](const std::string&) { FAIL(); }, false));
+    EXPECT_FALSE(Router::pushForResult(*opener, none, {}, [](const std::string&) { FAIL(); }, false));
 }
 
 TEST_F(RouterTest, ReturnPointsPopToTheLowestMarkedScreenOfTheNamedKinds) {

@@ -165,10 +165,16 @@ TEST_F(InviteFriends, OnlyASuccessfulShareReportsTheTaskAndGoesBackToTheGamePage
 
 TEST_F(InviteFriends, ARefusedShareContentOnlyHidesTheOverlay) {
     service.reply(kContentPath, refusedReply());
+    service.delay(kContentPath, 1);
     open();
-    share();
+    ASSERT_TRUE(d.tap(PCMInviteFriendViewController::kShareButton)) << d.lastError();
+    d.pump(0.5);
+    EXPECT_TRUE(d.sees("数据加载中...")) << d.describe();
+    d.pump(2);
+    EXPECT_EQ(sent(kContentPath), json(R"({"shareType":"0","memberId":"M100","shareFunction":"好友推荐功能分享"})"));
     EXPECT_FALSE(d.sees("数据加载中..."));
     EXPECT_FALSE(d.sees("新浪微博")) << d.describe();
+    EXPECT_TRUE(pf::SocialShare::shared().shares().empty());
 }
 
 TEST_F(InviteFriends, MissingClientsAreNamed) {

@@ -153,9 +153,9 @@ TEST_F(DrawJoin, AfterAPaidTopUpTheBalanceSetsTheCountItBuys) {
     tapAndWait("立即充值");
     ASSERT_TRUE(toppedUp);
     balance("95");
-    toppedUp({});
-    nav->popViewController(false);
+    toppedUp({});  // what the paid top-up hands back: the member is back on the draw
     d.pump(1);
+    ASSERT_EQ(top()->typeName(), "LotteryDrawDetailsController");
     EXPECT_EQ(count(), "9");
 }
 

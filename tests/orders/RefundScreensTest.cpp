@@ -98,6 +98,11 @@ TEST_F(RefundApplication, RefusedRefundInformationLeavesNothingToSubmit) {
     auto screen = std::make_shared<RetreatTicketViewController>();
     screen->setOrderNum("F9");
     push(screen, 1);
+    ASSERT_EQ(service.requestCount(kInfoPath), 1u);
+    EXPECT_EQ(harness::callerFields(*service.lastRequest(kInfoPath)), json(R"({"orderNum":"F9"})"));
+    // Any answer rebuilds the breakdown: the total is the (empty) refund total.
+    EXPECT_FALSE(d.sees("￥---"));
+    EXPECT_TRUE(d.sees("￥")) << d.describe();
     EXPECT_FALSE(submitEnabled());
     EXPECT_FALSE(d.sees("不可退"));
     EXPECT_FALSE(d.sees("张一"));

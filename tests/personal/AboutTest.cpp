@@ -82,8 +82,13 @@ TEST_F(AboutPage, ARefusedOrFailedShareOnlyHidesTheBusyOverlay) {
         } else {
             service.drop(kShare);
         }
+        service.delay(kShare, 1);
         open();
-        share();
+        share(0.5);
+        EXPECT_TRUE(d.sees(PCMAboutUSViewController::kShareBusyText)) << "while the content is asked for";
+        d.pump(2);
+        ASSERT_TRUE(service.lastRequest(kShare));
+        EXPECT_EQ(callerFields(*service.lastRequest(kShare)), json(R"({"shareType":"2","memberId":""})"));
         EXPECT_FALSE(d.sees(PCMAboutUSViewController::kShareBusyText));
         EXPECT_FALSE(panelUp());
         nav->popToRootViewController(false);

@@ -150,7 +150,7 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
         {"60000", "0", 2, 0},       {"60001", "0", 2, 0},       {"59999", "90000", 2, 1},
         {"30000", "0", 1, 0},       {"29999", "90000", 1, 1},   {"30000", "90000", 2, 30000},
     };
-    harness::standIn(Routes::kScoreRecharge);
+    harness::standIn(Routes::kScoreRechargeForShortfall);
     setPassword("123456", "1");
     service.reply(kExchangePath, exchangedReply({"C7", "C8"}));
     for (const auto& c : cases) {
@@ -173,9 +173,27 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
         EXPECT_EQ(service.requestCount(kExchangePath), before);
         ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
-        EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" +
+        EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" +
                                          std::to_string(c.shortfall) + "}");
     }
+}
+
+// The top-up the shortfall opened, paid in points, brings the member back to the exchange.
+TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
+    balance("29999");
+    service.reply("wallet/integralTopUp", harness::okReply(R"("N1")"));
+    ASSERT_NO_FATAL_FAILURE(openSuccess());
+    ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+    ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
+    ASSERT_NO_FATAL_FAILURE(openCashMethod());
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ScoreRechargeViewController::kRechargeTitle));
+    ASSERT_NO_FATAL_FAILURE(choose("支付宝"));
+    pay();
+    webReturn("1000");
+    ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+    EXPECT_TRUE(topAs<ExchangeSuccessViewController>()) << d.describe();
+    EXPECT_TRUE(d.sees(ExchangeSuccessViewController::kAgainTitle));
+    EXPECT_TRUE(panes.empty()) << "not the wallet pane";
 }
 
 TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {

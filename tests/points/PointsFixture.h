@@ -5,7 +5,7 @@
 //
 // Payment web pages return as the phone hands them over: Application::handleOpenURL with the
 // "qorvanefromhtml://" address, read by the application's rule (core/OpenUrlHandling) and given
-// to the payment screen on top of the stack while it waits, as the application delegate does.
+// to the payment screen that waits for it, as the application delegate does.
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,24 +36,14 @@ namespace pointstest {
 using harness::json;
 using pf::Value;
 
-// Hands "qorvanefromhtml://" returns to the payment screen on top of `nav` while it waits.
+// Hands "qorvanefromhtml://" returns to the payment screen that waits for them.
 class ReturnsToPayment : public pf::ApplicationDelegate {
 public:
-    explicit ReturnsToPayment(std::weak_ptr<pf::NavigationController> nav) : nav_(std::move(nav)) {}
     bool openURL(const std::string& url, const std::string&) override {
         OpenUrlHandling::Handlers handlers;
-        handlers.pointsPaymentReturn = [this](int type) {
-            auto nav = nav_.lock();
-            auto screen = nav ? std::dynamic_pointer_cast<ScoreRechargePayViewController>(nav->topViewController()) : nullptr;
-            if (!screen || !screen->isWaitingForWebResult()) return false;
-            screen->fromWebHtmlWithType(type);
-            return true;
-        };
+        handlers.pointsPaymentReturn = OpenUrlHandling::takePointsPaymentReturn;
         return OpenUrlHandling::handle(url, handlers);
     }
-
-private:
-    std::weak_ptr<pf::NavigationController> nav_;
 };
 
 class PointsTest : public harness::ScreenTest {
@@ -71,7 +61,7 @@ protected:
                                    panes.push_back(p.state);
                                    nav->popToRootViewController(false);
                                });
-        pf::Application::shared().setDelegate(std::make_shared<ReturnsToPayment>(nav));
+        pf::Application::shared().setDelegate(std::make_shared<ReturnsToPayment>());
         logIn("M1");
         service.reply("score/giftScoreRule", harness::okReply("[]"));
         service.reply("cardCoupon/SupplierimgList", harness::okReply("[]"));

@@ -152,10 +152,13 @@ TEST_F(PointsTest, TheReturnAfterAConfirmedPayment) {
         bool told = false;
         service.reply(c.cashWallet ? "wallet/addPayRecord" : "wallet/integralTopUp", harness::okReply(R"("N1")"));
         if (c.fromDraw) {
-            ASSERT_TRUE(Router::pushForResult(*opener, Routes::kScoreRechargeForDraw, {.shortfall = c.shortfall},
+            ASSERT_TRUE(Router::pushForReturn(*opener, Routes::kScoreRechargeForDraw, {.shortfall = c.shortfall},
                                               [&told](const NoParams&) { told = true; }, false));
+        } else if (c.shortfall) {
+            ASSERT_TRUE(Router::pushForReturn(*opener, Routes::kScoreRechargeForShortfall, {.shortfall = c.shortfall},
+                                              {}, false));
         } else {
-            ASSERT_TRUE(Router::push(*opener, Routes::kScoreRecharge, {.shortfall = c.shortfall}, false));
+            ASSERT_TRUE(Router::push(*opener, Routes::kScoreRecharge, {}, false));
         }
         d.pump(1);
         if (c.cashWallet) {

@@ -3,6 +3,7 @@
 // another feature for registers standIn(Routes::kX) after the real routes, and reads the screen it
 // gets: typeName() is the route and the parameters its opener filled, as their value
 // (`describe`), e.g. `community/mateDetail {"mateId":"31"}`.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +27,15 @@ private:
 template <class Params>
 void standIn(const ScreenRoute<Params>& route) {
     Router::registerScreen(route, [name = std::string(route.name)](const Params& params) {
+        return std::make_shared<RouteStandIn>(name, describe(params));
+    });
+}
+
+// A result route answered by a stand-in that never hands anything back.
+template <class Params, class Result>
+void standIn(const ResultRoute<Params, Result>& route) {
+    Router::registerScreen(route, [name = std::string(route.name)](const Params& params,
+                                                                  std::function<void(const Result&)>) {
         return std::make_shared<RouteStandIn>(name, describe(params));
     });
 }

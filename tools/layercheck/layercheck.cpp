@@ -14,6 +14,9 @@
 // lines that close it. Cycles listed in tools/layercheck/allowed-cycles.txt (one a line, the files
 // without extension) are reported without failing, as is any cycle inside the files of one line;
 // a line whose files no longer hold a cycle is a breach, so the list only shrinks.
+// One request function a service path: the paths the request files (src/**/PCMNWE*.h/.cpp) name
+// in their code are each named in one folder only; a path two folders post has its function in
+// core/.
 // Prints each breach with its file and line; exit status 1 when there is one.
 #include <algorithm>
 #include <cctype>
@@ -61,18 +64,21 @@ bool isSource(const fs::path& p) {
     return ext == ".h" || ext == ".cpp";
 }
 
+// Each line of a file with its number (from 1).
+void forEachLine(const fs::path& file, const std::function<void(int, const std::string&)>& take) {
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) take(number, line);
+}
+
 // The first path element of each quoted include, with its line number.
 std::vector<std::pair<int, std::string>> includedFolders(const fs::path& file) {
     static const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/)");
     std::vector<std::pair<int, std::string>> out;
-    std::ifstream in(file);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    forEachLine(file, [&](int number, const std::string& line) {
         std::smatch m;
         if (std::regex_search(line, m, include)) out.emplace_back(number, m[1].str());
-    }
+    });
     return out;
 }
 
@@ -292,6 +298,35 @@ std::vector<AllowedCycle> readAllowedCycles(const fs::path& file) {
     return out;
 }
 
+// The service paths ("family/action") a request file names in its code (comments left out), with
+// their line numbers.
+std::vector<std::pair<int, std::string>> requestPaths(const fs::path& file) {
+    static const std::regex path(R"re("([A-Za-z][A-Za-z0-9_]*/[A-Za-z0-9_./]+)")re");
+    static const std::regex include(R"(^\s*#\s*include)");
+    std::vector<std::pair<int, std::string>> out;
+    forEachLine(file, [&](int number, const std::string& line) {
+        if (std::regex_search(line, include)) return;
+        // The code before a comment: "//" outside a string.
+        bool quoted = false;
+        size_t end = line.size();
+        for (size_t k = 0; k < line.size(); ++k) {
+            if (line[k] == '\\') {
+                ++k;
+            } else if (line[k] == '"') {
+                quoted = !quoted;
+            } else if (!quoted && line.compare(k, 2, "//") == 0) {
+                end = k;
+                break;
+            }
+        }
+        const std::string code = line.substr(0, end);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), path); it != std::sregex_iterator(); ++it) {
+            out.emplace_back(number, (*it)[1].str());
+        }
+    });
+    return out;
+}
+
 std::string joined(const std::set<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
@@ -385,6 +420,29 @@ int main(int argc, char** argv) {
         }
     }
 
+    // One request function a path: each path named by the request files of one folder only.
+    {
+        std::vector<fs::path> files;
+        for (const auto& f : fs::recursive_directory_iterator(root / "src")) {
+            if (f.is_regular_file() && isSource(f.path()) && f.path().filename().string().rfind("PCMNWE", 0) == 0) {
+                files.push_back(f.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        std::map<std::string, std::pair<fs::path, int>> firstNamed;
+        for (const auto& file : files) {
+            for (const auto& [line, name] : requestPaths(file)) {
+                auto [it, fresh] = firstNamed.emplace(name, std::make_pair(file, line));
+                if (!fresh && it->second.first.parent_path() != file.parent_path()) {
+                    breach(file, line,
+                           "\"" + name + "\" is also posted by " + fs::relative(it->second.first, root).string() + ":" +
+                               std::to_string(it->second.second) +
+                               " (one request function a path: a path two folders post has its function in core/)");
+                }
+            }
+        }
+    }
+
     // Include cycles between files of src/.
     const fs::path allowFile = root / kAllowedCycles;
     const auto allowed = readAllowedCycles(allowFile);
@@ -421,10 +479,11 @@ int main(int argc, char** argv) {
     }
 
     if (breaches) {
-        std::cout << breaches << " breach(es) of the layers, of file-local names or of include cycles\n";
+        std::cout << breaches << " breach(es) of the layers, of file-local names, of include cycles or of request paths\n";
         return 1;
     }
-    std::cout << "layers hold: " << layers.order.size() << " application folders, no cycle between them; file-local names apart; ";
+    std::cout << "layers hold: " << layers.order.size()
+              << " application folders, no cycle between them; file-local names apart; each request path in one folder; ";
     if (allowedCount) {
         std::cout << allowedCount << " include cycle(s) between files allowed for now (" << kAllowedCycles << ")\n";
     } else {

@@ -16,7 +16,7 @@ namespace Routes {
 // when `shortfall` is given (the points a member is short of), 500 or the shortfall rounded up
 // to a multiple of 500 when it is more (PointsBalance::topUpForShortfall, core/PointsBalance.h).
 // `isBack` opens it on the cash-wallet tab. After a confirmed payment the member returns to the
-// opener of a shortfall top-up, else to the wallet pane.
+// wallet pane.
 struct ScoreRecharge {
     long rechargeType = 0;
     long needScore = 0;
@@ -25,9 +25,13 @@ struct ScoreRecharge {
 };
 QV_ROUTE_PARAMS(ScoreRecharge, rechargeType, needScore, shortfall, isBack)
 inline constexpr ScreenRoute<ScoreRecharge> kScoreRecharge{"points/recharge"};
-// The same top-up opened by a draw (LotteryDrawDetailsController): after a confirmed payment the
-// draw's completion runs (it marks its return from a top-up) and the member returns to it.
+// The same top-up opened by a screen the member comes back to, with Router::pushForReturn: after a
+// confirmed payment the opener's completion runs and the member returns to the opener. Opened by
+// a draw (LotteryDrawDetailsController, whose completion marks its return from a top-up), after
+// any payment; opened to cover a shortfall (`shortfall` or `needScore` given), after a payment in
+// points (a cash-wallet top-up returns to the wallet pane).
 inline constexpr ResultRoute<ScoreRecharge, NoParams> kScoreRechargeForDraw{"points/rechargeForDraw"};
+inline constexpr ResultRoute<ScoreRecharge, NoParams> kScoreRechargeForShortfall{"points/rechargeForShortfall"};
 
 // The points payment password settings (PCMSetScoreLockViewController, "积分支付使用设置"), the change
 // of the password (PCMFreeScoreViewController, "修改支付密码") and the cash account's free-payment

@@ -69,12 +69,6 @@ PCMNWE::Request PCMNWE::saveQuestion(const QuestionToSave& question, Handler han
     return postQuestions("qa/saveQuestioins", fields, std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::questionById(const std::string& qtId, Handler handler) {
-    pf::Value fields = pf::Value::makeDict();
-    setPresent(fields, "qtId", qtId);
-    return postQuestions("qa/getQuestionsById", fields, std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::answersList(const std::string& qtId, const std::string& memberId, std::optional<long> page,
                                     Handler handler) {
     pf::Value fields = pf::Value::makeDict({{"memberId", memberId}});

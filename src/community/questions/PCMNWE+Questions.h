@@ -46,8 +46,7 @@ Request saveQuestion(const QuestionToSave& question, Handler handler);
 
 namespace PCMNWE {
 
-// The question detail. "qa/getQuestionsById" {`qtId`}: one question in `data`.
-Request questionById(const std::string& qtId, Handler handler);
+// The question detail: the question itself is core/PCMNWE+QuestionDetail.h's questionById.
 // "aw/answersList" {`qtId`, `memberId`, and `toPage` after the first page}: a page of answers
 // in `data`; the first answer carries the question's `answerNums`. The answers are made off the
 // main thread: an accepted reply's `mappedAs<Answers>()`.

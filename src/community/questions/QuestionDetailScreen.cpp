@@ -10,6 +10,7 @@
 #include "community/questions/ZQQuestionSubCommentController.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
+#include "core/PCMNWE+QuestionDetail.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"

@@ -646,7 +646,8 @@ void ZQPublishQuesetionViewController::showLotteryAlertViewWithNowNeedScore(long
     auto prompt = LotteryAlertView::create("您悬赏的积分额度超过了您的积分账户余额，请您调整悬赏积分或前往充值。", "返回调整", "去充值");
     std::weak_ptr<ZQPublishQuesetionViewController> weak = sharedSelf(this);
     prompt->setRightButtonClick([weak, shortfall] {
-        if (auto s = weak.lock()) Router::push(*s, Routes::kScoreRecharge, rechargeParams(shortfall));
+        auto s = weak.lock();
+        if (s) Router::pushForReturn(*s, Routes::kScoreRechargeForShortfall, rechargeParams(shortfall));
     });
     if (auto window = pf::Window::keyWindow()) {
         prompt->setFrame(window->bounds());

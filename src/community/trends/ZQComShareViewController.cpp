@@ -2,8 +2,8 @@
 
 #include "base/KTBTabBarController.h"
 #include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "base/Router.h"
-#include "base/Routes.h"
 #include "community/MemberHomePage.h"
 #include "community/trends/ZQTrendsDetailViewController.h"
 #include "community/trends/PCMNWE+Trends.h"

@@ -13,6 +13,7 @@
 #include "core/GlobalUtils+Secrets.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE+Payment.h"
+#include "core/PCMNWE+StaffWelfare.h"
 #include "core/SharedSelf.h"
 #include "core/StringCommon.h"
 #include "core/booking/ContactModel.h"
@@ -201,7 +202,8 @@ void InlandFlightsDetailViewController::backHome() {
 
 void InlandFlightsDetailViewController::emplayerMemberFullCut() {
     std::weak_ptr<InlandFlightsDetailViewController> weak = weakSelf(this);
-    requests().add(PCMNWE::queryFlightStaffCouponRules(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+    requests().add(PCMNWE::queryCouponRules(GlobalUtils::getMemberId(), PCMNWE::CouponOrderType::Flight,
+                                            [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         if (!DisplayHelpers::isEmptyValue(reply.data)) {

@@ -49,11 +49,6 @@ void setLegFields(pf::Value& dict, const std::string& seg, const PCMNWE::FlightO
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::queryFlightStaffCouponRules(const std::string& memberId, Handler handler) {
-    return postFlightOrderForm(AppSettings::shared().mainBase(), "staffWelfare/QueryCouponRules",
-                               pf::Value::makeDict({{"memberId", memberId}, {"orderType", "1"}}), std::move(handler));
-}
-
 PCMNWE::Request PCMNWE::searchFlightPreviousInfo(const std::string& memberId, Handler handler) {
     return postFlightOrderForm(AppSettings::shared().mainBase(), "wqflight/searchPreviousInfo",
                                pf::Value::makeDict({{"nameInfo", "airLine"}, {"infoId", memberId}}),

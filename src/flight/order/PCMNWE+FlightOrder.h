@@ -11,9 +11,7 @@ namespace PCMNWE {
 
 inline constexpr const char* kFlightOrderPath = "flightEngine/createFlightOrder";
 
-// "staffWelfare/QueryCouponRules" with `memberId` and `orderType` "1". `data`: the member's staff
-// benefit rules (FlightEmplayerFullCutModel).
-Request queryFlightStaffCouponRules(const std::string& memberId, Handler handler);
+// The member's staff benefit rules are core/PCMNWE+StaffWelfare.h's queryCouponRules for a flight.
 // "wqflight/searchPreviousInfo" with `nameInfo` "airLine" and `infoId` (the member id). `data`:
 // FlightPreviousInfoModel.
 Request searchFlightPreviousInfo(const std::string& memberId, Handler handler);

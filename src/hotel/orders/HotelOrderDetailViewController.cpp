@@ -138,14 +138,9 @@ void HotelOrderDetailViewController::viewWillAppear(bool animated) {
 
 void HotelOrderDetailViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
-    // Going back (this screen has left its stack): the screen that opened it for a result gets
+    // Going back (this screen leaves its stack): the screen that opened it for a result gets
     // this order's number.
-    auto nav = navigationController();
-    if (!handBack_ || !nav) return;
-    const auto& stack = nav->viewControllers();
-    if (std::find(stack.begin(), stack.end(), shared_from_this()) == stack.end()) {
-        handBack_(code_);
-    }
+    if (handBack_ && isMovingFromParentViewController()) handBack_(code_);
 }
 
 void HotelOrderDetailViewController::resquestHotelOrder() {

@@ -2,6 +2,7 @@
 #include "TrendsFixture.h"
 
 #include "base/Contracts.h"
+#include "base/RootRoutes.h"
 #include "community/trends/ZQComShareViewController.h"
 #include "community/trends/ZQTrendsDetailViewController.h"
 #include "community/trends/ZQSubmitTrendsViewController.h"
@@ -30,7 +31,7 @@ protected:
             ++loginsAsked;
             loginDone = std::move(done);
         });
-        Router::registerAction(Routes::kHomePaneAppear, [this](const Value&, const auto&, auto) { ++homePaneShown; });
+        Router::registerAction(Routes::kHomePaneAppear, [this](const NoParams&, const auto&, auto) { ++homePaneShown; });
     }
     void open(const std::vector<Value>& rows) {
         service.reply(kAllTrends, rowsReply(rows));
