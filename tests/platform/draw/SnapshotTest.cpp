@@ -296,6 +296,20 @@ uint32_t commonest(const Bitmap& b, const Rect& box) {
 
 Color colourOf(uint32_t p) { return Color::rgb255(int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)); }
 
+// The pixels of `area` (points, scale 2) where two pictures differ: what one writes that the other
+// does not. None of them may lie in `clear` (a text's place).
+int writtenApartFrom(const Bitmap& with, const Bitmap& without, const Rect& area, const Rect& clear) {
+    int written = 0;
+    for (int y = int(area.minY() * 2); y < int(area.maxY() * 2); ++y) {
+        for (int x = int(area.minX() * 2); x < int(area.maxX() * 2); ++x) {
+            if (near(with.pixel(x, y), without.pixel(x, y), 2)) continue;
+            ++written;
+            EXPECT_FALSE(clear.contains({x / 2.0, y / 2.0})) << x / 2.0 << "," << y / 2.0;
+        }
+    }
+    return written;
+}
+
 TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
     auto label = [](const std::string& text, Color colour) {
         auto l = std::make_shared<pf::Label>();
@@ -351,15 +365,7 @@ TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
     // The name is written where no text is: compare with the same stand-in without a name.
     corner->setImage(std::make_shared<pf::Image>("", pf::Size{300, 60}));
     Bitmap unnamed = pf::drawView(*r, 2);
-    int written = 0;
-    for (int y = 190 * 2; y < 250 * 2; ++y) {
-        for (int x = 10 * 2; x < 310 * 2; ++x) {
-            if (near(b.pixel(x, y), unnamed.pixel(x, y), 2)) continue;
-            ++written;
-            EXPECT_FALSE(Rect(12, 190, 60, 22).contains({x / 2.0, y / 2.0})) << x / 2.0 << "," << y / 2.0;
-        }
-    }
-    EXPECT_GT(written, 20) << "the name is written";
+    EXPECT_GT(writtenApartFrom(b, unnamed, Rect(10, 190, 300, 60), Rect(12, 190, 60, 22)), 20) << "the name is written";
 }
 
 // A plain stand-in (a bubble, a background) is its shape and tone alone; one whose catalogue entry
@@ -456,15 +462,8 @@ TEST_F(DrawTest, AStandInsWordsKeepClearOfATextAcrossItsMiddle) {
     const Bitmap bare = pf::drawView(*r, 2);
     pf::Sandbox::setBundlePath(saved);
 
-    int written = 0;
-    for (int y = 20; y < 420; ++y) {
-        for (int x = 20; x < 620; ++x) {
-            if (near(withWords.pixel(x, y), bare.pixel(x, y), 2)) continue;
-            ++written;
-            EXPECT_FALSE(Rect(40, 90, 240, 40).contains({x / 2.0, y / 2.0})) << x / 2.0 << "," << y / 2.0;
-        }
-    }
-    EXPECT_GT(written, 40) << "the words are written";
+    EXPECT_GT(writtenApartFrom(withWords, bare, Rect(10, 10, 300, 200), Rect(40, 90, 240, 40)), 40)
+        << "the words are written";
 }
 
 // A background the catalogue gives a tone (a ticket, a card, a badge) is drawn in that tone, and the
