@@ -117,10 +117,11 @@ std::shared_ptr<View> BarButtonItem::view() {
 
 void BarButtonItem::refreshButton() {
     if (!button_) return;
+    // The tint first: the title takes its colour from it.
+    if (tintColor.a > 0) button_->tintColor = tintColor;
     button_->setTitle(title_, ControlState::Normal);
     button_->setImage(image_, ControlState::Normal);
     button_->setBackgroundImage(backgroundImage_, ControlState::Normal);
-    if (tintColor.a > 0) button_->tintColor = tintColor;
     button_->titleLabel()->setFont(style == BarButtonItemStyle::Done ? Font::boldSystem(titleFont.size) : titleFont);
     button_->setEnabled(enabled_);
     button_->sizeToFit();

@@ -669,7 +669,10 @@ void CairoDrawContext::Impl::retone(Placeholder& p, const Color& tone) {
 
 void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks) {
     Rect box = pixelBox(line);
-    if (box.isEmpty() || coverIn(box).first < 0.5) return;  // not over a stand-in
+    if (box.isEmpty()) return;
+    // Over a stand-in: most of the line's box, or its middle (a digit on an icon's corner).
+    const Rect middle(box.midX() - 1, box.midY() - 1, 2, 2);
+    if (coverIn(box).first < 0.5 && coverIn(middle).first < 0.5) return;
     Placeholder* below = placeholderAt({box.midX(), box.midY()});
     if (!below) return;
     // A rounded backing behind part of the line, in a tone that suits `c` and stands apart from `behind`.
@@ -731,6 +734,14 @@ void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, Co
         hide(targetPath, 1);
     } else if (image.isColor()) {
         paint(targetPath, image.color());
+    } else if (image.tone()) {
+        // A background the screen writes on: its shape in the tone the catalogue gives it, with an
+        // edge a little darker, and nothing over its texts.
+        const Color tone = *image.tone();
+        const double radius = std::min(4.0, std::min(target.width(), target.height()) / 4);
+        auto shape = [&](cairo_t* c) { roundedRectPath(c, target.insetBy(0.25, 0.25), radius); };
+        paint(shape, tone);
+        paint(shape, mix(tone, Color::black(), 0.14), 0.5);
     } else {
         placeholder(target, image);
     }
@@ -783,8 +794,8 @@ void CairoDrawContext::Impl::writeOnStandIn(cairo_t* c, PangoLayout* pl, Point a
     cairo_restore(coverCr);
 }
 
-// Each stand-in that carries words or a symbol shows them in its middle, as large as they fit,
-// in a tone that reads on it; a plain one shows its shape and tone alone; one whose catalogue
+// Each stand-in that carries words or a symbol shows them in its middle (where a text lies there,
+// on the nearest free line above or below it), as large as they fit, in a tone that reads on it; a plain one shows its shape and tone alone; one whose catalogue
 // entry says neither shows its name, small and muted, where a whole line of it fits on what still
 // shows of the stand-in (a corner first), away from texts and from what lies over it, and is
 // listed in the picture's namedStandIns.
@@ -818,7 +829,22 @@ void CairoDrawContext::Impl::writeNames() {
                 w = double(logical.width) / PANGO_SCALE;
             }
             const double h = double(logical.height) / PANGO_SCALE;
-            const Point at{p.box.midX() - w / 2, p.box.midY() - h / 2};
+            // The middle, or where a text lies there, the nearest line above or below it that is free.
+            const double middle = p.box.midY() - h / 2;
+            std::vector<double> lines{middle};
+            for (double d = h / 2; middle - d >= p.box.minY() + pad || middle + d + h <= p.box.maxY() - pad; d += h / 2) {
+                if (middle - d >= p.box.minY() + pad) lines.push_back(middle - d);
+                if (middle + d + h <= p.box.maxY() - pad) lines.push_back(middle + d);
+            }
+            std::optional<double> free;
+            for (double y : lines) {
+                const Rect spot(p.box.midX() - w / 2 - 1, y, w + 2, h);
+                if (!laidOver(spot) && coverIn(spot).second >= 0.35) {
+                    free = y;
+                    break;
+                }
+            }
+            const Point at{p.box.midX() - w / 2, free.value_or(middle)};
             const Rect spot(at.x - 1, at.y, w + 2, h);
             if (!laidOver(spot)) writeOnStandIn(c, pl, at, spot, dark ? Color::white() : Color::rgb255(40, 44, 52));
             g_object_unref(pl);

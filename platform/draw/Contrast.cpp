@@ -23,8 +23,10 @@ namespace {
 // at 4.5:1 at most.
 constexpr double kDarkBox = 0.183;
 
-// Whether an image is drawn as a stand-in: a catalogue name without pixels.
-bool isStandIn(const std::shared_ptr<Image>& image) { return image && !image->isColor() && image->pixels().empty(); }
+// Whether an image is drawn as a stand-in: a catalogue name without pixels or a tone of its own.
+bool isStandIn(const std::shared_ptr<Image>& image) {
+    return image && !image->isColor() && image->pixels().empty() && !image->tone();
+}
 
 // Every visible view in the order they are drawn (windows back to front, a view before its
 // subviews).
@@ -106,7 +108,10 @@ std::vector<DrawnText> textsInView() {
             if (auto iv = std::dynamic_pointer_cast<ImageView>(below)) picture = iv->image();
             if (auto b = std::dynamic_pointer_cast<Button>(below)) picture = b->currentBackgroundImage();
             const bool filled = below->backgroundColor.a >= 0.99;
-            const bool darkBox = filled && !picture && below->backgroundColor.luminance() < kDarkBox;
+            // A picture of a known tone reads as a box of that tone.
+            const bool toned = picture && picture->tone() && picture->pixels().empty();
+            const bool darkBox = (filled && !picture && below->backgroundColor.luminance() < kDarkBox) ||
+                                 (toned && picture->tone()->luminance() < kDarkBox);
             overPicture = isStandIn(picture) || darkBox;
             if (picture || filled) break;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // Whether the texts of a drawn screen read: the contrast of each text with what lies right around
 // its strokes in the drawing. A text over a picture (a stand-in of the catalogue) or a dark filled
-// box keeps 4.5:1; a text over anything else (a light box, a bar, the screen's own background)
-// keeps the colour its screen gives it, but must stand apart from what lies behind it (a white
-// title on a light grey bar does not).
+// box keeps 4.5:1 (a picture the catalogue gives a tone counts as a box of that tone); a text over
+// anything else (a light box, a bar, the screen's own background) keeps the colour its screen gives
+// it, but must stand apart from what lies behind it (a white title on a light grey bar does not).
 #include <memory>
 #include <string>
 #include <vector>

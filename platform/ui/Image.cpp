@@ -21,6 +21,7 @@ struct Catalogue {
     std::map<std::string, double> scales;
     std::map<std::string, std::string> shows;
     std::set<std::string> plain;
+    std::map<std::string, Color> tones;
     std::map<std::string, std::shared_ptr<Image>> images;  // one instance per name, as the phone caches
 
     void load() {
@@ -32,6 +33,7 @@ struct Catalogue {
         scales.clear();
         shows.clear();
         plain.clear();
+        tones.clear();
         images.clear();
         if (Sandbox::bundlePath().empty()) return;
         auto text = FileManager::readFile(path);
@@ -48,6 +50,9 @@ struct Catalogue {
             scales[name] = num("scale", 1);
             if (const Value& shown = entry["shows"]; shown.isString()) shows[name] = shown.asString();
             if (const Value& isPlain = entry["plain"]; isPlain.isBool() && isPlain.toBool()) plain.insert(name);
+            if (const Value& tone = entry["tone"]; tone.isString() && plain.count(name) > 0) {
+                if (auto colour = Color::fromHexString(tone.asString())) tones[name] = *colour;
+            }
         }
     }
 };
@@ -74,6 +79,7 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
         auto img = std::make_shared<Image>(n, it->second, cat.scales[n]);
         if (auto shown = cat.shows.find(n); shown != cat.shows.end()) img->shows_ = shown->second;
         img->plain_ = cat.plain.count(n) > 0;
+        if (auto tone = cat.tones.find(n); tone != cat.tones.end()) img->tone_ = tone->second;
         cat.images[n] = img;
         return img;
     };

@@ -3,6 +3,7 @@
 // No pixels are drawn headlessly; an image carries its size, scale and origin so that
 // layout and tests can read them, and the encoded bytes when it came from data.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
     // By catalogue name ("trade.bundle/yuan", "home_bg"); nullptr when the catalogue has no
     // such image. The catalogue lives in resources/images/catalog.json (name → size in points
     // "w", "h", optional "scale", and how the picture is drawn: "shows", the words or symbol it
-    // carries, or "plain": true for a background, a bubble, a frame, a photo placeholder or a divider).
+    // carries, or "plain": true for a background, a bubble, a frame, a photo placeholder or a divider,
+    // with an optional "tone" "#RRGGBB" for a background a screen writes its texts on).
     static std::shared_ptr<Image> named(const std::string& name);
     // A 1×1-point image of one colour (used for bar backgrounds).
     static std::shared_ptr<Image> withColor(const Color& color, Size size = {1, 1});
@@ -33,6 +35,9 @@ public:
     // Whether the catalogue says the picture carries no words or symbol (a background, a bubble,
     // a frame, a photo placeholder, a divider): drawn as its shape and tone alone.
     bool plain() const { return plain_; }
+    // The colour the catalogue gives a plain picture that a screen writes its texts on (a ticket, a
+    // card, a button's background), drawn in that colour; none for any other.
+    const std::optional<Color>& tone() const { return tone_; }
     Size size() const { return size_; }                  // in points
     double scale() const { return scale_; }
     Color color() const { return color_; }               // for colour images
@@ -60,6 +65,7 @@ private:
     std::string name_;
     std::string shows_;
     bool plain_ = false;
+    std::optional<Color> tone_;
     Size size_;
     double scale_ = 1;
     Color color_;

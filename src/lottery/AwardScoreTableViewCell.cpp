@@ -20,3 +20,11 @@ AwardScoreTableViewCell::AwardScoreTableViewCell(pf::TableViewCellStyle style, s
     contentView()->addSubview(rightLabel);
     selectionStyle = pf::TableViewCellSelectionStyle::None;
 }
+
+void AwardScoreTableViewCell::layoutSubviews() {
+    BaseTableViewCell::layoutSubviews();
+    // A row lower than the line would show half of it under the next row: a spacer then.
+    const bool holdsLine = contentView()->bounds().height() >= leftLabel->frame().maxY();
+    leftLabel->hidden = !holdsLine;
+    rightLabel->hidden = !holdsLine;
+}

@@ -61,8 +61,11 @@ LotteryHappyCountTableViewCell::LotteryHappyCountTableViewCell()
     bgLayer->layer().borderColor = pf::Color::rgb255(230, 230, 230);
     bgLayer->layer().borderWidth = 0.5;
     progressContainView->addSubview(bgLayer);
-    jindutextLabel = label(*progressContainView, "jindutextLabel", pf::Rect(W - 128 + 2, 0, 28, 14),
+    // The caption right of the track, 8 points in from the screen's edge; it shrinks to fit there.
+    jindutextLabel = label(*progressContainView, "jindutextLabel", pf::Rect(W - 128 + 2, 0, 20, 14),
                            LotteryDetailTexts::font(11), pf::Color::rgb255(163, 163, 163));
+    jindutextLabel->adjustsFontSizeToFitWidth = true;
+    jindutextLabel->minimumScaleFactor = 0.75;
     jinduLabel = label(content, "jinduLabel", pf::Rect(LotteryRowViews::kHappyTextLeft + W - 128 - 30, captions + 40, 30, 14),
                        LotteryDetailTexts::font(11));
     jinduLabel->setTextAlignment(pf::TextAlignment::Right);

@@ -57,9 +57,12 @@ LotteryHappyTimeTableViewCell::LotteryHappyTimeTableViewCell()
             if (joinBtnBlock) joinBtnBlock();
         },
         pf::ControlEvents::TouchUpInside);
-    lisectimeLabel = label(content, "lisectimeLabel", pf::Rect(LotteryRowViews::kHappyTextLeft, 80, 40, 24), LotteryDetailTexts::font(11), grey);
+    const pf::Rect strip(118, 50, W / 320 * 198, kStripHeight);
+    // The layout's spare seconds field lies under the strip, which shows the countdown.
+    lisectimeLabel = label(content, "lisectimeLabel", pf::Rect(strip.maxX() - 40, strip.y(), 40, kStripHeight),
+                           LotteryDetailTexts::font(11), grey);
 
-    timeView = std::make_shared<pf::View>(pf::Rect(118, 50, W / 320 * 198, kStripHeight));
+    timeView = std::make_shared<pf::View>(strip);
     timeView->backgroundColor = pf::Color::rgb255(249, 27, 78);
     createViewWith(*timeView);
     content.addSubview(timeView);
@@ -73,12 +76,14 @@ LotteryHappyTimeTableViewCell::~LotteryHappyTimeTableViewCell() { stopTimer(); }
 void LotteryHappyTimeTableViewCell::createViewWith(pf::View& strip) {
     const pf::Font measureFont = LotteryDetailTexts::boldFont(10);
     const pf::Font fieldFont = LotteryDetailTexts::boldFont(12);
+    // Each part is as wide as it is drawn: the caption at 10 points, the fields and their units at
+    // 12, the hours with the blanks around them (" 9991 ").
     const double wT = stripWidthOf("揭晓倒计时:", measureFont, 100);
-    const double wH = stripWidthOf("9991", measureFont, 200);
-    const double wShi = stripWidthOf("时", measureFont, 200);
-    const double wM = stripWidthOf(" 59 ", measureFont, 200);
-    const double wS = stripWidthOf(" 59 ", measureFont, 200);
-    const double wMiao = stripWidthOf("秒", measureFont, 200);
+    const double wH = stripWidthOf(" 9991 ", fieldFont, 200);
+    const double wShi = stripWidthOf("时", fieldFont, 200);
+    const double wM = stripWidthOf(" 59 ", fieldFont, 200);
+    const double wS = stripWidthOf(" 59 ", fieldFont, 200);
+    const double wMiao = stripWidthOf("秒", fieldFont, 200);
     const double left = (strip.bounds().width() - wT - wH - wM - wS - wShi - 2 * wMiao) / 2;
     auto caption = stripLabel(strip, "揭晓倒计时:", "揭晓倒计时:", left, wT, measureFont, pf::TextAlignment::Natural);
     hourtimeLabel = stripLabel(strip, "hourtimeLabel", "", caption->frame().maxX() - 4, wH, fieldFont, pf::TextAlignment::Center);

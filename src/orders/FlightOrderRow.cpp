@@ -1,5 +1,7 @@
 #include "orders/FlightOrderRow.h"
 
+#include <algorithm>
+
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "orders/OrderViewKit.h"
@@ -55,6 +57,8 @@ void FlightOrderRow::build(double height, double leftTopHeight) {
     content->addSubview(stamp_image);
 
     myBuyBtn = pf::Button::create();
+    // "申请退票" fits the narrowest button (the right column of 55 less its margins).
+    myBuyBtn->titleLabel()->setFont(OrderViewKit::font(12));
     myCancleBtn = pf::Button::create();
     myCancleBtn->setTitle("取消", pf::ControlState::Normal);
     myCancleBtn->setTitleColor(OrderViewKit::rgb(102, 102, 102), pf::ControlState::Normal);
@@ -151,5 +155,9 @@ void FlightOrderRow::layoutSubviews() {
     myCancleBtn->setFrame({5, card / 2 + 5, right_view_width - 8, 30});
     shanchu->setFrame({(right_view_width - 24) / 2, (card - 24) / 2, 24, 24});
     shanchuxiao->setFrame({width - 30, 8, 16, 16});
-    stamp_image->setFrame({15 + leftWidth - 70, body + 10, 60, 60});
+    // The stamp sits in the status column under the amount, clear of the cities and times.
+    const double stateWidth = state_view->bounds().width();
+    const double stampTop = body + ticketPrice->frame().maxY() + 2;
+    const double stamp = std::max(0.0, std::min({60.0, stateWidth - 4, 5 + card - 2 - stampTop}));
+    stamp_image->setFrame({state_view->frame().x() + (stateWidth - stamp) / 2, stampTop, stamp, stamp});
 }

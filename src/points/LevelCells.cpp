@@ -106,6 +106,8 @@ void LevelCurrentLevelCell::layoutSubviews() {
 
 LevelArrowCell::LevelArrowCell() : pf::TableViewCell(pf::TableViewCellStyle::Default, "LevelArrowCell") {
     selectionStyle = pf::TableViewCellSelectionStyle::None;
+    // The card's foot: nothing to tap (its arrow button stays hidden), so touches pass to the list.
+    userInteractionEnabled = false;
     backgroundColor = pf::Color::clear();
     back_image_ = std::make_shared<pf::ImageView>(pf::Rect());
     back_image_->setImage(pf::Image::named("level_btn_bottom"));

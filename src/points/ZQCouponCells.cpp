@@ -89,7 +89,8 @@ ZQCouponCell::ZQCouponCell() : pf::TableViewCell(pf::TableViewCellStyle::Default
     couponTitleButton_ = std::make_shared<pf::Button>(pf::Rect());
     couponTitleButton_->userInteractionEnabled = false;
     couponTitleButton_->contentHorizontalAlignment = pf::ContentHorizontalAlignment::Left;
-    couponTitleButton_->titleEdgeInsets = pf::EdgeInsets{0, 4, 0, 0};
+    // 4 points right of the icon: the title moves by 4 and keeps its whole width.
+    couponTitleButton_->titleEdgeInsets = pf::EdgeInsets{0, 4, 0, -4};
     couponTitleButton_->titleLabel()->setFont(couponFont(14));
     codeLabel_ = couponLabel(12, kCouponGrey);
     useSpaceLabel_ = couponLabel(12, kCouponGrey);

@@ -291,7 +291,14 @@ bool RedEnvelopeFormViewController::shouldChangeCharactersInRange(pf::TextField&
         !std::all_of(replacement.begin(), replacement.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
+    // An amount, as its decimal pad types it: digits and one point.
+    const bool amount = &field == amountTextField_yuan_.get() || &field == amountTextField_score_.get();
+    if (amount && !std::all_of(replacement.begin(), replacement.end(),
+                               [](char c) { return (c >= '0' && c <= '9') || c == '.'; })) {
+        return false;
+    }
     const std::string candidate = A::edited(field.text(), range.location, range.length, replacement);
+    if (amount && std::count(candidate.begin(), candidate.end(), '.') > 1) return false;
     return kind_ == Kind::Lucky ? filterLucky(field, candidate) : filterNormal(field, candidate);
 }
 

@@ -1,6 +1,7 @@
 // The picture catalogue says of every picture how it is drawn: the words or symbol it carries
 // ("shows"), or that it carries none ("plain": a background, a bubble, a frame, a photo
-// placeholder, a divider). No stand-in then needs its catalogue name written on it.
+// placeholder, a divider; a background a screen writes its texts on may give its "tone"). No
+// stand-in then needs its catalogue name written on it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "core/BuildPaths.h"
 #include "platform/foundation/Value.h"
+#include "platform/ui/Color.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ std::string entryProblem(const std::string& name, const pf::Value& entry) {
     if (!shows.isNil() && !says) return "\"" + name + "\" has a \"shows\" that is no words: " + add;
     if (!plain.isNil() && !plain.isBool()) return "\"" + name + "\" has a \"plain\" that is not true: " + add;
     if (!says && !isPlain) return "\"" + name + "\" says neither what the picture shows nor that it is plain: " + add;
+    const pf::Value& tone = entry["tone"];
+    if (!tone.isNil() && !says && !(tone.isString() && pf::Color::fromHexString(tone.asString()))) {
+        return "\"" + name + "\" has a \"tone\" that is no colour: write \"#RRGGBB\"";
+    }
+    if (!tone.isNil() && says) return "\"" + name + "\" has a \"tone\" but shows words: a tone is a plain background's";
     return {};
 }
 
@@ -59,10 +66,13 @@ TEST(ImageCatalogue, TheCheckNamesEachEntryAndWhatToAdd) {
         "setting": {"w": 30, "h": 30},
         "blank": {"w": 30, "h": 30, "shows": ""},
         "both": {"w": 30, "h": 30, "shows": "✓", "plain": true},
-        "odd": {"w": 30, "h": 30, "plain": "yes"}})");
+        "odd": {"w": 30, "h": 30, "plain": "yes"},
+        "ticket": {"w": 300, "h": 100, "plain": true, "tone": "#FFFFFF"},
+        "smudge": {"w": 300, "h": 100, "plain": true, "tone": "white"},
+        "stamp": {"w": 60, "h": 60, "shows": "已取消", "tone": "#FFFFFF"}})");
     ASSERT_TRUE(catalogue);
     const auto problems = catalogueProblems(*catalogue);
-    ASSERT_EQ(problems.size(), 4u);
+    ASSERT_EQ(problems.size(), 6u);
     auto said = [&](const std::string& part) {
         for (const auto& p : problems) {
             if (p.find(part) != std::string::npos) return true;
@@ -74,4 +84,6 @@ TEST(ImageCatalogue, TheCheckNamesEachEntryAndWhatToAdd) {
     EXPECT_TRUE(said("\"blank\" has a \"shows\" that is no words"));
     EXPECT_TRUE(said("\"both\" says both what it shows and that it is plain: keep one"));
     EXPECT_TRUE(said("\"odd\" has a \"plain\" that is not true"));
+    EXPECT_TRUE(said("\"smudge\" has a \"tone\" that is no colour"));
+    EXPECT_TRUE(said("\"stamp\" has a \"tone\" but shows words"));
 }

@@ -92,6 +92,13 @@ TEST_F(DrawTable, ThePointsRowReadsWhatIsStillToGather) {
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->rightLabel->text(), c.shown);
     }
+    // With numbers held the row is 10 points high: too low for its line, which it then leaves out
+    // rather than show half of it under the honour roll.
+    nav->popToRootViewController(false);
+    openCount(R"({"lotteryNo":["10000001"]})");
+    EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({0, 2}).height(), 10);
+    EXPECT_FALSE(d.sees("剩余积分"));
+    EXPECT_FALSE(d.sees("600"));
 }
 
 TEST_F(DrawTable, TheProgressIsTheShareGatheredBetweenNothingAndAll) {

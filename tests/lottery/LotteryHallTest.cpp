@@ -8,6 +8,7 @@
 #include "platform/controllers/Screen.h"
 #include "lottery/LotteryProgressBar.h"
 #include "lottery/QKMessageAdEScrollerView.h"
+#include "support/TextFit.h"
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
@@ -451,7 +452,10 @@ TEST_F(LotteryHall, HappyTimeRowsCountDownByThemselvesToTheEnd) {
         long left;  // when the first tick comes, a second after the reply
         std::vector<std::string> shown;
     };
-    const Case cases[] = {{3599, {" 00 ", " 59 ", " 59 "}}, {35999, {" 09 ", " 59 ", " 59 "}}, {36000, {" 10 ", " 00 ", " 00 "}}};
+    const Case cases[] = {{3599, {" 00 ", " 59 ", " 59 "}},
+                          {35999, {" 09 ", " 59 ", " 59 "}},
+                          {36000, {" 10 ", " 00 ", " 00 "}},
+                          {9132 * 3600 + 59, {" 9132 ", " 00 ", " 59 "}}};
     const auto fields = [this] {
         return std::vector<std::string>{textIn("lotteryRow0", "hourtimeLabel"), textIn("lotteryRow0", "mintimeLabel"),
                                         textIn("lotteryRow0", "sectimeLabel")};
@@ -460,6 +464,9 @@ TEST_F(LotteryHall, HappyTimeRowsCountDownByThemselvesToTheEnd) {
         service.reply(kHappyHall, page({draw("H1", "1", R"({"endDate":")" + at(double(c.left + 1)) + R"("})")}));
         openHall(1, 1.0);
         EXPECT_EQ(fields(), c.shown) << c.left;
+        for (const char* field : {"hourtimeLabel", "mintimeLabel", "sectimeLabel"}) {
+            EXPECT_TRUE(harness::showsWhole(labelIn("lotteryRow0", field))) << field << " is cut at " << c.left;
+        }
         nav->popToRootViewController(false);
         d.pump(0);
     }
@@ -501,6 +508,10 @@ TEST_F(LotteryHall, HappyCountRowsFitTheScreenWidth) {
                   c.captionGap);
         EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")->frame().width(),
                   pf::Screen::main().bounds().width() - 128);
+        // The caption beside the track reads whole and keeps off the screen's edge.
+        auto caption = labelIn("lotteryRow0", "jindutextLabel");
+        EXPECT_TRUE(harness::showsWhole(caption));
+        EXPECT_LE(caption->convertRectTo(caption->bounds(), nullptr).maxX(), pf::Screen::main().bounds().width() - 8);
         nav->popToRootViewController(false);
         d.pump(0);
     }

@@ -10,6 +10,7 @@
 #include "orders/NewTicketListViewCell.h"
 #include "orders/OrderViewKit.h"
 #include "orders/RoundTicketListViewCell.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -81,6 +82,15 @@ protected:
         row->setDeleteButtonClick([this] { deleted.push_back("R1"); });
         host(row, {0, 0, OrderViewKit::screenWidth(), OrderViewKit::scaled(150) + 10});
     }
+    // The cancelled stamp lies over none of the texts these find.
+    void expectStampClearOf(std::initializer_list<const char*> texts) {
+        auto stamp = d.find("order_cancel_stamp");
+        ASSERT_TRUE(stamp);
+        for (const char* text : texts) {
+            EXPECT_FALSE(d.findAll(text).empty()) << text;
+            for (const auto& view : d.findAll(text)) EXPECT_TRUE(harness::apart(stamp, view)) << "the stamp covers " << text;
+        }
+    }
 };
 
 TEST_F(FlightOrderRows, OneWayStatusesShowTheirButtonsIconsAndColumn) {
@@ -122,7 +132,9 @@ TEST_F(FlightOrderRows, OneWayStatusesShowTheirButtonsIconsAndColumn) {
         EXPECT_EQ(isGrey("首都T3"), c.grey);
         EXPECT_FALSE(isGrey("2026-02-01 08:30"));  // the day-and-time line keeps its colour
         EXPECT_TRUE(d.sees("￥880"));
+        if (c.stamp) expectStampClearOf({"北京", "上海", " 08:30", " 10:45", "首都T3", "虹桥T2", "2026-02-01", "￥880"});
         if (!c.button.empty()) {
+            EXPECT_TRUE(harness::showsWhole(d, c.button)) << "the button's title is cut";
             ASSERT_TRUE(d.tap(c.button)) << d.lastError();
             d.pump(0.1);
             EXPECT_EQ(heard->calls, std::vector<std::string>{c.reported});
@@ -211,7 +223,9 @@ TEST_F(FlightOrderRows, RoundTripStatusesByTheirTexts) {
         EXPECT_EQ(isGrey("CA1"), c.grey);
         EXPECT_TRUE(d.sees("￥1660"));  // the amount still to pay
         EXPECT_FALSE(d.sees("￥1880"));
+        if (c.stamp) expectStampClearOf({"北京", "上海", "首都T3", "虹桥T2", "2026-02-01 08:30", "2026-02-05 20:10", "￥1660"});
         if (!c.button.empty()) {
+            EXPECT_TRUE(harness::showsWhole(d, c.button)) << "the button's title is cut";
             ASSERT_TRUE(d.tap(c.button)) << d.lastError();
             d.pump(0.1);
             EXPECT_EQ(heard->calls, c.reported.empty() ? std::vector<std::string>{}

@@ -134,7 +134,8 @@ TEST_F(AboutPage, FollowingByWeChatCopiesTheAccountName) {
     EXPECT_EQ(pf::Application::shared().openedURLs(), std::vector<std::string>{"weixin://"});
 
     pf::WeChatClient::shared().setInstalled(false);
-    ASSERT_TRUE(d.tap("wechat_image")) << d.lastError();
+    // A person tells the two icons apart by what their pictures show.
+    ASSERT_TRUE(d.tap("微信")) << d.lastError();
     d.pump(0.5);
     press("去微信");
     EXPECT_EQ(harness::frontAlert().message, "您还没有安装微信客户端，暂不能使用");
@@ -143,7 +144,7 @@ TEST_F(AboutPage, FollowingByWeChatCopiesTheAccountName) {
 TEST_F(AboutPage, TheWeiboButtonOpensTheOfficialPage) {
     AppSettings::shared().setOfficialWeiboPage("https://weibo.example/qorvane");
     open();
-    ASSERT_TRUE(d.tap("sina_image")) << d.lastError();
+    ASSERT_TRUE(d.tap("微博")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(top()->title(), "新浪微博");
     EXPECT_EQ(harness::loadedAddress(top()), "https://weibo.example/qorvane");

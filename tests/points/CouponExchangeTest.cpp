@@ -107,6 +107,9 @@ TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
     EXPECT_TRUE(d.sees("C8"));
     EXPECT_FALSE(d.sees(ExchangeSuccessViewController::kAgainTitle));
     EXPECT_EQ(welfareHeard, 1);
+    auto rules = std::dynamic_pointer_cast<pf::Label>(d.find("使用规则"));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->textColor(), pf::Color::rgb255(240, 60, 70)) << "the rules button's title is red";
 }
 
 TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall) {

@@ -10,6 +10,7 @@
 #include "points/ZQCoponViewController.h"
 #include "points/ZQCouponCells.h"
 #include "support/RouteStandIn.h"
+#include "support/TextFit.h"
 
 namespace pointstest {
 
@@ -19,11 +20,12 @@ constexpr const char* kListPath = "coupon/list.json";
 constexpr const char* kBindPath = "coupon/bindcoupon.json";
 
 Value voucher(const std::string& code, const std::string& isuse, const std::string& couponType = "1",
-              double discount = 50.5, double minimum = 300, const std::string& useType = "1") {
+              double discount = 50.5, double minimum = 300, const std::string& useType = "1",
+              const std::string& title = "") {
     return json(R"({"stringCode":")" + code + R"(","isuse":")" + isuse +
                 R"(","ezyCouponRuleCanalEntity":{"id":7,"endeffectTime":"2026-06-30 23:59:59","ezyCoupon":{"discount":)" +
                 std::to_string(discount) + R"(,"moneyHightline":)" + std::to_string(minimum) + R"(,"useType":")" + useType +
-                R"(","couponType":")" + couponType + R"(","ticketMainTitle":"代金券)" + code + R"("}}})");
+                R"(","couponType":")" + couponType + R"(","ticketMainTitle":")" + (title.empty() ? "代金券" + code : title) + R"("}}})");
 }
 
 Value listOf(const std::vector<Value>& vouchers) {
@@ -81,7 +83,7 @@ TEST_F(CouponsTest, UsableThenUsedThenExpiredAskedForAtEveryAppearance) {
 }
 
 TEST_F(CouponsTest, EachVoucherIsDrawnByItsStateAndKind) {
-    ASSERT_NO_FATAL_FAILURE(open(listOf({voucher("A1", "2", "1", 50.5, 300, "1"), voucher("U1", "1", "2", 80, 0, "2"),
+    ASSERT_NO_FATAL_FAILURE(open(listOf({voucher("A1", "2", "1", 50.5, 300, "1", "机票代金券"), voucher("U1", "1", "2", 80, 0, "2"),
                                          voucher("E1", "9", "1", 20, 100, "1")})));
     struct Case {
         long row;
@@ -90,14 +92,17 @@ TEST_F(CouponsTest, EachVoucherIsDrawnByItsStateAndKind) {
         const char* background;
         const char* icon;
     } cases[] = {
-        {0, {"满300减50", "代金券A1", "券码  A1", "仅能在购买机票时使用", "若退票则该代金券不能退回", "请于 2026-06-30 前使用"},
+        {0, {"满300减50", "机票代金券", "券码  A1", "仅能在购买机票时使用", "若退票则该代金券不能退回", "请于 2026-06-30 前使用"},
          "circle_use", "couponbg_red", "fligh_blue"},
         {1, {"付款时可用", "仅能在入住酒店时使用", "若退订则该代金券不能退回"}, "circle_useout", "couponbg_grey", "hotail_grey"},
         {2, {"满100减20"}, "circle_timeout", "couponbg_grey", "fligh_grey"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        for (const char* text : c.texts) EXPECT_TRUE(rowShows(c.row, text)) << text;
+        for (const char* text : c.texts) {
+            EXPECT_TRUE(rowShows(c.row, text)) << text;
+            EXPECT_TRUE(harness::showsWhole(d.within(voucherRow(c.row)).find(text))) << text << " is cut";
+        }
         for (const char* picture : {c.stamp, c.background, c.icon}) EXPECT_TRUE(rowShows(c.row, picture)) << picture;
     }
     // The face value: "￥" small and the whole yuan large, fraction dropped.

@@ -56,6 +56,8 @@ TEST_F(MemberLevelTest, TheLevelScreenShowsWhatItIsGivenAndAsksForNothing) {
     EXPECT_TRUE(d.sees("精彩权益 敬请期待"));
     EXPECT_TRUE(d.within(ZQMemberLevelController::kAvatarId).sees("set_news"));
     EXPECT_EQ(service.requests().size(), 0u);
+    // The rows do nothing when tapped; the card's foot takes no touch a person would look for.
+    EXPECT_EQ(d.unfindableControls(), std::vector<std::string>{});
 }
 
 TEST_F(MemberLevelTest, TheAvatarComesFromTheKeptAddress) {

@@ -56,7 +56,8 @@ TEST_F(LuckyForm, TheTotalIsHeldToTheAverageAndTheWholeLimit) {
 }
 
 TEST_F(LuckyForm, TheCountStaysUnderTheTotalAndTheSendButtonFollowsTheAmount) {
-    ASSERT_TRUE(type(Form::kYuanId, "5"));
+    ASSERT_TRUE(type(Form::kYuanId, "-😀5"));
+    EXPECT_EQ(text(Form::kYuanId), "5") << "an amount takes digits and one point";
     ASSERT_TRUE(type(Form::kCountId, "5"));
     EXPECT_TRUE(sendEnabled());
     ASSERT_TRUE(d.clear(Form::kCountId));

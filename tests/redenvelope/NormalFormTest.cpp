@@ -116,6 +116,11 @@ TEST_F(NormalForm, TheInputFilterKeepsTheLimits) {
         {Form::kScoreId, "100000", "100000", ""},
         {Form::kScoreId, "100001", "10000", "单个红包金额不可超过10万积分"},
         {Form::kYuanId, "1.234", "1.23", ""},
+        // An amount takes digits and one point, as its decimal pad types them.
+        {Form::kYuanId, "-3", "3", ""},
+        {Form::kYuanId, "😀", "", ""},
+        {Form::kScoreId, "1.5.2", "1.52", ""},
+        {Form::kScoreId, "2e3", "23", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);

@@ -9,6 +9,7 @@
 #include "platform/foundation/DateFormatter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TouchSynth.h"
 
 namespace pf::testing {
@@ -108,6 +109,13 @@ TEST_F(ImagePickerTest, ABarItemsBackgroundAndTintReachItsButton) {
     item->setBackgroundImage(Image::withColor(Color::gray()));
     EXPECT_EQ(button->backgroundImageForState(ControlState::Normal), item->backgroundImage());
     EXPECT_EQ(button->titleColorForState(ControlState::Normal), Color::red());
+    EXPECT_EQ(button->titleLabel()->textColor(), Color::red()) << "the title is drawn in the tint";
+    // A tint given before the bar makes the button.
+    auto early = BarButtonItem::withTitle("使用规则");
+    early->setTintColor(Color::red());
+    auto made = std::dynamic_pointer_cast<Button>(early->view());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->titleLabel()->textColor(), Color::red());
 }
 
 }  // namespace

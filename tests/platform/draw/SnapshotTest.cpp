@@ -296,6 +296,20 @@ uint32_t commonest(const Bitmap& b, const Rect& box) {
 
 Color colourOf(uint32_t p) { return Color::rgb255(int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)); }
 
+// The pixels of `area` (points, scale 2) where two pictures differ: what one writes that the other
+// does not. None of them may lie in `clear` (a text's place).
+int writtenApartFrom(const Bitmap& with, const Bitmap& without, const Rect& area, const Rect& clear) {
+    int written = 0;
+    for (int y = int(area.minY() * 2); y < int(area.maxY() * 2); ++y) {
+        for (int x = int(area.minX() * 2); x < int(area.maxX() * 2); ++x) {
+            if (near(with.pixel(x, y), without.pixel(x, y), 2)) continue;
+            ++written;
+            EXPECT_FALSE(clear.contains({x / 2.0, y / 2.0})) << x / 2.0 << "," << y / 2.0;
+        }
+    }
+    return written;
+}
+
 TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
     auto label = [](const std::string& text, Color colour) {
         auto l = std::make_shared<pf::Label>();
@@ -351,15 +365,7 @@ TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
     // The name is written where no text is: compare with the same stand-in without a name.
     corner->setImage(std::make_shared<pf::Image>("", pf::Size{300, 60}));
     Bitmap unnamed = pf::drawView(*r, 2);
-    int written = 0;
-    for (int y = 190 * 2; y < 250 * 2; ++y) {
-        for (int x = 10 * 2; x < 310 * 2; ++x) {
-            if (near(b.pixel(x, y), unnamed.pixel(x, y), 2)) continue;
-            ++written;
-            EXPECT_FALSE(Rect(12, 190, 60, 22).contains({x / 2.0, y / 2.0})) << x / 2.0 << "," << y / 2.0;
-        }
-    }
-    EXPECT_GT(written, 20) << "the name is written";
+    EXPECT_GT(writtenApartFrom(b, unnamed, Rect(10, 190, 300, 60), Rect(12, 190, 60, 22)), 20) << "the name is written";
 }
 
 // A plain stand-in (a bubble, a background) is its shape and tone alone; one whose catalogue entry
@@ -432,6 +438,87 @@ TEST_F(DrawTest, AStandInShowsWhatItsPictureCarries) {
         for (int x = 200; x < 240; ++x) differing += !near(ticked.pixel(x, y), unticked.pixel(x, y), 10);
     }
     EXPECT_GT(differing, 20) << "a ticked box looks apart from an unticked one";
+}
+
+// A stand-in whose words would fall under a text written across its middle writes them on the
+// nearest free line instead, clear of the text.
+TEST_F(DrawTest, AStandInsWordsKeepClearOfATextAcrossItsMiddle) {
+    const std::string saved = pf::Sandbox::bundlePath();
+    const std::string bundle = pf::FileManager::join(pf::Sandbox::useTemporaryHome(), "bundle");
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(bundle, "images/catalog.json"),
+                                           R"({"inviteCard": {"w": 300, "h": 200, "shows": "好友送积分"},
+                                               "inviteCardBare": {"w": 300, "h": 200, "plain": true}})"));
+    pf::Sandbox::setBundlePath(bundle);
+    auto r = root(320, 220);
+    auto card = add(r, std::make_shared<pf::ImageView>(), Rect(10, 10, 300, 200));
+    auto code = add(r, std::make_shared<pf::Label>(), Rect(40, 90, 240, 40));
+    code->setText("QV8A2K");
+    code->setFont(pf::Font::boldSystem(18));
+    code->setTextColor(Color::white());
+    code->setTextAlignment(pf::TextAlignment::Center);
+    card->setImage(pf::Image::named("inviteCard"));
+    const Bitmap withWords = pf::drawView(*r, 2);
+    card->setImage(pf::Image::named("inviteCardBare"));
+    const Bitmap bare = pf::drawView(*r, 2);
+    pf::Sandbox::setBundlePath(saved);
+
+    EXPECT_GT(writtenApartFrom(withWords, bare, Rect(10, 10, 300, 200), Rect(40, 90, 240, 40)), 40)
+        << "the words are written";
+}
+
+// A background the catalogue gives a tone (a ticket, a card, a badge) is drawn in that tone, and the
+// texts on it keep their own colours with nothing behind them; the check reads it as a box of
+// that tone.
+TEST_F(DrawTest, APictureOfAKnownToneIsDrawnInItUnderTheTextsOwnColours) {
+    const std::string saved = pf::Sandbox::bundlePath();
+    const std::string bundle = pf::FileManager::join(pf::Sandbox::useTemporaryHome(), "bundle");
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(bundle, "images/catalog.json"),
+                                           R"({"ticketBg": {"w": 300, "h": 100, "plain": true, "tone": "#FFFFFF"},
+                                               "badgeBg": {"w": 60, "h": 30, "plain": true, "tone": "#AA1E2D"}})"));
+    pf::Sandbox::setBundlePath(bundle);
+    auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 160));
+    window->backgroundColor = Color::rgb255(241, 242, 243);
+    window->makeKeyAndVisible();
+    auto ticket = add(window, std::make_shared<pf::ImageView>(), Rect(10, 10, 300, 100));
+    ticket->setImage(pf::Image::named("ticketBg"));
+    auto badge = add(window, std::make_shared<pf::ImageView>(), Rect(10, 120, 60, 30));
+    badge->setImage(pf::Image::named("badgeBg"));
+    pf::Sandbox::setBundlePath(saved);
+    struct Case {
+        const char* what;
+        std::shared_ptr<pf::View> on;
+        Color colour, tone;
+        bool readable;
+    };
+    const Color white = Color::white(), red = Color::rgb255(170, 30, 45);
+    const Case cases[] = {
+        {"a red title on the ticket", ticket, Color::rgb255(255, 0, 88), white, true},
+        {"a grey line on the ticket", ticket, Color::rgb255(131, 131, 131), white, true},
+        {"a yellow digit on the badge", badge, Color::rgb255(253, 232, 55), red, true},
+        {"a dark digit on the badge", badge, Color::rgb255(51, 51, 51), red, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto text = add(c.on, std::make_shared<pf::Label>(), Rect(5, 5, 50, 20));
+        text->setText("券3");
+        text->setFont(pf::Font::boldSystem(14));
+        text->setTextColor(c.colour);
+        const Bitmap b = pf::drawView(*window, 2);
+        const Rect frame = text->convertRectTo(text->bounds(), nullptr);
+        EXPECT_EQ(colourOf(commonest(b, frame)).describe(), c.tone.describe()) << "nothing lies behind the text";
+        EXPECT_EQ(pf::unreadableTexts(b, 2).empty(), c.readable);
+        text->removeFromSuperview();
+    }
+    // A digit on the corner of an icon laid on the badge: its middle on the icon, most of it beside.
+    auto icon = add(badge, std::make_shared<pf::ImageView>(), Rect(3, 3, 14, 14));
+    icon->setImage(std::make_shared<pf::Image>("rank", pf::Size{14, 14}));
+    auto digit = add(badge, std::make_shared<pf::Label>(), Rect(13, 6.5, 7, 7));
+    digit->setText("3");
+    digit->setFont(pf::Font::boldSystem(12));
+    digit->setTextColor(Color::rgb255(253, 232, 55));
+    const auto unreadable = pf::unreadableTexts(pf::drawView(*window, 2), 2);
+    EXPECT_TRUE(unreadable.empty()) << unreadable.front();
+    window->hidden = true;
 }
 
 // A line in two colours over a stand-in: the stand-in takes the tone of the line's own colour,

@@ -21,6 +21,8 @@ protected:
                                            R"({"eye_selected": {"w": 20, "h": 14},
                                                "jia": {"w": 20, "h": 20, "shows": "+"},
                                                "navBg": {"w": 375, "h": 64, "plain": true},
+                                               "ticket": {"w": 355, "h": 117, "plain": true, "tone": "#FFF7F9"},
+                                               "stamp": {"w": 60, "h": 60, "shows": "已取消", "tone": "#FFFFFF"},
                                                "trade.bundle/yuan": {"w": 9, "h": 12, "scale": 3},
                                                "broken": 5})"));
         Sandbox::setBundlePath(bundle);
@@ -50,6 +52,10 @@ TEST_F(ImageTest, NamedImagesComeFromTheCatalogue) {
     EXPECT_TRUE(Image::named("navBg")->plain());
     EXPECT_FALSE(Image::named("jia")->plain());
     EXPECT_FALSE(eye->plain());
+    // A plain background a screen writes on may carry its tone; no other picture has one.
+    EXPECT_EQ(Image::named("ticket")->tone(), Color::rgb255(255, 247, 249));
+    EXPECT_FALSE(Image::named("navBg")->tone());
+    EXPECT_FALSE(Image::named("stamp")->tone());
     EXPECT_EQ(Image::named(""), nullptr);
 
     Sandbox::setBundlePath(FileManager::join(bundle, "elsewhere"));
