@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "core/orders/FlightContract.h"
@@ -53,7 +54,7 @@ class PCMFlightOrderModel : public ZqvBaseModel {
               (Text, orderNum),
               (Text, totalTaxes),
               (Text, totalAmount),
-              (Text, waitPayAmount),
+              (AmountText, waitPayAmount),
               (Text, totalPerson),
               (Text, childrenNum),
               (Text, adultNum),

@@ -7,6 +7,7 @@
 //   guestLastName, guestFirstName   the first guest's family and given name
 //   prePayStatus         "Y" marks a prepaid order
 //   bookingEntity        the booking entity; guestes the guests
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "hotel/orders/PCMHotelDOrderBookModel.h"
 #include "hotel/orders/PCMHotelDOrderGuesteModel.h"
@@ -37,12 +38,12 @@ class PCMHotelDOrderModel : public ZqvBaseModel {
               (Text, prePayYN),
               (Text, channel),
               (Text, startDate),
-              (Text, totalAmount),
-              (Text, payAmount),
-              (Text, points),
-              (Text, pointsDeduction),
+              (AmountText, totalAmount),
+              (AmountText, payAmount),
+              (AmountText, points),
+              (AmountText, pointsDeduction),
               (Text, cashPrice),
-              (Text, couponAmount),
+              (AmountText, couponAmount),
               (Text, welfareRoomYN),
               (Text, getScore),
               (Record<PCMHotelDOrderBookModel>, bookingEntity),

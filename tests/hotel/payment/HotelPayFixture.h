@@ -8,6 +8,8 @@
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/StringCommon.h"
 #include "base/screens/FlightScreens.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
@@ -75,6 +77,24 @@ protected:
         service.reply("hotelOfHte/searchOrder",
                       json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"serialId":"TH123","orderStatus":")" +
                            status + R"("}}}})"));
+    }
+
+    // The member's wallet holds 5000 yuan, pays without the keypad, and the service takes its
+    // debits.
+    void walletPaysAtOnce() {
+        service.reply("wallet/getWalletMoney", json(R"({"result":{"code":"1000","msg":""},"data":{"bamances":"5000"}})"));
+        service.reply("wallet/addConsume", json(R"({"result":{"code":"1000","msg":"ok"},"data":{}})"));
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+        defaults().setString("isOnoff", "1");
+    }
+    // On the payment screen: the wallet chosen and "支付" tapped.
+    void payByWalletHere() {
+        ASSERT_TRUE(d.tap("支付宝支付")) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap("钱包支付")) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle)) << d.lastError();
+        d.pump(1);
     }
 
     static std::string alertMessage() { return harness::frontAlert().message; }
