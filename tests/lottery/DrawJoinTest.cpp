@@ -178,6 +178,7 @@ TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
             EXPECT_FALSE(cardLabel()) << d.describe();
             EXPECT_EQ(service.requestCount(kJoin), joins);
             EXPECT_FALSE(d.seesContaining("成功参与抽奖"));
+            if (cardLabel()) tapAndWait("取消");
             continue;
         }
         EXPECT_EQ(cardText(), "此次将消耗您 " + spent + " 积分\n您确定参与吗?");

@@ -409,14 +409,13 @@ TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
             ASSERT_TRUE(d.tap("去支付")) << d.lastError();
             d.pump(1);
             if (due > 0) {
-                ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
+                EXPECT_EQ(topRoute(), Routes::kFlightOrderPay.name);
                 EXPECT_EQ(topParams()["totalPrices"], pf::Value(due));
             } else {
                 EXPECT_NE(topRoute(), Routes::kFlightOrderPay.name);
-                ASSERT_TRUE(alert());
-                EXPECT_EQ(alert()->alertMessage(), Routes::kHotelPayProblem);
-                press("确认");
+                EXPECT_EQ(alert() ? alert()->alertMessage() : "(no alert)", Routes::kHotelPayProblem);
             }
+            if (alert()) press(alert()->buttonTitles().front());
             nav->popToRootViewController(false);
             d.pump(0.5);
         }
