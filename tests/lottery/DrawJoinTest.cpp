@@ -162,10 +162,10 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
 }
 
 // A participation whose cost is no whole number of points above 0 is not bought at any count: no
-// card, no join posted, no success; a cost that is one is spent as it stands.
+// card, no prompt, no join posted, no success; a cost that is one is spent as it stands.
 TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
     service.reply(kJoin, harness::okReply());
-    std::vector<std::pair<std::string, std::string>> cases = {{R"("10")", "10"}, {"10", "10"}, {R"("10.0")", "10"}};
+    std::vector<std::pair<std::string, std::string>> cases = {{R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}};
     for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "");
     for (const auto& [once, spent] : cases) {
         SCOPED_TRACE(once);
@@ -173,12 +173,17 @@ TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
         balance("1000");
         openCount(R"({"onceIntegral":)" + once + "}");
         const size_t joins = service.requestCount(kJoin);
+        typeCount("3");
         tapAndWait("立即参与");
         if (spent.empty()) {
             EXPECT_FALSE(cardLabel()) << d.describe();
+            EXPECT_FALSE(d.sees("您的账户积分不足，无法完成本次抽奖")) << "nothing to buy, nothing short";
+            EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
             EXPECT_EQ(service.requestCount(kJoin), joins);
             EXPECT_FALSE(d.seesContaining("成功参与抽奖"));
             if (cardLabel()) tapAndWait("取消");
+            if (d.sees("您的账户积分不足，无法完成本次抽奖")) tapAndWait("关闭");
+            if (harness::frontAlert().shown) press(harness::frontAlert().buttons.front());
             continue;
         }
         EXPECT_EQ(cardText(), "此次将消耗您 " + spent + " 积分\n您确定参与吗?");
