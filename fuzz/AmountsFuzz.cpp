@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t budget = 4096;
     readAll(*reply, budget);
     const pf::Value& payload = (*reply)["data"];
-    for (const pf::Value* d : {&payload, &*reply, &payload[0]}) {
+    const pf::Value& whole = *reply;
+    for (const pf::Value* d : {&payload, &whole, &payload[0]}) {
         payAgain(*d);
         payAgain((*d)["flightorder"]);
     }

@@ -12,7 +12,6 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "widgets/NoticeCommon.h"
-#include "support/HostileInput.h"
 #include "support/Reply.h"
 
 using namespace hotelpaytest;
@@ -304,14 +303,7 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
 // debited.
 TEST_F(HotelOrderDetail, PaidAgainTheOrderPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
-    struct Case {
-        std::string total;  // JSON
-        const char* rooms;
-        std::string paid;  // "" when refused
-    };
-    std::vector<Case> cases = {{R"("937")", "1", "937"}, {R"("1001")", "2", "1001"}, {"1001", "2", "1001"}};
-    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, "1", ""});
-    for (const auto& c : cases) {
+    for (const auto& c : paidAgainCases()) {
         SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, 2 nights");
         Value booking = json(R"({"status":"1","totalAmount":"1000","payAmount":"950","breakfast":"2","prepayYN":"Y"})");
         booking.set("numofRooms", c.rooms);
@@ -319,24 +311,7 @@ TEST_F(HotelOrderDetail, PaidAgainTheOrderPaysItsOwnTotalOrNothing) {
         extra.set("totalAmount", json(c.total));
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
         openDetail("TH5201314");
-        const size_t debits = service.requestCount("wallet/addConsume");
-        ASSERT_TRUE(d.tap("去支付")) << d.lastError();
-        d.pump(1);
-        if (c.paid.empty()) {
-            EXPECT_FALSE(topAs<HotelNewPayViewController>());
-            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
-        } else {
-            ASSERT_TRUE(topAs<HotelNewPayViewController>());
-            EXPECT_TRUE(d.sees("应付总额: ￥" + c.paid)) << d.describe();
-            ASSERT_NO_FATAL_FAILURE(payByWalletHere());
-            ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
-            EXPECT_EQ(service.lastRequest("wallet/addConsume")->fields["totalMoney"].asString(), c.paid);
-            EXPECT_EQ(alertMessage(), "支付成功");
-        }
-        EXPECT_EQ(service.requestCount("wallet/addConsume"), debits + (c.paid.empty() ? 0 : 1));
-        if (alert()) {
-            ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tap("去支付"); }, c.paid));
     }
 }
 

@@ -13,7 +13,6 @@
 #include "widgets/NoticeCommon.h"
 #include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
-#include "support/HostileInput.h"
 #include "support/Reply.h"
 
 using namespace hotelpaytest;
@@ -334,15 +333,7 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
 // nothing is debited.
 TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
-    struct Case {
-        std::string total;  // JSON
-        const char* rooms;
-        std::string paid;  // "" when refused
-    };
-    std::vector<Case> cases = {{R"("937")", "1", "937"}, {R"("1001")", "2", "1001"}, {"1001", "2", "1001"},
-                               {R"("1001.00")", "2", "1001"}};
-    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, "1", ""});
-    for (const auto& c : cases) {
+    for (const auto& c : paidAgainCases()) {
         SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, 2 nights");
         Value item = hotelItem("TH7", "1", "2026-01-10");
         Value hotel = item["hotelbean"];
@@ -354,24 +345,7 @@ TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
-        const size_t debits = service.requestCount("wallet/addConsume");
-        ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
-        d.pump(1);
-        if (c.paid.empty()) {
-            EXPECT_FALSE(topAs<HotelNewPayViewController>());
-            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
-        } else {
-            ASSERT_TRUE(topAs<HotelNewPayViewController>());
-            EXPECT_TRUE(d.sees("应付总额: ￥" + c.paid)) << d.describe();
-            ASSERT_NO_FATAL_FAILURE(payByWalletHere());
-            ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
-            EXPECT_EQ(service.lastRequest("wallet/addConsume")->fields["totalMoney"].asString(), c.paid);
-            EXPECT_EQ(alertMessage(), "支付成功");
-        }
-        EXPECT_EQ(service.requestCount("wallet/addConsume"), debits + (c.paid.empty() ? 0 : 1));
-        if (alert()) {
-            ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tapView(rowAt(0, 0)->payBtn); }, c.paid));
     }
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);
 }
