@@ -28,7 +28,7 @@ class LotteryDetailsModel : public ZqvBaseModel {
               (Text, participationNumber),    // the participations of all members so far
               (Text, status),                 // "0" revealed, any other value running
               (Text, tokenCode),              // the join token, sent back with the next join
-              (AmountText, onceIntegral),           // the points of one participation
+              (AmountText, onceIntegral),     // the points of one participation (a text or a number only)
               (Raw, imgList),                 // the prize pictures: objects whose `attachId` is an address
               (Raw, lotteryNo),               // the logged-in member's lucky numbers, one a participation
               (Text, luckyNumbers),           // revealed: the winning number

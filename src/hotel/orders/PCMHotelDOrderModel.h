@@ -1,6 +1,7 @@
 #pragma once
 // PCMHotelDOrderModel: the stay information of a hotel order, `data`.`stayInfoEntity` of the
-// "hotelOfHte/searchOrder" reply. Amounts are yuan as decimal text, points whole points.
+// "hotelOfHte/searchOrder" reply. Amounts are yuan as decimal text, points whole points (the
+// amounts and points keep only a text or a number the service sent).
 //   arrival, departure   check-in (with or without a time) and check-out; "/" may separate the
 //                        parts of the date
 //   crsResNo             the reservation number (sent as `booking.crsResNo`)
