@@ -73,8 +73,8 @@ void PaymentFlow::refreshSecurityDetails(std::function<void()> then) {
 // ---- Paying ----
 
 void PaymentFlow::pay(Way way) {
-    // No payment of an amount below zero or past the ceiling is asked for: refused as a failure,
-    // nothing posted.
+    // No payment of an amount below zero or past the ceiling, and no debit of 0 or of what is no
+    // whole amount, is asked for: refused as a failure, nothing posted.
     if (!Amounts::payable(config_.walletAmount) || !Amounts::payable(config_.totalMoney)) {
         auto page = screen();
         if (!page) return;

@@ -27,9 +27,10 @@
 //     and the order lists show what the service says. A screen whose order has no such request
 //     (the points top-up, which the service credits only once paid) may take the claim as it
 //     comes (`takesAppPaid`).
-//   - No payment of an amount below zero or above Amounts::kCeiling is asked for (`walletAmount`,
-//     `totalMoney`): refused with the screen's failure text (`problemText`, else "提示" /
-//     "请求失败,请稍后再试" / "确定"), and nothing is posted.
+//   - No payment of an amount below zero or above Amounts::kCeiling is asked for (`walletAmount`),
+//     nor one whose debit (`totalMoney`) is not a whole amount above 0 (Amounts::debit: "0", "",
+//     a fraction or anything but plain digits): refused with the screen's failure text
+//     (`problemText`, else "提示" / "请求失败,请稍后再试" / "确定"), and nothing is posted.
 //   - Paid: `paid` runs at once, then "提示" / "支付成功" / "确定", whose button runs `confirmed`.
 #include <functional>
 #include <memory>

@@ -5,15 +5,68 @@
 
 namespace Amounts {
 
+namespace {
+
+bool amountDigit(char c) { return c >= '0' && c <= '9'; }
+
+long decimalScale(int decimals) {
+    long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    return scale;
+}
+
+}  // namespace
+
 std::string finiteText(const std::string& text) {
     return std::isfinite(std::strtod(text.c_str(), nullptr)) ? text : std::string();
 }
 
-std::optional<long> whole(const std::string& text) {
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value) || value < 0 || value > double(kCeiling)) return std::nullopt;
-    return long(value);
+std::optional<long> read(const std::string& text, int decimals) {
+    if (decimals < 0 || decimals > 6) return std::nullopt;
+    const long limit = kCeiling * decimalScale(decimals);
+    size_t i = 0;
+    long value = 0;
+    for (; i < text.size() && amountDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > kCeiling) return std::nullopt;  // whole units past the ceiling already
+    }
+    if (i == 0) return std::nullopt;
+    int kept = 0;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size()) return std::nullopt;
+        for (++i; i < text.size(); ++i) {
+            if (!amountDigit(text[i])) return std::nullopt;
+            if (kept < decimals) {
+                value = value * 10 + (text[i] - '0');
+                ++kept;
+            } else if (text[i] != '0') {
+                return std::nullopt;
+            }
+        }
+    }
+    for (; kept < decimals; ++kept) value *= 10;
+    if (value > limit) return std::nullopt;
+    return value;
 }
+
+std::string sentText(const pf::Value& value) {
+    if (value.isString()) return value.asString();
+    if (value.isInt() || value.isDouble()) return value.toString();
+    return {};
+}
+
+std::optional<long> readValue(const pf::Value& value, int decimals) { return read(sentText(value), decimals); }
+
+std::optional<long> whole(const std::string& text) { return read(text, 0); }
+
+std::optional<long> wholeOrZero(const std::string& text) { return text.empty() ? std::optional<long>(0) : whole(text); }
+
+std::optional<long> debit(const std::string& text) {
+    const auto amount = whole(text);
+    return amount && *amount > 0 ? amount : std::nullopt;
+}
+
+std::string shown(const std::string& text, int decimals) { return read(text, decimals) ? text : std::string(); }
 
 std::optional<long> product(long a, long b, long c) {
     if (a < 0 || b < 0 || c < 0) return std::nullopt;
@@ -24,11 +77,7 @@ std::optional<long> product(long a, long b, long c) {
 
 bool payable(long amount) { return amount >= 0 && amount <= kCeiling; }
 
-bool payable(const std::string& text) {
-    if (text.find_first_not_of(" ") == std::string::npos) return true;
-    const double value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value) && value >= 0 && value <= double(kCeiling);
-}
+bool payable(const std::string& text) { return debit(text).has_value(); }
 
 bool belowZero(const std::string& text) { return pf::Value(text).toDouble() < 0; }
 
@@ -44,3 +93,20 @@ bool anyBelowZero(const pf::Value& form, std::initializer_list<std::string_view>
 }
 
 }  // namespace Amounts
+
+namespace {
+
+AmountText& amountField(void* field) { return *static_cast<AmountText*>(field); }
+const AmountText& amountField(const void* field) { return *static_cast<const AmountText*>(field); }
+
+}  // namespace
+
+const ZqvFieldType AmountText::qvFieldType{
+    [](void* f, const pf::Value& v) { amountField(f) = Amounts::sentText(v); },
+    nullptr,
+    [](const void* f, bool complete) {
+        const std::string& text = amountField(f);
+        return complete || !text.empty() ? pf::Value(text) : pf::Value();
+    },
+    [](void* to, const void* from) { amountField(to) = amountField(from); },
+};

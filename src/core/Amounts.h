@@ -3,11 +3,18 @@
 // read through the guarded reader (pf::Value::toDouble): a text that is no finite number ("NaN",
 // "1e400", "Infinity") reads as absent, in what is shown and in what is sent; and no order,
 // debit or payment goes out with an amount below zero or above `kCeiling`.
+//
+// An amount that becomes a debit, a cost or a shown sum is read by one strict reader (`read` and
+// the forms built on it): a plain decimal number, digits with at most one point and the digits
+// after it, from 0 to the ceiling. A sign, a blank, an exponent, a letter, "NaN", an empty text,
+// or anything the service sent that was neither a text nor a number, reads as no amount; each
+// road refuses it the way it refuses any amount it cannot pay.
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/ZqvBaseModel.h"
 #include "platform/foundation/Value.h"
 
 namespace Amounts {
@@ -19,14 +26,34 @@ std::string finiteText(const std::string& text);
 // service sells comes near it, and every product of amounts below it is computed in range.
 inline constexpr long kCeiling = 100'000'000;
 
-// A reply's amount as a whole number from 0 to kCeiling (a fraction dropped; no text reads as
-// 0); nothing when it is no finite number, below zero or above the ceiling.
+// The amount a text gives, counted in units of 1 / 10^decimals (decimals 0: whole yuan or points;
+// 2: hundredths): digits, then at most one point with at least one digit after it, and nothing
+// else; decimals past `decimals` only as zeros ("937.00" is 937 whole, "1240.9" no whole amount).
+// Nothing when the text is none of these, or the amount passes kCeiling whole units.
+std::optional<long> read(const std::string& text, int decimals = 0);
+// The same of a reply's value: a text as above, a number by its decimal text (1e39 reads as
+// "1e+39", no amount); null, a flag, a list or a dictionary are no amount.
+std::optional<long> readValue(const pf::Value& value, int decimals = 0);
+// What a reply's amount field keeps of the value sent: a text as it is, a number as its decimal
+// text, "" for anything else (a flag is no "1").
+std::string sentText(const pf::Value& value);
+
+// A reply's amount in whole units from 0 to kCeiling (read with no decimals).
 std::optional<long> whole(const std::string& text);
+// An amount the service may leave out (a deduction, a count): an empty text is 0, any other text
+// a whole amount.
+std::optional<long> wholeOrZero(const std::string& text);
+// An amount that is paid or spent: a whole amount above 0.
+std::optional<long> debit(const std::string& text);
+// A shown sum: the text itself when it reads as an amount with at most `decimals` decimals, ""
+// (absent) otherwise.
+std::string shown(const std::string& text, int decimals = 0);
+
 // a × b × c, nothing when a factor is below zero or the product passes kCeiling.
 std::optional<long> product(long a, long b, long c);
 // Whether a payment of `amount` (yuan or points) can be asked for: 0 to kCeiling.
 bool payable(long amount);
-// The same for an amount text: empty (no amount given) or a number from 0 to kCeiling.
+// Whether a debit of `text` can be posted: a whole amount above 0 (debit).
 bool payable(const std::string& text);
 
 // Whether the text reads as a number below zero.
@@ -36,3 +63,14 @@ bool belowZero(const std::string& text);
 bool anyBelowZero(const pf::Value& form, std::initializer_list<std::string_view> names);
 
 }  // namespace Amounts
+
+// A record's amount field (QV_FIELDS type `AmountText`): a text that keeps what the service sent
+// as Amounts::sentText says, so that a flag, a list or a dictionary reads as no amount instead of
+// as "1" or "". Otherwise an ordinary text.
+struct AmountText : std::string {
+    using std::string::string;
+    AmountText() = default;
+    AmountText(std::string text) : std::string(std::move(text)) {}
+    using std::string::operator=;
+    static const ZqvFieldType qvFieldType;
+};

@@ -4,6 +4,7 @@
 // dictionary form (toDictionary) and rebuilds the record from it. Data only: the texts shown for
 // its codes (sex, relationship status, employee flag) belong to the screens that show them.
 #include "core/PCMAccountScoreModel.h"
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 // The member's cash account.
@@ -11,7 +12,7 @@ class PCMAccountMoneyModel : public ZqvBaseModel {
     QV_FIELDS(PCMAccountMoneyModel,
               (Text, id),
               (Text, memberId),
-              (Text, bamances))  // cash balance, under the key the service uses
+              (AmountText, bamances))  // cash balance, under the key the service uses
 };
 
 class PCMAccountModel : public ZqvBaseModel {

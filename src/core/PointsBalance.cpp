@@ -1,5 +1,6 @@
 #include "core/PointsBalance.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/ServiceReply.h"
@@ -13,7 +14,13 @@ long topUpForShortfall(long shortfall) {
     return (shortfall + kStep - 1) / kStep * kStep;
 }
 
-std::string shown(const pf::Value& value) { return DisplayHelpers::zeroIfNullText(value); }
+std::string shown(const pf::Value& value) {
+    // Only a text or a number is a balance; one that is no amount within the ceiling (a sign, an
+    // exponent, "NaN", a blank inside, more than two decimals) shows as an absent one does.
+    if (!value.isString() && !value.isInt() && !value.isDouble()) return "0";
+    std::string text = DisplayHelpers::zeroIfNullText(value);
+    return Amounts::read(text, 2) ? text : "0";
+}
 
 std::string shownKept() { return shown(pf::Value(GlobalUtils::getTotalScore())); }
 

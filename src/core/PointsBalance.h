@@ -18,7 +18,9 @@ long topUpForShortfall(long shortfall);
 
 // The display form of a balance text: "0" for a missing, empty or null value; otherwise the first
 // of "(null)", "<null>", "null" found in it replaced everywhere by "0"; else the text unchanged
-// (a number reads as its decimal text).
+// (a number reads as its decimal text). What is then no amount from 0 to the ceiling with at most
+// two decimals (Amounts::read: "-5000", "1e39", "NaN", "9 9"), or was neither a text nor a
+// number, is "0".
 std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();

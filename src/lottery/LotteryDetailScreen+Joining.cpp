@@ -9,6 +9,7 @@
 #include "base/screens/CommonInfoScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -58,9 +59,11 @@ void LotteryDetailScreen::setCount(int64_t value) {
     minsBtn_->setImage(pf::Image::named(kMinusImage), pf::ControlState::Normal);
 }
 
-int64_t LotteryDetailScreen::balance() const { return integerValue(totalScore_); }
+int64_t LotteryDetailScreen::balance() const { return Amounts::read(totalScore_, 2).value_or(0) / 100; }
 
-int64_t LotteryDetailScreen::once() const { return integerValue(onceIntegral_); }
+int64_t LotteryDetailScreen::once() const { return LotteryDetailTexts::pointsOfOne(onceIntegral_); }
+
+int64_t LotteryDetailScreen::cost() const { return LotteryDetailTexts::joinCost(count(), once()); }
 
 std::string LotteryDetailScreen::countType() const { return kind_ == Kind::TimeAndCount ? "2" : "0"; }
 
@@ -90,22 +93,22 @@ void LotteryDetailScreen::addScore() {
             return;
         }
     }
-    const int64_t cost = count() * once();
-    const bool fails = (balance() <= 0 && bottomTextFiled_->text() != "0") || cost > balance();
+    const int64_t spent = cost();
+    const bool fails = (balance() <= 0 && bottomTextFiled_->text() != "0") || spent > balance();
     if (!fails) return;
     view()->endEditing(true);
-    if (isUseScore_) shortage(cost - balance());
+    if (isUseScore_) shortage(spent - balance());
 }
 
 void LotteryDetailScreen::miuScore() {
     setCount(count() >= 2 ? count() - 1 : 0);
-    const int64_t cost = count() * once();
+    const int64_t spent = cost();
     if (balance() <= 0 && bottomTextFiled_->text() != "0") {
         view()->endEditing(true);
-        if (isUseScore_) shortage(cost - balance());
+        if (isUseScore_) shortage(spent - balance());
         return;
     }
-    if (cost > balance()) view()->endEditing(true);
+    if (spent > balance()) view()->endEditing(true);
     if (count() > 0) return;
     view()->endEditing(true);
     if (isUseScore_) {
@@ -124,9 +127,9 @@ void LotteryDetailScreen::checkTextFieldValues() {
             return;
         }
     }
-    const int64_t cost = count() * once();
-    if (cost > balance()) {
-        shortage(cost - balance());
+    const int64_t spent = cost();
+    if (spent > balance()) {
+        shortage(spent - balance());
         return;
     }
     if (count() <= 0) {
@@ -160,6 +163,12 @@ void LotteryDetailScreen::useScore() {
         askLogin();
         return;
     }
+    // A participation that costs no whole amount above 0 ("0", "1e39", a fraction, no text) is
+    // not bought at any count: nothing is asked and nothing spent.
+    if (once() <= 0) {
+        isUseScore_ = true;
+        return;
+    }
     if (currentmodel_ && currentmodel_->type == countType()) {
         const int64_t remaining = integerValue(currentmodel_->gameSurplusPersonCout);
         if (remaining < count()) {
@@ -169,11 +178,11 @@ void LotteryDetailScreen::useScore() {
             return;
         }
     }
-    const int64_t cost = count() * once();
-    if (balance() < cost) {
-        shortage(cost - balance());
+    const int64_t spent = cost();
+    if (balance() < spent) {
+        shortage(spent - balance());
     } else if (count() > 0) {
-        const std::string points = decimal(cost);
+        const std::string points = decimal(spent);
         auto card = LotteryTipAlertView::create(LotteryDetailTexts::joinConfirmation(points), "取消", "确定");
         card->setLeftButtonClick([] {});
         std::weak_ptr<LotteryDetailScreen> weak = sharedSelf(this);

@@ -166,8 +166,13 @@ protected:
     // The count field: its value, and writing it (as the screen does: the minus picture "minus").
     int64_t count() const;
     void setCount(int64_t count);
+    // The balance and the points of one participation as amounts (Amounts): the whole points of
+    // the balance, 0 when it is no amount in range; and 0 for a participation that costs no whole
+    // amount above 0 (LotteryDetailTexts::pointsOfOne; such a draw is not joined).
     int64_t balance() const;
     int64_t once() const;
+    // What the count costs (LotteryDetailTexts::joinCost).
+    int64_t cost() const;
 
     // The quiet reload of the countdown (no loading view, nothing shown on failure).
     void httpRequestRefresh();

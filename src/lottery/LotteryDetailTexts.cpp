@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
@@ -30,6 +31,14 @@ int64_t integerValue(const std::string& text) {
 }
 
 int64_t quotient(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
+
+int64_t pointsOfOne(const std::string& onceIntegral) { return Amounts::debit(onceIntegral).value_or(0); }
+
+int64_t joinCost(int64_t count, int64_t once) {
+    constexpr int64_t kPast = Amounts::kCeiling + 1;
+    const int64_t one = std::clamp<int64_t>(once, 0, Amounts::kCeiling);
+    return std::clamp<int64_t>(std::clamp<int64_t>(count, -kPast, kPast) * one, -kPast, kPast);
+}
 
 std::string decimal(int64_t value) { return std::to_string(value); }
 

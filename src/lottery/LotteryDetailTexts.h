@@ -22,6 +22,13 @@ pf::Font boldFont(double size);
 int64_t integerValue(const std::string& text);
 // a ÷ b rounded toward zero; 0 when b is 0.
 int64_t quotient(int64_t a, int64_t b);
+// The points of one participation of a draw's `onceIntegral`: a whole amount above 0
+// (Amounts::debit); 0 when it is none ("0", "1e39", a fraction, no text), and such a draw is not
+// joined.
+int64_t pointsOfOne(const std::string& onceIntegral);
+// What `count` participations at `once` points cost: count × once, held to one past
+// Amounts::kCeiling either way (more than any balance).
+int64_t joinCost(int64_t count, int64_t once);
 // The text of a whole number.
 std::string decimal(int64_t value);
 

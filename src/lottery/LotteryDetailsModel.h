@@ -3,6 +3,7 @@
 // "scoreGame/searchScoreGameDetail" `data`), whatever its kind. Every field is text (a number in
 // the reply becomes its decimal text), dates are "yyyy-MM-dd HH:mm:ss" in the service's clock, and
 // the fields marked "revealed" describe the winner, shown only once `status` is "0".
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "lottery/ProductModel.h"
 
@@ -27,7 +28,7 @@ class LotteryDetailsModel : public ZqvBaseModel {
               (Text, participationNumber),    // the participations of all members so far
               (Text, status),                 // "0" revealed, any other value running
               (Text, tokenCode),              // the join token, sent back with the next join
-              (Text, onceIntegral),           // the points of one participation
+              (AmountText, onceIntegral),     // the points of one participation (a text or a number only)
               (Raw, imgList),                 // the prize pictures: objects whose `attachId` is an address
               (Raw, lotteryNo),               // the logged-in member's lucky numbers, one a participation
               (Text, luckyNumbers),           // revealed: the winning number

@@ -6,6 +6,7 @@
 #include "base/Router.h"
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
 #include "core/booking/TravellerModel.h"
@@ -101,7 +102,7 @@ void addStaffLines(Routes::FlightOrderPay& p, const PCMFlightOrderModel& order) 
     if (sum > 0) addLine(p, "员工特权", pf::format("-￥%.0f", sum));
 }
 
-Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, const std::string& payAmount,
+Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, long due,
                                 const PCMFlightOrderModel& fresh, const PCMFlightOrderModel* loaded) {
     PagePlan plan;
     auto& p = plan.params;
@@ -115,9 +116,9 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, co
                                                                           : std::string();
     addFareLines(plan, isInsure);
     p.useCoupon = OrderViewKit::integerValue(fresh.couponAmount) >= 1 || OrderViewKit::integerValue(fresh.points) > 0;
+    p.totalPrices = due;
 
     if (starter == Starter::OrderDetail) {
-        p.totalPrices = OrderViewKit::integerValue(payAmount);
         const auto* shown = loaded ? loaded : &fresh;
         if (!shown->flightSegments.empty() && shown->flightSegments.front()) {
             const auto& first = *shown->flightSegments.front();
@@ -135,7 +136,6 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, co
         }
         return p;
     }
-    p.totalPrices = OrderViewKit::integerValue(fresh.waitPayAmount);
     if (!fresh.flightSegments.empty() && fresh.flightSegments.front()) {
         const auto& first = *fresh.flightSegments.front();
         p.orgcity = GlobalUtils::getCityNameWithCityCode(first.disparture).value_or("");
@@ -169,7 +169,11 @@ void payFlight(BaseViewController& screen, Starter starter, const std::string& o
             if (!reply.accepted()) return s->customAlert(reply.message);
             auto fresh = reply.record<PCMFlightOrderModel>();
             if (!fresh) return;
-            Router::push(*s, Routes::kFlightOrderPay, pagePlan(starter, orderNum, payAmount, *fresh, loaded.get()));
+            // What is paid is the amount the order waits for as the service gave it (the detail:
+            // as it shows it), a whole number of yuan above 0, or nothing at all.
+            const auto due = Amounts::debit(starter == Starter::OrderDetail ? payAmount : fresh->waitPayAmount);
+            if (!due) return s->customAlert(Routes::kHotelPayProblem);
+            Router::push(*s, Routes::kFlightOrderPay, pagePlan(starter, orderNum, *due, *fresh, loaded.get()));
         }));
 }
 

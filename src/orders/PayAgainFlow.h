@@ -4,8 +4,12 @@
 // A flight order is read again ("flightEngine/queryOrderDetail" behind the loading view) and
 // handed to the flight payment page (route flight/orderPay) with its adult and child travellers,
 // outbound flight, price lines, amount, contact phone and whether points or a voucher went into
-// it. A refusal shows the service's message ("提示"); a failure shows nothing. A hotel order goes
-// to the hotel payment screen (route hotel/pay) from the list item alone.
+// it. A refusal shows the service's message ("提示"); a failure shows nothing. The amount paid is
+// the order's own, read by Amounts::debit: an amount that is no whole number of yuan above 0 (a
+// fraction, a sign, a blank, an exponent, "NaN", past the ceiling, or no text or number at all)
+// opens no page; the payment screens' failure text "您的支付好像出现了问题，请重新支付" says so.
+// A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its
+// total paid as it is (Routes::hotelPayOf), or the same failure text.
 //
 // The three screens that start it differ in what the page receives (Starter):
 //   WaitPay          the amount the order still waits for; the voucher line "代金券" from 1 yuan;
@@ -37,7 +41,7 @@ void payFlight(BaseViewController& screen, Starter starter, const std::string& o
                const std::string& payAmount = "", std::shared_ptr<PCMFlightOrderModel> loaded = nullptr);
 
 // Opens the hotel payment screen for a hotel item of the order list. A stay of no night or no
-// room is priced as one, so nothing divides by zero.
+// room is shown as one, so nothing divides by zero.
 void payHotel(BaseViewController& screen, const PCMOrderListModel& item);
 
 }  // namespace PayAgainFlow

@@ -7,6 +7,7 @@
 #include "base/Router.h"
 #include "base/screens/AccountScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/ExchangedCoupon.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -82,7 +83,7 @@ void keypadFinished(BaseViewController& screen, long count, const Contracts::Pay
 
 }  // namespace
 
-long balanceValue(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+long balanceValue(const std::string& text) { return Amounts::whole(text).value_or(0); }
 
 void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
          std::function<void(const Exchanged&)> exchanged) {

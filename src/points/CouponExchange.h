@@ -47,7 +47,8 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
 void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
            const std::optional<std::string>& balance, std::function<void()> done);
 
-// The balance as a number (a text that is no number counts as 0).
+// The balance as a number (a text that is no whole amount within the ceiling, Amounts::whole,
+// counts as 0).
 long balanceValue(const std::string& text);
 
 }  // namespace CouponExchange

@@ -1,5 +1,6 @@
 #include "points/ScoreRechargeViewController.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/DisplayHelpers.h"
@@ -251,7 +252,7 @@ std::shared_ptr<pf::TableViewCell> ScoreRechargeViewController::cellForRowAtInde
 }
 
 std::string ScoreRechargeViewController::presetAmount() const {
-    return needScore_ >= 5000 ? pf::format("%ld", needScore_ / kPointsPerYuan) : std::string("10");
+    return needScore_ >= 5000 ? pf::format("%ld", std::min(needScore_, kMostPoints) / kPointsPerYuan) : std::string("10");
 }
 
 void ScoreRechargeViewController::configureAmountRow(ScoreRechargeCell& cell) {
@@ -285,7 +286,12 @@ bool ScoreRechargeViewController::shouldChangeCharactersInRange(pf::TextField& f
     if (&field == cardPasswordTextField_.get()) limit = 30;
     if (&field == codeTextField_.get()) limit = 4;
     if (limit == 0) return true;
-    return pf::utf16Length(pf::replaceRange(field.text(), range, replacement)) <= limit;
+    const std::string edited = pf::replaceRange(field.text(), range, replacement);
+    if (pf::utf16Length(edited) > limit) return false;
+    // Points are bought for no amount whose points pass the ceiling (the amount read as the
+    // top-up reads it).
+    return &field != moneyTextField_.get() || !pointsTab() ||
+           std::strtol(edited.c_str(), nullptr, 10) <= kMostPoints / kPointsPerYuan;
 }
 
 bool ScoreRechargeViewController::shouldReturn(pf::TextField& field) {

@@ -3,7 +3,8 @@
 // (500 points a yuan, "现金充值") or a card coupon ("卡券充值"), "现金账户充值" tops up the cash
 // wallet with the same amount of cash. The opener sets the recharge type (kept only), the points
 // a shortfall needs (`needScore`: the amount is preset to needScore / 500 yuan from 5000 points,
-// else 10) and the tab (`isBack`: the cash tab).
+// else 10) and the tab (`isBack`: the cash tab). On the points tab the amount field holds no
+// amount whose points pass Amounts::kCeiling (200,000 yuan at most): an edit past it is refused.
 //
 // Each appearance asks for the bonus rules ("score/giftScoreRule", behind the loading view) and
 // shows them under the cash amount as "单次充值金额（元）" / "赠送（积分）". A cash order
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "base/BaseViewController.h"
+#include "core/Amounts.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
 
@@ -49,6 +51,7 @@ public:
     static constexpr const char* kCashTab = "现金账户充值";
     static constexpr const char* kRechargeTitle = "立即充值";
     static constexpr long kPointsPerYuan = 500;
+    static constexpr long kMostPoints = Amounts::kCeiling;  // the most points one top-up buys
 
     ~ScoreRechargeViewController() override;
 

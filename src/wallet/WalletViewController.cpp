@@ -12,6 +12,7 @@
 #include "base/screens/OrdersScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/RedEnvelopeScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMAccountModel.h"
@@ -49,13 +50,12 @@ pf::AttributedString amountText(const std::string& amount, const char* unit) {
     return text;
 }
 
-// What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, from the whole number
-// the points' text starts with; nothing above 0 is worth "0".
+// What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, of the whole points of
+// the amount (Amounts::read); nothing above 0 is worth "0".
 std::string cashValue(const std::string& points) {
-    const long whole = std::strtol(points.c_str(), nullptr, 10);
-    const double yuan = double(whole) / 500.0;
-    if (yuan <= 0) return "相当于0元现金";
-    return pf::format("相当于%.2f元现金", yuan);
+    const long whole = Amounts::read(points, 2).value_or(0) / 100;
+    if (whole <= 0) return "相当于0元现金";
+    return pf::format("相当于%.2f元现金", double(whole) / 500.0);
 }
 
 // The stored points as the wallet shows them before the points reply.
@@ -64,10 +64,11 @@ std::string storedPoints() {
     return stored.empty() ? "0" : pf::replaceAll(stored, "(null)", "0");
 }
 
-// The text the service sent ("%@" of it: a missing value reads "(null)", a null one "<null>").
+// The text the service sent ("%@" of it: a missing value reads "(null)", a null one "<null>"); a
+// value that is neither a text nor a number is no balance and reads as a missing one.
 std::string sentText(const pf::Value& value) {
-    if (value.isNil()) return "(null)";
     if (value.isNull()) return "<null>";
+    if (!value.isString() && !value.isInt() && !value.isDouble()) return "(null)";
     return value.toString();
 }
 
@@ -256,12 +257,16 @@ std::shared_ptr<pf::TableViewCell> WalletViewController::cellForRowAtIndexPath(p
 
 void WalletViewController::fillSummary(CashOprationCell& cell) const {
     const int k = walletStep();
-    cell.wallet_state()->setAttributedText(amountText(totalMoney_.empty() ? "0" : totalMoney_, kCashUnit));
+    // A balance that is no amount (at most two decimals, no sign, blank, exponent or "NaN",
+    // nothing past the ceiling) shows as an absent one does, "0".
+    const std::string cash = Amounts::shown(totalMoney_, 2);
+    const std::string points = Amounts::shown(totalScore_, 2);
+    cell.wallet_state()->setAttributedText(amountText(cash.empty() ? "0" : cash, kCashUnit));
     cell.myMoney()->setFont(pf::Font::system(13 + k));
     cell.myMoney()->setText("现金账户");
-    cell.myscore()->setAttributedText(amountText(totalScore_, kPointsUnit));
+    cell.myscore()->setAttributedText(amountText(points.empty() ? "0" : points, kPointsUnit));
     cell.transitionMoney()->setFont(pf::Font::system(13 + k));
-    cell.transitionMoney()->setText(cashValue(cell.myscore()->text()));
+    cell.transitionMoney()->setText(cashValue(points));
     cell.showHalf(walletType_ != kCashView);
 }
 

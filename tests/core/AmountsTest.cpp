@@ -1,9 +1,11 @@
-// Amounts from replies: what reads as an amount in range, and products computed without wrapping.
+// Amounts from replies: what reads as an amount in range, what a reply's value gives, and
+// products computed without wrapping.
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "core/Amounts.h"
+#include "core/orders/TroubleModel.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ TEST(Amounts, AReplyAmountIsAWholeNumberFromZeroToTheCeiling) {
     struct Case {
         std::string text;
         std::optional<long> whole;
-    } cases[] = {{"", 0},          {"0", 0},           {"12.9", 12},        {ceiling, kCeiling},
+    } cases[] = {{"", {}},         {"0", 0},           {"12.9", {}},        {ceiling, kCeiling},
                  {std::to_string(kCeiling - 1), kCeiling - 1},          {std::to_string(kCeiling + 1), {}},
                  {"-1", {}},       {"-0.5", {}},       {"1e39", {}},        {"1e30", {}},
                  {"9223372036854775807", {}},           {"NaN", {}},         {"inf", {}}};
@@ -33,13 +35,73 @@ TEST(Amounts, AProductPastTheCeilingOrThatWouldWrapIsNoAmount) {
     for (const auto& c : cases) {
         EXPECT_EQ(Amounts::product(c.a, c.b, c.c), c.product) << c.a << " × " << c.b << " × " << c.c;
     }
-    for (long amount : {-1L, 0L, kCeiling, kCeiling + 1}) {
+    for (long amount : {-1L, 0L, 1L, kCeiling, kCeiling + 1}) {
         EXPECT_EQ(Amounts::payable(amount), amount >= 0 && amount <= kCeiling) << amount;
-        EXPECT_EQ(Amounts::payable(std::to_string(amount)), amount >= 0 && amount <= kCeiling) << amount;
+        // A debit is more than nothing.
+        EXPECT_EQ(Amounts::payable(std::to_string(amount)), amount > 0 && amount <= kCeiling) << amount;
     }
-    EXPECT_TRUE(Amounts::payable(std::string()));
+    EXPECT_FALSE(Amounts::payable(std::string()));
     EXPECT_FALSE(Amounts::payable(std::string("1e39")));
     EXPECT_FALSE(Amounts::payable(std::string("NaN")));
+}
+
+// The one reading of an amount: digits with at most one point and the digits after it, and
+// nothing else, within the ceiling; decimals past those kept only as zeros.
+TEST(Amounts, OnlyAPlainDecimalNumberWithinTheCeilingIsAnAmount) {
+    const std::string ceiling = std::to_string(kCeiling);
+    struct Case {
+        std::string text;
+        int decimals;
+        std::optional<long> amount;
+    } cases[] = {
+        {"937", 0, 937},         {"0937", 0, 937},        {"937.00", 0, 937},        {"1240.9", 0, {}},
+        {"1240.9", 2, 124090},   {"5000.55", 2, 500055},  {"12.340", 2, 1234},       {"12.345", 2, {}},
+        {"0.001", 2, {}},        {"0", 0, 0},             {"0.00", 2, 0},            {"-0", 0, {}},
+        {"-1", 0, {}},           {"+1", 0, {}},           {"", 0, {}},               {".5", 2, {}},
+        {"5.", 2, {}},           {"1.2.3", 2, {}},        {"9 36", 0, {}},           {" 936", 0, {}},
+        {"936 ", 0, {}},         {"936abc", 0, {}},       {"1e39", 0, {}},           {"1e+39", 0, {}},
+        {"1E3", 0, {}},          {"0x10", 0, {}},         {"NaN", 0, {}},            {"inf", 0, {}},
+        {"９３６", 0, {}},       {ceiling, 0, kCeiling},  {ceiling + ".00", 2, kCeiling * 100},
+        {ceiling + ".01", 2, {}}, {std::to_string(kCeiling + 1), 0, {}},             {std::string(65536, '9'), 0, {}},
+        {"9223372036854775808", 0, {}}, {"00000000000000000000001", 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Amounts::read(c.text, c.decimals), c.amount) << c.text.substr(0, 40) << " / " << c.decimals;
+    }
+    // Paid or spent: a whole amount above 0. Shown: the text itself, or nothing.
+    EXPECT_EQ(Amounts::debit("1"), 1);
+    EXPECT_EQ(Amounts::debit("0"), std::nullopt);
+    EXPECT_EQ(Amounts::debit("0.0"), std::nullopt);
+    EXPECT_EQ(Amounts::wholeOrZero(""), 0);
+    EXPECT_EQ(Amounts::wholeOrZero("-1"), std::nullopt);
+    EXPECT_EQ(Amounts::shown("36.5", 2), "36.5");
+    EXPECT_EQ(Amounts::shown("NaN", 2), "");
+}
+
+// What a reply sends: a text or a number is read as its text; null, a flag, a list or a
+// dictionary is no amount, in a record's amount field too (a flag is no "1").
+TEST(Amounts, OnlyATextOrANumberTheServiceSentIsAnAmount) {
+    struct Case {
+        const char* json;
+        const char* kept;  // what a record's amount field keeps
+        std::optional<long> amount;
+    } cases[] = {
+        {R"("937")", "937", 937}, {"937", "937", 937},      {"936.0", "936", 936},  {"12.5", "12.5", {}},
+        {"true", "", {}},         {"false", "", {}},        {"null", "", {}},       {"[936]", "", {}},
+        {"{}", "", {}},           {"1e39", "1e+39", {}},    {"9223372036854775808", "9.22337203685478e+18", {}},
+    };
+    for (const auto& c : cases) {
+        const auto value = pf::Value::parseJson(c.json).value();
+        EXPECT_EQ(Amounts::sentText(value), c.kept) << c.json;
+        EXPECT_EQ(Amounts::readValue(value), c.amount) << c.json;
+        auto record = TroubleModel::fromDictionary(pf::Value::makeDict({{"totalAmount", value}}));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(std::string(record->totalAmount), c.kept) << c.json;
+        // Kept as a text, it archives and reads back the same.
+        auto restored = TroubleModel::fromArchiveValue(record->archiveValue());
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(std::string(restored->totalAmount), c.kept) << c.json;
+    }
 }
 
 }  // namespace

@@ -84,7 +84,12 @@ TEST(PointsBalance, DisplayForm) {
         {pf::Value(1500), "1500"},          {pf::Value("1500"), "1500"},   {pf::Value(), "0"},
         {pf::Value::null(), "0"},           {pf::Value(""), "0"},          {pf::Value("<null>"), "0"},
         {pf::Value("null"), "0"},           {pf::Value("(null)"), "0"},    {pf::Value("12(null)"), "120"},
-        {pf::Value("(null)null"), "0null"}, {pf::Value::makeArray(), "0"},
+        {pf::Value("(null)null"), "0"},     {pf::Value::makeArray(), "0"},
+        // What is then no amount within the ceiling, or no text or number, shows as none.
+        {pf::Value("-5000"), "0"},          {pf::Value("1e39"), "0"},      {pf::Value(1e39), "0"},
+        {pf::Value("NaN"), "0"},            {pf::Value("9 9"), "0"},       {pf::Value(true), "0"},
+        {pf::Value("100000001"), "0"},      {pf::Value("100000000"), "100000000"},
+        {pf::Value("12.5"), "12.5"},        {pf::Value("12.505"), "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(PointsBalance::shown(c.value), c.shown) << c.value.toJson();
 }

@@ -3,6 +3,7 @@
 // arms the join.
 #include "LotteryFixture.h"
 #include "core/NotificationManager.h"
+#include "support/HostileInput.h"
 #include "platform/ui/Label.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/ProgressOverlayPCM.h"
@@ -195,6 +196,54 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
               harness::json(R"({"gameId":"G7","memberId":"M1","intoIntegral":"120","dataOrigin":"qrvIos","type":"0",
                                "isTask":"TASK3","tokenCode":"T1"})"));
     NotificationManager::shareManager()->setIsTask(std::nullopt);
+}
+
+// A participation whose cost is no whole number of points above 0 is not bought at any count: no
+// card, no prompt, no join posted, no success; a cost that is one is spent as it stands.
+TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
+    service.reply(kJoin, harness::okReply());
+    std::vector<std::pair<std::string, std::string>> cases = {{R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}};
+    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "");
+    for (const auto& [once, spent] : cases) {
+        SCOPED_TRACE(once);
+        nav->popToRootViewController(false);
+        balance("1000");
+        openCount(R"({"onceIntegral":)" + once + "}");
+        const size_t joins = service.requestCount(kJoin);
+        typeCount("3");
+        tapAndWait("立即参与");
+        if (spent.empty()) {
+            EXPECT_FALSE(cardLabel()) << d.describe();
+            EXPECT_FALSE(d.sees("您的账户积分不足，无法完成本次抽奖")) << "nothing to buy, nothing short";
+            EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
+            EXPECT_EQ(service.requestCount(kJoin), joins);
+            EXPECT_FALSE(d.seesContaining("成功参与抽奖"));
+            if (cardLabel()) tapAndWait("取消");
+            if (d.sees("您的账户积分不足，无法完成本次抽奖")) tapAndWait("关闭");
+            if (harness::frontAlert().shown) press(harness::frontAlert().buttons.front());
+            continue;
+        }
+        EXPECT_EQ(cardText(), "此次将消耗您 " + spent + " 积分\n您确定参与吗?");
+        ASSERT_TRUE(d.tap("确定")) << d.lastError();
+        d.pump(2);
+        ASSERT_EQ(service.requestCount(kJoin), joins + 1);
+        EXPECT_EQ(service.lastRequest(kJoin)->fields["intoIntegral"].asString(), spent);
+        EXPECT_EQ(harness::frontAlert().message, "成功参与抽奖");
+        press("确定");
+    }
+}
+
+// A count whose cost passes the ceiling (as many digits as a count holds) costs more than any
+// balance: the shortage prompt, the count the balance buys, nothing joined.
+TEST_F(DrawJoin, ACountCostingPastTheCeilingIsShortOfAnyBalance) {
+    openWith("1000", R"({"type":"1"})");  // drawn at a set time: no limit by what is open
+    typeCount("9999999999999999999");
+    ASSERT_TRUE(d.dragList(0, -40, "detailTableView")) << d.lastError();
+    d.pump(1);
+    EXPECT_FALSE(cardShown());
+    EXPECT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
+    EXPECT_EQ(count(), "100");
+    EXPECT_EQ(service.requestCount(kJoin), 0u);
 }
 
 TEST_F(DrawJoin, AnAcceptedJoinReloadsQuietlyAndSaysSo) {

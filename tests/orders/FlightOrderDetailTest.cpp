@@ -119,7 +119,7 @@ TEST_F(FlightOrderDetail, ARefundStateAddsFiftyToTheTravellerRowWithOrWithoutTic
 
 TEST_F(FlightOrderDetail, TheBarShowsBelowStatusTwoAndPaysAgain) {
     open(flightOrderValue("F1", "1"));
-    EXPECT_TRUE(d.sees("￥2460.5"));
+    EXPECT_TRUE(d.sees("￥2460"));
     EXPECT_TRUE(d.sees("去支付"));
     const double bar = OrderViewKit::scaled(45);
     EXPECT_DOUBLE_EQ(table()->frame().height(), OrderViewKit::screenHeight() - 64 - bar);

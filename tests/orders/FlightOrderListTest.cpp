@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OrderCentreFixture.h"
+#include "support/HostileInput.h"
 #include "orders/OrderViewKit.h"
 #include "platform/lists/TableView.h"
 #include "platform/vendor/Analytics.h"
@@ -387,6 +388,44 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
         }
         nav->popToRootViewController(false);
         d.pump(0.5);
+    }
+}
+
+// The amount paid again is the one the order waits for, as the service gave it: from either list
+// or the detail, one that is no whole number of yuan above 0 opens no payment page, and the
+// payment screens' failure text says so.
+TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
+    std::vector<std::pair<std::string, long>> cases = {{R"("1240")", 1240}, {"1240", 1240}, {R"("1240.00")", 1240}};
+    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, 0);
+    for (const std::string start : {"waitPay", "all", "detail"}) {
+        for (const auto& [amount, due] : cases) {
+            SCOPED_TRACE(start + " " + amount);
+            auto order = flightOrderValue("F1");
+            order.set("waitPayAmount", json(amount));
+            service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+            service.reply(kDetailPath, harness::replyWithData("1000", order));
+            service.notFound({kHotelsPath});
+            if (start == "waitPay") {
+                Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+            } else if (start == "all") {
+                Router::push(*opener, Routes::kFlightOrderList);
+            } else {
+                Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = "F1"});
+            }
+            d.pump(1);
+            ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+            d.pump(1);
+            if (due > 0) {
+                EXPECT_EQ(topRoute(), Routes::kFlightOrderPay.name);
+                EXPECT_EQ(topParams()["totalPrices"], pf::Value(due));
+            } else {
+                EXPECT_NE(topRoute(), Routes::kFlightOrderPay.name);
+                EXPECT_EQ(alert() ? alert()->alertMessage() : "(no alert)", Routes::kHotelPayProblem);
+            }
+            if (alert()) press(alert()->buttonTitles().front());
+            nav->popToRootViewController(false);
+            d.pump(0.5);
+        }
     }
 }
 

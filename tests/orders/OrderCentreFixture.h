@@ -25,7 +25,7 @@ constexpr const char* kHotelsPath = "hotel/hotelRecommon";
 // without taxes, insured, 2460 to pay.
 inline pf::Value flightOrderValue(const std::string& number = "F1", const std::string& status = "1") {
     auto order = harness::json(R"({"orderStatus":"1","channelType":"WQ","orderTime":"2026-01-10 09:30:00",
-        "waitPayAmount":"2460.5","totalAmount":"2460","adultNum":"2","childrenNum":"1","totalPerson":"3",
+        "waitPayAmount":"2460","totalAmount":"2460","adultNum":"2","childrenNum":"1","totalPerson":"3",
         "couponAmount":"0","points":"0","pointsDeduction":"0",
         "flightContact":{"mobilePhone":"13900001111"},
         "flightSegments":[{"flightNo":"CA1501","classCode":"Y","disparture":"PEK","arrival":"SHA",

@@ -305,6 +305,7 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
         EXPECT_EQ(page["nights"], pf::Value(c.nights)) << c.start << c.end;
         EXPECT_EQ(page["roomNum"], pf::Value(c.roomNum));
         EXPECT_EQ(page["roomPrice"], pf::Value(c.roomPrice)) << c.start << c.rooms;
+        EXPECT_EQ(page["total"], pf::Value(599)) << "the order's own total is what is paid";
         EXPECT_EQ(page["travellCardPrice"], pf::Value(2));
         EXPECT_EQ(page["redPacketPrice"], pf::Value(10));
         nav->popToRootViewController(false);

@@ -51,6 +51,33 @@ TEST_F(PointsTest, TheAmountTakesSevenCharacters) {
     EXPECT_EQ(amount(), "1234567");
 }
 
+// Points are bought for no amount whose points pass the ceiling: 200,000 yuan buys 100,000,000
+// points and takes the field; a yuan more is not typed, and a preset from a larger shortfall
+// stops there. The cash tab keeps its seven characters.
+TEST_F(PointsTest, PointsAreBoughtForNoAmountPastTheCeiling) {
+    const std::pair<const char*, const char*> typed[] = {{"200000", "200000"}, {"200001", "20000"},
+                                                         {"199999", "199999"}, {"9999999", "99999"}};
+    ASSERT_NO_FATAL_FAILURE(openTopUp());
+    ASSERT_NO_FATAL_FAILURE(openCashMethod());
+    for (const auto& [keys, held] : typed) {
+        ASSERT_TRUE(d.clear(ScoreRechargeCell::kAmountId));
+        ASSERT_TRUE(d.type(keys));
+        EXPECT_EQ(amount(), held) << keys;
+    }
+    nav->popToRootViewController(false);
+    ASSERT_NO_FATAL_FAILURE(toPayment(false, {.needScore = Amounts::kCeiling + 500}, "200000"));
+    EXPECT_EQ(harness::callerFields(*service.lastRequest("wallet/integralTopUp")),
+              json(R"({"memberId":"M1","payScore":"100000000"})"));
+    nav->popToRootViewController(false);
+    ASSERT_NO_FATAL_FAILURE(openTopUp({.needScore = Amounts::kCeiling + 500}));
+    ASSERT_NO_FATAL_FAILURE(openCashMethod());
+    EXPECT_EQ(amount(), "200000");
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ScoreRechargeViewController::kCashTab));
+    ASSERT_TRUE(d.clear(ScoreRechargeCell::kAmountId));
+    ASSERT_TRUE(d.type("9999999"));
+    EXPECT_EQ(amount(), "9999999");
+}
+
 TEST_F(PointsTest, ChecksBeforeAnyOrder) {
     // Nothing open on the points tab.
     ASSERT_NO_FATAL_FAILURE(openTopUp());

@@ -25,6 +25,14 @@ void chunk(std::vector<unsigned char>& out, const char* type, const std::vector<
 
 std::string nestedArrays(size_t depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
 
+const std::vector<std::string>& hostileAmounts() {
+    static const std::vector<std::string> amounts = {
+        R"("0.001")", R"("-0")",     R"("0")",    "null",      "true",      "[936]",     "{}",
+        R"({"a":1})", R"("9 36")",   R"("936abc")", R"("1e39")", "1e39",      R"("1e309")",
+        "9223372036854775808",       R"("NaN")",  R"("12 40")", R"("1240.9")", R"("")"};
+    return amounts;
+}
+
 std::vector<unsigned char> pngBomb(int width, int height) {
     std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<unsigned char> header;

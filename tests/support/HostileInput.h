@@ -14,4 +14,8 @@ std::vector<unsigned char> pngBomb(int width, int height);
 // A JPEG whose frame header declares width × height over the data of a 16 × 16 picture.
 std::vector<unsigned char> jpegBomb(int width, int height);
 
+// Amounts a hostile service sends where a sum is due, as the JSON of each value (a text, a number,
+// or no amount at all): not one is a whole number of yuan or points above 0 within the ceiling.
+const std::vector<std::string>& hostileAmounts();
+
 }  // namespace harness

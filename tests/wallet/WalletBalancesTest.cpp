@@ -3,6 +3,7 @@
 
 #include "core/GlobalUtils+Member.h"
 #include "platform/lists/ScrollView.h"
+#include "support/HostileInput.h"
 #include "widgets/RivoRadialProgressActivityIndicator.h"
 
 namespace wallet_test {
@@ -22,7 +23,7 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
          "相当于0.02元现金", "12.7"},
         {"one point, worth less than a fen", harness::okReply(R"({"usable_score":"1"})"), "1积分", "相当于0.00元现金", "1"},
         {"nothing", harness::okReply(R"({"usable_score":"0"})"), "0积分", "相当于0元现金", "0"},
-        {"below nothing", harness::okReply(R"({"usable_score":"-5"})"), "-5积分", "相当于0元现金", "-5"},
+        {"below nothing", harness::okReply(R"({"usable_score":"-5"})"), "0积分", "相当于0元现金", "-5"},
         {"the null marker", harness::okReply(R"({"usable_score":"<null>"})"), "0积分", "相当于0元现金", "<null>"},
         {"refused", harness::refusedReply("系统繁忙", "9001"), "300积分", "相当于0.60元现金", "300"},
         {"the empty reply of a login that ended", harness::reply("8000"), "300积分", "相当于0.60元现金", "300"},
@@ -48,6 +49,27 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
         auto cash = service.lastRequest("wallet/getWalletMoney");
         ASSERT_TRUE(cash);
         EXPECT_EQ(harness::callerFields(*cash), json(R"({"memberId":"M7"})"));
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+}
+
+// Balances that are no amount (a sign, an exponent, "NaN", a blank inside, more than two decimals,
+// past the ceiling, or no text or number at all) show as absent ones do: "0", worth nothing.
+TEST_F(WalletTest, BalancesThatAreNoAmountShowAsNone) {
+    AppSettings::shared().setPointsBase(service.url("/points/rest/"));
+    for (const auto& sent : harness::hostileAmounts()) {
+        SCOPED_TRACE(sent);
+        const std::string shown = sent == R"("1240.9")" ? "1240.9" : "0";  // a sum to the fen is one
+        logIn("M7");
+        harness::storeTotalScore("300");
+        defaults().setString("firstLoad", "NO");
+        service.reply("/points/rest/score/queryScore", harness::okReply(R"({"usable_score":)" + sent + "}"));
+        service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":)" + sent + "}"));
+        openWallet();
+        EXPECT_TRUE(d.sees(shown + "积分")) << d.describe();
+        EXPECT_TRUE(d.sees(shown + "元"));
+        EXPECT_TRUE(d.sees(shown == "0" ? "相当于0元现金" : "相当于2.48元现金"));
         nav->popToRootViewController(false);
         d.pump(0);
     }

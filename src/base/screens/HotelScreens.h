@@ -93,22 +93,26 @@ struct HotelPay {
     long roomPrice = 0;         // a room a night
     long travellCardPrice = 0;  // taken off by points
     long redPacketPrice = 0;    // taken off by the coupon
+    // The order's own total in whole yuan, paid as it is (an order paid again); none: the room
+    // price × rooms × nights (an order just booked).
+    std::optional<long> total{};
 };
 QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, roomType, roomName, inDate, outDate,
-                nights, roomNum, roomPrice, travellCardPrice, redPacketPrice)
+                nights, roomNum, roomPrice, travellCardPrice, redPacketPrice, total)
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
 // The payment of a hotel item of the order list (its hotel part in `hotelbean`): the number
-// without "TH", the stay priced as TroubleModel says (no night or no room counts as one), the
-// deductions in whole yuan. Nothing when the total, the rooms or a deduction is no amount in range
-// (Amounts::whole): such an order is not paid, and the opener says so with kHotelPayProblem.
+// without "TH", the order's total (`totalAmount`) paid as it is, the stay shown as TroubleModel
+// says (no night or no room counts as one), the deductions in whole yuan. Nothing when the total
+// is no whole amount above 0 (Amounts::debit), or the rooms or a deduction no whole amount in
+// range (an absent one is 0): such an order is not paid, and the opener says so with
+// kHotelPayProblem.
 inline constexpr const char* kHotelPayProblem = "您的支付好像出现了问题，请重新支付";
 inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
     auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
-    const auto points = Amounts::whole(hotel->pointsDeduction);
-    const auto coupon = Amounts::whole(hotel->couponAmount);
-    if (!Amounts::whole(hotel->totalAmount) || !Amounts::whole(hotel->numofRooms) || !points || !coupon) {
-        return std::nullopt;
-    }
+    const auto total = Amounts::debit(hotel->totalAmount);
+    const auto points = Amounts::wholeOrZero(hotel->pointsDeduction);
+    const auto coupon = Amounts::wholeOrZero(hotel->couponAmount);
+    if (!total || !Amounts::wholeOrZero(hotel->numofRooms) || !points || !coupon) return std::nullopt;
     return HotelPay{.hotelName = hotel->hotelName,
                     .hotelCode = hotel->hotelCode,
                     .orderNum = pf::replaceAll(item.orderNum, "TH", ""),
@@ -122,7 +126,8 @@ inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
                     .roomNum = hotel->payableRooms(),
                     .roomPrice = hotel->payableRoomPrice(),
                     .travellCardPrice = *points,
-                    .redPacketPrice = *coupon};
+                    .redPacketPrice = *coupon,
+                    .total = *total};
 }
 
 // The member's hotel orders (HotelOrderListViewController).

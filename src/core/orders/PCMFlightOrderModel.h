@@ -1,6 +1,7 @@
 #pragma once
 // PCMFlightOrderModel: one flight order: the `data` of the "flightEngine/queryOrderDetail" reply
-// and the `flightorder` part of a flight item of the order list. Amounts are yuan as decimal text.
+// and the `flightorder` part of a flight item of the order list. Amounts are yuan as decimal text;
+// `waitPayAmount`, the amount still to pay, keeps only a text or a number the service sent.
 //
 //   flightType        "RT" round trip; any other value one way
 //   flightSegments    the flights in travel order (outbound first, return last)
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "core/orders/FlightContract.h"
@@ -53,7 +55,7 @@ class PCMFlightOrderModel : public ZqvBaseModel {
               (Text, orderNum),
               (Text, totalTaxes),
               (Text, totalAmount),
-              (Text, waitPayAmount),
+              (AmountText, waitPayAmount),
               (Text, totalPerson),
               (Text, childrenNum),
               (Text, adultNum),

@@ -13,8 +13,8 @@ long TroubleModel::payableNights() const {
     return std::max(1L, nights);
 }
 
-long TroubleModel::payableRooms() const { return std::max(1L, Amounts::whole(numofRooms).value_or(0)); }
+long TroubleModel::payableRooms() const { return std::max(1L, Amounts::wholeOrZero(numofRooms).value_or(0)); }
 
 long TroubleModel::payableRoomPrice() const {
-    return long(float(pf::Value(totalAmount).toDouble()) / float(payableNights()) / float(payableRooms()));
+    return Amounts::whole(totalAmount).value_or(0) / payableNights() / payableRooms();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // TroubleModel: the hotel part of an order-list item (`hotelbean`). Amounts are yuan as decimal
-// text; `startDate` and `endDate` are "yyyy-MM-dd"; `prepayYN` "Y" marks a prepaid order.
+// text (kept only when the service sent a text or a number, Amounts::sentText); `startDate` and
+// `endDate` are "yyyy-MM-dd"; `prepayYN` "Y" marks a prepaid order.
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class TroubleModel : public ZqvBaseModel {
@@ -12,12 +14,12 @@ class TroubleModel : public ZqvBaseModel {
               (Text, rateCode),
               (Text, pricePolicyId),
               (Text, roomName),
-              (Text, points),
-              (Text, couponAmount),
-              (Text, payAmount),
+              (AmountText, points),
+              (AmountText, couponAmount),
+              (AmountText, payAmount),
               (Text, hotelName),
               (Text, status),
-              (Text, totalAmount),
+              (AmountText, totalAmount),
               (Text, sourceType),
               (Text, roomCode),
               (Text, lastTime),
@@ -28,16 +30,16 @@ class TroubleModel : public ZqvBaseModel {
               (Text, adults),
               (Text, startDate),
               (Text, endDate),
-              (Text, pointsDeduction),
+              (AmountText, pointsDeduction),
               (Text, contactMobile),
               (Text, getScore),
               (Text, chainName),
               (Text, roomType))
 public:
-    // What a payment of the stay is priced by: the whole nights from `startDate` to `endDate` and
-    // the integer value of `numofRooms`, each at least 1 (a stay of no night or no room is paid as
-    // one, so nothing divides by zero), and a room a night: `totalAmount` / nights / rooms, cut to
-    // whole yuan.
+    // What a payment of the stay shows beside its total (`totalAmount`, paid as it is): the whole
+    // nights from `startDate` to `endDate` and the whole number `numofRooms`, each at least 1 (a
+    // stay of no night or no room is shown as one, so nothing divides by zero), and a room a
+    // night: the total / nights / rooms in whole yuan (0 when the total is no amount).
     long payableNights() const;
     long payableRooms() const;
     long payableRoomPrice() const;

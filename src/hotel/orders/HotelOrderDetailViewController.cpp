@@ -68,13 +68,14 @@ std::string noDecimals(double value) {
 }
 
 // What is left to pay of the order as shown: its total less the points' cut (points ÷ 500) and
-// the coupon; "" when one of them is no amount in range, as nothing of it can be paid.
+// the coupon, in whole yuan; "" when one of them is no amount in range (an absent cut is 0), as
+// nothing of it can be paid.
 std::string leftToPay(const PCMHotelDOrderModel& order) {
     const auto total = Amounts::whole(order.totalAmount);
-    const auto points = Amounts::whole(order.points);
-    const auto coupon = Amounts::whole(order.couponAmount);
+    const auto points = Amounts::wholeOrZero(order.points);
+    const auto coupon = Amounts::wholeOrZero(order.couponAmount);
     if (!total || !points || !coupon) return "";
-    return noDecimals(double(float(pf::Value(order.totalAmount).toDouble()) - float(*points / 500) - float(*coupon)));
+    return std::to_string(*total - *points / 500 - *coupon);
 }
 
 // A layer over the key window: grey (76) at `alpha`, or the given colour, closing on a tap.
@@ -531,14 +532,16 @@ void HotelOrderDetailViewController::touchesBegan(const std::vector<std::shared_
 void HotelOrderDetailViewController::payBtn_click() {
     if (!similarCityModel_ || !dMode_) return;
     const auto& summary = *similarCityModel_;
-    // A stay of no night or no room is paid as one: nothing divides by zero.
-    const long rooms = std::max(1L, Amounts::whole(summary.roomQuantity).value_or(0));
+    // A stay of no night or no room is shown as one: nothing divides by zero.
+    const long rooms = std::max(1L, Amounts::wholeOrZero(summary.roomQuantity).value_or(0));
     const long stay = std::max(1L, nights());
-    // An order whose total, rooms or cuts are no amount in range is not paid (no payment of 0 or
+    // The order's total is paid as it is. An order whose total is no whole amount above 0, or whose
+    // rooms or cuts are no amount in range, is not paid (no payment of 0, of a fraction dropped or
     // of a wrapped number): the payment's own failure text says so.
-    const auto points = Amounts::whole(dMode_->points);
-    const auto coupon = Amounts::whole(dMode_->couponAmount);
-    if (!Amounts::whole(dMode_->totalAmount) || !Amounts::whole(summary.roomQuantity) || !points || !coupon) {
+    const auto total = Amounts::debit(dMode_->totalAmount);
+    const auto points = Amounts::wholeOrZero(dMode_->points);
+    const auto coupon = Amounts::wholeOrZero(dMode_->couponAmount);
+    if (!total || !Amounts::wholeOrZero(summary.roomQuantity) || !points || !coupon) {
         return customAlert(HotelNewPayViewController::kPaymentProblem);
     }
     auto dayOf = [](const std::string& time) { return pf::replaceAll(backdateWithRange(0, time), "/", "-"); };
@@ -554,9 +557,10 @@ void HotelOrderDetailViewController::payBtn_click() {
                   .outDate = dayOf(summary.checkout),
                   .nights = stay,
                   .roomNum = rooms,
-                  .roomPrice = long(float(pf::Value(dMode_->totalAmount).toDouble()) / float(rooms) / float(stay)),
+                  .roomPrice = *total / rooms / stay,
                   .travellCardPrice = *points / 500,
-                  .redPacketPrice = *coupon});
+                  .redPacketPrice = *coupon,
+                  .total = *total});
 }
 
 // ---- Fee pop-up ----

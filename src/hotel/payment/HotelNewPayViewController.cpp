@@ -69,6 +69,7 @@ std::shared_ptr<HotelNewPayViewController> HotelNewPayViewController::fromParame
     screen->setRoomPrice(params.roomPrice);
     screen->setTravellCardPrice(params.travellCardPrice);
     screen->setRedPacketPrice(params.redPacketPrice);
+    screen->setTotal(params.total);
     return screen;
 }
 
@@ -85,8 +86,10 @@ void HotelNewPayViewController::viewDidLoad() {
     center.addObserver(self, pf::Keyboard::kWillHideNotification, &HotelNewPayViewController::recoveryTableViewFrame);
     // The total and what is left to pay are computed once, in range, and shown and paid alike; a
     // stay whose amounts are out of range has neither, and its payment is refused.
-    // Cuts above the total leave nothing that can be paid either.
-    const auto total = Amounts::product(roomPrice_, roomNum_, nights_);
+    // Cuts above the total leave nothing that can be paid either. An order's own total is paid as
+    // it stands, never rebuilt from its room price.
+    const auto total = total_ ? (Amounts::payable(*total_) ? total_ : std::nullopt)
+                              : Amounts::product(roomPrice_, roomNum_, nights_);
     const bool cuts = Amounts::payable(travellCardPrice_) && Amounts::payable(redPacketPrice_);
     const long left = total && cuts ? *total - travellCardPrice_ - redPacketPrice_ : -1;
     totalPrice_ = left >= 0 ? std::to_string(*total) : std::string();

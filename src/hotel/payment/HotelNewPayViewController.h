@@ -2,9 +2,11 @@
 // HotelNewPayViewController: "订单支付", where a hotel order is paid, or a guarantee booking is
 // secured by credit card.
 //
-// Amounts, when the screen loads: totalPrice = roomPrice × roomNum × nights (what the wallet
-// debit sends as `totalMoney`); payAmount = totalPrice − travellCardPrice − redPacketPrice (the
-// cash part: the price row "应付总额: ￥…", the balance check and the success page).
+// Amounts, when the screen loads: totalPrice = the order's own total when the opener gives it (an
+// order paid again: its total as the service gave it, whatever its room price shows), else
+// roomPrice × roomNum × nights (what the wallet debit sends as `totalMoney`); payAmount =
+// totalPrice − travellCardPrice − redPacketPrice (the cash part: the price row "应付总额: ￥…",
+// the balance check and the success page).
 //
 // An ordinary order: the room row and the price row open and close the breakdown ("费用明细":
 // the room line "￥ %ld * %ld间 *%ld晚", "积分抵扣" "-￥ %ld", "代金券抵扣" "-￥ %ld"); the payment
@@ -96,6 +98,8 @@ public:
     void setRoomPrice(long v) { roomPrice_ = v; }
     void setTravellCardPrice(long v) { travellCardPrice_ = v; }
     void setRedPacketPrice(long v) { redPacketPrice_ = v; }
+    // The order's own total in whole yuan (an order paid again); none: priced by the room.
+    void setTotal(std::optional<long> v) { total_ = v; }
     void setGetScore(const std::string& v) { getScore_ = v; }
     void setIsCreditOrder(bool v) { isCreditOrder_ = v; }
     // A guarantee booking: the order the card form sends.
@@ -153,6 +157,7 @@ private:
 
     std::string orderNum_, prodType_, hotelName_, hotelCode_, roomName_, roomType_, inDate_, outDate_, getScore_;
     long roomNum_ = 0, nights_ = 0, roomPrice_ = 0, travellCardPrice_ = 0, redPacketPrice_ = 0;
+    std::optional<long> total_;
     bool isCreditOrder_ = false;
     HotelOrderRequest order_;
     std::shared_ptr<HotelModel> hotelModel_;

@@ -334,11 +334,12 @@ TEST_F(FlightPayPage, AlipayPaysAndEndsOnTheSuccessPage) {
     EXPECT_EQ(nav->topViewController(), list);
 }
 
-// An amount past the ceiling is no payment at all: refused as a failure, nothing posted; the
-// ceiling itself is paid.
+// An amount past the ceiling, or of nothing, is no payment at all: refused as a failure, nothing
+// posted; the ceiling itself and one yuan are paid.
 TEST_F(FlightPayPage, AnAmountPastTheCeilingIsNeverAskedFor) {
     service.reply("/pay/alipay/gopay", payReply(R"("signed-order")"));
-    for (long amount : {Amounts::kCeiling, Amounts::kCeiling + 1, std::numeric_limits<long>::max()}) {
+    for (long amount : {0L, 1L, Amounts::kCeiling, Amounts::kCeiling + 1, std::numeric_limits<long>::max()}) {
+        const bool paid = amount >= 1 && amount <= Amounts::kCeiling;
         SCOPED_TRACE(amount);
         nav->popToRootViewController(false);
         d.pump(0);
@@ -347,8 +348,8 @@ TEST_F(FlightPayPage, AnAmountPastTheCeilingIsNeverAskedFor) {
         show(p);
         const size_t posted = service.requestCount("/pay/alipay/gopay");
         pay();
-        EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), posted + (amount == Amounts::kCeiling ? 1 : 0));
-        if (amount != Amounts::kCeiling) {
+        EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), posted + (paid ? 1 : 0));
+        if (!paid) {
             EXPECT_EQ(frontAlert().message, "请求失败,请稍后再试");
             press("确定");
         }

@@ -276,8 +276,8 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     ASSERT_TRUE(pay);
     // The room row and the breakdown: 166 a night (1000 over 2 rooms and 3 nights), 2 by points.
     EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房")) << d.describe();
-    EXPECT_TRUE(d.sees("应付总额: ￥994"));
-    ASSERT_TRUE(d.tap("应付总额: ￥994"));
+    EXPECT_TRUE(d.sees("应付总额: ￥998"));
+    ASSERT_TRUE(d.tap("应付总额: ￥998"));
     d.pump(0);
     EXPECT_TRUE(d.sees("￥ 166 * 2间 *3晚"));
     EXPECT_TRUE(d.sees("-￥ 2"));
@@ -296,6 +296,23 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->isFromHotelDetailViewController());
     ASSERT_EQ(map->hotelList().size(), 1u);
+}
+
+// Paid again from the detail, the order pays its own total (`totalAmount`), never rebuilt from a
+// room price; a total that is no whole number of yuan above 0 opens no payment and nothing is
+// debited.
+TEST_F(HotelOrderDetail, PaidAgainTheOrderPaysItsOwnTotalOrNothing) {
+    walletPaysAtOnce();
+    for (const auto& c : paidAgainCases()) {
+        SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, 2 nights");
+        Value booking = json(R"({"status":"1","totalAmount":"1000","payAmount":"950","breakfast":"2","prepayYN":"Y"})");
+        booking.set("numofRooms", c.rooms);
+        Value extra = Value::makeDict({{"departure", "2026-02-12 14:00:00"}, {"bookingEntity", booking}});
+        extra.set("totalAmount", json(c.total));
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
+        openDetail("TH5201314");
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tap("去支付"); }, c.paid));
+    }
 }
 
 TEST_F(HotelOrderDetail, AFailedBookingShowsItsReasonOnce) {
@@ -360,10 +377,10 @@ TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
         const char* coupon;
         const char* status;     // the status row: 1000 − 2 − coupon
         const char* line;       // the breakdown's coupon line; nullptr: none
-        const char* toPay;      // the payment screen's cash part: 166 × 2 × 3 − 2 − coupon
-    } cases[] = {{"0", "￥998", nullptr, "应付总额: ￥994"},
-                 {"1", "￥997", "-￥1", "应付总额: ￥993"},
-                 {"50", "￥948", "-￥50", "应付总额: ￥944"}};
+        const char* toPay;      // the payment screen's cash part: the order's 1000 − 2 − coupon
+    } cases[] = {{"0", "￥998", nullptr, "应付总额: ￥998"},
+                 {"1", "￥997", "-￥1", "应付总额: ￥997"},
+                 {"50", "￥948", "-￥50", "应付总额: ￥948"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coupon);
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", "1000", "Y",

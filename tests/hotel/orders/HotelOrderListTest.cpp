@@ -232,9 +232,10 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
-    // 166 a night (1000 yuan for 2 rooms and 3 nights), 5 by points, 20 by coupon.
+    // 166 a night (1000 yuan for 2 rooms and 3 nights), 5 by points, 20 by coupon: the order's
+    // 1000 paid as it is.
     EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房")) << d.describe();
-    ASSERT_TRUE(d.tap("应付总额: ￥971"));
+    ASSERT_TRUE(d.tap("应付总额: ￥975"));
     d.pump(0);
     for (const char* line : {"￥ 166 * 2间 *3晚", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d.sees(line)) << line;
     // Paid, under its number as "TH…", with the order's points on the success page.
@@ -252,8 +253,8 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     ASSERT_EQ(successPages.size(), 1u);
     EXPECT_EQ(successPages[0]["cashbackPoints"].asString(), "100");
-    EXPECT_EQ(successPages[0]["totalPrice"].asString(), "996");
-    EXPECT_EQ(successPages[0]["payAmount"].asString(), "971");
+    EXPECT_EQ(successPages[0]["totalPrice"].asString(), "1000");
+    EXPECT_EQ(successPages[0]["payAmount"].asString(), "975");
 }
 
 TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
@@ -292,7 +293,7 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
                  {"totalAmount", "6000", "应付总额: ￥5975"},
                  {"couponAmount", "-1000000", ""},
                  {"pointsDeduction", "-1", ""},
-                 {"pointsDeduction", "0", "应付总额: ￥976"},
+                 {"pointsDeduction", "0", "应付总额: ￥980"},
                  {"numofRooms", "1e39", ""},
                  {"couponAmount", ceiling, "应付总额: ￥"}};
     for (const auto& c : cases) {
@@ -325,6 +326,28 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
         }
     }
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay") + service.requestCount("wallet/addConsume"), 0u);
+}
+
+// Paid again, an order pays its own total as the service gave it, whatever its nights and rooms
+// make of a room price; a total that is no whole number of yuan above 0 opens no payment and
+// nothing is debited.
+TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
+    walletPaysAtOnce();
+    for (const auto& c : paidAgainCases()) {
+        SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, 2 nights");
+        Value item = hotelItem("TH7", "1", "2026-01-10");
+        Value hotel = item["hotelbean"];
+        hotel.set("totalAmount", json(c.total));
+        hotel.set("endDate", "2026-02-12");
+        hotel.set("numofRooms", c.rooms);
+        hotel.set("pointsDeduction", "0");
+        hotel.set("couponAmount", "0");
+        item.set("hotelbean", hotel);
+        service.reply(kOrderList, page({item}));
+        openList();
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tapView(rowAt(0, 0)->payBtn); }, c.paid));
+    }
+    EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);
 }
 
 TEST_F(HotelOrderList, FailedFirstLoadOffersAReloadAndARowOpensTheDetail) {

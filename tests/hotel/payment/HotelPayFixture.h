@@ -2,12 +2,15 @@
 // The hotel payment screens against the fake service: a logged-in member ("M1"), the real
 // payment-password screen, a stand-in for the payment-success page that notes what it was opened
 // with, the keypad typed on, and the payment screen opened by its route.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../HotelFixture.h"
 #include "account/AccountRoutes.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/StringCommon.h"
 #include "base/screens/FlightScreens.h"
 #include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
@@ -18,6 +21,7 @@
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "support/FrontAlert.h"
+#include "support/HostileInput.h"
 #include "support/PayKeypad.h"
 
 namespace hotelpaytest {
@@ -75,6 +79,61 @@ protected:
         service.reply("hotelOfHte/searchOrder",
                       json(R"({"result":{"code":"1000","msg":""},"data":{"stayInfoEntity":{"cityOrder":{"serialId":"TH123","orderStatus":")" +
                            status + R"("}}}})"));
+    }
+
+    // The member's wallet holds 5000 yuan, pays without the keypad, and the service takes its
+    // debits.
+    void walletPaysAtOnce() {
+        service.reply("wallet/getWalletMoney", json(R"({"result":{"code":"1000","msg":""},"data":{"bamances":"5000"}})"));
+        service.reply("wallet/addConsume", json(R"({"result":{"code":"1000","msg":"ok"},"data":{}})"));
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+        defaults().setString("isOnoff", "1");
+    }
+    // On the payment screen: the wallet chosen and "支付" tapped.
+    void payByWalletHere() {
+        ASSERT_TRUE(d.tap("支付宝支付")) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap("钱包支付")) << d.lastError();
+        d.pump(0);
+        ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle)) << d.lastError();
+        d.pump(1);
+    }
+
+    // The totals an order of two nights paid again is tried with (JSON), its rooms, and what it
+    // pays ("" when refused): whole totals as they stand, then every hostile amount.
+    struct PaidAgain {
+        std::string total;
+        const char* rooms;
+        std::string paid;
+    };
+    static std::vector<PaidAgain> paidAgainCases() {
+        std::vector<PaidAgain> cases = {{R"("937")", "1", "937"}, {R"("1001")", "2", "1001"}, {"1001", "2", "1001"},
+                                        {R"("1001.00")", "2", "1001"}};
+        for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, "1", ""});
+        return cases;
+    }
+    // An order paid again: `tapPay` taps its pay button. With `paid` empty, no payment screen
+    // opens and the payment's failure text shows; otherwise the screen shows `paid` to pay, the
+    // wallet debits it and "支付成功" follows. Nothing else is debited; the alert is closed.
+    void payAgainByWallet(const std::function<bool()>& tapPay, const std::string& paid) {
+        const size_t debits = service.requestCount("wallet/addConsume");
+        ASSERT_TRUE(tapPay()) << d.lastError();
+        d.pump(1);
+        if (paid.empty()) {
+            EXPECT_FALSE(topAs<HotelNewPayViewController>());
+            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+        } else {
+            ASSERT_TRUE(topAs<HotelNewPayViewController>());
+            EXPECT_TRUE(d.sees("应付总额: ￥" + paid)) << d.describe();
+            ASSERT_NO_FATAL_FAILURE(payByWalletHere());
+            ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
+            EXPECT_EQ(service.lastRequest("wallet/addConsume")->fields["totalMoney"].asString(), paid);
+            EXPECT_EQ(alertMessage(), "支付成功");
+        }
+        EXPECT_EQ(service.requestCount("wallet/addConsume"), debits + (paid.empty() ? 0 : 1));
+        if (alert()) {
+            ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
+        }
     }
 
     static std::string alertMessage() { return harness::frontAlert().message; }

@@ -366,8 +366,8 @@ TEST_F(HotelWalletPay, TheKeypadsFindPasswordOpensFindPassword) {
     EXPECT_EQ(service.requestCount("wallet/addConsume"), 0u);
 }
 
-// No payment of an amount below zero is asked for: refused with the screen's failure text, and
-// neither the payment order nor a debit is posted.
+// No payment of an amount below zero, nor a debit of 0, is asked for: refused with the screen's
+// failure text, and neither the payment order nor a debit is posted.
 TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
     service.reply("/pay/alipay/gopay", payOrderReply("signed-order"));
     constexpr long kMax = std::numeric_limits<long>::max();
@@ -376,8 +376,8 @@ TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
         const char* way;
         bool posted;
         long rooms = 1, points = 0, coupon = 0;
-    } cases[] = {{-1, "支付宝支付", false}, {0, "支付宝支付", true}, {1, "支付宝支付", true},
-                 {-1, "钱包支付", false},   {0, "钱包支付", true},   {1, "钱包支付", true},
+    } cases[] = {{-1, "支付宝支付", false}, {0, "支付宝支付", false}, {1, "支付宝支付", true},
+                 {-1, "钱包支付", false},   {0, "钱包支付", false},   {1, "钱包支付", true},
                  // Past the ceiling, or a product that would wrap, is no amount at all.
                  {Amounts::kCeiling, "支付宝支付", true}, {Amounts::kCeiling + 1, "支付宝支付", false},
                  {Amounts::kCeiling / 2, "支付宝支付", true, 2}, {Amounts::kCeiling / 2 + 1, "钱包支付", false, 2},

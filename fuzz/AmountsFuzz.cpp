@@ -1,0 +1,126 @@
+// The amounts of a reply: every text and number of a reply body through the amount reader, and
+// the order-list item, flight order and draw made of it through the roads that pay or spend them
+// (a hotel order paid again, the amount a flight order waits for, a draw's cost of a count).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "FuzzHome.h"
+#include "base/screens/HotelScreens.h"
+#include "core/Amounts.h"
+#include "core/orders/PCMFlightOrderModel.h"
+#include "core/orders/PCMOrderListModel.h"
+#include "lottery/LotteryDetailTexts.h"
+#include "lottery/LotteryDetailsModel.h"
+#include "platform/net/HttpClient.h"
+
+namespace {
+
+constexpr long kCeiling = Amounts::kCeiling;
+
+// Digits, then at most one point with digits after it: what alone may read as an amount.
+bool plainDecimal(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == 0) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.' || i + 1 == text.size()) return false;
+    for (++i; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+void readAmount(const std::string& text) {
+    const auto whole = Amounts::read(text, 0), cents = Amounts::read(text, 2);
+    for (const auto& [amount, scale] : {std::pair{whole, 1L}, std::pair{cents, 100L}}) {
+        if (amount && (*amount < 0 || *amount > kCeiling * scale || !plainDecimal(text))) std::abort();
+    }
+    // A whole amount is the same amount in hundredths; a debit is a whole amount above 0.
+    if (whole && (!cents || *cents != *whole * 100)) std::abort();
+    const auto debit = Amounts::debit(text);
+    if (debit.has_value() != (whole && *whole > 0) || (debit && *debit != *whole)) std::abort();
+    if (Amounts::shown(text, 2) != (cents ? text : std::string())) std::abort();
+}
+
+// Every text and number of the value, and what the value itself sends.
+void readAll(const pf::Value& value, size_t& budget) {
+    if (budget == 0) return;
+    --budget;
+    const auto sent = Amounts::readValue(value);
+    if (sent != Amounts::read(Amounts::sentText(value))) std::abort();
+    if (sent && !value.isString() && !value.isInt() && !value.isDouble()) std::abort();
+    if (value.isString() || value.isInt() || value.isDouble()) readAmount(Amounts::sentText(value));
+    if (value.isArray()) {
+        for (size_t i = 0; i < value.size(); ++i) readAll(value[i], budget);
+    } else if (value.isDict()) {
+        for (const auto& [key, member] : value.dict()) readAll(member, budget);
+    }
+}
+
+void payAgain(const pf::Value& dictionary) {
+    // A hotel order paid again pays its own total, whole yuan above 0, and shows no room price
+    // that makes more of it.
+    if (auto item = PCMOrderListModel::fromDictionary(dictionary)) {
+        if (auto pay = Routes::hotelPayOf(*item)) {
+            const auto total = pay->total.value_or(-1);
+            if (total < 1 || total > kCeiling || !item->hotelbean || Amounts::whole(item->hotelbean->totalAmount) != total) {
+                std::abort();
+            }
+            if (pay->nights < 1 || pay->roomNum < 1 || pay->roomPrice < 0 || pay->travellCardPrice < 0 ||
+                pay->redPacketPrice < 0 || pay->travellCardPrice > kCeiling || pay->redPacketPrice > kCeiling) {
+                std::abort();
+            }
+            long rebuilt = 0;
+            if (__builtin_mul_overflow(pay->roomPrice, pay->roomNum, &rebuilt) ||
+                __builtin_mul_overflow(rebuilt, pay->nights, &rebuilt) || rebuilt > total) {
+                std::abort();
+            }
+        }
+    }
+    // The amount a flight order waits for is paid only as a whole amount above 0.
+    if (auto order = PCMFlightOrderModel::fromDictionary(dictionary)) {
+        const auto due = Amounts::debit(order->waitPayAmount);
+        if (due && (*due < 1 || *due > kCeiling || !plainDecimal(order->waitPayAmount))) std::abort();
+    }
+    // A draw's participation costs a whole amount above 0 or nothing; no count costs past the
+    // ceiling's next point, and a count within it costs count × once.
+    if (auto draw = LotteryDetailsModel::fromDictionary(dictionary)) {
+        const int64_t once = LotteryDetailTexts::pointsOfOne(draw->onceIntegral);
+        if (once < 0 || once > kCeiling) std::abort();
+        const int64_t open = LotteryDetailTexts::integerValue(draw->gameSurplusPersonCout);
+        for (const int64_t count : {int64_t(0), int64_t(1), int64_t(-1), open, std::numeric_limits<int64_t>::max(),
+                                    std::numeric_limits<int64_t>::min()}) {
+            const int64_t cost = LotteryDetailTexts::joinCost(count, once);
+            if (cost > kCeiling + 1 || cost < -(kCeiling + 1)) std::abort();
+            int64_t exact = 0;
+            if (count >= 0 && !__builtin_mul_overflow(count, once, &exact) && exact <= kCeiling && cost != exact) {
+                std::abort();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzhome::prepare();
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    readAmount(body);
+    pf::HttpResponse response;
+    response.status = 200;
+    response.body = body;
+    auto reply = response.json();
+    if (!reply) return 0;
+    size_t budget = 4096;
+    readAll(*reply, budget);
+    const pf::Value& payload = (*reply)["data"];
+    const pf::Value& whole = *reply;
+    for (const pf::Value* d : {&payload, &whole, &payload[0]}) {
+        payAgain(*d);
+        payAgain((*d)["flightorder"]);
+    }
+    return 0;
+}
