@@ -555,20 +555,6 @@ std::optional<Reply> submitRefund(const Request& r) {
 
 }  // namespace
 
-std::vector<std::string> createdOrderNumbers(State& state) {
-    Value& section = state.section(kOrdersSection);
-    std::vector<std::string> numbers;
-    for (const auto& number : section["created"].arr()) {
-        for (const auto& item : section["items"].arr()) {
-            if (item["orderNum"] == number) {
-                numbers.push_back(number.asString());
-                break;
-            }
-        }
-    }
-    return numbers;
-}
-
 void addOrderAnswers(AnswerTable& table) {
     table.add("flightEngine/createFlightOrder", createOrder(true));
     table.add("hotelOfHte/saveOrder", createOrder(false));
