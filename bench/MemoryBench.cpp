@@ -183,7 +183,8 @@ Peaks flightRows(size_t rows) {
     used = used && driver.tap(NewSelectTicketView::kSureTitle);
     driver.pump(0);
     peaks.list = peakKilobytes();
-    peaks.shown = used && list->listArray().size() == rows;
+    auto table = driver.findAs<pf::TableView>(FlightListBaseController::kTableId);
+    peaks.shown = used && table && size_t(table->numberOfSections()) == rows;  // a section a flight
     return peaks;
 }
 

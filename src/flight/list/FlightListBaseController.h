@@ -139,8 +139,6 @@ public:
     void scrollViewDidEndDragging(pf::ScrollView& scrollView, bool decelerate) override;
     void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
 
-    // The shown flights, in order (made from the shown places): the benchmark waits on them.
-    Flights listArray() const { return shown_.flights(); }
     const std::shared_ptr<MyNavView>& myNavView() const { return myNavView_; }
 
 protected:
