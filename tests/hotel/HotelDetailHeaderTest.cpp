@@ -5,6 +5,7 @@
 
 #include "hotel/HotelDetailTopTableViewCell.h"
 #include "hotel/HotelMapViewController.h"
+#include "platform/vendor/MapView.h"
 #include "hotel/SelectionHotelDetialTableViewCell.h"
 #include "hotel/detail/HotelInformationViewController.h"
 #include "platform/controllers/NavigationBar.h"
@@ -211,10 +212,14 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
 
     ASSERT_TRUE(d.tap(HotelDetailTopTableViewCell::kMapText)) << d.lastError();
     d.pump(1);
-    auto map = topAs<HotelMapViewController>();
-    ASSERT_TRUE(map);
-    EXPECT_TRUE(map->isFromHotelDetailViewController());
-    ASSERT_EQ(map->hotelList().size(), 1u);
-    EXPECT_EQ(map->hotelList()[0]->name, "和平饭店");
+    ASSERT_TRUE(topAs<HotelMapViewController>());
+    // The single-hotel map: the hotel's pin alone with its callout open, the way to navigate, no
+    // count of a list.
+    EXPECT_EQ(d.findAll(pf::MapAnnotationView::kPinId).size(), 1u);
+    auto mapView = d.findAs<pf::MapView>(HotelMapViewController::kMapId);
+    ASSERT_TRUE(mapView && mapView->selectedAnnotation()) << d.describe();
+    EXPECT_EQ(mapView->selectedAnnotation()->title, "和平饭店");
+    EXPECT_TRUE(d.sees(HotelMapViewController::kNavigateTitle));
+    EXPECT_FALSE(d.sees(HotelMapViewController::kCountId));
     EXPECT_EQ(barPicture(), "navBg");
 }

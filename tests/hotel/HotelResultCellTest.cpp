@@ -131,9 +131,11 @@ TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
     d.pump(0);
     auto prompt = d.find("暂无符合条件的酒店信息");
     ASSERT_TRUE(prompt) << d.describe();
+    auto picture = d.find("noRoomsData_hotel");
+    ASSERT_TRUE(picture) << d.describe();
     const double oneLine = prompt->frame().height();
-    EXPECT_EQ(view.imageView()->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
-    EXPECT_EQ(prompt->frame().y(), view.imageView()->frame().maxY() + 10);
+    EXPECT_EQ(picture->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
+    EXPECT_EQ(prompt->frame().y(), picture->frame().maxY() + 10);
     // A prompt of several lines grows the label and lifts the picture by half of the growth.
     const std::string longPrompt = std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z');
     view.setPromptString(longPrompt);
@@ -142,5 +144,5 @@ TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
     ASSERT_TRUE(prompt) << d.describe();
     const double taller = prompt->frame().height();
     EXPECT_GT(taller, oneLine);
-    EXPECT_DOUBLE_EQ(view.imageView()->frame().y(), (400 - 100 - taller + 10) / 2);
+    EXPECT_DOUBLE_EQ(picture->frame().y(), (400 - 100 - taller + 10) / 2);
 }

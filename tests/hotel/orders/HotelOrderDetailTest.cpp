@@ -5,6 +5,7 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "widgets/NewFlightPriceDetail.h"
 #include "hotel/HotelMapViewController.h"
+#include "platform/vendor/MapView.h"
 #include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
@@ -291,11 +292,15 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     d.pump(1);
     ASSERT_TRUE(d.tap("地图导航"));
     d.pump(1);
-    // The map is a declared screen still to be built: what it was handed is read from it.
-    auto map = topAs<HotelMapViewController>();
-    ASSERT_TRUE(map);
-    EXPECT_TRUE(map->isFromHotelDetailViewController());
-    ASSERT_EQ(map->hotelList().size(), 1u);
+    ASSERT_TRUE(topAs<HotelMapViewController>());
+    // The single-hotel map: the hotel's pin alone with its callout open, the way to navigate, no
+    // count of a list.
+    EXPECT_EQ(d.findAll(pf::MapAnnotationView::kPinId).size(), 1u);
+    auto mapView = d.findAs<pf::MapView>(HotelMapViewController::kMapId);
+    ASSERT_TRUE(mapView && mapView->selectedAnnotation()) << d.describe();
+    EXPECT_EQ(mapView->selectedAnnotation()->title, "澜庭酒店");
+    EXPECT_TRUE(d.sees(HotelMapViewController::kNavigateTitle));
+    EXPECT_FALSE(d.sees(HotelMapViewController::kCountId));
 }
 
 TEST_F(HotelOrderDetail, AFailedBookingShowsItsReasonOnce) {
