@@ -38,7 +38,14 @@ struct ChatPictureViewer : ChatTest {
         }
         return nullptr;
     }
-    std::string counter() const { return viewer() ? viewer()->titleLabel()->text() : "(closed)"; }
+    // The counter the viewer shows ("2/5"), "(none)" when it shows none.
+    std::string counter() const {
+        if (!viewer()) return "(closed)";
+        for (const auto& text : textsIn(viewer())) {
+            if (text.find('/') != std::string::npos) return text;
+        }
+        return "(none)";
+    }
     // The viewer's paging scroller and its black backdrop (the view under everything else).
     std::shared_ptr<pf::ScrollView> scroller() const {
         for (const auto& v : viewer()->subviews()) {
