@@ -57,11 +57,8 @@ public:
     void viewWillDisappear(bool animated) override;
 
     void setRechargeType(long type) { rechargeType_ = type; }
-    long rechargeType() const { return rechargeType_; }
     void setNeedScore(long points) { needScore_ = points; }
-    long needScore() const { return needScore_; }
     void setIsBack(bool back) { isBack_ = back; }
-    bool isBack() const { return isBack_; }
     // Told after a confirmed payment of a top-up that a draw opened.
     void setDrawReturn(std::function<void()> told) { drawReturn_ = std::move(told); }
 
