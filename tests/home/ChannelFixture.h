@@ -31,11 +31,13 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
 #include "support/Member.h"
 #include "support/Reply.h"
 #include "support/RouteStandIn.h"
+#include "support/ViewTree.h"
 #include "support/WebPages.h"
 #include "wallet/WalletViewController.h"
 
@@ -77,8 +79,9 @@ inline std::vector<std::shared_ptr<pf::View>> gridTiles(const SDHomeGridView& gr
 inline std::vector<std::string> gridNames(const SDHomeGridView& grid) {
     std::vector<std::string> names;
     for (const auto& tile : gridTiles(grid)) {
-        if (auto company = std::dynamic_pointer_cast<SDHomeGridViewListItemView>(tile)) {
-            names.push_back(company->button()->currentTitle());
+        if (std::dynamic_pointer_cast<SDHomeGridViewListItemView>(tile)) {
+            auto name = harness::firstOf<pf::Label>(tile);  // the company's name under its logo
+            names.push_back(name ? name->text() : "");
         }
     }
     return names;

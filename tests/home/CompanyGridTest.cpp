@@ -224,7 +224,9 @@ TEST_F(CompanyGridTest, TheCardAsksForItsPicturesAndShowsThoseItGets) {
         ASSERT_TRUE(card);
         auto carousels = viewsOnScreen<EScrollerView>();
         ASSERT_EQ(carousels.size(), c.pictures.empty() ? 0u : 1u);
-        if (!c.pictures.empty()) EXPECT_EQ(carousels[0]->images(), c.pictures);
+        if (!c.pictures.empty()) {
+            EXPECT_EQ(carousels[0]->images(), c.pictures);
+        }
         EXPECT_TRUE(d.sees(CompanyView::kPlaceholder));  // under the carousel, or alone
         // The company's own description, whatever the answer says.
         EXPECT_TRUE(d.sees("集团成员")) << d.describe();
