@@ -50,7 +50,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     EXPECT_TRUE(d.sees("北京国贸大酒店"));
     pullUp();
     EXPECT_EQ(rowsShown(), 13);
-    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*hotels())->hasNoMoreData());
+    EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*hotels())->state(), QRVRefreshFooter::NoMoreData);
 
     ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();
     d.pump(1);

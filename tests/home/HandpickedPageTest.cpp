@@ -277,9 +277,7 @@ TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShow
         }
         ASSERT_TRUE(pull()) << d.lastError();
         d.pump(1);
-        auto indicator = PullToRefresh::pullToRefreshView(*table());
-        ASSERT_TRUE(indicator);
-        EXPECT_EQ(indicator->state(), RivoRadialProgressActivityIndicator::Stopped);
+        EXPECT_FALSE(d.sees(RivoRadialProgressActivityIndicator::kLoadingText)) << "the pull has ended";
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), 380);
         ASSERT_TRUE(hotSale());
         EXPECT_TRUE(d.sees("H3")) << "the products shown stay";

@@ -222,12 +222,12 @@ TEST_F(LotteryHall, PagesOfTenLoadMoreAndAShortOneEndsTheList) {
     service.reply(kHall, page(draws(10)));
     openHall();
     ASSERT_TRUE(footerShown());
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     service.reply(kHall, page(draws(9, "0", 10)));
     pullUp();
     EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "1");
     EXPECT_TRUE(footerShown());
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
     EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 19);
 
     // Fewer than ten draws in all: no footer.
@@ -338,14 +338,14 @@ TEST_F(LotteryHall, TheHappyHallLoadsItsFirstPageEachTimeItShows) {
     EXPECT_EQ(sent(kHappyHall), harness::json(R"({"limit":"6","memberId":"M1","status":"1","pageIndex":"0"})"));
     EXPECT_EQ(service.requestCount(kHappyWinners), 1u);
     EXPECT_FALSE(footerShown());
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     push(std::make_shared<BaseViewController>(), 0.5);
     service.reply(kHappyHall, page(draws(5)));
     nav->popViewController(false);
     d.pump(0.5);
     EXPECT_EQ(service.requestCount(kHappyHall), 2u);
     EXPECT_EQ(service.requestCount(kHappyWinners), 2u);
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
     // No timer of its own, and the foreground asks for nothing.
     pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
     d.pump(1);

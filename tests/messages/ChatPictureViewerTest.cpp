@@ -77,7 +77,7 @@ TEST_F(ChatPictureViewer, OpensAtTheTappedPictureAndCountsThePictures) {
     ASSERT_TRUE(viewer());
     EXPECT_EQ(counter(), "2/5");
     EXPECT_EQ(scroller()->subviews().size(), 5u);  // every page made at once
-    EXPECT_TRUE(page(1)->isCurrentIndex());
+    EXPECT_DOUBLE_EQ(scroller()->contentOffset().x, scroller()->frame().width()) << "the tapped picture shows";
     EXPECT_GE(service.requestCount("/pic/p2.png"), 1u);  // the full-size picture
     flickTo(3);
     EXPECT_EQ(counter(), "4/5");

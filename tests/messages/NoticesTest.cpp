@@ -153,7 +153,7 @@ TEST_F(Notices, FifteenAPageAndTheFooterFollowsTheCount) {
         EXPECT_EQ(service.lastRequest(kNoticesPath)->fields["toPage"].asString(), "0");
         EXPECT_EQ(rows(), c.count);
         EXPECT_EQ(!footer()->hidden, c.footerShown);
-        EXPECT_EQ(!footer()->hasNoMoreData(), c.more);
+        EXPECT_EQ(footer()->state() != QRVRefreshFooter::NoMoreData, c.more);
         EXPECT_TRUE(seesClear());
         nav->popViewController(false);
         d.pump(1);
@@ -166,7 +166,7 @@ TEST_F(Notices, FifteenAPageAndTheFooterFollowsTheCount) {
     d.pump(1);
     EXPECT_EQ(service.lastRequest(kNoticesPath)->fields["toPage"].asString(), "1");
     EXPECT_EQ(rows(), 18);
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
 }
 
 TEST_F(Notices, ARefusedPageChangesNothingAndAFailedOneOffersItsReload) {
