@@ -5,7 +5,6 @@
 
 #include "hotel/HotelDetailTopTableViewCell.h"
 #include "hotel/HotelMapViewController.h"
-#include "platform/vendor/MapView.h"
 #include "hotel/SelectionHotelDetialTableViewCell.h"
 #include "hotel/detail/HotelInformationViewController.h"
 #include "platform/controllers/NavigationBar.h"
@@ -213,13 +212,6 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     ASSERT_TRUE(d.tap(HotelDetailTopTableViewCell::kMapText)) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(topAs<HotelMapViewController>());
-    // The single-hotel map: the hotel's pin alone with its callout open, the way to navigate, no
-    // count of a list.
-    EXPECT_EQ(d.findAll(pf::MapAnnotationView::kPinId).size(), 1u);
-    auto mapView = d.findAs<pf::MapView>(HotelMapViewController::kMapId);
-    ASSERT_TRUE(mapView && mapView->selectedAnnotation()) << d.describe();
-    EXPECT_EQ(mapView->selectedAnnotation()->title, "和平饭店");
-    EXPECT_TRUE(d.sees(HotelMapViewController::kNavigateTitle));
-    EXPECT_FALSE(d.sees(HotelMapViewController::kCountId));
+    hoteltest::expectSingleHotelMap(d, "和平饭店");
     EXPECT_EQ(barPicture(), "navBg");
 }

@@ -5,7 +5,6 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "widgets/NewFlightPriceDetail.h"
 #include "hotel/HotelMapViewController.h"
-#include "platform/vendor/MapView.h"
 #include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
@@ -293,14 +292,7 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     ASSERT_TRUE(d.tap("地图导航"));
     d.pump(1);
     ASSERT_TRUE(topAs<HotelMapViewController>());
-    // The single-hotel map: the hotel's pin alone with its callout open, the way to navigate, no
-    // count of a list.
-    EXPECT_EQ(d.findAll(pf::MapAnnotationView::kPinId).size(), 1u);
-    auto mapView = d.findAs<pf::MapView>(HotelMapViewController::kMapId);
-    ASSERT_TRUE(mapView && mapView->selectedAnnotation()) << d.describe();
-    EXPECT_EQ(mapView->selectedAnnotation()->title, "澜庭酒店");
-    EXPECT_TRUE(d.sees(HotelMapViewController::kNavigateTitle));
-    EXPECT_FALSE(d.sees(HotelMapViewController::kCountId));
+    hoteltest::expectSingleHotelMap(d, "澜庭酒店");
 }
 
 TEST_F(HotelOrderDetail, AFailedBookingShowsItsReasonOnce) {
