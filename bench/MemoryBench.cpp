@@ -138,7 +138,7 @@ Peaks hotelRows(size_t rows) {
     list->setQueryModel(HotelQueryModel::create());
     replayed.driver.showScreen(list);
     replayed.driver.pump(0);
-    auto& table = *list->tableView();
+    auto& table = *replayed.driver.findAs<pf::TableView>(HotelResultViewController::kListId);
     for (long page = 2; size_t(table.numberOfRowsInSection(0)) < rows && page <= long(rows); ++page) {
         list->requestHotelListWithPage(page);
         replayed.driver.pump(0);
