@@ -80,7 +80,6 @@ public:
     explicit FlightListBaseController(bool returnLeg);
 
     void setIsRoundTrip(bool roundTrip) { isRoundTrip_ = roundTrip; }
-    bool isRoundTrip() const { return isRoundTrip_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
