@@ -29,6 +29,16 @@ constexpr const char* kChannelReplayBase = "http://127.0.0.1:9/rest/";
 
 std::string accepted(const std::string& data) { return R"({"result":{"code":"1000","msg":""},"data":)" + data + "}"; }
 
+// The first view of class T in the tree of `root` (the list a page shows, the strip of a row).
+template <class T>
+std::shared_ptr<T> firstOf(const std::shared_ptr<pf::View>& root) {
+    if (auto t = std::dynamic_pointer_cast<T>(root)) return t;
+    for (const auto& sub : root->subviews()) {
+        if (auto t = firstOf<T>(sub)) return t;
+    }
+    return nullptr;
+}
+
 // `count` products of the recommendation's kind.
 std::string productList(size_t count, const char* prefix) {
     std::string out = "[";
@@ -94,7 +104,7 @@ struct HandpickedPage {
     }
     static bool act(ChannelScreens& screens, bench::Timing& timing) {
         auto page = screens.open<SelectionViewController>(timing);
-        const bool shown = page->tableView()->rectForRowAtIndexPath({3, 0}).height() ==
+        const bool shown = firstOf<pf::TableView>(page->view())->rectForRowAtIndexPath({3, 0}).height() ==
                            double(screens.replies->shown) * 110 + 50;
         screens.close();
         timing.resume();
@@ -109,11 +119,11 @@ struct DiscoverPage {
     }
     static bool act(ChannelScreens& screens, bench::Timing& timing) {
         auto page = screens.open<FindCompanyViewController>(timing, [](FindCompanyViewController& p) {
-            p.tableView()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Bottom, false);
+            firstOf<pf::TableView>(p.view())->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Bottom, false);
         });
-        auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(page->tableView()->cellForRowAtIndexPath({3, 0}));
+        auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(firstOf<pf::TableView>(page->view())->cellForRowAtIndexPath({3, 0}));
         const bool shown =
-            row && size_t(row->scoreCollection()->numberOfItemsInSection(0)) == screens.replies->shown;
+            row && size_t(firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0)) == screens.replies->shown;
         screens.close();
         timing.resume();
         return shown;
@@ -132,7 +142,7 @@ struct BackgroundList {
     }
     static bool act(ChannelScreens& screens, bench::Timing& timing) {
         auto picker = screens.open<AlbumContentViewCon>(timing);
-        const bool shown = size_t(picker->collectionView()->numberOfItemsInSection(0)) == screens.replies->shown + 2;
+        const bool shown = size_t(firstOf<pf::CollectionView>(picker->view())->numberOfItemsInSection(0)) == screens.replies->shown + 2;
         screens.close();
         timing.resume();
         return shown;

@@ -5,6 +5,8 @@
 // turns.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "base/BaseNavigationController.h"
 #include "base/BaseViewController.h"
 #include "bench/ByTurns.h"
@@ -79,7 +81,21 @@ struct FlightListScreen {
         nav->pushViewController(list, false);
         lists.driver.pump(0);
     }
-    bool shows(size_t flights) const { return list && list->listArray().size() == flights; }
+    // Whether the list's table holds `flights` sections, one a flight (its window may be hidden).
+    bool shows(size_t flights) const {
+        std::function<std::shared_ptr<pf::TableView>(const std::shared_ptr<pf::View>&)> table =
+            [&](const std::shared_ptr<pf::View>& v) -> std::shared_ptr<pf::TableView> {
+            if (v->accessibilityIdentifier == FlightListBaseController::kTableId) {
+                return std::dynamic_pointer_cast<pf::TableView>(v);
+            }
+            for (const auto& sub : v->subviews()) {
+                if (auto found = table(sub)) return found;
+            }
+            return nullptr;
+        };
+        auto shown = list ? table(list->view()) : nullptr;
+        return shown && size_t(shown->numberOfSections()) == flights;
+    }
     // This list in front of the other (hidden: no touch reaches it), its reply the one a search
     // is given.
     void toFront(FlightListScreen& other) {

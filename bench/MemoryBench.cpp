@@ -138,7 +138,7 @@ Peaks hotelRows(size_t rows) {
     list->setQueryModel(HotelQueryModel::create());
     replayed.driver.showScreen(list);
     replayed.driver.pump(0);
-    auto& table = *list->tableView();
+    auto& table = *replayed.driver.findAs<pf::TableView>(HotelResultViewController::kListId);
     for (long page = 2; size_t(table.numberOfRowsInSection(0)) < rows && page <= long(rows); ++page) {
         list->requestHotelListWithPage(page);
         replayed.driver.pump(0);
@@ -183,7 +183,8 @@ Peaks flightRows(size_t rows) {
     used = used && driver.tap(NewSelectTicketView::kSureTitle);
     driver.pump(0);
     peaks.list = peakKilobytes();
-    peaks.shown = used && list->listArray().size() == rows;
+    auto table = driver.findAs<pf::TableView>(FlightListBaseController::kTableId);
+    peaks.shown = used && table && size_t(table->numberOfSections()) == rows;  // a section a flight
     return peaks;
 }
 

@@ -26,6 +26,11 @@
 
 namespace {
 
+// The hotel list on the screen.
+std::shared_ptr<pf::TableView> shownHotels(const pf::ScreenDriver& driver) {
+    return driver.findAs<pf::TableView>(HotelResultViewController::kListId);
+}
+
 constexpr const char* kReplayBase = "http://127.0.0.1:9/rest/";
 
 std::shared_ptr<bench::ReplayHttpClient> installReplay() {
@@ -90,7 +95,7 @@ struct FirstPage {
         timing.resume();
         lists.driver.pump(0);
         timing.pause();
-        const bool shown = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.replies->rows;
+        const bool shown = size_t(shownHotels(lists.driver)->numberOfRowsInSection(0)) == lists.replies->rows;
         leave(lists.driver);
         list.reset();
         timing.resume();
@@ -106,7 +111,8 @@ struct LoadMore {
     static bool act(HotelLists& lists, bench::Timing& timing) {
         timing.pause();
         auto list = openHotelList(lists.driver);
-        list->tableView()->setContentOffset(list->tableView()->maximumContentOffset());
+        auto table = shownHotels(lists.driver);
+        table->setContentOffset(table->maximumContentOffset());
         lists.driver.pump(0);
         lists.client->hold();
         bench::idleAsBetweenActions();
@@ -118,7 +124,7 @@ struct LoadMore {
         timing.resume();
         lists.driver.pump(0);
         timing.pause();
-        const bool added = size_t(list->tableView()->numberOfRowsInSection(0)) == lists.replies->rows;
+        const bool added = size_t(shownHotels(lists.driver)->numberOfRowsInSection(0)) == lists.replies->rows;
         leave(lists.driver);
         list.reset();
         timing.resume();

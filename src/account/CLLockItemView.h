@@ -8,8 +8,8 @@
 // (large) or 25.5 and a grey (184, 184, 184) centre disc of 10.5 or 8. A selected dot adds the
 // white ellipse of selectedRect(), then on top a red (237, 59, 72) disc of 34 or 25 and a white
 // centre disc of 10 or 8; when it points to a next dot, a filled triangle in the selected colour
-// whose apex lies 9 + 0.15 w above the centre (base 8 wide, 5 below the apex), turned by angle()
-// clockwise about the centre towards that dot.
+// whose apex lies 9 + 0.15 w above the centre (base 8 wide, 5 below the apex), turned by
+// (direction - 1) × π/4 clockwise about the centre towards that dot.
 #include <string>
 #include <vector>
 
@@ -23,7 +23,6 @@ public:
 
     // Sets the direction and the angle of the drawing, (direct - 1) × π/4.
     void setDirect(int direct);
-    double angle() const { return angle_; }
 
     // The circle's square: (0.5, 0.5, w - 1, w - 1); the inner square of a selected dot:
     // (0.35 w, 0.35 w, 0.3 w, 0.3 w), w being the dot's width.
@@ -35,7 +34,7 @@ public:
     pf::Color drawColor() const;
     // Radius of the red disc of a selected dot (34 large, 25 otherwise).
     double selectedDiscRadius() const { return isLarge() ? 34 : 25; }
-    // The direction arrow's corners (apex first) in the dot's bounds, turned by angle().
+    // The direction arrow's corners (apex first) in the dot's bounds, turned towards the next dot.
     std::vector<pf::Point> arrowPoints() const;
 
     void draw(pf::DrawContext& ctx) const override;

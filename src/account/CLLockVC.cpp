@@ -74,8 +74,6 @@ std::string keptDigest() {
 
 }  // namespace
 
-int CLLockVC::wrongCount() { return state().wrong; }
-
 std::shared_ptr<CLLockVC> CLLockVC::lockVC(const std::shared_ptr<pf::ViewController>& vc) {
     auto lock = std::make_shared<CLLockVC>();
     lock->vc = vc;

@@ -85,9 +85,6 @@ public:
 
     std::weak_ptr<pf::ViewController> vc;
 
-    // The process-wide count of wrong patterns.
-    static int wrongCount();
-
     std::string typeName() const override { return "CLLockVC"; }
 
 private:

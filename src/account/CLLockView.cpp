@@ -44,12 +44,6 @@ void CLLockView::layoutSubviews() {
     }
 }
 
-std::vector<pf::Point> CLLockView::linePoints() const {
-    std::vector<pf::Point> points;
-    for (const auto& item : selected_) points.push_back(item->center());
-    return points;
-}
-
 std::vector<std::pair<pf::Point, pf::Point>> CLLockView::drawnLinePieces() const {
     std::vector<std::pair<pf::Point, pf::Point>> pieces;
     for (size_t i = 1; i < selected_.size(); ++i) {

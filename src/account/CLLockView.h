@@ -47,12 +47,8 @@ public:
     // Checks a finished pattern as a gesture end does.
     void checkPattern(const std::string& pattern);
 
-    // The dots, row by row from the top left.
-    const std::vector<std::shared_ptr<CLLockItemView>>& items() const { return items_; }
-    // Centres of the selected dots in order: the line drawn through them.
-    std::vector<pf::Point> linePoints() const;
-    // The pieces of that line that are drawn: each segment without what lies inside a selected
-    // dot's circle.
+    // The pieces of the line through the centres of the selected dots, in order, that are drawn:
+    // each segment without what lies inside a selected dot's circle.
     std::vector<std::pair<pf::Point, pf::Point>> drawnLinePieces() const;
     void draw(pf::DrawContext& ctx) const override;
 

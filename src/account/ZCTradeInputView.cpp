@@ -293,12 +293,6 @@ void ZCTradeInputView::findAction() {
     if (auto target = delegate.lock()) target->tradeInputView(std::nullopt, 0);
 }
 
-int ZCTradeInputView::visibleDots() const {
-    int n = 0;
-    for (auto& dot : dots_) n += dot->hidden ? 0 : 1;
-    return n;
-}
-
 void ZCTradeInputView::setNeedsDisplay() {
     for (size_t i = 0; i < dots_.size(); ++i) dots_[i]->hidden = i >= nums_.size();
 }

@@ -65,8 +65,6 @@ public:
 
     // State, for the sheet and tests.
     void clearNums();
-    // Dots shown for the digits typed.
-    int visibleDots() const;
 
     // Key actions (the keyboard's notifications call these).
     void addDigit(int digit);

@@ -202,9 +202,6 @@ void DemoService::stop() {
     impl_->port = 0;
 }
 
-bool DemoService::running() const { return impl_->started; }
-int DemoService::port() const { return impl_->port; }
-
 std::string DemoService::baseUrl() const {
     if (!impl_->started) return "";
     return "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + kRestPrefix;
@@ -277,11 +274,6 @@ void DemoService::applyTo(AppSettings& settings) const {
     settings.setOpenBase(base);
     if (settings.serviceTelephone().empty()) settings.setServiceTelephone(kDemoServiceTelephone);
     if (settings.partnerAirlineAddress().empty()) settings.setPartnerAirlineAddress(kDemoPartnerAirlineAddress);
-}
-
-std::vector<std::string> DemoService::orderNumbers() const {
-    std::lock_guard<std::mutex> lock(impl_->state.mutex());
-    return demo::createdOrderNumbers(impl_->state);
 }
 
 int DemoService::points() const {

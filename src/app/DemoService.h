@@ -136,8 +136,6 @@ public:
     // running service returns its address; a stopped service does not start again.
     std::string start();
     void stop();
-    bool running() const;
-    int port() const;
     // "http://127.0.0.1:PORT/KEY/rest/" while running, else "".
     std::string baseUrl() const;
 
@@ -162,10 +160,6 @@ public:
     // The demo member's points.
     int points() const;
     void setPoints(int points);
-
-    // The orders created so far and not deleted, oldest first (their "orderNum"); the book's own
-    // orders are not among them.
-    std::vector<std::string> orderNumbers() const;
 
     // The reply to a POST of `fields` to the path below the base ("member/login"): HTTP status
     // and JSON body. This is what the server thread runs for each request.

@@ -190,7 +190,6 @@ void DemoShell::ensureRecorder() {
 
 bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isSecret(key); }
 
-std::vector<DemoShell::SentRequest> DemoShell::sentRequests() const { return log_->requests; }
 
 bool DemoShell::failWith(const std::string& message) {
     out_ << "error: " << pf::visibleText(message) << "\n";

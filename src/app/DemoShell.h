@@ -74,9 +74,6 @@ public:
     // Draws every visible window to a PNG at the device's pixel size (as the `shot` command).
     bool shot(const std::string& path);
 
-    bool quitRequested() const { return quit_; }
-    // The requests sent since the shell started, oldest first.
-    std::vector<SentRequest> sentRequests() const;
     // True for form fields that `log` never shows (SecretFields: signature, credential, passwords,
     // payment password, SMS codes).
     static bool isSecretField(const std::string& key);

@@ -67,9 +67,7 @@ public:
 
     std::shared_ptr<HomeViewController> centerViewController() const { return home_; }
     std::shared_ptr<KTBTabBarController> leftVC() const { return community_; }
-    std::shared_ptr<WalletViewController> rightVC() const { return wallet_; }
     std::shared_ptr<GameHomeRootViewController> topVC() const { return games_; }
-    std::shared_ptr<Discover_RootViewController> bottomVC() const { return discover_; }
 
     // Analytics event of a state ("" for none).
     static std::string analyticsEventForState(int state);

@@ -44,8 +44,6 @@ public:
 
     // The five-pane container (made when the view loads).
     std::shared_ptr<KLCircleViewController> circleVC() const { return circleVC_; }
-    // The home pane (made when the view loads).
-    std::shared_ptr<HomeViewController> homeViewController() const { return home_; }
 
     // A screen a tapped push opened: pushed (animated) after the container on the next
     // appearance, then forgotten.

@@ -97,6 +97,5 @@ void BaseViewController::clickedButtonAtIndex(pf::AlertView& alert, long index) 
 void BaseViewController::setStatusBarHiden(bool hidden) {
     if (hidden == statusBarHidden_) return;
     statusBarHidden_ = hidden;
-    ++statusBarUpdates_;
     pf::animate(0.25, [this] { setNeedsStatusBarAppearanceUpdate(); });
 }

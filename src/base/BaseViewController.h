@@ -66,15 +66,12 @@ public:
     RequestScope& requests() { return requests_; }
 
     // Marks a screen opened from a push: its navigation bar is shown on every appearance.
-    bool isFromNotification() const { return isFromNotification_; }
     void setIsFromNotification(bool value) { isFromNotification_ = value; }
 
     // Stores the status-bar flag; a change asks for the status-bar appearance again (fade).
     void setStatusBarHiden(bool hidden);
     bool statusBarHiden() const { return statusBarHidden_; }
     bool prefersStatusBarHidden() const override { return statusBarHidden_; }
-    // How often a change asked for the status-bar appearance (for tests).
-    int statusBarUpdates() const { return statusBarUpdates_; }
 
     std::string typeName() const override { return "BaseViewController"; }
 
@@ -87,7 +84,6 @@ private:
 
     bool isFromNotification_ = false;
     bool statusBarHidden_ = false;
-    int statusBarUpdates_ = 0;
     std::map<const pf::AlertView*, ButtonEvent> alertEvents_;
     RequestScope requests_;
 };

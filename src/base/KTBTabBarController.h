@@ -35,10 +35,6 @@ public:
 
     // The tab screens, in order; the tab bar items are their tabBarItem()s. Selects tab 0.
     void setViewControllers(List list);
-    const List& viewControllers() const { return list_; }
-
-    // The bar and its items (setTitle, setFinishedSelectedImage, setTitlePositionAdjustment).
-    const std::shared_ptr<pf::TabBar>& tabBar() const { return tabBar_; }
 
     // -1 when there are no tabs.
     long selectedIndex() const { return selected_; }

@@ -30,7 +30,6 @@ public:
 
     void setDelegate(std::weak_ptr<LYTabBarDelegate> d) { delegate_ = std::move(d); }
     void addButtonWithImage(const std::string& image, const std::string& selectedImage, const std::string& title);
-    const std::vector<std::shared_ptr<pf::Button>>& buttons() const { return buttons_; }
     std::shared_ptr<pf::Button> selectedButton() const { return selected_.lock(); }
 
     void layoutSubviews() override;

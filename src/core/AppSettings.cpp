@@ -212,11 +212,6 @@ void AppSettings::setSettingsFile(const std::string& path) {
     settingsFile_ = path;
 }
 
-std::string AppSettings::bundleIdentifier() const {
-    std::lock_guard lock(mutex_);
-    return bundleIdentifier_.empty() ? std::string(kStoreBundleIdentifier) : bundleIdentifier_;
-}
-
 void AppSettings::setBundleIdentifier(const std::string& identifier) {
     std::lock_guard lock(mutex_);
     bundleIdentifier_ = identifier;

@@ -77,7 +77,6 @@ public:
     // The two builds, told apart by their bundle identifier.
     static constexpr const char* kStoreBundleIdentifier = "com.qorvane.member";
     static constexpr const char* kInHouseBundleIdentifier = "com.qorvane.member.inhouse";
-    std::string bundleIdentifier() const;
     void setBundleIdentifier(const std::string& identifier);
     // The map search service's key of the running build: the second build's key when the bundle
     // identifier is kInHouseBundleIdentifier, the store build's otherwise.

@@ -49,11 +49,8 @@ public:
     void viewWillAppear(bool animated) override;
 
     void setIsFromGameWebController(bool value) { isFromGameWebController_ = value; }
-    bool isFromGameWebController() const { return isFromGameWebController_; }
     void setPushFormDiscover(bool value) { pushFormDiscover_ = value; }
-    bool pushFormDiscover() const { return pushFormDiscover_; }
     void setIsTask(const std::string& task) { isTask_ = task; }
-    const std::string& isTask() const { return isTask_; }
 
     // The background picture for a screen mode in pixels.
     static std::string backgroundPicture(pf::Size mode);

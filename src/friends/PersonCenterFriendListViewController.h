@@ -57,9 +57,7 @@ public:
     void viewWillDisappear(bool animated) override;
 
     void setIsShow(bool value) { isShow_ = value; }
-    bool isShow() const { return isShow_; }
     void setMemberId(const std::string& value) { memberId_ = value; }
-    const std::string& memberId() const { return memberId_; }
 
     // pf::TableViewDataSource / pf::TableViewDelegate
     long numberOfRowsInSection(pf::TableView& tableView, long section) override;

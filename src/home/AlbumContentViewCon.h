@@ -110,7 +110,6 @@ public:
     void imagePickerControllerDidCancel(pf::ImagePickerController& picker) override;
     void willShowViewController(pf::NavigationController& nav, pf::ViewController& vc, bool animated) override;
 
-    const std::shared_ptr<pf::CollectionView>& collectionView() const { return collection_; }
     const std::shared_ptr<RYPhotoModel>& previousBgViewModel() const { return previousBgViewModel_; }
     std::string typeName() const override { return "AlbumContentViewCon"; }
 

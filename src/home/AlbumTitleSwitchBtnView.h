@@ -32,9 +32,6 @@ public:
     void setRightBtnImageWithNormal(const std::string& normal, const std::string& highlighted = "");
     void setDelegate(std::weak_ptr<AlbumTitleSwitchBtnViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    const std::shared_ptr<pf::Button>& leftNetBtn() const { return left_; }
-    const std::shared_ptr<pf::Button>& rightLocalBtn() const { return right_; }
-
     void layoutSubviews() override;
     std::string typeName() const override { return "AlbumTitleSwitchBtnView"; }
 

@@ -15,7 +15,6 @@ class ChannelRowCell : public pf::TableViewCell,
                        public pf::CollectionViewDataSource,
                        public pf::CollectionViewDelegateFlowLayout {
 public:
-    const std::shared_ptr<pf::CollectionView>& collectionView() const { return collection_; }
     void layoutSubviews() override;
 
 protected:

@@ -36,8 +36,6 @@ public:
     void requestAdvertList();
     void requestRecommend();
 
-    const std::shared_ptr<pf::TableView>& tableView() const { return table_; }
-
 protected:
     // The page's banner slot and recommendation channel, and the names their last accepted
     // replies are cached under.

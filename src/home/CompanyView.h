@@ -55,12 +55,7 @@ public:
     // The button's title for a type code and number.
     static std::string buttonTitle(const std::string& typeCode, const std::string& tel);
 
-    const std::shared_ptr<CompanyModel>& companyModel() const { return companyModel_; }
-    const std::shared_ptr<CompanyIntroModel>& introModel() const { return introModel_; }
-    const std::vector<std::string>& imageArr() const { return imageArr_; }
-    const std::shared_ptr<pf::ScrollView>& mainView() const { return mainView_; }
     const std::shared_ptr<pf::View>& containView() const { return containView_; }
-    double labelHight() const { return labelHight_; }
 
     std::string typeName() const override { return "CompanyView"; }
 

@@ -204,7 +204,6 @@ void GameHomeRootViewController::getTotalScore() {
 // ---- Banner header
 
 void GameHomeRootViewController::requestGameHomeData() {
-    ++reloads_;
     loadViewIfNeeded();
     if (!isPushView) refreshBalance();  // the pane comes into view
     if (!defaultHeader_.lock() && !carousel_.lock() && !view()->viewWithTag(kDefaultHeaderTag)) {

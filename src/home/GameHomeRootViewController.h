@@ -61,8 +61,6 @@ public:
 
     // Reloads the banner header.
     void requestGameHomeData();
-    // How often the header was asked to reload.
-    int reloadCount() const { return reloads_; }
     // After a login made on the wallet pane: the stored balance at once, then the points request.
     void walletLogin();
     // The stored balance at once, then the points request ("0" and nothing asked without a member).
@@ -74,7 +72,6 @@ public:
 
     void EScrollerViewDidClicked(size_t index) override;
 
-    std::string totalScore() const { return totalScore_; }
     std::string typeName() const override { return "GameHomeRootViewController"; }
 
 protected:
@@ -96,7 +93,6 @@ private:
     pf::Rect headerFrame() const;
     double pushMargin() const { return isPushView ? -64 : 0; }
 
-    int reloads_ = 0;
     std::string totalScore_;
     std::shared_ptr<pf::View> bar_;
     std::shared_ptr<pf::ImageView> backgroundView_;

@@ -79,8 +79,6 @@ public:
     double rowHightWithDataModel(const SaleModel* saleModel, unsigned type);
     static double rowHeightForCount(size_t count) { return double(count) * HotCollectionCell::kHeight + kTabHeight + 10; }
 
-    const std::shared_ptr<pf::CollectionView>& hotProductionCollection() const { return collection_; }
-    const std::shared_ptr<CSSegmentedView>& segmentedView() const { return segmented_; }
     double collectionHeight() const { return collectionHeight_; }
 
     // Collection.

@@ -36,7 +36,6 @@ public:
     void getBagImageFormNetWork();
 
     const std::shared_ptr<pf::ImageView>& smallBgImage() const { return smallBgImage_; }
-    const std::shared_ptr<pf::ImageView>& downLoadImage() const { return downLoadImage_; }
     const std::shared_ptr<pf::View>& progressBGView() const { return progressBGView_; }
     const std::shared_ptr<pf::View>& progressView() const { return progressView_; }
 

@@ -44,18 +44,12 @@ public:
     // Builds the grid once from the host's list.
     void setGridModelsArray(CompanyList companies);
     const CompanyList& gridModelsArray() const { return gridModelsArray_; }
-    // The working list, in grid order.
-    const CompanyList& tempArr() const { return tempArr_; }
     void setGridViewDelegate(std::weak_ptr<SDHomeGridViewDeleate> delegate) { delegate_ = std::move(delegate); }
 
     // The row count of the separators for a number of companies.
     static long separatorRows(size_t count);
     double tileWidth() const { return bounds().width() / 4; }
     double tileHeight() const { return tileWidth() * 1.1; }
-
-    const std::vector<std::shared_ptr<pf::View>>& itemsArray() const { return itemsArray_; }
-    const std::vector<std::shared_ptr<pf::View>>& rowSeparatorsArray() const { return rowSeparators_; }
-    const std::vector<std::shared_ptr<pf::View>>& columnSeparatorsArray() const { return columnSeparators_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "SDHomeGridView"; }

@@ -36,7 +36,6 @@ public:
     static std::shared_ptr<SDHomeGridViewListItemView> create(std::shared_ptr<CompanyModel> itemModel);
     explicit SDHomeGridViewListItemView(std::shared_ptr<CompanyModel> itemModel);
 
-    const std::shared_ptr<CompanyModel>& itemModel() const { return itemModel_; }
     const std::shared_ptr<SDHomeGridViewListItemViewButton>& button() const { return button_; }
     const std::shared_ptr<pf::Button>& iconView() const { return iconView_; }
     bool hidenIcon() const { return hidenIcon_; }

@@ -24,7 +24,6 @@ public:
     void setArr(std::vector<std::string> arr) { arr_ = std::move(arr); }
     const std::vector<std::string>& arr() const { return arr_; }
     void setCallBackBlock(CallBack block) { callBackBlock_ = std::move(block); }
-    const std::shared_ptr<pf::CollectionView>& selectionCollection() const { return collectionView(); }
 
     // Collection.
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;

@@ -205,15 +205,6 @@ bool updateVersionView::isOpenableUpdateAddress(const std::string& url) {
     return false;
 }
 
-std::shared_ptr<updateVersionView> updateVersionView::shownPrompt() {
-    for (auto& window : pf::Window::windows()) {
-        for (auto& view : window->subviews()) {
-            if (auto prompt = std::dynamic_pointer_cast<updateVersionView>(view)) return prompt;
-        }
-    }
-    return nullptr;
-}
-
 std::shared_ptr<ServiceRequest> updateVersionView::getUserAppVersion(std::weak_ptr<const void> owner) {
     return PCMNWE::queryUserAppVersion(AppSettings::appVersion(), [owner](const ServiceReply& reply) {
         if (owner.expired() || reply.failed()) return;

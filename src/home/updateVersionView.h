@@ -59,7 +59,6 @@ public:
     void upgradeTapped();
 
     std::shared_ptr<pf::Label> versionLabel() const { return versionLabel_; }
-    std::shared_ptr<pf::TextView> notesView() const { return notesView_; }
     std::shared_ptr<pf::Button> closeButton() const { return closeButton_; }
     std::shared_ptr<pf::Button> upgradeButton() const { return upgradeButton_; }
     std::shared_ptr<pf::Label> wifiLabel() const { return wifiLabel_; }
@@ -85,8 +84,6 @@ public:
     static void setOwnVersionForTesting(const std::string& version);
     // Whether the upgrade button may open the address: https, or the store's own scheme.
     static bool isOpenableUpdateAddress(const std::string& url);
-    // The prompt on screen now (nullptr when none).
-    static std::shared_ptr<updateVersionView> shownPrompt();
 
 private:
     void build();

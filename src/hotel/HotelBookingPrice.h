@@ -78,8 +78,7 @@ public:
     bool couponsOn() const { return shouldRedPacketSwichOn_; }
     void setCouponsOn(bool on);
     bool couponTaken(const std::string& couponno) const;
-    // The coupons taken, in the order taken (the order names the last).
-    const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedCoupons() const { return usedCoupon_; }
+    // The coupon taken last, which the order names (nullptr: none taken).
     std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
 
     // A coupon row's use button: `index` of the list, `amount` the coupon's own amount.

@@ -27,8 +27,6 @@ public:
     const std::string& promptString() const { return promptString_; }
     void setPromptString(const std::string& prompt);
 
-    const std::shared_ptr<pf::ImageView>& imageView() const { return imageView_; }
-
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelMainNoDataView"; }
 

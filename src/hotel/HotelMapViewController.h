@@ -74,8 +74,6 @@ public:
     void setHandBack(std::function<void(const std::vector<std::shared_ptr<HotelModel>>&)> handBack) {
         handBack_ = std::move(handBack);
     }
-    bool isFromHotelDetailViewController() const { return isFromHotelDetailViewController_; }
-    const std::vector<std::shared_ptr<HotelModel>>& hotelList() const { return hotelList_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

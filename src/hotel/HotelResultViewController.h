@@ -113,9 +113,6 @@ public:
         hotelList_.assign(std::make_move_iterator(hotels.begin()), std::make_move_iterator(hotels.end()));
     }
 
-    // ---- State ----
-    const std::shared_ptr<pf::TableView>& tableView() const { return tableView_; }
-
     // ---- Lifecycle ----
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -91,7 +91,6 @@ public:
     ~LotteryDetailScreen() override;
 
     void setGameId(const std::string& id) { gameId_ = id; }
-    const std::string& gameId() const { return gameId_; }
     void setStatus(long status) { status_ = status; }
     long status() const { return status_; }
     // The hall or record row the screen was opened from; kept, not read.

@@ -52,7 +52,6 @@ public:
     ~LotteryDrawViewController() override;
 
     void setGametype(long type) { gametype_ = type; }
-    long gametype() const { return gametype_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -32,7 +32,6 @@ public:
 
     // The draw's end and the server's time of its reply: the count starts again from them.
     void setTimes(const std::string& endTime, const std::string& serverTime);
-    bool isCounting() const { return timer_ != nullptr; }
 
     std::string typeName() const override { return "LotteryHappyTimeTableViewCell"; }
 

@@ -14,7 +14,6 @@ public:
 
     // setProcess:
     void setProcess(double fraction);
-    double process() const { return fraction_; }
 
     void draw(pf::DrawContext& ctx) const override;
     std::string typeName() const override { return "LotteryProgressBar"; }

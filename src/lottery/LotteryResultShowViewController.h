@@ -50,7 +50,6 @@ public:
     void setIsHiddenOrShow(bool value) { isHiddenOrShow_ = value; }
     bool isHiddenOrShow() const { return isHiddenOrShow_; }
     void setWinText(const std::string& text) { winText_ = text; }
-    const std::string& winText() const { return winText_; }
     std::string typeName() const override { return "LotteryResultShowViewController"; }
 
 private:

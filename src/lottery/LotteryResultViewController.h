@@ -12,9 +12,7 @@ public:
     LotteryResultViewController() : LotteryRecordsScreen({.title = "中奖查询"}) {}
 
     void setLookAllStr(const std::string& value) { lookAllStr_ = value; }
-    const std::string& lookAllStr() const { return lookAllStr_; }
     void setGameType(long value) { gameType_ = value; }
-    long gameType() const { return gameType_; }
     std::string typeName() const override { return "LotteryResultViewController"; }
 
 protected:

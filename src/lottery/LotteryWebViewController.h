@@ -24,7 +24,6 @@ public:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     void setDetialUrl(const std::string& url) { detialUrl_ = url; }
-    const std::string& detialUrl() const { return detialUrl_; }
     std::string typeName() const override { return "LotteryWebViewController"; }
 
     void didFinishLoad(pf::WebView& webView) override;

@@ -77,12 +77,6 @@ public:
     const std::shared_ptr<pf::TextView>& textView() const { return textView_; }
     const std::shared_ptr<pf::Button>& pictureButton() const { return pictureButton_; }
     const std::shared_ptr<pf::Button>& photographButton() const { return photographButton_; }
-    const std::shared_ptr<pf::Button>& switchKeyboardButton() const { return switchKeyboardButton_; }
-    const std::shared_ptr<pf::Button>& moreButton() const { return moreButton_; }
-    const std::shared_ptr<FaceScrollView>& faceScrollView() const { return faceScrollView_; }
-    const std::shared_ptr<pf::View>& moreView() const { return moreView_; }
-    const pf::Rect& originRect() const { return originRect_; }
-    bool isShowFaceView() const { return isShowFaceView_; }
 
     // The actions.
     void switchKeyboardButtonAction();

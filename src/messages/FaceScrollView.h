@@ -28,11 +28,6 @@ public:
     void setFaceBlock(FaceView::Block block);
     void setSendBlock(std::function<void()> block) { sendBlock_ = std::move(block); }
 
-    const std::shared_ptr<FaceView>& faceView() const { return faceView_; }
-    const std::shared_ptr<pf::ScrollView>& scrollView() const { return scrollView_; }
-    const std::shared_ptr<pf::PageControl>& pageControll() const { return pageControl_; }
-    const std::shared_ptr<pf::Button>& sendButton() const { return sendButton_; }
-
     void scrollViewDidScroll(pf::ScrollView& scrollView) override;
     std::string typeName() const override { return "FaceScrollView"; }
 

@@ -44,8 +44,6 @@ public:
 
     void setBlock(Block block) { block_ = std::move(block); }
     long pageNumber() const { return long(items_.size()); }
-    const std::vector<std::vector<Entry>>& items() const { return items_; }
-    double item_width() const { return itemWidth_; }
 
     // Looks up the cell under a point of the view and shows it in the magnifier.
     void touchFace(pf::Point point);

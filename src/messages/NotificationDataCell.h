@@ -31,10 +31,8 @@ public:
     // Lays out and fills the time line, avatar, name and bubble (not the bubble's content).
     void setFrameModel(std::shared_ptr<NotificationDataFrameModel> frameModel);
 
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
     const std::shared_ptr<pf::ImageView>& iconView() const { return iconView_; }
     const std::shared_ptr<pf::Button>& contentBtn() const { return contentBtn_; }
-    const std::shared_ptr<pf::Label>& nameLabel() const { return nameLabel_; }
 
     std::string typeName() const override { return "NotificationDataCell"; }
 

@@ -60,7 +60,6 @@ public:
     void backHome() override;
 
     void setIsRefresh(bool refresh) { isRefresh_ = refresh; }
-    bool isRefresh() const { return isRefresh_; }
 
     // The requests of an appearance.
     void getMessage();

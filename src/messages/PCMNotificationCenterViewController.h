@@ -61,7 +61,6 @@ public:
     void touchesBegan(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
 
     void setIsRefresh(bool refresh) { isRefresh_ = refresh; }
-    bool isRefresh() const { return isRefresh_; }
 
     // The requests of the feed, in the order of an appearance.
     void getMessage();

@@ -65,7 +65,6 @@ public:
     ~PersonCenterChatViewController() override;
 
     void setOtherPersonId(const std::string& value) { otherPersonId_ = value; }
-    const std::string& otherPersonId() const { return otherPersonId_; }
     void setOtherName(const std::string& value) { otherName_ = value; }
 
     void viewDidLoad() override;

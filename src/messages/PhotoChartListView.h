@@ -63,7 +63,6 @@ public:
     static std::string returnImageUrlFrom(const pf::Value& entry);
     static std::string returnImageSmallUrlFrom(const pf::Value& entry);
 
-    const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
     long currentIndex() const { return currentIndex_; }
 
     // ImgScrollViewDelegate: a single tap on a page closes the viewer.

@@ -27,9 +27,6 @@ public:
 
     void setContact(const MessageModel& contact);
 
-    const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<pf::Label>& pointLabel() const { return pointLabel_; }
     const std::shared_ptr<pf::Button>& headerButton() const { return headerButton_; }
     std::string typeName() const override { return "SystemChatCell"; }
 

@@ -25,9 +25,6 @@ public:
     // The height of a notice's row.
     static double heightFor(const SysMessageModel& notice);
 
-    const std::shared_ptr<pf::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<pf::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<pf::Label>& pointLabel() const { return pointLabel_; }
     std::string typeName() const override { return "SystemNewsCell"; }
 
 private:

@@ -44,7 +44,6 @@ public:
     ~PCMOrderListWaitPayViewController() override;
 
     void setOrderStatus(const std::string& status) { orderStatus_ = status; }
-    const std::string& orderStatus() const { return orderStatus_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -51,7 +51,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void setIsTask(const std::string& value) { isTask_ = value; }
-    const std::string& isTask() const { return isTask_; }
     void setIsZqv(bool value) { isZqv_ = value; }
     std::string typeName() const override { return "PCMInfoViewController"; }
 

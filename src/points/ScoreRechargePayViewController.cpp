@@ -224,7 +224,6 @@ void ScoreRechargePayViewController::toHtmlAlipayWithType(long type) {
 void ScoreRechargePayViewController::fromWebHtmlWithType(int type) {
     if (!waitingForWebResult_) return;
     waitingForWebResult_ = false;
-    lastWebResultType_ = type;
     switch (type) {
         case kWebCancelled: customAlert("用户中途取消支付"); break;
         case kWebPaid: paidAlert(); break;

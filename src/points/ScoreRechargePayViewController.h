@@ -61,8 +61,6 @@ public:
     void setWaitingForWebResult(bool waiting) { waitingForWebResult_ = waiting; }
     // The payment web page's result; acts only while waiting, once.
     virtual void fromWebHtmlWithType(int type);
-    // The last type taken, nullopt before any.
-    std::optional<int> lastWebResultType() const { return lastWebResultType_; }
 
     // pf::TableViewDataSource / pf::TableViewDelegate.
     long numberOfSectionsInTableView(pf::TableView&) override { return 2; }
@@ -89,7 +87,6 @@ private:
     Order order_;
     long selectPayType_ = -1;  // 0 WeChat Pay, 1 Alipay, 2 the cash wallet
     bool waitingForWebResult_ = false;
-    std::optional<int> lastWebResultType_;
     std::shared_ptr<pf::TableView> payTableView_;
     std::shared_ptr<PaymentFlow> payment_;
 };

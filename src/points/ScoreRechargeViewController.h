@@ -61,11 +61,8 @@ public:
     void viewWillDisappear(bool animated) override;
 
     void setRechargeType(long type) { rechargeType_ = type; }
-    long rechargeType() const { return rechargeType_; }
     void setNeedScore(long points) { needScore_ = points; }
-    long needScore() const { return needScore_; }
     void setIsBack(bool back) { isBack_ = back; }
-    bool isBack() const { return isBack_; }
     // The way back to the opener, run after a confirmed payment: of any payment (a draw opened the
     // top-up), else of a payment in points while `needScore` is not 0.
     void setReturnToOpener(std::function<void()> back, bool afterAnyPayment) {

@@ -163,7 +163,6 @@ void WalletViewController::viewWillAppear(bool animated) {
 }
 
 void WalletViewController::requestWalletData() {
-    ++reloads_;
     showMode();
     if (walletType_ == kLoggedOut) return;
     getTotalScore();

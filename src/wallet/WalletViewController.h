@@ -66,8 +66,6 @@ public:
 
     // Shows the mode again and asks for both balances (nothing to ask without a member).
     void requestWalletData();
-    // How often the container asked the wallet to reload.
-    int reloadCount() const { return reloads_; }
     // Set before the view loads: a pushed wallet, without its own strip.
     bool isPushView = false;
 
@@ -112,7 +110,6 @@ private:
     std::string totalScore_ = "0";
     std::string totalMoney_;
     std::string firstLoad_;
-    int reloads_ = 0;
     std::shared_ptr<pf::View> navView_;
     std::shared_ptr<pf::TableView> walletTableView_;
 };

@@ -28,7 +28,6 @@ public:
 
     // Moves the marker to tab `index` (animated); out-of-range indexes are ignored.
     void tipLabelChange(long index) { highlight(index, true); }
-    long currentIndex() const { return highlightedIndex(); }
 
     std::string typeName() const override { return "CSSegmentedView"; }
 

@@ -46,7 +46,6 @@ public:
     void setCellData(const std::shared_ptr<HotelModel>& hotel);
     // Replaced on every fill by the hotel's own facility entries.
     void setDeviceArray(std::vector<std::shared_ptr<HotelServiceModel>> entries) { deviceArray_ = std::move(entries); }
-    const std::vector<std::shared_ptr<HotelServiceModel>>& deviceArray() const { return deviceArray_; }
 
     // The icon names of the facility entries, at most two: parking ("停车场") and wireless ("无线",
     // or "wifi" in any case) in the order the entries first mention them, parking first within one entry.
@@ -56,9 +55,7 @@ public:
     // The score text of `commentCount`; "" without reviews.
     static std::string scoreText(const pf::Value& commentCount);
 
-    const std::shared_ptr<pf::Label>& title() const { return title_; }
     const std::shared_ptr<pf::Label>& address() const { return address_; }
-    const std::shared_ptr<pf::Label>& price() const { return price_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelResultTableViewCell"; }

@@ -21,9 +21,7 @@ public:
 
     // The lines shown change at the next reloadData().
     void setTitleArray(std::vector<std::string> titles) { titleArray_ = std::move(titles); }
-    const std::vector<std::string>& titleArray() const { return titleArray_; }
     void setContentArray(std::vector<std::string> contents) { contentArray_ = std::move(contents); }
-    const std::vector<std::string>& contentArray() const { return contentArray_; }
     void setIsConfirmOrderVc(bool value) { isConfirmOrderVc_ = value; }
     bool isConfirmOrderVc() const { return isConfirmOrderVc_; }
 

@@ -50,7 +50,6 @@ public:
 
     // Keeps the order and fills the row (the payment buttons only for status 1).
     void setDataMode(std::shared_ptr<PCMOrderListModel> item);
-    const std::shared_ptr<PCMOrderListModel>& dataMode() const { return dataMode_; }
     void setDelegate(std::weak_ptr<OrderDelegate> delegate) { delegate_ = std::move(delegate); }
     void setDeleteButtonClick(std::function<void()> block) { deleteButtonClick_ = std::move(block); }
 

@@ -39,7 +39,6 @@ public:
     // Ends the refresh: with more data back to idle (also out of the no-more-data state),
     // without it into the no-more-data state.
     void endRefreshingWithMoreData(bool moreData);
-    bool hasNoMoreData() const { return state() == NoMoreData; }
     // Hiding takes kHeight off the list's bottom inset, showing gives it back and puts the footer
     // under the content again.
     void setHidden(bool hidden) override;

@@ -43,7 +43,6 @@ public:
     static std::shared_ptr<TRFlightPassengerCell> create(const std::string& identifier);
     explicit TRFlightPassengerCell(const std::string& identifier);
 
-    unsigned long cellType() const { return cellType_; }
     void setCellType(unsigned long type);
     // YES applies the hotel form's fonts; NO changes nothing.
     void setIsFromHotel(bool fromHotel);

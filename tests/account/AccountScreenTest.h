@@ -15,6 +15,7 @@
 #include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Notices.h"
 
 namespace account_test {
 
@@ -74,7 +75,7 @@ protected:
         for (auto& v : d.findAll(text)) {
             for (auto p = v; p; p = p->superview()) {
                 if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(p)) {
-                    return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+                    return harness::overlayIcon(d, overlay);
                 }
             }
         }

@@ -65,11 +65,19 @@ protected:
     }
     static std::string keptDigest() { return GlobalUtils::secretForKey(GlobalUtils::kGesturePwdKey).value_or(""); }
 
+    // Dot `index` of the front lock screen's grid (its dots are tagged 0 to 8, row by row).
+    std::shared_ptr<CLLockItemView> dot(int index) const {
+        for (const auto& v : topLock()->lockView()->subviews()) {
+            auto item = std::dynamic_pointer_cast<CLLockItemView>(v);
+            if (item && item->tag == index) return item;
+        }
+        return nullptr;
+    }
     // The window point of the centre of dot `index` of the front lock screen's grid.
     pf::Point dotCentre(int index) const {
         auto grid = topLock()->lockView();
         grid->window()->layoutIfNeeded();
-        const auto& item = grid->items()[size_t(index)];
+        const auto item = dot(index);
         pf::Rect f = item->frame();
         return grid->convertPointTo({f.x() + f.width() / 2, f.y() + f.height() / 2}, nullptr);
     }

@@ -1,6 +1,4 @@
 // The gesture grid and the lock screen in its three modes, driven by touches.
-#include <numbers>
-
 #include "GestureFixture.h"
 #include "account/CLLockMainView.h"
 #include "account/LoginView.h"
@@ -32,6 +30,19 @@ protected:
         d.pump(1);
         return lock;
     }
+    // A fresh verify lock screen takes `wrongsLeft` - 1 wrong patterns and stops the grid at the
+    // next: what is left of the process-wide count of wrong patterns, as the member meets it.
+    void expectWrongsLeft(int wrongsLeft) {
+        nav->popToRootViewController(false);
+        d.pump(1);
+        openVerify();
+        for (int i = 1; i < wrongsLeft; ++i) {
+            draw("0125");
+            EXPECT_EQ(labelText(), "输入密码错误") << i;
+        }
+        draw("0125");
+        EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
+    }
 };
 
 TEST_F(LockScreenTest, DotsFillASquareOfTheGridWidthWithGapsOf36) {
@@ -40,8 +51,8 @@ TEST_F(LockScreenTest, DotsFillASquareOfTheGridWidthWithGapsOf36) {
     double w = grid->bounds().size.width;
     double s = (w - 144) / 3;
     for (int i : {0, 4, 8}) {
-        const auto& item = grid->items()[size_t(i)];
-        EXPECT_EQ(item->tag, i);
+        const auto item = dot(i);
+        ASSERT_TRUE(item);
         int c = i % 3, r = i / 3;
         EXPECT_DOUBLE_EQ(item->frame().x(), (c + 1) * 36 + c * s);
         EXPECT_DOUBLE_EQ(item->frame().y(), (r + 1) * 36 + r * s);
@@ -76,34 +87,22 @@ TEST_F(LockScreenTest, TrackingTableKeepsTouchOrderAndNoDotTwice) {
         draw(c.path, c.samples);
         EXPECT_EQ(labelText(), "请再次输入确认密码");
         // The gesture end clears the selection.
-        for (const auto& item : lock->lockView()->items()) EXPECT_FALSE(item->selected);
+        for (int i = 0; i < 9; ++i) EXPECT_FALSE(dot(i)->selected);
         // The pattern kept is the one the same dots confirm, touched one by one.
         draw(c.pattern, 1);
         EXPECT_EQ(successes, std::vector<std::string>{c.pattern});
     }
 }
 
-TEST_F(LockScreenTest, DirectionsPointToTheNextDotWhileTheFingerIsDown) {
-    auto lock = openSet();
-    auto grid = lock->lockView();
+TEST_F(LockScreenTest, ACancelledGestureIsCheckedAsAFirstEntry) {
+    openSet();
     auto t = touchDown(dotCentre(4));
     EXPECT_EQ(labelText(), "请滑动设置新密码");
-    const std::pair<int, int> moves[] = {{8, 4}, {5, 1}, {1, 8}, {0, 7}, {3, 5}, {7, 4}, {6, 7}, {2, 2}};
-    int previous = 4;
-    for (auto [dot, direct] : moves) {
-        touchStep(t, pf::TouchPhase::Moved, dotCentre(dot));
-        SCOPED_TRACE(std::to_string(previous) + "→" + std::to_string(dot));
-        EXPECT_DOUBLE_EQ(grid->items()[size_t(previous)]->angle(), (direct - 1) * std::numbers::pi / 4);
-        previous = dot;
-    }
-    EXPECT_EQ(grid->linePoints().size(), 9u);
-    EXPECT_TRUE(grid->items()[4]->selected);
-    EXPECT_EQ(grid->items()[4]->drawColor(), pf::Color::rgb255(231, 0, 17));
+    for (int next : {8, 5, 1, 0, 3, 7, 6, 2}) touchStep(t, pf::TouchPhase::Moved, dotCentre(next));
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(dot(i)->selected) << i;
+    EXPECT_EQ(dot(4)->drawColor(), pf::Color::rgb255(231, 0, 17));
     touchStep(t, pf::TouchPhase::Cancelled, dotCentre(2));
-    for (const auto& item : grid->items()) {
-        EXPECT_FALSE(item->selected);
-        EXPECT_DOUBLE_EQ(item->angle(), -std::numbers::pi / 4) << "no arrow";
-    }
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(dot(i)->selected) << i;
     // A cancelled gesture is checked too: it was the first entry, which the same dots confirm.
     EXPECT_EQ(labelText(), "请再次输入确认密码");
     draw("485103762", 1);
@@ -155,12 +154,11 @@ TEST_F(LockScreenTest, VerifyAcceptsTheKeptPatternEvenInLowerCase) {
     draw("0125");
     EXPECT_EQ(labelText(), "输入密码错误");
     EXPECT_TRUE(labelWarns());
-    EXPECT_EQ(CLLockVC::wrongCount(), 1);
     draw("0124");
     EXPECT_EQ(labelText(), "密码正确");
     EXPECT_EQ(successes, std::vector<std::string>{"0124"});
     EXPECT_FALSE(lock->view()->userInteractionEnabled);
-    EXPECT_EQ(CLLockVC::wrongCount(), 0);
+    expectWrongsLeft(3);
 }
 
 TEST_F(LockScreenTest, ThreeWrongPatternsStopTheGridButNotTheButtons) {
@@ -172,7 +170,6 @@ TEST_F(LockScreenTest, ThreeWrongPatternsStopTheGridButNotTheButtons) {
     draw("0125");
     EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
     EXPECT_EQ(lock->label()->textAlignment(), pf::TextAlignment::Left);  // wider than the label
-    EXPECT_EQ(CLLockVC::wrongCount(), 0);
     // The quoted button names stand out in the warning colour.
     const auto& text = lock->label()->attributedText();
     EXPECT_EQ(text.attributesAt(3).foregroundColor, CLLockLabel::normalColor());
@@ -185,6 +182,8 @@ TEST_F(LockScreenTest, ThreeWrongPatternsStopTheGridButNotTheButtons) {
     ASSERT_TRUE(d.tap("忘记手势密码")) << d.lastError();
     EXPECT_EQ(forgets, 1);
     EXPECT_TRUE(defaults().boolForKey(CLLockVC::kLoginForgetPwdKey));
+    // The third wrong pattern started the count again.
+    expectWrongsLeft(3);
 }
 
 TEST_F(LockScreenTest, OtherLoginAfterThreeWrongPatternsReturnsToTheRootMenu) {
@@ -225,8 +224,8 @@ TEST_F(LockScreenTest, WrongPatternsCountAcrossLockScreensUntilOneIsRight) {
     draw("0125");
     draw("0125");
     draw("0124");
-    EXPECT_EQ(CLLockVC::wrongCount(), 0);
     EXPECT_EQ(successes, std::vector<std::string>{"0124"});
+    expectWrongsLeft(3);
 }
 
 TEST_F(LockScreenTest, ModifyChecksTheOldPatternThenRefusesItAsTheNewOne) {

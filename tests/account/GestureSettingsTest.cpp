@@ -12,6 +12,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Notices.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         for (auto& v : d.findAll(text)) {
             for (auto p = v; p; p = p->superview()) {
                 if (auto o = std::dynamic_pointer_cast<ProgressOverlay>(p)) {
-                    return o->icon() && o->icon()->name() == ProgressOverlayPCM::kErrorIcon;
+                    return harness::overlayIcon(d, o) == ProgressOverlayPCM::kErrorIcon;
                 }
             }
         }

@@ -73,10 +73,11 @@ protected:
         });
         return label ? label->text() : "";
     }
-    // The dots the card shows for the digits typed (-1: no card).
-    static int dots(const std::shared_ptr<pf::View>& sheet) {
-        auto card = firstIn<ZCTradeInputView>(sheet, [](const ZCTradeInputView&) { return true; });
-        return card ? card->visibleDots() : -1;
+    // The dots the keypad `sheet` shows on screen for the digits typed.
+    int dots(const std::shared_ptr<pf::View>& sheet) const {
+        int shown = 0;
+        for (const auto& dot : d.findAll("trade.bundle/yuan")) shown += dot->isDescendantOf(sheet.get()) ? 1 : 0;
+        return shown;
     }
     std::shared_ptr<ZCTradeView> open(unsigned long titleType = 0) {
         auto sheet = titleType == 0 ? ZCTradeView::create() : ZCTradeView::tradeViewWithTitleType(titleType);

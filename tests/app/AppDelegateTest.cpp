@@ -567,7 +567,8 @@ TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
 
     auto screen = pushPaymentScreen(false);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));
-    EXPECT_FALSE(screen->lastWebResultType());  // not waiting
+    d.pump(0);
+    EXPECT_FALSE(d.sees(PaymentFlow::kPaid)) << "not waiting";
 
     screen->setWaitingForWebResult(true);
     struct Case {
@@ -582,25 +583,33 @@ TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
     };
     for (const auto& c : malformed) {
         EXPECT_TRUE(open(c.url)) << c.url;
-        EXPECT_FALSE(screen->lastWebResultType()) << c.url;
         EXPECT_TRUE(screen->isWaitingForWebResult()) << c.url;
     }
+    d.pump(0);
+    EXPECT_TRUE(pf::ShownAlert::visible().empty()) << "no return was taken";
+    // 999: the member cancelled on the page.
     EXPECT_TRUE(open("QorvaneFromHtml://h5/pay/result:999?from=web"));
-    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
+    d.pump(0);
+    EXPECT_TRUE(d.sees("用户中途取消支付")) << d.describe();
     EXPECT_FALSE(screen->isWaitingForWebResult());
     EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));  // a second return is ignored
-    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
+    d.pump(0);
+    EXPECT_FALSE(d.sees(PaymentFlow::kPaid));
 
-    // A waiting screen below the top is not asked.
+    // A waiting screen below the top is not asked; on top, a return "2" starts the WeChat payment.
     screen->setWaitingForWebResult(true);
     rootNav(*app)->pushViewController(std::make_shared<pf::ViewController>(), false);
     d.pump(0);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
-    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(999));
+    d.pump(1);
+    EXPECT_TRUE(screen->isWaitingForWebResult());
+    EXPECT_EQ(service.requestCount("/pay/tenpay/gopay"), 0u);
     rootNav(*app)->popViewController(false);
     d.pump(0);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
-    EXPECT_EQ(screen->lastWebResultType(), std::optional<int>(2));
+    d.pump(1);
+    EXPECT_FALSE(screen->isWaitingForWebResult());
+    EXPECT_EQ(service.requestCount("/pay/tenpay/gopay"), 1u);
 }
 
 TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
@@ -618,7 +627,7 @@ TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
         EXPECT_FALSE(open(url)) << url;
     }
     EXPECT_EQ(alipayCalls, 0);
-    EXPECT_FALSE(screen->lastWebResultType());
+    EXPECT_TRUE(screen->isWaitingForWebResult());
     EXPECT_FALSE(NotificationDataManager::sharedDataManager()->wxpay_type.get());
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
     EXPECT_EQ(app->window()->rootViewController(), root);

@@ -4,9 +4,11 @@
 #include "widgets/BaseTableViewCell.h"
 #include "base/BaseViewController.h"
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Button.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Notices.h"
 
 namespace {
 
@@ -78,8 +80,7 @@ TEST_F(PanesTest, CustomAlertAndErrorOverlay) {
     auto overlay = findOverlay(pf::Window::keyWindow());
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(d.sees("余额不足"));
-    ASSERT_TRUE(overlay->icon());
-    EXPECT_EQ(overlay->icon()->name(), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(harness::noticeIcon(d, "余额不足"), ProgressOverlayPCM::kErrorIcon);
     d.pump(ProgressOverlayPCM::kNoticeDuration + 1);
     EXPECT_FALSE(d.sees("余额不足"));
 }
@@ -147,15 +148,33 @@ TEST_F(PanesTest, ScreenFromAPushShowsTheBarOnEveryAppearance) {
     EXPECT_FALSE(nav()->isNavigationBarHidden());
 }
 
-TEST_F(PanesTest, StatusBarFlagAsksForAnUpdateOnlyWhenItChanges) {
-    NamedScreen screen("S");
-    screen.setStatusBarHiden(false);
-    EXPECT_EQ(screen.statusBarUpdates(), 0);
-    screen.setStatusBarHiden(true);
-    screen.setStatusBarHiden(true);
-    EXPECT_TRUE(screen.prefersStatusBarHidden());
-    screen.setStatusBarHiden(false);
-    EXPECT_EQ(screen.statusBarUpdates(), 2);
+TEST_F(PanesTest, StatusBarFlagTakesTheNavigationBarUpToTheTopAndBack) {
+    start();
+    auto screen = std::make_shared<NamedScreen>("S");
+    nav()->setNavigationBarHidden(false);
+    nav()->pushViewController(screen, false);
+    d.pump(1);
+    // Where the bar's back arrow stands on the screen.
+    auto arrowTop = [&] {
+        auto arrow = d.find(BaseViewController::kBackImage);
+        return arrow ? arrow->convertRectTo(arrow->bounds(), nullptr).minY() : -1.0;
+    };
+    // The flag as the navigation takes it at its next layout (the system's appearance update).
+    auto setHidden = [&](bool hidden) {
+        screen->setStatusBarHiden(hidden);
+        nav()->view()->setNeedsLayout();
+        d.pump(1);
+    };
+    const double belowStatusBar = arrowTop();
+    ASSERT_GT(belowStatusBar, pf::NavigationBar::kStatusBarHeight) << d.describe();
+    setHidden(false);
+    EXPECT_EQ(arrowTop(), belowStatusBar);
+    setHidden(true);
+    setHidden(true);
+    EXPECT_TRUE(screen->prefersStatusBarHidden());
+    EXPECT_EQ(arrowTop(), belowStatusBar - pf::NavigationBar::kStatusBarHeight) << d.describe();
+    setHidden(false);
+    EXPECT_EQ(arrowTop(), belowStatusBar);
 }
 
 TEST_F(PanesTest, BaseNavigationHidesTheBottomBarForEveryPushedScreenButTheFirst) {

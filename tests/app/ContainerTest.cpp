@@ -29,12 +29,6 @@ namespace {
 const char* const kPaneNames[] = {"HomeViewController", "ZQComPartnerViewController", "WalletViewController",
                                   "GameHomeRootViewController", "Discover_RootViewController"};
 
-// How many times the wallet pane (a stand-in that shows nothing yet) was asked to reload.
-int walletReloads(const KLCircleViewController& c) {
-    return std::dynamic_pointer_cast<WalletViewController>(c.viewControllerForState(KLCircleViewController::kWallet))
-        ->reloadCount();
-}
-
 }  // namespace
 
 TEST_F(PanesTest, RootPushesTheContainerOnTheHomePane) {
@@ -59,6 +53,7 @@ TEST_F(PanesTest, RootPushesTheContainerOnTheHomePane) {
 }
 
 TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
+    logIn();  // a member, whose wallet pane asks for the cash balance as it reloads
     start();
     auto c = circle();
     const std::string panes[] = {"HomeViewController", "KTBTabBarController", "WalletViewController",
@@ -67,6 +62,7 @@ TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
     EXPECT_EQ(c->viewControllerForState(0), nullptr);
     EXPECT_EQ(c->viewControllerForState(6), nullptr);
     const size_t games = bannersAsked(kGamesBanners), discover = bannersAsked(kDiscoverBanners);
+    const size_t cash = service.requestCount("wallet/getWalletMoney");
 
     for (int s : {3, 4, 2, 5, 1}) {
         SCOPED_TRACE(s);
@@ -84,7 +80,7 @@ TEST_F(PanesTest, SetStateShowsEachPaneAndOnlyThatPane) {
     c->setState(7, false);  // not a pane: nothing changes
     EXPECT_EQ(c->state(), 1);
     // Programmatic switches ask no pane to reload; firstLoad is a swipe's business.
-    EXPECT_EQ(walletReloads(*c), 0);
+    EXPECT_EQ(service.requestCount("wallet/getWalletMoney"), cash);
     EXPECT_EQ(bannersAsked(kGamesBanners), games);
     EXPECT_EQ(bannersAsked(kDiscoverBanners), discover);
     EXPECT_EQ(defaults().stringForKey("firstLoad"), "YES");
@@ -108,6 +104,7 @@ TEST_F(PanesTest, PanRulesNeedFiftyPointsAndLeadOnePaneAtATime) {
 }
 
 TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
+    logIn();  // a member, whose wallet pane asks for the cash balance as it reloads
     start();
     auto c = circle();
     struct Step {
@@ -123,6 +120,7 @@ TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
     };
     std::vector<std::string> expectedEvents{"meet_list"};  // the companions square loaded with the container
     const size_t games = bannersAsked(kGamesBanners), discover = bannersAsked(kDiscoverBanners);
+    const size_t cash = service.requestCount("wallet/getWalletMoney");
     for (const auto& step : steps) {
         ASSERT_TRUE(d.swipe(step.direction));
         d.pump(KLCircleViewController::kAnimationDuration);
@@ -137,7 +135,7 @@ TEST_F(PanesTest, SwipesSwitchPanesAndReloadTheIncomingPaneOnce) {
     EXPECT_EQ(events(), expectedEvents);
     // Each pane was entered once, so each reloaded once; coming back to the centre reloads nothing.
     EXPECT_EQ(bannersAsked(kGamesBanners), games + 1);
-    EXPECT_EQ(walletReloads(*c), 1);
+    EXPECT_EQ(service.requestCount("wallet/getWalletMoney"), cash + 1);
     EXPECT_EQ(bannersAsked(kDiscoverBanners), discover + 1);
 }
 
@@ -186,22 +184,20 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     start();
     auto c = circle();
     auto tabs = std::dynamic_pointer_cast<KTBTabBarController>(c->viewControllerForState(KLCircleViewController::kCommunity));
-    ASSERT_EQ(tabs->viewControllers().size(), 4u);
-    auto partner = std::dynamic_pointer_cast<ZQComPartnerViewController>(tabs->viewControllers()[0]);
-    auto question = std::dynamic_pointer_cast<ZQComQuestionViewController>(tabs->viewControllers()[1]);
-    auto share = std::dynamic_pointer_cast<ZQComShareViewController>(tabs->viewControllers()[2]);
-    auto own = std::dynamic_pointer_cast<ZQPersonCenterViewController>(tabs->viewControllers()[3]);
+    const auto& screens = tabs->childViewControllers();
+    ASSERT_EQ(screens.size(), 4u);
+    auto partner = std::dynamic_pointer_cast<ZQComPartnerViewController>(screens[0]);
+    auto question = std::dynamic_pointer_cast<ZQComQuestionViewController>(screens[1]);
+    auto share = std::dynamic_pointer_cast<ZQComShareViewController>(screens[2]);
+    auto own = std::dynamic_pointer_cast<ZQPersonCenterViewController>(screens[3]);
     ASSERT_TRUE(partner && question && share && own);
     EXPECT_TRUE(own->isSelfHomePage);
-    for (auto& vc : tabs->viewControllers()) {
+    for (auto& vc : screens) {
         EXPECT_EQ(KTBTabBarControllerItem::ktb_tabBarController(*vc), tabs);
     }
     EXPECT_EQ(partner->weakLastVC.lock(), tabs);
     EXPECT_EQ(share->weakLastVC.lock(), tabs);
-    std::vector<std::string> titles;
-    for (auto& item : tabs->tabBar()->items()) titles.push_back(item->title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"约伴", "问答", "炫炫", "我的"}));
-    EXPECT_EQ(tabs->tabBar()->items()[0]->titlePositionAdjustment().y, 3);
+    EXPECT_EQ(partner->tabBarItem()->titlePositionAdjustment().y, 3);
 
     int shareReloads = 0, ownReloads = 0;
     share->reloadData = [&] { ++shareReloads; };
@@ -209,6 +205,15 @@ TEST_F(PanesTest, CommunityTabsReloadTheirScreenWhenSelected) {
     c->setState(2, false);
     d.pump(0);
     EXPECT_TRUE(d.sees("ZQComPartnerViewController")) << d.describe();
+    // The bar's tabs, left to right.
+    std::vector<double> lefts;
+    for (const char* title : {"约伴", "问答", "炫炫", "我的"}) {
+        auto tab = d.find(title);
+        ASSERT_TRUE(tab) << title << "\n" << d.lastError();
+        lefts.push_back(tab->convertRectTo(tab->bounds(), nullptr).minX());
+    }
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()) &&
+                std::adjacent_find(lefts.begin(), lefts.end()) == lefts.end());
 
     ASSERT_TRUE(d.tap("问答")) << d.lastError();
     EXPECT_EQ(tabs->selectedIndex(), 1);

@@ -46,6 +46,20 @@ protected:
         return Value::parseJson(a.body).value_or(Value());
     }
     static std::string codeOf(const Value& reply) { return reply["result"]["code"].asString(); }
+    // The orders the member made that the order list holds (the book's own are not "DEMO…").
+    static Names madeOrders(const DemoService& demo) {
+        Names numbers;
+        for (int page = 0; page < 100; ++page) {
+            const Value list = answerOf(demo, "commonOrder/orderList", {{"toPage", std::to_string(page)}});
+            EXPECT_EQ(list["result"]["code"].asString(), "1000");
+            EXPECT_EQ(list["result"]["code"].asString(), "1000");
+            if (list["data"].size() == 0) break;
+            for (const auto& row : list["data"].arr()) {
+                if (row["orderNum"].asString().starts_with("DEMO")) numbers.push_back(row["orderNum"].asString());
+            }
+        }
+        return numbers;
+    }
 
     // The book's item of an order.
     Value item(const std::string& number) {
@@ -217,7 +231,7 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     DemoService second{std::string(BuildPaths::resourcesDir()) + "/demo"};
     second.keepStateIn(file);
     EXPECT_EQ(second.points(), DemoService::kStartPoints - 100000);
-    EXPECT_EQ(second.orderNumbers(), std::vector<std::string>{number});
+    EXPECT_EQ(madeOrders(second), Names{number});
     EXPECT_EQ(answerOf(second, DemoService::kSecurityPath, {})["data"]["paymentCode"].asString(), pf::md5Hex("135790"));
     EXPECT_EQ(answerOf(second, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4762.00");
     EXPECT_EQ(codeOf(answerOf(second, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}})),
@@ -227,7 +241,7 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     DemoService third{std::string(BuildPaths::resourcesDir()) + "/demo"};
     third.keepStateIn(file);
     EXPECT_EQ(third.points(), DemoService::kStartPoints);
-    EXPECT_TRUE(third.orderNumbers().empty());
+    EXPECT_TRUE(madeOrders(third).empty());
 }
 
 // The demo runs on the day it runs: the fixtures' dates move by the whole days since they were

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
+#include <unistd.h>
 
 #include "core/BuildPaths.h"
 #include "app/DemoService.h"
@@ -75,10 +77,7 @@ protected:
 
 TEST_F(DemoServiceTest, PointsEveryBaseAtOneLoopbackAddress) {
     const std::string base = service.baseUrl();
-    const std::string host = "http://127.0.0.1:" + std::to_string(service.port()) + "/";
-    ASSERT_EQ(base.size(), host.size() + 32 + std::string("/rest/").size()) << base;
-    EXPECT_EQ(base.substr(0, host.size()), host);
-    EXPECT_EQ(base.substr(host.size() + 32), "/rest/");
+    EXPECT_TRUE(std::regex_match(base, std::regex(R"(http://127\.0\.0\.1:[1-9][0-9]*/[^/]{32}/rest/)"))) << base;
     auto& settings = AppSettings::shared();
     EXPECT_EQ(settings.mainBase(), base);
     EXPECT_EQ(settings.pointsBase(), base);
@@ -92,7 +91,7 @@ TEST_F(DemoServiceTest, PointsEveryBaseAtOneLoopbackAddress) {
 // reach the port but not the key, gets nothing read or done, pictures and payment pages included.
 TEST_F(DemoServiceTest, ARequestWithoutTheServicesKeyIsRefused) {
     const std::string base = service.baseUrl();
-    const std::string host = "http://127.0.0.1:" + std::to_string(service.port()) + "/";
+    const std::string host = base.substr(0, base.find('/', std::string("http://").size()) + 1);
     const std::string key = base.substr(host.size(), 32);
     DemoService other{kDemoDir};
     ASSERT_FALSE(other.start().empty());
@@ -209,7 +208,7 @@ TEST_F(DemoServiceTest, PathWithoutFixtureIsRefusedAndServiceGoesOn) {
 
 TEST_F(DemoServiceTest, PathEscapingTheFixtureFolderIsRefused) {
     // A folder whose neighbour holds a reply that must never be served.
-    fs::path root = fs::temp_directory_path() / ("qv-demo-" + std::to_string(service.port()));
+    fs::path root = fs::temp_directory_path() / ("qv-demo-" + std::to_string(::getpid()));
     fs::create_directories(root / "demo" / "member");
     std::ofstream(root / "secret.json") << R"({"result":{"code":"1000","msg":"secret"},"data":{}})";
     std::ofstream(root / "demo" / "member" / "inside.json") << R"({"result":{"code":"1000","msg":"inside"},"data":{}})";
@@ -244,6 +243,20 @@ Value ask(const DemoService& service, const std::string& path, const std::map<st
     auto a = service.answer(path, fields);
     EXPECT_EQ(a.status, 200);
     return Value::parseJson(a.body).value_or(Value());
+}
+
+// The orders the member made that the order list holds (the book's own are not numbered "DEMO…").
+std::vector<std::string> madeOrders(const DemoService& service) {
+    std::vector<std::string> numbers;
+    for (int page = 0; page < 100; ++page) {
+        const Value list = ask(service, "commonOrder/orderList", {{"toPage", std::to_string(page)}});
+        EXPECT_EQ(list["result"]["code"].asString(), "1000");
+        if (list["data"].size() == 0) break;
+        for (const auto& row : list["data"].arr()) {
+            if (row["orderNum"].asString().starts_with("DEMO")) numbers.push_back(row["orderNum"].asString());
+        }
+    }
+    return numbers;
 }
 
 // A request acts for the member logged in through the service, never for the one it names: before
@@ -314,7 +327,7 @@ TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
     Outcome out = post(AppSettings::shared().pointsBase() + DemoService::kScorePath);
     EXPECT_EQ(out.reply["data"]["usable_score"].asString(), "0");
     // A refused order is not created.
-    EXPECT_EQ(service.orderNumbers(), std::vector<std::string>{"DEMO0001"});
+    EXPECT_EQ(madeOrders(service), std::vector<std::string>{"DEMO0001"});
 }
 
 TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
@@ -596,7 +609,6 @@ TEST_F(DemoServiceTest, HotelListIsPagedByItsPageField) {
 TEST_F(DemoServiceTest, StoppedServiceNoLongerAnswers) {
     const std::string base = service.baseUrl();
     service.stop();
-    EXPECT_FALSE(service.running());
     EXPECT_EQ(service.baseUrl(), "");
     Outcome out = post(base + "common/startup");
     ASSERT_EQ(out.failures, 1);

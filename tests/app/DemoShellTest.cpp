@@ -221,10 +221,10 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
     ASSERT_TRUE(s.shell->execute("screen"));
     pf::HttpClient::shared()->get("http://127.0.0.1:9/img/a.png?x=1", {}, 10, [](const pf::HttpResponse&) {});
     EXPECT_EQ(after->calls().size(), 1u);
-    auto sent = s.shell->sentRequests();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].method, "GET");
-    EXPECT_EQ(sent[1].path, "/img/a.png");
+    s.out.str("");
+    ASSERT_TRUE(s.shell->execute("log"));
+    EXPECT_NE(s.out.str().find("requests (2):\n"), std::string::npos) << s.out.str();
+    EXPECT_NE(s.out.str().find("\n  GET /img/a.png -> no reply yet\n"), std::string::npos) << s.out.str();
     // A request that got no reply says why.
     s.driver.pump(11);
     s.out.str("");
@@ -284,17 +284,23 @@ TEST(DemoShell, InteractiveLoopGoesOnAfterErrorsUntilQuitOrEndOfInput) {
     ShellOnScreen s;
     std::istringstream input("tap 不存在\ntap 立即登录\nquit\ntap 立即登录\n");
     EXPECT_EQ(s.shell->runInteractive(input), 0);
-    EXPECT_TRUE(s.shell->quitRequested());
     EXPECT_EQ(s.network->calls().size(), 1u);  // the tap after the error ran, the one after quit did not
     std::string out = s.out.str();
     size_t prompts = 0;
     for (size_t at = out.find("qorvane> "); at != std::string::npos; at = out.find("qorvane> ", at + 1)) ++prompts;
     EXPECT_EQ(prompts, 3u) << out;
+    // Once quit, the shell runs nothing more.
+    std::istringstream later("tap 立即登录\n");
+    EXPECT_EQ(s.shell->runInteractive(later), 0);
+    EXPECT_EQ(s.network->calls().size(), 1u);
 
+    // The end of the input is no quit: the shell runs what comes later.
     ShellOnScreen eof;
     std::istringstream empty("screen\n");
     EXPECT_EQ(eof.shell->runInteractive(empty), 0);
-    EXPECT_FALSE(eof.shell->quitRequested());
+    std::istringstream more("type 请输入手机号 1\ntap 立即登录\n");
+    EXPECT_EQ(eof.shell->runInteractive(more), 0);
+    EXPECT_EQ(eof.network->calls().size(), 1u);
 }
 
 // Typed at a terminal: while no line is there the application runs on (timers fire), and a line
@@ -324,8 +330,12 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     close(fds[0]);
     timer->invalidate();
     EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
-    EXPECT_TRUE(shell.quitRequested());
     EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
+    // The line "quit", typed in two pieces, was taken whole: the shell runs nothing more.
+    std::istringstream later("help\n");
+    const size_t before = out.str().size();
+    EXPECT_EQ(shell.runInteractive(later), 0);
+    EXPECT_EQ(out.str().size(), before) << out.str().substr(before);
 }
 
 // A shot draws the screen and fails, naming them and saying what to add, when a text on it does

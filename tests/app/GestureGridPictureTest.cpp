@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
+#include <string>
+#include <utility>
 
 #include "account/GestureFixture.h"
 #include "platform/draw/Snapshot.h"
@@ -41,7 +44,7 @@ protected:
     // Dot `index`'s frame in window points.
     pf::Rect dotFrame(int index) const {
         auto grid = topLock()->lockView();
-        return grid->convertRectTo(grid->items()[size_t(index)]->frame(), nullptr);
+        return grid->convertRectTo(dot(index)->frame(), nullptr);
     }
     // Pixels of `rect` (window points) where the two pictures differ.
     int differingIn(const pf::Bitmap& a, const pf::Bitmap& b, const pf::Rect& rect) const {
@@ -112,6 +115,36 @@ TEST_F(GestureGridPicture, SelectedDotsAndTheLineBetweenThemAreDrawn) {
     const pf::Bitmap after = pf::drawScreen();
     EXPECT_EQ(differingIn(idle, after, topLock()->lockView()->convertRectTo(topLock()->lockView()->bounds(), nullptr)),
               0);
+}
+
+// While the finger is down, each dot it left points its arrow towards the dot that followed: red
+// just inside the apex, turned clockwise from straight up by (direction - 1) × 45°, and the
+// selected disc's lighter red on the opposite side. A cancelled gesture leaves no arrow.
+TEST_F(GestureGridPicture, EachArrowPointsToTheDotThatFollowed) {
+    CLLockVC::showSettingLockVCInVC(home, {});
+    d.pump(1);
+    const pf::Bitmap idle = pf::drawScreen();
+    auto finger = touchDown(dotCentre(4));
+    // The next dot and the direction the dot before it points to (1 up … 8 up-left).
+    const std::pair<int, int> moves[] = {{8, 4}, {5, 1}, {1, 8}, {0, 7}, {3, 5}, {7, 4}, {6, 7}, {2, 2}};
+    int previous = 4;
+    for (auto [next, direction] : moves) {
+        SCOPED_TRACE(std::to_string(previous) + " to " + std::to_string(next));
+        touchStep(finger, pf::TouchPhase::Moved, dotCentre(next));
+        const pf::Bitmap drawing = pf::drawScreen();
+        const pf::Rect f = dotFrame(previous);
+        const double inside = 9 + 0.15 * f.width() - 3, turn = (direction - 1) * std::numbers::pi / 4;
+        auto towards = [&](double angle) {
+            return pf::Point{f.midX() + inside * std::sin(angle), f.midY() - inside * std::cos(angle)};
+        };
+        EXPECT_TRUE(near(at(drawing, towards(turn)), kArrowRed, 12));
+        EXPECT_TRUE(near(at(drawing, towards(turn + std::numbers::pi)), kSelectedRed));
+        previous = next;
+    }
+    touchStep(finger, pf::TouchPhase::Cancelled, dotCentre(2));
+    d.pump(0);
+    auto grid = topLock()->lockView();
+    EXPECT_EQ(differingIn(idle, pf::drawScreen(), grid->convertRectTo(grid->bounds(), nullptr)), 0);
 }
 
 TEST_F(GestureGridPicture, AWrongPatternIsReportedInTheWarningColour) {

@@ -23,18 +23,20 @@ namespace {
 
 class HotelDemoRoad : public HotelDemoFixture {
 protected:
-    long rowsShown() const { return list->tableView()->numberOfRowsInSection(0); }
+    // The list of hotels on the screen.
+    std::shared_ptr<pf::TableView> hotels() const { return d.findAs<pf::TableView>(HotelResultViewController::kListId); }
+    long rowsShown() const { return hotels()->numberOfRowsInSection(0); }
     // The hotel the first row shows.
     bool firstRowShows(const std::string& name) {
         const pf::IndexPath first = pf::IndexPath::forRow(0, 0);
-        list->tableView()->scrollToRowAtIndexPath(first, pf::TableViewScrollPosition::Top, false);
+        hotels()->scrollToRowAtIndexPath(first, pf::TableViewScrollPosition::Top, false);
         d.pump(0);
-        auto cell = list->tableView()->cellForRowAtIndexPath(first);
+        auto cell = hotels()->cellForRowAtIndexPath(first);
         auto label = d.findAs<pf::Label>(name);
         return cell && label && label->isDescendantOf(cell.get());
     }
     void pullUp() {
-        list->tableView()->setContentOffset(list->tableView()->minimumContentOffset());
+        hotels()->setContentOffset(hotels()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -3000));
         d.pump(1);
     }
@@ -48,7 +50,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     EXPECT_TRUE(d.sees("北京国贸大酒店"));
     pullUp();
     EXPECT_EQ(rowsShown(), 13);
-    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list->tableView())->hasNoMoreData());
+    EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*hotels())->state(), QRVRefreshFooter::NoMoreData);
 
     ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();
     d.pump(1);
@@ -65,7 +67,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     EXPECT_FALSE(d.sees("北京市"));  // a place without a district is not offered
     ASSERT_TRUE(d.tap("天安门广场"));
     d.pump(1);
-    EXPECT_FALSE(list->tableView()->hidden);
+    EXPECT_TRUE(hotels()) << "the list shows again";
     // The hotels within 2 km of the place.
     ASSERT_EQ(rowsShown(), 2);
     EXPECT_TRUE(d.sees("北京前门宾馆"));

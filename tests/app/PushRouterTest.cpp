@@ -7,34 +7,22 @@
 #include "app/AppRoutes.h"
 #include "base/BaseViewController.h"
 #include "base/screens/CommunityScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/MessagesScreens.h"
+#include "base/screens/PersonalScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "support/RouteStandIn.h"
 #include "core/GlobalUtils+Member.h"
-#include "friends/PersonCenterFriendListViewController.h"
 #include "messages/PCMNotificationCenterViewController.h"
 #include "messages/PersonCenterChatViewController.h"
-#include "personal/ZQPersonCenterViewController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Window.h"
 #include "platform/vendor/PushService.h"
 #include "support/Member.h"
+#include "widgets/EaseLoadingView.h"
 
 namespace {
-
-// The screen and what its opener set.
-std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
-    if (!vc) return "none";
-    std::string name = vc->typeName();
-    if (auto s = std::dynamic_pointer_cast<PersonCenterFriendListViewController>(vc)) {
-        name += pf::format(" show=%d member=%s", s->isShow(), s->memberId().c_str());
-    } else if (auto s = std::dynamic_pointer_cast<ZQPersonCenterViewController>(vc)) {
-        name += pf::format(" self=%d pcm=%d member=%s", s->isSelfHomePage, s->isFromPCM, s->memberId.c_str());
-    } else if (auto s = std::dynamic_pointer_cast<PersonCenterChatViewController>(vc)) {
-        name += " other=" + s->otherPersonId();
-    }
-    auto base = std::dynamic_pointer_cast<BaseViewController>(vc);
-    return name + (base && base->isFromNotification() ? " fromPush" : "");
-}
 
 class PushRouter : public ShellTest {
 protected:
@@ -52,15 +40,30 @@ protected:
     std::shared_ptr<pf::NavigationController> rootNav() const {
         return std::dynamic_pointer_cast<pf::NavigationController>(app->window()->rootViewController());
     }
+    // The screen a push opens ("none": none), and " fromPush" when, pushed over a screen that hid
+    // the navigation bar, it shows the bar again.
+    std::string opened(const std::shared_ptr<pf::ViewController>& vc) {
+        if (!vc) return "none";
+        nav->setNavigationBarHidden(true);
+        push(vc, 0);
+        const bool barShown = !nav->isNavigationBarHidden();
+        nav->popViewController(false);
+        d.pump(0);
+        return vc->typeName() + (barShown ? " fromPush" : "");
+    }
 };
 
 TEST_F(PushRouter, EachDetailKeyOpensItsScreenMarkedAsFromAPush) {
+    harness::standIn(Routes::kFollowsAndFans);
+    harness::standIn(Routes::kMedalWall);
+    harness::standIn(Routes::kMemberHomePage);
+    harness::standIn(Routes::kPrivateChat);
     struct Case {
         const char* key;
         const char* id;
         const char* screen;
     } cases[] = {
-        {"newFocus", "m9", "PersonCenterFriendListViewController show=0 member= fromPush"},
+        {"newFocus", "m9", R"(friends/followsAndFans {"isShow":false,"memberId":""} fromPush)"},
         {"bestAnswer", "q7", R"(community/questionDetailMy {"qtId":"q7","questionModel":null} fromPush)"},
         {"answerQt", "q7,m9", R"(community/questionDetailMy {"qtId":"q7","questionModel":null} fromPush)"},
         {"reportQAQ", "q7", R"(community/questionDetailMy {"qtId":"q7","questionModel":null} fromPush)"},
@@ -74,14 +77,14 @@ TEST_F(PushRouter, EachDetailKeyOpensItsScreenMarkedAsFromAPush) {
         {"mateBmYes", "34", R"(community/mateDetail {"mateId":"34"} fromPush)"},
         {"lkDt", "41", R"(community/trendsDetail {"ctId":"41","hiddenBottomYes":true} fromPush)"},
         {"plDt", "42", R"(community/trendsDetail {"ctId":"42","hiddenBottomYes":true} fromPush)"},
-        {"medal", "1", "ZqvMedalViewController fromPush"},
-        {"level", "1", "ZQPersonCenterViewController self=1 pcm=1 member= fromPush"},
-        {"chat", "m5", "PersonCenterChatViewController other=m5 fromPush"},
+        {"medal", "1", R"(points/medals {"isFromPersonalCenter":false,"medalCount":"","medals":[],"memberId":"","name":""} fromPush)"},
+        {"level", "1", R"(personal/homePage {"isFromPCM":true,"isSelfHomePage":true,"memberId":""} fromPush)"},
+        {"chat", "m5", R"(messages/chat {"otherName":"","otherPersonId":"m5"} fromPush)"},
         {"unknown", "1", "none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.id);
-        EXPECT_EQ(describeScreen(AppDelegate::notificationDetailVCWithNotificationType(c.key, c.id)), c.screen);
+        EXPECT_EQ(opened(AppDelegate::notificationDetailVCWithNotificationType(c.key, c.id)), c.screen);
     }
 }
 
@@ -119,7 +122,10 @@ TEST_F(PushRouter, APushTheMemberOpensIsPushedByANewRoot) {
     EXPECT_TRUE(first.expired()) << "a new root";
     auto nav = rootNav();
     ASSERT_TRUE(nav);
-    EXPECT_EQ(describeScreen(nav->topViewController()), "PersonCenterChatViewController other=m5 fromPush");
+    EXPECT_EQ(nav->topViewController()->typeName(), "PersonCenterChatViewController");
+    ASSERT_TRUE(service.lastRequest("chat/viewMessages"));
+    EXPECT_EQ(harness::callerFields(*service.lastRequest("chat/viewMessages")),
+              json(R"({"memberId":"m1","contactId":"m5","toPage":"0","pageSize":"10"})"));
     EXPECT_EQ(nav->viewControllers()[1]->typeName(), "KLCircleViewController");
     EXPECT_FALSE(nav->isNavigationBarHidden());
 }
@@ -129,12 +135,14 @@ TEST_F(PushRouter, APushInTheBackgroundMakesTheHomePanePushTheFeed) {
     launch();
     d.pump(3);
     const auto root = app->window()->rootViewController();
+    service.delay("task/toTask", 10);
     pf::Application::shared().enterBackground();
     pf::PushService::shared().deliver(json(R"({"aps":{"badge":1},"chat":"m5"})"));
     d.pump(1);
     auto feed = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(rootNav()->topViewController());
-    ASSERT_TRUE(feed) << describeScreen(rootNav()->topViewController());
-    EXPECT_TRUE(feed->isRefresh());
+    ASSERT_TRUE(feed) << rootNav()->topViewController()->typeName();
+    // Pushed to be refreshed: the loading view stands while the feed's task is on its way.
+    EXPECT_TRUE(d.sees(EaseLoadingView::kText)) << d.describe();
     EXPECT_EQ(app->window()->rootViewController(), root);  // not opened by the member: nothing routed
 }
 

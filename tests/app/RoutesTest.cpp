@@ -13,22 +13,29 @@
 #include "base/KTBTabBarController.h"
 #include "base/screens/PersonalScreens.h"
 #include "core/PCMAccountModel.h"
-#include "messages/PCMNotificationCenterNewViewController.h"
-#include "messages/PCMNotificationCenterViewController.h"
 #include "personal/PCMViewController.h"
 #include "wallet/WalletViewController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/UserDefaults.h"
+#include "widgets/EaseLoadingView.h"
 
 TEST_F(PanesTest, ScreenRoutesMakeTheirScreensWithTheirParameters) {
-    auto centre = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(
-        Router::screen(Routes::kNotificationCenter, {.isRefresh = true}));
-    ASSERT_TRUE(centre);
-    EXPECT_TRUE(centre->isRefresh());
-    auto newCentre = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(
-        Router::screen(Routes::kNotificationCenterNew, {.isRefresh = false}));
-    ASSERT_TRUE(newCentre);
-    EXPECT_FALSE(newCentre->isRefresh());
+    // The message centres: opened to be refreshed, the loading view stands while their task is on
+    // its way.
+    service.notFound({"task/toTask", "snsindex/getIndexDetail"});
+    service.delay("task/toTask", 10);
+    for (bool refresh : {true, false}) {
+        SCOPED_TRACE(refresh);
+        ScreenTest::nav->popToRootViewController(false);
+        push(Router::screen(Routes::kNotificationCenter, {.isRefresh = refresh}));
+        EXPECT_EQ(top()->typeName(), "PCMNotificationCenterViewController");
+        EXPECT_EQ(d.sees(EaseLoadingView::kText), refresh) << d.describe();
+        ScreenTest::nav->popToRootViewController(false);
+        push(Router::screen(Routes::kNotificationCenterNew, {.isRefresh = refresh}));
+        EXPECT_EQ(top()->typeName(), "PCMNotificationCenterNewViewController");
+        EXPECT_EQ(d.sees(EaseLoadingView::kText), refresh) << d.describe();
+    }
+    ScreenTest::nav->popToRootViewController(false);
     EXPECT_TRUE(std::dynamic_pointer_cast<PCMViewController>(Router::screen(Routes::kPersonalCentre)));
 
     EXPECT_EQ(Router::screen(ScreenRoute<NoParams>{"nowhere/screen"}), nullptr);

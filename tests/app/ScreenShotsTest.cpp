@@ -99,7 +99,7 @@ TEST_F(ScreenShots, UpdatePromptOverTheHomePane) {
         "updateToVersion":"9.9.0","isForceUpdate":"C","remark":"1. 首页背景可自选\\n2. 修复已知问题",
         "url":"https://apps.example.com/qorvane"})"));
     d.pump(0);
-    ASSERT_TRUE(updateVersionView::shownPrompt()) << d.describe();
+    ASSERT_TRUE(d.sees(updateVersionView::kUpgradeTitle)) << d.describe();
     checkScreen("update-prompt");
 }
 

@@ -23,16 +23,20 @@ TEST(LYTabBar, LaysOutTagsAndReportsTaps) {
 
     // The first button reports itself while its tag is still 0.
     EXPECT_EQ(recorder->indexes, std::vector<long>{0});
-    ASSERT_EQ(bar->buttons().size(), 4u);
+    const char* const titles[] = {"订单", "钱包管理", "钱包充值", "全部服务"};
+    std::vector<std::shared_ptr<pf::Button>> buttons;
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(bar->buttons()[i]->tag, 10000 + long(i));
-        EXPECT_EQ(bar->buttons()[i]->frame(), pf::Rect(93.75 * double(i), 15, 93.75, 85));
+        auto button = d.findAs<pf::Button>(titles[i]);
+        ASSERT_TRUE(button) << titles[i] << "\n" << d.describe();
+        EXPECT_EQ(button->tag, 10000 + long(i));
+        EXPECT_EQ(button->frame(), pf::Rect(93.75 * double(i), 15, 93.75, 85));
+        buttons.push_back(button);
     }
 
     ASSERT_TRUE(d.tap("钱包充值")) << d.lastError();
     EXPECT_EQ(recorder->indexes, (std::vector<long>{0, 10002}));
-    EXPECT_TRUE(bar->buttons()[2]->isSelected());
-    EXPECT_FALSE(bar->buttons()[0]->isSelected());
+    EXPECT_TRUE(buttons[2]->isSelected());
+    EXPECT_FALSE(buttons[0]->isSelected());
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 #include "core/GlobalUtils+Lookups.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SelectionModel.h"
-#include "flight/list/NewTicketFlightListController.h"
 #include "flight/search/TRFlightSingleton.h"
-#include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/discover/Discover_RootViewController.h"
 #include "home/GameHomeRootViewController.h"
@@ -21,16 +19,12 @@
 #include "home/SelectionViewController.h"
 #include "lottery/LotteryDrawDetailsController.h"
 #include "lottery/LotteryDrawDetailsHappyController.h"
-#include "lottery/LotteryDrawViewController.h"
-#include "messages/PCMNotificationCenterNewViewController.h"
-#include "messages/PCMNotificationCenterViewController.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/controllers/NavigationItem.h"
 #include "support/WebPages.h"
 #include "platform/vendor/Analytics.h"
-#include "points/ScoreRechargeViewController.h"
 #include "support/Json.h"
 #include "support/Member.h"
 #include "wallet/WalletViewController.h"
@@ -39,33 +33,24 @@ namespace {
 
 using harness::json;
 
-// What a test needs to know of a screen: its class and the settings its opener made.
+// What a test needs to know of a screen: its class and the settings its opener made. The
+// settings a screen keeps to itself (a draw's game, the hall's game, the top-up's amount and tab,
+// the invite's origin, a message centre's refresh) are the route's parameters, checked with the target; each
+// feature's own tests open its route with them and check what the screen then does.
 std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     if (!vc) return "none";
     const std::string name = vc->typeName();
     auto flag = [](bool b) { return b ? "1" : "0"; };
     if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsController>(vc)) {
-        return pf::format("%s game=%s status=%ld", name.c_str(), s->gameId().c_str(), s->status());
+        return pf::format("%s status=%ld", name.c_str(), s->status());
     }
     if (auto s = std::dynamic_pointer_cast<LotteryDrawDetailsHappyController>(vc)) {
-        return pf::format("%s game=%s status=%ld", name.c_str(), s->gameId().c_str(), s->status());
+        return pf::format("%s status=%ld", name.c_str(), s->status());
     }
-    if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("%s type=%ld", name.c_str(), s->gametype());
     if (auto s = std::dynamic_pointer_cast<Discover_RootViewController>(vc)) return name + " push=" + flag(s->isPushView);
     if (auto s = std::dynamic_pointer_cast<GameHomeRootViewController>(vc)) return name + " push=" + flag(s->isPushView);
     if (auto s = std::dynamic_pointer_cast<SelectionViewController>(vc)) return name + " push=" + flag(s->isPushView);
     if (auto s = std::dynamic_pointer_cast<WalletViewController>(vc)) return name + " push=" + flag(s->isPushView);
-    if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
-        return pf::format("%s type=%ld need=%ld back=%s", name.c_str(), s->rechargeType(), s->needScore(), flag(s->isBack()));
-    }
-    if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
-        return name + " game=" + flag(s->isFromGameWebController()) + " discover=" + flag(s->pushFormDiscover());
-    }
-    if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
-    if (auto s = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(vc)) return name + " refresh=" + flag(s->isRefresh());
-    if (auto s = std::dynamic_pointer_cast<NewTicketFlightListController>(vc)) {
-        return name + " round=" + flag(s->isRoundTrip());
-    }
     // The web pages by what they show once loaded: the title, the page loaded, the share button.
     if (std::dynamic_pointer_cast<GameWebController>(vc) || std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) {
         const std::string loaded = harness::loadedAddress(vc);
@@ -75,7 +60,7 @@ std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc) {
     }
     if (auto s = std::dynamic_pointer_cast<KTBTabBarController>(vc)) {
         std::vector<std::string> tabs;
-        for (auto& tab : s->viewControllers()) tabs.push_back(tab->tabBarItem()->title());
+        for (auto& tab : s->childViewControllers()) tabs.push_back(tab->tabBarItem()->title());
         return pf::format("%s tabs=%s selected=%ld", name.c_str(), pf::join(tabs, ",").c_str(), s->selectedIndex());
     }
     return name;
@@ -145,7 +130,7 @@ TEST_F(PushRoutersTest, BannerTargets) {
         {R"({"clickTo":"APP","bannerType":"110"})", "flight/search", kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK,SHA","departure":"北京","arrival":"上海",)"
          R"("startDate":"2026-02-01 08:30:00"})",
-         "flight/list", flightParams.c_str(), "NewTicketFlightListController round=0"},
+         "flight/list", flightParams.c_str(), "NewTicketFlightListController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":"PEK","startDate":"2026-02-01 08:30:00"})", "flight/search",
          kNoFlightSearch, "TRFlightSearchViewController"},
         {R"({"clickTo":"APP","bannerType":"111","remark":",SHA","startDate":"2026-02-01 08:30:00"})", "flight/search",
@@ -161,36 +146,36 @@ TEST_F(PushRoutersTest, BannerTargets) {
          "HotelDetailViewController"},
         {R"({"clickTo":"APP","bannerType":"122","remark":"H7"})", "hotel/main", "{}", "HotelMainViewController"},
         {R"({"clickTo":"APP","bannerType":"L","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1","status":0})",
-         "LotteryDrawDetailsController game=G1 status=0"},
+         "LotteryDrawDetailsController status=0"},
         {R"({"clickTo":"APP","bannerType":"211","productCode":"G1"})", "lottery/detail", R"({"gameId":"G1","status":0})",
-         "LotteryDrawDetailsController game=G1 status=0"},
+         "LotteryDrawDetailsController status=0"},
         {R"({"clickTo":"APP","bannerType":"231","productCode":"G2"})", "lottery/happyDetail", R"({"gameId":"G2","status":0})",
-         "LotteryDrawDetailsHappyController game=G2 status=0"},
+         "LotteryDrawDetailsHappyController status=0"},
         {R"({"clickTo":"APP","bannerType":"100"})", "home/discover", R"({"isPushView":true})",
          "Discover_RootViewController push=1"},
         {R"({"clickTo":"APP","bannerType":"200"})", "home/games", R"({"isPushView":true})",
          "GameHomeRootViewController push=1"},
         {R"({"clickTo":"APP","bannerType":"300"})", "home/selection", R"({"isPushView":true})",
          "SelectionViewController push=1"},
-        {R"({"clickTo":"APP","bannerType":"210"})", "lottery/hall", R"({"gametype":0})", "LotteryDrawViewController type=0"},
-        {R"({"clickTo":"APP","bannerType":"230"})", "lottery/hall", R"({"gametype":1})", "LotteryDrawViewController type=1"},
+        {R"({"clickTo":"APP","bannerType":"210"})", "lottery/hall", R"({"gametype":0})", "LotteryDrawViewController"},
+        {R"({"clickTo":"APP","bannerType":"230"})", "lottery/hall", R"({"gametype":1})", "LotteryDrawViewController"},
         {R"({"clickTo":"APP","bannerType":"220"})", "home/gameWeb", slot.c_str(), "GameWebController title=时来运转 share=0"},
         {R"({"clickTo":"APP","bannerType":"240"})", "wallet/feedbackList", "{}", "PCMFeedbackListViewController"},
         {R"({"clickTo":"APP","bannerType":"400"})", "wallet/wallet", R"({"isPushView":true})", "WalletViewController push=1"},
         {R"({"clickTo":"APP","bannerType":"401"})", "points/recharge",
          R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":true})",
-         "ScoreRechargeViewController type=0 need=0 back=1"},
+         "ScoreRechargeViewController"},
         {R"({"clickTo":"APP","bannerType":"402"})", "points/recharge",
          R"({"rechargeType":0,"needScore":0,"shortfall":null,"isBack":false})",
-         "ScoreRechargeViewController type=0 need=0 back=0"},
+         "ScoreRechargeViewController"},
         {R"({"clickTo":"APP","bannerType":"403"})", "redenvelope/home", "{}", "RedEnvelopeViewController"},
         {R"({"clickTo":"APP","bannerType":"510"})", "friends/invite",
          R"({"isFromGameWebController":false,"pushFormDiscover":true,"isTask":""})",
-         "PCMInviteFriendViewController game=0 discover=1"},
+         "PCMInviteFriendViewController"},
         {R"({"clickTo":"APP","bannerType":"531"})", "messages/notificationCenter", R"({"isRefresh":false})",
-         "PCMNotificationCenterViewController refresh=0"},
+         "PCMNotificationCenterViewController"},
         {R"({"clickTo":"APP","bannerType":"801"})", "messages/notificationCenterNew", R"({"isRefresh":true})",
-         "PCMNotificationCenterNewViewController refresh=1"},
+         "PCMNotificationCenterNewViewController"},
         {R"({"clickTo":"APP","bannerType":"701"})", "root/communityTabBar", R"({"selectedIndex":0})",
          "KTBTabBarController tabs=约伴,问答,炫炫,我的 selected=0"},
         {R"({"clickTo":"APP","bannerType":"704"})", "root/communityTabBar", R"({"selectedIndex":3})",
@@ -255,14 +240,14 @@ TEST_F(PushRoutersTest, RecommendationTargets) {
         {R"({"productGenre":"300","productType":"1"})", "home/selection", R"({"isPushView":true})",
          "SelectionViewController push=1"},
         {R"({"productGenre":"211","linkedProduct":"G9"})", "lottery/detail", R"({"gameId":"G9","status":0})",
-         "LotteryDrawDetailsController game=G9 status=0"},
+         "LotteryDrawDetailsController status=0"},
         {R"({"productGenre":"100"})", "home/discover", R"({"isPushView":true})", "Discover_RootViewController push=1"},
         {R"({"productGenre":"122","linkedProduct":"H3","title":"外滩酒店","city":"上海"})", "hotel/detail",
          R"({"hotelCode":"H3","hotelId":null,"idate":"2026-01-15","odate":"2026-01-16","city":null,"title":"",)"
          R"("descriptionCn":"","hotelModel":null})",
          "HotelDetailViewController", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA","startDate":"2026-02-01 08:30:00"})", "flight/list",
-         flightParams.c_str(), "NewTicketFlightListController round=0", "handpicked_hotsale"},
+         flightParams.c_str(), "NewTicketFlightListController", "handpicked_hotsale"},
         {R"({"productType":"1","title":"北京-上海","remark":"PEK,SHA"})", "flight/search", kNoFlightSearch,
          "TRFlightSearchViewController", "handpicked_hotsale"},
         {R"({"productType":"2","title":"外滩酒店","linkedProduct":"H3","city":"上海","startDate":"2026-01-10",)"
@@ -281,7 +266,7 @@ TEST_F(PushRoutersTest, RecommendationTargets) {
          "handpicked_hotsale"},
         {R"({"productType":"3"})", "", "", ""},
         {R"({"productType":"50_","linkedProduct":"G5"})", "lottery/detail", R"({"gameId":"G5","status":0})",
-         "LotteryDrawDetailsController game=G5 status=0"},
+         "LotteryDrawDetailsController status=0"},
         {R"({"productType":"9"})", "", "", ""},
         {R"({"productGenre":"9"})", "", "", ""},
     };

@@ -20,6 +20,7 @@
 #include "points/PointsRoutes.h"
 #include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
+#include "support/Notices.h"
 
 namespace communitytest {
 
@@ -80,7 +81,7 @@ protected:
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
             if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+                return harness::overlayIcon(d, overlay);
             }
         }
         return "";

@@ -452,8 +452,8 @@ TEST_F(ClientTest, SettingsComeFromTheHomeFileAndTheEnvironmentWins) {
     EXPECT_EQ(settings.pointsBase(), "https://env.example.com/rest/");
     EXPECT_EQ(settings.openBase(), "https://open.example.com/");
     EXPECT_EQ(settings.clientCredential(), "ENVCREDENTIAL");
-    // The map search key: the bundle identifier only chooses between the two settings.
-    EXPECT_EQ(settings.bundleIdentifier(), AppSettings::kStoreBundleIdentifier);
+    // The map search key: the bundle identifier (the store build's when unset) only chooses
+    // between the two settings.
     EXPECT_EQ(settings.placeSearchKey(), "STOREKEY");
     settings.setBundleIdentifier(AppSettings::kInHouseBundleIdentifier);
     EXPECT_EQ(settings.placeSearchKey(), "INHOUSEKEY");

@@ -39,10 +39,18 @@ struct DayTaps : VXCalendarViewDelegate {
     void calendarViewDidSelectDate(VXCalendarView&, double date) override { tapped.push_back(date); }
 };
 
+// The month grid of a calendar view (its collection view).
+std::shared_ptr<pf::CollectionView> gridOf(const VXCalendarView& view) {
+    for (const auto& v : view.subviews()) {
+        if (auto grid = std::dynamic_pointer_cast<pf::CollectionView>(v)) return grid;
+    }
+    return nullptr;
+}
+
 // The day cell showing `date` in the section of its own month, or (inMonth false) in a
 // neighbouring month's section; nullptr when not on screen.
 std::shared_ptr<VXCalendarViewDayCell> dayCell(VXCalendarView& view, double date, bool inMonth = true) {
-    for (const auto& cell : view.collectionView()->visibleCells()) {
+    for (const auto& cell : gridOf(view)->visibleCells()) {
         auto day = std::dynamic_pointer_cast<VXCalendarViewDayCell>(cell);
         if (!day || day->date != date) continue;
         const auto d = pf::Calendar::current().components(day->date);
@@ -87,13 +95,13 @@ TEST(MonthView, ThirteenMonthsAheadInWholeWeeks) {
     for (const auto& row : rows) {
         pf::ScreenDriver d(at(row.made));
         auto view = showMonthView(d);
-        EXPECT_EQ(view->collectionView()->numberOfSections(), long(row.months));  // one section per month shown
+        EXPECT_EQ(gridOf(*view)->numberOfSections(), long(row.months));  // one section per month shown
     }
     pf::ScreenDriver d(at(shanghai(2015, 1, 10, 10)));
     auto view = showMonthView(d);
     // February 2015: 28 days from a Sunday, 4 weeks; August 2015: 31 days from a Saturday, 6.
-    EXPECT_EQ(view->collectionView()->numberOfItemsInSection(1), 7 + 4 * 7);
-    EXPECT_EQ(view->collectionView()->numberOfItemsInSection(7), 7 + 6 * 7);
+    EXPECT_EQ(gridOf(*view)->numberOfItemsInSection(1), 7 + 4 * 7);
+    EXPECT_EQ(gridOf(*view)->numberOfItemsInSection(7), 7 + 6 * 7);
     EXPECT_EQ(view->dateForItem(1, 7), shanghai(2015, 2, 1));
     EXPECT_EQ(view->dateForItem(7, 7), shanghai(2015, 7, 26));
     EXPECT_EQ(view->dateForItem(7, 48), shanghai(2015, 9, 5));
@@ -109,7 +117,7 @@ TEST(MonthView, DayCellsAreSeventhsOfTheWidthRounded) {
     for (const auto& row : rows) {
         pf::ScreenDriver d(at(shanghai(2015, 6, 10, 10), row.device));
         auto view = showMonthView(d);
-        auto& cv = *view->collectionView();
+        auto& cv = *gridOf(*view);
         auto weekday = cv.layoutAttributesForItemAtIndexPath(pf::IndexPath::forItem(0, 0));
         auto day = cv.layoutAttributesForItemAtIndexPath(pf::IndexPath::forItem(7, 0));
         auto saturday = cv.layoutAttributesForItemAtIndexPath(pf::IndexPath::forItem(13, 0));
@@ -193,7 +201,7 @@ TEST(MonthView, ReloadsScrollToTheTopOfTheHighlightedMonthAndTapsDoNotMove) {
     pf::ScreenDriver d(at(shanghai(2015, 6, 10, 10)));
     auto taps = std::make_shared<DayTaps>();
     auto view = showMonthView(d, taps);
-    auto& cv = *view->collectionView();
+    auto& cv = *gridOf(*view);
     // June to October 2015 have 5, 5, 6, 5 and 5 weeks of 54 points under a 44 + 30 point head.
     const double novemberTop = 5 * (44 + 30) + (5 + 5 + 6 + 5 + 5) * 54;
     view->setSelectedDate(shanghai(2015, 11, 20));

@@ -2,6 +2,8 @@
 // what each tap posts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FlightListFixture.h"
 #include "core/DisplayHelpers.h"
 #include "flight/list/FlightScrollView.h"
@@ -54,6 +56,17 @@ protected:
         d.window()->addSubview(cell);
         d.pump(0);
         return cell;
+    }
+    // The cabin cards a row shows, left to right.
+    std::vector<std::shared_ptr<FlightScrollView>> cards(const std::shared_ptr<MyFlightTableViewCell>& cell) const {
+        std::vector<std::shared_ptr<FlightScrollView>> shown;
+        for (const auto& v : d.visibleViews()) {
+            auto card = std::dynamic_pointer_cast<FlightScrollView>(v);
+            if (card && card->isDescendantOf(cell.get())) shown.push_back(card);
+        }
+        auto left = [](const auto& v) { return v->convertRectTo(v->bounds(), nullptr).minX(); };
+        std::sort(shown.begin(), shown.end(), [&](const auto& a, const auto& b) { return left(a) < left(b); });
+        return shown;
     }
     // The first cabin row of a cabin table, shown in the window (the table is taken away after).
     std::shared_ptr<NewTicketProductCell> firstCabinRow(const std::shared_ptr<TicketProductTableview>& table) {
@@ -114,7 +127,7 @@ TEST_F(FlightRows, HeaderAndCardsFollowTheCabinClass) {
         EXPECT_EQ(header->leaveAirPortLabel->text(), "首都机场");
         auto cell = row(flight(cabins));
         std::vector<std::string> shown;
-        for (const auto& card : cell->cards()) shown.push_back(card->ticketPrice->text());
+        for (const auto& card : cards(cell)) shown.push_back(card->ticketPrice->text());
         EXPECT_EQ(shown, c.cards);
         cell->removeFromSuperview();
     }
@@ -140,8 +153,8 @@ TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
         EXPECT_EQ(header->priceLable->text(), "¥ 0");
         EXPECT_EQ(header->stateLabel->text(), "经济舱 0折");
         auto cell = row(flight("[" + cabin + "]"));
-        ASSERT_EQ(cell->cards().size(), 1u);
-        EXPECT_EQ(cell->cards()[0]->ticketPrice->text(), card);
+        ASSERT_EQ(cards(cell).size(), 1u);
+        EXPECT_EQ(cards(cell)[0]->ticketPrice->text(), card);
         cell->removeFromSuperview();
         auto table = TicketProductTableview::create();
         table->setCangWeiArrayM({NewCabinModel::fromDictionary(json(cabin))});
@@ -159,7 +172,7 @@ TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
 TEST_F(FlightRows, CardSeatsClassAndTheCheapestEconomyCabin) {
     setCabinClass("舱位不限");
     auto cheap = row(flight("[" + economy("900") + "," + economy("800", "0.4", "B") + "]"));
-    auto card = cheap->cards().at(0);
+    auto card = cards(cheap).at(0);
     EXPECT_EQ(card->ticketPrice->text(), "￥800");
     EXPECT_EQ(card->ticketCount->text(), "充足");
     EXPECT_EQ(card->zheKou->text(), "4折");
@@ -173,11 +186,11 @@ TEST_F(FlightRows, CardSeatsClassAndTheCheapestEconomyCabin) {
         EXPECT_EQ(p.record->Recource, "51Book");
     }
     cheap->removeFromSuperview();
-    auto business = row(flight("[" + first("1700", "商务舱", "C") + "]"))->cards().at(0);
+    auto business = cards(row(flight("[" + first("1700", "商务舱", "C") + "]"))).at(0);
     EXPECT_EQ(business->jingjiCang->text(), "商务舱");
     auto wqFlight = flight("[" + economy("700") + "," + first("1700", "商务舱", "C") + "]");
     wqFlight->channel_Type = "WQ";
-    auto wqCards = row(wqFlight)->cards();
+    auto wqCards = cards(row(wqFlight));
     EXPECT_EQ(wqCards.at(0)->ticketCount->text(), ">9");
     EXPECT_EQ(wqCards.at(1)->jingjiCang->text(), "经济舱");
 }
@@ -185,13 +198,13 @@ TEST_F(FlightRows, CardSeatsClassAndTheCheapestEconomyCabin) {
 TEST_F(FlightRows, BookTapsPostByLoginAndLeg) {
     setCabinClass("经济舱");
     auto cell = row(flight("[" + economy("880") + "]"));
-    ASSERT_TRUE(d.tapView(cell->cards().at(0)->submitButton)) << d.lastError();
+    ASSERT_TRUE(d.tapView(cards(cell).at(0)->submitButton)) << d.lastError();
     EXPECT_EQ(names(), std::vector<std::string>{"noLogin"});
     EXPECT_EQ(pf::Analytics::shared().events().back(), "flight_reserve");
 
     logIn("M7");
     posted.clear();
-    ASSERT_TRUE(d.tapView(cell->cards().at(0)->submitButton)) << d.lastError();
+    ASSERT_TRUE(d.tapView(cards(cell).at(0)->submitButton)) << d.lastError();
     ASSERT_EQ(names(), std::vector<std::string>{"yudingBtnClick"});
     EXPECT_EQ(posted[0].record->cangWei->adultTicketPrice, "880");
     EXPECT_EQ(posted[0].record->hangBan->flightNo, "AB202");
@@ -200,8 +213,8 @@ TEST_F(FlightRows, BookTapsPostByLoginAndLeg) {
     cell->removeFromSuperview();
     posted.clear();
     auto back = row(flight("[" + economy("880") + "]"), true);
-    ASSERT_TRUE(d.tapView(back->cards().at(0)->submitButton)) << d.lastError();
-    ASSERT_TRUE(d.tapView(back->cards().at(0)->moreButton)) << d.lastError();
+    ASSERT_TRUE(d.tapView(cards(back).at(0)->submitButton)) << d.lastError();
+    ASSERT_TRUE(d.tapView(cards(back).at(0)->moreButton)) << d.lastError();
     EXPECT_EQ(names(), (std::vector<std::string>{"RoundyudingBtnClick", "RoundMoreTickClick"}));
 }
 

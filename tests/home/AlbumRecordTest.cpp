@@ -57,16 +57,24 @@ TEST_F(AlbumRecordTest, TheBarButtonsTellTheirDelegateAndKeepAHighlightedPicture
     buttons->setLeftBtnImageWithNormal("background_deleteBtn", "background_deleteBtn");
     buttons->setRightBtnImageWithNormal("background_completeBtn", "background_completeBtn");
     buttons->setRightBtnImageWithNormal("background_completeBtn", "");
-    EXPECT_EQ(buttons->rightLocalBtn()->imageForState(pf::ControlState::Highlighted)->name(), "background_completeBtn");
     d.pump(0.1);
+    // The two buttons, by what their pictures show: "×" on the left, "✓" on the right.
+    auto button = [&](const char* shows) -> std::shared_ptr<pf::Button> {
+        for (auto v = d.find(shows); v; v = v->superview()) {
+            if (auto b = std::dynamic_pointer_cast<pf::Button>(v)) return b;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(button("✓")) << d.describe();
+    EXPECT_EQ(button("✓")->imageForState(pf::ControlState::Highlighted)->name(), "background_completeBtn");
 
     // No delegate: taps do nothing.
-    ASSERT_TRUE(d.tapView(buttons->leftNetBtn())) << d.lastError();
-    ASSERT_TRUE(d.tapView(buttons->rightLocalBtn())) << d.lastError();
+    ASSERT_TRUE(d.tap("×")) << d.lastError();
+    ASSERT_TRUE(d.tap("✓")) << d.lastError();
     auto delegate = std::make_shared<SwitchDelegate>();
     buttons->setDelegate(delegate);
-    ASSERT_TRUE(d.tapView(buttons->rightLocalBtn())) << d.lastError();
-    ASSERT_TRUE(d.tapView(buttons->leftNetBtn())) << d.lastError();
+    ASSERT_TRUE(d.tap("✓")) << d.lastError();
+    ASSERT_TRUE(d.tap("×")) << d.lastError();
     EXPECT_EQ(delegate->taps, (std::vector<std::string>{"right", "left"}));
 }
 

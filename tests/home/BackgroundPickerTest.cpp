@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/ViewTree.h"
 
 namespace {
 
@@ -88,19 +89,20 @@ protected:
     // The grid as shown: each picture's address, "*" when shown selected, "↓" with its badge.
     std::vector<std::string> grid() {
         std::vector<std::string> out;
-        auto collection = picker_->collectionView();
+        auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
         for (long i = 1; i < collection->numberOfItemsInSection(0); ++i) {
             collection->scrollToItemAtIndexPath({0, i}, pf::CollectionViewScrollPosition::None, false);
             auto cell = std::dynamic_pointer_cast<RYPhotoCollectionViewCell>(collection->cellForItemAtIndexPath({0, i}));
             if (!cell) continue;
             std::string name = cell->photoSource()->bigBgUrl;
             if (pf::hasPrefix(name, service.rootUrl())) name = name.substr(service.rootUrl().size() + 4);
-            out.push_back(name + (cell->isSelected() ? "*" : "") + (cell->downLoadImage()->hidden ? "" : "↓"));
+            const bool badge = d.within(std::shared_ptr<pf::View>(cell)).sees(RYPhotoCollectionViewCell::kBadge);
+            out.push_back(name + (cell->isSelected() ? "*" : "") + (badge ? "↓" : ""));
         }
         return out;
     }
     bool tapItem(long index) {
-        auto collection = picker_->collectionView();
+        auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
         collection->scrollToItemAtIndexPath({0, index}, pf::CollectionViewScrollPosition::None, false);
         return d.tapView(collection->cellForItemAtIndexPath({0, index}));
     }
@@ -178,7 +180,7 @@ TEST_F(BackgroundPickerTest, AnOfferedPictureKeptTwiceShowsItsFirstRecordOnce) {
 TEST_F(BackgroundPickerTest, TheGridShowsThreePicturesALineThreeWideByFourHigh) {
     offer({"bg1", "bg2", "bg3"});
     open();
-    auto collection = picker_->collectionView();
+    auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
     ASSERT_EQ(collection->numberOfItemsInSection(0), 5);
     const double width = (DisplayHelpers::screenWidth() - 50) / 3;
     std::vector<pf::Rect> frames;

@@ -5,31 +5,39 @@
 // screen a page opened with what it was given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/LoginView.h"
 #include "core/CompanyModel.h"
 #include "home/CompanyView.h"
+#include "home/SDHomeGridView.h"
+#include "home/SDHomeGridViewListItemView.h"
 #include "app/PanesFixture.h"
 #include "base/BannerPushManager.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
-#include "friends/PCMInviteFriendViewController.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
 #include "base/Router.h"
+#include "base/screens/FriendsScreens.h"
 #include "base/screens/LotteryScreens.h"
-#include "lottery/LotteryDrawViewController.h"
+#include "base/screens/OrdersScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/UserDefaults.h"
-#include "orders/PCMOrderListWaitPayViewController.h"
-#include "points/ScoreRechargeViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "support/FrontAlert.h"
 #include "support/Json.h"
 #include "support/Member.h"
 #include "support/Reply.h"
+#include "support/RouteStandIn.h"
+#include "support/ViewTree.h"
 #include "support/WebPages.h"
 #include "wallet/WalletViewController.h"
 
@@ -51,6 +59,32 @@ inline std::vector<std::string> companyNames(const std::vector<std::shared_ptr<C
     std::vector<std::string> out;
     for (const auto& c : list) out.push_back(c->subTitle);
     return out;
+}
+
+// The tiles of a company grid in grid order (rows top to bottom, each left to right): the
+// companies, then the more tile; the separator lines are not tiles.
+inline std::vector<std::shared_ptr<pf::View>> gridTiles(const SDHomeGridView& grid) {
+    std::vector<std::shared_ptr<pf::View>> tiles;
+    for (const auto& v : grid.subviews()) {
+        if (v->frame().width() > SDHomeGridView::kSeparatorWidth && v->frame().height() > SDHomeGridView::kSeparatorWidth) {
+            tiles.push_back(v);
+        }
+    }
+    std::stable_sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) {
+        return std::pair{a->frame().y(), a->frame().x()} < std::pair{b->frame().y(), b->frame().x()};
+    });
+    return tiles;
+}
+// The names the company tiles of a grid show, in grid order.
+inline std::vector<std::string> gridNames(const SDHomeGridView& grid) {
+    std::vector<std::string> names;
+    for (const auto& tile : gridTiles(grid)) {
+        if (std::dynamic_pointer_cast<SDHomeGridViewListItemView>(tile)) {
+            auto name = harness::firstOf<pf::Label>(tile);  // the company's name under its logo
+            names.push_back(name ? name->text() : "");
+        }
+    }
+    return names;
 }
 
 // The company card shown over the screen (not hidden under a search it opened), or nullptr.
@@ -92,6 +126,10 @@ protected:
     void SetUp() override {
         PanesTest::SetUp();
         standInDrawDetails();
+        harness::standIn(Routes::kLotteryHall);
+        harness::standIn(Routes::kScoreRecharge);
+        harness::standIn(Routes::kInviteFriends);
+        harness::standIn(Routes::kOrderListWaitPay);
         // The flight search a page opens asks the open base for the member's pending order.
         service.notFound({"api/dflight/order/checkOrderSubtracting"});
         // The top-up a page opens asks for its bonus rules and card partners.
@@ -129,25 +167,29 @@ protected:
     }
 
     // What the page opened: the screen on top of the stack, with what its opener gave it (a web
-    // page by its title and the address it loaded).
+    // page by its title and the address it loaded; the hall, the top-up, the invite and the
+    // orders, other features' screens, by the parameters of their routes).
     std::string opened() const {
         auto vc = top();
         if (auto s = std::dynamic_pointer_cast<DrawDetailStandIn>(vc)) {
             return pf::format(s->happy ? "happy draw %s status %ld" : "draw %s status %ld", s->gameId.c_str(), s->status);
         }
-        if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("hall %ld", s->gametype());
-        if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
-            return pf::format("top-up %ld", s->rechargeType());
+        if (auto s = std::dynamic_pointer_cast<harness::RouteStandIn>(vc)) {
+            const pf::Value& p = s->params();
+            if (s->route() == Routes::kLotteryHall.name) return pf::format("hall %lld", (long long)p["gametype"].toInt());
+            if (s->route() == Routes::kScoreRecharge.name) {
+                return pf::format("top-up %lld", (long long)p["rechargeType"].toInt());
+            }
+            if (s->route() == Routes::kInviteFriends.name) {
+                return pf::format("invite fromDiscover=%d", int(p["pushFormDiscover"].toBool()));
+            }
+            if (s->route() == Routes::kOrderListWaitPay.name) {
+                return "orders " + p["orderStatus"].asString() + " " + p["title"].asString();
+            }
         }
         if (std::dynamic_pointer_cast<GameWebController>(vc)) return vc->title() + " " + harness::loadedAddress(vc);
         if (std::dynamic_pointer_cast<BannerDetialWebViewController>(vc)) return "web " + harness::loadedAddress(vc);
-        if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
-            return pf::format("invite fromDiscover=%d", int(s->pushFormDiscover()));
-        }
         if (auto s = std::dynamic_pointer_cast<WalletViewController>(vc)) return pf::format("wallet push=%d", int(s->isPushView));
-        if (auto s = std::dynamic_pointer_cast<PCMOrderListWaitPayViewController>(vc)) {
-            return "orders " + s->orderStatus() + " " + s->title();
-        }
         return vc ? vc->typeName() : "none";
     }
 };

@@ -34,7 +34,10 @@ std::shared_ptr<CompanyModel> company(const std::string& name, const std::string
 
 std::vector<std::shared_ptr<CompanyModel>> companies(size_t count) {
     std::vector<std::shared_ptr<CompanyModel>> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(company(std::string(1, char('A' + i))));
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name(1, char('A' + i));
+        out.push_back(company(name, "1001", "400-820-1234", name + "的介绍"));
+    }
     return out;
 }
 
@@ -80,10 +83,10 @@ protected:
         push(host, 0.5);
         return host;
     }
+    // The tile showing the company `name`.
     std::shared_ptr<SDHomeGridViewListItemView> item(const std::string& name) const {
-        for (const auto& v : host->grid->itemsArray()) {
-            auto i = std::dynamic_pointer_cast<SDHomeGridViewListItemView>(v);
-            if (i && i->itemModel()->subTitle == name) return i;
+        for (auto v = d.find(name); v; v = v->superview()) {
+            if (auto i = std::dynamic_pointer_cast<SDHomeGridViewListItemView>(v)) return i;
         }
         return nullptr;
     }
@@ -96,16 +99,16 @@ protected:
         d.pump(1);
     }
     // The grid's companies in the order of their tiles.
-    std::vector<std::string> shownOrder() const {
-        std::vector<std::pair<double, std::string>> tiles;
+    std::vector<std::string> shownOrder() const { return channels::gridNames(*host->grid); }
+    // The grid's separator lines across (rows) or down (columns), top to bottom or left to right.
+    std::vector<std::shared_ptr<pf::View>> lines(bool across) const {
+        std::vector<std::shared_ptr<pf::View>> out;
         for (const auto& v : host->grid->subviews()) {
-            if (auto i = std::dynamic_pointer_cast<SDHomeGridViewListItemView>(v)) {
-                tiles.push_back({i->frame().y() * 1000 + i->frame().x(), i->itemModel()->subTitle});
-            }
+            if ((across ? v->frame().height() : v->frame().width()) == SDHomeGridView::kSeparatorWidth) out.push_back(v);
         }
-        std::sort(tiles.begin(), tiles.end());
-        std::vector<std::string> out;
-        for (const auto& t : tiles) out.push_back(t.second);
+        std::stable_sort(out.begin(), out.end(), [across](const auto& a, const auto& b) {
+            return across ? a->frame().y() < b->frame().y() : a->frame().x() < b->frame().x();
+        });
         return out;
     }
     std::vector<std::string> stored() const { return companyNames(QorvaneDatabase::sharedInstance()->getCompanyModels()); }
@@ -121,13 +124,14 @@ TEST_F(CompanyGridTest, TheSeparatorsFollowTheNumberOfCompanies) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.companies);
         auto grid = open(companies(c.companies))->grid;
-        EXPECT_EQ(grid->rowSeparatorsArray().size(), c.rowLines);
-        EXPECT_EQ(grid->columnSeparatorsArray().size(), 5u);
+        const auto rows = lines(true), columns = lines(false);
+        ASSERT_EQ(rows.size(), c.rowLines);
+        ASSERT_EQ(columns.size(), 5u);
         const double tile = 365.0 / 4;
-        EXPECT_EQ(grid->rowSeparatorsArray()[1]->frame(), pf::Rect(0, tile * 1.1, 365, 0.4));
-        EXPECT_EQ(grid->columnSeparatorsArray()[1]->frame().x(), tile);
+        EXPECT_EQ(rows[1]->frame(), pf::Rect(0, tile * 1.1, 365, 0.4));
+        EXPECT_EQ(columns[1]->frame().x(), tile);
         // The more tile comes last.
-        const pf::Point more = grid->itemsArray().back()->frame().origin;
+        const pf::Point more = channels::gridTiles(*grid).back()->frame().origin;
         EXPECT_DOUBLE_EQ(more.x, double(c.companies % 4) * tile);
         EXPECT_DOUBLE_EQ(more.y, double(c.companies / 4) * tile * 1.1);
         EXPECT_TRUE(d.sees(SDHomeGridView::kMoreImage));
@@ -138,16 +142,25 @@ TEST_F(CompanyGridTest, ADragToANewPlaceStoresTheWholeListInTheNewOrder) {
     open(companies(5));
     drag("A", "C");
     EXPECT_EQ(shownOrder(), (std::vector<std::string>{"B", "C", "A", "D", "E"}));
-    EXPECT_EQ(companyNames(host->grid->tempArr()), shownOrder());
     EXPECT_EQ(stored(), shownOrder());
     EXPECT_TRUE(item("A")->hidenIcon());
     // The more tile never takes a company.
     drag("E", "A");
     const auto before = shownOrder();
-    pf::TouchSynth::longPressDrag(d.window(), centreOf("D"), host->grid->itemsArray().back()->convertPointTo({45, 50}, nullptr));
+    auto moreTile = channels::gridTiles(*host->grid).back();
+    EXPECT_FALSE(std::dynamic_pointer_cast<SDHomeGridViewListItemView>(moreTile));
+    pf::TouchSynth::longPressDrag(d.window(), centreOf("D"), moreTile->convertPointTo({45, 50}, nullptr));
     d.pump(1);
     EXPECT_EQ(shownOrder(), before);
-    EXPECT_FALSE(std::dynamic_pointer_cast<SDHomeGridViewListItemView>(host->grid->itemsArray().back()));
+    EXPECT_FALSE(std::dynamic_pointer_cast<SDHomeGridViewListItemView>(channels::gridTiles(*host->grid).back()));
+    // A tap reports the company its tile shows (a first tap hides the badge the last press left).
+    ASSERT_TRUE(d.tap("A")) << d.lastError();
+    d.pump(0.5);
+    if (host->tapped.empty()) {
+        ASSERT_TRUE(d.tap("A")) << d.lastError();
+        d.pump(0.5);
+    }
+    EXPECT_EQ(host->tapped, std::vector<std::string>{"A"});
 }
 
 TEST_F(CompanyGridTest, ADropOnItsOwnPlaceKeepsTheBadgeAndTheNextTapOnlyHidesIt) {
@@ -177,7 +190,7 @@ TEST_F(CompanyGridTest, ADeletionLeavesTheTableAndTheNextTapReportsTheCompanySho
     d.pump(0.5);
     EXPECT_EQ(host->tapped, std::vector<std::string>{"C"});
     ASSERT_TRUE(shownCard());
-    EXPECT_EQ(shownCard()->companyModel()->subTitle, "C");
+    EXPECT_TRUE(d.sees("C的介绍")) << "the card of C";
 }
 
 // ---- The card
@@ -209,13 +222,15 @@ TEST_F(CompanyGridTest, TheCardAsksForItsPicturesAndShowsThoseItGets) {
         EXPECT_EQ(harness::ownFields(*request), sent);
         auto card = shownCard();
         ASSERT_TRUE(card);
-        EXPECT_EQ(card->imageArr(), c.pictures);
         auto carousels = viewsOnScreen<EScrollerView>();
-        EXPECT_EQ(carousels.size(), c.pictures.empty() ? 0u : 1u);
-        EXPECT_TRUE(d.sees(CompanyView::kPlaceholder));  // under the carousel, or alone
+        ASSERT_EQ(carousels.size(), c.pictures.empty() ? 0u : 1u);
         if (!c.pictures.empty()) {
-            EXPECT_EQ(card->introModel()->introDesc, "集团成员");
+            EXPECT_EQ(carousels[0]->images(), c.pictures);
         }
+        EXPECT_TRUE(d.sees(CompanyView::kPlaceholder));  // under the carousel, or alone
+        // The company's own description, whatever the answer says.
+        EXPECT_TRUE(d.sees("集团成员")) << d.describe();
+        EXPECT_FALSE(d.sees("另一段"));
         ASSERT_TRUE(d.tap("关闭")) << d.lastError();
         d.pump(0.5);
         EXPECT_FALSE(shownCard());
@@ -286,9 +301,13 @@ TEST_F(CompanyGridTest, ALongDescriptionCapsTheCardAndScrolls) {
         auto card = shownCard();
         ASSERT_TRUE(card);
         const double W = 375, H = 667, cap = H - W * 0.25 - 15;
-        const double content = card->labelHight() + W * 260 / 320;
-        EXPECT_DOUBLE_EQ(card->mainView()->frame().height(), std::min(content, cap));
-        EXPECT_DOUBLE_EQ(card->mainView()->contentSize().height, content);
+        // The description's label, and the card that scrolls it with the pictures above.
+        auto label = card->viewWithTag(CompanyView::kLabelTag);
+        auto main = std::dynamic_pointer_cast<pf::ScrollView>(card->viewWithTag(CompanyView::kMainViewTag));
+        ASSERT_TRUE(label && main);
+        const double content = label->frame().height() + W * 260 / 320;
+        EXPECT_DOUBLE_EQ(main->frame().height(), std::min(content, cap));
+        EXPECT_DOUBLE_EQ(main->contentSize().height, content);
         EXPECT_EQ(content > cap, desc.size() > 100);
         card->removeFromSuperview();
     }

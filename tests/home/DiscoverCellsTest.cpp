@@ -25,6 +25,7 @@
 #include "support/FakeService.h"
 #include "support/ScreenFixture.h"
 #include "support/Json.h"
+#include "support/ViewTree.h"
 
 namespace {
 
@@ -63,28 +64,28 @@ protected:
 
 TEST_F(DiscoverCellsTest, TheChannelShortcutsAndThePicturesFollowTheWidth) {
     auto pane = openPane(4);
-    auto channels = std::dynamic_pointer_cast<DiscoverChannelCell>(pane->tableView()->cellForRowAtIndexPath({0, 0}));
+    auto channels = std::dynamic_pointer_cast<DiscoverChannelCell>(harness::firstOf<pf::TableView>(pane->view())->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(channels);
     const char* titles[] = {"机票", "酒店", "出境游", "免税品"};
     for (long i = 0; i < 4; ++i) {
         auto item = std::dynamic_pointer_cast<DiscoverChannelCollectionCell>(
-            channels->collectionView()->cellForItemAtIndexPath({0, i}));
+            harness::firstOf<pf::CollectionView>(channels)->cellForItemAtIndexPath({0, i}));
         ASSERT_TRUE(item) << i;
         EXPECT_EQ(item->titleLabel->text(), titles[i]);
         EXPECT_EQ(item->imageView->image()->name(), "category" + std::to_string(i + 1));
         EXPECT_EQ(item->frame(), pf::Rect(80.0 * double(i), 0, 80, 80));
     }
-    EXPECT_DOUBLE_EQ(pane->tableView()->rectForRowAtIndexPath({0, 0}).height(), 100);
+    EXPECT_DOUBLE_EQ(harness::firstOf<pf::TableView>(pane->view())->rectForRowAtIndexPath({0, 0}).height(), 100);
 
-    pane->tableView()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
+    harness::firstOf<pf::TableView>(pane->view())->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
     d.pump(0.1);
-    auto pictures = std::dynamic_pointer_cast<ScoreTableViewCell>(pane->tableView()->cellForRowAtIndexPath({3, 0}));
+    auto pictures = std::dynamic_pointer_cast<ScoreTableViewCell>(harness::firstOf<pf::TableView>(pane->view())->cellForRowAtIndexPath({3, 0}));
     ASSERT_TRUE(pictures);
-    auto first = pictures->scoreCollection()->cellForItemAtIndexPath({0, 0});
+    auto first = harness::firstOf<pf::CollectionView>(pictures)->cellForItemAtIndexPath({0, 0});
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->frame().width(), 93.33, 0.01);
     EXPECT_NEAR(first->frame().height(), 155.56, 0.01);
-    EXPECT_DOUBLE_EQ(pane->tableView()->rectForRowAtIndexPath({3, 0}).height(), first->frame().height());
+    EXPECT_DOUBLE_EQ(harness::firstOf<pf::TableView>(pane->view())->rectForRowAtIndexPath({3, 0}).height(), first->frame().height());
 }
 
 TEST_F(DiscoverCellsTest, TheLogoGridIsAsHighAsItsRowsOfFour) {
@@ -97,7 +98,7 @@ TEST_F(DiscoverCellsTest, TheLogoGridIsAsHighAsItsRowsOfFour) {
     }
     for (size_t companies : {0u, 9u}) {
         auto pane = openPane(companies);
-        EXPECT_DOUBLE_EQ(pane->tableView()->rectForRowAtIndexPath({1, 0}).height(), companies ? 301 : 45) << companies;
+        EXPECT_DOUBLE_EQ(harness::firstOf<pf::TableView>(pane->view())->rectForRowAtIndexPath({1, 0}).height(), companies ? 301 : 45) << companies;
     }
 }
 
@@ -108,12 +109,12 @@ TEST_F(DiscoverCellsTest, APictureRowShowsItsListAtOnceAndTapsOnlyWithABlock) {
     d.window()->addSubview(row);
     row->setIsCom(true);
     row->setArr(std::vector<std::shared_ptr<ComProductModel>>{});
-    EXPECT_EQ(row->scoreCollection()->numberOfItemsInSection(0), 0);
+    EXPECT_EQ(harness::firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0), 0);
     row->setArr({std::make_shared<ComProductModel>(), std::make_shared<ComProductModel>()});
-    EXPECT_EQ(row->scoreCollection()->numberOfItemsInSection(0), 2);
+    EXPECT_EQ(harness::firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0), 2);
     d.pump(0.1);
     // A product without a picture shows the placeholder.
-    auto item = row->scoreCollection()->cellForItemAtIndexPath({0, 1});
+    auto item = harness::firstOf<pf::CollectionView>(row)->cellForItemAtIndexPath({0, 1});
     ASSERT_TRUE(item);
     ASSERT_TRUE(d.sees(ScoreTableViewCell::kPlaceholder));
 
@@ -127,7 +128,7 @@ TEST_F(DiscoverCellsTest, APictureRowShowsItsListAtOnceAndTapsOnlyWithABlock) {
     // The handpicked channel's product row hands out its own cells.
     auto products = HUProductsPecommended::huProductsPecommended();
     EXPECT_TRUE(std::dynamic_pointer_cast<HUProductsPecommendedCollectionViewCell>(
-        products->collectionView()->dequeueReusableCell(HUProductsPecommended::kItemIdentifier, {0, 0})));
+        harness::firstOf<pf::CollectionView>(products)->dequeueReusableCell(HUProductsPecommended::kItemIdentifier, {0, 0})));
 }
 
 }  // namespace

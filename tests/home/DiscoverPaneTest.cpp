@@ -19,6 +19,7 @@
 #include "platform/ui/TouchSynth.h"
 #include "widgets/EScrollerView.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/ViewTree.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
         start();
         d.pump(1);
         dismissAlerts();
-        return circle()->bottomVC();
+        return std::dynamic_pointer_cast<Pane>(circle()->viewControllerForState(KLCircleViewController::kDiscover));
     }
     void dismissAlerts() {
         for (int i = 0; i < 5 && harness::frontAlert().shown; ++i) {
@@ -87,10 +88,10 @@ protected:
     }
     // Taps picture `index` of the row in `section` of a page.
     bool tapPicture(const std::shared_ptr<ChannelTableViewController>& page, long section, long index) {
-        page->tableView()->scrollToRowAtIndexPath({section, 0}, pf::TableViewScrollPosition::Bottom, false);
+        harness::firstOf<pf::TableView>(page->view())->scrollToRowAtIndexPath({section, 0}, pf::TableViewScrollPosition::Bottom, false);
         d.pump(0.1);
-        auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(page->tableView()->cellForRowAtIndexPath({section, 0}));
-        auto item = row ? row->scoreCollection()->cellForItemAtIndexPath({0, index}) : nullptr;
+        auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(harness::firstOf<pf::TableView>(page->view())->cellForRowAtIndexPath({section, 0}));
+        auto item = row ? harness::firstOf<pf::CollectionView>(row)->cellForItemAtIndexPath({0, index}) : nullptr;
         return item && d.tapView(item);
     }
 
@@ -112,7 +113,7 @@ protected:
     // The grid's companies in grid order.
     std::vector<std::string> shownCompanies() const {
         const auto grids = viewsOnScreen<SDHomeGridView>();
-        return grids.empty() ? std::vector<std::string>{} : companyNames(grids.front()->tempArr());
+        return grids.empty() ? std::vector<std::string>{} : channels::gridNames(*grids.front());
     }
 
 private:
@@ -162,7 +163,7 @@ TEST_F(DiscoverTest, AcceptedRepliesAreCachedAndShownOfflineOnTheNextVisit) {
     pf::Reachability::shared()->setReachable(false);
     page = openPage();
     EXPECT_EQ(service.requestCount(), 0u);
-    auto carousel = std::dynamic_pointer_cast<EScrollerView>(page->tableView()->tableHeaderView());
+    auto carousel = std::dynamic_pointer_cast<EScrollerView>(harness::firstOf<pf::TableView>(page->view())->tableHeaderView());
     ASSERT_TRUE(carousel);
     EXPECT_EQ(carousel->images(), std::vector<std::string>{"banner_discover_1"});
     ASSERT_TRUE(tapPicture(page, 4, 0)) << d.lastError();
@@ -175,7 +176,7 @@ TEST_F(DiscoverTest, AnEmptyBannerListEmptiesTheHeaderAndTheCacheAnotherCodeChan
     service.reply("common/ad", channelAds(channelBanner("APP", "110", "banner_discover_1")));
     auto pane = startContainer();
     enterPane();
-    ASSERT_TRUE(std::dynamic_pointer_cast<EScrollerView>(pane->tableView()->tableHeaderView()));
+    ASSERT_TRUE(std::dynamic_pointer_cast<EScrollerView>(harness::firstOf<pf::TableView>(pane->view())->tableHeaderView()));
 
     service.reply("common/ad", harness::reply("2001", "{}", "m"));
     reenterPane();
@@ -187,7 +188,7 @@ TEST_F(DiscoverTest, AnEmptyBannerListEmptiesTheHeaderAndTheCacheAnotherCodeChan
     EXPECT_TRUE(pane->adImageArr().empty());
     EXPECT_TRUE(pane->advertArr().empty());
     EXPECT_EQ(ResponseCache::loadResponseWithPath(Pane::kAdvertCache), pf::Value::makeArray());
-    EXPECT_EQ(pane->tableView()->tableHeaderView()->frame().height(), 0);
+    EXPECT_EQ(harness::firstOf<pf::TableView>(pane->view())->tableHeaderView()->frame().height(), 0);
     EXPECT_FALSE(d.sees("banner_discover_1"));
 }
 
@@ -228,7 +229,7 @@ TEST_F(DiscoverTest, ThePageSeedsOnlyOnline) {
     pf::Reachability::shared()->setReachable(false);
     auto page = openPage<FindCompanyViewController>();
     EXPECT_TRUE(shownCompanies().empty());
-    EXPECT_EQ(page->tableView()->rectForRowAtIndexPath({1, 0}).height(), 45);
+    EXPECT_EQ(harness::firstOf<pf::TableView>(page->view())->rectForRowAtIndexPath({1, 0}).height(), 45);
     EXPECT_FALSE(defaults().boolForKey(Pane::kCompanyLoadedKey));
     EXPECT_TRUE(stored().empty());
     pf::Reachability::shared()->setReachable(true);
@@ -373,9 +374,9 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
     d.pump(1);
     EXPECT_EQ(service.requestCount("recommend/recommendList"), 2u);
     EXPECT_EQ(opened(), "Discover_RootViewController");
-    auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(page->tableView()->cellForRowAtIndexPath({4, 0}));
+    auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(harness::firstOf<pf::TableView>(page->view())->cellForRowAtIndexPath({4, 0}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->scoreCollection()->numberOfItemsInSection(0), 3);
+    EXPECT_EQ(harness::firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0), 3);
 
     // A fresh recommendation: element i of the products shown.
     harness::logIn("M1");

@@ -15,7 +15,9 @@
 #include "platform/ui/Label.h"
 #include "widgets/EScrollerView.h"
 #include "widgets/ITGCenterLineLabel.h"
+#include "widgets/SegmentedStrip.h"
 #include "widgets/RivoRadialProgressActivityIndicator.h"
+#include "support/ViewTree.h"
 
 namespace {
 
@@ -49,7 +51,12 @@ protected:
         return page;
     }
 
-    std::shared_ptr<pf::TableView> table() const { return page_->tableView(); }
+    std::shared_ptr<pf::TableView> table() const { return harness::firstOf<pf::TableView>(page_->view()); }
+    // Whether a tab of the hot-sale block's strip shows as the selected one (in the selected colour).
+    bool tabMarked(const std::shared_ptr<HotProductionCell>& block, const std::string& title) {
+        auto tab = std::dynamic_pointer_cast<pf::Label>(d.within(std::shared_ptr<pf::View>(block)).find(title));
+        return tab && tab->textColor() == SegmentedStrip::selectedColor();
+    }
 
     // A pull on the page's list (by the title of its first section).
     bool pull() {
@@ -130,7 +137,7 @@ TEST_F(HandpickedTest, HotSaleRowIsAsHighAsTheLongerListAndEveryFlightCanBeTappe
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), c.height);
         auto block = hotSale();
         ASSERT_TRUE(block);
-        EXPECT_DOUBLE_EQ(block->hotProductionCollection()->frame().height(), c.height - 50);
+        EXPECT_DOUBLE_EQ(harness::firstOf<pf::CollectionView>(block)->frame().height(), c.height - 50);
         if (c.flights == 0) continue;
         // The last flight lies inside the block and opens its draw.
         harness::logIn("M1");
@@ -151,16 +158,17 @@ TEST_F(HandpickedTest, TheFlightTabShowsTheFlightsAndADragBackTheHotels) {
     auto block = hotSale();
     ASSERT_TRUE(block);
     const double W = d.window()->bounds().width();
-    auto collection = block->hotProductionCollection();
+    auto collection = harness::firstOf<pf::CollectionView>(block);
     ASSERT_TRUE(d.tap(HotProductionCell::kFlightTab)) << d.lastError();
     d.pump(0.5);
     EXPECT_DOUBLE_EQ(collection->contentOffset().x, W);
-    EXPECT_EQ(block->segmentedView()->currentIndex(), 1);
+    EXPECT_TRUE(tabMarked(block, HotProductionCell::kFlightTab));
     EXPECT_TRUE(d.sees("F1"));
     ASSERT_TRUE(d.dragList(W * 0.7, 0, "F1")) << d.lastError();
     d.pump(1);
     EXPECT_LT(collection->contentOffset().x, W);
-    EXPECT_EQ(block->segmentedView()->currentIndex(), 0);
+    EXPECT_TRUE(tabMarked(block, HotProductionCell::kHotelTab));
+    EXPECT_FALSE(tabMarked(block, HotProductionCell::kFlightTab));
     ASSERT_TRUE(d.tap("H1")) << d.describe();
     EXPECT_EQ(events().back(), "handpicked_hotsale");
 }
@@ -269,9 +277,7 @@ TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShow
         }
         ASSERT_TRUE(pull()) << d.lastError();
         d.pump(1);
-        auto indicator = PullToRefresh::pullToRefreshView(*table());
-        ASSERT_TRUE(indicator);
-        EXPECT_EQ(indicator->state(), RivoRadialProgressActivityIndicator::Stopped);
+        EXPECT_FALSE(d.sees(RivoRadialProgressActivityIndicator::kLoadingText)) << "the pull has ended";
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), 380);
         ASSERT_TRUE(hotSale());
         EXPECT_TRUE(d.sees("H3")) << "the products shown stay";

@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "wallet/WalletViewController.h"
+#include "widgets/EaseLoadingView.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
     start();
     d.pump(1);
     // Nothing on screen calls it: the pane's own method stands in for its caller.
-    auto home = menu()->homeViewController();
+    auto home = circle()->centerViewController();
     home->walletLogin();
     EXPECT_EQ(score(), HomeViewController::kWalletInviteText);
 
@@ -211,13 +212,13 @@ TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
     logIn();
     service.reply("task/isTask", harness::reply("1000", R"({"total":"1","isPushed":"T","readPushCount":"0"})", "m"));
     service.notFound({"task/toTask", "snsindex/getIndexDetail"});  // the message centres' own
+    service.delay("task/toTask", 10);  // a centre opened to be refreshed shows its loading view meanwhile
     start();
     d.pump(1);
     NotificationDataManager::sharedDataManager()->string_message.set(std::string("newMessage"));
     d.pump(1);
     ASSERT_EQ(stack().back(), "PCMNotificationCenterViewController");
-    auto older = std::dynamic_pointer_cast<PCMNotificationCenterViewController>(nav()->topViewController());
-    EXPECT_TRUE(older->isRefresh());
+    EXPECT_TRUE(d.sees(EaseLoadingView::kText)) << d.describe();
     // Not while another screen covers the pane.
     NotificationDataManager::sharedDataManager()->string_message.set(std::string("again"));
     d.pump(1);
@@ -230,8 +231,7 @@ TEST_F(HomePaneTest, MessagesOpenTheirCentres) {
     d.pump(1);
     EXPECT_EQ(pf::Application::shared().applicationIconBadgeNumber, 0);
     ASSERT_EQ(stack().back(), "PCMNotificationCenterNewViewController");
-    auto newer = std::dynamic_pointer_cast<PCMNotificationCenterNewViewController>(nav()->topViewController());
-    EXPECT_TRUE(newer->isRefresh());
+    EXPECT_TRUE(d.sees(EaseLoadingView::kText)) << d.describe();
 }
 
 // "changeHomeBgFromLocal" shows the picture now in use, clipped.
@@ -432,6 +432,8 @@ TEST_P(HomeTiles, EachTileLeadsWhereItSays) {
         ASSERT_TRUE(points) << d.describe();
         EXPECT_EQ(points->font(), pf::Font::system(GetParam().pointsFont));
         const size_t eventsBefore = pf::Analytics::shared().events().size();
+        const size_t games = bannersAsked(kGamesBanners), discover = bannersAsked(kDiscoverBanners);
+        const size_t cash = service.requestCount("wallet/getWalletMoney");
         auto view = d.find(tile.picture);
         ASSERT_TRUE(view) << d.describe();
         const pf::Rect b = view->bounds();
@@ -444,10 +446,11 @@ TEST_P(HomeTiles, EachTileLeadsWhereItSays) {
         if (tile.state != 1) {
             EXPECT_EQ(pf::UserDefaults::standard().stringForKey("firstLoad"), "NO");
         }
-        // The pane switched to was asked to reload first (the community pane is not).
-        EXPECT_EQ(circle->topVC()->reloadCount(), tile.state == 4 ? 1 : 0);
-        EXPECT_EQ(circle->bottomVC()->reloadCount(), tile.state == 5 ? 1 : 0);
-        EXPECT_EQ(circle->rightVC()->reloadCount(), tile.state == 3 ? 1 : 0);
+        // The pane switched to was asked to reload first (the community pane is not): the games
+        // and discover panes ask for their banners, the wallet for the member's cash balance.
+        EXPECT_EQ(bannersAsked(kGamesBanners) - games, tile.state == 4 ? 1u : 0u);
+        EXPECT_EQ(bannersAsked(kDiscoverBanners) - discover, tile.state == 5 ? 1u : 0u);
+        EXPECT_EQ(service.requestCount("wallet/getWalletMoney") - cash, tile.state == 3 ? 1u : 0u);
         auto events = pf::Analytics::shared().events();
         if (tile.event) {
             auto from = events.begin() + long(eventsBefore);

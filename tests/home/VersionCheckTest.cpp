@@ -45,6 +45,13 @@ protected:
         updateVersionView::getUserAppVersion(owner);
         d.pump(1);
     }
+    // The update prompt on screen (found by its upgrade button), nullptr when none shows.
+    std::shared_ptr<updateVersionView> shownPrompt() const {
+        for (auto v = d.find(updateVersionView::kUpgradeTitle); v; v = v->superview()) {
+            if (auto prompt = std::dynamic_pointer_cast<updateVersionView>(v)) return prompt;
+        }
+        return nullptr;
+    }
     std::vector<std::string> alerts() const {
         std::vector<std::string> out;
         for (auto& a : pf::AlertView::visibleAlerts()) out.push_back(a->title() + "/" + a->message());
@@ -63,7 +70,7 @@ TEST_F(VersionCheckTest, RequestCarriesOwnVersionAndDeviceAndFailureShowsNothing
     EXPECT_EQ(request->fields["bi.av"].toString(), AppSettings::appVersion());
     EXPECT_EQ(request->fields["bi.dv"].toString(), "IOS");
     EXPECT_TRUE(alerts().empty());
-    EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+    EXPECT_EQ(shownPrompt(), nullptr);
 
     // A reply that arrives after the home pane is gone is dropped.
     service.reply(kVersionPath, acceptedReply(R"("alert":"公告","alertTimes":"1")"));
@@ -107,12 +114,12 @@ TEST_F(VersionCheckTest, UpdateDecisionTable) {
         auto prompt = updateVersionView::updataVergain(acceptedReply(c.fields));
         if (c.type < 0) {
             EXPECT_EQ(prompt, nullptr);
-            EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+            EXPECT_EQ(shownPrompt(), nullptr);
             continue;
         }
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->type(), c.type);
-        EXPECT_EQ(updateVersionView::shownPrompt(), prompt);
+        EXPECT_EQ(shownPrompt(), prompt);
         prompt->removeFromSuperview();
     }
 }
@@ -124,15 +131,15 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
     // "1": the announcement, then after "确定" the closable prompt.
     check(acceptedReply(R"("alert":"新版来了","alertTimes":"1",)" + offer));
     EXPECT_EQ(alerts(), std::vector<std::string>{"提示/新版来了"});
-    EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+    EXPECT_EQ(shownPrompt(), nullptr);
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
-    auto prompt = updateVersionView::shownPrompt();
+    auto prompt = shownPrompt();
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(d.sees("V2.0.1"));
     EXPECT_EQ(prompt->type(), 0);
     prompt->closeTapped();
-    EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+    EXPECT_EQ(shownPrompt(), nullptr);
     EXPECT_EQ(ended, 0);
 
     // "0" on a fresh installation: the announcement once, no prompt; then the prompt alone.
@@ -140,19 +147,19 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
     EXPECT_EQ(alerts(), std::vector<std::string>{"提示/只说一次"});
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
-    EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+    EXPECT_EQ(shownPrompt(), nullptr);
     EXPECT_TRUE(pf::UserDefaults::standard().boolForKey("isAppleShenHeOridyShow"));
     check(acceptedReply(R"("alert":"只说一次","alertTimes":"0",)" + offer));
     EXPECT_TRUE(alerts().empty());
-    ASSERT_NE(updateVersionView::shownPrompt(), nullptr);
-    updateVersionView::shownPrompt()->removeFromSuperview();
+    ASSERT_NE(shownPrompt(), nullptr);
+    shownPrompt()->removeFromSuperview();
 
     // An empty, missing or null announcement with "1000": nothing, no update offered.
     for (const char* alert : {R"("alert":"",)", "", R"("alert":null,)"}) {
         SCOPED_TRACE(alert);
         check(acceptedReply(std::string(alert) + R"("alertTimes":"1",)" + offer));
         EXPECT_TRUE(alerts().empty());
-        EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+        EXPECT_EQ(shownPrompt(), nullptr);
     }
     // Another "alertTimes": nothing.
     check(acceptedReply(R"("alert":"公告","alertTimes":"2",)" + offer));
@@ -163,7 +170,7 @@ TEST_F(VersionCheckTest, AnnouncementTable) {
     EXPECT_EQ(alerts(), std::vector<std::string>{"提示/维护通知"});
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
-    EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+    EXPECT_EQ(shownPrompt(), nullptr);
     check(json(R"({"result":{"code":"2001","msg":"x"}})"));
     EXPECT_TRUE(alerts().empty());
 }
@@ -175,7 +182,7 @@ TEST_F(VersionCheckTest, PromptShowsVersionNotesAndButtons) {
     ASSERT_NE(prompt, nullptr);
     d.pump(0);
     EXPECT_TRUE(d.sees("V2.0.1"));
-    EXPECT_EQ(prompt->notesView()->text(), "修复问题\n体验更好");
+    EXPECT_TRUE(d.sees("修复问题\n体验更好")) << d.describe();
     EXPECT_TRUE(d.sees("立即升级"));
     EXPECT_TRUE(d.sees("WIFI环境下更新不到30秒哦~"));
     EXPECT_FALSE(d.sees("60%的用户选择了升级"));
@@ -189,7 +196,8 @@ TEST_F(VersionCheckTest, PromptShowsVersionNotesAndButtons) {
         auto p = updateVersionView::updataVergain(
             acceptedReply(std::string(R"("is_status":"1","updateToVersion":"2.0.1","isForceUpdate":"C")") + remark));
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->notesView()->text(), "有新版本是否更新");
+        d.pump(0);
+        EXPECT_TRUE(d.sees("有新版本是否更新")) << d.describe();
         p->removeFromSuperview();
     }
 }
@@ -223,7 +231,7 @@ TEST_F(VersionCheckTest, ForcedUpdateClosingWritesDefaultsFadesAndEndsThroughThe
     d.pump(0);
     pf::UserDefaults::standard().setString("marker", "kept");
     ASSERT_TRUE(d.tapView(prompt->closeButton()));
-    EXPECT_EQ(updateVersionView::shownPrompt(), nullptr);
+    EXPECT_EQ(shownPrompt(), nullptr);
     EXPECT_EQ(ended, 0);  // the window fades out first
     d.pump(1.1);
     EXPECT_EQ(ended, 1);

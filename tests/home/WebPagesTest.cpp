@@ -9,7 +9,8 @@
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "flight/search/TRFlightSearchViewController.h"
-#include "friends/PCMInviteFriendViewController.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/PointsScreens.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
 #include "home/WebLinkBridge.h"
@@ -26,10 +27,10 @@
 #include "platform/ui/Window.h"
 #include "platform/vendor/SocialShare.h"
 #include "platform/vendor/WeChatClient.h"
-#include "points/ScoreRechargeViewController.h"
 #include "support/FakeService.h"
 #include "support/Json.h"
 #include "support/Member.h"
+#include "support/RouteStandIn.h"
 #include "support/ScreenFixture.h"
 #include "widgets/CustomAlertView.h"
 #include "widgets/ProgressOverlayPCM.h"
@@ -57,6 +58,9 @@ protected:
         service.notFound({"hotelOfHte/getProvinceInfo"});
         AppSettings::shared().setClientCredential("0123456789ABCDEF0123456789ABCDEF");
         AppRoutes::registerAll();
+        // The top-up and the invite a game opens: what the page asks them for.
+        harness::standIn(Routes::kScoreRecharge);
+        harness::standIn(Routes::kInviteFriends);
         Router::registerScreen(Routes::kLotteryDetail, [](const Routes::LotteryDetail& params) {
             auto detail = std::make_shared<DrawDetailStandIn>();
             detail->gameId = params.gameId;
@@ -65,15 +69,15 @@ protected:
         });
     }
 
-    // The screen on top of the stack, with the settings its opener made.
+    static constexpr const char* kTopUpFor500 =
+        R"(points/recharge {"isBack":false,"needScore":500,"rechargeType":0,"shortfall":null})";
+    static constexpr const char* kInviteFromGame =
+        R"(friends/invite {"isFromGameWebController":true,"isTask":"","pushFormDiscover":false})";
+
+    // The screen on top of the stack, with the settings its opener made (the top-up and the
+    // invite: their routes and parameters).
     std::string opened() const {
         auto vc = top();
-        if (auto s = std::dynamic_pointer_cast<ScoreRechargeViewController>(vc)) {
-            return pf::format("top-up type=%ld need=%ld", s->rechargeType(), s->needScore());
-        }
-        if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) {
-            return std::string("invite fromGame=") + (s->isFromGameWebController() ? "1" : "0");
-        }
         if (auto s = std::dynamic_pointer_cast<DrawDetailStandIn>(vc)) {
             return pf::format("draw game=%s status=%ld", s->gameId.c_str(), s->status);
         }
@@ -106,11 +110,11 @@ TEST_F(WebPagesTest, GameLinksActForTheLoggedInMembersOwnPageOnly) {
         bool loads;
         const char* from = "";  // a page the game navigated to first
     } cases[] = {
-        {"protocol://M1:1", "M1", "top-up type=0 need=500", false},
+        {"protocol://M1:1", "M1", kTopUpFor500, false},
         {"protocol://M2:1", "M1", "GameWebController", false},
         {"protocol://:1", "", "GameWebController", false},
-        {"protocol://M1:0", "M1", "invite fromGame=1", false},
-        {"protocol://M1:x", "M1", "invite fromGame=1", false},
+        {"protocol://M1:0", "M1", kInviteFromGame, false},
+        {"protocol://M1:x", "M1", kInviteFromGame, false},
         {"protocol://M1:2", "M1", "GameWebController", false},
         {"protocol://", "M1", "GameWebController", false},
         {"protocol://M1", "M1", "GameWebController", false},
@@ -153,7 +157,7 @@ TEST_F(WebPagesTest, GamePageReloadsOnEveryAppearanceAndTurnsOffSelection) {
 
     web->pageRequests("protocol://M1:1");
     d.pump(1);
-    ASSERT_EQ(opened(), "top-up type=0 need=500");
+    ASSERT_EQ(opened(), kTopUpFor500);
     EXPECT_EQ(bar->superview(), nullptr);  // taken off when the page was left
 
     ASSERT_TRUE(d.tap(BaseViewController::kBackImage)) << d.lastError();
@@ -235,7 +239,7 @@ TEST_F(WebPagesTest, BridgeLinksActOnlyForTheOpenedSiteOrTheGamesOwnFile) {
         d.pump(0.1);
         EXPECT_FALSE(web->pageRequests(c.banner ? c.from + "#protocol://110" : "protocol://M1:1"));
         d.pump(1);
-        EXPECT_EQ(opened(), c.acts ? (c.banner ? "TRFlightSearchViewController" : "top-up type=0 need=500")
+        EXPECT_EQ(opened(), c.acts ? (c.banner ? "TRFlightSearchViewController" : kTopUpFor500)
                                 : (c.banner ? "BannerDetialWebViewController" : "GameWebController"));
     }
 }

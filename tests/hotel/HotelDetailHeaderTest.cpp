@@ -211,10 +211,7 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
 
     ASSERT_TRUE(d.tap(HotelDetailTopTableViewCell::kMapText)) << d.lastError();
     d.pump(1);
-    auto map = topAs<HotelMapViewController>();
-    ASSERT_TRUE(map);
-    EXPECT_TRUE(map->isFromHotelDetailViewController());
-    ASSERT_EQ(map->hotelList().size(), 1u);
-    EXPECT_EQ(map->hotelList()[0]->name, "和平饭店");
+    ASSERT_TRUE(topAs<HotelMapViewController>());
+    hoteltest::expectSingleHotelMap(d, "和平饭店");
     EXPECT_EQ(barPicture(), "navBg");
 }

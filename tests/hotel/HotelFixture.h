@@ -14,10 +14,12 @@
 #include "base/screens/HotelScreens.h"
 #include "hotel/BaseDoubleSlider.h"
 #include "hotel/HotelMainPriceOrStarView.h"
+#include "hotel/HotelMapViewController.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/Window.h"
+#include "platform/vendor/MapView.h"
 #include "support/Json.h"
 #include "support/Reply.h"
 #include "support/ScreenFixture.h"
@@ -165,5 +167,16 @@ protected:
     // What the hotel detail was opened with, in turn (its route's fields).
     std::vector<Value> detailsOpened;
 };
+
+// The map opened for one hotel (from its detail or its order): that hotel's pin alone with its
+// callout open, the way to navigate, no count of a list.
+inline void expectSingleHotelMap(const pf::ScreenDriver& d, const std::string& name) {
+    EXPECT_EQ(d.findAll(pf::MapAnnotationView::kPinId).size(), 1u);
+    auto mapView = d.findAs<pf::MapView>(HotelMapViewController::kMapId);
+    ASSERT_TRUE(mapView && mapView->selectedAnnotation()) << d.describe();
+    EXPECT_EQ(mapView->selectedAnnotation()->title, name);
+    EXPECT_TRUE(d.sees(HotelMapViewController::kNavigateTitle));
+    EXPECT_FALSE(d.sees(HotelMapViewController::kCountId));
+}
 
 }  // namespace hoteltest

@@ -104,7 +104,7 @@ TEST(HotelOrderRecords, DerivedSummaryTakesEachFieldFromItsSource) {
     EXPECT_EQ(summary->totalAmount, "936");
     EXPECT_EQ(summary->payAmount, "886");
     EXPECT_EQ(summary->orderStatus, "2");
-    EXPECT_EQ(summary->orderStatusText(), "已支付");
+    EXPECT_EQ(HotelSimilarCityModel::orderStatusText(summary->orderStatus), "已支付");
     EXPECT_EQ(summary->roomQuantity, "2");
     EXPECT_EQ(summary->amount, "");
     EXPECT_TRUE(summary->guestes.isNil());

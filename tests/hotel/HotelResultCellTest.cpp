@@ -58,23 +58,24 @@ TEST_F(HotelResultCellTest, StarTextPriceAndTypeIcon) {
     auto cell = shownRow();
     cell->setCellData(hotelFrom(R"({"name":"湖景酒店","lowestPrice":"268","hotelCode":"H1","starCode":"五星级"})"));
     d.pump(0);
-    EXPECT_EQ(cell->title()->text(), "湖景酒店");
+    EXPECT_TRUE(d.sees("湖景酒店")) << d.describe();
     EXPECT_TRUE(d.sees("五星级酒店")) << d.describe();
-    EXPECT_EQ(cell->price()->text(), "¥ 268 起");
+    auto priceLabel = d.findAs<pf::Label>("¥ 268 起");
+    ASSERT_TRUE(priceLabel) << d.describe();
     // " 268 " is emphasised; "¥" and "起" keep the label's style.
-    const auto& price = cell->price()->attributedText();
-    EXPECT_EQ(price.attributesAt(0).font->size, cell->price()->font().size);
+    const auto& price = priceLabel->attributedText();
+    EXPECT_EQ(price.attributesAt(0).font->size, priceLabel->font().size);
     EXPECT_EQ(*price.attributesAt(1).foregroundColor, pf::Color::rgb255(255, 55, 96));
-    EXPECT_GT(price.attributesAt(3).font->size, cell->price()->font().size);
+    EXPECT_GT(price.attributesAt(3).font->size, priceLabel->font().size);
     EXPECT_EQ(price.attributesAt(5).font->size, price.attributesAt(3).font->size);
-    EXPECT_EQ(price.attributesAt(6).font->size, cell->price()->font().size);
+    EXPECT_EQ(price.attributesAt(6).font->size, priceLabel->font().size);
     EXPECT_TRUE(d.sees(HotelResultTableViewCell::kOwnHotelImage));
     EXPECT_FALSE(d.sees(HotelResultTableViewCell::kPartnerHotelImage));
     EXPECT_TRUE(d.sees(HotelResultTableViewCell::kPlaceholderImage));  // no photo address
 
     cell->setCellData(hotelFrom(R"({"name":"无价酒店","lowestPrice":""})"));
     d.pump(0);
-    EXPECT_EQ(cell->price()->text(), "¥ 0 起");
+    EXPECT_TRUE(d.sees("¥ 0 起")) << d.describe();
     EXPECT_TRUE(d.sees(HotelResultTableViewCell::kPartnerHotelImage));
     EXPECT_FALSE(d.sees(HotelResultTableViewCell::kOwnHotelImage));
 }
@@ -97,7 +98,6 @@ TEST_F(HotelResultCellTest, FacilityIconsFollowTheEntriesAndNeverLinger) {
         hotel->hotelServicesBeans = c.entries;
         cell->setCellData(hotel);  // the same row, reused for each hotel
         EXPECT_EQ(shownIcons(), c.icons);
-        EXPECT_EQ(cell->deviceArray().size(), c.entries.size());
     }
 }
 
@@ -131,9 +131,11 @@ TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
     d.pump(0);
     auto prompt = d.find("暂无符合条件的酒店信息");
     ASSERT_TRUE(prompt) << d.describe();
+    auto picture = d.find("noRoomsData_hotel");
+    ASSERT_TRUE(picture) << d.describe();
     const double oneLine = prompt->frame().height();
-    EXPECT_EQ(view.imageView()->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
-    EXPECT_EQ(prompt->frame().y(), view.imageView()->frame().maxY() + 10);
+    EXPECT_EQ(picture->frame(), pf::Rect(137.5, (400 - 100 - oneLine + 10) / 2, 100, 100));
+    EXPECT_EQ(prompt->frame().y(), picture->frame().maxY() + 10);
     // A prompt of several lines grows the label and lifts the picture by half of the growth.
     const std::string longPrompt = std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z');
     view.setPromptString(longPrompt);
@@ -142,5 +144,5 @@ TEST_F(HotelResultCellTest, EmptyViewCentresThePictureOverTheWrappedPrompt) {
     ASSERT_TRUE(prompt) << d.describe();
     const double taller = prompt->frame().height();
     EXPECT_GT(taller, oneLine);
-    EXPECT_DOUBLE_EQ(view.imageView()->frame().y(), (400 - 100 - taller + 10) / 2);
+    EXPECT_DOUBLE_EQ(picture->frame().y(), (400 - 100 - taller + 10) / 2);
 }

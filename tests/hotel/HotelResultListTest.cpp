@@ -182,7 +182,7 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     EXPECT_TRUE(d.sees("24家酒店"));
     EXPECT_FALSE(d.sees(HotelResultViewController::kEmptyPrompt));
     EXPECT_FALSE(footer()->hidden);
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     d.pump(2.5);
     EXPECT_FALSE(d.sees("24家酒店"));
 
@@ -191,7 +191,7 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"}));
     ASSERT_EQ(rowsShown(), 18);
     EXPECT_TRUE(rowShows(9, "b1"));
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
     table()->setContentOffset(table()->maximumContentOffset());
     d.pump(0);
     EXPECT_TRUE(d.sees("已显示全部内容")) << d.describe();

@@ -87,9 +87,8 @@ TEST_F(LotteryTest, TheEndedBarGoesToTheHallOfItsGame) {
         EXPECT_TRUE(d.sees("更多精彩，去看看吧"));
         EXPECT_FALSE(countShown());
         tapAndWait("立即前往");
-        auto hall = topAs<LotteryDrawViewController>();
-        ASSERT_TRUE(hall);
-        EXPECT_EQ(hall->gametype(), happy ? 1 : 0);
+        ASSERT_TRUE(topAs<LotteryDrawViewController>());
+        EXPECT_EQ(top()->title(), happy ? "积分时时乐" : "积分夺宝");  // the hall of the draw's game
     }
 }
 

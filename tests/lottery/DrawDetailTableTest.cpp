@@ -1,4 +1,5 @@
 // The detail table: its rows in each state, what rows 0 to 2 read, and where a row tap goes.
+#include "DrawnProgress.h"
 #include "LotteryFixture.h"
 #include "lottery/AwardScoreTableViewCell.h"
 #include "lottery/LotteryDrawPartInCell.h"
@@ -7,6 +8,7 @@
 #include "lottery/LotteryWebViewController.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
+#include "support/WebPages.h"
 
 using namespace lotterytest;
 
@@ -118,7 +120,7 @@ TEST_F(DrawTable, TheProgressIsTheShareGatheredBetweenNothingAndAll) {
         openCount(c.fields);
         auto cell = std::dynamic_pointer_cast<LotteryDrawPartInCell>(table()->cellForRowAtIndexPath({0, 1}));
         ASSERT_TRUE(cell);
-        EXPECT_DOUBLE_EQ(cell->bgLayer->process(), c.shown);
+        EXPECT_NEAR(drawnFill(*cell->bgLayer), c.shown, 1 / cell->bgLayer->bounds().width()) << d.describe();
     }
 }
 
@@ -127,13 +129,12 @@ TEST_F(DrawTable, ThePrizeRowOpensThePrizePageAndTheRulesRowTheRules) {
     tapRow(4);
     auto page = topAs<LotteryWebViewController>();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->detialUrl(), AppSettings::shared().mainHost() + "game/product.html?productId=P9");
+    EXPECT_EQ(harness::loadedAddress(page), AppSettings::shared().mainHost() + "game/product.html?productId=P9");
     nav->popViewController(false);
     d.pump(0.5);
     tapRow(5);
-    auto rules = topAs<LotteryResultShowViewController>();
-    ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->winText(), "满员后揭晓");
+    ASSERT_TRUE(topAs<LotteryResultShowViewController>());
+    EXPECT_TRUE(d.sees("满员后揭晓")) << d.describe();  // the draw's instructions
 
     // Revealed, row 5 is the records' heading and opens nothing.
     nav->popToRootViewController(false);

@@ -1,6 +1,8 @@
 // The lottery hall and its winners ticker.
 #include <gtest/gtest.h>
 
+#include "DrawnProgress.h"
+
 #include "lottery/LotteryDrawModel.h"
 #include "lottery/LotteryDrawViewController.h"
 #include "lottery/LotteryHappyTimeTableViewCell.h"
@@ -221,12 +223,12 @@ TEST_F(LotteryHall, PagesOfTenLoadMoreAndAShortOneEndsTheList) {
     service.reply(kHall, page(draws(10)));
     openHall();
     ASSERT_TRUE(footerShown());
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     service.reply(kHall, page(draws(9, "0", 10)));
     pullUp();
     EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "1");
     EXPECT_TRUE(footerShown());
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
     EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 19);
 
     // Fewer than ten draws in all: no footer.
@@ -292,13 +294,14 @@ TEST_F(LotteryHall, RowsShowTheirOwnDrawOnly) {
     auto button = std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow0").find("luckButton"));
     ASSERT_TRUE(button);
     EXPECT_EQ(button->currentTitle(), "即将开始");
-    EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")->process(), 0);
+    EXPECT_EQ(drawnFill(*inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")), 0);
     EXPECT_EQ(textIn("lotteryRow0", "integralLabel"), "截止时间:2016-05-03 10:00:00");
     EXPECT_EQ(textIn("lotteryRow0", "gatherLabel"), "总参与人次: 200人次");
     EXPECT_EQ(std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow1").find("luckButton"))->currentTitle(), "点击参与");
     EXPECT_EQ(textIn("lotteryRow1", "integralLabel"), "总需: 300人次");
     EXPECT_EQ(textIn("lotteryRow1", "endDateLabel"), "您参与人次: 3人次");
-    EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow1", "progressTrack")->process(), 0.5);
+    auto half = inRow<LotteryProgressBar>("lotteryRow1", "progressTrack");
+    EXPECT_NEAR(drawnFill(*half), 0.5, 1 / half->bounds().width());
 }
 
 TEST_F(LotteryHall, HappyCountRowsShowTheirProgressAndAJoinedOnceOnlyDraw) {
@@ -336,14 +339,14 @@ TEST_F(LotteryHall, TheHappyHallLoadsItsFirstPageEachTimeItShows) {
     EXPECT_EQ(sent(kHappyHall), harness::json(R"({"limit":"6","memberId":"M1","status":"1","pageIndex":"0"})"));
     EXPECT_EQ(service.requestCount(kHappyWinners), 1u);
     EXPECT_FALSE(footerShown());
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     push(std::make_shared<BaseViewController>(), 0.5);
     service.reply(kHappyHall, page(draws(5)));
     nav->popViewController(false);
     d.pump(0.5);
     EXPECT_EQ(service.requestCount(kHappyHall), 2u);
     EXPECT_EQ(service.requestCount(kHappyWinners), 2u);
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
     // No timer of its own, and the foreground asks for nothing.
     pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
     d.pump(1);
@@ -477,9 +480,8 @@ TEST_F(LotteryHall, HappyTimeRowsCountDownByThemselvesToTheEnd) {
     d.pump(1);
     EXPECT_EQ(fields(), (std::vector<std::string>{" 00 ", " 00 ", " 00 "}));
     EXPECT_EQ(textIn("lotteryRow0", "lisectimeLabel"), " 00 ");
-    auto row = std::dynamic_pointer_cast<LotteryHappyTimeTableViewCell>(d.within("lotteryRow0").container());
-    ASSERT_TRUE(row);
-    EXPECT_FALSE(row->isCounting());
+    d.pump(1);
+    EXPECT_EQ(fields(), (std::vector<std::string>{" 00 ", " 00 ", " 00 "})) << "it stays at its end";
     // Shown again with the next reply, the row counts the draw it now shows.
     service.reply(kHappyHall, page({draw("H2", "1", R"({"endDate":")" + at(61) + R"("})")}));
     push(std::make_shared<BaseViewController>(), 0.5);

@@ -1,6 +1,7 @@
 // The member's own lottery records and another member's.
 #include <gtest/gtest.h>
 
+#include "DrawnProgress.h"
 #include "lottery/LotteryProgressBar.h"
 #include "platform/lists/IndexPath.h"
 #include "platform/controllers/Device.h"
@@ -348,7 +349,7 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
         auto track = inRow<LotteryProgressBar>("recordRow0", "progressTrack");
         ASSERT_TRUE(track);
         EXPECT_DOUBLE_EQ(track->frame().width() - track->superview()->bounds().width(), c.wider);
-        EXPECT_EQ(track->process(), 0.5);
+        EXPECT_NEAR(drawnFill(*track), 0.5, 1 / track->bounds().width());
         // The countdown stands `end_left` points off its place.
         const double x = labelIn("recordRow0", "hourlabel")->frame().x();
         if (c.endLeft == 0) countdownAt = x;

@@ -32,6 +32,19 @@ struct BubbleRows : MessagesTest {
         cell->setFrameModel(std::make_shared<NotificationDataFrameModel>(m));
         return cell;
     }
+    // The name a row shows, the row alone on the screen.
+    std::string nameShown(const std::shared_ptr<NotificationDataModel>& m) {
+        auto cell = cellFor(m);
+        cell->setFrame({0, 100, 375, 150});
+        d.window()->addSubview(cell);
+        d.pump(0);
+        std::string name = "(none)";
+        for (const auto& label : labelsIn(cell)) {
+            if (label->text() != m->ntfContent && label->text() != m->ntfCreatTime) name = label->text();
+        }
+        cell->removeFromSuperview();
+        return name;
+    }
 };
 
 TEST_F(BubbleRows, FramesByTimeLineSideAndTextLength) {
@@ -74,8 +87,8 @@ TEST_F(BubbleRows, NamesAndAvatarsOfTheMessengerTheMemberAndAChatSender) {
     // Nothing stored: the messenger's and the member's default names, the placeholder avatar.
     auto left = cellFor(record("你好", 1, false));
     auto right = cellFor(record("你好", 2, false));
-    EXPECT_EQ(left->nameLabel()->text(), MessengerDefaults::kDefaultSystemNickName);
-    EXPECT_EQ(right->nameLabel()->text(), MessengerDefaults::kDefaultOneselfNickName);
+    EXPECT_EQ(nameShown(record("你好", 1, false)), MessengerDefaults::kDefaultSystemNickName);
+    EXPECT_EQ(nameShown(record("你好", 2, false)), MessengerDefaults::kDefaultOneselfNickName);
     ASSERT_TRUE(left->iconView()->image());
     EXPECT_EQ(left->iconView()->image()->name(), "set_news");
     ASSERT_TRUE(right->iconView()->image());
@@ -90,17 +103,16 @@ TEST_F(BubbleRows, NamesAndAvatarsOfTheMessengerTheMemberAndAChatSender) {
     const auto png = pixel->pngData();
     defaults().setString("iconImage", pf::base64Encode(std::string(png.begin(), png.end())) + "\n");
     defaults().setString("portraitUrl", service.url("/pic/messenger.png"));
+    EXPECT_EQ(nameShown(record("你好", 1, false)), "小澜");
+    EXPECT_EQ(nameShown(record("你好", 2, false)), "少侠");
     left = cellFor(record("你好", 1, false));
-    EXPECT_EQ(left->nameLabel()->text(), "小澜");
-    EXPECT_EQ(cellFor(record("你好", 2, false))->nameLabel()->text(), "少侠");
     ASSERT_TRUE(left->iconView()->image());
     EXPECT_EQ(left->iconView()->image()->pixelWidth(), 3);
     d.pump(1);
     EXPECT_EQ(service.requestCount("/pic/messenger.png"), 0u);
 
     // A record whose two times differ is a chat record: the sender's name from the record.
-    auto chat = cellFor(record("你好", 1, false, "小王"));
-    EXPECT_EQ(chat->nameLabel()->text(), "小王");
+    EXPECT_EQ(nameShown(record("你好", 1, false, "小王")), "小王");
 }
 
 }  // namespace

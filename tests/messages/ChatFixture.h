@@ -89,11 +89,17 @@ struct ChatTest : MessagesTest {
         }
         return out;
     }
-    // The rows whose time line shows.
+    // The rows whose time line shows: the message's time ("2026-01-15 09:00:00") in a line of its own.
     std::vector<long> timed() const {
         std::vector<long> out;
         for (long r = 0; r < rows(); ++r) {
-            if (cell(r)->timeLabel()->frame().height() > 0) out.push_back(r);
+            for (const auto& label : labelsIn(cell(r))) {
+                const std::string& t = label->text();
+                if (t.size() == 19 && t[4] == '-' && t[13] == ':' && label->bounds().height() > 0) {
+                    out.push_back(r);
+                    break;
+                }
+            }
         }
         return out;
     }

@@ -2,13 +2,14 @@
 // pages, a face chosen, the delete key) and the keyboard and panels under the bar.
 #include "MessagesFixture.h"
 
+#include "core/QRVEmotion.h"
 #include "messages/ChatTextView.h"
 #include "messages/FaceScrollView.h"
 #include "messages/FaceView.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
-#include "platform/ui/PageControl.h"
+#include "platform/lists/ScrollView.h"
 #include "platform/ui/TextView.h"
 
 using namespace messages_test;
@@ -45,22 +46,39 @@ struct ChatInputBar : MessagesTest {
         }
         ASSERT_TRUE(d.type(text)) << d.lastError();
     }
-    // Taps the board's cell `index` of page 0 (0…20; 20 is the delete key).
+    // The view of class T on screen inside `in`, nullptr when none shows.
+    template <class T>
+    std::shared_ptr<T> shownIn(const pf::View& in) const {
+        for (const auto& v : d.visibleViews()) {
+            auto t = std::dynamic_pointer_cast<T>(v);
+            if (t && t->isDescendantOf(&in)) return t;
+        }
+        return nullptr;
+    }
+    // Taps the board's cell `index` of page 0 (0…20; 20 is the delete key): seven cells of a
+    // seventh of the screen's width to a row of 50 points.
     void tapCell(long index) {
-        auto board = bar->faceScrollView()->faceView();
-        const double cell = board->item_width();
+        auto board = shownIn<FaceView>(*bar);
+        ASSERT_TRUE(board) << d.describe();
+        const double cell = pf::Screen::main().bounds().width() / FaceView::kColumns;
         const pf::Point inBoard{(double(index % 7) + 0.5) * cell, double(index / 7) * 50 + 25};
         ASSERT_TRUE(d.tapAt(board->convertPointTo(inBoard, nullptr))) << d.lastError();
         d.pump(0);
     }
+    // The switch to the face board shows a face, to the keyboard a keyboard (the catalogue's
+    // symbols of its two pictures); the more button a plus, the panel's picture button a picture.
+    static constexpr const char* kFaceSwitch = "☺";
+    static constexpr const char* kKeyboardSwitch = "⌨";
+    static constexpr const char* kMore = "+";
+    static constexpr const char* kPicture = "🖼";
     void openBoard() {
-        ASSERT_TRUE(d.tapView(bar->switchKeyboardButton())) << d.lastError();
+        ASSERT_TRUE(d.tap(kFaceSwitch)) << d.lastError();
         d.pump(0.5);
     }
     std::string text() const { return bar->textView()->text(); }
-    double barHeight() const { return bar->originRect().height(); }
+    double barHeight() const { return bar->frame().height(); }
     // The face names of the resources' list, in board order.
-    std::string face(long index) const { return bar->faceScrollView()->faceView()->items()[0][size_t(index)].chs; }
+    static std::string face(long index) { return QRVEmotion::faceList().keys().at(size_t(index)); }
 };
 
 TEST_F(ChatInputBar, ReturnAndTheBoardsSendButtonHandOverTheWholeTextAndEmptyTheBar) {
@@ -75,7 +93,7 @@ TEST_F(ChatInputBar, ReturnAndTheBoardsSendButtonHandOverTheWholeTextAndEmptyThe
     ASSERT_TRUE(d.pressReturn());  // an empty bar sends "" as well: the owner decides
     openBoard();
     tapCell(0);
-    ASSERT_TRUE(d.tapView(bar->faceScrollView()->sendButton())) << d.lastError();
+    ASSERT_TRUE(d.tap(FaceScrollView::kSendTitle)) << d.lastError();
     EXPECT_EQ(sent, (std::vector<std::string>{"你好 明天见", "第一行很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长", "",
                                               face(0)}));
     EXPECT_EQ(text(), "");
@@ -162,39 +180,44 @@ TEST_F(ChatInputBar, TwentyFacesMakeAPage) {
         EXPECT_EQ(sizes, c.pageSizes);
     }
     // The resources' board: its pages, and the page dots following the scroller.
-    auto board = bar->faceScrollView();
-    EXPECT_EQ(board->pageControll()->numberOfPages(), board->faceView()->pageNumber());
-    board->scrollView()->setContentOffset({pf::Screen::main().bounds().width() * 1.5, 0});
-    EXPECT_EQ(board->pageControll()->currentPage(), 1);
+    const size_t resourcePages = faces(QRVEmotion::faceList().size()).size();
+    ASSERT_GT(resourcePages, 1u);
+    openBoard();
+    const std::string of = "/" + std::to_string(resourcePages);
+    EXPECT_TRUE(d.sees("1" + of)) << d.describe();
+    auto pages = shownIn<pf::ScrollView>(*bar);
+    ASSERT_TRUE(pages);
+    pages->setContentOffset({pf::Screen::main().bounds().width() * 1.5, 0});
+    EXPECT_TRUE(d.sees("2" + of)) << d.describe();
 }
 
 TEST_F(ChatInputBar, TheBoardAndThePanelRaiseTheBarAndTheKeyboardTakesTheirPlace) {
     const double resting = bar->frame().y();
     openBoard();
-    EXPECT_TRUE(bar->isShowFaceView());
-    EXPECT_FALSE(bar->faceScrollView()->hidden);
-    EXPECT_TRUE(bar->switchKeyboardButton()->isSelected());
+    EXPECT_TRUE(d.sees(FaceScrollView::kSendTitle)) << "the board shows";
+    EXPECT_TRUE(d.sees(kKeyboardSwitch));
+    EXPECT_FALSE(d.sees(kFaceSwitch));
     EXPECT_EQ(bar->frame().y(), resting - FaceScrollView::kHeight);
     EXPECT_EQ(heights.back(), 50 + FaceScrollView::kHeight);
     // The keyboard coming up hides the board and puts the bar on it; the switch deselects when
     // the keyboard's animation ends.
     ASSERT_TRUE(d.tapView(bar->textView()));
-    EXPECT_TRUE(bar->faceScrollView()->hidden);
+    EXPECT_FALSE(d.sees(FaceScrollView::kSendTitle));
     const double keyboard = pf::Keyboard::heightForScreenWidth(pf::Screen::main().bounds().width());
     EXPECT_EQ(heights.back(), keyboard + 50);
     EXPECT_EQ(bar->frame().maxY(), bar->superview()->convertRectFrom(pf::Keyboard::shared().frame(), nullptr).y());
     d.pump(0.5);
-    EXPECT_FALSE(bar->switchKeyboardButton()->isSelected());
+    EXPECT_TRUE(d.sees(kFaceSwitch));
     // The more panel: its two buttons, under the raised bar; dismiss puts everything back.
-    ASSERT_TRUE(d.tapView(bar->moreButton()));
+    ASSERT_TRUE(d.tap(kMore)) << d.lastError();
     d.pump(0.5);
-    EXPECT_FALSE(bar->moreView()->hidden);
-    EXPECT_TRUE(bar->faceScrollView()->hidden);
+    EXPECT_TRUE(d.sees(kPicture));
+    EXPECT_FALSE(d.sees(FaceScrollView::kSendTitle));
     EXPECT_TRUE(d.coverOf(bar->pictureButton()) == nullptr);
     EXPECT_EQ(bar->frame().y(), resting - FaceScrollView::kHeight);
     bar->dismiss();
     d.pump(0.5);
-    EXPECT_TRUE(bar->moreView()->hidden);
+    EXPECT_FALSE(d.sees(kPicture));
     EXPECT_FALSE(pf::Keyboard::shared().isVisible());
     EXPECT_EQ(bar->frame().y(), resting);
     EXPECT_EQ(heights.back(), 50);

@@ -38,7 +38,14 @@ struct ChatPictureViewer : ChatTest {
         }
         return nullptr;
     }
-    std::string counter() const { return viewer() ? viewer()->titleLabel()->text() : "(closed)"; }
+    // The counter the viewer shows ("2/5"), "(none)" when it shows none.
+    std::string counter() const {
+        if (!viewer()) return "(closed)";
+        for (const auto& text : textsIn(viewer())) {
+            if (text.find('/') != std::string::npos) return text;
+        }
+        return "(none)";
+    }
     // The viewer's paging scroller and its black backdrop (the view under everything else).
     std::shared_ptr<pf::ScrollView> scroller() const {
         for (const auto& v : viewer()->subviews()) {
@@ -70,7 +77,7 @@ TEST_F(ChatPictureViewer, OpensAtTheTappedPictureAndCountsThePictures) {
     ASSERT_TRUE(viewer());
     EXPECT_EQ(counter(), "2/5");
     EXPECT_EQ(scroller()->subviews().size(), 5u);  // every page made at once
-    EXPECT_TRUE(page(1)->isCurrentIndex());
+    EXPECT_DOUBLE_EQ(scroller()->contentOffset().x, scroller()->frame().width()) << "the tapped picture shows";
     EXPECT_GE(service.requestCount("/pic/p2.png"), 1u);  // the full-size picture
     flickTo(3);
     EXPECT_EQ(counter(), "4/5");

@@ -25,10 +25,13 @@ inline pf::Value contact(const std::string& id, const std::string& name, const s
 
 struct Contacts : ListsTest {
     std::shared_ptr<SystemChatCell> row(long r) const { return cellAt<SystemChatCell>(r); }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (long r = 0; r < rows(); ++r) out.push_back(row(r)->titleLabel()->text());
-        return out;
+    // Whether each row, top to bottom, shows the name given for it.
+    bool showNames(const std::vector<std::string>& names) {
+        if (rows() != long(names.size())) return false;
+        for (long r = 0; r < rows(); ++r) {
+            if (!d.within(std::shared_ptr<pf::View>(row(r))).sees(names[size_t(r)])) return false;
+        }
+        return true;
     }
 };
 
@@ -42,11 +45,11 @@ TEST_F(Contacts, NewestFirstWithPicturesAndUnreadMarks) {
     EXPECT_EQ(ownFields(*sent), std::set<std::string>{"memberId"});
     EXPECT_EQ(sent->fields["memberId"].asString(), kMemberId);
     EXPECT_EQ(lists->title(), "我的聊天");
-    EXPECT_EQ(names(), (std::vector<std::string>{"小赵", "小钱", "小王"}));
+    EXPECT_TRUE(showNames({"小赵", "小钱", "小王"})) << d.describe();
     EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(row(0))).sees("[图片]"));
-    EXPECT_FALSE(row(0)->pointLabel()->hidden);
-    EXPECT_TRUE(row(1)->pointLabel()->hidden);
-    EXPECT_EQ(row(0)->timeLabel()->text(), "2016-05-04");
+    EXPECT_TRUE(showsDot(row(0)));
+    EXPECT_FALSE(showsDot(row(1)));
+    EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(row(0))).sees("2016-05-04"));
     EXPECT_FALSE(d.within(std::shared_ptr<pf::View>(row(2))).sees("早[微笑]"));  // the face is a picture
     EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({0, 0}).height(), pf::Screen::main().bounds().width() / 320 * 70);
     EXPECT_FALSE(table()->swipeToDelete({0, 0}));  // contacts are not deleted here
@@ -56,8 +59,10 @@ TEST_F(Contacts, ARowOpensTheChatAndAnAvatarTheContactsPage) {
     service.reply(kContactsPath, listOf({contact("M201", "小王", "2016-05-04 09:00:00"),
                                          contact(kMemberId, "小王", "2016-05-03 09:00:00"), contact("M203", "", "2016-05-02 09:00:00")}));
     openLists(false, "我的聊天");
-    // A contact without a name shows none; nothing stands in for it.
-    EXPECT_EQ(row(2)->titleLabel()->text(), "");
+    // A contact without a name shows none; nothing stands in for it: its message and day alone.
+    auto texts = textsIn(row(2));
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"2016-05-02", "你好"}));
     tapRow(0);
     ASSERT_TRUE(topAs<PersonCenterChatViewController>());
     EXPECT_EQ(chatAskedFor(), "M201");

@@ -5,9 +5,11 @@
 // requests with acceptances until a test says otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppRoutes.h"
@@ -18,9 +20,11 @@
 #include "personal/ZQPersonCenterViewController.h"
 #include "platform/controllers/PhotoLibrary.h"
 #include "platform/foundation/Strings.h"
+#include "platform/ui/Label.h"
 #include "support/FrontAlert.h"
 #include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
+#include "support/Notices.h"
 
 namespace messages_test {
 
@@ -108,6 +112,37 @@ protected:
 
     static std::string stored(const char* key) { return defaults().stringForKey(key).value_or(""); }
 
+    // The labels shown inside `view` (a row, a card), in reading order: top to bottom, then left
+    // to right.
+    std::vector<std::shared_ptr<pf::Label>> labelsIn(const std::shared_ptr<pf::View>& view) const {
+        std::vector<std::shared_ptr<pf::Label>> labels;
+        for (const auto& v : d.visibleViews()) {
+            auto label = std::dynamic_pointer_cast<pf::Label>(v);
+            if (label && view && label->isDescendantOf(view.get())) labels.push_back(label);
+        }
+        auto at = [](const auto& l) {
+            const pf::Rect f = l->convertRectTo(l->bounds(), nullptr);
+            return std::pair{f.minY(), f.minX()};
+        };
+        std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) { return at(a) < at(b); });
+        return labels;
+    }
+    // The texts shown inside `view`, in reading order.
+    std::vector<std::string> textsIn(const std::shared_ptr<pf::View>& view) const {
+        std::vector<std::string> texts;
+        for (const auto& label : labelsIn(view)) {
+            if (!label->text().empty()) texts.push_back(label->text());
+        }
+        return texts;
+    }
+    // Whether `view` shows an unread dot: a label of 8 × 8 points without text.
+    bool showsDot(const std::shared_ptr<pf::View>& view) const {
+        for (const auto& label : labelsIn(view)) {
+            if (label->text().empty() && label->bounds().size == pf::Size{8, 8}) return true;
+        }
+        return false;
+    }
+
     // Opens the feed by its route and lets its requests come back.
     std::shared_ptr<PCMNotificationCenterViewController> openFeed(bool refresh = false) {
         EXPECT_TRUE(Router::push(*top(), Routes::kNotificationCenter, {.isRefresh = refresh}, false));
@@ -119,7 +154,7 @@ protected:
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
             if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+                return harness::overlayIcon(d, overlay);
             }
         }
         return "";

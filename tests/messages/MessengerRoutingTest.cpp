@@ -7,20 +7,20 @@
 
 #include "base/BannerPushManager.h"
 #include "base/screens/CommonInfoScreens.h"
+#include "base/screens/FriendsScreens.h"
+#include "base/screens/LotteryScreens.h"
+#include "base/screens/PersonalScreens.h"
 #include "core/NotificationManager.h"
 #include "flight/search/TRFlightSingleton.h"
-#include "friends/PCMInviteFriendViewController.h"
 #include "home/AlbumContentViewCon.h"
 #include "home/BannerDetialWebViewController.h"
 #include "home/GameWebController.h"
 #include "hotel/HotelResultViewController.h"
-#include "lottery/LotteryDrawViewController.h"
-#include "lottery/LotteryResultViewController.h"
-#include "personal/PCMInfoViewController.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/DateFormatter.h"
+#include "support/RouteStandIn.h"
 #include "support/WebPages.h"
 
 using namespace messages_test;
@@ -36,19 +36,14 @@ struct PassengersStandIn : BaseViewController {
 };
 
 // The screen on top as the routing's checks need it: its class and what its opener set (for the
-// hotel list, the search its first page asks for).
+// hotel list, the search its first page asks for; for a screen of another feature standing in for
+// its route, the route and its parameters).
 std::string describeScreen(const std::shared_ptr<pf::ViewController>& vc,
                            const std::optional<harness::RecordedRequest>& hotelPage = std::nullopt) {
     const std::string name = vc->typeName();
-    if (auto s = std::dynamic_pointer_cast<PCMInfoViewController>(vc)) return name + " task=" + s->isTask();
     if (auto s = std::dynamic_pointer_cast<AlbumContentViewCon>(vc)) return name + " task=" + s->isTask;
-    if (auto s = std::dynamic_pointer_cast<PCMInviteFriendViewController>(vc)) return name + " task=" + s->isTask();
     if (auto s = std::dynamic_pointer_cast<PassengersStandIn>(vc)) {
         return pf::format("PCMPassengerViewController back=%d contact=%d", s->params.isBack, s->params.isContact);
-    }
-    if (auto s = std::dynamic_pointer_cast<LotteryDrawViewController>(vc)) return pf::format("%s type=%ld", name.c_str(), s->gametype());
-    if (auto s = std::dynamic_pointer_cast<LotteryResultViewController>(vc)) {
-        return pf::format("%s tab=%s type=%ld", name.c_str(), s->lookAllStr().c_str(), s->gameType());
     }
     // The web pages by what they show: the title, the share button, the page loaded.
     if (std::dynamic_pointer_cast<GameWebController>(vc)) return name + " " + vc->title() + " " + harness::loadedAddress(vc);
@@ -75,6 +70,11 @@ struct MessengerRouting : MessagesTest {
         // The travellers page is not built yet: a stand-in keeps what its route was given.
         Router::registerScreen(Routes::kPassengers,
                                [](const Routes::Passengers& p) { return std::make_shared<PassengersStandIn>(p); });
+        // Screens of other features: what the messenger asks them for.
+        harness::standIn(Routes::kProfileEditor);
+        harness::standIn(Routes::kInviteFriends);
+        harness::standIn(Routes::kLotteryHall);
+        harness::standIn(Routes::kLotteryRecords);
         // asked by the lottery hall and records a message opens
         service.notFound({"stob/searchGameProduct", "stob/searchGameWinningRolling", "stob/searchPartakeGameProduct",
                           "scoreGame/searchPartakeScoreGameIsWin"});
@@ -101,18 +101,18 @@ TEST_F(MessengerRouting, EachPushTypeOpensItsScreenWithItsTaskCode) {
         std::string screen;
         const char* task;    // NotificationManager's isTask afterwards
     } cases[] = {
-        {"GRXX", "去完善个人资料", "", "PCMInfoViewController task=GRXX", "(none)"},
+        {"GRXX", "去完善个人资料", "", R"(personal/profileEditor {"isTask":"GRXX","isZqv":false})", "(none)"},
         {"QYXX", "去看看", "", "FindCompanyViewController", "QYXX"},
         {"GHPF", "换个背景", "", "AlbumContentViewCon task=GHPF", "(none)"},
         {"WSCJ", "添加乘机人", "", "PCMPassengerViewController back=1 contact=0", "WSCJ"},
         {"JLXR", "添加联系人", "", "PCMPassengerViewController back=1 contact=1", "JLXR"},
-        {"WXJF", "参加积分抽奖", "", "LotteryDrawViewController type=0", "WXJF"},
+        {"WXJF", "参加积分抽奖", "", R"(lottery/hall {"gametype":0})", "WXJF"},
         {"WLHJ", "去玩一局游戏", "", "GameWebController 时来运转 " + slotGame + "?memberId=M100&isTask=WLHJ", "WLHJ"},
         {"YDJD", "去查酒店", "a&b&三亚&SYX", "HotelResultViewController SYX 2026-01-15 2026-01-16", "YDJD"},
         {"YDJD", "去查酒店", "a&b", "HotelResultViewController  2026-01-15 2026-01-16", "YDJD"},
         {"YDJP", "去查机票", "PEK&SHA&首都&虹桥&北京&上海",
          "TRFlightSearchViewController PEK SHA 首都 虹桥 北京 上海 2026-01-16", "YDJP"},
-        {"FXHY", "去邀请好朋友", "", "PCMInviteFriendViewController task=FXHY", "(none)"},
+        {"FXHY", "去邀请好朋友", "", R"(friends/invite {"isFromGameWebController":false,"isTask":"FXHY","pushFormDiscover":false})", "(none)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.paramVal);
@@ -135,10 +135,10 @@ TEST_F(MessengerRouting, LinksAndRedirectKeywords) {
     } cases[] = {
         // Push types come first: a profile task with a link opens the editor.
         {{"看 http://a.example.com/x 去完善个人资料", "2026-01-15 09:00:00", "GRXX"}, "http://a.example.com/x",
-         "PCMInfoViewController task=GRXX"},
-        {{"开奖了，看结果", "2026-01-15 09:00:00", "", "1", "game1"}, "结果", "LotteryResultViewController tab=已揭晓 type=1"},
+         R"(personal/profileEditor {"isTask":"GRXX","isZqv":false})"},
+        {{"开奖了，看结果", "2026-01-15 09:00:00", "", "1", "game1"}, "结果", R"(lottery/records {"gameType":1,"lookAllStr":"已揭晓"})"},
         {{"开奖了，看结果", "2026-01-15 09:00:00", "", "1", "redirectType:gameStobList"}, "结果",
-         "LotteryResultViewController tab=已揭晓 type=0"},
+         R"(lottery/records {"gameType":0,"lookAllStr":"已揭晓"})"},
         {{"积分有变动，去看积分记录", "2026-01-15 09:00:00", "", "1", "redirectType:scoreList"}, "积分记录",
          "ScoreRecordlViewController"},
         {{"年终奖来了，去看", "2026-01-15 09:00:00", "", "1", "redirectType:annualBonus",
@@ -173,7 +173,7 @@ TEST_F(MessengerRouting, TheHighlightedPhrasesAreDrawnRedInTheTextAndStillLeadOn
         const char* screen;
     } cases[] = {
         {{"您参加的开心抽奖已开奖，看结果", "2026-01-15 09:00:00", "", "1", "game1"}, "结果", 2,
-         "LotteryResultViewController tab=已揭晓 type=1"},
+         R"(lottery/records {"gameType":1,"lookAllStr":"已揭晓"})"},
         {{"您的积分有变动，去看积分记录", "2026-01-15 09:10:00", "", "1", "redirectType:scoreList"}, "积分记录", 1,
          "ScoreRecordlViewController"},
         {{"您的年终奖已到账，去看", "2026-01-15 09:20:00", "", "1", "redirectType:annualBonus", "https://h5.example.com/act?id=1",

@@ -17,10 +17,17 @@ using namespace messages_test;
 namespace {
 
 struct Notices : ListsTest {
-    std::string sentence(long row) const { return cellAt<SystemNewsCell>(row)->titleLabel()->text(); }
+    // The sentence a row shows: its first text (the relative time is under it).
+    std::shared_ptr<pf::Label> sentenceLabel(long row) const {
+        for (const auto& label : labelsIn(cellAt<SystemNewsCell>(row))) {
+            if (!label->text().empty()) return label;
+        }
+        return std::make_shared<pf::Label>();
+    }
+    std::string sentence(long row) const { return sentenceLabel(row)->text(); }
     // The colour of the sentence's text at the start of `part`.
     std::string colourOf(long row, const std::string& part) const {
-        auto label = cellAt<SystemNewsCell>(row)->titleLabel();
+        auto label = sentenceLabel(row);
         const std::string& text = label->attributedText().string();
         const size_t at = text.find(part);
         if (at == std::string::npos) return "(absent)";
@@ -129,8 +136,8 @@ TEST_F(Notices, TimesAreCountedAgainstTheServicesClock) {
     for (const auto& c : cases) EXPECT_EQ(SysMessageModel::relativeTime(c.created, kSystemDate), c.shown) << c.created;
     service.reply(kNoticesPath, listOf({notice("1", "medal", "", "", "", "2026-01-15 09:00:01")}));
     openLists(true, "我的通知");
-    EXPECT_EQ(cellAt<SystemNewsCell>(0)->timeLabel()->text(), "59分钟前");
-    EXPECT_FALSE(cellAt<SystemNewsCell>(0)->pointLabel()->hidden);
+    EXPECT_EQ(textsIn(cellAt<SystemNewsCell>(0)).back(), "59分钟前");  // under the sentence
+    EXPECT_TRUE(showsDot(cellAt<SystemNewsCell>(0)));
 }
 
 TEST_F(Notices, FifteenAPageAndTheFooterFollowsTheCount) {
@@ -146,7 +153,7 @@ TEST_F(Notices, FifteenAPageAndTheFooterFollowsTheCount) {
         EXPECT_EQ(service.lastRequest(kNoticesPath)->fields["toPage"].asString(), "0");
         EXPECT_EQ(rows(), c.count);
         EXPECT_EQ(!footer()->hidden, c.footerShown);
-        EXPECT_EQ(!footer()->hasNoMoreData(), c.more);
+        EXPECT_EQ(footer()->state() != QRVRefreshFooter::NoMoreData, c.more);
         EXPECT_TRUE(seesClear());
         nav->popViewController(false);
         d.pump(1);
@@ -159,7 +166,7 @@ TEST_F(Notices, FifteenAPageAndTheFooterFollowsTheCount) {
     d.pump(1);
     EXPECT_EQ(service.lastRequest(kNoticesPath)->fields["toPage"].asString(), "1");
     EXPECT_EQ(rows(), 18);
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
 }
 
 TEST_F(Notices, ARefusedPageChangesNothingAndAFailedOneOffersItsReload) {

@@ -50,7 +50,8 @@ struct PrivateChat : ChatTest {
         ASSERT_TRUE(d.dragList(0, table()->contentOffset().y + 150)) << d.lastError();
         d.pump(0);
     }
-    int pullState() const { return PullToRefresh::pullToRefreshView(*table())->state(); }
+    // Whether the pull's indicator shows that a page is loading.
+    bool pullLoading() const { return d.sees(RivoRadialProgressActivityIndicator::kLoadingText); }
     void longPressBubble(long row) {
         auto bubble = cell(row)->contentBtn();
         pf::TouchSynth::longPress(d.window(), bubble->convertPointTo({bubble->bounds().midX(), bubble->bounds().midY()}, nullptr));
@@ -175,12 +176,14 @@ TEST_F(PrivateChat, APullAsksForTheNextOlderPageAndPausesThePollUntilItsReply) {
     service.delay(kViewPath, 40);
     pull();
     EXPECT_EQ(pageRequests("1"), 1u);
-    d.pump(39);
+    d.pump(1);
+    EXPECT_TRUE(pullLoading());
+    d.pump(38);
     EXPECT_EQ(pageRequests("0"), 1u);  // no poll while the older page loads
     d.pump(2);
     EXPECT_EQ(rows(), 20);
     EXPECT_EQ(shown().front(), "消息1");
-    EXPECT_EQ(pullState(), RivoRadialProgressActivityIndicator::Stopped);
+    EXPECT_FALSE(pullLoading());
     service.delay(kViewPath, 0);
     service.reply(kViewPath, chatPage(tenFrom(11)));
     d.pump(15);
@@ -208,7 +211,7 @@ TEST_F(PrivateChat, AnOlderPageRefusedOrFailedStopsThePullAndThePollGoesOn) {
         c.script();
         pull();
         d.pump(1);
-        EXPECT_EQ(pullState(), RivoRadialProgressActivityIndicator::Stopped);
+        EXPECT_FALSE(pullLoading());
         EXPECT_EQ(rows(), 10);
         const size_t polls = pageRequests("0");
         service.reply(kViewPath, chatPage(tenFrom(11)));

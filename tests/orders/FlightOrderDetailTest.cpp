@@ -42,9 +42,11 @@ protected:
         std::vector<std::string> lines;
         auto list = std::dynamic_pointer_cast<NewFlightPriceDetail>(d.find("priceDetail"));
         if (!list) return lines;
-        for (size_t i = 0; i < list->titleArray().size(); ++i) {
-            lines.push_back(list->titleArray()[i] + " " + list->contentArray()[i]);
-            EXPECT_TRUE(d.sees(list->titleArray()[i])) << list->titleArray()[i];
+        for (long r = 0; r < list->pf::TableView::numberOfRowsInSection(0); ++r) {
+            auto row = list->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(r, 0));
+            if (!row) continue;
+            lines.push_back(row->textLabel()->text() + " " + row->detailTextLabel()->text());
+            EXPECT_TRUE(d.sees(row->textLabel()->text())) << row->textLabel()->text();
         }
         return lines;
     }

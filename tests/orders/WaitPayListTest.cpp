@@ -60,7 +60,7 @@ TEST_F(WaitPayList, ListsFlightsAwaitingPaymentAndEveryHotelNewestFirstFirstRows
     EXPECT_TRUE(std::dynamic_pointer_cast<NewTicketListViewCell>(list->cellForRowAtIndexPath({0, 0})));
     auto hotel = std::dynamic_pointer_cast<PCMOrderTableViewCell1>(list->cellForRowAtIndexPath({1, 0}));
     ASSERT_TRUE(hotel);
-    EXPECT_EQ(hotel->dataMode()->orderNum, "TH101");
+    EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(hotel)).sees("待支付")) << "TH101, the one awaiting payment";
     const double s = OrderViewKit::screenWidth() / 320;
     EXPECT_DOUBLE_EQ(rowHeight(0, 0), 140 * s + 10);
     EXPECT_DOUBLE_EQ(rowHeight(1, 0), 220 * s + 10);

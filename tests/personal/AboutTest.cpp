@@ -29,10 +29,8 @@ protected:
         ASSERT_TRUE(d.tap("aboutShare")) << d.lastError();
         d.pump(seconds);
     }
-    bool panelUp() const {
-        auto panel = std::dynamic_pointer_cast<CustomAlertView>(top()->view()->subviews().back());
-        return panel && panel->isShown();
-    }
+    // The share panel is up: its targets show.
+    bool panelUp() const { return d.sees("朋友圈") && d.sees("新浪微博"); }
     static pf::ShareContent content(pf::SharePlatform target) { return pf::SocialShare::shared().contentFor(target); }
 };
 

@@ -25,6 +25,7 @@
 #include "support/ScreenFixture.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/Notices.h"
 
 namespace personal_test {
 
@@ -77,7 +78,7 @@ protected:
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
             if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+                return harness::overlayIcon(d, overlay);
             }
         }
         return "";

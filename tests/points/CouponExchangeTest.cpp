@@ -3,6 +3,7 @@
 #include "PointsFixture.h"
 
 #include "base/Contracts.h"
+#include "support/RouteStandIn.h"
 #include "platform/ui/Button.h"
 #include "points/CouponExchange.h"
 #include "points/ExchangeAlertView.h"
@@ -113,10 +114,11 @@ TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
 }
 
 TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall) {
+    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
     struct Case {
         const char* balance;
-        long topUp;  // 0: it exchanges
-    } cases[] = {{"30000", 0}, {"30001", 0}, {"29999", 500}, {"29800", 500}, {"10000", 20000}, {"9999", 20500}};
+        long topUp;  // the shortfall the top-up is asked for; 0: it exchanges
+    } cases[] = {{"30000", 0}, {"30001", 0}, {"29999", 1}, {"29800", 200}, {"10000", 20000}, {"9999", 20001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balance);
         nav->popToRootViewController(false);
@@ -135,9 +137,7 @@ TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall
         ASSERT_TRUE(d.sees(CouponExchange::kShortText));
         EXPECT_TRUE(d.sees("取消"));
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
-        auto topUp = topAs<ScoreRechargeViewController>();
-        ASSERT_TRUE(topUp);
-        EXPECT_EQ(topUp->needScore(), c.topUp);
+        EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
     }
 }
 

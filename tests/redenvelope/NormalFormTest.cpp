@@ -10,7 +10,8 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/controllers/Application.h"
 #include "platform/vendor/SocialShare.h"
-#include "points/ScoreRechargeViewController.h"
+#include "base/screens/PointsScreens.h"
+#include "support/RouteStandIn.h"
 #include "redenvelope/NormalRedEnvelopeViewController.h"
 #include "redenvelope/RiskyRedEnvelopeViewController.h"
 #include "support/PayKeypad.h"
@@ -208,10 +209,11 @@ TEST_F(NormalForm, ATotalBelowTheMinimumIsRefusedBeforeAnythingIsSent) {
 }
 
 TEST_F(NormalForm, TheBalanceMustCoverTheTotalElseTheTopUpIsOfferedForTheShortfall) {
+    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
     const struct {
         const char* balance;
-        long asked;  // the top-up preset; 0: the send goes on
-    } cases[] = {{"1000", 0}, {"999", 500}, {"499", 1000}, {"0", 1500}};
+        long shortfall;  // the top-up asked for; 0: the send goes on
+    } cases[] = {{"1000", 0}, {"999", 1}, {"499", 501}, {"0", 1001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balance);
         scriptForm(c.balance);
@@ -220,20 +222,18 @@ TEST_F(NormalForm, TheBalanceMustCoverTheTotalElseTheTopUpIsOfferedForTheShortfa
         defaults().setString("isOnoff", "1");
         openNormal();
         defaults().setString("isOnoff", "1");
-        ASSERT_TRUE(type(Form::kScoreId, c.asked == 1500 ? "1001" : "1000"));
+        ASSERT_TRUE(type(Form::kScoreId, c.shortfall == 1001 ? "1001" : "1000"));
         ASSERT_TRUE(type(Form::kCountId, "1"));
         const size_t sent = service.requestCount(kSend);
         send();
-        if (c.asked == 0) {
+        if (c.shortfall == 0) {
             EXPECT_EQ(service.requestCount(kSend), sent + 1) << "a balance equal to the total passes";
         } else {
             EXPECT_EQ(service.requestCount(kSend), sent);
             ASSERT_TRUE(d.sees("您的账户积分不足")) << d.describe();
             ASSERT_TRUE(d.tap("立即充值"));
             d.pump(1);
-            auto topUp = topAs<ScoreRechargeViewController>();
-            ASSERT_TRUE(topUp) << d.describe();
-            EXPECT_EQ(topUp->needScore(), c.asked);
+            EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.shortfall) + "}");
             nav->popViewController(false);
             d.pump(1);
             EXPECT_FALSE(d.sees("红包已包好")) << "coming back does not send by itself";

@@ -18,6 +18,8 @@ class RouteStandIn : public BaseViewController {
 public:
     RouteStandIn(std::string route, pf::Value params) : route_(std::move(route)), params_(std::move(params)) {}
     std::string typeName() const override { return route_ + " " + params_.toJson(); }
+    const std::string& route() const { return route_; }
+    const pf::Value& params() const { return params_; }
 
 private:
     std::string route_;

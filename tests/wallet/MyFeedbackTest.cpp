@@ -195,7 +195,9 @@ TEST_F(MyFeedbackTest, EmptyFailedAndFurtherPages) {
     dragPastTheEnd();
     EXPECT_EQ(listRequests("1"), (std::vector<pf::Value>{pageRequest("1", 1), pageRequest("1", 1), pageRequest("1", 2)}));
     EXPECT_TRUE(d.sees(QKSVInfiniteScrollingView::kEndText)) << d.describe();
-    EXPECT_TRUE(InfiniteScrolling::qkinfiniteScrollingView(*list())->hasNoMoreData());
+    // At the end of the list a further drag asks for nothing.
+    dragPastTheEnd();
+    EXPECT_EQ(listRequests("1").size(), 3u);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(WalletTest, TheCashBalanceIsTheAcceptedBamances) {
     EXPECT_EQ(service.requestCount("score/queryScore"), 1u);
     EXPECT_EQ(service.requestCount("wallet/getWalletMoney"), 1u);
     EXPECT_TRUE(d.sees("36.5元"));
-    EXPECT_EQ(PullToRefresh::pullToRefreshView(*table)->state(), RivoRadialProgressActivityIndicator::Stopped);
+    EXPECT_FALSE(d.sees(RivoRadialProgressActivityIndicator::kLoadingText)) << "the pull has ended";
 }
 
 TEST_F(WalletTest, WhileTheMenuIsNewAnAppearanceAsksNothingAndShowsTheStoredPoints) {

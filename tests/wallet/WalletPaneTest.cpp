@@ -60,7 +60,11 @@ TEST_F(WalletPaneTest, ALoginFromTheSummaryRowAsksBothBalancesAndTellsTheHomeAnd
     EXPECT_EQ(service.requestCount("wallet/getWalletMoney"), 1u);
     // The wallet's, the home pane's and the games pane's.
     EXPECT_EQ(service.requestCount("score/queryScore"), 3u);
-    EXPECT_EQ(circle()->topVC()->totalScore(), "1250");
+    // The games pane shows the new balance when the member turns to it.
+    circle()->setState(KLCircleViewController::kGames, false);
+    d.pump(1);
+    EXPECT_TRUE(d.sees(std::string(GameHomeRootViewController::kBalancePrefix) + "1250")) << d.describe();
+    EXPECT_EQ(service.requestCount("score/queryScore"), 3u);
 }
 
 }  // namespace

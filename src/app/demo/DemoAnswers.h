@@ -91,9 +91,6 @@ void keepQuestionChange(const Request& r, const pf::Value& changed);
 // The staff flight coupons the member exchanged so far, oldest first ({"couponNo": …} each).
 pf::Value staffCouponsIssued(State& state);
 
-// The numbers of the orders made so far and not deleted, oldest first (the book's own orders are
-// not among them).
-std::vector<std::string> createdOrderNumbers(State& state);
 // The orders of the book awaiting payment now.
 long awaitingPayment(const Request& r);
 

@@ -617,20 +617,6 @@ std::optional<Reply> submitRefund(const Request& r) {
 
 }  // namespace
 
-std::vector<std::string> createdOrderNumbers(State& state) {
-    Value& section = state.section(kOrdersSection);
-    std::vector<std::string> numbers;
-    for (const auto& number : section["created"].arr()) {
-        for (const auto& item : section["items"].arr()) {
-            if (item["orderNum"] == number) {
-                numbers.push_back(number.asString());
-                break;
-            }
-        }
-    }
-    return numbers;
-}
-
 long awaitingPayment(const Request& r) {
     Book book(r);
     return long(std::count_if(book.items().begin(), book.items().end(),

@@ -77,5 +77,4 @@ public:
     // The line as drawn: the heading in RGB(253, 55, 96), a line spacing of 4 and the tail cut
     // over the whole; the rest keeps the label's colour and font.
     static pf::AttributedString attributedHeading(const std::string& title, const std::string& body);
-    pf::AttributedString attributedHeading() const { return attributedHeading(headingTitle(), " " + tripExplain); }
 };

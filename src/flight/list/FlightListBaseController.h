@@ -80,7 +80,6 @@ public:
     explicit FlightListBaseController(bool returnLeg);
 
     void setIsRoundTrip(bool roundTrip) { isRoundTrip_ = roundTrip; }
-    bool isRoundTrip() const { return isRoundTrip_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -139,8 +138,6 @@ public:
     void scrollViewDidEndDragging(pf::ScrollView& scrollView, bool decelerate) override;
     void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
 
-    // The shown flights, in order (made from the shown places): the benchmark waits on them.
-    Flights listArray() const { return shown_.flights(); }
     const std::shared_ptr<MyNavView>& myNavView() const { return myNavView_; }
 
 protected:

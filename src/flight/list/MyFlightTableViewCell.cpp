@@ -83,15 +83,6 @@ void MyFlightTableViewCell::setMyNewFlight(std::shared_ptr<NewFlightModel> fligh
     }
 }
 
-std::vector<std::shared_ptr<FlightScrollView>> MyFlightTableViewCell::cards() const {
-    std::vector<std::shared_ptr<FlightScrollView>> cards;
-    if (!bgView_) return cards;
-    for (const auto& v : bgView_->subviews()) {
-        if (auto card = std::dynamic_pointer_cast<FlightScrollView>(v)) cards.push_back(card);
-    }
-    return cards;
-}
-
 void MyFlightTableViewCell::flightScrollViewClickBuyTickBtn(FlightScrollView&, pf::Button&) {
     pf::Analytics::shared().event(FlightRowNotifications::kReserveEvent);
     pf::NotificationCenter::defaultCenter().post(FlightRowNotifications::kNoLogin);

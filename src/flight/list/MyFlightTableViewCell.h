@@ -35,8 +35,6 @@ public:
     void setIsSecond(bool value) { isSecond = value; }
 
     void setMyNewFlight(std::shared_ptr<NewFlightModel> flight);
-    // The cards in the scroller, in order.
-    std::vector<std::shared_ptr<FlightScrollView>> cards() const;
 
     void flightScrollViewClickBuyTickBtn(FlightScrollView& card, pf::Button& button) override;
 

@@ -130,7 +130,7 @@ void NewTicketFlightListHeardView::setNewflight(std::shared_ptr<NewFlightModel> 
     const NewFlightModel& f = *newflight_;
     const int step = DisplayHelpers::fontStepForScreen();
 
-    arrowPoint->setImage(pf::Image::named(f.isstop != "0" && f.stopInfos.size() > 1 ? "flightForward" : "time_arrow"));
+    arrowPoint->setImage(pf::Image::named(f.showsStop() ? "flightForward" : "time_arrow"));
     midWayStation->setText("");
     arrowPointContentCenterY = 0;
 

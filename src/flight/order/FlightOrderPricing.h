@@ -76,7 +76,6 @@ public:
     bool shouldRedPacketSwichOn() const { return shouldRedPacketSwichOn_; }
     void setRedPacketSwitch(bool on) { shouldRedPacketSwichOn_ = on; }
     const std::vector<bool>& redPacketStatesArray() const { return redPacketStatesArray_; }
-    const std::vector<std::string>& usedRedPacket() const { return usedRedPacket_; }
     const std::vector<std::shared_ptr<RedPacketOrderModel>>& usedRedPackMutArr() const { return usedRedPackMutArr_; }
 
     // The points switch: on proposes the balance in 500s, capped at the total after offers; off
@@ -102,7 +101,6 @@ public:
     long totalPrices() const { return totalPrices_; }
     long emplayerMemberCutMoney() const { return emplayerMemberCutMoney_; }
     long usedRedPackAmount() const { return usedRedPackAmount_; }
-    long orangePricePassYouHuiQ() const { return orangePricePassYouHuiQ_; }
     const std::shared_ptr<ProductOffersModel>& oneProduct() const { return oneProduct_; }
     const std::shared_ptr<ProductOffersModel>& roundProduct() const { return roundProduct_; }
     // Insurance of the whole order, in yuan ("" without insurance or passengers), as the payment

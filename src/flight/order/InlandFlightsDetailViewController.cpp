@@ -395,8 +395,8 @@ std::shared_ptr<NewWriteOrderCell> InlandFlightsDetailViewController::segmentCel
     cell->leftTime()->setText(DateStrings::timeString(arrive));
     cell->leftAirPort()->setText(flight->depState());
     cell->arriveAirport()->setText(flight->arrState());
-    const bool stop = flight->isstop != "0" && flight->stopInfos.size() >= 2 && flight->stopInfos[1];
-    cell->leftOrReturn()->setText(stop ? flight->stopInfos[1]->city : "");
+    const bool stop = flight->showsStop() && flight->stopInfos[1];
+    cell->leftOrReturn()->setText(flight->shownStopCity());
     cell->leftDate()->setText(stop ? "经停" : "");
     return cell;
 }

@@ -75,7 +75,6 @@ public:
     pf::Color separatorColor = pf::Color::rgb255(208, 209, 211);
 
     const std::vector<std::string>& weekdaySymbols() const { return weekdaySymbols_; }
-    const std::shared_ptr<pf::CollectionView>& collectionView() const { return collectionView_; }
 
     // Rebuilds the month list and reloads the grid.
     void reloadData();

@@ -60,7 +60,6 @@ void Discover_RootViewController::viewWillAppear(bool animated) {
 // ---- Loading
 
 void Discover_RootViewController::requestDiscoverData() {
-    ++reloads_;
     loadViewIfNeeded();
     if (auto pan = recognizer_.lock()) pan->enabled = false;
     if (ZQVNetworkHelper::isConnectedToNetwork()) {

@@ -41,7 +41,6 @@ public:
 
     // Reloads banners and recommendations (the container and the home pane's discover tile).
     void requestDiscoverData();
-    int reloadCount() const { return reloads_; }
     // The direction of a pan's translation (determineCameraDirectionIfNeeded for an undecided pan).
     static int panDirection(double tx, double ty);
 
@@ -71,7 +70,6 @@ private:
     void showCompany(const std::shared_ptr<CompanyModel>& company);
     void handleSwipe(pf::PanGestureRecognizer& pan);
 
-    int reloads_ = 0;
     std::string firstLoad_;
     std::weak_ptr<pf::GestureRecognizer> recognizer_;
     int direction_ = kNone;

@@ -37,7 +37,6 @@ public:
     void setArr(std::vector<std::string> names);
     void setArr(std::vector<std::shared_ptr<ComProductModel>> products);
     void setCallBackBlock(CallBack block) { callBackBlock_ = std::move(block); }
-    const std::shared_ptr<pf::CollectionView>& scoreCollection() const { return collectionView(); }
 
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,

@@ -97,7 +97,6 @@ public:
     // 3 "已预订", 6 "退订失败", 8 "已取消", 13 "已完成", 19 "预订失败，退款中", 20 "未入住",
     // 21 "退款中", 22 "已退款"; "" for any other.
     static std::string orderStatusText(const std::string& code);
-    std::string orderStatusText() const { return orderStatusText(orderStatus); }
     // The service reports the order paid: "已支付" (2).
     bool isPaid() const { return orderStatus == "2"; }
 };

@@ -66,7 +66,7 @@ TEST_F(CompanionRecords, StateTypeDestinationAndHeading) {
 
     auto p = post(R"({"fromCity":"北京","startTime":"2016-05-20 08:00","tripExplain":"一起去海边"})");
     EXPECT_EQ(p->headingText(), "#北京 05月20日求约伴# 一起去海边");
-    const pf::AttributedString line = p->attributedHeading();
+    const pf::AttributedString line = ZQPartenerListModel::attributedHeading(p->headingTitle(), " " + p->tripExplain);
     EXPECT_EQ(line.string(), p->headingText());
     const pf::Color heading = pf::Color::rgb255(253, 55, 96);
     EXPECT_EQ(line.attributesAt(0).foregroundColor, heading);

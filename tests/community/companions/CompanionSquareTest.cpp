@@ -139,7 +139,7 @@ TEST_F(CompanionSquare, TheFirstPageComesUnderTheLoadingViewAndThenTheBanners) {
     ASSERT_TRUE(carousel());
     EXPECT_EQ(carousel()->images(), std::vector<std::string>{"http://h/b1.png"});
     EXPECT_FALSE(footer()->hidden) << "ten posts: more may follow";
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
 
     // Selecting the tab again reloads from page 0 with the loading view, the list filled or not.
     service.delay(kSquarePath, 2);
@@ -174,7 +174,7 @@ TEST_F(CompanionSquare, LaterPagesAppendAndOnlyTheirOwnFailuresKeepTheRows) {
     pullUp();
     EXPECT_EQ(lastPage(), "1");
     EXPECT_EQ(table()->numberOfRowsInSection(0), 19);
-    EXPECT_TRUE(footer()->hasNoMoreData()) << "nine posts end the list";
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData) << "nine posts end the list";
 }
 
 TEST_F(CompanionSquare, ARefusedFirstPageIsEmptyAFailedOneLosesTheCarouselAndOffersAReload) {

@@ -74,7 +74,7 @@ TEST_F(AnswerComments, PagesOfTenAndPageZeroOnEveryAppearance) {
     pullUp();
     EXPECT_EQ(service.lastRequest(kComments)->fields["toPage"].asString(), "1");
     EXPECT_EQ(list()->numberOfRowsInSection(0), 12);
-    EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list())->hasNoMoreData());
+    EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*list())->state(), QRVRefreshFooter::NoMoreData);
 
     service.reply(kComments, rowsReply(commentsNamed(9)));
     const size_t asked = service.requestCount(kComments);

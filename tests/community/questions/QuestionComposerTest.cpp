@@ -15,7 +15,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/vendor/MultiPhotoPicker.h"
-#include "points/ScoreRechargeViewController.h"
+#include "base/screens/PointsScreens.h"
+#include "support/RouteStandIn.h"
 #include "support/PayKeypad.h"
 #include "widgets/LotteryAlertView.h"
 
@@ -244,24 +245,18 @@ TEST_F(QuestionComposer, TheChecksOfPublishInTheirOrder) {
     EXPECT_EQ(service.lastRequest(kSave)->fields["questions.xsScore"].asString(), "101");
 }
 
-TEST_F(QuestionComposer, ARewardAboveThePointsOffersTheTopUpForTheShortfallRoundedToFiveHundred) {
+TEST_F(QuestionComposer, ARewardAboveThePointsOffersTheTopUpForTheShortfall) {
+    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
     open();
     fill("去三亚玩什么", "想知道");
-    const struct {
-        long shortfall;
-        long asked;
-    } cases[] = {{1, 500}, {500, 500}, {501, 1000}, {1000, 1000}, {1001, 1500}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shortfall);
-        reward(std::to_string(300 + c.shortfall));
+    for (long shortfall : {1, 500, 501, 1000, 1001}) {
+        SCOPED_TRACE(shortfall);
+        reward(std::to_string(300 + shortfall));
         publish();
         ASSERT_TRUE(d.sees("您悬赏的积分额度超过了您的积分账户余额，请您调整悬赏积分或前往充值。"));
         ASSERT_TRUE(d.tap("去充值"));
         d.pump(1);
-        auto topUp = topAs<ScoreRechargeViewController>();
-        ASSERT_TRUE(topUp);
-        EXPECT_EQ(topUp->needScore(), c.asked);
-        EXPECT_EQ(topUp->rechargeType(), 0);
+        EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(shortfall) + "}");
         ASSERT_TRUE(d.back());
         d.pump(1);
     }

@@ -84,7 +84,7 @@ TEST_F(QuestionsTab, TheFirstPageComesUnderTheLoadingViewAndFifteenRowsMeanMore)
     EXPECT_TRUE(d.sees("问题Q1"));
     EXPECT_TRUE(d.sees("游客Q1"));
     EXPECT_FALSE(footer()->hidden);
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
 
     service.delay(kQuestionList, 0);
     service.reply(kQuestionList, rowsReply(questions(14, "R")));
@@ -107,7 +107,7 @@ TEST_F(QuestionsTab, APullUpAsksForTheNextPageAndAFailedPageKeepsRowsAndPage) {
     pullUp();
     EXPECT_EQ(lastPage(), "1") << "the failed page is asked for again";
     EXPECT_EQ(table()->numberOfRowsInSection(0), 18);
-    EXPECT_TRUE(footer()->hasNoMoreData());
+    EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
 }
 
 TEST_F(QuestionsTab, ARefusedFirstPageIsEmptyAFailedOneOffersAReload) {

@@ -70,7 +70,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
     EXPECT_TRUE(d.sees("单身"));
     EXPECT_TRUE(d.sees("2km"));
     EXPECT_FALSE(footer()->hidden);
-    EXPECT_FALSE(footer()->hasNoMoreData());
+    EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     EXPECT_TRUE(row(0)->deletebutton()->hidden);
 
     defaults().setString("latitude", "30.5");

@@ -23,7 +23,10 @@ protected:
         std::vector<std::pair<std::string, std::string>> lines;
         auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
         if (!panel) return lines;
-        for (size_t i = 0; i < panel->titleArray().size(); ++i) lines.push_back({panel->titleArray()[i], panel->contentArray()[i]});
+        for (long r = 0; r < panel->pf::TableView::numberOfRowsInSection(0); ++r) {
+            auto row = panel->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(r, 0));
+            if (row) lines.push_back({row->textLabel()->text(), row->detailTextLabel()->text()});
+        }
         return lines;
     }
 };
@@ -150,14 +153,18 @@ TEST_F(FlightOrderPrice, PriceDetailLines) {
         d.pump(1);
         auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->titleArray(), c.titles);
+        const auto lines = detailLines();
+        std::vector<std::string> titles;
+        for (const auto& line : lines) titles.push_back(line.first);
+        EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(panel->frame().height(), 44.0 * double(c.titles.size()));
         for (const auto& title : c.titles) EXPECT_TRUE(d.sees(title)) << title;
+        ASSERT_FALSE(lines.empty());
         if (!c.insuranceLine.empty()) {
-            EXPECT_EQ(panel->contentArray().back(), c.insuranceLine);
+            EXPECT_EQ(lines.back().second, c.insuranceLine);
         }
         if (!c.roundTrip) {
-            EXPECT_EQ(panel->contentArray().front(), "￥1280 * 2") << "fares print without decimals";
+            EXPECT_EQ(lines.front().second, "￥1280 * 2") << "fares print without decimals";
         }
         nav->popViewController(false);
         d.pump(1);

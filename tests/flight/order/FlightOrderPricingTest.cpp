@@ -16,6 +16,13 @@
 namespace flightorder_test {
 namespace {
 
+// The coupons the order uses, as it sends them (their pool codes, in order).
+std::vector<std::string> usedCoupons(const FlightOrderPricing& p) {
+    std::vector<std::string> codes;
+    for (const auto& used : p.usedRedPackMutArr()) codes.push_back(used->poolCode);
+    return codes;
+}
+
 using Pricing = FlightOrderPricing;
 using Line = FlightOrderPricing::PriceLine;
 
@@ -90,7 +97,6 @@ TEST(FlightOrderPricing, TotalsOfTheBottomBar) {
         EXPECT_FALSE(p.refreshPrice());
         EXPECT_EQ(p.totalPrices(), c.total);
         EXPECT_EQ(p.emplayerMemberCutMoney(), c.staffCut);
-        EXPECT_EQ(p.orangePricePassYouHuiQ(), c.total) << "no coupon and no points";
     }
 }
 
@@ -136,12 +142,12 @@ TEST(FlightOrderPricing, MinimumSpendCouponAtItsEdges) {
         p.refreshPrice();
         if (taken) {
             EXPECT_FALSE(refused);
-            EXPECT_EQ(p.usedRedPacket(), std::vector<std::string>{"K1"});
+            EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K1"});
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{true, false}));
             EXPECT_EQ(p.totalPrices(), std::stol(fare) - 20);
         } else {
             EXPECT_EQ(refused, 500);
-            EXPECT_TRUE(p.usedRedPacket().empty());
+            EXPECT_TRUE(usedCoupons(p).empty());
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
             EXPECT_EQ(p.totalPrices(), 499);
         }
@@ -178,7 +184,7 @@ TEST(FlightOrderPricing, ACouponIsReplacedGivenUpAndCountsOnlyWhileItsSwitchIsOn
     ASSERT_FALSE(p.useRedPacketForPrice(20, 0));
     ASSERT_FALSE(p.useRedPacketForPrice(15, 1));
     p.refreshPrice();
-    EXPECT_EQ(p.usedRedPacket(), std::vector<std::string>{"K2"});
+    EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K2"});
     EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, true}));
     EXPECT_EQ(p.usedRedPackAmount(), 15);
     EXPECT_EQ(p.totalPrices(), 985);
@@ -186,12 +192,12 @@ TEST(FlightOrderPricing, ACouponIsReplacedGivenUpAndCountsOnlyWhileItsSwitchIsOn
     p.setRedPacketSwitch(false);
     p.refreshPrice();
     EXPECT_EQ(p.totalPrices(), 1000);
-    EXPECT_EQ(p.usedRedPacket(), std::vector<std::string>{"K2"});
+    EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K2"});
     EXPECT_EQ(p.usedRedPackAmount(), 15);
     p.setRedPacketSwitch(true);
     p.deuseRedPacketForPrice(1);
     p.refreshPrice();
-    EXPECT_TRUE(p.usedRedPacket().empty());
+    EXPECT_TRUE(usedCoupons(p).empty());
     EXPECT_TRUE(p.usedRedPackMutArr().empty());
     EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
     EXPECT_EQ(p.totalPrices(), 1000);
@@ -199,7 +205,7 @@ TEST(FlightOrderPricing, ACouponIsReplacedGivenUpAndCountsOnlyWhileItsSwitchIsOn
     EXPECT_FALSE(p.useRedPacketForPrice(20, 0));
     p.setCoupons(twoCoupons());
     EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
-    EXPECT_EQ(p.usedRedPacket(), std::vector<std::string>{"K1"});
+    EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K1"});
 }
 
 TEST(FlightOrderPricing, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTheTotal) {
@@ -324,7 +330,6 @@ TEST(FlightOrderPricing, OffersCombineInOrderAndThePointsPayWhatIsLeft) {
     p.setPointsSwitch(true);
     EXPECT_EQ(p.vipScore(), "1000");
     p.refreshPrice();
-    EXPECT_EQ(p.orangePricePassYouHuiQ(), 995);
     EXPECT_EQ(p.totalPrices(), 993);
     EXPECT_EQ(p.priceLines(), (std::vector<Line>{{"成人票", "￥950 * 1"},
                                                  {"民航发展基金", "￥50 * 1"},

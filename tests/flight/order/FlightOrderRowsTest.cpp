@@ -218,7 +218,6 @@ TEST_F(FlightOrderRows, PassengerRowsReportTheirZonesAndAReusedRowBecomesAContac
     EXPECT_TRUE(reveal("成人1人,儿童0人"));
     auto reused = holderOf<TRFlightPassengerCell>("李四");
     ASSERT_TRUE(reused);
-    EXPECT_EQ(reused->cellType(), 0u);
     EXPECT_EQ(reused->phoneOrId()->text(), "联系方式:");
     ASSERT_TRUE(d.tapView(reused->leftZone()));
     d.pump(0.5);

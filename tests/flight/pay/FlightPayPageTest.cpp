@@ -28,6 +28,7 @@
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "support/Reply.h"
+#include "support/Notices.h"
 
 namespace flightorder_test {
 namespace {
@@ -128,7 +129,7 @@ protected:
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
             if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+                return harness::overlayIcon(d, overlay);
             }
         }
         return "";

@@ -169,13 +169,13 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         EXPECT_EQ(price.priceString(), c.shown);
         EXPECT_EQ(price.coupons()[0]->isSelected, c.taken != nullptr);
         if (!c.taken) {
-            EXPECT_TRUE(price.usedCoupons().empty());
+            EXPECT_FALSE(price.lastUsedCoupon());
             EXPECT_EQ(price.detailLines("房", 1).first.size(), 1u);
             continue;
         }
-        ASSERT_EQ(price.usedCoupons().size(), 1u);
-        EXPECT_EQ(price.usedCoupons()[0]->poolCode, c.coupon->couponno);
-        EXPECT_EQ(price.usedCoupons()[0]->quotAmount, c.taken);
+        ASSERT_TRUE(price.lastUsedCoupon());
+        EXPECT_EQ(price.lastUsedCoupon()->poolCode, c.coupon->couponno);
+        EXPECT_EQ(price.lastUsedCoupon()->quotAmount, c.taken);
         EXPECT_EQ(price.cashAmount(), c.total - Value(std::string(c.taken)).toInt());
         const auto [titles, amounts] = price.detailLines("房", double(c.total));
         ASSERT_EQ(titles, (std::vector<std::string>{"房", "代金券"}));
@@ -192,21 +192,20 @@ TEST(HotelBookingPrice, OneCouponAtATimeAndDroppingGivesBackWhatItTook) {
     use(price, 1, false);
     EXPECT_EQ(price.priceString(), "￥500");
     EXPECT_EQ(price.redPecketPrice(), 0);
-    EXPECT_TRUE(price.usedCoupons().empty());
+    EXPECT_FALSE(price.lastUsedCoupon());
 
     // The discount is worked out on what is left once the coupon taken before is dropped.
     use(price, 2);
     use(price, 1);
-    ASSERT_EQ(price.usedCoupons().size(), 1u);
-    EXPECT_EQ(price.usedCoupons()[0]->poolCode, "C2");
-    EXPECT_EQ(price.usedCoupons()[0]->quotAmount, "50");
+    ASSERT_TRUE(price.lastUsedCoupon());
+    EXPECT_EQ(price.lastUsedCoupon()->poolCode, "C2");
+    EXPECT_EQ(price.lastUsedCoupon()->quotAmount, "50");
     EXPECT_FALSE(price.coupons()[2]->isSelected);
     EXPECT_EQ(price.priceString(), "￥450");
-    EXPECT_EQ(price.lastUsedCoupon()->poolCode, "C2");
 
     // Off, every coupon goes at once; on again, nothing is taken until a coupon is used.
     price.setCouponsOn(false);
-    EXPECT_TRUE(price.usedCoupons().empty());
+    EXPECT_FALSE(price.lastUsedCoupon());
     EXPECT_EQ(price.redPecketPrice(), 0);
     EXPECT_FALSE(price.coupons()[1]->isSelected);
     EXPECT_EQ(price.priceString(), "￥500");

@@ -291,11 +291,8 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     d.pump(1);
     ASSERT_TRUE(d.tap("地图导航"));
     d.pump(1);
-    // The map is a declared screen still to be built: what it was handed is read from it.
-    auto map = topAs<HotelMapViewController>();
-    ASSERT_TRUE(map);
-    EXPECT_TRUE(map->isFromHotelDetailViewController());
-    ASSERT_EQ(map->hotelList().size(), 1u);
+    ASSERT_TRUE(topAs<HotelMapViewController>());
+    hoteltest::expectSingleHotelMap(d, "澜庭酒店");
 }
 
 // Paid again from the detail, the order pays its own total (`totalAmount`), never rebuilt from a

@@ -105,7 +105,7 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderType":"2","toPage":"0"})"));
     auto footer = QRVRefresh::qrvRefreshFooter(*table());
     EXPECT_FALSE(footer->hidden);
-    EXPECT_FALSE(footer->hasNoMoreData());
+    EXPECT_NE(footer->state(), QRVRefreshFooter::NoMoreData);
 
     // The next page: a day spread over two pages shows twice; 14 orders end the list.
     auto second = many(13, "B", "2016-05-01");
@@ -116,7 +116,7 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     ASSERT_EQ(table()->numberOfSections(), 3);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
     EXPECT_EQ(hotelAt(1, 0), "酒店A99");
-    EXPECT_TRUE(footer->hasNoMoreData());
+    EXPECT_EQ(footer->state(), QRVRefreshFooter::NoMoreData);
 }
 
 TEST_F(HotelOrderList, AFailedLoadMoreKeepsTheRowsAndItsRetryAsksForTheSamePage) {

@@ -23,6 +23,7 @@
 #include "support/FrontAlert.h"
 #include "support/HostileInput.h"
 #include "support/PayKeypad.h"
+#include "support/Notices.h"
 
 namespace hotelpaytest {
 
@@ -141,7 +142,7 @@ protected:
     std::string noticeIcon(const std::string& text) const {
         for (auto v = d.find(text); v; v = v->superview()) {
             if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(v)) {
-                return overlay->icon() ? overlay->icon()->name() : std::string("(none)");
+                return harness::overlayIcon(d, overlay);
             }
         }
         return "";
