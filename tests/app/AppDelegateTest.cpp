@@ -533,7 +533,8 @@ protected:
         // What the screen asks for itself: the wallet balance, and the WeChat order of a return "2".
         service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"0"})"));
         service.reply("/pay/tenpay/gopay", harness::refusedReply());
-        auto screen = std::make_shared<ScoreRechargePayViewController>();
+        auto screen = std::make_shared<ScoreRechargePayViewController>(
+            ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = "10"});
         screen->setWaitingForWebResult(waiting);
         rootNav(*app)->pushViewController(screen, false);
         d.pump(0);

@@ -60,6 +60,7 @@ protected:
         AppRoutes::registerAll();
         // The top-up and the invite a game opens: what the page asks them for.
         harness::standIn(Routes::kScoreRecharge);
+        harness::standIn(Routes::kScoreRechargeForShortfall);
         harness::standIn(Routes::kInviteFriends);
         Router::registerScreen(Routes::kLotteryDetail, [](const Routes::LotteryDetail& params) {
             auto detail = std::make_shared<DrawDetailStandIn>();
@@ -70,7 +71,7 @@ protected:
     }
 
     static constexpr const char* kTopUpFor500 =
-        R"(points/recharge {"isBack":false,"needScore":500,"rechargeType":0,"shortfall":null})";
+        R"(points/rechargeForShortfall {"isBack":false,"needScore":500,"rechargeType":0,"shortfall":null})";
     static constexpr const char* kInviteFromGame =
         R"(friends/invite {"isFromGameWebController":true,"isTask":"","pushFormDiscover":false})";
 

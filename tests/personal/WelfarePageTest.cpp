@@ -280,7 +280,7 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
         {"3000", 1, 0},   {"3001", 1, 0},    {"2999", 1, 1}, {"2500", 1, 500},  {"2499", 1, 501},
         {"2000", 1, 1000}, {"6000", 2, 0},   {"100", 2, 5900}, {nullptr, 1, 3000},
     };
-    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
+    harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     setPassword("123456", "1");
     service.reply(kCoupons, coupons("2"));
     service.reply(kExchange, issued({"GJ9"}));
@@ -309,7 +309,7 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
             EXPECT_EQ(service.requestCount(kExchange), before);
             ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
             ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
-            EXPECT_EQ(topName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
+            EXPECT_EQ(topName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
         }
         nav->popToRootViewController(false);
         d.pump(2);

@@ -114,7 +114,7 @@ TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
 }
 
 TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall) {
-    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
+    harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     struct Case {
         const char* balance;
         long topUp;  // the shortfall the top-up is asked for; 0: it exchanges
@@ -137,7 +137,7 @@ TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall
         ASSERT_TRUE(d.sees(CouponExchange::kShortText));
         EXPECT_TRUE(d.sees("取消"));
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
-        EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
+        EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
     }
 }
 

@@ -209,7 +209,7 @@ TEST_F(NormalForm, ATotalBelowTheMinimumIsRefusedBeforeAnythingIsSent) {
 }
 
 TEST_F(NormalForm, TheBalanceMustCoverTheTotalElseTheTopUpIsOfferedForTheShortfall) {
-    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
+    harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     const struct {
         const char* balance;
         long shortfall;  // the top-up asked for; 0: the send goes on
@@ -233,7 +233,7 @@ TEST_F(NormalForm, TheBalanceMustCoverTheTotalElseTheTopUpIsOfferedForTheShortfa
             ASSERT_TRUE(d.sees("您的账户积分不足")) << d.describe();
             ASSERT_TRUE(d.tap("立即充值"));
             d.pump(1);
-            EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.shortfall) + "}");
+            EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.shortfall) + "}");
             nav->popViewController(false);
             d.pump(1);
             EXPECT_FALSE(d.sees("红包已包好")) << "coming back does not send by itself";

@@ -246,7 +246,7 @@ TEST_F(QuestionComposer, TheChecksOfPublishInTheirOrder) {
 }
 
 TEST_F(QuestionComposer, ARewardAboveThePointsOffersTheTopUpForTheShortfall) {
-    harness::standIn(Routes::kScoreRecharge);  // the top-up rounds the shortfall up to 500s itself
+    harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     open();
     fill("去三亚玩什么", "想知道");
     for (long shortfall : {1, 500, 501, 1000, 1001}) {
@@ -256,7 +256,7 @@ TEST_F(QuestionComposer, ARewardAboveThePointsOffersTheTopUpForTheShortfall) {
         ASSERT_TRUE(d.sees("您悬赏的积分额度超过了您的积分账户余额，请您调整悬赏积分或前往充值。"));
         ASSERT_TRUE(d.tap("去充值"));
         d.pump(1);
-        EXPECT_EQ(top()->typeName(), R"(points/recharge {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(shortfall) + "}");
+        EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(shortfall) + "}");
         ASSERT_TRUE(d.back());
         d.pump(1);
     }
