@@ -50,6 +50,12 @@ public:
     DemoShell(const DemoShell&) = delete;
     DemoShell& operator=(const DemoShell&) = delete;
 
+    // Launches the application and lets its start settle (half a second of its clock).
+    // Interactively the start waits for replies kInteractiveReplyWait seconds at most in all, as a
+    // command at the prompt does, and then names each request still without a reply; a script's
+    // start waits for its replies as the script's commands do.
+    void launch(bool interactive);
+
     // Runs one command, printing its output (or the reason it could not be done) to `out`.
     // Returns false when the command could not be done.
     bool execute(const std::string& line);
@@ -62,9 +68,11 @@ public:
     static constexpr double kScriptReplyWait = 120;
     // Prompts "qorvane> " and runs commands until `quit` or the end of the input; a failing
     // command is reported and the shell goes on. Returns 0. Lines are taken as they come. A
-    // command returns once the screen has settled, waiting at most kInteractiveReplyWait seconds
-    // for replies in flight, and then names each request still without a reply ("still waiting
-    // for a reply: POST /rest/…"); late replies are handled while the shell waits for a line.
+    // command returns once the screen has settled, waiting for replies in flight at most
+    // kInteractiveReplyWait seconds in all (every wait of the command together; time the command
+    // itself lets pass, as `wait` does, is not added to it), and then names each request still
+    // without a reply ("still waiting for a reply: POST /rest/…"); late replies are handled when
+    // they come, while the shell waits for a line.
     int runInteractive(std::istream& in);
     static constexpr double kInteractiveReplyWait = 1;
     // The same, reading the lines from a file descriptor (the terminal): while it waits for a
@@ -73,6 +81,12 @@ public:
 
     // Draws every visible window to a PNG at the device's pixel size (as the `shot` command).
     bool shot(const std::string& path);
+
+    // What the service is called where the shell names a page of it ("the service" unless set):
+    // the browser stand-in prints an address on the service's own host as its path there
+    // ("browser: /pay/…?orderNum=… on the demo service"), never with the host address before it,
+    // which holds the demo service's key; any other address without its user and password.
+    void setServiceName(std::string name) { serviceName_ = std::move(name); }
 
     bool quitRequested() const { return quit_; }
     // The requests sent since the shell started, oldest first.
@@ -84,6 +98,7 @@ public:
 private:
     // Runs a command typed at the prompt and names the requests still waiting for a reply.
     void executeAtPrompt(const std::string& line);
+    void sayWhatWaits();
     class Recorder;
     struct Log;
 
@@ -115,6 +130,7 @@ private:
     // The browser stand-in: each address the application opened since the last command is printed,
     // and a page of the web loaded, with the links it offers.
     void showBrowser();
+    std::string shownAddress(const std::string& url) const;
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);
@@ -125,4 +141,5 @@ private:
     std::shared_ptr<Log> log_;
     std::shared_ptr<Recorder> recorder_;
     bool quit_ = false;
+    std::string serviceName_ = "the service";
 };

@@ -38,6 +38,7 @@
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/net/URLParts.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
 
     // The shell's request log starts before the application sends anything.
     DemoShell shell(driver, std::cout);
+    if (demo) shell.setServiceName("the demo service");
     auto& app = pf::Application::shared();
     // A refused forced update ends the program (user defaults are already on disk).
     updateVersionView::setProcessEndHandler([] {
@@ -228,11 +230,10 @@ int main(int argc, char** argv) {
     });
     FeatureHooks::install();
     app.setDelegate(AppDelegate::create());
-    app.launch();
-    driver.pump(0.5);
+    shell.launch(/*interactive=*/options->script.empty());
 
     std::printf("qorvane: home %s, service %s\n", options->home.c_str(),
-                demo ? "embedded demo" : AppSettings::shared().mainBase().c_str());
+                demo ? "embedded demo" : pf::printableAddress(AppSettings::shared().mainBase()).c_str());
     int result = runShell(shell, options->script);
     if (!options->shot.empty() && !shell.shot(options->shot) && result == 0) result = 1;
     app.terminate();
