@@ -11,6 +11,7 @@
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -201,6 +202,11 @@ int runShell(DemoShell& shell, const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Blocks of a megabyte or more (a picture's pixels and bytes, a long reply) are mapped apart
+    // and go back to the system when freed. Without a fixed threshold the allocator raises it to
+    // the largest such block freed, after which pictures come and go inside its heap, and a list
+    // of large pictures scrolled leaves the heap holding far more, free, than the picture budgets.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     int status = 0;
     const auto options = readOptions(argc, argv, status);
     if (!options) return status;
