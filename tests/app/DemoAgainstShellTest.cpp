@@ -3,11 +3,6 @@
 // screen the home pane opens. (The built program itself, and its demo scripts, are tests/demo.)
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +12,7 @@
 #include "app/AppDelegate.h"
 #include "app/DemoService.h"
 #include "DemoLogin.h"
+#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
@@ -236,16 +232,8 @@ TEST_F(DemoAgainstShell, ThePointsTopUpByAlipayPrintsNoKey) {
 // the virtual run measured it on the application's clock, its frames taking longer on the real
 // one), that wait and the work; `wait 2` takes its two seconds, the wait for replies among them.
 TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheReplyWaitInAll) {
-    const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(silent, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(silent, 128), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string base = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/rest/";
+    const harness::SilentService silent;
+    const std::string base = silent.baseUrl();
 
     const std::vector<std::string> commands = {"dismiss", "tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000",
                                                "tap 登录", "wait 2"};
@@ -308,7 +296,6 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
         pf::Application::shared().terminate();
         pf::Sandbox::setBundlePath(bundle);
     }
-    ::close(silent);
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 // request log (secrets left out), scripts stopping at the first failure, and the prompt loop.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "support/ScreenFixture.h"
 #include "widgets/EScrollerView.h"
@@ -418,17 +416,8 @@ TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
 // At the prompt a command comes back once the screen has settled, however long a silent service
 // keeps its reply, and says which requests still wait for one.
 TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
-    // A service that takes the connection and never answers.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(silent, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(silent, 8), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/rest/member/login";
+    const harness::SilentService silent;
+    const std::string url = silent.baseUrl() + "member/login";
 
     pf::ScreenDriver driver([] {
         pf::ScreenDriver::Options options;
@@ -456,7 +445,6 @@ TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
         ++waits;
     }
     EXPECT_EQ(waits, 3u) << out.str();  // after each of the three commands
-    ::close(silent);
 }
 
 // A banner carousel moves on by itself: a tap on one of its pages waits, as a person does, until
