@@ -395,7 +395,11 @@ std::shared_ptr<View> ScreenDriver::findOne(const std::string& text, const View*
     if (found.size() == 1) return found.front();
     std::string message = "\"" + pf::visibleText(text) + "\" matches " + std::to_string(found.size()) +
                           (inputsOnly ? " text inputs" : " views") + "; say which (nth, or within a container):";
-    for (size_t i = 0; i < found.size(); ++i) message += "\n  " + std::to_string(i) + ": " + name(*found[i]);
+    // One line a view; what the views show is written as visible text, so that the line breaks
+    // are the message's own.
+    for (size_t i = 0; i < found.size(); ++i) {
+        message += "\n  " + std::to_string(i) + ": " + pf::visibleText(name(*found[i]));
+    }
     fail(message);
     if (auto& reporter = ambiguityReporter()) reporter(message);
     return nullptr;
@@ -661,7 +665,7 @@ bool ScreenDriver::tapView(const std::shared_ptr<View>& view) {
     pf::Window::layoutAll();
     if (auto cover = coverOf(view)) {
         std::string shown = view->displayText().empty() ? name(*view) : "\"" + view->displayText() + "\"";
-        return fail(shown + " is covered by " + coverName(*cover));
+        return fail(pf::visibleText(shown + " is covered by " + coverName(*cover)));
     }
     pf::Rect r = touchableRect(*view);
     return touchAt({r.midX(), r.midY()}, keyboardBarOver(*view));
@@ -881,8 +885,13 @@ bool ScreenDriver::back() {
 void ScreenDriver::pump(double seconds) {
     auto& loop = pf::RunLoop::main();
     // On the real clock the loop only turns for work that is due: lay out what is pending and
-    // let the replies in flight arrive first, as a virtual-clock pump does.
-    if (!pf::Clock::isVirtual()) loop.settle();
+    // let the replies in flight arrive first, as a virtual-clock pump does. The time that takes
+    // has passed on the clock: it is part of the `seconds`.
+    if (!pf::Clock::isVirtual()) {
+        const double from = pf::Clock::now();
+        loop.settle();
+        seconds = std::max(0.0, seconds - (pf::Clock::now() - from));
+    }
     loop.pump(seconds);
 }
 

@@ -161,7 +161,8 @@ public:
     bool back();
 
     // Time. With the real clock pump() also lays out, runs what is ready and waits (up to the
-    // run loop's settle limit) for replies in flight first.
+    // run loop's settle limit and budget) for replies in flight first; that wait is part of the
+    // `seconds` that pass.
     void pump(double seconds = 0);
     bool runUntil(const std::function<bool()>& cond, double seconds = 10);
     bool waitFor(const std::string& text, double seconds = 10);

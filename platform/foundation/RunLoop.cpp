@@ -193,18 +193,20 @@ void RunLoop::settle() {
         auto observers = observers_;
         for (auto& o : observers) o();
     }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settleLimit);
+    const double allowed = std::min(settleLimit, std::max(0.0, settleBudget));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(allowed);
     for (;;) {
         while (drainOnce()) {
         }
         std::unique_lock<std::mutex> lock(mutex_);
         if (!tasks_.empty()) continue;
         if (busyLocked() <= 0) return;
-        if (cond_.wait_until(lock, deadline) == std::cv_status::timeout) {
-            if (tasks_.empty() && busyLocked() > 0) {
-                std::fprintf(stderr, "RunLoop::settle: I/O still busy after %.0f s\n", settleLimit);
-                return;
-            }
+        const auto waitFrom = std::chrono::steady_clock::now();
+        const bool timedOut = cond_.wait_until(lock, deadline) == std::cv_status::timeout;
+        settleBudget -= std::chrono::duration<double>(std::chrono::steady_clock::now() - waitFrom).count();
+        if (timedOut && tasks_.empty() && busyLocked() > 0) {
+            if (allowed >= settleLimit) std::fprintf(stderr, "RunLoop::settle: I/O still busy after %.0f s\n", settleLimit);
+            return;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -52,7 +53,8 @@ public:
     int busyIO() const;
 
     // Processes whatever is ready now (tasks and due timers) without moving the clock,
-    // waiting (in real time, up to settleLimit seconds) for busy I/O to finish first.
+    // waiting (in real time, up to settleLimit seconds and what is left of settleBudget) for busy
+    // I/O to finish first.
     void settle();
     // Lets `seconds` pass: with the virtual clock, time jumps from timer to timer (and to the
     // times parked workers wait for), settling at each; with the real clock, the loop runs for that long.
@@ -75,6 +77,11 @@ public:
     void reset();
 
     double settleLimit = 10.0;  // real seconds to wait for busy I/O in settle()
+    // Real seconds that settle() may still spend waiting for busy I/O, its calls together (each
+    // call still at most settleLimit): what a call waits is taken off. Infinite: no bound over
+    // calls. Whoever promises to come back within a bound (a shell command) sets it and puts it
+    // back. A call cut short by it says nothing; one that reaches settleLimit says so on stderr.
+    double settleBudget = std::numeric_limits<double>::infinity();
     static constexpr std::chrono::microseconds kAwakeWindow{1000};
 
     // Whether the calling thread may spend a short wait awake: only when it may run on at least

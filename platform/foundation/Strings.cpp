@@ -131,10 +131,12 @@ std::string visibleText(std::string_view s) {
         }
         char32_t code = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
         for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        // The C1 controls, and the marks that turn the direction of what follows (a line read
-        // backwards, a command shown as another).
+        // The C1 controls, the line and paragraph separators (a new line to a terminal that reads
+        // Unicode), and the marks that turn the direction of what follows (a line read backwards,
+        // a command shown as another).
         const bool control = (code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
-                             (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+                             code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
+                             (code >= 0x2066 && code <= 0x2069);
         if (control) {
             out += format("\\u%04x", unsigned(code));
         } else {

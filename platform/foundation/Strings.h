@@ -44,8 +44,9 @@ Range rangeOf(std::string_view s, std::string_view needle);
 // The longest start of `s` of at most `maxBytes` bytes that ends between two UTF-8 characters.
 std::string_view utf8Prefix(std::string_view s, size_t maxBytes);
 
-// `s` safe to print on a terminal: control characters (C0, DEL, C1), the direction marks and
-// overrides (U+061C, U+200E/F, U+202A–E, U+2066–9) and bytes that are not
+// `s` safe to print on a terminal: control characters (C0, DEL, C1), the line and paragraph
+// separators (U+2028/9), the direction marks and overrides (U+061C, U+200E/F, U+202A–E,
+// U+2066–9) and bytes that are not
 // UTF-8 written as visible escapes ("\n", "\r", "\t", "\x1b", "\u009b"); everything else
 // as it is.
 std::string visibleText(std::string_view s);

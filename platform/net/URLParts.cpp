@@ -86,4 +86,14 @@ std::optional<std::string> decodedPath(const std::string& path) {
     return out;
 }
 
+std::string printableAddress(const std::string& url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const size_t start = scheme + 3;
+    const size_t end = url.find_first_of("/?#", start);
+    const size_t at = end == std::string::npos ? url.rfind('@') : end == start ? std::string::npos : url.rfind('@', end - 1);
+    if (at == std::string::npos || at < start) return url;
+    return url.substr(0, start) + "***" + url.substr(at);
+}
+
 }  // namespace pf

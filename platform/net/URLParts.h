@@ -32,4 +32,9 @@ std::optional<std::string> queryParameter(const std::string& query, const std::s
 // path holds a backslash or a segment beginning "..;".
 std::optional<std::string> decodedPath(const std::string& path);
 
+// An address as it may be printed: a user and password in it (what stands before an "@" of the
+// host part) shown as "***". The host part ends at the first "/", "?" or "#", so whatever a
+// parser might take for the user part is hidden.
+std::string printableAddress(const std::string& url);
+
 }  // namespace pf

@@ -23,7 +23,7 @@ public:
     // A 1×1-point image of one colour (used for bar backgrounds).
     static std::shared_ptr<Image> withColor(const Color& color, Size size = {1, 1});
     // From PNG or JPEG bytes; nullptr when the bytes are not an image.
-    static std::shared_ptr<Image> fromData(const std::vector<unsigned char>& data, double scale = 1);
+    static std::shared_ptr<Image> fromData(std::vector<unsigned char> data, double scale = 1);
     // From a file on disk (PNG or JPEG).
     static std::shared_ptr<Image> fromFile(const std::string& path);
 

@@ -68,14 +68,14 @@ bool decodeJpeg(const std::vector<unsigned char>& data, int& w, int& h, std::vec
 
 }  // namespace
 
-std::shared_ptr<Image> Image::fromData(const std::vector<unsigned char>& data, double scale) {
+std::shared_ptr<Image> Image::fromData(std::vector<unsigned char> data, double scale) {
     if (scale <= 0) scale = 1;
     int w = 0, h = 0;
     std::vector<unsigned char> pixels;
     bool ok = isPng(data) ? decodePng(data, w, h, pixels) : isJpeg(data) ? decodeJpeg(data, w, h, pixels) : false;
     if (!ok) return nullptr;
     auto image = fromPixels(w, h, std::move(pixels), scale);
-    image->data_ = data;
+    image->data_ = std::move(data);
     return image;
 }
 
@@ -87,7 +87,7 @@ std::shared_ptr<Image> Image::fromFile(const std::string& path) {
     std::string stem = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find_last_of('.'));
     double scale = hasSuffix(stem, "@3x") ? 3 : hasSuffix(stem, "@2x") ? 2 : 1;
-    return fromData(data, scale);
+    return fromData(std::move(data), scale);
 }
 
 std::shared_ptr<Image> Image::fromPixels(int width, int height, std::vector<unsigned char> rgba, double scale) {

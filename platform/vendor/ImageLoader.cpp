@@ -266,12 +266,17 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
             } else {
                 remember(url, image);
                 // The disk copy is written off the main thread: a list of pictures would
-                // otherwise write (and sync) one file per row between two frames.
-                dispatchBackground([tally = disk_, folder = cacheFolder(), path = cachePath(url),
-                                    body = response.body, now = Clock::now()] {
-                    if (!FileManager::writeFile(path, body)) return;
+                // otherwise write (and sync) one file per row between two frames. It is written
+                // from the bytes the picture keeps (those of the reply), not from a copy of its own.
+                dispatchBackground([tally = disk_, folder = cacheFolder(), path = cachePath(url), image,
+                                    now = Clock::now()] {
+                    const auto& bytes = image->data();
+                    if (!FileManager::writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                                       bytes.size()))) {
+                        return;
+                    }
                     if (tally->folder == folder && tally->bytes) {
-                        *tally->bytes += body.size();  // an upper bound: a file written again counts twice
+                        *tally->bytes += bytes.size();  // an upper bound: a file written again counts twice
                         if (*tally->bytes <= InputLimits::current().imageDiskBytes) return;
                     }
                     tally->folder = folder;

@@ -1,18 +1,10 @@
-// The Debian build of cpp-httplib is a compiled library built with these options; the header
-// must see the same ones.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
 #include "app/DemoService.h"
 
-#include <httplib.h>
-
-#include <chrono>
 #include <mutex>
 #include <regex>
-#include <thread>
 
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoDoor.h"
 #include "app/demo/DemoMember.h"
 #include "app/demo/DemoSession.h"
 #include "core/AppSettings.h"
@@ -69,8 +61,7 @@ struct DemoService::Impl {
     demo::Fixtures fixtures;
     demo::AnswerTable answers;
     mutable demo::State state;
-    httplib::Server server;
-    std::thread thread;
+    std::unique_ptr<demo::Door> door;
     int port = 0;
     // Made at each start: every address of the service begins with "/<key>/", which only the
     // program that started it knows (it is in the bases it gives the program).
@@ -114,89 +105,59 @@ std::string DemoService::start() {
     if (impl->started) return baseUrl();
     if (impl->stopped) return "";
     if (impl->fixtures.folder().empty()) impl->fixtures.setFolder(pf::Sandbox::bundlePath() + "/demo");
-    auto& server = impl->server;
-    server.set_keep_alive_max_count(1);
-    server.set_read_timeout(5, 0);
-    server.set_payload_max_length(16 * 1024 * 1024);
     impl->key = pf::randomHex(16);
     // The service's own addresses, below its key: the paths of the application ("rest/…"), the
     // payment pages ("pay/…"), the pictures and the top-up's pages as the browser opens them.
-    // Any other address, and any address without the key, is refused before anything is read.
-    auto handle = [this](const std::string& address, const httplib::Request& req, httplib::Response& res) {
+    // Any other address is not found; an address without the key is refused at the door.
+    auto handle = [this](const demo::DoorRequest& req) -> demo::DoorReply {
         static const std::regex picture(R"(/pictures/([A-Za-z0-9_]+)\.png)");
+        const std::string& address = req.path;
         std::smatch match;
         if (req.method == "GET" && std::regex_match(address, match, picture)) {
-            return res.set_content(demoPicture(match[1]), "image/png");
+            return {200, "image/png", demoPicture(match[1])};
         }
         // The top-up's payment pages, as the browser opens them: their links return to the
         // application ("qorvanefromhtml://…:<type>"); the Alipay page pays its order as it opens.
         if (req.method == "GET" && address == "/pay/alipay/goWapPay") {
-            answer("pay/alipay/goWapPay", {{"orderNum", req.get_param_value("orderNum")}});
-            return res.set_content(paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}}),
-                                   "text/html;charset=UTF-8");
+            const auto order = req.query.find("orderNum");
+            answer("pay/alipay/goWapPay", {{"orderNum", order == req.query.end() ? "" : order->second}});
+            return {200, "text/html;charset=UTF-8",
+                    paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}})};
         }
         // The administrators' page of the member and download figures.
         if (req.method == "GET" && address == "/share/memberCount") {
-            return res.set_content("<html><head><meta charset=\"utf-8\"><title>会员数/下载量</title></head><body>"
-                                   "<h3>会员数：12,806</h3><h3>下载量：35,214</h3></body></html>",
-                                   "text/html;charset=UTF-8");
+            return {200, "text/html;charset=UTF-8",
+                    "<html><head><meta charset=\"utf-8\"><title>会员数/下载量</title></head><body>"
+                    "<h3>会员数：12,806</h3><h3>下载量：35,214</h3></body></html>"};
         }
         if (req.method == "GET" && address == "/html/iosOpenAppPay.html") {
-            return res.set_content(paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}}), "text/html;charset=UTF-8");
+            return {200, "text/html;charset=UTF-8", paymentPage("微信支付", {{"打开微信支付", 2}, {"取消支付", 999}})};
         }
-        Answer a;
         // The payment pages live on the host itself, the rest below "rest/".
         const bool payment = pf::hasPrefix(address, kPaymentPrefix);
         if (!pf::hasPrefix(address, kRestPrefix) && !payment) {
-            a = {404, demo::envelope("4040", "演示服务没有该地址")};
-        } else {
-            std::string path = address.substr(payment ? 1 : std::string(kRestPrefix).size());
-            std::map<std::string, std::string> fields;
-            if (req.is_multipart_form_data()) {
-                size_t files = 0;
-                for (const auto& [name, file] : req.files) {
-                    if (file.filename.empty()) {
-                        fields[name] = file.content;
-                    } else {
-                        ++files;
-                    }
-                }
-                fields[demo::kFileCountField] = std::to_string(files);
-            } else {
-                fields = demo::formFields(req.body);
-            }
-            a = answer(path, fields);
+            return {404, "application/json;charset=UTF-8", demo::envelope("4040", "演示服务没有该地址")};
         }
-        res.status = a.status;
-        res.set_content(a.body, "application/json;charset=UTF-8");
+        const Answer a = answer(address.substr(payment ? 1 : std::string(kRestPrefix).size()), demo::requestFields(req));
+        return {a.status, "application/json;charset=UTF-8", a.body};
     };
-    auto door = [impl, handle](const httplib::Request& req, httplib::Response& res) {
-        const size_t end = req.path.find('/', 1);
-        if (end == std::string::npos || !pf::equalSecrets(std::string_view(req.path).substr(1, end - 1), impl->key)) {
-            res.status = 403;
-            return res.set_content(demo::envelope("4030", "演示服务只应答启动它的程序"), "application/json;charset=UTF-8");
-        }
-        handle(req.path.substr(end), req, res);
-    };
-    server.Post(".*", door);
-    server.Get(".*", door);
-    int port = server.bind_to_any_port("127.0.0.1");
+    impl->door = std::make_unique<demo::Door>(
+        impl->key, handle,
+        demo::DoorReply{403, "application/json;charset=UTF-8", demo::envelope("4030", "演示服务只应答启动它的程序")});
+    const int port = impl->door->open();
     if (port <= 0) {
+        impl->door.reset();
         impl->stopped = true;
         return "";
     }
     impl->port = port;
     impl->started = true;
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-    // stop() only ends a server that has started listening.
-    for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return baseUrl();
 }
 
 void DemoService::stop() {
     if (!impl_->started) return;
-    impl_->server.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->door->close();
     impl_->started = false;
     impl_->stopped = true;
     impl_->port = 0;

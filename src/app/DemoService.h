@@ -6,7 +6,10 @@
 // KEY is 32 hexadecimal digits made from the system's random source at each start: every address
 // of the service (paths, payment pages, pictures) begins with "/KEY/", which only the program that
 // started it has (in the bases applyTo() gives it). Any request without it, from another process
-// of the machine that found the port, is refused with HTTP 403 before anything is read or kept.
+// of the machine that found the port, is refused with HTTP 403 as soon as its request line is
+// read, before its headers or body; slow or idle connections hold none of the program's requests
+// (the door, demo/DemoDoor.h: one thread reads every connection, each has Door::kRequestDeadline seconds
+// from its start to send its request, a body is read only within its declared budget).
 //
 // A POST of form fields to <base><path> is answered from the fixture <fixtures>/<path>.json (the
 // whole reply envelope). A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment,
@@ -111,8 +114,8 @@
 //   A fixture file for one of these paths gives the reply's other fields; the state fills the rest.
 // Signatures and the client credential are not checked.
 //
-// The server thread reads fixtures and runs one answer at a time under the state's lock; it never
-// touches the main loop. stop() (also run by the destructor) ends the server and joins its thread.
+// The door's workers read fixtures and run one answer at a time under the state's lock; they never
+// touch the main loop. stop() (also run by the destructor) closes the door and joins its threads.
 #include <map>
 #include <memory>
 #include <string>

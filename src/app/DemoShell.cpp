@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/URLParts.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialler.h"
@@ -42,6 +44,30 @@
 #include "platform/vendor/PushService.h"
 
 namespace {
+
+constexpr double kNoReplyBudget = std::numeric_limits<double>::infinity();
+
+// The main loop's waits for replies while the shell runs something: each wait at most `limit`
+// seconds, all of them together at most `budget` seconds; put back as they were afterwards.
+class ReplyWaits {
+public:
+    ReplyWaits(double limit, double budget) {
+        auto& loop = pf::RunLoop::main();
+        loop.settleLimit = limit;
+        loop.settleBudget = budget;
+    }
+    ~ReplyWaits() {
+        auto& loop = pf::RunLoop::main();
+        loop.settleLimit = limit_;
+        loop.settleBudget = budget_;
+    }
+    ReplyWaits(const ReplyWaits&) = delete;
+    ReplyWaits& operator=(const ReplyWaits&) = delete;
+
+private:
+    const double limit_ = pf::RunLoop::main().settleLimit;
+    const double budget_ = pf::RunLoop::main().settleBudget;
+};
 
 // Drops the blanks at the front of `s` (a view into the command line).
 std::string_view skipBlanks(std::string_view s) {
@@ -192,7 +218,13 @@ bool DemoShell::isSecretField(const std::string& key) { return SecretFields::isS
 
 
 bool DemoShell::failWith(const std::string& message) {
-    out_ << "error: " << pf::visibleText(message) << "\n";
+    // A message of several lines (the views a TEXT names) is printed line by line, each written
+    // as visible text; a text from the screen or the service inside it is escaped where it is put
+    // in, so that its own line breaks show as "\n".
+    out_ << "error: ";
+    const auto lines = pf::components(message, "\n");
+    for (size_t i = 0; i < lines.size(); ++i) out_ << (i ? "\n" : "") << pf::visibleText(lines[i]);
+    out_ << "\n";
     return false;
 }
 
@@ -226,8 +258,8 @@ void DemoShell::printHelp() {
             "                           background, or opened by the member from the notifications\n"
             "  open URL                 hand the address URL to the application, as the browser\n"
             "                           does when a page's link leads back to it (the addresses the\n"
-            "                           application opens are printed as \"browser: URL\", with the\n"
-            "                           links of a web page)\n"
+            "                           application opens are printed as \"browser: URL\", a page of\n"
+            "                           the service by its path on it, with the links of a web page)\n"
             "  help                     this list\n"
             "  quit                     leave the shell\n";
 }
@@ -307,11 +339,19 @@ bool DemoShell::openAddress(const std::string& url) {
     return true;
 }
 
+std::string DemoShell::shownAddress(const std::string& url) const {
+    const std::string host = AppSettings::shared().mainHost();
+    if (!host.empty() && host.back() == '/' && pf::hasPrefix(url, host)) {
+        return url.substr(host.size() - 1) + " on " + serviceName_;
+    }
+    return pf::printableAddress(url);
+}
+
 void DemoShell::showBrowser() {
     const auto& opened = pf::Application::shared().openedURLs();
     for (; browserShown_ < opened.size(); ++browserShown_) {
         const std::string url = opened[browserShown_];
-        out_ << "browser: " << pf::visibleText(url) << "\n";
+        out_ << "browser: " << pf::visibleText(shownAddress(url)) << "\n";
         if (!pf::hasPrefix(url, "http://") && !pf::hasPrefix(url, "https://")) continue;
         auto page = std::make_shared<std::string>();
         auto loaded = std::make_shared<bool>(false);
@@ -319,7 +359,12 @@ void DemoShell::showBrowser() {
             if (response.succeeded()) *page = response.body;
             *loaded = true;
         });
-        driver_.runUntil([loaded] { return *loaded; }, 10);
+        // The page is a reply like any other: on the real clock its wait comes out of the
+        // command's wait for replies (on the virtual clock every settle takes its own share).
+        auto& loop = pf::RunLoop::main();
+        const double from = pf::Clock::now();
+        driver_.runUntil([loaded] { return *loaded; }, pf::Clock::isVirtual() ? 10 : std::clamp(loop.settleBudget, 0.0, 10.0));
+        if (!pf::Clock::isVirtual()) loop.settleBudget -= pf::Clock::now() - from;
         // The page's links, as a person sees them on it.
         for (size_t at = page->find("href=\""); at != std::string::npos; at = page->find("href=\"", at)) {
             at += 6;
@@ -587,8 +632,8 @@ bool DemoShell::dismissFrontCover(std::string& error) {
         std::string name = alert->alertTitle().empty() ? alert->alertMessage() : alert->alertTitle();
         if (titles.size() != 1) {
             std::string list;
-            for (const auto& t : titles) list += (list.empty() ? "" : ", ") + t;
-            error = "the alert \"" + name + "\" asks for a choice: alert BUTTON presses one of " + list;
+            for (const auto& t : titles) list += (list.empty() ? "" : ", ") + pf::visibleText(t);
+            error = "the alert \"" + pf::visibleText(name) + "\" asks for a choice: alert BUTTON presses one of " + list;
             return true;
         }
         if (!driver_.pressAlertButton(titles.front())) {
@@ -709,15 +754,23 @@ bool DemoShell::shot(const std::string& path) {
     return fine;
 }
 
+void DemoShell::launch(bool interactive) {
+    ensureRecorder();
+    {
+        const double limit = pf::RunLoop::main().settleLimit;
+        ReplyWaits waits(interactive ? limit : std::max(limit, kScriptReplyWait),
+                         interactive ? kInteractiveReplyWait : kNoReplyBudget);
+        pf::Application::shared().launch();
+        driver_.pump(0.5);
+    }
+    if (interactive) sayWhatWaits();
+}
+
 int DemoShell::runScript(std::istream& in) {
     // What a command asked the service for is there before the next command runs, however long
     // the replies take on this machine: settling waits for them (up to kScriptReplyWait of real
     // time each), so a slow machine runs the script as a fast one does.
-    struct ReplyWait {
-        double kept = pf::RunLoop::main().settleLimit;
-        ReplyWait() { pf::RunLoop::main().settleLimit = std::max(kept, kScriptReplyWait); }
-        ~ReplyWait() { pf::RunLoop::main().settleLimit = kept; }
-    } replyWait;
+    ReplyWaits waits(std::max(pf::RunLoop::main().settleLimit, kScriptReplyWait), kNoReplyBudget);
     std::string line;
     int number = 0;
     while (!quit_ && std::getline(in, line)) {
@@ -733,28 +786,23 @@ int DemoShell::runScript(std::istream& in) {
     return 0;
 }
 
-namespace {
-
-// At the prompt a command returns once the screen has settled: replies in flight are waited for
-// only kInteractiveReplyWait seconds (they are handled when they come, while the shell waits for
-// the next line).
-struct InteractiveReplyWait {
-    double kept = pf::RunLoop::main().settleLimit;
-    InteractiveReplyWait() { pf::RunLoop::main().settleLimit = std::min(kept, DemoShell::kInteractiveReplyWait); }
-    ~InteractiveReplyWait() { pf::RunLoop::main().settleLimit = kept; }
-};
-
-}  // namespace
-
 void DemoShell::executeAtPrompt(const std::string& line) {
-    execute(line);
+    {
+        // The command waits for replies kInteractiveReplyWait seconds at most, all its waits
+        // together; what has not come by then is handled when it comes.
+        ReplyWaits waits(pf::RunLoop::main().settleLimit, kInteractiveReplyWait);
+        execute(line);
+    }
+    sayWhatWaits();
+}
+
+void DemoShell::sayWhatWaits() {
     for (const auto& r : log_->requests) {
         if (!r.answered) out_ << "  still waiting for a reply: " << r.method << " " << pf::visibleText(r.path) << "\n";
     }
 }
 
 int DemoShell::runInteractive(std::istream& in) {
-    InteractiveReplyWait wait;
     std::string line;
     while (!quit_) {
         out_ << "qorvane> " << std::flush;
@@ -768,7 +816,6 @@ int DemoShell::runInteractive(std::istream& in) {
 }
 
 int DemoShell::runInteractive(int fd) {
-    InteractiveReplyWait wait;
     std::string pending;  // read but not yet a whole line
     bool ended = false;
     // The next line; nullopt at the end of the input. While none is there the application runs.

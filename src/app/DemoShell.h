@@ -50,6 +50,12 @@ public:
     DemoShell(const DemoShell&) = delete;
     DemoShell& operator=(const DemoShell&) = delete;
 
+    // Launches the application and lets its start settle (half a second of its clock).
+    // Interactively the start waits for replies kInteractiveReplyWait seconds at most in all, as a
+    // command at the prompt does, and then names each request still without a reply; a script's
+    // start waits for its replies as the script's commands do.
+    void launch(bool interactive);
+
     // Runs one command, printing its output (or the reason it could not be done) to `out`.
     // Returns false when the command could not be done.
     bool execute(const std::string& line);
@@ -62,9 +68,11 @@ public:
     static constexpr double kScriptReplyWait = 120;
     // Prompts "qorvane> " and runs commands until `quit` or the end of the input; a failing
     // command is reported and the shell goes on. Returns 0. Lines are taken as they come. A
-    // command returns once the screen has settled, waiting at most kInteractiveReplyWait seconds
-    // for replies in flight, and then names each request still without a reply ("still waiting
-    // for a reply: POST /rest/…"); late replies are handled while the shell waits for a line.
+    // command returns once the screen has settled, waiting for replies in flight at most
+    // kInteractiveReplyWait seconds in all (every wait of the command together; time the command
+    // itself lets pass, as `wait` does, is not added to it), and then names each request still
+    // without a reply ("still waiting for a reply: POST /rest/…"); late replies are handled when
+    // they come, while the shell waits for a line.
     int runInteractive(std::istream& in);
     static constexpr double kInteractiveReplyWait = 1;
     // The same, reading the lines from a file descriptor (the terminal): while it waits for a
@@ -74,6 +82,11 @@ public:
     // Draws every visible window to a PNG at the device's pixel size (as the `shot` command).
     bool shot(const std::string& path);
 
+    // What the service is called where the shell names a page of it ("the service" unless set):
+    // the browser stand-in prints an address on the service's own host as its path there
+    // ("browser: /pay/…?orderNum=… on the demo service"), never with the host address before it,
+    // which holds the demo service's key; any other address without its user and password.
+    void setServiceName(std::string name) { serviceName_ = std::move(name); }
     // True for form fields that `log` never shows (SecretFields: signature, credential, passwords,
     // payment password, SMS codes).
     static bool isSecretField(const std::string& key);
@@ -81,6 +94,7 @@ public:
 private:
     // Runs a command typed at the prompt and names the requests still waiting for a reply.
     void executeAtPrompt(const std::string& line);
+    void sayWhatWaits();
     class Recorder;
     struct Log;
 
@@ -115,6 +129,7 @@ private:
     // The phone's dialler stand-in: each number the application dialled since the last command is
     // printed ("dialler: NUMBER").
     void showDialler();
+    std::string shownAddress(const std::string& url) const;
     // One step of dismiss: deals with the front-most cover. Returns false when there is none;
     // `error` is set when the cover cannot be dismissed.
     bool dismissFrontCover(std::string& error);
@@ -126,4 +141,5 @@ private:
     std::shared_ptr<Log> log_;
     std::shared_ptr<Recorder> recorder_;
     bool quit_ = false;
+    std::string serviceName_ = "the service";
 };

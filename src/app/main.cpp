@@ -11,6 +11,7 @@
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,6 +39,7 @@
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/net/URLParts.h"
 
 namespace {
 
@@ -200,6 +202,11 @@ int runShell(DemoShell& shell, const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Blocks of a megabyte or more (a picture's pixels and bytes, a long reply) are mapped apart
+    // and go back to the system when freed. Without a fixed threshold the allocator raises it to
+    // the largest such block freed, after which pictures come and go inside its heap, and a list
+    // of large pictures scrolled leaves the heap holding far more, free, than the picture budgets.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     int status = 0;
     const auto options = readOptions(argc, argv, status);
     if (!options) return status;
@@ -220,6 +227,7 @@ int main(int argc, char** argv) {
 
     // The shell's request log starts before the application sends anything.
     DemoShell shell(driver, std::cout);
+    if (demo) shell.setServiceName("the demo service");
     auto& app = pf::Application::shared();
     // A refused forced update ends the program (user defaults are already on disk).
     updateVersionView::setProcessEndHandler([] {
@@ -228,11 +236,10 @@ int main(int argc, char** argv) {
     });
     FeatureHooks::install();
     app.setDelegate(AppDelegate::create());
-    app.launch();
-    driver.pump(0.5);
+    shell.launch(/*interactive=*/options->script.empty());
 
     std::printf("qorvane: home %s, service %s\n", options->home.c_str(),
-                demo ? "embedded demo" : AppSettings::shared().mainBase().c_str());
+                demo ? "embedded demo" : pf::printableAddress(AppSettings::shared().mainBase()).c_str());
     int result = runShell(shell, options->script);
     if (!options->shot.empty() && !shell.shot(options->shot) && result == 0) result = 1;
     app.terminate();

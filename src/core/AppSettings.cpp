@@ -12,6 +12,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/AddressRule.h"
+#include "platform/net/URLParts.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void AppSettings::load() {
     pf::AddressRule::setPlainHttpBases(file.plainHttpBases);
     // Plain http is a deployment's explicit choice: say so, base by base.
     for (const auto& base : file.plainHttpBases) {
-        std::cerr << "qorvane: warning: plain http is allowed under " << base
+        std::cerr << "qorvane: warning: plain http is allowed under " << pf::printableAddress(base)
                   << "; its requests and replies travel unencrypted\n";
     }
 

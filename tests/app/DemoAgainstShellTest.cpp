@@ -3,7 +3,9 @@
 // screen the home pane opens. (The built program itself, and its demo scripts, are tests/demo.)
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "app/AppDelegate.h"
 #include "app/DemoService.h"
 #include "DemoLogin.h"
+#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
@@ -20,6 +23,7 @@
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
+#include "support/TestPaths.h"
 #include "support/Member.h"
 #include "support/ScreenFixture.h"
 
@@ -426,6 +430,103 @@ TEST_F(DemoAgainstShell, TheDiallerPrintsTheNumberItDials) {
     harness::logInAtDemo(*demo);
     run({"tap meAccess", "wait 2", "dismiss", "tap 意见反馈", "wait 2"});
     EXPECT_NE(run({"tap 联系我们"}).find("dialler: 400-820-8820\n"), std::string::npos) << out.str();
+// Everything the points top-up by Alipay prints, as its demo script types it, names the demo
+// service's pages by their path and never shows the service's key: the browser's line, the page's
+// links, the log.
+TEST_F(DemoAgainstShell, ThePointsTopUpByAlipayPrintsNoKey) {
+    start({}, /*clear=*/false);
+    shell->setServiceName("the demo service");
+    const std::string host = "http://127.0.0.1:" + std::to_string(demo->port()) + "/";
+    const std::string key = demo->baseUrl().substr(host.size(), 32);
+    std::ifstream script(fs::path(TestPaths::demoScriptsDir()) / "points-topup.qvs");
+    std::string printed;
+    for (std::string line; std::getline(script, line);) {
+        line = pf::trim(line);
+        if (line.empty() || line.front() == '#' || pf::hasPrefix(line, "shot ")) continue;
+        out.str("");
+        EXPECT_TRUE(shell->execute(line)) << line << "\n" << out.str();
+        printed += out.str();
+    }
+    EXPECT_EQ(printed.find(key), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(host), std::string::npos) << printed;
+    EXPECT_NE(printed.find("browser: /pay/alipay/goWapPay?orderNum="), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" on the demo service\n  link: qorvanefromhtml://payresult:1000 (支付完成，返回澜享汇)"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("POST /rest/wallet/integralTopUp"), std::string::npos) << printed;
+}
+
+// A service that takes the connections and never answers: the start and each command at the
+// prompt wait for replies DemoShell::kInteractiveReplyWait seconds at most in all, then name what
+// still waits and go on. On the virtual clock a command's own time passes at once, so its real
+// time is that wait and the program's work; on the real clock it is the command's own time (as
+// the virtual run measured it on the application's clock, its frames taking longer on the real
+// one), that wait and the work; `wait 2` takes its two seconds, the wait for replies among them.
+TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheReplyWaitInAll) {
+    const harness::SilentService silent;
+    const std::string base = silent.baseUrl();
+
+    const std::vector<std::string> commands = {"dismiss", "tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000",
+                                               "tap 登录", "wait 2"};
+    // The application's clock (its own time) and real seconds the start and each command took.
+    struct Took {
+        double clock = 0, real = 0;
+    };
+    std::vector<Took> onVirtualClock;
+    constexpr double kWork = 1;  // the program's own work, in real seconds, at most
+    for (const bool virtualClock : {true, false}) {
+        SCOPED_TRACE(virtualClock ? "virtual clock" : "real clock");
+        pf::ScreenDriver driver([virtualClock] {
+            pf::ScreenDriver::Options options;
+            options.virtualClock = virtualClock;
+            options.makeWindow = false;
+            return options;
+        }());
+        const std::string bundle = pf::Sandbox::bundlePath();
+        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
+        for (auto set : {&AppSettings::setMainBase, &AppSettings::setPointsBase, &AppSettings::setOpenBase}) {
+            (AppSettings::shared().*set)(base);
+        }
+        std::ostringstream out;
+        DemoShell shell(driver, out);
+        pf::Application::shared().setDelegate(AppDelegate::create());
+        std::vector<Took> took;
+        auto timed = [&took](const std::function<void()>& run) {
+            const double clock = pf::Clock::now();
+            const auto real = std::chrono::steady_clock::now();
+            run();
+            took.push_back({pf::Clock::now() - clock,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - real).count()});
+        };
+        timed([&] { shell.launch(/*interactive=*/true); });
+        for (const auto& command : commands) {
+            std::istringstream line(command + "\n");
+            timed([&] { shell.runInteractive(line); });
+        }
+        const std::string printed = out.str();
+        EXPECT_EQ(printed.find("error:"), std::string::npos) << printed;
+        // Each says what still waits.
+        size_t said = 0;
+        for (size_t at = printed.find("  still waiting for a reply: POST /rest/common/startup\n"); at != std::string::npos;
+             at = printed.find("  still waiting for a reply: POST /rest/common/startup\n", at + 1)) {
+            ++said;
+        }
+        EXPECT_EQ(said, commands.size() + 1) << printed;
+        ASSERT_EQ(took.size(), commands.size() + 1);
+        for (size_t i = 0; i < took.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? std::string("the start") : commands[i - 1]);
+            if (virtualClock) {
+                EXPECT_LT(took[i].real, DemoShell::kInteractiveReplyWait + kWork);
+            } else {
+                EXPECT_LT(took[i].real, 1.5 * onVirtualClock[i].clock + DemoShell::kInteractiveReplyWait + kWork);
+            }
+        }
+        EXPECT_GE(took.back().clock, 2.0) << "wait 2 lets 2 s pass";
+        if (!virtualClock) EXPECT_LT(took.back().real, 2.5) << "the wait for replies is part of the 2 s";
+        if (virtualClock) onVirtualClock = took;
+        pf::Application::shared().terminate();
+        pf::Sandbox::setBundlePath(bundle);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 // request log (secrets left out), scripts stopping at the first failure, and the prompt loop.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "support/ScreenFixture.h"
 #include "widgets/EScrollerView.h"
@@ -236,8 +234,10 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
 // is printed with every control character as a visible escape, by `log` and by `screen`.
 TEST(DemoShell, ServiceTextsArePrintedWithTheirControlCharactersVisible) {
     ShellOnScreen s;
-    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nqorvane> tap 立即登录\t\x7f\xc2\x9b" "\xe2\x80\xae" "gpj.exe" "\xe2\x81\xa6\xd8\x9c\xe2\x80\x8f";
-    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nqorvane> tap 立即登录\\t\\x7f\\u009b\\u202egpj.exe\\u2066\\u061c\\u200f";
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nqorvane> tap 立即登录\t\x7f\xc2\x9b" "\xe2\x80\xae" "gpj.exe" "\xe2\x81\xa6\xd8\x9c\xe2\x80\x8f"
+                                "\xe2\x80\xa8qorvane> \xe2\x80\xa9";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nqorvane> tap 立即登录\\t\\x7f\\u009b\\u202egpj.exe\\u2066\\u061c\\u200f"
+                              "\\u2028qorvane> \\u2029";
     ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
     ASSERT_TRUE(s.shell->execute("tap 立即登录"));
     pf::Value reply = pf::Value::makeDict(
@@ -257,6 +257,22 @@ TEST(DemoShell, ServiceTextsArePrintedWithTheirControlCharactersVisible) {
     }
     EXPECT_EQ(pf::visibleText("中文 text, é"), "中文 text, é");
     EXPECT_EQ(pf::visibleText("a\xff\xe4\xb8" "b"), "a\\xff\\xe4\\xb8b");  // bytes that are not UTF-8
+}
+
+// A TEXT that names several views taps none and lists them, one a line.
+TEST(DemoShell, ATextNamingSeveralViewsListsThemOneALine) {
+    ShellOnScreen s;
+    auto second = std::make_shared<pf::Button>(pf::Rect(20, 300, 335, 44));
+    second->setTitle("立即登录", pf::ControlState::Normal);
+    s.driver.window()->rootViewController()->view()->addSubview(second);
+    pf::ScreenDriver::setAmbiguityReporter(nullptr);  // meant here
+    EXPECT_FALSE(s.shell->execute("tap 立即登录"));
+    pf::ScreenDriver::setAmbiguityReporter([](const std::string& message) { ADD_FAILURE() << message; });
+    EXPECT_EQ(s.out.str(),
+              "error: \"立即登录\" matches 2 views; say which (nth, or within a container):\n"
+              "  0: Label \"立即登录\" [157.5,203 60x18]\n"
+              "  1: Label \"立即登录\" [157.5,313 60x18]\n");
+    EXPECT_TRUE(s.network->calls().empty());
 }
 
 TEST(DemoShell, ScriptStopsAtTheFirstCommandThatCannotBeDone) {
@@ -410,17 +426,8 @@ TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
 // At the prompt a command comes back once the screen has settled, however long a silent service
 // keeps its reply, and says which requests still wait for one.
 TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
-    // A service that takes the connection and never answers.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(silent, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(silent, 8), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/rest/member/login";
+    const harness::SilentService silent;
+    const std::string url = silent.baseUrl() + "member/login";
 
     pf::ScreenDriver driver([] {
         pf::ScreenDriver::Options options;
@@ -448,7 +455,6 @@ TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
         ++waits;
     }
     EXPECT_EQ(waits, 3u) << out.str();  // after each of the three commands
-    ::close(silent);
 }
 
 // A banner carousel moves on by itself: a tap on one of its pages waits, as a person does, until

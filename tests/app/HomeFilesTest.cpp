@@ -72,4 +72,39 @@ TEST(HomeFiles, EachFileReadBackFromTheHomeHasItsBudget) {
     }
 }
 
+// A demo state file that is there but refused (past its budget, damaged, not an object) is kept
+// aside whole, replacing an older one kept aside, before the fresh start is written over it; one
+// that reads is left where it is.
+TEST(HomeFiles, ARefusedDemoStateIsKeptAsideBeforeAFreshStartReplacesIt) {
+    pf::ScreenDriver driver;
+    pf::InputLimits limits = pf::InputLimits::current();
+    limits.homeFileBytes = kBudget;
+    pf::InputLimits::set(limits);
+    const std::string path = pf::FileManager::join(pf::Sandbox::home(), "demo-service.json");
+    const std::string aside = path + ".rejected";
+    const struct {
+        const char* name;
+        std::string text;
+        bool kept;  // read and left where it is
+    } files[] = {
+        {"within its budget", objectOfSize(R"("member":{"points":"7"})", kBudget), true},
+        {"past its budget", objectOfSize(R"("member":{"points":"7"})", kBudget + 1), false},
+        {"damaged", R"({"member":{"points":"7")", false},
+        {"not an object", R"([{"member":{"points":"7"}}])", false},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(pf::FileManager::writeFile(aside, "an older file kept aside"));
+        ASSERT_TRUE(pf::FileManager::writeFile(path, file.text));
+        demo::State state;
+        state.keepIn(path);
+        EXPECT_EQ(state.section("member")["points"].toString(), file.kept ? "7" : "");
+        EXPECT_EQ(pf::FileManager::readFile(aside), file.kept ? "an older file kept aside" : file.text);
+        state.section("member").set("points", "9");
+        state.save();
+        EXPECT_NE(pf::FileManager::readFile(path).value_or("").find("\"9\""), std::string::npos);
+        EXPECT_EQ(pf::FileManager::readFile(aside), file.kept ? "an older file kept aside" : file.text);
+    }
+}
+
 }  // namespace

@@ -104,6 +104,23 @@ TEST_F(Program, AStartRemovesStaleTemporariesFromTheWholeHome) {
     for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+// A user and password in a service address of the settings are never printed, on stdout or
+// stderr: the addresses show "***" in their place.
+TEST_F(Program, AUserAndPasswordInAServiceAddressAreNeverPrinted) {
+    const fs::path home = base / "credentials";
+    fs::create_directories(home);
+    std::ofstream(home / "settings.json") << R"({"serviceBase": "https://qvuser:s3cret@127.0.0.1:9/rest/",
+        "plainHttpBases": ["http://qvuser:s3cret@pictures.invalid/pics/"]})";
+    const fs::path script = writeScript(base / "log.qvs", {"wait 1", "log"});
+    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("s3cret"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("qvuser"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("service https://***@127.0.0.1:9/rest/"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("plain http is allowed under http://***@pictures.invalid/pics/"), std::string::npos)
+        << run.output;
+}
+
 TEST_F(Program, StopsAtTheFirstCommandThatCannotBeDone) {
     const fs::path home = base / "run";
     const fs::path script = writeScript(base / "bad.qvs", {"screen", "tap 不存在的按钮", "screen"});

@@ -14,12 +14,19 @@ pf::Value& State::section(const std::string& name) {
 void State::keepIn(const std::string& path) {
     file_ = path;
     sections_.clear();
+    bool read = false;
     if (auto text = pf::FileManager::readFile(path, pf::InputLimits::current().homeFileBytes)) {
         if (auto kept = pf::Value::parseJson(*text); kept && kept->isDict()) {
+            read = true;
             for (const auto& [name, section] : kept->dict()) {
                 if (section.isDict()) sections_[name] = section;
             }
         }
+    }
+    // A file there that could not be read is kept aside, whole, before a fresh start replaces it.
+    if (!read && pf::FileManager::exists(path) && !pf::FileManager::isDirectory(path)) {
+        pf::FileManager::removeItem(path + kRejectedSuffix);
+        pf::FileManager::moveItem(path, path + kRejectedSuffix);
     }
     saved_ = document().toJson();
 }

@@ -7,7 +7,9 @@
 // The document can be kept in a file (the program keeps it in its home folder): read once when the
 // file is set, written again (through a temporary file and a rename) after each answer that
 // changed it. A file that is missing, damaged, not a JSON object or past the budget of a file read
-// back from the home (InputLimits::homeFileBytes) reads as a fresh start.
+// back from the home (InputLimits::homeFileBytes) reads as a fresh start; one that is there but
+// refused is first kept aside as "<file>.rejected" (replacing an older one), so nothing the member
+// did is lost unseen.
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,6 +20,8 @@ namespace demo {
 
 class State {
 public:
+    static constexpr const char* kRejectedSuffix = ".rejected";
+
     // The section `name`, a dictionary (an empty one on first use). The reference lasts as long as
     // the state: making another section moves none.
     pf::Value& section(const std::string& name);

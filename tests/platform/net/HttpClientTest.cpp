@@ -15,6 +15,7 @@
 #include "platform/foundation/InputLimits.h"
 #include "platform/net/AddressRule.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/URLParts.h"
 #include "support/FakeService.h"
 
 using harness::FakeService;
@@ -405,6 +406,27 @@ TEST(AddressRule, HttpsAnywhereHttpOnlyToThisMachineOrAnAllowedBase) {
     EXPECT_TRUE(pf::AddressRule::permits(underBase));
     pf::resetAll();
     EXPECT_FALSE(pf::AddressRule::permits("http://intranet.example.com/pics/a.png"));  // a reset forgets the bases
+}
+
+// An address as it may be printed: whatever stands before an "@" of its host part (a user, a
+// password, both) is "***"; an "@" after the host part is no user.
+TEST(PrintableAddress, AUserAndPasswordAreNeverShown) {
+    const struct {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"https://m.example.com/rest/", "https://m.example.com/rest/"},
+        {"https://qv:s3cret@m.example.com/rest/", "https://***@m.example.com/rest/"},
+        {"https://qv@m.example.com:8443/rest/", "https://***@m.example.com:8443/rest/"},
+        {"https://qv:p@ss@m.example.com/rest/", "https://***@m.example.com/rest/"},
+        {"http://qv:s3cret@127.0.0.1:9", "http://***@127.0.0.1:9"},
+        {"http://qv:s3cret@h.example?x=1", "http://***@h.example?x=1"},
+        {"https://evil.example\\@m.example.com/", "https://***@m.example.com/"},
+        {"https://m.example.com/a@b/c?d@e", "https://m.example.com/a@b/c?d@e"},
+        {"mailto:qv@m.example.com", "mailto:qv@m.example.com"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::printableAddress(c.url), c.shown) << c.url;
 }
 
 TEST_F(HttpClientTest, RedirectsAndAddressesAreHeldToTheRule) {

@@ -1,0 +1,392 @@
+#include "app/demo/DemoDoor.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "platform/foundation/Crypto.h"
+#include "platform/foundation/Strings.h"
+#include "platform/net/HttpClient.h"
+
+namespace demo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What a refused connection may still send is read and dropped for a moment, so that it reads the
+// refusal rather than a reset; no longer, and no more than this.
+constexpr auto kLinger = std::chrono::seconds(1);
+constexpr size_t kLingerBytes = 64 * 1024;
+constexpr int kSendSeconds = 5;
+
+const char* reason(int status) {
+    switch (status) {
+        case 100: return "Continue";
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 411: return "Length Required";
+        case 413: return "Payload Too Large";
+        case 414: return "URI Too Long";
+        case 431: return "Request Header Fields Too Large";
+        default: return status >= 500 ? "Internal Server Error" : "Error";
+    }
+}
+
+std::string replyText(const DoorReply& reply) {
+    std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
+    if (!reply.body.empty() || !reply.contentType.empty()) text += "Content-Type: " + reply.contentType + "\r\n";
+    text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    return text;
+}
+
+// Sends all of `data` or gives up (a blocking socket with a send time-out, or a non-blocking one
+// whose buffer is full).
+void sendAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        data.remove_prefix(size_t(n));
+    }
+}
+
+std::string decoded(std::string_view s, bool plusAsSpace) { return pf::HttpClient::percentDecode(s, plusAsSpace); }
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The parameter `name` of a header value ("multipart/form-data; boundary=xyz"), unquoted.
+std::string headerParameter(std::string_view value, std::string_view name) {
+    for (const auto& item : pf::components(value, ";")) {
+        const std::string part = pf::trim(item);
+        const auto eq = part.find('=');
+        if (eq == std::string::npos || lowerAscii(pf::trim(part.substr(0, eq))) != name) continue;
+        std::string text = pf::trim(part.substr(eq + 1));
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        return text;
+    }
+    return "";
+}
+
+}  // namespace
+
+Fields requestFields(const DoorRequest& request) {
+    if (!pf::hasPrefix(lowerAscii(request.contentType), "multipart/form-data")) return formFields(request.body);
+    Fields fields;
+    size_t files = 0;
+    const std::string boundary = headerParameter(request.contentType, "boundary");
+    if (!boundary.empty()) {
+        const std::string delimiter = "--" + boundary;
+        const std::string_view body = request.body;
+        size_t at = body.find(delimiter);
+        while (at != std::string_view::npos) {
+            at += delimiter.size();
+            if (body.substr(at, 2) == "--") break;  // the closing delimiter
+            const size_t headEnd = body.find("\r\n\r\n", at);
+            if (headEnd == std::string_view::npos) break;
+            const size_t next = body.find("\r\n" + delimiter, headEnd + 4);
+            if (next == std::string_view::npos) break;
+            std::string name;
+            bool isFile = false;
+            for (const auto& line : pf::components(body.substr(at, headEnd - at), "\r\n")) {
+                const auto colon = line.find(':');
+                if (colon == std::string::npos || lowerAscii(pf::trim(line.substr(0, colon))) != "content-disposition") {
+                    continue;
+                }
+                const std::string value = line.substr(colon + 1);
+                name = headerParameter(value, "name");
+                isFile = pf::contains(lowerAscii(value), "filename=");
+            }
+            if (isFile) {
+                ++files;
+            } else if (!name.empty()) {
+                fields[name] = std::string(body.substr(headEnd + 4, next - headEnd - 4));
+            }
+            at = next + 2;
+        }
+    }
+    fields[kFileCountField] = std::to_string(files);
+    return fields;
+}
+
+struct Door::Connection {
+    enum class Stage { Line, Head, Body, Lingering };
+    int fd = -1;
+    Clock::time_point started = Clock::now();
+    Clock::time_point deadline = started + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(kRequestDeadline));
+    Stage stage = Stage::Line;
+    std::string data;  // read and not yet handed over
+    DoorRequest request;
+    size_t headEnd = 0;
+    size_t length = 0;
+    size_t dropped = 0;
+};
+
+Door::Door(std::string key, Handler handler, DoorReply refused)
+    : key_(std::move(key)), handler_(std::move(handler)), refused_(std::move(refused)) {}
+
+Door::~Door() { close(); }
+
+int Door::open() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener_ < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, SOMAXCONN) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) {
+        close();
+        return 0;
+    }
+    reader_ = std::thread([this] { readLoop(); });
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
+    return ntohs(address.sin_port);
+}
+
+void Door::close() {
+    if (!closing_.exchange(true)) {
+        if (wake_[1] >= 0) {
+            const char byte = 0;
+            [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);
+        }
+        ready_.notify_all();
+    }
+    if (reader_.joinable()) reader_.join();
+    for (auto& worker : workers_) {
+        if (worker.joinable()) worker.join();
+    }
+    workers_.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [fd, request] : queue_) ::close(fd);
+    queue_.clear();
+    for (int* fd : {&listener_, &wake_[0], &wake_[1]}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void Door::readLoop() {
+    std::vector<std::unique_ptr<Connection>> open;  // in the order they came
+    std::vector<pollfd> polled;
+    auto drop = [&open](size_t i) {
+        ::close(open[i]->fd);
+        open.erase(open.begin() + std::ptrdiff_t(i));
+    };
+    while (!closing_) {
+        // Connections past their time go, however they trickle.
+        const auto now = Clock::now();
+        for (size_t i = open.size(); i-- > 0;) {
+            if (open[i]->deadline <= now) drop(i);
+        }
+        auto wakeAt = now + std::chrono::seconds(1);
+        for (const auto& c : open) wakeAt = std::min(wakeAt, c->deadline);
+        polled.assign({{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}});
+        for (const auto& c : open) polled.push_back({c->fd, POLLIN, 0});
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
+        if (::poll(polled.data(), polled.size(), int(std::max<long long>(wait, 1))) < 0) continue;
+        if (closing_) break;
+        // Whatever came on the connections already open, first: a request line that arrived is
+        // read before new connections can push its connection out.
+        for (size_t i = open.size(); i-- > 0;) {
+            if (polled[i + 2].revents == 0) continue;
+            if (!readFrom(*open[i])) open.erase(open.begin() + std::ptrdiff_t(i));
+        }
+        if (polled[1].revents & POLLIN) {
+            for (;;) {
+                const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) break;
+                const auto waiting = std::count_if(open.begin(), open.end(), [](const auto& c) {
+                    return c->stage == Connection::Stage::Line;
+                });
+                if (size_t(waiting) >= kMostWaiting) {
+                    auto oldest = std::find_if(open.begin(), open.end(), [](const auto& c) {
+                        return c->stage == Connection::Stage::Line;
+                    });
+                    drop(size_t(oldest - open.begin()));
+                }
+                auto c = std::make_unique<Connection>();
+                c->fd = fd;
+                open.push_back(std::move(c));
+            }
+        }
+    }
+    for (auto& c : open) ::close(c->fd);
+}
+
+bool Door::readFrom(Connection& c) {
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n <= 0) {
+            ::close(c.fd);  // ended (or failed) before a whole request
+            return false;
+        }
+        if (c.stage == Connection::Stage::Lingering) {
+            c.dropped += size_t(n);
+            if (c.dropped > kLingerBytes) {
+                ::close(c.fd);
+                return false;
+            }
+            continue;
+        }
+        c.data.append(buffer, size_t(n));
+        if (c.stage == Connection::Stage::Line) {
+            const size_t end = c.data.find('\n');
+            if (end == std::string::npos) {
+                if (c.data.size() > kHeadBudget) refuse(c, {414, "", ""});
+                continue;
+            }
+            // "METHOD /<key>/path?query HTTP/1.1": the key first, whole, before anything else of it.
+            std::string_view line(c.data.data(), end);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            const size_t space = line.find(' ');
+            const size_t lastSpace = line.rfind(' ');
+            const std::string_view target =
+                space == std::string_view::npos || lastSpace <= space ? std::string_view() : line.substr(space + 1, lastSpace - space - 1);
+            const size_t keyEnd = target.find('/', 1);
+            if (target.empty() || target.front() != '/' || keyEnd == std::string_view::npos ||
+                !pf::equalSecrets(target.substr(1, keyEnd - 1), key_)) {
+                refuse(c, refused_);
+                continue;
+            }
+            if (!pf::hasPrefix(line.substr(lastSpace + 1), "HTTP/1.")) {
+                refuse(c, {400, "", ""});
+                continue;
+            }
+            c.request.method = std::string(line.substr(0, space));
+            const std::string_view below = target.substr(keyEnd);
+            const size_t question = below.find('?');
+            c.request.path = decoded(below.substr(0, question), false);
+            if (question != std::string_view::npos) {
+                for (const auto& item : pf::components(below.substr(question + 1), "&")) {
+                    if (item.empty()) continue;
+                    const auto eq = item.find('=');
+                    c.request.query.emplace(decoded(std::string_view(item).substr(0, eq), true),
+                                            eq == std::string::npos ? "" : decoded(std::string_view(item).substr(eq + 1), true));
+                }
+            }
+            if (c.request.method != "GET" && c.request.method != "POST") {
+                refuse(c, {405, "", ""});
+                continue;
+            }
+            c.stage = Connection::Stage::Head;
+        }
+        if (c.stage == Connection::Stage::Head) {
+            size_t blank = c.data.find("\r\n\r\n");
+            if (blank == std::string::npos) {
+                if (c.data.size() > kHeadBudget) refuse(c, {431, "", ""});
+                continue;
+            }
+            if (blank + 4 > kHeadBudget) {
+                refuse(c, {431, "", ""});
+                continue;
+            }
+            c.headEnd = blank + 4;
+            bool lengthKnown = false, refused = false, expectContinue = false;
+            const std::string_view head(c.data.data(), blank);
+            for (const auto& headerLine : pf::components(head.substr(head.find('\n') + 1), "\n")) {
+                const auto colon = headerLine.find(':');
+                if (colon == std::string::npos) continue;
+                const std::string name = lowerAscii(pf::trim(headerLine.substr(0, colon)));
+                const std::string value = pf::trim(headerLine.substr(colon + 1));
+                if (name == "content-length") {
+                    // Digits only, and no second length that says otherwise.
+                    const bool digits = !value.empty() && value.size() <= 18 &&
+                                        value.find_first_not_of("0123456789") == std::string::npos;
+                    const size_t length = digits ? std::stoull(value) : 0;
+                    if (!digits || (lengthKnown && length != c.length)) {
+                        refuse(c, {400, "", ""});
+                        refused = true;
+                        break;
+                    }
+                    c.length = length;
+                    lengthKnown = true;
+                } else if (name == "transfer-encoding") {
+                    refuse(c, {411, "", ""});  // a body must say its length before it comes
+                    refused = true;
+                    break;
+                } else if (name == "content-type") {
+                    c.request.contentType = value;
+                } else if (name == "expect") {
+                    expectContinue = lowerAscii(value) == "100-continue";
+                }
+            }
+            if (refused) continue;
+            if (c.length > kBodyBudget) {
+                refuse(c, {413, "", ""});
+                continue;
+            }
+            if (expectContinue && c.length > c.data.size() - c.headEnd) sendAll(c.fd, "HTTP/1.1 100 Continue\r\n\r\n");
+            c.stage = Connection::Stage::Body;
+        }
+        if (c.stage == Connection::Stage::Body && c.data.size() - c.headEnd >= c.length) {
+            handOver(c);
+            return false;
+        }
+    }
+}
+
+void Door::refuse(Connection& c, const DoorReply& reply) {
+    sendAll(c.fd, replyText(reply) + reply.body);
+    ::shutdown(c.fd, SHUT_WR);
+    std::string().swap(c.data);
+    c.stage = Connection::Stage::Lingering;
+    c.deadline = std::min(c.deadline, Clock::now() + kLinger);
+}
+
+void Door::handOver(Connection& c) {
+    c.request.body = c.data.substr(c.headEnd, c.length);
+    const int flags = ::fcntl(c.fd, F_GETFL);
+    ::fcntl(c.fd, F_SETFL, flags & ~O_NONBLOCK);
+    const timeval sendTime{kSendSeconds, 0};
+    ::setsockopt(c.fd, SOL_SOCKET, SO_SNDTIMEO, &sendTime, sizeof sendTime);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.emplace_back(c.fd, std::move(c.request));
+    }
+    ready_.notify_one();
+}
+
+void Door::work() {
+    for (;;) {
+        std::pair<int, DoorRequest> next;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            ready_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (closing_) return;
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        DoorReply reply;
+        try {
+            reply = handler_(next.second);
+        } catch (...) {
+            reply = {500, "", ""};
+        }
+        sendAll(next.first, replyText(reply) + reply.body);
+        ::close(next.first);
+    }
+}
+
+}  // namespace demo
