@@ -430,14 +430,17 @@ TEST_F(DemoAgainstShell, TheDiallerPrintsTheNumberItDials) {
     harness::logInAtDemo(*demo);
     run({"tap meAccess", "wait 2", "dismiss", "tap 意见反馈", "wait 2"});
     EXPECT_NE(run({"tap 联系我们"}).find("dialler: 400-820-8820\n"), std::string::npos) << out.str();
+}
+
 // Everything the points top-up by Alipay prints, as its demo script types it, names the demo
 // service's pages by their path and never shows the service's key: the browser's line, the page's
 // links, the log.
 TEST_F(DemoAgainstShell, ThePointsTopUpByAlipayPrintsNoKey) {
     start({}, /*clear=*/false);
     shell->setServiceName("the demo service");
-    const std::string host = "http://127.0.0.1:" + std::to_string(demo->port()) + "/";
-    const std::string key = demo->baseUrl().substr(host.size(), 32);
+    const std::string base = demo->baseUrl();  // http://127.0.0.1:PORT/KEY/rest/
+    const std::string host = base.substr(0, base.find('/', std::string("http://").size()) + 1);
+    const std::string key = base.substr(host.size(), 32);
     std::ifstream script(fs::path(TestPaths::demoScriptsDir()) / "points-topup.qvs");
     std::string printed;
     for (std::string line; std::getline(script, line);) {

@@ -28,6 +28,13 @@
 
 namespace {
 
+// The port of the service's base address ("http://127.0.0.1:PORT/KEY/rest/").
+int portOf(const DemoService& service) {
+    const std::string base = service.baseUrl();
+    const size_t colon = base.find(':', std::string("http://").size());
+    return std::stoi(base.substr(colon + 1));
+}
+
 using Steady = std::chrono::steady_clock;
 using demo::Door;
 
@@ -96,7 +103,7 @@ protected:
         ASSERT_FALSE(service.start().empty());
         service.applyTo(AppSettings::shared());
         harness::beginDemoSession(service);
-        key = service.baseUrl().substr(("http://127.0.0.1:" + std::to_string(service.port()) + "/").size(), 32);
+        key = service.baseUrl().substr(("http://127.0.0.1:" + std::to_string(portOf(service)) + "/").size(), 32);
     }
 
     // The program's own request to `path` of its points base: the reply's code, and the real
@@ -144,7 +151,7 @@ TEST_F(DemoDoorTest, RefusesFromTheRequestLineAndFromTheDeclaredLengthAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int fd = connectTo(service.port());
+        const int fd = connectTo(portOf(service));
         const auto from = Steady::now();
         ASSERT_EQ(sendSome(fd, c.sent), c.sent.size());
         EXPECT_EQ(statusLine(fd, 2), c.status);
@@ -165,8 +172,8 @@ TEST_F(DemoDoorTest, SlowAndIdleConnectionsWithoutTheKeyHoldNoneOfTheProgramsReq
         double endedAfter = -1;
     };
     std::vector<Connection> slow, idle;
-    for (int i = 0; i < kSlow; ++i) slow.push_back({connectTo(service.port()), Steady::now()});
-    for (int i = 0; i < kIdle; ++i) idle.push_back({connectTo(service.port()), Steady::now()});
+    for (int i = 0; i < kSlow; ++i) slow.push_back({connectTo(portOf(service)), Steady::now()});
+    for (int i = 0; i < kIdle; ++i) idle.push_back({connectTo(portOf(service)), Steady::now()});
     std::atomic<bool> done{false};
     std::thread trickle([&] {
         for (size_t tick = 0; !done; ++tick) {
@@ -218,7 +225,7 @@ TEST_F(DemoDoorTest, ABodyWithoutTheKeyIsRefusedUnreadAndCostsNoMemory) {
     const std::string chunk(64 * 1024, 'x');
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const int fd = connectTo(service.port());
+        const int fd = connectTo(portOf(service));
         const std::string head = "POST /rest/member/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                  "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(kBody) + "\r\n\r\n";
         ASSERT_EQ(sendSome(fd, head), head.size());
