@@ -17,6 +17,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/TimeZone.h"
 #include "platform/lists/CollectionViewCell.h"
+#include "platform/lists/PickerView.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
@@ -852,6 +853,44 @@ bool ScreenDriver::swipe(SwipeDirection direction, const std::shared_ptr<View>& 
         }
     }
     pf::TouchSynth::drag(target, from, {from.x + dx, from.y + dy}, 8, 0.16);
+    pump(0);
+    return true;
+}
+
+bool ScreenDriver::pick(const std::string& text) {
+    pf::Window::layoutAll();
+    std::shared_ptr<pf::PickerView> picker;
+    for (auto& v : frontToBack()) {
+        if ((picker = std::dynamic_pointer_cast<pf::PickerView>(v))) break;
+    }
+    if (!picker) return fail("no picker on the screen");
+    const std::string wanted = pf::trim(text);
+    std::vector<std::pair<long, long>> wheels;  // (component, row)
+    std::vector<std::string> showing;
+    const long components = picker->numberOfComponents();
+    for (long c = 0; c < components; ++c) {
+        const long rows = picker->numberOfRowsInComponent(c);
+        const long selected = picker->selectedRowInComponent(c);
+        for (long r = 0; r < rows; ++r) {
+            if (pf::trim(picker->titleForRow(r, c)) != wanted) continue;
+            if (r == selected) {
+                showing.push_back(pf::format("wheel %ld", c + 1));
+            } else {
+                wheels.emplace_back(c, r);
+            }
+            break;
+        }
+    }
+    if (wheels.empty()) {
+        if (!showing.empty()) return fail("the picker already shows \"" + wanted + "\" (" + pf::join(showing, ", ") + ")");
+        return fail("no wheel of the picker has a row \"" + wanted + "\" (it shows \"" + picker->displayText() + "\")");
+    }
+    if (wheels.size() > 1) {
+        std::vector<std::string> names;
+        for (const auto& [c, r] : wheels) names.push_back(pf::format("wheel %ld", c + 1));
+        return fail("\"" + wanted + "\" is a row of several wheels: " + pf::join(names, ", "));
+    }
+    if (!picker->pickRow(wheels.front().second, wheels.front().first)) return fail("the picker did not turn");
     pump(0);
     return true;
 }

@@ -153,6 +153,10 @@ public:
     // the swipe's way is dragged (unless it does not bounce and stands at the edge the swipe pushes
     // against); otherwise the swipe is delivered as touches.
     bool swipe(SwipeDirection direction, const std::shared_ptr<pf::View>& view = nullptr);
+    // Turns a wheel of the front-most picker on screen to its row `text`, as a finger does: the one
+    // wheel that has such a row and does not show it already (fails when none has it or when
+    // several do, naming them).
+    bool pick(const std::string& text);
     // Drags the front-most visible scroll view containing `text` (or the front-most one) by dx, dy.
     bool dragList(double dx, double dy, const std::string& text = "");
     // Goes back as a person would: taps the front-most way back that a touch reaches — the

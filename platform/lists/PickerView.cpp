@@ -153,7 +153,7 @@ void PickerView::draw(DrawContext& ctx) const {
     // A row's text: that of the view already made for it, else the delegate's title (no view
     // is made while drawing).
     auto title = [&](long row, long component) -> std::string {
-        if (auto it = views_.find({component, row}); it != views_.end()) {
+        if (auto it = views_.find({component, row}); it != views_.end() && it->second) {
             std::vector<const View*> queue{it->second.get()};
             for (size_t i = 0; i < queue.size(); ++i) {
                 if (!queue[i]) continue;

@@ -240,6 +240,7 @@ void DemoShell::printHelp() {
             "                           does and type TEXT (quote a FIELD with blanks: type \"a b\" x)\n"
             "  clear FIELD              delete the text of the field\n"
             "  return                   press the return key of the focused field\n"
+            "  pick ROW                 turn the wheel of the picker on screen that has ROW to it\n"
             "  swipe left|right|up|down swipe across the screen\n"
             "  drag up|down POINTS      drag the front-most list by POINTS and let go: it stops\n"
             "                           where the finger does (a row a swipe flies past)\n"
@@ -441,6 +442,12 @@ std::optional<bool> DemoShell::executeInput(const std::string& cmd, std::string_
         return driverResult(driver_.clear(field));
     }
     if (cmd == "return") return driverResult(driver_.pressReturn());
+    if (cmd == "pick") {
+        const std::string row = restArg(rest);
+        if (row.empty()) return failWith("usage: pick ROW");
+        letTheScreenSettle();
+        return driverResult(driver_.pick(row));
+    }
     if (cmd == "swipe") {
         std::string dir = pf::toLower(restArg(rest));
         pf::SwipeDirection d;

@@ -64,7 +64,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
                               "\"0积分\"", "\"您的账户积分不足，无法完成本次抽奖\"", "\"您的账户积分不足\""}},
         // The number "联系我们" dials; a new address in the region the picker opens on, listed once
         // saved.
-        {"personal-menu", {"dialler: 400-820-8820\n", "\"王芳\"", "\"北京市北京市东城区\"", "\"东长安街1号\""}},
+        {"personal-menu", {"dialler: 400-820-8820\n", "\"王芳\"", "\"上海市上海市浦东新区\"", "\"世纪大道1号\""}},
         // The profile showing the nickname and the sex just saved.
         {"personal-centre", {"\"小澜\"", "\"男\"", "\"修改成功\""}},
         // The composer's title starts with the located city's tag, and so does the question asked.

@@ -11,6 +11,7 @@
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Timer.h"
+#include "platform/lists/PickerView.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/Button.h"
@@ -406,6 +407,61 @@ TEST(Driver, ASwipeMovesTheListThatScrollsItsWay) {
     ASSERT_TRUE(d.swipe(pf::SwipeDirection::Up));
     d.pump(1);
     EXPECT_GT(list->contentOffset().y, 0) << "the row does not scroll up and down: its list does";
+}
+
+// A province wheel whose choice sets the city wheel, as the region pickers do.
+struct RegionWheels : pf::PickerViewDataSource, pf::PickerViewDelegate {
+    std::vector<std::string> provinces{"北京市", "上海市", "浙江省"};
+    std::vector<std::vector<std::string>> cities{{"北京市"}, {"上海市"}, {"杭州市", "宁波市"}};
+    long province = 0;
+    long numberOfComponentsInPickerView(pf::PickerView&) override { return 2; }
+    long numberOfRowsInComponent(pf::PickerView&, long c) override {
+        return long(c == 0 ? provinces.size() : cities[size_t(province)].size());
+    }
+    std::string titleForRow(pf::PickerView&, long r, long c) override {
+        return c == 0 ? provinces[size_t(r)] : cities[size_t(province)][size_t(r)];
+    }
+    void didSelectRow(pf::PickerView& picker, long r, long c) override {
+        if (c != 0) return;
+        province = r;
+        picker.reloadComponent(1);
+        picker.selectRow(0, 1, false);
+    }
+};
+
+TEST(Driver, APickTurnsTheOneWheelThatHasTheRowAndTheWheelsAfterItFollow) {
+    pf::ScreenDriver d;
+    auto screen = std::make_shared<pf::ViewController>();
+    d.showScreen(screen);
+    auto wheels = std::make_shared<RegionWheels>();
+    auto picker = std::make_shared<pf::PickerView>(pf::Rect(0, 451, 375, 216));
+    picker->setDataSource(wheels);
+    picker->setDelegate(wheels);
+    screen->view()->addSubview(picker);
+    d.pump(0);
+
+    EXPECT_FALSE(d.pick("宁波市"));
+    EXPECT_NE(d.lastError().find("no wheel of the picker has a row \"宁波市\" (it shows \"北京市 北京市\")"),
+              std::string::npos)
+        << d.lastError();
+    EXPECT_FALSE(d.pick("北京市"));
+    EXPECT_EQ(d.lastError(), "the picker already shows \"北京市\" (wheel 1, wheel 2)");
+    ASSERT_TRUE(d.pick("浙江省")) << d.lastError();
+    ASSERT_TRUE(d.pick("宁波市")) << d.lastError();
+    EXPECT_EQ(picker->displayText(), "浙江省 宁波市");
+    ASSERT_TRUE(d.pick("上海市")) << d.lastError();
+    EXPECT_EQ(picker->displayText(), "上海市 上海市") << "the city wheel follows its province";
+
+    // A row two wheels would turn to is refused, naming them.
+    wheels->cities[1] = {"上海市", "浙江省"};
+    picker->reloadComponent(1);
+    EXPECT_FALSE(d.pick("浙江省"));
+    EXPECT_NE(d.lastError().find("several wheels: wheel 1, wheel 2"), std::string::npos) << d.lastError();
+    EXPECT_EQ(picker->displayText(), "上海市 上海市");
+
+    picker->removeFromSuperview();
+    EXPECT_FALSE(d.pick("上海市"));
+    EXPECT_EQ(d.lastError(), "no picker on the screen");
 }
 
 TEST(Driver, ASwipeAgainstTheEdgeOfAListThatDoesNotBounceIsDeliveredAsTouches) {

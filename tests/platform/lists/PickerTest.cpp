@@ -6,6 +6,7 @@
 #include "platform/foundation/TimeZone.h"
 #include "platform/lists/DatePicker.h"
 #include "platform/lists/PickerView.h"
+#include "platform/ui/DrawContext.h"
 #include "platform/ui/Label.h"
 
 using namespace pf;
@@ -74,6 +75,42 @@ TEST_F(PickerTest, PickingARowTellsTheDelegateSelectingDoesNot) {
     wheels->rows[1].clear();
     picker->reloadComponent(1);
     EXPECT_EQ(picker->selectedRowInComponent(1), -1);
+}
+
+// What a picker draws: the texts only.
+struct TextsDrawn : DrawContext {
+    std::vector<std::string> texts;
+    void fillRect(const Rect&, const Color&) override {}
+    void strokeRect(const Rect&, const Color&, double) override {}
+    void fillRoundedRect(const Rect&, double, const Color&) override {}
+    void strokeRoundedRect(const Rect&, double, const Color&, double) override {}
+    void fillEllipse(const Rect&, const Color&) override {}
+    void strokeEllipse(const Rect&, const Color&, double) override {}
+    void drawLine(Point, Point, const Color&, double) override {}
+    void fillPolygon(const std::vector<Point>&, const Color&) override {}
+    void drawText(const AttributedString& text, const Rect&, const TextStyle&) override { texts.push_back(text.string()); }
+    using DrawContext::drawText;
+    void drawImage(const Image&, const Rect&, ContentMode) override {}
+    void pushClip(const Rect&, double) override {}
+    void pushTranslation(double, double) override {}
+    void pushTransform(const AffineTransform&) override {}
+    void pushAlpha(double) override {}
+    void pop() override {}
+};
+
+// Each wheel draws its selected row and two neighbours either side, by title, also after the
+// rows' texts were read (a row without a view of its own is drawn by its title).
+TEST_F(PickerTest, EachWheelDrawsTheRowsAroundItsSelection) {
+    auto picker = std::make_shared<PickerView>(Rect(0, 0, 320, 216));
+    auto wheels = std::make_shared<Wheels>();
+    wheels->rows[0] = {"a", "b", "c", "d", "e", "f"};
+    picker->setDataSource(wheels);
+    picker->setDelegate(wheels);
+    ASSERT_TRUE(picker->pickRow(3, 0));
+    for (long r = 0; r < 6; ++r) picker->titleForRow(r, 0);
+    TextsDrawn drawn;
+    picker->draw(drawn);
+    EXPECT_EQ(drawn.texts, (std::vector<std::string>{"b", "c", "d", "e", "f", "2", "3", "4"}));
 }
 
 TEST_F(PickerTest, DatePickerKeepsWithinItsLimitsAndReportsPicks) {
