@@ -4,6 +4,7 @@
 #include "lottery/LotteryProgressBar.h"
 #include "platform/lists/IndexPath.h"
 #include "platform/controllers/Device.h"
+#include "platform/foundation/DateFormatter.h"
 #include "support/Member.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 #include "LotteryListFixture.h"
