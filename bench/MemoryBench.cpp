@@ -52,16 +52,7 @@ namespace {
 constexpr const char* kMemoryReplayBase = "http://127.0.0.1:9/rest/";
 constexpr size_t kFewRows = 1000, kManyRows = 10000;
 
-// A size of /proc/self/status in KB: "VmHWM:" the peak resident size since the process started
-// or the peak was last reset, "VmRSS:" the resident size now.
-long statusKilobytes(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    }
-    return -1;
-}
+using bench::statusKilobytes;
 
 long peakKilobytes() { return statusKilobytes("VmHWM:"); }
 
@@ -249,6 +240,15 @@ const bool kMemoryRegistered = [] {
 }  // namespace
 
 namespace bench {
+
+long statusKilobytes(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    }
+    return -1;
+}
 
 int runRowsPeak(const std::string& list, size_t rows) {
     Peaks peaks;

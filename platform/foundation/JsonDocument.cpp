@@ -370,6 +370,19 @@ struct JsonDocument::Parsed {
         return found;
     }
 
+    // The list `inner` of the root's member `key`, a dictionary (the last of each key), when there
+    // is one.
+    std::optional<simdjson::dom::array> innerList(std::string_view key, std::string_view inner) const {
+        auto element = member(key);
+        if (!element || element->type() != simdjson::dom::element_type::OBJECT) return std::nullopt;
+        std::optional<simdjson::dom::element> found;
+        for (simdjson::dom::key_value_pair field : simdjson::dom::object(*element)) {
+            if (field.key == inner) found = field.value;
+        }
+        if (!found || found->type() != simdjson::dom::element_type::ARRAY) return std::nullopt;
+        return simdjson::dom::array(*found);
+    }
+
     // What the text was parsed into (read whole: the whole text).
     const simdjson::dom::document& document() const { return own ? own->doc : keptParser().parser.doc; }
 
@@ -566,13 +579,13 @@ std::optional<Value> JsonDocument::listValue() const {
     return Value(std::move(items));
 }
 
-std::optional<Value> JsonDocument::member(std::string_view key) const {
+std::optional<Value> JsonDocument::member(std::string_view key, std::string_view leftOut) const {
     if (parsed_->pieces && parsed_->pieces->isList(key)) return listValue();
     auto element = parsed_->member(key);
     if (!element) return Value();
     // The root dictionary is a level of its own.
     if (parsed_->builder.maxDepth() < 1) return std::nullopt;
-    return built(parsed_->builder, *element, 1);
+    return built(parsed_->builder, *element, 1, leftOut);
 }
 
 std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {
@@ -580,6 +593,29 @@ std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {
     auto element = parsed_->member(key);
     if (!element || element->type() != simdjson::dom::element_type::ARRAY) return std::nullopt;
     return simdjson::dom::array(*element).size();
+}
+
+std::optional<size_t> JsonDocument::memberListSize(std::string_view key, std::string_view inner) const {
+    // A list read in pieces holds no dictionary.
+    if (parsed_->pieces && parsed_->pieces->isList(key)) return std::nullopt;
+    auto list = parsed_->innerList(key, inner);
+    if (!list) return std::nullopt;
+    return list->size();
+}
+
+bool JsonDocument::forEachElement(std::string_view key, std::string_view inner,
+                                  const std::function<void(Value&&)>& take) const {
+    if (parsed_->pieces && parsed_->pieces->isList(key)) return true;
+    auto list = parsed_->innerList(key, inner);
+    if (!list) return true;
+    // The root dictionary, the member and the list are three levels.
+    if (parsed_->builder.maxDepth() < 3) return false;
+    for (simdjson::dom::element item : *list) {
+        auto value = built(parsed_->builder, item, 3);
+        if (!value) return false;
+        take(std::move(*value));
+    }
+    return true;
 }
 
 bool JsonDocument::forEachElement(std::string_view key, const std::function<void(Value&&)>& take) const {

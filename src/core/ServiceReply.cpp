@@ -49,6 +49,12 @@ pf::Value* ServiceReply::ownedData(const char* key) {
 const pf::Value& ReplyData::value() {
     if (whole_) return *whole_;
     if (handedOver_) return whole_.emplace(pf::Value::Array{});
+    if (!handedKey_.empty()) {
+        // The rest of `data`, the list handed over left empty.
+        whole_.emplace(document_.member(ServiceReply::kDataKey, handedKey_).value_or(pf::Value()));
+        if (whole_->isDict()) whole_->set(handedKey_, pf::Value::Array{});
+        return *whole_;
+    }
     return whole_.emplace(document_.member(ServiceReply::kDataKey).value_or(pf::Value()));
 }
 
@@ -67,6 +73,29 @@ void ReplyData::forEachElement(const std::function<void(pf::Value&&)>& take) {
     if (handedOver_ || !document_.memberListSize(ServiceReply::kDataKey)) return;
     handedOver_ = true;
     document_.forEachElement(ServiceReply::kDataKey, take);
+}
+
+size_t ReplyData::listSize(const std::string& key) const {
+    if (whole_) {
+        const pf::Value& list = (*whole_)[key];
+        return list.isArray() ? list.size() : 0;
+    }
+    if (handedOver_ || !handedKey_.empty()) return 0;
+    return document_.memberListSize(ServiceReply::kDataKey, key).value_or(0);
+}
+
+void ReplyData::forEachElement(const std::string& key, const std::function<void(pf::Value&&)>& take) {
+    if (whole_) {  // built whole already: its elements are handed over from it
+        if (!whole_->isDict()) return;
+        auto entry = whole_->dict().find(key);
+        if (entry == whole_->dict().end() || !entry->second.isArray()) return;
+        for (pf::Value& element : entry->second.arr()) take(std::move(element));
+        entry->second.arr().clear();
+        return;
+    }
+    if (handedOver_ || !handedKey_.empty() || !document_.memberListSize(ServiceReply::kDataKey, key)) return;
+    handedKey_ = key;
+    document_.forEachElement(ServiceReply::kDataKey, key, take);
 }
 
 pf::Value ReplyData::left() && {

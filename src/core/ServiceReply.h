@@ -12,6 +12,7 @@
 // kept once: `body` and `data` are views of it (copying a reply copies no value). A reply that
 // is an rvalue (std::move(reply).records<T>()) gives its values over to the records when no copy
 // of it, its body or its data shares them; it is left without its body, its data emptied.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/SharedValue.h"
+#include "core/ZqvBaseModel.h"
 #include "platform/foundation/Value.h"
 
 namespace pf {
@@ -119,15 +121,24 @@ public:
     // When `data` is a list: each element built and handed to `take` in turn; the handler's reply
     // then holds an empty list. Nothing is handed over otherwise.
     void forEachElement(const std::function<void(pf::Value&&)>& take);
-    // `data`'s dictionaries as records of T, each taking its element's values over; other
-    // elements are skipped.
+    // The same for the list `data`.`key` (`data` a dictionary, of a repeated key the last): the
+    // handler's reply then holds `data` with an empty list there.
+    size_t listSize(const std::string& key) const;
+    void forEachElement(const std::string& key, const std::function<void(pf::Value&&)>& take);
+    // `data`'s dictionaries (or those of the list `data`.`key`) as records of T, each taking its
+    // element's values over; other elements are skipped.
     template <class T>
     std::vector<std::shared_ptr<T>> records() {
         std::vector<std::shared_ptr<T>> made;
-        made.reserve(listSize());
-        forEachElement([&made](pf::Value&& element) {
-            if (auto record = T::fromDictionary(std::move(element))) made.push_back(std::move(record));
-        });
+        made.reserve(std::min(listSize(), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
+        forEachElement(recordsInto(made));
+        return made;
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> records(const std::string& key) {
+        std::vector<std::shared_ptr<T>> made;
+        made.reserve(std::min(listSize(key), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
+        forEachElement(key, recordsInto(made));
         return made;
     }
 
@@ -136,9 +147,18 @@ public:
     pf::Value left() &&;
 
 private:
+    template <class T>
+    static std::function<void(pf::Value&&)> recordsInto(std::vector<std::shared_ptr<T>>& made) {
+        return [&made](pf::Value&& element) {
+            if (auto record = T::fromDictionary(std::move(element))) made.push_back(std::move(record));
+        };
+    }
+
     const pf::JsonDocument& document_;
     std::optional<pf::Value> whole_;
     bool handedOver_ = false;
+    // The member of `data` whose list was handed over ("" none).
+    std::string handedKey_;
 };
 
 // The readers of a reply envelope, for every caller (the service client, the demo service).

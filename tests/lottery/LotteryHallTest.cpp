@@ -11,6 +11,7 @@
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
@@ -278,6 +279,15 @@ TEST_F(LotteryHall, AFirstPageNotGivenShowsTheErrorPageWhoseButtonLoadsAgain) {
         {"refused", [](harness::FakeService& s) { s.reply(kHall, harness::replyWithData("2000", pf::Value(), "忙")); }},
         {"handled", [](harness::FakeService& s) { s.reply(kHall, harness::replyWithData("3005", pf::Value(), "维护中")); }},
         {"failed", [](harness::FakeService& s) { s.replyRaw(kHall, 500, "oops"); }},
+        // Hundreds of bare draws: their records would take far more than the reply's multiple (a
+        // page of draws as sent stays well within it).
+        {"records past the reply's budget",
+         [](harness::FakeService& s) {
+             pf::InputLimits limits = pf::InputLimits::current();
+             limits.replyRecordsBytes = 0;
+             pf::InputLimits::set(limits);
+             s.reply(kHall, page(std::vector<pf::Value>(300, pf::Value::makeDict())));
+         }},
     };
     for (const auto& c : cases) {
         c.script(service);
