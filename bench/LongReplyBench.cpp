@@ -199,8 +199,9 @@ const std::vector<LongList>& lists() {
          }},
         {"points-records", 0, "score/querymemList",
          [](size_t rows) {
+             // Each movement on a day of its own: a section each.
              return replyOf(R"({"order_number":"PT#","product_name":"机票订单 北京-上海 第#笔","use_type":"1",)"
-                            R"("expense_time":"2026-01-15 10:00:00","score_amount":1#,"product_type":"0"})",
+                            R"("expense_time":"#-01-15 10:00:00","score_amount":1#,"product_type":"0"})",
                             rows, R"({"root":)", "}");
          },
          {},
@@ -251,8 +252,13 @@ constexpr size_t kNearTheBudget = size_t(15) << 19;
 
 size_t longRows(const LongList& list) {
     if (list.rows) return list.rows;
-    const size_t one = list.reply(1).size(), element = list.reply(2).size() - one;
-    return (kNearTheBudget - one) / element + 1;
+    // The elements grow with their numbers: from a first guess, down to the size asked.
+    const size_t one = list.reply(1).size();
+    size_t rows = (kNearTheBudget - one) / (list.reply(2).size() - one) + 1;
+    for (size_t bytes = list.reply(rows).size(); bytes > kNearTheBudget; bytes = list.reply(rows).size()) {
+        rows = rows * kNearTheBudget / bytes;
+    }
+    return rows;
 }
 
 const LongList* listNamed(const std::string& name) {

@@ -370,17 +370,20 @@ struct JsonDocument::Parsed {
         return found;
     }
 
-    // The list `inner` of the root's member `key`, a dictionary (the last of each key), when there
-    // is one.
-    std::optional<simdjson::dom::array> innerList(std::string_view key, std::string_view inner) const {
+    // The list at `path` inside the root's member `key` (JsonDocument::forEachElement), when
+    // there is one.
+    std::optional<simdjson::dom::array> innerList(std::string_view key, const std::vector<std::string>& path) const {
         auto element = member(key);
-        if (!element || element->type() != simdjson::dom::element_type::OBJECT) return std::nullopt;
-        std::optional<simdjson::dom::element> found;
-        for (simdjson::dom::key_value_pair field : simdjson::dom::object(*element)) {
-            if (field.key == inner) found = field.value;
+        for (const auto& step : path) {
+            if (!element || element->type() != simdjson::dom::element_type::OBJECT) return std::nullopt;
+            std::optional<simdjson::dom::element> next;
+            for (simdjson::dom::key_value_pair field : simdjson::dom::object(*element)) {
+                if (field.key == step) next = field.value;
+            }
+            element = next;
         }
-        if (!found || found->type() != simdjson::dom::element_type::ARRAY) return std::nullopt;
-        return simdjson::dom::array(*found);
+        if (!element || element->type() != simdjson::dom::element_type::ARRAY) return std::nullopt;
+        return simdjson::dom::array(*element);
     }
 
     // What the text was parsed into (read whole: the whole text).
@@ -579,13 +582,44 @@ std::optional<Value> JsonDocument::listValue() const {
     return Value(std::move(items));
 }
 
-std::optional<Value> JsonDocument::member(std::string_view key, std::string_view leftOut) const {
+std::optional<Value> JsonDocument::member(std::string_view key) const { return member(key, {}); }
+
+namespace {
+
+// `element` (`depth` levels down) built with the list at `path` inside it left empty: each
+// dictionary on the way is built without the member the path goes on with, which is then put
+// back built the same way.
+std::optional<Value> builtWithout(const ValueBuilder& builder, simdjson::dom::element element, size_t depth,
+                                  const std::vector<std::string>& path, size_t step) {
+    if (step == path.size()) {
+        if (element.type() == simdjson::dom::element_type::ARRAY) return Value(Value::Array{});
+        return built(builder, element, depth);
+    }
+    if (element.type() != simdjson::dom::element_type::OBJECT) return built(builder, element, depth);
+    const std::string& key = path[step];
+    auto value = built(builder, element, depth, key);
+    if (!value) return std::nullopt;
+    std::optional<simdjson::dom::element> next;
+    for (simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
+        if (field.key == key) next = field.value;
+    }
+    if (!next) return value;
+    auto inner = builtWithout(builder, *next, depth + 1, path, step + 1);
+    if (!inner) return std::nullopt;
+    value->set(key, std::move(*inner));
+    return value;
+}
+
+}  // namespace
+
+std::optional<Value> JsonDocument::member(std::string_view key, const std::vector<std::string>& path) const {
     if (parsed_->pieces && parsed_->pieces->isList(key)) return listValue();
     auto element = parsed_->member(key);
     if (!element) return Value();
     // The root dictionary is a level of its own.
     if (parsed_->builder.maxDepth() < 1) return std::nullopt;
-    return built(parsed_->builder, *element, 1, leftOut);
+    if (path.empty()) return built(parsed_->builder, *element, 1);
+    return builtWithout(parsed_->builder, *element, 1, path, 0);
 }
 
 std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {
@@ -595,23 +629,24 @@ std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {
     return simdjson::dom::array(*element).size();
 }
 
-std::optional<size_t> JsonDocument::memberListSize(std::string_view key, std::string_view inner) const {
+std::optional<size_t> JsonDocument::memberListSize(std::string_view key, const std::vector<std::string>& path) const {
     // A list read in pieces holds no dictionary.
     if (parsed_->pieces && parsed_->pieces->isList(key)) return std::nullopt;
-    auto list = parsed_->innerList(key, inner);
+    auto list = parsed_->innerList(key, path);
     if (!list) return std::nullopt;
     return list->size();
 }
 
-bool JsonDocument::forEachElement(std::string_view key, std::string_view inner,
+bool JsonDocument::forEachElement(std::string_view key, const std::vector<std::string>& path,
                                   const std::function<void(Value&&)>& take) const {
     if (parsed_->pieces && parsed_->pieces->isList(key)) return true;
-    auto list = parsed_->innerList(key, inner);
+    auto list = parsed_->innerList(key, path);
     if (!list) return true;
-    // The root dictionary, the member and the list are three levels.
-    if (parsed_->builder.maxDepth() < 3) return false;
+    // The root dictionary, the member, each dictionary on the path and the list are levels.
+    const size_t depth = path.size() + 2;
+    if (parsed_->builder.maxDepth() < depth) return false;
     for (simdjson::dom::element item : *list) {
-        auto value = built(parsed_->builder, item, 3);
+        auto value = built(parsed_->builder, item, depth);
         if (!value) return false;
         take(std::move(*value));
     }

@@ -49,11 +49,9 @@ pf::Value* ServiceReply::ownedData(const char* key) {
 const pf::Value& ReplyData::value() {
     if (whole_) return *whole_;
     if (handedOver_) return whole_.emplace(pf::Value::Array{});
-    if (!handedKey_.empty()) {
+    if (!handedPath_.empty()) {
         // The rest of `data`, the list handed over left empty.
-        whole_.emplace(document_.member(ServiceReply::kDataKey, handedKey_).value_or(pf::Value()));
-        if (whole_->isDict()) whole_->set(handedKey_, pf::Value::Array{});
-        return *whole_;
+        return whole_.emplace(document_.member(ServiceReply::kDataKey, handedPath_).value_or(pf::Value()));
     }
     return whole_.emplace(document_.member(ServiceReply::kDataKey).value_or(pf::Value()));
 }
@@ -75,27 +73,53 @@ void ReplyData::forEachElement(const std::function<void(pf::Value&&)>& take) {
     document_.forEachElement(ServiceReply::kDataKey, take);
 }
 
-size_t ReplyData::listSize(const std::string& key) const {
-    if (whole_) {
-        const pf::Value& list = (*whole_)[key];
-        return list.isArray() ? list.size() : 0;
-    }
-    if (handedOver_ || !handedKey_.empty()) return 0;
-    return document_.memberListSize(ServiceReply::kDataKey, key).value_or(0);
+pf::Value ReplyData::take() {
+    value();
+    pf::Value taken = std::move(*whole_);
+    whole_.emplace();
+    return taken;
 }
 
-void ReplyData::forEachElement(const std::string& key, const std::function<void(pf::Value&&)>& take) {
+namespace {
+
+// The list at `path` inside `data` built whole, when there is one.
+pf::Value* listAt(pf::Value& data, const ReplyData::Path& path) {
+    pf::Value* at = &data;
+    for (const auto& key : path) {
+        if (!at->isDict()) return nullptr;
+        auto entry = at->dict().find(key);
+        if (entry == at->dict().end()) return nullptr;
+        at = &entry->second;
+    }
+    return at->isArray() ? at : nullptr;
+}
+
+}  // namespace
+
+size_t ReplyData::listSize(const Path& path) const {
+    if (whole_) {
+        const pf::Value* list = &*whole_;
+        for (const auto& key : path) list = &(*list)[key];
+        return list->isArray() ? list->size() : 0;
+    }
+    if (handedOver_ || !handedPath_.empty()) return 0;
+    return document_.memberListSize(ServiceReply::kDataKey, path).value_or(0);
+}
+
+void ReplyData::forEachElement(const Path& path, const std::function<void(pf::Value&&)>& take) {
     if (whole_) {  // built whole already: its elements are handed over from it
-        if (!whole_->isDict()) return;
-        auto entry = whole_->dict().find(key);
-        if (entry == whole_->dict().end() || !entry->second.isArray()) return;
-        for (pf::Value& element : entry->second.arr()) take(std::move(element));
-        entry->second.arr().clear();
+        pf::Value* list = listAt(*whole_, path);
+        if (!list) return;
+        for (pf::Value& element : list->arr()) take(std::move(element));
+        list->arr().clear();
         return;
     }
-    if (handedOver_ || !handedKey_.empty() || !document_.memberListSize(ServiceReply::kDataKey, key)) return;
-    handedKey_ = key;
-    document_.forEachElement(ServiceReply::kDataKey, key, take);
+    if (path.empty() || handedOver_ || !handedPath_.empty() ||
+        !document_.memberListSize(ServiceReply::kDataKey, path)) {
+        return;
+    }
+    handedPath_ = path;
+    document_.forEachElement(ServiceReply::kDataKey, path, take);
 }
 
 pf::Value ReplyData::left() && {

@@ -116,16 +116,25 @@ public:
 
     // `data` built whole (nil when absent); the handler's reply holds it as well.
     const pf::Value& value();
+    // `data` built whole and handed over (nil when absent): the handler's reply then holds none.
+    pf::Value take();
+    // `data` so taken as a record of T (nullptr when it is not a dictionary).
+    template <class T>
+    std::shared_ptr<T> record() {
+        return T::fromDictionary(take());
+    }
     // The number of elements of `data` when it is a list, else 0.
     size_t listSize() const;
     // When `data` is a list: each element built and handed to `take` in turn; the handler's reply
     // then holds an empty list. Nothing is handed over otherwise.
     void forEachElement(const std::function<void(pf::Value&&)>& take);
-    // The same for the list `data`.`key` (`data` a dictionary, of a repeated key the last): the
-    // handler's reply then holds `data` with an empty list there.
-    size_t listSize(const std::string& key) const;
-    void forEachElement(const std::string& key, const std::function<void(pf::Value&&)>& take);
-    // `data`'s dictionaries (or those of the list `data`.`key`) as records of T, each taking its
+    // The same for a list inside `data`, a dictionary: its member `path[0]` (of a repeated key
+    // the last), a dictionary when the path goes on, and so on to the list ({"root"}: `data`.`root`).
+    // The handler's reply then holds `data` with an empty list there.
+    using Path = std::vector<std::string>;
+    size_t listSize(const Path& path) const;
+    void forEachElement(const Path& path, const std::function<void(pf::Value&&)>& take);
+    // `data`'s dictionaries (or those of the list at `path`) as records of T, each taking its
     // element's values over; other elements are skipped.
     template <class T>
     std::vector<std::shared_ptr<T>> records() {
@@ -135,10 +144,10 @@ public:
         return made;
     }
     template <class T>
-    std::vector<std::shared_ptr<T>> records(const std::string& key) {
+    std::vector<std::shared_ptr<T>> records(const Path& path) {
         std::vector<std::shared_ptr<T>> made;
-        made.reserve(std::min(listSize(key), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
-        forEachElement(key, recordsInto(made));
+        made.reserve(std::min(listSize(path), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
+        forEachElement(path, recordsInto(made));
         return made;
     }
 
@@ -157,8 +166,8 @@ private:
     const pf::JsonDocument& document_;
     std::optional<pf::Value> whole_;
     bool handedOver_ = false;
-    // The member of `data` whose list was handed over ("" none).
-    std::string handedKey_;
+    // Where in `data` the list handed over was (none: empty).
+    Path handedPath_;
 };
 
 // The readers of a reply envelope, for every caller (the service client, the demo service).

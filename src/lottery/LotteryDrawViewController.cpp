@@ -163,7 +163,7 @@ double LotteryDrawViewController::drawHeight(const LotteryDrawModel& draw, bool 
 
 LotteryDrawViewController::Page LotteryDrawViewController::pageOf(ReplyData& data, bool happy,
                                                                   const LotteryListTexts::RowMetrics& metrics) {
-    Page page{.draws = data.records<LotteryDrawModel>("root"), .heights = {}};
+    Page page{.draws = data.records<LotteryDrawModel>({"root"}), .heights = {}};
     page.heights.reserve(page.draws.size());
     for (const auto& draw : page.draws) page.heights.push_back(drawHeight(*draw, happy, metrics));
     return page;

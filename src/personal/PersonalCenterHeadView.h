@@ -23,6 +23,7 @@ class PersonalCenterHeadModel;
 
 namespace pf {
 class Button;
+class Image;
 class ImageView;
 class Label;
 }  // namespace pf

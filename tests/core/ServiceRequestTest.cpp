@@ -319,25 +319,30 @@ TEST(ServiceReplyMapping, AListMapperTakesItsElementsOneAtATime) {
     }
 }
 
-TEST(ServiceReplyMapping, AMapperTakesTheListUnderAKeyOneElementAtATime) {
+TEST(ServiceReplyMapping, AMapperTakesAListInsideDataOneElementAtATime) {
     using Scores = std::vector<std::shared_ptr<PCMAccountScoreModel>>;
-    const auto mapper = ZqvNetAPIClient::mapping<Scores>(
-        [](ReplyData& data) { return data.records<PCMAccountScoreModel>("root"); });
     struct Case {
         const char* name;
+        ReplyData::Path path;
         const char* data;                 // `data` as the service sends it
         std::vector<std::string> mapped;  // the members of the records made
         const char* dataLeft;             // `data` as the handler gets it, as JSON
     } cases[] = {
-        {"the list under the key", R"({"root":[{"memberId":"A"},7,{"memberId":"B"}],"total":3})", {"A", "B"},
+        {"the list under a key", {"root"}, R"({"root":[{"memberId":"A"},7,{"memberId":"B"}],"total":3})", {"A", "B"},
          R"({"root":[],"total":3})"},
-        {"of a repeated key the last", R"({"root":[{"memberId":"X"}],"total":1,"root":[{"memberId":"A"}]})", {"A"},
-         R"({"root":[],"total":1})"},
-        {"no list under the key", R"({"root":{"memberId":"A"}})", {}, R"({"root":{"memberId":"A"}})"},
-        {"data a list", R"([{"memberId":"A"}])", {}, R"([{"memberId":"A"}])"},
+        {"of a repeated key the last", {"root"}, R"({"root":[{"memberId":"X"}],"total":1,"root":[{"memberId":"A"}]})",
+         {"A"}, R"({"root":[],"total":1})"},
+        {"no list under the key", {"root"}, R"({"root":{"memberId":"A"}})", {}, R"({"root":{"memberId":"A"}})"},
+        {"data a list", {"root"}, R"([{"memberId":"A"}])", {}, R"([{"memberId":"A"}])"},
+        {"a list two levels down", {"page", "root"},
+         R"({"page":{"root":[{"memberId":"A"}],"totalPages":"3"},"page":{"root":[{"memberId":"B"}],"totalPages":"4"},"total":1})",
+         {"B"}, R"({"page":{"root":[],"totalPages":"4"},"total":1})"},
+        {"no dictionary on the way", {"page", "root"}, R"({"page":[{"memberId":"A"}]})", {}, R"({"page":[{"memberId":"A"}]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto mapper = ZqvNetAPIClient::mapping<Scores>(
+            [path = c.path](ReplyData& data) { return data.records<PCMAccountScoreModel>(path); });
         pf::HttpResponse response;
         response.status = 200;
         response.body = std::string(R"({"result":{"code":"1000"},"data":)") + c.data + "}";
@@ -355,7 +360,7 @@ TEST_F(ClientTest, RecordsPastTheReplysBudgetAreNotMade) {
     // given whole or as a multiple of the reply's bytes.
     using Scores = std::vector<std::shared_ptr<PCMAccountScoreModel>>;
     const auto mapper = ZqvNetAPIClient::mapping<Scores>(
-        [](ReplyData& data) { return data.records<PCMAccountScoreModel>("root"); });
+        [](ReplyData& data) { return data.records<PCMAccountScoreModel>({"root"}); });
     const pf::Value sent = harness::reply("1000", R"({"root":[{"memberId":"A"},{},{"memberId":"B"}]})");
     const std::string text = sent.toJson();
     const size_t three = 3 * ZqvRecordBudget::costOf<PCMAccountScoreModel>();
