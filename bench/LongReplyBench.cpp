@@ -8,6 +8,8 @@
 // elements: what the long reply costs is the difference of the two peaks, and its multiple that
 // difference over the difference of the replies' bytes.
 //
+// One list is also fed the barest elements a list holds ("{}"), to hold the records' budget.
+//
 // The winners ticker's figure is its own: the treasure hall opened with a winners reply of
 // 250,000 short rows (about 6.7 MB), the peak beyond the program before the hall opened (the
 // text of the reply, its reading, the rows kept and the hall itself), and the ticker then stepped
@@ -152,6 +154,16 @@ const std::vector<LongList>& lists() {
          {{"stob/searchGameWinningRolling", kNoRows}},
          [] { return std::make_shared<LotteryDrawViewController>(); },
          [](const pf::ScreenDriver& d, size_t rows) { return tableSections(d, "lotteryTableView") == rows; }},
+        // The barest draws ("{}", two and a half million of them): their records would take
+        // hundreds of times the reply; the records' budget refuses it and the hall shows its
+        // error page.
+        {"lottery-hall-bare", 0, "stob/searchGameProduct",
+         [](size_t rows) { return replyOf("{}", rows, R"({"root":)", "}"); },
+         {{"stob/searchGameWinningRolling", kNoRows}},
+         [] { return std::make_shared<LotteryDrawViewController>(); },
+         [](const pf::ScreenDriver& d, size_t rows) {
+             return rows <= kShortRows ? tableSections(d, "lotteryTableView") == rows : d.sees("重新加载");
+         }},
         {"lottery-records", 0, "stob/searchPartakeGameProduct",
          [](size_t rows) { return replyOf(kDrawElement, rows, R"({"root":)", "}"); },
          {},
