@@ -15,11 +15,7 @@
 // text of the reply, its reading, the rows kept and the hall itself), and the ticker then stepped
 // through a few lines.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -53,8 +49,6 @@
 #include "points/ZqvMedalViewController.h"
 #include "redenvelope/MyRedEnvelopeListViewController.h"
 #include "wallet/PCMFeedbackListViewController.h"
-
-extern char** environ;
 
 namespace {
 
@@ -287,31 +281,13 @@ struct Run {
 };
 
 bool runLongReplyAlone(const std::string& list, size_t rows, Run& run) {
-    const std::string program = "/proc/self/exe", count = std::to_string(rows);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(bench::kLongReplyArgument),
-                    const_cast<char*>(list.c_str()), const_cast<char*>(count.c_str()), nullptr};
-    char report[] = "/tmp/qv-bench-long-XXXXXX";
-    const int fd = mkstemp(report);
-    if (fd < 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fd);
-    std::ifstream in(report);
-    std::string name;
-    for (double value = 0; in >> name >> value;) {
+    const bool ran = bench::runOnItsOwn(bench::kLongReplyArgument, list, rows, [&run](const std::string& name, double value) {
         if (name == "reply_bytes") run.replyBytes = long(value);
         else if (name == "peak_kb") run.peakKb = long(value);
         else if (name == "hwm_kb") run.hwmKb = long(value);
         else if (name == "ms") run.ms = value;
-    }
-    unlink(report);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.peakKb >= 0;
+    });
+    return ran && run.peakKb >= 0;
 }
 
 // The counters of a list: the peak beyond the program's own with the long reply (MB), what the

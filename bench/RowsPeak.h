@@ -3,10 +3,15 @@
 // (LongReplyBench.cpp): the suite's program is started again on its own to show one list with a
 // given number of rows, prints its peaks and ends.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace bench {
 
+// Runs this program on its own as `<argument> <list> <rows>`; each "name value" line it prints
+// goes to `heard`. False when it did not end with status 0.
+bool runOnItsOwn(const char* argument, const std::string& list, size_t rows,
+                 const std::function<void(const std::string& name, double value)>& heard);
 // A size of /proc/self/status in KB: "VmHWM:" the peak resident size since the process started
 // or the peak was last reset, "VmRSS:" the resident size now.
 long statusKilobytes(const char* field);
