@@ -37,7 +37,7 @@ struct InputLimits {
     size_t replyTextBytes = size_t(64) << 10;  // 64 KB
     size_t identifierBytes = 256;
     size_t replyRecordsMultiple = 16;
-    size_t replyRecordsBytes = size_t(2) << 20;       // 2 MB
+    size_t replyRecordsBytes = size_t(8) << 20;       // 8 MB
     size_t defaultsBytes = size_t(1) << 20;           // 1 MB
     size_t homeFileBytes = size_t(32) << 20;          // 32 MB
     size_t imageMemoryBytes = size_t(128) << 20;      // 128 MB: two pictures at the pixel budget
