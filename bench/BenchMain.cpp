@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == bench::kRowsPeakArgument) {
         return bench::runRowsPeak(argv[2], size_t(std::strtoul(argv[3], nullptr, 10)));
     }
+    if (argc == 4 && std::string(argv[1]) == bench::kLongReplyArgument) {
+        return bench::runLongReply(argv[2], size_t(std::strtoul(argv[3], nullptr, 10)));
+    }
     // Defaults first: the caller's own flags come later and win.
     std::vector<char*> args{argv[0]};
     std::string repetitions = "--benchmark_repetitions=5";

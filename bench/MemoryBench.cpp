@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,16 +53,7 @@ namespace {
 constexpr const char* kMemoryReplayBase = "http://127.0.0.1:9/rest/";
 constexpr size_t kFewRows = 1000, kManyRows = 10000;
 
-// A size of /proc/self/status in KB: "VmHWM:" the peak resident size since the process started
-// or the peak was last reset, "VmRSS:" the resident size now.
-long statusKilobytes(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    }
-    return -1;
-}
+using bench::statusKilobytes;
 
 long peakKilobytes() { return statusKilobytes("VmHWM:"); }
 
@@ -190,28 +182,10 @@ Peaks flightRows(size_t rows) {
 
 // A run of this program on its own for `list` at `rows` rows; false when it failed.
 bool runAlone(const std::string& list, size_t rows, Peaks& peaks) {
-    const std::string program = "/proc/self/exe", count = std::to_string(rows);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(bench::kRowsPeakArgument),
-                    const_cast<char*>(list.c_str()), const_cast<char*>(count.c_str()), nullptr};
-    char report[] = "/tmp/qv-bench-rows-XXXXXX";
-    const int fd = mkstemp(report);
-    if (fd < 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fd);
-    std::ifstream in(report);
-    std::string name;
-    for (long value = 0; in >> name >> value;) {
-        (name == "load_kb" ? peaks.load : name == "reply_bytes" ? peaks.replyBytes : peaks.list) = value;
-    }
-    unlink(report);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && peaks.load > 0 && peaks.list > 0;
+    const bool ran = bench::runOnItsOwn(bench::kRowsPeakArgument, list, rows, [&peaks](const std::string& name, double value) {
+        (name == "load_kb" ? peaks.load : name == "reply_bytes" ? peaks.replyBytes : peaks.list) = long(value);
+    });
+    return ran && peaks.load > 0 && peaks.list > 0;
 }
 
 // Both sizes of `list`, each run on its own: the counters `<list>_kb_row` (the list's peak) and
@@ -250,6 +224,39 @@ const bool kMemoryRegistered = [] {
 }  // namespace
 
 namespace bench {
+
+bool runOnItsOwn(const char* argument, const std::string& list, size_t rows,
+                 const std::function<void(const std::string& name, double value)>& heard) {
+    const std::string program = "/proc/self/exe", count = std::to_string(rows);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), const_cast<char*>(list.c_str()),
+                    const_cast<char*>(count.c_str()), nullptr};
+    char report[] = "/tmp/qv-bench-run-XXXXXX";
+    const int fd = mkstemp(report);
+    if (fd < 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fd, 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fd);
+    std::ifstream in(report);
+    std::string name;
+    for (double value = 0; in >> name >> value;) heard(name, value);
+    unlink(report);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+long statusKilobytes(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    }
+    return -1;
+}
 
 int runRowsPeak(const std::string& list, size_t rows) {
     Peaks peaks;

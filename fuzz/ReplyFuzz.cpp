@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "FuzzHome.h"
 #include "Nesting.h"
@@ -36,6 +38,25 @@ void roundTrip(const pf::Value& dictionary) {
     if (restored->dictionaryForm(true) != form) std::abort();
 }
 
+// A list inside `data` read element by element is the list `data` holds read whole, and what is
+// left of `data` is `data` with that list empty.
+void sameInnerList(const pf::JsonDocument& document) {
+    const std::vector<std::string> path{"root"};
+    const auto data = document.member("data");
+    const auto rest = document.member("data", path);
+    if (!data != !rest) std::abort();
+    if (!data) return;  // past the depth budget
+    pf::Value list = pf::Value::makeArray();
+    const bool all = document.forEachElement("data", path, [&list](pf::Value&& element) { list.push(std::move(element)); });
+    const pf::Value& inner = (*data)["root"];
+    pf::Value expected = *data;
+    if (inner.isArray()) expected.set("root", pf::Value::makeArray());
+    if (!all || *rest != expected || list != (inner.isArray() ? inner : pf::Value::makeArray()) ||
+        document.memberListSize("data", path) != (inner.isArray() ? std::optional<size_t>(inner.size()) : std::nullopt)) {
+        std::abort();
+    }
+}
+
 // A long reply's list is read element by element: read so, the body gives every answer it gives
 // parsed whole.
 void samePieces(const std::string& body) {
@@ -54,6 +75,8 @@ void samePieces(const std::string& body) {
         const auto a = whole->walk(maxBytes, identifier), b = pieces->walk(maxBytes, identifier);
         if (a.withinDepth != b.withinDepth || a.keyOfLongText != b.keyOfLongText) std::abort();
     }
+    sameInnerList(*whole);
+    sameInnerList(*pieces);
     if (whole->root() != pieces->root() || whole->root("data") != pieces->root("data") ||
         whole->member("data") != pieces->member("data") ||
         whole->memberListSize("data") != pieces->memberListSize("data") || handed(*whole) != handed(*pieces)) {

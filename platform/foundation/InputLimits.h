@@ -11,6 +11,10 @@
 //                   first whole characters within the budget, the rest is dropped
 //   identifierBytes the service client: an identifier of a reply (a member id, an order number,
 //                   a token); a reply holding a longer one is a bad reply
+//   replyRecordsMultiple, replyRecordsBytes  the service client: what the records made of one
+//                   reply may take (each record's own size), replyRecordsMultiple times the
+//                   reply's bytes and replyRecordsBytes more; a reply whose mapper passes it is a
+//                   bad reply, and a handler makes no records past it
 //   defaultsBytes   UserDefaults: the whole file; a value that would take it past is not stored,
 //                   and a larger file reads as empty
 //   homeFileBytes   any other file read back from the home (archives, cached replies); a larger
@@ -32,6 +36,8 @@ struct InputLimits {
     uint64_t imagePixels = uint64_t(16) << 20; // 16 megapixels (4096 × 4096)
     size_t replyTextBytes = size_t(64) << 10;  // 64 KB
     size_t identifierBytes = 256;
+    size_t replyRecordsMultiple = 16;
+    size_t replyRecordsBytes = size_t(8) << 20;       // 8 MB
     size_t defaultsBytes = size_t(1) << 20;           // 1 MB
     size_t homeFileBytes = size_t(32) << 20;          // 32 MB
     size_t imageMemoryBytes = size_t(128) << 20;      // 128 MB: two pictures at the pixel budget

@@ -370,6 +370,22 @@ struct JsonDocument::Parsed {
         return found;
     }
 
+    // The list at `path` inside the root's member `key` (JsonDocument::forEachElement), when
+    // there is one.
+    std::optional<simdjson::dom::array> innerList(std::string_view key, const std::vector<std::string>& path) const {
+        auto element = member(key);
+        for (const auto& step : path) {
+            if (!element || element->type() != simdjson::dom::element_type::OBJECT) return std::nullopt;
+            std::optional<simdjson::dom::element> next;
+            for (simdjson::dom::key_value_pair field : simdjson::dom::object(*element)) {
+                if (field.key == step) next = field.value;
+            }
+            element = next;
+        }
+        if (!element || element->type() != simdjson::dom::element_type::ARRAY) return std::nullopt;
+        return simdjson::dom::array(*element);
+    }
+
     // What the text was parsed into (read whole: the whole text).
     const simdjson::dom::document& document() const { return own ? own->doc : keptParser().parser.doc; }
 
@@ -566,13 +582,44 @@ std::optional<Value> JsonDocument::listValue() const {
     return Value(std::move(items));
 }
 
-std::optional<Value> JsonDocument::member(std::string_view key) const {
+std::optional<Value> JsonDocument::member(std::string_view key) const { return member(key, {}); }
+
+namespace {
+
+// `element` (`depth` levels down) built with the list at `path` inside it left empty: each
+// dictionary on the way is built without the member the path goes on with, which is then put
+// back built the same way.
+std::optional<Value> builtWithout(const ValueBuilder& builder, simdjson::dom::element element, size_t depth,
+                                  const std::vector<std::string>& path, size_t step) {
+    if (step == path.size()) {
+        if (element.type() == simdjson::dom::element_type::ARRAY) return Value(Value::Array{});
+        return built(builder, element, depth);
+    }
+    if (element.type() != simdjson::dom::element_type::OBJECT) return built(builder, element, depth);
+    const std::string& key = path[step];
+    auto value = built(builder, element, depth, key);
+    if (!value) return std::nullopt;
+    std::optional<simdjson::dom::element> next;
+    for (simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
+        if (field.key == key) next = field.value;
+    }
+    if (!next) return value;
+    auto inner = builtWithout(builder, *next, depth + 1, path, step + 1);
+    if (!inner) return std::nullopt;
+    value->set(key, std::move(*inner));
+    return value;
+}
+
+}  // namespace
+
+std::optional<Value> JsonDocument::member(std::string_view key, const std::vector<std::string>& path) const {
     if (parsed_->pieces && parsed_->pieces->isList(key)) return listValue();
     auto element = parsed_->member(key);
     if (!element) return Value();
     // The root dictionary is a level of its own.
     if (parsed_->builder.maxDepth() < 1) return std::nullopt;
-    return built(parsed_->builder, *element, 1);
+    if (path.empty()) return built(parsed_->builder, *element, 1);
+    return builtWithout(parsed_->builder, *element, 1, path, 0);
 }
 
 std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {
@@ -580,6 +627,30 @@ std::optional<size_t> JsonDocument::memberListSize(std::string_view key) const {
     auto element = parsed_->member(key);
     if (!element || element->type() != simdjson::dom::element_type::ARRAY) return std::nullopt;
     return simdjson::dom::array(*element).size();
+}
+
+std::optional<size_t> JsonDocument::memberListSize(std::string_view key, const std::vector<std::string>& path) const {
+    // A list read in pieces holds no dictionary.
+    if (parsed_->pieces && parsed_->pieces->isList(key)) return std::nullopt;
+    auto list = parsed_->innerList(key, path);
+    if (!list) return std::nullopt;
+    return list->size();
+}
+
+bool JsonDocument::forEachElement(std::string_view key, const std::vector<std::string>& path,
+                                  const std::function<void(Value&&)>& take) const {
+    if (parsed_->pieces && parsed_->pieces->isList(key)) return true;
+    auto list = parsed_->innerList(key, path);
+    if (!list) return true;
+    // The root dictionary, the member, each dictionary on the path and the list are levels.
+    const size_t depth = path.size() + 2;
+    if (parsed_->builder.maxDepth() < depth) return false;
+    for (simdjson::dom::element item : *list) {
+        auto value = built(parsed_->builder, item, depth);
+        if (!value) return false;
+        take(std::move(*value));
+    }
+    return true;
 }
 
 bool JsonDocument::forEachElement(std::string_view key, const std::function<void(Value&&)>& take) const {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 
@@ -47,12 +48,20 @@ public:
     // The root dictionary's member `key` (of a repeated key, the last), nil when there is none;
     // nullopt past the depth budget.
     std::optional<Value> member(std::string_view key) const;
+    // The same with the list at `path` inside it (see below) left empty.
+    std::optional<Value> member(std::string_view key, const std::vector<std::string>& path) const;
     // The number of elements of that member when it is a list; nullopt otherwise.
     std::optional<size_t> memberListSize(std::string_view key) const;
     // The elements of that member, a list, in order: each built and handed to `take` before the
     // next is built. False when an element is nested past the depth budget (the elements before it
     // were handed over, no more); nothing is handed over when the member is not a list.
     bool forEachElement(std::string_view key, const std::function<void(Value&&)>& take) const;
+    // The same two for a list further down: inside the root's member `key`, a dictionary, the
+    // member `path[0]` (the last of that key), a dictionary when the path goes on, and so on to
+    // the list.
+    std::optional<size_t> memberListSize(std::string_view key, const std::vector<std::string>& path) const;
+    bool forEachElement(std::string_view key, const std::vector<std::string>& path,
+                        const std::function<void(Value&&)>& take) const;
     // One walk over the whole document, nothing built: whether every value nests within the depth
     // budget (then every way of building above succeeds), and the key of the first text longer
     // than `maxBytes` (as its value holds it: within the text budget) under a dictionary key that

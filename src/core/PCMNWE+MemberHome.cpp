@@ -16,9 +16,15 @@ pf::Value focusForm(const std::string& focusMemberId) {
 }  // namespace
 
 PCMNWE::Request PCMNWE::getIndexDetail(const std::string& otherMemberId, Handler handler) {
+    return getIndexDetail(otherMemberId, {}, std::move(handler));
+}
+
+PCMNWE::Request PCMNWE::getIndexDetail(const std::string& otherMemberId, ZqvNetAPIClient::Mapper mapper,
+                                       Handler handler) {
     pf::Value form = pf::Value::makeDict();
     if (!otherMemberId.empty()) form.set("otherMemberId", otherMemberId);
-    return postMemberHome("snsindex/getIndexDetail", form, std::move(handler));
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + "snsindex/getIndexDetail", form,
+                                               std::move(mapper), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::focusOther(const std::string& focusMemberId, Handler handler) {

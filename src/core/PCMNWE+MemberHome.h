@@ -13,6 +13,8 @@ namespace PCMNWE {
 // reply also carries the member's unread counts `noticeCount`, `chatCount`, `qaCount`, `meteCount`,
 // `dtCount` that the message screens read).
 Request getIndexDetail(const std::string& otherMemberId, Handler handler);
+// The same, with a mapper for an accepted reply (run off the main thread).
+Request getIndexDetail(const std::string& otherMemberId, ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 // "fans/focusOther" {memberId = the logged-in member, focusMemberId}: follows a member.
 Request focusOther(const std::string& focusMemberId, Handler handler);

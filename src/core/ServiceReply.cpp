@@ -49,6 +49,10 @@ pf::Value* ServiceReply::ownedData(const char* key) {
 const pf::Value& ReplyData::value() {
     if (whole_) return *whole_;
     if (handedOver_) return whole_.emplace(pf::Value::Array{});
+    if (!handedPath_.empty()) {
+        // The rest of `data`, the list handed over left empty.
+        return whole_.emplace(document_.member(ServiceReply::kDataKey, handedPath_).value_or(pf::Value()));
+    }
     return whole_.emplace(document_.member(ServiceReply::kDataKey).value_or(pf::Value()));
 }
 
@@ -67,6 +71,55 @@ void ReplyData::forEachElement(const std::function<void(pf::Value&&)>& take) {
     if (handedOver_ || !document_.memberListSize(ServiceReply::kDataKey)) return;
     handedOver_ = true;
     document_.forEachElement(ServiceReply::kDataKey, take);
+}
+
+pf::Value ReplyData::take() {
+    value();
+    pf::Value taken = std::move(*whole_);
+    whole_.emplace();
+    return taken;
+}
+
+namespace {
+
+// The list at `path` inside `data` built whole, when there is one.
+pf::Value* listAt(pf::Value& data, const ReplyData::Path& path) {
+    pf::Value* at = &data;
+    for (const auto& key : path) {
+        if (!at->isDict()) return nullptr;
+        auto entry = at->dict().find(key);
+        if (entry == at->dict().end()) return nullptr;
+        at = &entry->second;
+    }
+    return at->isArray() ? at : nullptr;
+}
+
+}  // namespace
+
+size_t ReplyData::listSize(const Path& path) const {
+    if (whole_) {
+        const pf::Value* list = &*whole_;
+        for (const auto& key : path) list = &(*list)[key];
+        return list->isArray() ? list->size() : 0;
+    }
+    if (handedOver_ || !handedPath_.empty()) return 0;
+    return document_.memberListSize(ServiceReply::kDataKey, path).value_or(0);
+}
+
+void ReplyData::forEachElement(const Path& path, const std::function<void(pf::Value&&)>& take) {
+    if (whole_) {  // built whole already: its elements are handed over from it
+        pf::Value* list = listAt(*whole_, path);
+        if (!list) return;
+        for (pf::Value& element : list->arr()) take(std::move(element));
+        list->arr().clear();
+        return;
+    }
+    if (path.empty() || handedOver_ || !handedPath_.empty() ||
+        !document_.memberListSize(ServiceReply::kDataKey, path)) {
+        return;
+    }
+    handedPath_ = path;
+    document_.forEachElement(ServiceReply::kDataKey, path, take);
 }
 
 pf::Value ReplyData::left() && {

@@ -12,6 +12,7 @@
 // kept once: `body` and `data` are views of it (copying a reply copies no value). A reply that
 // is an rvalue (std::move(reply).records<T>()) gives its values over to the records when no copy
 // of it, its body or its data shares them; it is left without its body, its data emptied.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/SharedValue.h"
+#include "core/ZqvBaseModel.h"
 #include "platform/foundation/Value.h"
 
 namespace pf {
@@ -114,20 +116,38 @@ public:
 
     // `data` built whole (nil when absent); the handler's reply holds it as well.
     const pf::Value& value();
+    // `data` built whole and handed over (nil when absent): the handler's reply then holds none.
+    pf::Value take();
+    // `data` so taken as a record of T (nullptr when it is not a dictionary).
+    template <class T>
+    std::shared_ptr<T> record() {
+        return T::fromDictionary(take());
+    }
     // The number of elements of `data` when it is a list, else 0.
     size_t listSize() const;
     // When `data` is a list: each element built and handed to `take` in turn; the handler's reply
     // then holds an empty list. Nothing is handed over otherwise.
     void forEachElement(const std::function<void(pf::Value&&)>& take);
-    // `data`'s dictionaries as records of T, each taking its element's values over; other
-    // elements are skipped.
+    // The same for a list inside `data`, a dictionary: its member `path[0]` (of a repeated key
+    // the last), a dictionary when the path goes on, and so on to the list ({"root"}: `data`.`root`).
+    // The handler's reply then holds `data` with an empty list there.
+    using Path = std::vector<std::string>;
+    size_t listSize(const Path& path) const;
+    void forEachElement(const Path& path, const std::function<void(pf::Value&&)>& take);
+    // `data`'s dictionaries (or those of the list at `path`) as records of T, each taking its
+    // element's values over; other elements are skipped.
     template <class T>
     std::vector<std::shared_ptr<T>> records() {
         std::vector<std::shared_ptr<T>> made;
-        made.reserve(listSize());
-        forEachElement([&made](pf::Value&& element) {
-            if (auto record = T::fromDictionary(std::move(element))) made.push_back(std::move(record));
-        });
+        made.reserve(std::min(listSize(), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
+        forEachElement(recordsInto(made));
+        return made;
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> records(const Path& path) {
+        std::vector<std::shared_ptr<T>> made;
+        made.reserve(std::min(listSize(path), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
+        forEachElement(path, recordsInto(made));
         return made;
     }
 
@@ -136,9 +156,18 @@ public:
     pf::Value left() &&;
 
 private:
+    template <class T>
+    static std::function<void(pf::Value&&)> recordsInto(std::vector<std::shared_ptr<T>>& made) {
+        return [&made](pf::Value&& element) {
+            if (auto record = T::fromDictionary(std::move(element))) made.push_back(std::move(record));
+        };
+    }
+
     const pf::JsonDocument& document_;
     std::optional<pf::Value> whole_;
     bool handedOver_ = false;
+    // Where in `data` the list handed over was (none: empty).
+    Path handedPath_;
 };
 
 // The readers of a reply envelope, for every caller (the service client, the demo service).

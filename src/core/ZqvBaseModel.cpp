@@ -3,8 +3,41 @@
 #include <algorithm>
 
 #include "platform/foundation/Archive.h"
+#include "platform/foundation/InputLimits.h"
 
 using pf::Value;
+
+namespace {
+thread_local ZqvRecordBudget* recordBudget = nullptr;
+}  // namespace
+
+ZqvRecordBudget::ZqvRecordBudget(size_t replyBytes) : outer_(recordBudget) {
+    const pf::InputLimits limits = pf::InputLimits::current();
+    const size_t most = SIZE_MAX - limits.replyRecordsBytes;
+    left_ = (limits.replyRecordsMultiple && replyBytes > most / limits.replyRecordsMultiple)
+                ? SIZE_MAX
+                : replyBytes * limits.replyRecordsMultiple + limits.replyRecordsBytes;
+    recordBudget = this;
+}
+
+ZqvRecordBudget::~ZqvRecordBudget() { recordBudget = outer_; }
+
+bool ZqvRecordBudget::charge(size_t bytes) {
+    ZqvRecordBudget* budget = recordBudget;
+    if (!budget) return true;
+    if (budget->spent_ || bytes > budget->left_) {
+        budget->spent_ = true;
+        return false;
+    }
+    budget->left_ -= bytes;
+    return true;
+}
+
+size_t ZqvRecordBudget::affordable(size_t bytes) {
+    const ZqvRecordBudget* budget = recordBudget;
+    if (!budget) return SIZE_MAX;
+    return budget->spent_ ? 0 : budget->left_ / std::max<size_t>(bytes, 1);
+}
 
 namespace zqv_detail {
 

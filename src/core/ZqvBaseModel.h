@@ -41,6 +41,7 @@
 // Archiving: a record is kept as its JSON text under the key "json", in a typed archive
 // (pf::Archive) named after the class; a missing, damaged or foreign file reads as absent.
 // The archived text holds every field (also empty ones), so a record reads back exactly.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,6 +85,41 @@ struct ZqvFieldTable {
     // same ordered by key (fields of one key in that order), worked out once.
     std::vector<const ZqvField*> chain;
     std::vector<const ZqvField*> byKey;
+};
+
+// What the records made from one reply may take. While a budget is in force on a thread (the
+// service client puts one in force while it decodes a reply, its mapper included, and while the
+// reply's handler runs), each record made from a dictionary (fromDictionary, a list of records, a
+// record or record-list field) is charged its own size; once the charges would pass the budget
+// it is spent, and no more records are made from dictionaries while it is in force:
+// fromDictionary gives nullptr, a record field stays empty, a list leaves its element out. The
+// budget of a reply of n bytes is InputLimits::replyRecordsMultiple × n + replyRecordsBytes: a
+// record costs the same (about a kilobyte) whether its element is "{}" or fills every field, so a
+// list of short elements could otherwise take hundreds of times its reply.
+class ZqvRecordBudget {
+public:
+    // In force on this thread until destroyed (the budget in force before it then again).
+    explicit ZqvRecordBudget(size_t replyBytes);
+    ~ZqvRecordBudget();
+    ZqvRecordBudget(const ZqvRecordBudget&) = delete;
+    ZqvRecordBudget& operator=(const ZqvRecordBudget&) = delete;
+
+    bool spent() const { return spent_; }
+    // Charges a record of `bytes` to the budget in force; false when it is spent (always true with
+    // none in force).
+    static bool charge(size_t bytes);
+    // How many more records of `bytes` each the budget in force affords (none in force: no bound).
+    static size_t affordable(size_t bytes);
+    // What a record of T is charged: itself, its shared count and its place in a list.
+    template <class T>
+    static constexpr size_t costOf() {
+        return sizeof(T) + 32;
+    }
+
+private:
+    size_t left_;
+    bool spent_ = false;
+    ZqvRecordBudget* outer_;
 };
 
 class ZqvBaseModel {
@@ -136,14 +172,14 @@ protected:
     // Used by the members QV_FIELDS declares.
     template <class T>
     static std::shared_ptr<T> qvFromDictionary(const pf::Value& dictionary) {
-        if (!dictionary.isDict()) return nullptr;
+        if (!dictionary.isDict() || !ZqvRecordBudget::charge(ZqvRecordBudget::costOf<T>())) return nullptr;
         auto record = std::make_shared<T>();
         record->initWithDictionary(dictionary);
         return record;
     }
     template <class T>
     static std::shared_ptr<T> qvFromDictionary(pf::Value&& dictionary) {
-        if (!dictionary.isDict()) return nullptr;
+        if (!dictionary.isDict() || !ZqvRecordBudget::charge(ZqvRecordBudget::costOf<T>())) return nullptr;
         auto record = std::make_shared<T>();
         record->initWithDictionary(std::move(dictionary));
         return record;
@@ -151,7 +187,7 @@ protected:
     template <class T>
     static std::vector<std::shared_ptr<T>> qvFromArray(const pf::Value& array) {
         std::vector<std::shared_ptr<T>> records;
-        records.reserve(array.arr().size());
+        records.reserve(std::min(array.arr().size(), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
         for (const auto& element : array.arr()) {
             if (auto record = qvFromDictionary<T>(element)) records.push_back(std::move(record));
         }
@@ -161,7 +197,7 @@ protected:
     static std::vector<std::shared_ptr<T>> qvFromArray(pf::Value&& array) {
         std::vector<std::shared_ptr<T>> records;
         if (!array.isArray()) return records;
-        records.reserve(array.arr().size());
+        records.reserve(std::min(array.arr().size(), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
         for (auto& element : array.arr()) {
             if (auto record = qvFromDictionary<T>(std::move(element))) records.push_back(std::move(record));
         }
@@ -240,14 +276,14 @@ struct RecordType {
         [](void* f, const pf::Value& v) {
             auto& field = *static_cast<Field*>(f);
             field = nullptr;
-            if (!v.isDict()) return;
+            if (!v.isDict() || !ZqvRecordBudget::charge(ZqvRecordBudget::costOf<T>())) return;
             field = std::make_shared<T>();
             field->initWithDictionary(v);
         },
         [](void* f, pf::Value&& v) {
             auto& field = *static_cast<Field*>(f);
             field = nullptr;
-            if (!v.isDict()) return;
+            if (!v.isDict() || !ZqvRecordBudget::charge(ZqvRecordBudget::costOf<T>())) return;
             field = std::make_shared<T>();
             field->initWithDictionary(std::move(v));
         },
@@ -267,7 +303,7 @@ struct RecordListType {
             auto& field = *static_cast<Field*>(f);
             field.clear();
             for (const auto& element : v.arr()) {
-                if (!element.isDict()) continue;
+                if (!element.isDict() || !ZqvRecordBudget::charge(ZqvRecordBudget::costOf<T>())) continue;
                 auto record = std::make_shared<T>();
                 record->initWithDictionary(element);
                 field.push_back(std::move(record));
@@ -277,9 +313,9 @@ struct RecordListType {
             auto& field = *static_cast<Field*>(f);
             field.clear();
             if (!v.isArray()) return;
-            field.reserve(v.arr().size());
+            field.reserve(std::min(v.arr().size(), ZqvRecordBudget::affordable(ZqvRecordBudget::costOf<T>())));
             for (auto& element : v.arr()) {
-                if (!element.isDict()) continue;
+                if (!element.isDict() || !ZqvRecordBudget::charge(ZqvRecordBudget::costOf<T>())) continue;
                 auto record = std::make_shared<T>();
                 record->initWithDictionary(std::move(element));
                 field.push_back(std::move(record));

@@ -286,7 +286,14 @@ ServiceReply decodedReply(const pf::HttpResponse& response, const pf::InputLimit
     std::shared_ptr<const void> mapped;
     if (mapper) {
         ReplyData data(*document);
-        if (PCMNWE::resultCode(*body) == "1000") mapped = mapper(data);
+        if (PCMNWE::resultCode(*body) == "1000") {
+            ZqvRecordBudget budget(response.body.size());
+            mapped = mapper(data);
+            if (budget.spent()) {
+                return ServiceReply::failure(
+                    NetError{NetError::Kind::BadReply, response.status, "the reply's records are past their budget"});
+            }
+        }
         pf::Value left = std::move(data).left();
         if (!left.isNil()) body->set(ServiceReply::kDataKey, std::move(left));
     }
@@ -322,6 +329,8 @@ pf::HttpClient::Completion replyHandler(std::shared_ptr<ServiceRequest> request,
         }
         std::shared_ptr<const void> prepared = response.prepared ? response.prepared : prepare(response);
         const ServiceReply& reply = *static_cast<const ServiceReply*>(prepared.get());
+        // The records the handler makes of the reply are charged to its budget.
+        ZqvRecordBudget budget(response.body.size());
         if (reply.code == "8000" || reply.code == "9998") {
             endLogin(reply.code);
             deliver(ServiceReply::handledByClient());

@@ -7,8 +7,10 @@ namespace {
 
 constexpr const char* kPageSize = "10";
 
-PCMNWE::Request postFriends(const char* path, const pf::Value& form, PCMNWE::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+PCMNWE::Request postFriends(const char* path, const pf::Value& form, PCMNWE::Handler handler,
+                            ZqvNetAPIClient::Mapper mapper = {}) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(mapper),
+                                               std::move(handler));
 }
 
 pf::Value pageForm(const std::string& memberId, long toPage) {
@@ -17,12 +19,14 @@ pf::Value pageForm(const std::string& memberId, long toPage) {
 
 }  // namespace
 
-PCMNWE::Request PCMNWE::searchFocus(const std::string& memberId, long toPage, Handler handler) {
-    return postFriends("fans/searchFocus", pageForm(memberId, toPage), std::move(handler));
+PCMNWE::Request PCMNWE::searchFocus(const std::string& memberId, long toPage, ZqvNetAPIClient::Mapper mapper,
+                                    Handler handler) {
+    return postFriends("fans/searchFocus", pageForm(memberId, toPage), std::move(handler), std::move(mapper));
 }
 
-PCMNWE::Request PCMNWE::searchFans(const std::string& memberId, long toPage, Handler handler) {
-    return postFriends("fans/searchFans", pageForm(memberId, toPage), std::move(handler));
+PCMNWE::Request PCMNWE::searchFans(const std::string& memberId, long toPage, ZqvNetAPIClient::Mapper mapper,
+                                   Handler handler) {
+    return postFriends("fans/searchFans", pageForm(memberId, toPage), std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::couponListMainMember(const std::string& mainMember, Handler handler) {

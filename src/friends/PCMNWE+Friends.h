@@ -9,10 +9,10 @@
 namespace PCMNWE {
 
 // "fans/searchFocus" {toPage, pageSize "10", memberId}: the members `memberId` follows; `data`
-// is the plain list of rows (ZqvFriendListModel).
-Request searchFocus(const std::string& memberId, long toPage, Handler handler);
+// is the plain list of rows (ZqvFriendListModel), read by `mapper` off the main thread.
+Request searchFocus(const std::string& memberId, long toPage, ZqvNetAPIClient::Mapper mapper, Handler handler);
 // "fans/searchFans" {toPage, pageSize "10", memberId}: the members following `memberId`.
-Request searchFans(const std::string& memberId, long toPage, Handler handler);
+Request searchFans(const std::string& memberId, long toPage, ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 // "share/searchMemberBind" {mainMember}: the intimate friend (`data.shareBean`) and the invited
 // friends (`data.shareBeanlist`) of a member, as InviteFriendListModel records.

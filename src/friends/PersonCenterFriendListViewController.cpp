@@ -127,8 +127,10 @@ void PersonCenterFriendListViewController::buildTab(Tab& tab, double x, double h
         {.fetch = [weak, follows](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
              auto s = weak.lock();
              if (!s) return nullptr;
-             return follows ? PCMNWE::searchFocus(s->listedMember(), page, std::move(done))
-                            : PCMNWE::searchFans(s->listedMember(), page, std::move(done));
+             // The rows are made off the main thread.
+             auto mapper = ZqvNetAPIClient::mapping<Rows>([](ReplyData& data) { return data.records<ZqvFriendListModel>(); });
+             return follows ? PCMNWE::searchFocus(s->listedMember(), page, std::move(mapper), std::move(done))
+                            : PCMNWE::searchFans(s->listedMember(), page, std::move(mapper), std::move(done));
          },
          .takePage = [weak, tabOf](long page, const ServiceReply& reply) {
              auto s = weak.lock();
@@ -218,7 +220,9 @@ void PersonCenterFriendListViewController::loadFirstPage(Tab& tab) {
 }
 
 bool PersonCenterFriendListViewController::takePage(Tab& tab, long page, const ServiceReply& reply) {
-    auto rows = reply.records<ZqvFriendListModel>();
+    // Every accepted page is mapped.
+    const Rows* mapped = reply.mappedAs<Rows>();
+    Rows rows = mapped ? *mapped : Rows();
     if (page > 0) {
         if (rows.empty()) {
             if (auto footer = tab.paged->infiniteFooter()) footer->rightLabel()->setText(tab.follows ? kFollowsEnd : kFansEnd);

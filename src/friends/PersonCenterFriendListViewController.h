@@ -73,10 +73,11 @@ public:
 
 private:
     // One tab: its list view, its rows and its paging.
+    using Rows = std::vector<std::shared_ptr<ZqvFriendListModel>>;
     struct Tab {
         bool follows = true;
         std::shared_ptr<pf::TableView> table{};
-        std::vector<std::shared_ptr<ZqvFriendListModel>> rows{};
+        Rows rows{};
         std::shared_ptr<PagedList> paged{};
         bool footerShown = false;
     };

@@ -16,6 +16,7 @@
 #include "lottery/LotteryRowFill.h"
 #include "lottery/LotteryRowViews.h"
 #include "lottery/LotteryTimeAndCountTableViewCell.h"
+#include "lottery/LotteryWinners.h"
 #include "lottery/PCMNWE+Lottery.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -162,7 +163,7 @@ double LotteryDrawViewController::drawHeight(const LotteryDrawModel& draw, bool 
 
 LotteryDrawViewController::Page LotteryDrawViewController::pageOf(ReplyData& data, bool happy,
                                                                   const LotteryListTexts::RowMetrics& metrics) {
-    Page page{.draws = LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), .heights = {}};
+    Page page{.draws = data.records<LotteryDrawModel>({"root"}), .heights = {}};
     page.heights.reserve(page.draws.size());
     for (const auto& draw : page.draws) page.heights.push_back(drawHeight(*draw, happy, metrics));
     return page;
@@ -207,7 +208,9 @@ void LotteryDrawViewController::pageNotTaken() {
 
 void LotteryDrawViewController::requestWinners() {
     std::weak_ptr<LotteryDrawViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::searchGameWinningRolling(happy(), [weak](const ServiceReply& reply) {
+    // The winners are read off the main thread, keeping only what a line shows and a tap opens.
+    auto mapper = ZqvNetAPIClient::mapping<LotteryWinners>([](ReplyData& data) { return LotteryWinners::of(data); });
+    requests().add(PCMNWE::searchGameWinningRolling(happy(), std::move(mapper), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         // Only accepted winners replace the ticker's: it keeps its lines otherwise.
         if (s && reply.accepted()) s->takeWinners(reply);
@@ -217,8 +220,11 @@ void LotteryDrawViewController::requestWinners() {
 void LotteryDrawViewController::takeWinners(const ServiceReply& reply) {
     if (myheader_) myheader_->removeFromSuperview();
     myheader_.reset();
-    titleArray_ = reply.records<LotteryDrawModel>();
-    if (titleArray_.empty()) return;
+    // Every accepted reply is mapped.
+    const LotteryWinners* winners = reply.mappedAs<LotteryWinners>();
+    titleArray_ = winners ? std::shared_ptr<const LotteryWinners>(reply.mapped, winners)
+                          : std::make_shared<const LotteryWinners>();
+    if (titleArray_->empty()) return;
     const pf::Size screen = hallScreen();
     myheader_ = std::make_shared<QKMessageAdEScrollerView>(pf::Rect(30, 2.5, screen.width - 30, 30), titleArray_);
     myheader_->accessibilityIdentifier = "winnersTicker";
@@ -388,8 +394,8 @@ void LotteryDrawViewController::openRow(long section) {
 
 void LotteryDrawViewController::enterToDetails(long index) {
     // The ticker's lines are the rows of the last accepted winners reply.
-    if (index < 0 || size_t(index) >= titleArray_.size()) return;
-    const auto& winner = titleArray_[size_t(index)];
+    if (!titleArray_ || index < 0 || size_t(index) >= titleArray_->size()) return;
+    const auto winner = titleArray_->row(size_t(index));
     openDraw(winner, winner->gameId, 0);
 }
 

@@ -34,6 +34,7 @@ class Timer;
 struct Notification;
 }  // namespace pf
 class LotteryDrawModel;
+class LotteryWinners;
 class PagedList;
 class ReplyData;
 class ServiceReply;
@@ -109,7 +110,8 @@ private:
     std::vector<std::shared_ptr<LotteryDrawModel>> lotteryList_;
     // The row height of each draw, beside it.
     std::vector<double> heights_;
-    std::vector<std::shared_ptr<LotteryDrawModel>> titleArray_;
+    // The rows of the last accepted winners reply, as its mapper kept them (the ticker's lines).
+    std::shared_ptr<const LotteryWinners> titleArray_;
     long keepSecond_ = 0;
     std::string firstServerTime_;
     std::shared_ptr<pf::Timer> timer_;

@@ -198,7 +198,7 @@ LotteryRecordsScreen::RowShape LotteryRecordsScreen::rowShape() const {
 }
 
 LotteryRecordsScreen::Page LotteryRecordsScreen::pageOf(ReplyData& data, const RowShape& shape) {
-    Page page{.records = LotteryDrawModel::arrayOfModelsFromDictionaries(data.value()["root"]), .heights = {}};
+    Page page{.records = data.records<LotteryDrawModel>({"root"}), .heights = {}};
     page.heights.reserve(page.records.size());
     for (const auto& record : page.records) page.heights.push_back({recordHeight(*record, shape), shape.revealed});
     return page;

@@ -53,9 +53,9 @@ PCMNWE::Request PCMNWE::searchGameProduct(bool happy, const std::string& memberI
                        std::move(handler), std::move(mapper));
 }
 
-PCMNWE::Request PCMNWE::searchGameWinningRolling(bool happy, Handler handler) {
+PCMNWE::Request PCMNWE::searchGameWinningRolling(bool happy, ZqvNetAPIClient::Mapper mapper, Handler handler) {
     return postLottery(happy ? "scoreGame/searchScoreGameWinningRolling" : "stob/searchGameWinningRolling",
-                       pf::Value::makeDict(), std::move(handler));
+                       pf::Value::makeDict(), std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::searchPartakeGameProduct(bool happy, const std::string& memberId, const std::string& status,

@@ -38,8 +38,8 @@ Request addScoreGame(const DrawJoin& join, Handler handler);
 Request searchGameProduct(bool happy, const std::string& memberId, long pageIndex, ZqvNetAPIClient::Mapper mapper,
                           Handler handler);
 // The latest winners: "stob/searchGameWinningRolling" or "scoreGame/searchScoreGameWinningRolling",
-// nothing sent; the winners are `data`.
-Request searchGameWinningRolling(bool happy, Handler handler);
+// nothing sent; the winners are `data`, read by `mapper` off the main thread.
+Request searchGameWinningRolling(bool happy, ZqvNetAPIClient::Mapper mapper, Handler handler);
 // A member's records: "stob/searchPartakeGameProduct" (10 a page) or
 // "scoreGame/searchPartakeScoreGameIsWin" (6), with `memberId`, `status` ("1" running, "2"
 // revealed), `pageIndex` and `limit`; the records are `data`.`root`.

@@ -1,10 +1,12 @@
 #include "lottery/QKMessageAdEScrollerView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "lottery/LotteryDrawModel.h"
+#include "lottery/LotteryWinners.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Timer.h"
 #include "platform/lists/ScrollView.h"
@@ -28,33 +30,29 @@ std::string shortened(const std::u16string& units, size_t kept) {
 
 QKMessageAdEScrollerView::QKMessageAdEScrollerView(const pf::Rect& frame,
                                                    const std::vector<std::shared_ptr<LotteryDrawModel>>& rows)
-    : pf::View(frame), titleArray_(rows) {
-    if (!rows.empty()) titleArray_.push_back(rows.front());
+    : QKMessageAdEScrollerView(frame, std::make_shared<const LotteryWinners>(LotteryWinners::of(rows))) {}
+
+QKMessageAdEScrollerView::QKMessageAdEScrollerView(const pf::Rect& frame, std::shared_ptr<const LotteryWinners> rows)
+    : pf::View(frame), rows_(std::move(rows)), lines_(rows_ && !rows_->empty() ? rows_->size() + 1 : 0) {
     const pf::Rect b = bounds();
     scrollView_ = std::make_shared<pf::ScrollView>(b);
     scrollView_->showsHorizontalScrollIndicator = false;
-    scrollView_->setContentSize({b.width(), b.height() * double(titleArray_.size())});
-    for (size_t i = 0; i < titleArray_.size(); ++i) {
-        const LotteryDrawModel& row = *titleArray_[i];
-        auto label = std::make_shared<pf::Label>(pf::Rect(0, b.height() * double(i), b.width(), b.height()));
-        label->tag = long(i);
+    scrollView_->setContentSize({b.width(), b.height() * double(lines_)});
+    for (size_t i = 0; i < std::min(kLabels, lines_); ++i) {
+        auto label = std::make_shared<pf::Label>(pf::Rect(0, 0, b.width(), b.height()));
+        label->tag = -1;
+        label->hidden = true;
         label->setFont(pf::Font::system(12));
         label->setLineBreakMode(pf::LineBreakMode::Clip);
-        const std::string text = lineText(row);
-        pf::AttributedString styled(text);
-        styled.addFont(pf::Font::system(12), {0, styled.length()});
-        styled.addForegroundColor(pf::Color::rgb255(128, 128, 128), {0, styled.length()});
-        const pf::Range winner = pf::rangeOf(text, winnerText(row));
-        if (winner.found()) styled.addForegroundColor(pf::Color::rgb255(253, 55, 96), winner);
-        label->setAttributedText(styled);
         label->userInteractionEnabled = true;
-        const long tag = long(i);
-        label->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>([this, tag](pf::GestureRecognizer&) {
-            labelClick(tag);
-        }));
+        // A label shows one line after another: a tap tells the line it shows now.
+        label->addGestureRecognizer(std::make_shared<pf::TapGestureRecognizer>(
+            [this, shown = label.get()](pf::GestureRecognizer&) { labelClick(shown->tag); }));
         scrollView_->addSubview(label);
+        labels_[i] = std::move(label);
     }
     scrollView_->setContentOffset({0, 0});
+    showLines(0, 0);
     addSubview(scrollView_);
     scrollView_->scrollEnabled = false;
 }
@@ -79,6 +77,38 @@ std::string QKMessageAdEScrollerView::lineText(const LotteryDrawModel& row) {
     return "恭喜" + winnerText(row) + row.createDate + "抽中了" + row.gameName;
 }
 
+void QKMessageAdEScrollerView::showLines(double from, double to) {
+    if (lines_ == 0) return;
+    const double height = bounds().height();
+    if (height <= 0) {
+        showLine(0);
+        return;
+    }
+    const double top = std::max(0.0, std::min(from, to)), bottom = std::max(from, to) + height;
+    const size_t first = size_t(std::floor(top / height));
+    // The lines that reach into [top, bottom), no more than the labels.
+    const size_t end = std::min({lines_, size_t(std::ceil(bottom / height)), first + kLabels});
+    for (size_t line = first; line < end; ++line) showLine(line);
+}
+
+void QKMessageAdEScrollerView::showLine(size_t line) {
+    pf::Label& label = *labels_[line % kLabels];
+    if (label.tag == long(line) && !label.hidden) return;
+    const pf::Rect b = bounds();
+    label.setFrame(pf::Rect(0, b.height() * double(line), b.width(), b.height()));
+    label.tag = long(line);
+    label.hidden = false;
+    // The repeated line is the first row's.
+    const auto row = rows_->row(line + 1 == lines_ ? 0 : line);
+    const std::string text = lineText(*row);
+    pf::AttributedString styled(text);
+    styled.addFont(pf::Font::system(12), {0, styled.length()});
+    styled.addForegroundColor(pf::Color::rgb255(128, 128, 128), {0, styled.length()});
+    const pf::Range winner = pf::rangeOf(text, winnerText(*row));
+    if (winner.found()) styled.addForegroundColor(pf::Color::rgb255(253, 55, 96), winner);
+    label.setAttributedText(styled);
+}
+
 void QKMessageAdEScrollerView::didMoveToWindow() {
     pf::View::didMoveToWindow();
     if (!window()) {
@@ -95,18 +125,23 @@ void QKMessageAdEScrollerView::timerFired(pf::Timer&) { showNextImage(); }
 void QKMessageAdEScrollerView::showNextImage() {
     const double height = bounds().height();
     stepHeight_ = long(std::trunc(double(stepHeight_) + height));
-    const double last = double(titleArray_.size()) - 1;
-    if (scrollView_->contentOffset().y < last * scrollView_->bounds().height()) {
+    const double last = double(lines_) - 1;
+    const double from = scrollView_->contentOffset().y;
+    if (from < last * scrollView_->bounds().height()) {
+        // The line coming into view is made as the strip starts to move.
+        showLines(from, double(stepHeight_));
         scrollView_->setContentOffset({0, double(stepHeight_)}, true);
     } else {
         // The repeated first line shows: back to the top, where the same line stands.
         scrollView_->setContentOffset({0, 0});
         stepHeight_ = 0;
+        showLines(0, 0);
     }
 }
 
 void QKMessageAdEScrollerView::labelClick(long tag) {
-    const long index = tag == long(titleArray_.size()) - 1 ? 0 : tag;
+    if (tag < 0) return;
+    const long index = tag == long(lines_) - 1 ? 0 : tag;
     if (auto delegate = delegate_.lock()) delegate->enterToDetails(index);
 }
 

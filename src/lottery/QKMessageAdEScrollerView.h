@@ -11,6 +11,11 @@
 // the next step jumps back to the top without moving. A tap on a line tells the delegate the
 // index of its row (the repeated line is row 0). The rows never change: the owner builds a new
 // ticker for new rows and takes the old one out of its window, which stops its timer.
+//
+// Only the lines in view stand in the strip: three labels at most, each taking the line that
+// comes into view next (line i in label i mod 3), its text made then. The content is as tall as
+// every line, so the strip moves as if each stood there.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +24,11 @@
 
 namespace pf {
 class ScrollView;
+class Label;
 class Timer;
 }  // namespace pf
 class LotteryDrawModel;
+class LotteryWinners;
 
 class QKMessageAdEScrollerViewDelegate {
 public:
@@ -35,6 +42,8 @@ public:
 
     // initWithFrameRect:titleArray: (at least one row).
     QKMessageAdEScrollerView(const pf::Rect& frame, const std::vector<std::shared_ptr<LotteryDrawModel>>& rows);
+    // The same with the rows of a winners reply as its mapper kept them (at least one).
+    QKMessageAdEScrollerView(const pf::Rect& frame, std::shared_ptr<const LotteryWinners> rows);
     ~QKMessageAdEScrollerView() override;
 
     void setDelegate(const std::shared_ptr<QKMessageAdEScrollerViewDelegate>& delegate) { delegate_ = delegate; }
@@ -49,13 +58,21 @@ public:
     std::string typeName() const override { return "QKMessageAdEScrollerView"; }
 
 private:
+    static constexpr size_t kLabels = 3;
+    // The lines in view while the strip moves from the offset `from` to `to` (or stands there),
+    // each in its label with its text.
+    void showLines(double from, double to);
+    void showLine(size_t line);
     void timerFired(pf::Timer& timer);
     void showNextImage();
     void labelClick(long tag);
     void stopTimer();
 
-    std::vector<std::shared_ptr<LotteryDrawModel>> titleArray_;
+    std::shared_ptr<const LotteryWinners> rows_;
+    // The rows and the first once more.
+    size_t lines_ = 0;
     std::shared_ptr<pf::ScrollView> scrollView_;
+    std::array<std::shared_ptr<pf::Label>, kLabels> labels_;
     long stepHeight_ = 0;
     std::shared_ptr<pf::Timer> timer_;
     std::weak_ptr<QKMessageAdEScrollerViewDelegate> delegate_;

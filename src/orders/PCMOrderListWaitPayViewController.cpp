@@ -62,7 +62,7 @@ void PCMOrderListWaitPayViewController::viewDidLoad() {
         auto s = weak.lock();
         if (!s) return nullptr;
         return PCMNWE::orderListByMemberId(GlobalUtils::getMemberId(), s->orderStatus_, std::nullopt, "0",
-                                           std::move(done));
+                                           ZqvNetAPIClient::mapping<Sections>(&sectionsOf), std::move(done));
     };
     config.takePage = [weak](long, const ServiceReply& reply) {
         auto s = weak.lock();
@@ -98,22 +98,28 @@ void PCMOrderListWaitPayViewController::requestData() {
     }
 }
 
-bool PCMOrderListWaitPayViewController::takePage(const ServiceReply& reply) {
-    Items items;
-    for (const auto& element : reply.data.arr()) {
-        if (auto item = PCMOrderListModel::fromDictionary(element)) items.push_back(item);
-    }
+PCMOrderListWaitPayViewController::Sections PCMOrderListWaitPayViewController::sectionsOf(ReplyData& data) {
+    Items items = data.records<PCMOrderListModel>();
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a->createDate > b->createDate; });
-    flightArrayM_.clear();
-    hotelArrayM_.clear();
-    for (const auto& item : items) {
+    Sections sections;
+    for (auto& item : items) {
         if (item->orderType == "1" && item->flightorder && item->flightorder->orderStatus == "1") {
-            flightArrayM_.push_back(item);
+            sections.flights.push_back(std::move(item));
         } else if (item->orderType == "2") {
-            hotelArrayM_.push_back(item);
+            sections.hotels.push_back(std::move(item));
         }
     }
+    return sections;
+}
+
+bool PCMOrderListWaitPayViewController::takePage(const ServiceReply& reply) {
+    // Every accepted reply is mapped.
+    static const Sections kNone;
+    const Sections* sections = reply.mappedAs<Sections>();
+    if (!sections) sections = &kNone;
+    flightArrayM_ = sections->flights;
+    hotelArrayM_ = sections->hotels;
     return false;
 }
 

@@ -28,6 +28,7 @@
 
 class PagedList;
 class PCMOrderListModel;
+class ReplyData;
 
 class PCMOrderListWaitPayViewController : public BaseViewController,
                                           public pf::TableViewDataSource,
@@ -77,6 +78,11 @@ public:
     std::string typeName() const override { return "PCMOrderListWaitPayViewController"; }
 
 private:
+    // The items of a reply as the request's mapper sorts them off the main thread.
+    struct Sections {
+        Items flights, hotels;
+    };
+    static Sections sectionsOf(ReplyData& data);
     bool takePage(const ServiceReply& reply);
     void requestData();
     const Items& itemsOf(long section) const { return section == 0 ? flightArrayM_ : hotelArrayM_; }

@@ -16,6 +16,7 @@
 #include "core/GlobalUtils+Member.h"
 #include "core/ImageCommon.h"
 #include "core/PCMNWE+MemberHome.h"
+#include "core/ServiceReply.h"
 #include "core/SharedSelf.h"
 #include "personal/MyPhotoTableViewCell.h"
 #include "personal/PCMNWE+Personal.h"
@@ -254,7 +255,8 @@ void ZQPersonCenterViewController::getPersonNews() {
     if (headerModel_) headerModel_->qaCount = "0";
     std::weak_ptr<ZQPersonCenterViewController> weak = sharedSelf(this);
     const bool own = !memberIdPresent();
-    requests().add(PCMNWE::getIndexDetail(memberId, [weak, own](const ServiceReply& reply) {
+    auto mapper = ZqvNetAPIClient::mapping<std::shared_ptr<PersonalCenterHeadModel>>(&profileOf);
+    requests().add(PCMNWE::getIndexDetail(memberId, std::move(mapper), [weak, own](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         s->navgationView_->activityView()->stopAnimating();
@@ -268,7 +270,9 @@ void ZQPersonCenterViewController::getPersonNews() {
             return;
         }
         if (!reply.accepted()) return;
-        s->takeProfile(reply.data, own);
+        // Every accepted reply is mapped.
+        const auto* profile = reply.mappedAs<std::shared_ptr<PersonalCenterHeadModel>>();
+        s->takeProfile(profile && *profile ? *profile : std::make_shared<PersonalCenterHeadModel>(), own);
     }));
 }
 
@@ -281,15 +285,23 @@ void ZQPersonCenterViewController::keepAdminFlag(const PersonalCenterHeadModel& 
     defaults.synchronize();
 }
 
-void ZQPersonCenterViewController::takeProfile(const pf::Value& data, bool own) {
-    const pf::Value profile = data.isDict() ? data : pf::Value::makeDict();
-    auto record = PersonalCenterHeadModel::fromDictionary(profile);
-    if (own) keepAdminFlag(*record);
+std::shared_ptr<PersonalCenterHeadModel> ZQPersonCenterViewController::profileOf(ReplyData& data) {
+    pf::Value profile = data.take();
+    if (!profile.isDict()) profile = pf::Value::makeDict();
     const pf::Value& news = profile["newMsgCount"];
-    record->newsMsgCount = news.isAbsent() ? std::string() : news.toString();
+    const std::string newsCount = news.isAbsent() ? std::string() : news.toString();
+    auto record = PersonalCenterHeadModel::fromDictionary(std::move(profile));
+    if (record) record->newsMsgCount = newsCount;
+    return record;
+}
+
+void ZQPersonCenterViewController::takeProfile(const std::shared_ptr<PersonalCenterHeadModel>& record, bool own) {
+    if (own) keepAdminFlag(*record);
+    // The wall's entries are taken over from the profile (nothing else reads them there).
     imageArrays_ = pf::Value::makeArray();
     if (record->photoList.isArray()) {
-        for (const auto& entry : record->photoList.arr()) imageArrays_.push(entry);
+        imageArrays_ = std::move(static_cast<pf::Value&>(record->photoList));
+        record->photoList = WallPhotoList();
     }
     if (memberIdPresent()) {
         record->qaCount = "0";

@@ -39,6 +39,7 @@
 #include "platform/lists/TableView.h"
 
 class KTBTabBarController;
+class ReplyData;
 class ZqvCommunityNavigationView;
 
 namespace pf {
@@ -106,7 +107,10 @@ private:
     void login();
     void setBackButtons();
     void setBarSolid(bool solid);
-    void takeProfile(const pf::Value& data, bool own);
+    // The profile of an accepted reply, made by the request's mapper off the main thread (the
+    // record takes the reply's values over).
+    static std::shared_ptr<PersonalCenterHeadModel> profileOf(ReplyData& data);
+    void takeProfile(const std::shared_ptr<PersonalCenterHeadModel>& record, bool own);
     void keepAdminFlag(const PersonalCenterHeadModel& record) const;
     void setFollowTitle();
     void goBack();

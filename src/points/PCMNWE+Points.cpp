@@ -4,8 +4,10 @@
 
 namespace {
 
-PCMNWE::Request postPoints(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+PCMNWE::Request postPoints(const std::string& path, const pf::Value& form, PCMNWE::Handler handler,
+                           ZqvNetAPIClient::Mapper mapper = {}) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(mapper),
+                                               std::move(handler));
 }
 
 }  // namespace
@@ -43,13 +45,13 @@ PCMNWE::Request PCMNWE::exchangeCard(const CardExchange& exchange, Handler handl
                       std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::queryMemList(const PointsRecordsPage& page, Handler handler) {
+PCMNWE::Request PCMNWE::queryMemList(const PointsRecordsPage& page, ZqvNetAPIClient::Mapper mapper, Handler handler) {
     return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + "score/querymemList",
                                                pf::Value::makeDict({{"crvo.memberId", page.memberId},
                                                                     {"crvo.product_type", std::to_string(page.productType)},
                                                                     {"pageInfo.toPage", std::to_string(page.toPage)},
                                                                     {"pageInfo.pageSize", "10"}}),
-                                               std::move(handler));
+                                               std::move(mapper), std::move(handler));
 }
 
 PCMNWE::Request PCMNWE::generateCouponTicket(const std::string& memberId, long count, Handler handler) {
@@ -57,8 +59,9 @@ PCMNWE::Request PCMNWE::generateCouponTicket(const std::string& memberId, long c
                       pf::Value::makeDict({{"memberId", memberId}, {"count", std::to_string(count)}}), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::couponList(const std::string& userCode, Handler handler) {
-    return postPoints("coupon/list.json", pf::Value::makeDict({{"userCode", userCode}}), std::move(handler));
+PCMNWE::Request PCMNWE::couponList(const std::string& userCode, ZqvNetAPIClient::Mapper mapper, Handler handler) {
+    return postPoints("coupon/list.json", pf::Value::makeDict({{"userCode", userCode}}), std::move(handler),
+                      std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler) {
@@ -66,10 +69,10 @@ PCMNWE::Request PCMNWE::bindCoupon(const std::string& userCode, const std::strin
                       pf::Value::makeDict({{"userCode", userCode}, {"couponcardcode", couponcardcode}}), std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::getAllMedals(Handler handler) {
-    return postPoints("medal/getAllMedals", pf::Value::makeDict(), std::move(handler));
+PCMNWE::Request PCMNWE::getAllMedals(ZqvNetAPIClient::Mapper mapper, Handler handler) {
+    return postPoints("medal/getAllMedals", pf::Value::makeDict(), std::move(handler), std::move(mapper));
 }
 
-PCMNWE::Request PCMNWE::listUserMedals(Handler handler) {
-    return postPoints("medal/listUserMedals", pf::Value::makeDict(), std::move(handler));
+PCMNWE::Request PCMNWE::listUserMedals(ZqvNetAPIClient::Mapper mapper, Handler handler) {
+    return postPoints("medal/listUserMedals", pf::Value::makeDict(), std::move(handler), std::move(mapper));
 }

@@ -42,7 +42,7 @@ struct PointsRecordsPage {
     long productType = 0;
     long toPage = 0;
 };
-Request queryMemList(const PointsRecordsPage& page, Handler handler);
+Request queryMemList(const PointsRecordsPage& page, ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 }  // namespace PCMNWE
 
@@ -59,7 +59,7 @@ namespace PCMNWE {
 
 // ---- Vouchers ----
 // "coupon/list.json" with `userCode` (the member): `data.root` the vouchers (ZQCouponModel).
-Request couponList(const std::string& userCode, Handler handler);
+Request couponList(const std::string& userCode, ZqvNetAPIClient::Mapper mapper, Handler handler);
 // "coupon/bindcoupon.json" with `userCode` and `couponcardcode` (the code as typed): "1000" bound,
 // "1026" already bound, "1028" expired.
 Request bindCoupon(const std::string& userCode, const std::string& couponcardcode, Handler handler);
@@ -69,9 +69,11 @@ Request bindCoupon(const std::string& userCode, const std::string& couponcardcod
 namespace PCMNWE {
 
 // ---- Medals ----
-// "medal/getAllMedals", no fields: `data` every medal (ZQMedalMessageModel).
-Request getAllMedals(Handler handler);
-// "medal/listUserMedals", no fields (the envelope names the member): `data` the member's medals.
-Request listUserMedals(Handler handler);
+// "medal/getAllMedals", no fields: `data` every medal (ZQMedalMessageModel), read by `mapper` off
+// the main thread.
+Request getAllMedals(ZqvNetAPIClient::Mapper mapper, Handler handler);
+// "medal/listUserMedals", no fields (the envelope names the member): `data` the member's medals,
+// read by `mapper`.
+Request listUserMedals(ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 }  // namespace PCMNWE

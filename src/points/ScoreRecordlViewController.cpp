@@ -1,5 +1,7 @@
 #include "points/ScoreRecordlViewController.h"
 
+#include <unordered_map>
+
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -67,8 +69,12 @@ void ScoreRecordlViewController::viewDidLoad() {
         {.fetch = [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
              auto s = weak.lock();
              if (!s) return nullptr;
+             // The movements are made off the main thread.
+             auto mapper = ZqvNetAPIClient::mapping<Records>(
+                 [](ReplyData& data) { return data.records<ScoreRecordModel>({"root"}); });
              return PCMNWE::queryMemList(
-                 {.memberId = GlobalUtils::getMemberId(), .productType = s->scoretype_, .toPage = page}, std::move(done));
+                 {.memberId = GlobalUtils::getMemberId(), .productType = s->scoretype_, .toPage = page},
+                 std::move(mapper), std::move(done));
          },
          .takePage = [weak](long page, const ServiceReply& reply) {
              auto s = weak.lock();
@@ -151,15 +157,18 @@ void ScoreRecordlViewController::onType(pf::Button& tab) {
 }
 
 bool ScoreRecordlViewController::takePage(long page, const ServiceReply& reply) {
-    auto records = reply.records<ScoreRecordModel>("root");
+    // Every accepted page is mapped.
+    static const Records kNoRecords;
+    const Records* mapped = reply.mappedAs<Records>();
+    const Records& records = mapped ? *mapped : kNoRecords;
     if (page == 0) {
         scoreDataList_.clear();
         // A first page of ten shows the footer (again, after a kind that hid it).
         footerShown_ = records.size() >= 10;
     }
     const bool more = page == 0 || !records.empty();
-    for (auto& record : records) {
-        if (record) scoreDataList_.push_back(std::move(record));
+    for (const auto& record : records) {
+        if (record) scoreDataList_.push_back(record);
     }
     scoreTimeDataList_ = siftArray(scoreDataList_);
     if (page == 0) tableView_->setContentOffset(tableView_->minimumContentOffset());
@@ -168,16 +177,13 @@ bool ScoreRecordlViewController::takePage(long page, const ServiceReply& reply) 
 
 std::vector<ScoreRecordlViewController::Records> ScoreRecordlViewController::siftArray(const Records& records) {
     std::vector<Records> groups;
-    std::vector<std::string> days;
+    // Each day's group, found by its day (a pass over the days for every movement grew with the
+    // square of a long list's days).
+    std::unordered_map<std::string, size_t> groupOfDay;
     for (const auto& record : records) {
-        const std::string day = record->expense_time.substr(0, 10);
-        size_t i = 0;
-        while (i < days.size() && days[i] != day) ++i;
-        if (i == days.size()) {
-            days.push_back(day);
-            groups.emplace_back();
-        }
-        groups[i].push_back(record);
+        const auto [day, added] = groupOfDay.try_emplace(record->expense_time.substr(0, 10), groups.size());
+        if (added) groups.emplace_back();
+        groups[day->second].push_back(record);
     }
     return groups;
 }

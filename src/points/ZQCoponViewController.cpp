@@ -55,7 +55,15 @@ void ZQCoponViewController::requestDetail() {
     ViewLoading::configBlankPage(view(), kNoCouponPage, true, false, {});
     ViewLoading::beginLoading(view());
     std::weak_ptr<ZQCoponViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::couponList(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
+    // The vouchers are made and ordered off the main thread: usable first, then used, then expired,
+    // the service's order within each.
+    auto mapper = ZqvNetAPIClient::mapping<Coupons>([](ReplyData& data) {
+        auto coupons = data.records<ZQCouponModel>({"root"});
+        auto rank = [](const std::shared_ptr<ZQCouponModel>& c) { return c->isuse == "2" ? 0 : c->isuse == "1" ? 1 : 2; };
+        std::stable_sort(coupons.begin(), coupons.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+        return coupons;
+    });
+    requests().add(PCMNWE::couponList(GlobalUtils::getMemberId(), std::move(mapper), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
@@ -66,12 +74,9 @@ void ZQCoponViewController::requestDetail() {
             return;
         }
         if (!reply.accepted()) return;
-        auto coupons = reply.records<ZQCouponModel>("root");
-        // Usable first, then used, then expired; the service's order within each.
-        auto rank = [](const std::shared_ptr<ZQCouponModel>& c) { return c->isuse == "2" ? 0 : c->isuse == "1" ? 1 : 2; };
-        coupons.erase(std::remove(coupons.begin(), coupons.end(), nullptr), coupons.end());
-        std::stable_sort(coupons.begin(), coupons.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
-        s->couponList_ = std::move(coupons);
+        // Every accepted reply is mapped.
+        const Coupons* coupons = reply.mappedAs<Coupons>();
+        s->couponList_ = coupons ? *coupons : Coupons();
         s->tableView_->reloadData();
     }));
 }

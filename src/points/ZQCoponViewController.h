@@ -51,7 +51,8 @@ private:
     void bindCoponWithCode(const std::string& code);
     void info_click();
 
-    std::vector<std::shared_ptr<ZQCouponModel>> couponList_;
+    using Coupons = std::vector<std::shared_ptr<ZQCouponModel>>;
+    Coupons couponList_;
     std::shared_ptr<pf::TableView> tableView_;
     std::shared_ptr<ZQCoponAddCell> addCell_;
     std::shared_ptr<pf::TextField> textField_;

@@ -77,32 +77,43 @@ void ZqvMedalViewController::viewWillAppear(bool animated) {
 void ZqvMedalViewController::getMedalMessage() {
     ViewLoading::beginLoading(view());
     std::weak_ptr<ZqvMedalViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::getAllMedals([weak](const ServiceReply& reply) {
+    // The medals are made off the main thread, in the order of their slots; the account they
+    // name is the last one named in the service's order.
+    auto mapper = ZqvNetAPIClient::mapping<Wall>([](ReplyData& data) {
+        Wall wall{.medals = data.records<ZQMedalMessageModel>(), .adminId = {}};
+        for (const auto& medal : wall.medals) {
+            if (!medal->adminId.empty()) wall.adminId = medal->adminId;
+        }
+        std::stable_sort(wall.medals.begin(), wall.medals.end(),
+                         [](const auto& a, const auto& b) { return a->taskId < b->taskId; });
+        return wall;
+    });
+    requests().add(PCMNWE::getAllMedals(std::move(mapper), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s) return;
         ViewLoading::endLoading(s->view());
-        std::vector<std::shared_ptr<ZQMedalMessageModel>> medals;
-        if (reply.accepted()) medals = reply.records<ZQMedalMessageModel>();
-        medals.erase(std::remove(medals.begin(), medals.end(), nullptr), medals.end());
-        if (medals.empty()) {
+        // Every accepted reply is mapped.
+        const Wall* wall = reply.accepted() ? reply.mappedAs<Wall>() : nullptr;
+        if (!wall || wall->medals.empty()) {
             ViewLoading::configBlankPage(s->view(), kNoMedalPage, false, false, {});
             return;
         }
-        for (const auto& medal : medals) {
-            if (!medal->adminId.empty()) s->adminId_ = medal->adminId;
-        }
-        std::stable_sort(medals.begin(), medals.end(), [](const auto& a, const auto& b) { return a->taskId < b->taskId; });
-        s->modelList_ = std::move(medals);
+        if (!wall->adminId.empty()) s->adminId_ = wall->adminId;
+        s->modelList_ = wall->medals;
         s->zqvCollectionView_->reloadData();
     }));
 }
 
 void ZqvMedalViewController::getUnLockMedalMessage() {
     std::weak_ptr<ZqvMedalViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::listUserMedals([weak](const ServiceReply& reply) {
+    using Medals = std::vector<std::shared_ptr<ZQMedalMessageModel>>;
+    auto mapper = ZqvNetAPIClient::mapping<Medals>([](ReplyData& data) { return data.records<ZQMedalMessageModel>(); });
+    requests().add(PCMNWE::listUserMedals(std::move(mapper), [weak](const ServiceReply& reply) {
         auto s = weak.lock();
         if (!s || !reply.accepted()) return;
-        const auto medals = reply.records<ZQMedalMessageModel>();
+        // Every accepted reply is mapped.
+        const Medals* mapped = reply.mappedAs<Medals>();
+        const Medals medals = mapped ? *mapped : Medals();
         s->setHaveGetImageArray(medals);
         s->medalCount_ = std::to_string(medals.size());
         s->zqvCollectionView_->reloadData();

@@ -55,6 +55,11 @@ public:
     std::string typeName() const override { return "ZqvMedalViewController"; }
 
 private:
+    // Every medal, as the request's mapper makes them.
+    struct Wall {
+        std::vector<std::shared_ptr<ZQMedalMessageModel>> medals;
+        std::string adminId;
+    };
     void getMedalMessage();
     void getUnLockMedalMessage();
     std::shared_ptr<ZQMedalMessageModel> medalInSlot(long slot) const;

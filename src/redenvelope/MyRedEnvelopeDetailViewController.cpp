@@ -97,8 +97,9 @@ void MyRedEnvelopeDetailViewController::viewDidLoad() {
         [weak](long page, ZqvNetAPIClient::Handler done) -> std::shared_ptr<ServiceRequest> {
             auto s = weak.lock();
             if (!s) return nullptr;
+            // The page is made off the main thread.
             return PCMNWE::redPacketDetails(s->redEnvelopeNumber_, GlobalUtils::getMemberId(), s->type_, page,
-                                            std::move(done));
+                                            Page::mapper("receiveList"), std::move(done));
         },
         false);
 
@@ -121,12 +122,15 @@ void MyRedEnvelopeDetailViewController::viewWillDisappear(bool animated) {
 }
 
 bool MyRedEnvelopeDetailViewController::takePage(long page, const ServiceReply& reply) {
-    auto details = reply.record<RedEnvelopeDetailData>();
-    if (!details) details = std::make_shared<RedEnvelopeDetailData>();
+    // Every accepted page is mapped.
+    static const Page kNoPage;
+    const Page* mapped = reply.mappedAs<Page>();
+    if (!mapped) mapped = &kNoPage;
+    auto details = mapped->data ? mapped->data : std::make_shared<RedEnvelopeDetailData>();
     std::vector<std::shared_ptr<RedEnvelopeModel>> claims;
     std::string totalPages = "0";
     if (details->receiveList) {
-        claims = details->receiveList->root;
+        claims = mapped->rows;
         if (!absentText(details->receiveList->totalPages)) totalPages = details->receiveList->totalPages;
     }
     // The envelope: the one received when there is one, else the one sent.

@@ -13,6 +13,7 @@
 #include "base/BaseViewController.h"
 #include "platform/lists/TableView.h"
 #include "redenvelope/RedEnvelopePaging.h"
+#include "redenvelope/RedEnvelopeReplies.h"
 
 class ProgressOverlay;
 class RedEnvelopeDetailHeaderView;
@@ -51,6 +52,7 @@ public:
     bool showsFooter() const override { return footerShown_; }
 
 private:
+    using Page = RedEnvelopeMappedPage<RedEnvelopeDetailData>;
     bool sent() const { return type_ == "0"; }
     void reSetHeaderLabel();
     void resendAction();

@@ -47,7 +47,9 @@ void MyRedEnvelopeListViewController::viewDidLoad() {
     paged_ = RedEnvelopePaging::attach(
         tableView_, view(), self,
         [kind](long page, ZqvNetAPIClient::Handler done) {
-            return PCMNWE::redPacketRecord(GlobalUtils::getMemberId(), kind, page, std::move(done));
+            // The page is made off the main thread.
+            return PCMNWE::redPacketRecord(GlobalUtils::getMemberId(), kind, page,
+                                           Page::mapper(kind == "1" ? "receiveList" : "redpacketlist"), std::move(done));
         },
         true);
     paged_->loadFirstPage();
@@ -64,13 +66,16 @@ void MyRedEnvelopeListViewController::viewWillDisappear(bool animated) {
 }
 
 bool MyRedEnvelopeListViewController::takePage(long page, const ServiceReply& reply) {
-    auto list = reply.record<RedEnvelopeListData>();
-    if (!list) list = std::make_shared<RedEnvelopeListData>();
+    // Every accepted page is mapped.
+    static const Page kNoPage;
+    const Page* mapped = reply.mappedAs<Page>();
+    if (!mapped) mapped = &kNoPage;
+    auto list = mapped->data ? mapped->data : std::make_shared<RedEnvelopeListData>();
     const auto& pageObject = received_ ? list->receiveList : list->redpacketlist;
     std::vector<std::shared_ptr<RedEnvelopeModel>> rows;
     std::string totalPages = "0";
     if (pageObject) {
-        rows = pageObject->root;
+        rows = mapped->rows;
         totalPages = orZero(pageObject->totalPages);
     }
     if (!received_) {

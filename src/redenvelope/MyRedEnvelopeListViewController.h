@@ -13,6 +13,7 @@
 #include "base/BaseViewController.h"
 #include "platform/lists/TableView.h"
 #include "redenvelope/RedEnvelopePaging.h"
+#include "redenvelope/RedEnvelopeReplies.h"
 
 class RedEnvelopeHeaderView;
 class RedEnvelopeModel;
@@ -42,6 +43,7 @@ public:
     bool showsFooter() const override { return footerShown_; }
 
 private:
+    using Page = RedEnvelopeMappedPage<RedEnvelopeListData>;
 
     bool received_;
     std::shared_ptr<pf::TableView> tableView_;

@@ -4,8 +4,10 @@
 
 namespace {
 
-PCMNWE::Request postMain(const char* path, pf::Value form, PCMNWE::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+PCMNWE::Request postMain(const char* path, pf::Value form, PCMNWE::Handler handler,
+                         ZqvNetAPIClient::Mapper mapper = {}) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(mapper),
+                                               std::move(handler));
 }
 
 }  // namespace
@@ -26,24 +28,25 @@ PCMNWE::Request PCMNWE::sendingRedEnvelope(const RedEnvelopeSend& envelope, Hand
 }
 
 PCMNWE::Request PCMNWE::redPacketRecord(const std::string& memberId, const std::string& redptType, long pageIndex,
-                                        Handler handler) {
+                                        ZqvNetAPIClient::Mapper mapper, Handler handler) {
     return postMain("wechatRedPacket/RedPacketRecord",
                     pf::Value::makeDict({{"memberId", memberId},
                                          {"Redpt_type", redptType},
                                          {"limit", "10"},
                                          {"pageIndex", std::to_string(pageIndex)}}),
-                    std::move(handler));
+                    std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::redPacketDetails(const std::string& redptNumber, const std::string& memberId,
-                                         const std::string& type, long pageIndex, Handler handler) {
+                                         const std::string& type, long pageIndex, ZqvNetAPIClient::Mapper mapper,
+                                         Handler handler) {
     return postMain("wechatRedPacket/RedPacketDetails",
                     pf::Value::makeDict({{"redpt_number", redptNumber},
                                          {"memberId", memberId},
                                          {"type", type},
                                          {"limit", "10"},
                                          {"pageIndex", std::to_string(pageIndex)}}),
-                    std::move(handler));
+                    std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::transpondRedPck(const std::string& redPacketNum, const std::string& memberId,

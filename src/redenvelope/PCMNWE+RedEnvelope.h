@@ -24,12 +24,13 @@ Request sendingRedEnvelope(const RedEnvelopeSend& envelope, Handler handler);
 
 // "wechatRedPacket/RedPacketRecord": one page (ten) of the member's envelopes, received
 // (`Redpt_type` "1") or sent ("0"), pages counted from 0.
-Request redPacketRecord(const std::string& memberId, const std::string& redptType, long pageIndex, Handler handler);
+Request redPacketRecord(const std::string& memberId, const std::string& redptType, long pageIndex,
+                        ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 // "wechatRedPacket/RedPacketDetails": one envelope and a page (ten) of its claims; `type` "1" for an
 // envelope received, "0" for one sent.
 Request redPacketDetails(const std::string& redptNumber, const std::string& memberId, const std::string& type,
-                         long pageIndex, Handler handler);
+                         long pageIndex, ZqvNetAPIClient::Mapper mapper, Handler handler);
 
 // "wechatRedPacket/TranspondRedPck": the share content of an envelope sent again. `data` as the
 // send's.

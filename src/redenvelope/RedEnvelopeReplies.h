@@ -1,7 +1,13 @@
 #pragma once
 // The `data` of the envelope list and detail replies: a page object (`root` and `totalPages`), the
 // list totals and the detail's envelope with its sender. Numbers read as their decimal text.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ServiceReply.h"
 #include "core/ZqvBaseModel.h"
+#include "core/ZqvNetAPIClient.h"
 #include "redenvelope/RedEnvelopeModel.h"
 
 class RedEnvelopePage : public ZqvBaseModel {
@@ -33,4 +39,22 @@ class RedEnvelopeDetailData : public ZqvBaseModel {
               (Text, membName),
               (Text, headurl),
               (Text, get_amount))
+};
+
+// A page of either reply as the request's mapper makes it off the main thread: the rows of the
+// page object `pageKey` (its `root`, one element at a time) and the rest of `data` (that list
+// left empty).
+template <class Data>
+struct RedEnvelopeMappedPage {
+    std::vector<std::shared_ptr<RedEnvelopeModel>> rows;
+    std::shared_ptr<Data> data;
+
+    static ZqvNetAPIClient::Mapper mapper(const std::string& pageKey) {
+        return ZqvNetAPIClient::mapping<RedEnvelopeMappedPage>([pageKey](ReplyData& reply) {
+            RedEnvelopeMappedPage page;
+            page.rows = reply.records<RedEnvelopeModel>({pageKey, "root"});
+            page.data = reply.record<Data>();
+            return page;
+        });
+    }
 };

@@ -42,7 +42,10 @@ void PCMFeedbackListController::viewDidLoad() {
     paged_ = PagedList::attach(
         tableView_, view(),
         {.fetch = [list](long page, ZqvNetAPIClient::Handler done) {
-             return PCMNWE::searchFeedback(list, page, std::move(done));
+             // The items are made off the main thread.
+             auto mapper = ZqvNetAPIClient::mapping<Items>(
+                 [](ReplyData& data) { return data.records<PCMAllFeedbackModel>({"root"}); });
+             return PCMNWE::searchFeedback(list, page, std::move(mapper), std::move(done));
          },
          .takePage = [weak](long page, const ServiceReply& reply) {
              auto s = weak.lock();
@@ -84,7 +87,9 @@ void PCMFeedbackListController::setDataList(Items list) {
 }
 
 bool PCMFeedbackListController::takePage(long page, const ServiceReply& reply) {
-    auto items = reply.records<PCMAllFeedbackModel>("root");
+    // Every accepted page is mapped.
+    const Items* mapped = reply.mappedAs<Items>();
+    Items items = mapped ? *mapped : Items();
     if (page == 0) {
         dataList_.clear();
         dataListFrame_.clear();

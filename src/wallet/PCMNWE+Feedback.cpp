@@ -4,8 +4,10 @@
 
 namespace {
 
-PCMNWE::Request postFeedbackRequest(const std::string& path, const pf::Value& form, PCMNWE::Handler handler) {
-    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(handler));
+PCMNWE::Request postFeedbackRequest(const std::string& path, const pf::Value& form, PCMNWE::Handler handler,
+                                    ZqvNetAPIClient::Mapper mapper = {}) {
+    return ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainBase() + path, form, std::move(mapper),
+                                               std::move(handler));
 }
 
 }  // namespace
@@ -18,11 +20,11 @@ PCMNWE::Request PCMNWE::feedback(const std::string& desc, const std::string& mob
         std::move(handler));
 }
 
-PCMNWE::Request PCMNWE::searchFeedback(FeedbackList list, long page, Handler handler) {
+PCMNWE::Request PCMNWE::searchFeedback(FeedbackList list, long page, ZqvNetAPIClient::Mapper mapper, Handler handler) {
     return postFeedbackRequest("common/searchFeedback",
                                pf::Value::makeDict({{"reqType", list == FeedbackList::Mine ? "1" : "0"},
                                                     {"pageInfo.toPage", std::to_string(page)}}),
-                               std::move(handler));
+                               std::move(handler), std::move(mapper));
 }
 
 PCMNWE::Request PCMNWE::updateProcessingResults(const std::string& feedbackId, Handler handler) {

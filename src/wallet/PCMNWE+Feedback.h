@@ -18,8 +18,8 @@ Request feedback(const std::string& desc, const std::string& mobile, const std::
                  const std::string& userName, Handler handler);
 // "common/searchFeedback" with `reqType` ("1" the member's own, "0" all members') and
 // `pageInfo.toPage` (from 0). An accepted reply's `data`.`root` lists PCMAllFeedbackModel items;
-// no page size is sent.
-Request searchFeedback(FeedbackList list, long page, Handler handler);
+// no page size is sent. `mapper` reads an accepted reply off the main thread.
+Request searchFeedback(FeedbackList list, long page, ZqvNetAPIClient::Mapper mapper, Handler handler);
 // "common/updateProcessingResults" with `feedbackId` and `processingResults` "1": the member's
 // own item answered the question.
 Request updateProcessingResults(const std::string& feedbackId, Handler handler);

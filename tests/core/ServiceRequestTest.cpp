@@ -319,6 +319,90 @@ TEST(ServiceReplyMapping, AListMapperTakesItsElementsOneAtATime) {
     }
 }
 
+TEST(ServiceReplyMapping, AMapperTakesAListInsideDataOneElementAtATime) {
+    using Scores = std::vector<std::shared_ptr<PCMAccountScoreModel>>;
+    struct Case {
+        const char* name;
+        ReplyData::Path path;
+        const char* data;                 // `data` as the service sends it
+        std::vector<std::string> mapped;  // the members of the records made
+        const char* dataLeft;             // `data` as the handler gets it, as JSON
+    } cases[] = {
+        {"the list under a key", {"root"}, R"({"root":[{"memberId":"A"},7,{"memberId":"B"}],"total":3})", {"A", "B"},
+         R"({"root":[],"total":3})"},
+        {"of a repeated key the last", {"root"}, R"({"root":[{"memberId":"X"}],"total":1,"root":[{"memberId":"A"}]})",
+         {"A"}, R"({"root":[],"total":1})"},
+        {"no list under the key", {"root"}, R"({"root":{"memberId":"A"}})", {}, R"({"root":{"memberId":"A"}})"},
+        {"data a list", {"root"}, R"([{"memberId":"A"}])", {}, R"([{"memberId":"A"}])"},
+        {"a list two levels down", {"page", "root"},
+         R"({"page":{"root":[{"memberId":"A"}],"totalPages":"3"},"page":{"root":[{"memberId":"B"}],"totalPages":"4"},"total":1})",
+         {"B"}, R"({"page":{"root":[],"totalPages":"4"},"total":1})"},
+        {"no dictionary on the way", {"page", "root"}, R"({"page":[{"memberId":"A"}]})", {}, R"({"page":[{"memberId":"A"}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mapper = ZqvNetAPIClient::mapping<Scores>(
+            [path = c.path](ReplyData& data) { return data.records<PCMAccountScoreModel>(path); });
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = std::string(R"({"result":{"code":"1000"},"data":)") + c.data + "}";
+        const ServiceReply reply = ZqvNetAPIClient::decodeReply(response, mapper);
+        ASSERT_TRUE(reply.accepted());
+        std::vector<std::string> members;
+        for (const auto& score : *reply.mappedAs<Scores>()) members.push_back(score->memberId);
+        EXPECT_EQ(members, c.mapped);
+        EXPECT_EQ(reply.data.toJson(), c.dataLeft);
+    }
+}
+
+TEST_F(ClientTest, RecordsPastTheReplysBudgetAreNotMade) {
+    // Three records of a reply: what they cost against budgets of just enough and a byte less,
+    // given whole or as a multiple of the reply's bytes.
+    using Scores = std::vector<std::shared_ptr<PCMAccountScoreModel>>;
+    const auto mapper = ZqvNetAPIClient::mapping<Scores>(
+        [](ReplyData& data) { return data.records<PCMAccountScoreModel>({"root"}); });
+    const pf::Value sent = harness::reply("1000", R"({"root":[{"memberId":"A"},{},{"memberId":"B"}]})");
+    const std::string text = sent.toJson();
+    const size_t three = 3 * ZqvRecordBudget::costOf<PCMAccountScoreModel>();
+    const size_t multiple = (three + text.size() - 1) / text.size();
+    struct Case {
+        const char* name;
+        size_t multiple, bytes;
+        std::vector<std::string> made;  // by the handler; the mapper makes all or nothing
+    } cases[] = {
+        {"just enough", 0, three, {"A", "", "B"}},
+        {"a byte short", 0, three - 1, {"A", ""}},
+        {"just enough as a multiple of the reply", multiple, 0, {"A", "", "B"}},
+        {"a multiple short", multiple - 1, 0, {}},
+    };
+    fake.reply("member/m", sent);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::InputLimits limits = pf::InputLimits::current();
+        limits.replyRecordsMultiple = c.multiple;
+        limits.replyRecordsBytes = c.bytes;
+        pf::InputLimits::set(limits);
+        const bool all = c.made.size() == 3;
+
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = text;
+        const ServiceReply mapped = ZqvNetAPIClient::decodeReply(response, mapper);
+        EXPECT_EQ(mapped.accepted(), all);
+        EXPECT_EQ(mapped.error.message, all ? "" : "the reply's records are past their budget");
+        if (all) EXPECT_EQ(mapped.mappedAs<Scores>()->size(), 3u);
+
+        // A handler making the records of the same reply: no more than its budget affords.
+        if (c.multiple) continue;  // the fake service's text is not this one
+        std::vector<std::string> made;
+        ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/m", pf::Value(), [&made](const ServiceReply& reply) {
+            for (const auto& score : reply.records<PCMAccountScoreModel>("root")) made.push_back(score->memberId);
+        });
+        driver.pump(1);
+        EXPECT_EQ(made, c.made);
+    }
+}
+
 TEST(ServiceReplyMapping, ALongListReplyEndsAsAShortOneDoes) {
     // Past a few megabytes a reply's list is read element by element: the budgets hold for its
     // last element as for its first.

@@ -14,6 +14,7 @@
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/InputLimits.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
@@ -88,11 +89,12 @@ TEST_F(WinnersTicker, StepsALineEveryThreeSecondsAndComesBackToTheTop) {
     auto ticker = show({R"({"name":"A"})", R"({"name":"B"})", R"({"name":"C"})"});
     std::vector<double> offsets;
     d.pump(0.5);  // a step moves the strip in 0.3 s
+    const char* shown[] = {"恭喜A抽中了", "恭喜B抽中了", "恭喜C抽中了", "恭喜A抽中了"};
     for (size_t step = 0; step < 5; ++step) {
         offsets.push_back(offset(*ticker));
         // A tap on the line shown tells its row: the repeated line is the first row.
         if (step < 4) {
-            ASSERT_TRUE(d.tapView(ticker->subviews().front()->subviews()[step])) << d.lastError();
+            ASSERT_TRUE(d.tap(shown[step])) << d.lastError();
         }
         d.pump(QKMessageAdEScrollerView::kStepInterval);
     }
@@ -108,6 +110,26 @@ TEST_F(WinnersTicker, StepsALineEveryThreeSecondsAndComesBackToTheTop) {
     host->view()->addSubview(ticker);
     d.pump(QKMessageAdEScrollerView::kStepInterval + 0.5);
     EXPECT_EQ(offset(*ticker), 60);
+}
+
+TEST_F(WinnersTicker, ALongTickerShowsEveryRowInTurnOnThreeLabels) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < 7; ++i) rows.push_back(R"({"name":"N)" + std::to_string(i) + R"("})");
+    auto ticker = show(rows);
+    d.pump(0.5);
+    // Two whole cycles: the seven rows, the first once more, then from the top again.
+    std::vector<long> expected;
+    for (size_t step = 0; step < 17; ++step) {
+        const size_t line = step % 8, row = line == 7 ? 0 : line;
+        EXPECT_EQ(offset(*ticker), 30.0 * double(line)) << step;
+        ASSERT_TRUE(d.tap("恭喜N" + std::to_string(row) + "抽中了")) << step << ": " << d.lastError();
+        expected.push_back(long(row));
+        size_t labels = 0;
+        for (const auto& view : ticker->subviews().front()->subviews()) labels += bool(std::dynamic_pointer_cast<pf::Label>(view));
+        EXPECT_LE(labels, 3u) << step;
+        d.pump(QKMessageAdEScrollerView::kStepInterval);
+    }
+    EXPECT_EQ(owner->taps, expected);
 }
 
 TEST_F(WinnersTicker, ATapWithoutOwnerDoesNothing) {
@@ -260,6 +282,15 @@ TEST_F(LotteryHall, AFirstPageNotGivenShowsTheErrorPageWhoseButtonLoadsAgain) {
         {"refused", [](harness::FakeService& s) { s.reply(kHall, harness::replyWithData("2000", pf::Value(), "忙")); }},
         {"handled", [](harness::FakeService& s) { s.reply(kHall, harness::replyWithData("3005", pf::Value(), "维护中")); }},
         {"failed", [](harness::FakeService& s) { s.replyRaw(kHall, 500, "oops"); }},
+        // Hundreds of bare draws: their records would take far more than the reply's multiple (a
+        // page of draws as sent stays well within it).
+        {"records past the reply's budget",
+         [](harness::FakeService& s) {
+             pf::InputLimits limits = pf::InputLimits::current();
+             limits.replyRecordsBytes = 0;
+             pf::InputLimits::set(limits);
+             s.reply(kHall, page(std::vector<pf::Value>(300, pf::Value::makeDict())));
+         }},
     };
     for (const auto& c : cases) {
         c.script(service);
@@ -565,6 +596,36 @@ TEST_F(LotteryHall, RowsAreAsHighAsTheirNamesNeedOnEachScreen) {
     ASSERT_EQ(table("lotteryTableView")->numberOfSections(), 11);
     EXPECT_NEAR(table("lotteryTableView")->rectForRowAtIndexPath({9, 0}).height(), 117.8, 1e-4);
     EXPECT_NEAR(table("lotteryTableView")->rectForRowAtIndexPath({10, 0}).height(), 178, 1e-4);
+}
+
+TEST_F(LotteryHall, ALongWinnersReplyIsSteppedThroughAndEachLineOpensItsRow) {
+    // Rows as a record reads them: a number as its decimal text; an element that is no dictionary
+    // is no row.
+    pf::Value rows = pf::Value::makeArray({pf::Value(7)});
+    for (int i = 0; i < 1000; ++i) {
+        rows.push(pf::Value::makeDict({{"gameId", i}, {"type", i % 2 ? "2" : "0"}, {"name", "N" + std::to_string(i)}}));
+    }
+    service.reply(kWinners, harness::replyWithData("1000", std::move(rows)));
+    service.reply(kHall, page(draws(1)));
+    openHall(0, 1);
+    ASSERT_TRUE(d.sees("恭喜N0抽中了"));
+    struct Step {
+        double seconds;
+        const char* shown;
+        const char* opens;
+    };
+    // 501 steps on, 499 more to the repeated first line, one more to the top, one more.
+    const Step steps[] = {{501 * 3.0, "恭喜N501抽中了", R"(lottery/timedDetail {"gameId":"501","status":0})"},
+                          {499 * 3.0, "恭喜N0抽中了", R"(lottery/detail {"gameId":"0","status":0})"},
+                          {3.0, "恭喜N0抽中了", R"(lottery/detail {"gameId":"0","status":0})"},
+                          {3.0, "恭喜N1抽中了", R"(lottery/timedDetail {"gameId":"1","status":0})"}};
+    for (const auto& step : steps) {
+        d.pump(step.seconds);
+        tapAndWait(step.shown, 0.5);
+        EXPECT_EQ(topName(), step.opens) << step.shown;
+        nav->popViewController(false);
+        d.pump(0.5);
+    }
 }
 
 TEST_F(LotteryHall, OnlyAcceptedWinnersReplaceTheTicker) {
