@@ -25,8 +25,9 @@ std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();
 
-// Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, neither
-// missing, null nor empty) in `usertotalscore`, written at once. True when it kept one.
+// Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, a text or
+// a number that is an amount of at most two decimals within the ceiling, Amounts::readValue) in
+// `usertotalscore`, written at once. True when it kept one.
 bool keep(const ServiceReply& reply);
 
 }  // namespace PointsBalance

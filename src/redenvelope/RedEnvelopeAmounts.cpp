@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -75,9 +76,11 @@ std::string RedEnvelopeAmounts::edited(const std::string& text, size_t location,
 
 pf::AttributedString RedEnvelopeAmounts::pointsWorth(const std::string& pointsText, double figureSize,
                                                      double unitSize, double noteSize) {
-    const std::string yuan = yuanOfPoints(wholePart(pointsText));
-    pf::AttributedString text(pointsText + "积分约值" + yuan + "元");
-    const size_t figure = units(pointsText);
+    // Points that are no amount (Amounts::shown, two decimals at most) show as missing ones do.
+    const std::string points = Amounts::shown(pointsText, 2);
+    const std::string yuan = yuanOfPoints(wholePart(points));
+    pf::AttributedString text(points + "积分约值" + yuan + "元");
+    const size_t figure = units(points);
     text.addFont(pf::Font::system(figureSize), {0, figure});
     text.addFont(pf::Font::system(unitSize), {figure, 2});
     text.setAttributes(note(noteSize), {figure + 2, 2});

@@ -429,6 +429,39 @@ TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
     }
 }
 
+// The page's lines read each fare, tax, voucher and points cut as a shown sum: one that is no
+// amount (two decimals at most, within the ceiling) shows as a missing one and adds no line.
+TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
+    for (const auto& value : harness::hostileAmounts()) {
+        SCOPED_TRACE(value);
+        auto order = flightOrderValue("F1");
+        const std::string adult = R"({"passagerType":"ADULT","isInsure":"1","flightCabin":{"tktPrice":)" + value +
+                                  R"(,"fuelTax":)" + value + R"(,"airportTax":"50"}})";
+        order.set("flightPassengers", json("[" + adult + "," + adult + R"(,{"passagerType":"CHILD","isInsure":"1",
+            "flightCabin":{"tktPrice":"600","fuelTax":"0","airportTax":"0"}}])"));
+        order.set("couponAmount", json(value));
+        order.set("points", json(value));
+        service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+        service.reply(kDetailPath, harness::replyWithData("1000", order));
+        Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+        d.pump(1);
+        ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+        d.pump(1);
+        ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
+        const auto p = topParams();
+        // "1240.9" is a sum of yuan like any other; the rest read as missing: 0, and no cut.
+        const bool amount = value == R"("1240.9")";
+        const std::string cuts = amount ? R"(,"代金券","积分")" : "";
+        EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金","意外险")" + cuts + "]"));
+        EXPECT_EQ(p["headContentArray"],
+                  json(amount ? R"J(["￥1241 * 2","￥600 * 1","￥1290 * 2","￥30 * 3","-￥1240.9","-￥2"])J"
+                              : R"J(["￥0 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"));
+        EXPECT_EQ(p["useCoupon"], pf::Value(amount));
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
 TEST_F(PayAgain, OnlyChildrenStillStartWithTheAdultLineAndChildTaxesShowApart) {
     auto order = flightOrderValue("F1");
     auto passengers = json(R"([

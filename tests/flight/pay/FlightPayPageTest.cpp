@@ -27,6 +27,7 @@
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/HostileInput.h"
 #include "support/Reply.h"
 
 namespace flightorder_test {
@@ -548,11 +549,18 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 }
 
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
-    // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad.
-    for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{{"1079", false}, {"1080", true},
-                                                                                  {"1081", true}}) {
+    // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
+    // balance counts its whole yuan; one that is no amount counts nothing, never a large number.
+    std::vector<std::pair<std::string, bool>> cases = {
+        {R"("1079")", false},    {R"("1080")", true},     {R"("1081")", true},   {"1080", true},
+        {R"("1079.99")", false}, {R"("1080.50")", true},  {R"("100000000")", true},
+        {R"("100000001")", false}, {R"("1080.555")", false},
+    };
+    // Of the amounts that pay no debit, "1240.9" is a balance of 1240 yuan like any other.
+    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, hostile == R"("1240.9")");
+    for (const auto& [balance, pays] : cases) {
         SCOPED_TRACE(balance);
-        service.reply("wallet/getWalletMoney", okReply(std::string(R"({"bamances":")") + balance + R"("})"));
+        service.reply("wallet/getWalletMoney", okReply(R"({"bamances":)" + balance + "}"));
         show(make());
         chooseKind("钱包支付");
         pay();
