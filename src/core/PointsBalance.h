@@ -25,9 +25,10 @@ std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();
 
-// Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, a text or
-// a number that is an amount of at most two decimals within the ceiling, Amounts::readValue) in
-// `usertotalscore`, written at once. True when it kept one.
+// Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, neither
+// missing, null nor empty: a text or a number that, its null markers read as 0 as shown() reads
+// it, is an amount of at most two decimals within the ceiling) in `usertotalscore`, written at
+// once. True when it kept one.
 bool keep(const ServiceReply& reply);
 
 }  // namespace PointsBalance
