@@ -74,13 +74,16 @@ std::string RedEnvelopeAmounts::edited(const std::string& text, size_t location,
     return pf::fromUtf16(changed);
 }
 
+std::string RedEnvelopeAmounts::shownPoints(const std::string& text) {
+    const std::string shown = Amounts::shown(text, 2);
+    return shown.empty() ? "0" : shown;
+}
+
 pf::AttributedString RedEnvelopeAmounts::pointsWorth(const std::string& pointsText, double figureSize,
                                                      double unitSize, double noteSize) {
-    // Points that are no amount (Amounts::shown, two decimals at most) show as missing ones do.
-    const std::string points = Amounts::shown(pointsText, 2);
-    const std::string yuan = yuanOfPoints(wholePart(points));
-    pf::AttributedString text(points + "积分约值" + yuan + "元");
-    const size_t figure = units(points);
+    const std::string yuan = yuanOfPoints(wholePart(pointsText));
+    pf::AttributedString text(pointsText + "积分约值" + yuan + "元");
+    const size_t figure = units(pointsText);
     text.addFont(pf::Font::system(figureSize), {0, figure});
     text.addFont(pf::Font::system(unitSize), {figure, 2});
     text.setAttributes(note(noteSize), {figure + 2, 2});

@@ -108,6 +108,21 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
     EXPECT_TRUE(d.sees("￥500*2"));  // without children the first fare is the adults'
     EXPECT_TRUE(d.sees("￥50*3"));
     for (const char* absent : {"儿童票价：", "保险费用：", "代金券：", "积分抵现："}) EXPECT_FALSE(d.sees(absent)) << absent;
+    ASSERT_TRUE(d.tap("支付金额:"));
+    d.pump(1.1);
+
+    // Sums that are no amount show as missing ones: no voucher or points line, no amount to pay.
+    auto hostile = order(kFamily);
+    hostile->couponAmount = "20abc";
+    hostile->pointsDeduction = "1e39";
+    hostile->waitPayAmount = "12 80";
+    showHeader(hostile);
+    ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle));
+    d.pump(0.1);
+    EXPECT_FALSE(d.sees("代金券："));
+    EXPECT_FALSE(d.sees("积分抵现："));
+    EXPECT_TRUE(d.sees("支付金额:"));
+    EXPECT_TRUE(d.sees("￥")) << d.describe();
 }
 
 TEST_F(OrderDetailBlocks, RoundTripStacksTwoMarkedSegmentsUnderTheHeader) {

@@ -500,6 +500,28 @@ TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
 }
 
+// Reward points of the payment's reply that are no amount read as missing ones: the page shows the
+// order's total in their place.
+TEST_F(FlightWalletPay, RewardPointsThatAreNoAmountReadAsNone) {
+    pf::UserDefaults::standard().setString("isOnoff", "1");  // password-free: the debit at once
+    for (const std::string points : {"108", "108.4", "1e39", "9 99", "-5", "108abc"}) {
+        SCOPED_TRACE(points);
+        service.reply("wallet/addConsume",
+                      harness::merged(harness::reply("1000", "{}"), R"({"result":{"totalCount":")" + points + R"("}})"));
+        show(make());
+        chooseKind("钱包支付");
+        pay();
+        ASSERT_EQ(frontAlert().message, "支付成功");
+        press("确定");
+        d.pump(1);
+        ASSERT_TRUE(successPage());
+        const bool amount = points == "108" || points == "108.4";
+        EXPECT_TRUE(d.seesContaining(std::string("您的奖励积分") + (amount ? "108" : "1080") + "将于")) << d.describe();
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+}
+
 TEST_F(FlightWalletPay, AForgottenPasswordOpensTheResetScreenAndDebitsNothing) {
     show(make());
     chooseKind("钱包支付");
