@@ -142,6 +142,13 @@ TEST_F(WelfarePage, WithoutTheWelfareThePageShowsNoYearsAndNoPoints) {
          "2026年度员工福利", "折算共 0 积分已发放至您的账户"},
         {"a period without a dash", harness::okReply(R"({"workingage":"0","yearportion":"2018"})"),
          "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+        // Points that are no amount show as missing ones.
+        {"points past the ceiling", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":1e39})"),
+         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+        {"points of a flag", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":true})"),
+         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+        {"points and letters", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":"20abc"})"),
+         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
