@@ -308,7 +308,19 @@ TEST_F(FlightOrderList, CancelSendsStatusEightAndDeleteTheNumberTwice) {
 
 // ---- Paying again from each screen ----
 
-class PayAgain : public OrderCentreTest {};
+class PayAgain : public OrderCentreTest {
+protected:
+    // The order waiting for payment on the list, paid again from there: the page's parameters.
+    pf::Value payFromWaitPay(const pf::Value& order) {
+        service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+        service.reply(kDetailPath, harness::replyWithData("1000", order));
+        Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+        d.pump(1);
+        EXPECT_TRUE(d.tap("去支付")) << d.lastError();
+        d.pump(1);
+        return topParams();
+    }
+};
 
 // What the page receives beyond the fare lines, by starting screen, for the coupon and points
 // thresholds (equal, one below, one above) and the staff coupons, and the amount it is to pay.
@@ -446,14 +458,8 @@ TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
             "flightCabin":{"tktPrice":"600","fuelTax":"0","airportTax":"0"}}])"));
         order.set("couponAmount", json(value));
         order.set("points", json(value));
-        service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
-        service.reply(kDetailPath, harness::replyWithData("1000", order));
-        Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
-        d.pump(1);
-        ASSERT_TRUE(d.tap("去支付")) << d.lastError();
-        d.pump(1);
+        const auto p = payFromWaitPay(order);
         ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
-        const auto p = topParams();
         // "1240.9" is a sum of yuan like any other; the rest read as missing: 0, and no cut.
         const bool amount = value == R"("1240.9")";
         const std::string cuts = amount ? R"(,"代金券","积分")" : "";
@@ -475,13 +481,7 @@ TEST_F(PayAgain, OnlyChildrenStillStartWithTheAdultLineAndChildTaxesShowApart) {
         {"passengerName":"张小二","certNo":"E2","passagerType":"CHILD","isInsure":"0",
          "flightCabin":{"tktPrice":"650","fuelTax":"10","airportTax":"20"}}])");
     order.set("flightPassengers", passengers);
-    service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
-    service.reply(kDetailPath, harness::replyWithData("1000", order));
-    Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
-    d.pump(1);
-    ASSERT_TRUE(d.tap("去支付")) << d.lastError();
-    d.pump(1);
-    const auto p = topParams();
+    const auto p = payFromWaitPay(order);
     EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金"])"));
     EXPECT_EQ(p["headContentArray"], json(R"J(["￥0 * 0","￥650 * 2","￥0 * 0(成人)，￥30 * 2(儿童)"])J"));
     EXPECT_EQ(p["adultArray"].size(), 0u);
