@@ -1,6 +1,7 @@
-// The amounts of a reply: every text and number of a reply body through the amount reader, and
-// the order-list item, flight order and draw made of it through the roads that pay or spend them
-// (a hotel order paid again, the amount a flight order waits for, a draw's cost of a count).
+// The amounts of a reply: every text and number of a reply body through the amount reader (as a
+// debit, a shown sum and a text sent on), and the order-list item, flight order and draw made of
+// it through the roads that pay or spend them (a hotel order paid again, the amount a flight order
+// waits for, a draw's counts and its cost of a count).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +44,16 @@ void readAmount(const std::string& text) {
     const auto debit = Amounts::debit(text);
     if (debit.has_value() != (whole && *whole > 0) || (debit && *debit != *whole)) std::abort();
     if (Amounts::shown(text, 2) != (cents ? text : std::string())) std::abort();
+    // A shown sum is the amount in hundredths, or 0 as a missing one.
+    if (Amounts::shownWhole(text) != cents.value_or(0) / 100) std::abort();
+    if (Amounts::shownNumber(text) < 0 || Amounts::shownNumber(text) > double(kCeiling)) std::abort();
+    // What is sent on as it came: a plain decimal, or one after a minus sign that is below zero.
+    const auto signedAmount = Amounts::readSigned(text);
+    const bool minus = !text.empty() && text.front() == '-';
+    if (signedAmount && !plainDecimal(minus ? text.substr(1) : text)) std::abort();
+    if (signedAmount && (minus ? *signedAmount >= 0 : *signedAmount < 0)) std::abort();
+    if (Amounts::finiteText(text) != (signedAmount ? text : std::string())) std::abort();
+    if (Amounts::belowZero(text) != (signedAmount && *signedAmount < 0)) std::abort();
 }
 
 // Every text and number of the value, and what the value itself sends.
@@ -90,7 +101,21 @@ void payAgain(const pf::Value& dictionary) {
     if (auto draw = LotteryDetailsModel::fromDictionary(dictionary)) {
         const int64_t once = LotteryDetailTexts::pointsOfOne(draw->onceIntegral);
         if (once < 0 || once > kCeiling) std::abort();
-        const int64_t open = LotteryDetailTexts::integerValue(draw->gameSurplusPersonCout);
+        // Its counts are whole numbers from 0 to the ceiling or none, and the points still to
+        // gather are the total's own text, "0", or total − gathered of two counts.
+        for (const std::string* text : {&static_cast<const std::string&>(draw->integral),
+                                        &static_cast<const std::string&>(draw->gatherIntegral),
+                                        &static_cast<const std::string&>(draw->gameSurplusPersonCout)}) {
+            const auto count = LotteryDetailTexts::countOf(*text);
+            if (count && (*count < 0 || *count > kCeiling || (!text->empty() && !plainDecimal(*text)))) std::abort();
+        }
+        const std::string left = LotteryDetailTexts::pointsStillToGather(draw->integral, draw->gatherIntegral);
+        if (left != "0" && left != draw->integral) {
+            const auto total = LotteryDetailTexts::countOf(draw->integral);
+            const auto gathered = LotteryDetailTexts::countOf(draw->gatherIntegral);
+            if (!total || !gathered || left != LotteryDetailTexts::decimal(*total - *gathered)) std::abort();
+        }
+        const int64_t open = LotteryDetailTexts::countOf(draw->gameSurplusPersonCout).value_or(0);
         for (const int64_t count : {int64_t(0), int64_t(1), int64_t(-1), open, std::numeric_limits<int64_t>::max(),
                                     std::numeric_limits<int64_t>::min()}) {
             const int64_t cost = LotteryDetailTexts::joinCost(count, once);

@@ -1,5 +1,6 @@
 #include "base/PaymentFlow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/BaseViewController.h"
@@ -23,7 +24,15 @@
 
 namespace {
 
-long paymentTextInt(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+// A wallet balance in whole yuan: an amount of at most two decimals (Amounts::read), the fen
+// dropped; one after a minus sign reads as below zero (-1); anything else is no balance and reads
+// as 0, enough for no debit.
+long walletBalance(const std::string& text) {
+    const bool minus = !text.empty() && text.front() == '-';
+    const auto cents = Amounts::read(minus ? text.substr(1) : text, 2);
+    if (!cents) return 0;
+    return minus ? (*cents > 0 ? -1 : 0) : *cents / 100;
+}
 
 }  // namespace
 
@@ -54,7 +63,7 @@ void PaymentFlow::loadBalance(std::function<void()> then) {
         if (!self) return;
         if (reply.accepted()) {
             auto money = reply.record<PCMAccountMoneyModel>();
-            self->balance_ = paymentTextInt(money ? money->bamances : std::string());
+            self->balance_ = walletBalance(money ? money->bamances : std::string());
         }
         if (then) then();
     }));
@@ -235,7 +244,7 @@ void PaymentFlow::walletPay() {
 void PaymentFlow::walletPayWithBalance(long balance) {
     auto page = screen();
     if (!page) return;
-    if (config_.waitsForBalance && balance < 0) balance = paymentTextInt(GlobalUtils::getTotalAmount());
+    if (config_.waitsForBalance && balance < 0) balance = std::max(0L, walletBalance(GlobalUtils::getTotalAmount()));
     if (balance < config_.walletAmount) {
         ProgressOverlayPCM::showError(kLowBalance);
         return;

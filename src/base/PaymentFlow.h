@@ -79,7 +79,9 @@ public:
         std::string totalMoney;  // the debit's `totalMoney`
         // The debit's `consumeOrder` (after the keypad or password-free).
         std::function<std::string(bool viaKeypad)> consumeOrder;
-        // The wallet balance must reach this.
+        // The wallet balance must reach this. The balance (`bamances`, and the saved cash balance)
+        // counts its whole yuan when it is an amount (Amounts::read, two decimals at most); a
+        // balance that is no amount ("1e39", "9 9", `true`) counts 0 and reaches no debit.
         long walletAmount = 0;
         // A debit after the keypad / a password-free debit is paid only when, beside "1000", the
         // reply's `data` reads as the integer 0 (absent reads 0, so does an object or a list).

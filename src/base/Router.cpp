@@ -59,6 +59,10 @@ bool Router::hasRoute(const std::string& route) {
     return table().typedActions.count(route) > 0 || table().typedScreens.count(route) > 0;
 }
 
+std::weak_ptr<const pf::ViewController> Router::weakOf(const pf::ViewController& screen) {
+    return screen.weak_from_this();
+}
+
 void Router::returnTo(const std::weak_ptr<const pf::ViewController>& screen) {
     auto held = std::const_pointer_cast<pf::ViewController>(screen.lock());
     auto nav = held ? held->navigationController() : nullptr;

@@ -131,7 +131,7 @@ public:
     static bool pushForReturn(const pf::ViewController& from, const ResultRoute<Params, Result>& route,
                               const std::type_identity_t<Params>& params,
                               std::type_identity_t<std::function<void(const Result&)>> done = {}, bool animated = true) {
-        std::weak_ptr<const pf::ViewController> opener = from.weak_from_this();
+        std::weak_ptr<const pf::ViewController> opener = weakOf(from);
         return pushForResult(
             from, route, params,
             [opener, done = std::move(done)](const Result& result) {
@@ -167,6 +167,8 @@ public:
                                  bool animated = true);
 
 private:
+    // The screen held weakly (here, where the screen's class is only declared).
+    static std::weak_ptr<const pf::ViewController> weakOf(const pf::ViewController& screen);
     // Pops the screen's stack back to it (animated); nothing when it is gone or in no stack.
     static void returnTo(const std::weak_ptr<const pf::ViewController>& screen);
     static void registerTypedAction(const std::string& route, std::any action);

@@ -1,8 +1,5 @@
 #include "core/Amounts.h"
 
-#include <cmath>
-#include <cstdlib>
-
 namespace Amounts {
 
 namespace {
@@ -16,10 +13,6 @@ long decimalScale(int decimals) {
 }
 
 }  // namespace
-
-std::string finiteText(const std::string& text) {
-    return std::isfinite(std::strtod(text.c_str(), nullptr)) ? text : std::string();
-}
 
 std::optional<long> read(const std::string& text, int decimals) {
     if (decimals < 0 || decimals > 6) return std::nullopt;
@@ -68,6 +61,19 @@ std::optional<long> debit(const std::string& text) {
 
 std::string shown(const std::string& text, int decimals) { return read(text, decimals) ? text : std::string(); }
 
+double shownNumber(const std::string& text) { return double(read(text, 2).value_or(0)) / 100.0; }
+
+long shownWhole(const std::string& text) { return read(text, 2).value_or(0) / 100; }
+
+std::optional<long> readSigned(const std::string& text) {
+    const bool minus = !text.empty() && text.front() == '-';
+    const auto amount = read(minus ? text.substr(1) : text, kSentDecimals);
+    if (!amount || (minus && *amount == 0)) return std::nullopt;
+    return minus ? -*amount : *amount;
+}
+
+std::string finiteText(const std::string& text) { return readSigned(text) ? text : std::string(); }
+
 std::optional<long> product(long a, long b, long c) {
     if (a < 0 || b < 0 || c < 0) return std::nullopt;
     long ab = 0, abc = 0;
@@ -79,14 +85,14 @@ bool payable(long amount) { return amount >= 0 && amount <= kCeiling; }
 
 bool payable(const std::string& text) { return debit(text).has_value(); }
 
-bool belowZero(const std::string& text) { return pf::Value(text).toDouble() < 0; }
+bool belowZero(const std::string& text) { return readSigned(text).value_or(0) < 0; }
 
 bool anyBelowZero(const pf::Value& form, std::initializer_list<std::string_view> names) {
     for (const auto& [key, value] : form.dict()) {
         const size_t dot = key.rfind('.');
         const std::string_view name = dot == std::string::npos ? std::string_view(key) : std::string_view(key).substr(dot + 1);
         for (std::string_view amount : names) {
-            if (name == amount && value.toDouble() < 0) return true;
+            if (name == amount && belowZero(sentText(value))) return true;
         }
     }
     return false;

@@ -1,7 +1,5 @@
 #pragma once
-// Amounts: money and points of replies as the client sends them on. Every number of a reply is
-// read through the guarded reader (pf::Value::toDouble): a text that is no finite number ("NaN",
-// "1e400", "Infinity") reads as absent, in what is shown and in what is sent; and no order,
+// Amounts: money and points of replies as the client shows, spends and sends them on. No order,
 // debit or payment goes out with an amount below zero or above `kCeiling`.
 //
 // An amount that becomes a debit, a cost or a shown sum is read by one strict reader (`read` and
@@ -19,9 +17,6 @@
 
 namespace Amounts {
 
-// A reply's amount text as the client shows and sends it: as it came when it reads as a finite
-// number, "" (absent) otherwise.
-std::string finiteText(const std::string& text);
 // The most a single amount (a price, a total, a deduction, yuan or points) can be: nothing the
 // service sells comes near it, and every product of amounts below it is computed in range.
 inline constexpr long kCeiling = 100'000'000;
@@ -48,6 +43,21 @@ std::optional<long> debit(const std::string& text);
 // A shown sum: the text itself when it reads as an amount with at most `decimals` decimals, ""
 // (absent) otherwise.
 std::string shown(const std::string& text, int decimals = 0);
+// A shown sum of yuan (or points) with at most two decimals, as a number: its value, or 0 (as a
+// missing one shows) when it is no amount.
+double shownNumber(const std::string& text);
+// Its whole units, the hundredths dropped ("1240.9" 1240), 0 when it is no amount.
+long shownWhole(const std::string& text);
+
+// An amount the client sends on as it came (a fare, a tax, a margin, a plan's price): a plain
+// decimal number as `read` takes it with up to kSentDecimals decimals, or such a number after a
+// minus sign ("-0.01"; "-0" is none), which a form refuses as below zero. The value in units of
+// 1 / 10^kSentDecimals; nothing when the text is no such number.
+inline constexpr int kSentDecimals = 6;
+inline constexpr long kSentUnit = 1'000'000;  // a whole unit in those units (10^kSentDecimals)
+std::optional<long> readSigned(const std::string& text);
+// The text as it came when readSigned takes it, "" (absent) otherwise.
+std::string finiteText(const std::string& text);
 
 // a × b × c, nothing when a factor is below zero or the product passes kCeiling.
 std::optional<long> product(long a, long b, long c);
@@ -56,10 +66,10 @@ bool payable(long amount);
 // Whether a debit of `text` can be posted: a whole amount above 0 (debit).
 bool payable(const std::string& text);
 
-// Whether the text reads as a number below zero.
+// Whether the text reads as an amount below zero (readSigned).
 bool belowZero(const std::string& text);
 // Whether a field of the form whose name (the part after its last ".") is one of `names` reads
-// as a number below zero.
+// as an amount below zero.
 bool anyBelowZero(const pf::Value& form, std::initializer_list<std::string_view> names);
 
 }  // namespace Amounts

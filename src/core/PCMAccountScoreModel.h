@@ -1,6 +1,8 @@
 #pragma once
 // PCMAccountScoreModel: the member's account on the points service ("score/queryScore" data, and
-// the `accountScore` of the member profile). usable_score is what the application calls the balance.
+// the `accountScore` of the member profile). usable_score is what the application calls the balance
+// (kept only when the service sent a text or a number).
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class PCMAccountScoreModel : public ZqvBaseModel {
@@ -8,7 +10,7 @@ class PCMAccountScoreModel : public ZqvBaseModel {
               (Text, memb_no),
               (Text, memberId),
               (Text, total_score),
-              (Text, usable_score),
+              (AmountText, usable_score),
               (Text, consumers_limit),
               (Text, score_grade))
 };

@@ -27,7 +27,12 @@ std::string shownKept() { return shown(pf::Value(GlobalUtils::getTotalScore()));
 bool keep(const ServiceReply& reply) {
     if (!reply.accepted()) return false;
     const pf::Value& balance = reply.data["usable_score"];
-    if (DisplayHelpers::isEmptyValue(balance) || !(balance.isString() || balance.isNumber())) return false;
+    if (DisplayHelpers::isEmptyValue(balance) || !(balance.isString() || balance.isInt() || balance.isDouble())) {
+        return false;
+    }
+    // Only a balance that is an amount as shown() reads it (its null markers as 0) is kept: a flag
+    // is no "1", and "-5000" or "1e39" is none.
+    if (!Amounts::read(DisplayHelpers::zeroIfNullText(balance), 2)) return false;
     auto& defaults = pf::UserDefaults::standard();
     defaults.setString(GlobalUtils::kTotalScoreKey, balance.toString());
     defaults.synchronize();

@@ -26,7 +26,9 @@ std::string shown(const pf::Value& value);
 std::string shownKept();
 
 // Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, neither
-// missing, null nor empty) in `usertotalscore`, written at once. True when it kept one.
+// missing, null nor empty: a text or a number that, its null markers read as 0 as shown() reads
+// it, is an amount of at most two decimals within the ceiling) in `usertotalscore`, written at
+// once. True when it kept one.
 bool keep(const ServiceReply& reply);
 
 }  // namespace PointsBalance

@@ -9,6 +9,7 @@
 #include "base/screens/OrdersScreens.h"
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
@@ -34,11 +35,17 @@
 
 namespace {
 
-// A number text written with no decimals, rounded ("%.0f").
+// An amount text written with no decimals, rounded ("%.0f"); a text that is no amount of at most
+// two decimals (Amounts::shownNumber) reads 0, as a missing one does.
 std::string wholeAmount(const std::string& text) {
     char out[64];
-    std::snprintf(out, sizeof out, "%.0f", pf::Value(text).toDouble());
+    std::snprintf(out, sizeof out, "%.0f", Amounts::shownNumber(text));
     return out;
+}
+
+// The reward points: the payment's own, or the total when it gave none (or none that is an amount).
+std::string rewardOf(const std::string& cashback, const std::string& total) {
+    return wholeAmount(Amounts::shown(cashback, 2).empty() ? total : cashback);
 }
 
 pf::TextAttributes textAttributes(const pf::Font& font, const pf::Color& colour) {
@@ -92,14 +99,14 @@ std::string TRPaySuccessViewController::orderLine() const {
 }
 
 std::string TRPaySuccessViewController::rewardLine() const {
-    const std::string points = wholeAmount(cashbackPoints_.empty() ? totalPrice_ : cashbackPoints_);
+    const std::string points = rewardOf(cashbackPoints_, totalPrice_);
     std::optional<double> date;
     if (orderSourceType_ == 1) {
         if (pf::Value(points).toInt() == 0) return "";
         if (auto departure = TRFlightSingleton::shareInstance()->departDate()) date = *departure + 86400;
     } else {
         if (orderSourceType_ == 2 && reserveType_ != 2) return "";
-        if (pf::Value(payAmount_).toInt() == 0) return "";
+        if (Amounts::shownWhole(payAmount_) == 0) return "";
         if (auto out = pf::DateFormatter::parse(outDate_, "yyyy-MM-dd")) date = pf::Calendar::current().addDays(*out, 2);
     }
     return "您的奖励积分" + points + "将于" + (date ? monthDayOf(*date) : std::string()) + "充值到你的账户";
@@ -286,7 +293,7 @@ std::shared_ptr<pf::View> TRPaySuccessViewController::headerView() {
     const std::string reward = rewardLine();
     if (!reward.empty()) {
         pf::AttributedString text(reward, textAttributes(small, pf::Color::rgb255(102, 102, 102)));
-        const std::string points = wholeAmount(cashbackPoints_.empty() ? totalPrice_ : cashbackPoints_);
+        const std::string points = rewardOf(cashbackPoints_, totalPrice_);
         text.addForegroundColor(pf::Color::rgb255(240, 60, 70), pf::Range{6, pf::AttributedString(points).length()});
         line(9, text, small, "您的奖励积分619将于12月9日充值到您的账户");
     }

@@ -351,9 +351,12 @@ void HomeViewController::getTotalScore() {
             return;
         }
         // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
-        // the stored and shown balance, and so does a balance that is no finite number.
+        // the stored and shown balance, and so does a balance that is no amount (Amounts::read:
+        // two decimals at most, within the ceiling; its null markers read as 0).
         auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-        if (!model || Amounts::finiteText(model->usable_score).empty()) return;
+        if (!model || model->usable_score.empty() || !Amounts::read(cleanedScore(pf::Value(model->usable_score)), 2)) {
+            return;
+        }
         s->scoreModel_ = model;
         auto& defaults = pf::UserDefaults::standard();
         defaults.setString("consumers_limit", model->consumers_limit);  // the balance: kept by the query

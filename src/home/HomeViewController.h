@@ -14,8 +14,9 @@
 //
 // Every appearance shows the login state and, for a logged-in member, asks for the points
 // ("score/queryScore" on the points base), the badge ("task/isTask") and the messenger settings
-// ("portrait/settingMessage"). A refused or empty points reply, or a balance that is no finite
-// number, keeps the stored and shown balance; a failure shows the stored one.
+// ("portrait/settingMessage"). A refused or empty points reply, or a balance that is no amount
+// (Amounts::read, two decimals at most), keeps the stored and shown balance; a failure shows the
+// stored one.
 //
 // Notifications: "changeHomeBgFromLocal" reloads the background; "loginView" raises the login
 // sheet; "csregisterView" {status} raises the registration / find-password sheet (one at a time:

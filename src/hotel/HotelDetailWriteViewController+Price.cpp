@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMAccountScoreModel.h"
@@ -28,7 +29,8 @@ void HotelDetailWriteViewController::requesAccount() {
         auto s = weak.lock();
         if (!s || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
-        s->price_.setUsablePoints(account ? long(pf::Value(account->usable_score).toInt()) : 0);
+        // The whole points of a balance that is an amount (Amounts::read); none counts 0.
+        s->price_.setUsablePoints(account ? Amounts::read(account->usable_score, 2).value_or(0) / 100 : 0);
         s->reloadTable();
     }));
 }
@@ -147,7 +149,7 @@ void HotelDetailWriteViewController::showPriceDetail() {
     dimBtn_ = dim;
 
     auto [titles, contents] = price_.detailLines(
-        roomModel_ ? roomModel_->roomName : "", hotelPolicyModel_ ? pf::Value(hotelPolicyModel_->avgAmount).toDouble() : 0);
+        roomModel_ ? roomModel_->roomName : "", hotelPolicyModel_ ? Amounts::shownNumber(hotelPolicyModel_->avgAmount) : 0);
     auto list = NewFlightPriceDetail::create(pf::Rect(0, barTop, w, 0));
     list->setTitleArray(titles);
     list->setContentArray(contents);

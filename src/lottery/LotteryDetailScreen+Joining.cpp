@@ -69,7 +69,16 @@ std::string LotteryDetailScreen::countType() const { return kind_ == Kind::TimeA
 
 int64_t LotteryDetailScreen::remainingByPoints() const {
     if (!currentmodel_) return 0;
-    return quotient(integerValue(currentmodel_->integral) - integerValue(currentmodel_->gatherIntegral), once());
+    const auto total = LotteryDetailTexts::countOf(currentmodel_->integral);
+    const auto gathered = LotteryDetailTexts::countOf(currentmodel_->gatherIntegral);
+    if (!total || !gathered) return 0;
+    return quotient(*total - *gathered, once());
+}
+
+bool LotteryDetailScreen::countsRead() const {
+    if (!currentmodel_ || currentmodel_->type != countType()) return true;
+    return LotteryDetailTexts::countOf(currentmodel_->integral) && LotteryDetailTexts::countOf(currentmodel_->gatherIntegral) &&
+           LotteryDetailTexts::countOf(currentmodel_->gameSurplusPersonCout);
 }
 
 int64_t LotteryDetailScreen::balanceInParticipations() const { return quotient(balance(), once()); }
@@ -163,14 +172,15 @@ void LotteryDetailScreen::useScore() {
         askLogin();
         return;
     }
-    // A participation that costs no whole amount above 0 ("0", "1e39", a fraction, no text) is
-    // not bought at any count: nothing is asked and nothing spent.
-    if (once() <= 0) {
+    // A participation that costs no whole amount above 0 ("0", "1e39", a fraction, no text), or a
+    // draw whose counts that bound the join are no whole numbers, is not joined at any count:
+    // nothing is asked and nothing spent.
+    if (once() <= 0 || !countsRead()) {
         isUseScore_ = true;
         return;
     }
     if (currentmodel_ && currentmodel_->type == countType()) {
-        const int64_t remaining = integerValue(currentmodel_->gameSurplusPersonCout);
+        const int64_t remaining = LotteryDetailTexts::countOf(currentmodel_->gameSurplusPersonCout).value_or(0);
         if (remaining < count()) {
             oneButtonAlert(kTooMany);
             setCount(remaining);

@@ -224,7 +224,13 @@ private:
 
     // Joining.
     std::string countType() const;
+    // (total − gathered) ÷ once, of the draw's counts (LotteryDetailTexts::countOf); 0 when one of
+    // them is no count.
     int64_t remainingByPoints() const;
+    // Whether the counts that bound a join of a draw of the screen's count type (its points total,
+    // gathered and participations still open) are whole numbers in range; a draw of another type
+    // has none.
+    bool countsRead() const;
     int64_t balanceInParticipations() const;
     void checkTextFieldValues();
     void useScore();

@@ -34,6 +34,11 @@ int64_t quotient(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 
 int64_t pointsOfOne(const std::string& onceIntegral) { return Amounts::debit(onceIntegral).value_or(0); }
 
+std::optional<int64_t> countOf(const std::string& text) {
+    const auto count = Amounts::wholeOrZero(text);
+    return count ? std::optional<int64_t>(*count) : std::nullopt;
+}
+
 int64_t joinCost(int64_t count, int64_t once) {
     constexpr int64_t kPast = Amounts::kCeiling + 1;
     const int64_t one = std::clamp<int64_t>(once, 0, Amounts::kCeiling);
@@ -61,9 +66,11 @@ double progress(double gathered, double total) {
 }
 
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral) {
-    if (integral.empty()) return "0";
-    if (gatherIntegral.empty()) return integral;
-    return decimal(integerValue(integral) - integerValue(gatherIntegral));
+    const auto total = countOf(integral);
+    if (integral.empty() || !total) return "0";
+    const auto gathered = countOf(gatherIntegral);
+    if (gatherIntegral.empty() || !gathered) return integral;
+    return decimal(*total - *gathered);
 }
 
 std::string winnerLine(const std::string& name, const std::string& mobile) {

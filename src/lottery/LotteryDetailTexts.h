@@ -4,6 +4,7 @@
 // still to gather, the winner's line, the time-and-count rules text, the styled texts of the rows
 // and the join confirmation.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -26,6 +27,10 @@ int64_t quotient(int64_t a, int64_t b);
 // (Amounts::debit); 0 when it is none ("0", "1e39", a fraction, no text), and such a draw is not
 // joined.
 int64_t pointsOfOne(const std::string& onceIntegral);
+// A count of a draw that bounds its joins (`integral`, `gatherIntegral`, `gameSurplusPersonCout`): a
+// whole number from 0 to Amounts::kCeiling, an absent one 0 (Amounts::wholeOrZero); nothing when
+// it is none ("-1", "1e39", "9 36", a fraction), and such a draw is not joined.
+std::optional<int64_t> countOf(const std::string& text);
 // What `count` participations at `once` points cost: count × once, held to one past
 // Amounts::kCeiling either way (more than any balance).
 int64_t joinCost(int64_t count, int64_t once);
@@ -39,7 +44,8 @@ std::string numbersSummary(const pf::Value& lotteryNo);
 
 // The progress bar's fraction: gathered ÷ total, between 0 and 1, and 0 without a total.
 double progress(double gathered, double total);
-// The points row: "0" without a total, the total without a gathered figure, else total − gathered.
+// The points row: "0" without a total, the total without a gathered figure, else total − gathered;
+// a total or a gathered figure that is no count (countOf) shows as a missing one.
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral);
 // "获奖用户:" and the winner's name, or, without one, the masked mobile (" " without a mobile).
 std::string winnerLine(const std::string& name, const std::string& mobile);

@@ -14,7 +14,7 @@ class LotteryDetailsModel : public ZqvBaseModel {
               (Text, memberId),               // revealed: the winner's member id
               (Text, id),                     // the draw's identifier
               (Text, gameId),
-              (Text, integral),               // the draw's total in points
+              (AmountText, integral),         // the draw's total in points (a text or a number only)
               (Raw, detailList),
               (Text, beginDate),              // the start of the draw
               (Text, createDate),
@@ -22,7 +22,7 @@ class LotteryDetailsModel : public ZqvBaseModel {
               (Text, openTime),               // revealed: when the winner was drawn
               (Text, gameTotalPersonCout),    // the participations the draw needs in all
               (Text, myParticipationNumber),  // revealed: the winner's participations
-              (Text, gameSurplusPersonCout),  // the participations still open
+              (AmountText, gameSurplusPersonCout),  // the participations still open (a text or a number only)
               (Text, name),                   // revealed: the winner's user name
               (Text, mobile),                 // revealed: the winner's mobile number
               (Text, participationNumber),    // the participations of all members so far
@@ -35,7 +35,7 @@ class LotteryDetailsModel : public ZqvBaseModel {
               (Text, instructions),           // the draw's rules and result formula
               (Text, type),                   // "0" drawn when full, "1" by time, "2" by time and count
               (Text, personNum),              // the members who joined
-              (Text, gatherIntegral),         // the points gathered so far
+              (AmountText, gatherIntegral),   // the points gathered so far (a text or a number only)
               (Text, headportrait),           // revealed: the winner's avatar address
               (Text, ipAddress),              // revealed: the winner's location
               (Record<ProductModel>, product),  // the prize

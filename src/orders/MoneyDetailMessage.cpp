@@ -1,5 +1,6 @@
 #include "orders/MoneyDetailMessage.h"
 
+#include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
 #include "platform/foundation/Value.h"
 
@@ -44,16 +45,20 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     }
 
     pf::Rect line = heading;
-    if (whole(o.adultNum) > 0) line = addLableWithTitle("成人票价：", "￥" + adultFare + "*" + o.adultNum, line);
-    if (whole(o.childrenNum) > 0) line = addLableWithTitle("儿童票价：", "￥" + childFare + "*" + o.childrenNum, line);
+    if (whole(o.adultNum) > 0) {
+        line = addLableWithTitle("成人票价：", "￥" + Amounts::shown(adultFare, 2) + "*" + o.adultNum, line);
+    }
+    if (whole(o.childrenNum) > 0) {
+        line = addLableWithTitle("儿童票价：", "￥" + Amounts::shown(childFare, 2) + "*" + o.childrenNum, line);
+    }
     line = addLableWithTitle("民航发展基金：",
                              "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)), line);
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";
     if (o.channelType != "51BOOK" && firstInsured) line = addLableWithTitle("保险费用：", "￥30*" + o.totalPerson, line);
-    if (whole(o.couponAmount) > 0) line = addLableWithTitle("代金券：", "-￥" + o.couponAmount, line);
-    if (whole(o.pointsDeduction) > 0) {
-        line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(whole(o.pointsDeduction)), line);
+    if (Amounts::shownWhole(o.couponAmount) > 0) line = addLableWithTitle("代金券：", "-￥" + o.couponAmount, line);
+    if (Amounts::shownWhole(o.pointsDeduction) > 0) {
+        line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(Amounts::shownWhole(o.pointsDeduction)), line);
     }
-    addLableWithTitle("支付金额:", "￥" + o.waitPayAmount, line);
+    addLableWithTitle("支付金额:", "￥" + Amounts::shown(o.waitPayAmount, 2), line);
 }

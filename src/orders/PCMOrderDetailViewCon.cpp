@@ -7,6 +7,7 @@
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/OrdersScreens.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/HotelModel.h"
 #include "core/SharedSelf.h"
@@ -87,11 +88,11 @@ PCMOrderDetailViewCon::PriceLines PCMOrderDetailViewCon::priceDetailLines(
         lines.titles.push_back(title);
         lines.contents.push_back(content);
     };
-    add("成人票", pf::format("￥%.0f * %ld", pf::Value(adultFare).toDouble(), adults));
-    if (children > 0) add("儿童票", pf::format("￥%.0f * %ld", pf::Value(childFare).toDouble(), children));
+    add("成人票", pf::format("￥%.0f * %ld", Amounts::shownNumber(adultFare), adults));
+    if (children > 0) add("儿童票", pf::format("￥%.0f * %ld", Amounts::shownNumber(childFare), children));
     if (roundTrip) {
         const auto& last = order.flightSegments.back();
-        const double back = last ? pf::Value(last->backPrice).toDouble() : 0;
+        const double back = last ? Amounts::shownNumber(last->backPrice) : 0;
         if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %ld", back, children));
         add("成人票(返程)", pf::format("￥%0.f * %ld", back, adults));
     }
@@ -100,8 +101,8 @@ PCMOrderDetailViewCon::PriceLines PCMOrderDetailViewCon::priceDetailLines(
     const bool insured = first && first->isInsure == "1";
     if (!roundTrip && insured && !order.is51Book()) add("航空意外险", pf::format("￥30 * %ld", persons));
     if (roundTrip && insured) add("航空意外险", pf::format("￥30 * %ld", persons * 2));
-    if (OrderViewKit::integerValue(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
-    if (OrderViewKit::integerValue(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", OrderViewKit::integerValue(order.pointsDeduction)));
+    if (Amounts::shownWhole(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
+    if (Amounts::shownWhole(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", Amounts::shownWhole(order.pointsDeduction)));
     return lines;
 }
 

@@ -42,7 +42,7 @@ void takePassengers(PagePlan& plan, const PCMFlightOrderModel& order) {
         traveller->certType = passenger->certType;
         traveller->certNo = passenger->certNo;
         const auto& cabin = passenger->flightCabin;
-        const long tax = cabin ? OrderViewKit::integerValue(cabin->fuelTax) + OrderViewKit::integerValue(cabin->airportTax) : 0;
+        const long tax = cabin ? Amounts::shownWhole(cabin->fuelTax) + Amounts::shownWhole(cabin->airportTax) : 0;
         const std::string price = cabin ? cabin->tktPrice : std::string();
         if (passenger->isAdult()) {
             traveller->type = "1";
@@ -61,9 +61,9 @@ void takePassengers(PagePlan& plan, const PCMFlightOrderModel& order) {
 void addFareLines(PagePlan& plan, const std::string& isInsure) {
     auto& p = plan.params;
     const size_t adults = p.adultArray.size(), children = p.childrenArray.size();
-    addLine(p, "成人票", pf::format("￥%.0f * %zu", pf::Value(plan.adultPrice).toDouble(), adults));
+    addLine(p, "成人票", pf::format("￥%.0f * %zu", Amounts::shownNumber(plan.adultPrice), adults));
     if (children > 0) {
-        addLine(p, "儿童票", pf::format("￥%.0f * %zu", pf::Value(plan.childPrice).toDouble(), children));
+        addLine(p, "儿童票", pf::format("￥%.0f * %zu", Amounts::shownNumber(plan.childPrice), children));
     }
     if (plan.childTax >= 1 && children > 0) {
         addLine(p, "民航发展基金", pf::format("￥%ld * %zu(成人)，￥%ld * %zu(儿童)", plan.adultTax, adults,
@@ -75,11 +75,11 @@ void addFareLines(PagePlan& plan, const std::string& isInsure) {
 }
 
 void addVoucherLine(Routes::FlightOrderPay& p, const std::string& couponAmount) {
-    if (OrderViewKit::integerValue(couponAmount) >= 1) addLine(p, "代金券", "-￥" + couponAmount);
+    if (Amounts::shownWhole(couponAmount) >= 1) addLine(p, "代金券", "-￥" + couponAmount);
 }
 
 void addPointsLine(Routes::FlightOrderPay& p, const std::string& title, const std::string& points) {
-    const long value = OrderViewKit::integerValue(points);
+    const long value = Amounts::shownWhole(points);
     if (value >= 500) addLine(p, title, pf::format("-￥%.0f", double(value / 500)));
 }
 
@@ -90,13 +90,13 @@ void addStaffLines(Routes::FlightOrderPay& p, const PCMFlightOrderModel& order) 
     for (const auto& coupon : order.couponList) {
         if (!coupon) continue;
         if (coupon->coupontype == "1") {
-            sum += double(OrderViewKit::integerValue(coupon->fullsubtract));
+            sum += double(Amounts::shownWhole(coupon->fullsubtract));
         } else if (coupon->coupontype == "2") {
-            sum += pf::Value(coupon->couponamount).toDouble();
+            sum += Amounts::shownNumber(coupon->couponamount);
         } else if (coupon->coupontype == "3") {
-            sum += double(OrderViewKit::integerValue(coupon->couponamount));
+            sum += double(Amounts::shownWhole(coupon->couponamount));
         } else {
-            addLine(p, "代金券", "-￥" + coupon->couponamount);
+            addLine(p, "代金券", "-￥" + Amounts::shown(coupon->couponamount, 2));
         }
     }
     if (sum > 0) addLine(p, "员工特权", pf::format("-￥%.0f", sum));
@@ -115,7 +115,7 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
         !fresh.flightPassengers.empty() && fresh.flightPassengers.front() ? fresh.flightPassengers.front()->isInsure
                                                                           : std::string();
     addFareLines(plan, isInsure);
-    p.useCoupon = OrderViewKit::integerValue(fresh.couponAmount) >= 1 || OrderViewKit::integerValue(fresh.points) > 0;
+    p.useCoupon = Amounts::shownWhole(fresh.couponAmount) >= 1 || Amounts::shownWhole(fresh.points) > 0;
     p.totalPrices = due;
 
     if (starter == Starter::OrderDetail) {
@@ -132,7 +132,7 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
         for (const auto& coupon : shown->couponList) {
             if (!coupon || coupon->coupontype != "1") continue;
             p.emplayerFullCutModel = coupon;
-            p.emplayerMemberCutMoney = OrderViewKit::integerValue(coupon->fullsubtract);
+            p.emplayerMemberCutMoney = Amounts::shownWhole(coupon->fullsubtract);
         }
         return p;
     }

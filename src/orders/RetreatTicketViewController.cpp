@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
@@ -105,8 +106,8 @@ void RetreatTicketViewController::requestData() {
             for (const auto& passenger : info->passengers()) {
                 if (!passenger) continue;
                 if (!passenger->isChild()) {
-                    self->h1_ = passenger->h1;
-                    self->h2_ = passenger->h2;
+                    self->h1_ = Amounts::shown(passenger->h1, 2);
+                    self->h2_ = Amounts::shown(passenger->h2, 2);
                 }
                 self->passengers_.push_back(passenger);
                 // Only a refundable passenger can be chosen, and only the chosen are sent.
@@ -121,11 +122,12 @@ void RetreatTicketViewController::requestData() {
                                  : nullptr;
             self->feeBefore_ = "￥" + self->h1_ + "/人";
             self->feeWithin_ = "￥" + self->h2_ + "/人";
-            self->totalAmout_ = info->totalAmout;
-            self->refundTicketFare_ = info->refundTicketFare;
-            self->refundTotalPoint_ = info->refundTotalPoint;
-            self->couponAmount_ = info->couponAmount;
-            self->refundTotalFare_ = info->refundTotalFare;
+            // The sums as the service wrote them; one that is no amount shows as a missing one.
+            self->totalAmout_ = Amounts::shown(info->totalAmout, 2);
+            self->refundTicketFare_ = Amounts::shown(info->refundTicketFare, 2);
+            self->refundTotalPoint_ = Amounts::shown(info->refundTotalPoint, 2);
+            self->couponAmount_ = Amounts::shown(info->couponAmount, 2);
+            self->refundTotalFare_ = Amounts::shown(info->refundTotalFare, 2);
             self->payType_ = info->payType;
             self->bottom_->sureBtn->setEnabled(!self->refundable_.empty());
         }
@@ -140,7 +142,7 @@ void RetreatTicketViewController::buildBreakdown() {
     breakdownAmounts_ = {"￥" + totalAmout_};
     if (!selection_.empty() && selection_.front()->isInsure == "1") {
         breakdownTitles_.push_back("保险费用");
-        breakdownAmounts_.push_back("￥" + std::to_string(pf::Value(selection_.front()->insureAmount).toInt() *
+        breakdownAmounts_.push_back("￥" + std::to_string(Amounts::shownWhole(selection_.front()->insureAmount) *
                                                           (long long)selection_.size()));
     }
     breakdownTitles_.push_back("退票费");

@@ -13,6 +13,7 @@
 //     refund fee, points unless "0", voucher unless "0.0", total) and the refund notice ending in
 //     the customer-service telephone;
 //   - "退款至支付时使用的支付账户" with the way the order was paid, unless it was "无".
+// A fee or sum that is no amount (Amounts::shown, two decimals at most) shows as a missing one.
 // Section headers do not stay at the top while the list scrolls.
 //
 // The choice starts with every refundable passenger; only refundable passengers are ever chosen

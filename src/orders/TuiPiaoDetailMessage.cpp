@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
 #include "platform/foundation/Value.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string yuan(const std::string& prefix, const std::string& value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%s¥%.1f", prefix.c_str(), pf::Value(value).toDouble());
+    std::snprintf(text, sizeof text, "%s¥%.1f", prefix.c_str(), Amounts::shownNumber(value));
     return text;
 }
 

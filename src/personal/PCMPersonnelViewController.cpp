@@ -7,6 +7,7 @@
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/DateCalendar.h"
 #include "core/DateStrings.h"
 #include "core/DisplayHelpers.h"
@@ -196,8 +197,9 @@ void PCMPersonnelViewController::getTotalScoreamount() {
     flightContentLabel_->setAttributedText(flight);
     hotelContentLabel_->setText(kHotelText);
 
+    // Points that are no amount show as missing ones do (PointsBalance::shown).
     const std::string points =
-        DisplayHelpers::zeroIfNullText(personnelModel_ ? pf::Value(personnelModel_->scoreamount) : pf::Value());
+        PointsBalance::shown(personnelModel_ ? pf::Value(std::string(personnelModel_->scoreamount)) : pf::Value());
     pf::AttributedString total("折算共 " + points + " 积分已发放至您的账户");
     const pf::Range number{kPointsIndex, pf::utf16Length(points)};
     total.addFont(stepped(20), number);
@@ -276,7 +278,8 @@ void PCMPersonnelViewController::queryAirlineTicketCoupon() {
 
 void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel& coupons,
                                                  const std::shared_ptr<ProgressOverlay>& hud) {
-    perScore_ = integerValue(coupons.airticketamount);
+    // The points a coupon costs: a whole amount above 0 (Amounts::debit), or none at all.
+    perScore_ = Amounts::debit(coupons.airticketamount).value_or(0);
     couponCount_ = long(coupons.count);
     std::vector<std::string> exchanged;
     for (const auto& coupon : coupons.listCouponEn) {
@@ -298,6 +301,14 @@ void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel
         if (!hud) return;
         hud->setMode(ProgressOverlayMode::Text);
         hud->setLabelText(kNoCouponText);
+        hud->hide(true, 1);
+        return;
+    }
+    if (perScore_ <= 0) {
+        // A cost that is no amount offers nothing to exchange: the answer reads as no answer.
+        if (!hud) return;
+        hud->setMode(ProgressOverlayMode::Text);
+        hud->setLabelText(kNotFoundText);
         hud->hide(true, 1);
         return;
     }

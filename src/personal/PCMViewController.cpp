@@ -9,6 +9,7 @@
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/WalletScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMNWE+MemberInfo.h"
@@ -177,8 +178,10 @@ void PCMViewController::takeUserInfo(const ServiceReply& reply) {
     auto& defaults = pf::UserDefaults::standard();
     if (!DisplayHelpers::isEmptyValue(member) && member.isDict()) {
         pf::Value fields = member;
-        // The summary's own figures go into the record kept for the screen.
-        for (const char* key : {"count", "totalAmount", "contEzyCoupon"}) fields.set(key, data[key]);
+        // The summary's own figures go into the record kept for the screen; a cash balance that is
+        // no amount (Amounts::readValue, two decimals at most) goes as a missing one.
+        for (const char* key : {"count", "contEzyCoupon"}) fields.set(key, data[key]);
+        if (Amounts::readValue(data["totalAmount"], 2)) fields.set("totalAmount", data["totalAmount"]);
         auto record = PCMAccountModel::fromDictionary(fields);
         rank_ = record->mrgrade;
         defaults.setString(GlobalUtils::kTotalAmountKey, data["totalAmount"].toString());

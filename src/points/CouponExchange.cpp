@@ -1,7 +1,5 @@
 #include "points/CouponExchange.h"
 
-#include <cstdlib>
-
 #include "base/BaseViewController.h"
 #include "base/Contracts.h"
 #include "base/Router.h"
@@ -87,6 +85,8 @@ long balanceValue(const std::string& text) { return Amounts::whole(text).value_o
 
 void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
          std::function<void(const Exchanged&)> exchanged) {
+    // A cost that is no amount above 0 within the ceiling exchanges nothing.
+    if (cost <= 0 || !Amounts::payable(cost)) return;
     pf::Analytics::shared().event("submit_flight_international_coupons");
     const long points = balanceValue(balance ? *balance : GlobalUtils::getTotalScore());
     if (points < cost) return askTopUp(screen, cost - points);

@@ -2,7 +2,9 @@
 // CouponExchange: the exchange of points for staff flight coupons, the same wherever it runs (the
 // success screen's exchange again, the welfare page's sheet through Contracts::kExchangeCoupons).
 //
-// run(): reports "submit_flight_international_coupons", then
+// run(): a cost that is no amount above 0 within the ceiling (a cost the service gave that
+// Amounts::debit refuses reads 0) is refused: nothing is asked or posted. Otherwise it reports
+// "submit_flight_international_coupons", then
 //   1. a balance below the cost (the screen's balance, else the kept `usertotalscore`) asks
 //      "您的账户积分不足" with "取消" and "立即充值", which opens the top-up for the shortfall
 //      (rounded up to a multiple of 500, at least 500); a balance equal to the cost is enough;

@@ -1,8 +1,7 @@
 #include "points/ExchangeSuccessViewController.h"
 
-#include <cstdlib>
-
 #include "base/Router.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE+Payment.h"
@@ -22,8 +21,9 @@ namespace {
 
 const pf::Color kBarRed = pf::Color::rgb255(240, 60, 70);
 
-// "-30000" for "30000": the points paid, as the member's balance moved.
-std::string paid(const std::string& score) { return std::to_string(-std::strtol(score.c_str(), nullptr, 10)); }
+// "-30000" for "30000": the points paid, as the member's balance moved; points that are no whole
+// amount (Amounts::whole) show as missing ones do, "0".
+std::string paid(const std::string& score) { return std::to_string(-Amounts::whole(score).value_or(0)); }
 
 // One coupon's row: the caption, the number and the points.
 std::shared_ptr<pf::View> couponRow(double y, std::shared_ptr<pf::Label>& code, std::shared_ptr<pf::Label>& score) {
@@ -108,7 +108,8 @@ void ExchangeSuccessViewController::setData() {
 void ExchangeSuccessViewController::openRules() { Router::push(*this, Routes::kExchangeCouponHelp, {}); }
 
 void ExchangeSuccessViewController::exchangeAgainAction() {
-    const long perScore = std::strtol(coupons_.score_first.c_str(), nullptr, 10);
+    // A cost that is no whole amount above 0 is none: the exchange refuses it (CouponExchange::run).
+    const long perScore = Amounts::debit(coupons_.score_first).value_or(0);
     std::weak_ptr<ExchangeSuccessViewController> weak = sharedSelf(this);
     auto help = [weak] {
         if (auto s = weak.lock()) s->openRules();

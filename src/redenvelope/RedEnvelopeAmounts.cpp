@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -71,6 +72,11 @@ std::string RedEnvelopeAmounts::edited(const std::string& text, size_t location,
     if (length > wide.size() - location) length = wide.size() - location;
     std::u16string changed = wide.substr(0, location) + pf::toUtf16(replacement) + wide.substr(location + length);
     return pf::fromUtf16(changed);
+}
+
+std::string RedEnvelopeAmounts::shownPoints(const std::string& text) {
+    const std::string shown = Amounts::shown(text, 2);
+    return shown.empty() ? "0" : shown;
 }
 
 pf::AttributedString RedEnvelopeAmounts::pointsWorth(const std::string& pointsText, double figureSize,

@@ -50,7 +50,7 @@ void RedEnvelopeDetailHeaderView::setData(const std::string& userName, const std
     pf::ImageLoader::shared().setImage(userHeaderImageView_, userHeaderUrl, pf::Image::named("set_news"));
     tipLabel_->setText(remark);
     bottomTipLabel_->hidden = type != "1";
-    scoreLabel_->setAttributedText(RedEnvelopeAmounts::pointsWorth(score, 35, 19, 17));
+    scoreLabel_->setAttributedText(RedEnvelopeAmounts::pointsWorth(RedEnvelopeAmounts::shownPoints(score), 35, 19, 17));
     setNeedsLayout();
 }
 

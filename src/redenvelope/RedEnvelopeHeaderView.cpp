@@ -57,7 +57,7 @@ void RedEnvelopeHeaderView::setupSubviews() {
 
 void RedEnvelopeHeaderView::setData(const std::string& userName, const std::string&, const std::string& score,
                                     const std::string& count, const std::string& goodCount) {
-    scoreLabel_->setAttributedText(RedEnvelopeAmounts::pointsWorth(score, 35, 19, 17));
+    scoreLabel_->setAttributedText(RedEnvelopeAmounts::pointsWorth(RedEnvelopeAmounts::shownPoints(score), 35, 19, 17));
     const std::string avatar = pf::UserDefaults::standard().stringForKey("avatarUrl").value_or("");
     pf::ImageLoader::shared().setImage(userHeaderImageView_, avatar, pf::Image::named(kAvatarPlaceholder));
     if (!goodCount.empty()) {

@@ -78,6 +78,40 @@ TEST(Amounts, OnlyAPlainDecimalNumberWithinTheCeilingIsAnAmount) {
     EXPECT_EQ(Amounts::shown("NaN", 2), "");
 }
 
+// A shown sum reads as its number with at most two decimals, or 0 as a missing one does; what is
+// sent on as it came is a plain decimal with a minus sign at most, refused by the forms below zero.
+TEST(Amounts, ShownSumsAndSentAmountsReadOnlyPlainDecimals) {
+    const std::string ceiling = std::to_string(kCeiling);
+    struct Case {
+        std::string text;
+        double shown;
+        long whole;
+        bool sent;       // finiteText keeps it
+        bool belowZero;
+    } cases[] = {
+        {"1240.9", 1240.9, 1240, true, false},  {"1240", 1240, 1240, true, false},   {"0", 0, 0, true, false},
+        {"0.001", 0, 0, true, false},           {"12.345", 0, 0, true, false},     {"-0.01", 0, 0, true, true},
+        {"-1", 0, 0, true, true},               {"-0", 0, 0, false, false},        {"-0.00", 0, 0, false, false},
+        {"--1", 0, 0, false, false},            {"+1", 0, 0, false, false},        {"12 40", 0, 0, false, false},
+        {"936abc", 0, 0, false, false},         {"1e39", 0, 0, false, false},      {"-1e5", 0, 0, false, false},
+        {"NaN", 0, 0, false, false},            {"", 0, 0, false, false},          {"0.1234567", 0, 0, false, false},
+        {ceiling, double(kCeiling), kCeiling, true, false},
+        {std::to_string(kCeiling + 1), 0, 0, false, false},
+        {"-" + std::to_string(kCeiling + 1), 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(Amounts::shownNumber(c.text), c.shown);
+        EXPECT_EQ(Amounts::shownWhole(c.text), c.whole);
+        EXPECT_EQ(Amounts::finiteText(c.text), c.sent ? c.text : "");
+        EXPECT_EQ(Amounts::belowZero(c.text), c.belowZero);
+        const auto form = pf::Value::makeDict({{"order.fare", c.text}, {"order.name", "-1"}});
+        EXPECT_EQ(Amounts::anyBelowZero(form, {"fare"}), c.belowZero);
+    }
+    EXPECT_EQ(Amounts::readSigned("-0.01"), -10'000);
+    EXPECT_EQ(Amounts::readSigned("12.5"), 12'500'000);
+}
+
 // What a reply sends: a text or a number is read as its text; null, a flag, a list or a
 // dictionary is no amount, in a record's amount field too (a flag is no "1").
 TEST(Amounts, OnlyATextOrANumberTheServiceSentIsAnAmount) {

@@ -60,6 +60,15 @@ TEST_F(PointsBalanceTest, OnlyAnAcceptedBalanceIsKept) {
         {"accepted with a null balance", harness::okReply(R"({"usable_score":null})"), "1200"},
         {"accepted with an empty balance", harness::okReply(R"({"usable_score":""})"), "1200"},
         {"accepted without data", harness::reply("1000"), "1200"},
+        // Only an amount is kept: not a flag, a list, a sign, an exponent or what passes the ceiling.
+        {"a flag", harness::okReply(R"({"usable_score":true})"), "1200"},
+        {"a list", harness::okReply(R"({"usable_score":[2500]})"), "1200"},
+        {"below zero", harness::okReply(R"({"usable_score":"-5000"})"), "1200"},
+        {"an exponent", harness::okReply(R"({"usable_score":"1e39"})"), "1200"},
+        {"a number past the ceiling", harness::okReply(R"({"usable_score":1e39})"), "1200"},
+        {"at the ceiling", harness::okReply(R"({"usable_score":"100000000"})"), "100000000"},
+        {"one past it", harness::okReply(R"({"usable_score":"100000001"})"), "1200"},
+        {"two decimals", harness::okReply(R"({"usable_score":"2500.55"})"), "2500.55"},
         {"failure", std::nullopt, "1200"},
     };
     for (const auto& c : cases) {

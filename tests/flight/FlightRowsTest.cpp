@@ -143,8 +143,8 @@ TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
     setCabinClass("经济舱");
     struct Case {
         const char* number;
-        const char* card;  // the card shows the price text as sent, when it is a number
-    } cases[] = {{"NaN", "￥"}, {"1e400", "￥"}, {"Infinity", "￥"}, {"-inf", "￥"}, {"1e39", "￥1e39"}};
+        const char* card;  // the card shows the price text as sent, when it is a plain decimal
+    } cases[] = {{"NaN", "￥"}, {"1e400", "￥"}, {"Infinity", "￥"}, {"-inf", "￥"}, {"1e39", "￥"}, {"12 40", "￥"}};
     for (const auto& [number, card] : cases) {
         SCOPED_TRACE(number);
         const std::string cabin = economy(number, number);

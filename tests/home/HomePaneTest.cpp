@@ -348,7 +348,10 @@ TEST_F(HomePaneTest, HostilePointsRepliesLeaveABoundedBalanceAndASmallDefaultsFi
         // 65,536 nines are no finite number: no balance, as "NaN" is none.
         {"a 7 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + "\"}}", "1200"},
         {"a balance that is no number", R"({"result":{"code":"1000"},"data":{"usable_score":"NaN"}})", "1200"},
-        {"a balance at its width", R"({"result":{"code":"1000"},"data":{"usable_score":"1e308"}})", "1e308"},
+        // Nor is a number written with an exponent, or one past the ceiling; a plain one at it is.
+        {"a balance at its width", R"({"result":{"code":"1000"},"data":{"usable_score":"1e308"}})", "1200"},
+        {"a balance past the ceiling", R"({"result":{"code":"1000"},"data":{"usable_score":"100000001"}})", "1200"},
+        {"a balance at the ceiling", R"({"result":{"code":"1000"},"data":{"usable_score":"100000000"}})", "100000000"},
         {"a 10 MB balance", R"({"result":{"code":"1000"},"data":{"usable_score":")" + huge + huge + "\"}}", "1200"},
         {"a deeply nested balance",
          R"({"result":{"code":"1000"},"data":{"usable_score":)" + harness::nestedArrays(30000) + "}}", "1200"},

@@ -2,6 +2,11 @@
 // confirmation card, the join sent and each outcome, the login it needs, and the keyboard that
 // arms the join.
 #include "LotteryFixture.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/Amounts.h"
 #include "core/NotificationManager.h"
 #include "support/HostileInput.h"
 #include "platform/ui/Label.h"
@@ -230,6 +235,62 @@ TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
         EXPECT_EQ(service.lastRequest(kJoin)->fields["intoIntegral"].asString(), spent);
         EXPECT_EQ(harness::frontAlert().message, "成功参与抽奖");
         press("确定");
+    }
+}
+
+// The counts that bound a join (the points total and gathered, the participations still open) are
+// whole numbers from 0 to the ceiling: a draw whose count is none is not joined (no card, no alert,
+// nothing posted); an absent one, or one that is neither a text nor a number, is 0.
+TEST_F(DrawJoin, ADrawWhoseCountsAreNoWholeNumbersIsNotJoined) {
+    enum Outcome { Joined, Refused, NoneOpen };
+    service.reply(kJoin, harness::okReply());
+    const std::string ceiling = std::to_string(Amounts::kCeiling);
+    const std::vector<std::string> absent = {"null", "true", "[936]", "{}", R"({"a":1})", R"("")"};
+    std::vector<std::tuple<std::string, std::string, Outcome>> cases = {
+        {"gameSurplusPersonCout", R"("3")", Joined},       {"gameSurplusPersonCout", "45", Joined},
+        {"gameSurplusPersonCout", "\"" + ceiling + "\"", Joined},
+        {"gameSurplusPersonCout", "\"" + std::to_string(Amounts::kCeiling + 1) + "\"", Refused},
+        {"gameSurplusPersonCout", R"("2")", NoneOpen},     {"gameSurplusPersonCout", R"("0")", NoneOpen},
+        {"integral", R"("0")", Joined},                    {"integral", "\"" + ceiling + "\"", Joined},
+        {"gatherIntegral", R"("0")", Joined},
+    };
+    for (const auto& hostile : harness::hostileAmounts()) {
+        const bool none = std::find(absent.begin(), absent.end(), hostile) != absent.end();
+        if (hostile == R"("0")") continue;
+        for (const char* field : {"gameSurplusPersonCout", "integral", "gatherIntegral"}) {
+            const bool open = std::string(field) == "gameSurplusPersonCout";
+            cases.emplace_back(field, hostile, none ? (open ? NoneOpen : Joined) : Refused);
+        }
+    }
+    for (const auto& [field, value, outcome] : cases) {
+        SCOPED_TRACE(field + " " + value);
+        nav->popToRootViewController(false);
+        balance("1000");
+        openCount("{\"" + field + "\":" + value + "}");
+        const size_t joins = service.requestCount(kJoin);
+        typeCount("3");
+        tapAndWait("立即参与");
+        switch (outcome) {
+            case Joined:
+                ASSERT_TRUE(cardShown()) << d.describe();
+                ASSERT_TRUE(d.tap("确定")) << d.lastError();
+                d.pump(2);
+                EXPECT_EQ(service.requestCount(kJoin), joins + 1);
+                EXPECT_EQ(harness::frontAlert().message, "成功参与抽奖");
+                press("确定");
+                continue;
+            case NoneOpen:
+                EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
+                break;
+            case Refused:
+                EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
+                EXPECT_FALSE(d.sees("您的账户积分不足，无法完成本次抽奖"));
+                break;
+        }
+        EXPECT_FALSE(cardLabel()) << d.describe();
+        EXPECT_EQ(service.requestCount(kJoin), joins);
+        if (cardLabel()) tapAndWait("取消");
+        if (harness::frontAlert().shown) press(harness::frontAlert().buttons.front());
     }
 }
 

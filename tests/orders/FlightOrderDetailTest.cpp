@@ -329,6 +329,13 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
     auto halfCoupon = oneWay;
     halfCoupon.set("couponAmount", "0.5");
     halfCoupon.set("pointsDeduction", "0.9");
+    // Sums that are no amount read as missing ones: a fare of 0, no deduction lines.
+    auto noAmounts = oneWay;
+    noAmounts.set("couponAmount", "20abc");
+    noAmounts.set("pointsDeduction", "3 0");
+    auto unpriced = noAmounts["flightPassengers"];
+    for (auto& passenger : unpriced.arr()) passenger.dict()["flightCabin"].set("tktPrice", "12 00");
+    noAmounts.set("flightPassengers", unpriced);
     const Case cases[] = {
         {"one way", oneWay, {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
         {"51BOOK", on51, {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2"}},
@@ -338,6 +345,7 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
         {"deductions", deductions,
          {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2", "代金券 -￥20", "积分抵现 -￥3"}},
         {"under a yuan", halfCoupon, {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
+        {"no amounts", noAmounts, {"成人票 ￥0 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
     };
     for (const auto& c : cases) {
         open(c.order);

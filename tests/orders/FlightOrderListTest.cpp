@@ -308,7 +308,19 @@ TEST_F(FlightOrderList, CancelSendsStatusEightAndDeleteTheNumberTwice) {
 
 // ---- Paying again from each screen ----
 
-class PayAgain : public OrderCentreTest {};
+class PayAgain : public OrderCentreTest {
+protected:
+    // The order waiting for payment on the list, paid again from there: the page's parameters.
+    pf::Value payFromWaitPay(const pf::Value& order) {
+        service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+        service.reply(kDetailPath, harness::replyWithData("1000", order));
+        Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+        d.pump(1);
+        EXPECT_TRUE(d.tap("去支付")) << d.lastError();
+        d.pump(1);
+        return topParams();
+    }
+};
 
 // What the page receives beyond the fare lines, by starting screen, for the coupon and points
 // thresholds (equal, one below, one above) and the staff coupons, and the amount it is to pay.
@@ -337,6 +349,11 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
              {"coupontype":"3","couponamount":"4.8"},{"coupontype":"9","couponamount":"12"}])",
          {"代金券", "员工特权"}, {"-￥12", "-￥40"}, -1, false},
         {"all", "0", "0", R"([{"coupontype":"9","couponamount":"12"}])", {"代金券"}, {"-￥12"}, -1, false},
+        // Staff cuts that are no amount add nothing; a voucher that is none shows as a missing one.
+        {"all", "0", "0",
+         R"([{"coupontype":"1","fullsubtract":"30 9"},{"coupontype":"2","couponamount":"5abc"},
+             {"coupontype":"3","couponamount":"1e39"},{"coupontype":"9","couponamount":"12 0"}])",
+         {"代金券"}, {"-￥"}, -1, false},
         {"detail", "20", "500", "[]", {"代金券", "积分抵现"}, {"-￥20", "-￥1"}, 0, true},
         {"detail", "0.9", "499", R"([{"coupontype":"1","fullsubtract":"30"},{"coupontype":"1","fullsubtract":"45"}])",
          {}, {}, 45, true},
@@ -429,6 +446,33 @@ TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
     }
 }
 
+// The page's lines read each fare, tax, voucher and points cut as a shown sum: one that is no
+// amount (two decimals at most, within the ceiling) shows as a missing one and adds no line.
+TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
+    for (const auto& value : harness::hostileAmounts()) {
+        SCOPED_TRACE(value);
+        auto order = flightOrderValue("F1");
+        const std::string adult = R"({"passagerType":"ADULT","isInsure":"1","flightCabin":{"tktPrice":)" + value +
+                                  R"(,"fuelTax":)" + value + R"(,"airportTax":"50"}})";
+        order.set("flightPassengers", json("[" + adult + "," + adult + R"(,{"passagerType":"CHILD","isInsure":"1",
+            "flightCabin":{"tktPrice":"600","fuelTax":"0","airportTax":"0"}}])"));
+        order.set("couponAmount", json(value));
+        order.set("points", json(value));
+        const auto p = payFromWaitPay(order);
+        ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
+        // "1240.9" is a sum of yuan like any other; the rest read as missing: 0, and no cut.
+        const bool amount = value == R"("1240.9")";
+        const std::string cuts = amount ? R"(,"代金券","积分")" : "";
+        EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金","意外险")" + cuts + "]"));
+        EXPECT_EQ(p["headContentArray"],
+                  json(amount ? R"J(["￥1241 * 2","￥600 * 1","￥1290 * 2","￥30 * 3","-￥1240.9","-￥2"])J"
+                              : R"J(["￥0 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"));
+        EXPECT_EQ(p["useCoupon"], pf::Value(amount));
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
 TEST_F(PayAgain, OnlyChildrenStillStartWithTheAdultLineAndChildTaxesShowApart) {
     auto order = flightOrderValue("F1");
     auto passengers = json(R"([
@@ -437,13 +481,7 @@ TEST_F(PayAgain, OnlyChildrenStillStartWithTheAdultLineAndChildTaxesShowApart) {
         {"passengerName":"张小二","certNo":"E2","passagerType":"CHILD","isInsure":"0",
          "flightCabin":{"tktPrice":"650","fuelTax":"10","airportTax":"20"}}])");
     order.set("flightPassengers", passengers);
-    service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
-    service.reply(kDetailPath, harness::replyWithData("1000", order));
-    Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
-    d.pump(1);
-    ASSERT_TRUE(d.tap("去支付")) << d.lastError();
-    d.pump(1);
-    const auto p = topParams();
+    const auto p = payFromWaitPay(order);
     EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金"])"));
     EXPECT_EQ(p["headContentArray"], json(R"J(["￥0 * 0","￥650 * 2","￥0 * 0(成人)，￥30 * 2(儿童)"])J"));
     EXPECT_EQ(p["adultArray"].size(), 0u);

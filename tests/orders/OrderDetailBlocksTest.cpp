@@ -77,9 +77,13 @@ TEST_F(OrderDetailBlocks, HeaderShowsStateNumberPaymentTimeAndAmount) {
 }
 
 TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
-    showHeader(order(kFamily));
-    ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle)) << d.lastError();
-    d.pump(0.1);
+    // The header of `o` and its fare detail opened.
+    auto openFareDetail = [this](const std::shared_ptr<PCMFlightOrderModel>& o) {
+        showHeader(o);
+        ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle)) << d.lastError();
+        d.pump(0.1);
+    };
+    ASSERT_NO_FATAL_FAILURE(openFareDetail(order(kFamily)));
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"成人票价：", "￥510*2"}, {"儿童票价：", "￥250*1"}, {"民航发展基金：", "￥50*2"},
         {"保险费用：", "￥30*3"},   {"代金券：", "-￥20"},      {"积分抵现：", "-￥10"},
@@ -102,12 +106,23 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
     supplier->childrenNum = "0";
     supplier->couponAmount = "0";
     supplier->pointsDeduction = "0";
-    showHeader(supplier);
-    ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle));
-    d.pump(0.1);
+    ASSERT_NO_FATAL_FAILURE(openFareDetail(supplier));
     EXPECT_TRUE(d.sees("￥500*2"));  // without children the first fare is the adults'
     EXPECT_TRUE(d.sees("￥50*3"));
     for (const char* absent : {"儿童票价：", "保险费用：", "代金券：", "积分抵现："}) EXPECT_FALSE(d.sees(absent)) << absent;
+    ASSERT_TRUE(d.tap("支付金额:"));
+    d.pump(1.1);
+
+    // Sums that are no amount show as missing ones: no voucher or points line, no amount to pay.
+    auto hostile = order(kFamily);
+    hostile->couponAmount = "20abc";
+    hostile->pointsDeduction = "1e39";
+    hostile->waitPayAmount = "12 80";
+    ASSERT_NO_FATAL_FAILURE(openFareDetail(hostile));
+    EXPECT_FALSE(d.sees("代金券："));
+    EXPECT_FALSE(d.sees("积分抵现："));
+    EXPECT_TRUE(d.sees("支付金额:"));
+    EXPECT_TRUE(d.sees("￥")) << d.describe();
 }
 
 TEST_F(OrderDetailBlocks, RoundTripStacksTwoMarkedSegmentsUnderTheHeader) {

@@ -8,6 +8,7 @@
 #include "orders/RetreatTicketViewController.h"
 #include "orders/TicketTitleView.h"
 #include "orders/TuiPiaoDetailMessage.h"
+#include "platform/foundation/Strings.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/ui/Button.h"
 #include "widgets/EaseBlankPageView.h"
@@ -91,6 +92,18 @@ TEST_F(RefundApplication, LoadsAtEveryAppearanceAndWaitsForARefundablePassenger)
     EXPECT_FALSE(submitEnabled());
     EXPECT_FALSE(d.sees("circleBoxSelected"));
     EXPECT_FALSE(d.sees("退款至支付时使用的支付账户"));
+}
+
+// Sums and fees that are no amount show as missing ones: "￥" alone, never the text sent.
+TEST_F(RefundApplication, SumsThatAreNoAmountShowAsMissingOnes) {
+    std::string info = pf::replaceAll(refundInfo(), R"("refundTotalFare":"1350")", R"("refundTotalFare":"1e39")");
+    info = pf::replaceAll(info, R"("h1":"60","h2":"120")", R"("h1":"9 9","h2":"-120")");
+    open(info);
+    EXPECT_EQ(d.findAll("￥/人").size(), 2u) << d.describe();
+    EXPECT_FALSE(d.seesContaining("1e39"));
+    EXPECT_FALSE(d.seesContaining("9 9"));
+    EXPECT_FALSE(d.seesContaining("-120"));
+    EXPECT_TRUE(submitEnabled()) << "the passengers are as they were";
 }
 
 TEST_F(RefundApplication, RefusedRefundInformationLeavesNothingToSubmit) {
@@ -364,6 +377,18 @@ TEST_F(RefundProgress, RefundAmountDetailLines) {
     EXPECT_EQ(d.findAll("代金券:").size(), 1u);
     EXPECT_EQ(d.findAll("积分抵现:").size(), 0u);
     EXPECT_EQ(d.findAll("票价总额:").size(), 2u);
+
+    // Sums that are no amount read as missing ones, 0: never the digits they start with.
+    auto hostile = TuiPiaoDetailMessage::create();
+    hostile->setBigModel(order(R"({"orderNum":"F2","refundTicketInfo":{"totalAmout":"1e39","refundTicketFare":"9 9",
+        "refundTotalFare":"-5","couponAmount":"7abc"}})"));
+    hostile->showInKeyWindow();
+    d.pump(0.1);
+    for (const char* shown : {"¥1000000000000000000000000000000000000000.0", "-¥9.0", "¥-5.0", "-¥7.0"}) {
+        EXPECT_FALSE(d.sees(shown)) << shown;
+    }
+    EXPECT_EQ(d.findAll("代金券:").size(), 2u);
+    EXPECT_EQ(d.findAll("-¥0.0").size(), 4u) << d.describe();
 }
 
 TEST_F(RefundProgress, PictureAndNoticeByStatusAndChannel) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "widgets/EaseLoadingView.h"
+#include "support/HostileInput.h"
 #include "widgets/ViewLoading.h"
 
 namespace personal_test {
@@ -167,6 +168,25 @@ TEST_F(PersonalCentre, SummaryIsKeptAndAStoredAvatarStays) {
     nav->popToRootViewController(false);
     open();
     EXPECT_EQ(defaults().stringForKey("avatarUrl"), "http://h/kept.png");
+}
+
+// A cash balance that is no amount (two decimals at most, within the ceiling) shows as a missing
+// one does, "0".
+TEST_F(PersonalCentre, ACashBalanceThatIsNoAmountShowsAsNone) {
+    std::vector<std::pair<std::string, std::string>> cases = {{"88.5", "88.5"}, {R"("100000000")", "100000000"}};
+    for (const auto& hostile : harness::hostileAmounts()) {
+        cases.emplace_back(hostile, hostile == R"("1240.9")" ? "1240.9" : "0");
+    }
+    cases.emplace_back(R"("100000001")", "0");
+    for (const auto& [cash, shown] : cases) {
+        SCOPED_TRACE(cash);
+        logIn("M1");
+        service.reply(kSummary, summary(R"({"memberId":"M1"})", R"("count":"2","contEzyCoupon":3,"totalAmount":)" + cash));
+        open();
+        EXPECT_TRUE(d.within("summaryTile1").sees(shown)) << d.describe();
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
 }
 
 TEST_F(PersonalCentre, RefusedOrFailedSummaryShowsNothingAndFreesTheScreen) {

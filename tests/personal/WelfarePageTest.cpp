@@ -15,6 +15,8 @@
 #include "points/ExchangeAlertView.h"
 #include "points/PointsRoutes.h"
 #include "base/screens/PointsScreens.h"
+#include "points/ScoreRechargeViewController.h"
+#include "support/HostileInput.h"
 #include "support/Notices.h"
 #include "support/PayKeypad.h"
 #include "widgets/EaseLoadingView.h"
@@ -141,6 +143,13 @@ TEST_F(WelfarePage, WithoutTheWelfareThePageShowsNoYearsAndNoPoints) {
          "2026年度员工福利", "折算共 0 积分已发放至您的账户"},
         {"a period without a dash", harness::okReply(R"({"workingage":"0","yearportion":"2018"})"),
          "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+        // Points that are no amount show as missing ones.
+        {"points past the ceiling", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":1e39})"),
+         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+        {"points of a flag", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":true})"),
+         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+        {"points and letters", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":"20abc"})"),
+         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,11 +230,12 @@ TEST_F(WelfarePage, TheFlightBenefitColoursItsOr) {
 TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
     harness::standIn(Routes::kExchangeSuccess);
     struct Case {
-        const char* name;
+        std::string name;
         std::optional<Value> answer;  // none: the request fails
         std::string opened;           // the exchanged-coupon screen, or ""
         const char* notice;           // the overlay's text for 1 s, or nullptr
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"one exchanged, one left", coupons("1", {"GJ1"}),
          R"(points/exchangeSuccess {"exchangeCode_first":"GJ1","exchangeCode_second":"","hasNoExchangedCoupon":true,)"
          R"("score_first":"3000","score_second":""})",
@@ -240,7 +250,18 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         {"a null data", harness::okReply("null"), "", PCMPersonnelViewController::kNoCouponText},
         {"refused", harness::refusedReply("查询失败"), "", PCMPersonnelViewController::kNotFoundText},
         {"failed", std::nullopt, "", PCMPersonnelViewController::kFailureText},
+        {"one point a coupon", harness::okReply(R"({"count":1,"airticketamount":"1","listCouponEn":[]})"), "sheet",
+         nullptr},
+        {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"), "",
+         PCMPersonnelViewController::kNotFoundText},
     };
+    // A coupon whose cost is no whole amount of points above 0 is not offered: the answer reads as
+    // none, and nothing can be exchanged.
+    for (const auto& hostile : harness::hostileAmounts()) {
+        cases.push_back({"costing " + hostile,
+                         harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}"), "",
+                         PCMPersonnelViewController::kNotFoundText});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         answer(kCoupons, c.answer);
@@ -251,8 +272,10 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         EXPECT_TRUE(overlayShows("正在加载...")) << "busy while the query runs";
         EXPECT_EQ(callerFields(*service.lastRequest(kCoupons)), json(R"({"memberId":"M1","orderType":"WQ"})"));
         d.pump(0.6);
-        EXPECT_FALSE(sheetUp());
-        if (!c.opened.empty()) {
+        EXPECT_EQ(sheetUp(), c.opened == "sheet");
+        if (c.opened == "sheet") {
+            EXPECT_TRUE(d.sees("-1")) << "one point a coupon";
+        } else if (!c.opened.empty()) {
             EXPECT_EQ(topName(), c.opened);
             d.pump(0.5);
             EXPECT_FALSE(overlayShows("正在加载..."));

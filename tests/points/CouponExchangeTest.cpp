@@ -4,10 +4,12 @@
 
 #include "base/Contracts.h"
 #include "support/RouteStandIn.h"
+#include "core/Amounts.h"
 #include "platform/ui/Button.h"
 #include "points/CouponExchange.h"
 #include "points/ExchangeAlertView.h"
 #include "points/ExchangeSuccessViewController.h"
+#include "support/HostileInput.h"
 #include "support/RouteStandIn.h"
 #include "widgets/LotteryAlertView.h"
 
@@ -197,6 +199,38 @@ TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
     EXPECT_TRUE(topAs<ExchangeSuccessViewController>()) << d.describe();
     EXPECT_TRUE(d.sees(ExchangeSuccessViewController::kAgainTitle));
     EXPECT_TRUE(panes.empty()) << "not the wallet pane";
+}
+
+// A cost that is no whole amount of points above 0 within the ceiling shows as a missing one and
+// exchanges nothing: no prompt, no keypad, nothing posted.
+TEST_F(CouponExchangeTest, ACostThatIsNoAmountExchangesNothing) {
+    setPassword("123456", "1");  // password-free: an exchange would post at once
+    for (const auto& hostile : harness::hostileAmounts()) {
+        SCOPED_TRACE(hostile);
+        nav->popToRootViewController(false);
+        d.pump(1);
+        const std::string score = Amounts::sentText(pf::Value::parseJson(hostile).value());
+        ASSERT_NO_FATAL_FAILURE(
+            openSuccess({.exchangeCode_first = "C1", .score_first = score, .hasNoExchangedCoupon = true}));
+        EXPECT_TRUE(d.sees("0")) << d.describe();
+        ASSERT_NO_FATAL_FAILURE(exchangeAgain());
+        EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+        EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+    }
+    for (const long perScore : {0L, -1L, Amounts::kCeiling + 1}) {
+        SCOPED_TRACE(perScore);
+        nav->popToRootViewController(false);
+        d.pump(1);
+        ASSERT_NO_FATAL_FAILURE(offer(1, perScore, "90000"));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+        EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+        EXPECT_EQ(welfareHeard, 0);
+    }
+    // At the ceiling it is a cost like any other.
+    ASSERT_NO_FATAL_FAILURE(offer(1, Amounts::kCeiling, std::to_string(Amounts::kCeiling)));
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+    EXPECT_EQ(service.requestCount(kExchangePath), 1u);
 }
 
 TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {

@@ -96,6 +96,17 @@ TEST_F(EnvelopeDetail, TheHeaderShowsTheSenderOfAReceivedEnvelopeAndTheMemberOfA
     openDetail("1");
     EXPECT_TRUE(d.sees("老李的红包")) << d.describe();
     EXPECT_TRUE(d.sees("0积分约值0.00元"));
+
+    // Points that are no amount show as missing ones do.
+    for (const char* points : {"9 99", "1e39", "-999", "999abc"}) {
+        SCOPED_TRACE(points);
+        nav->popToRootViewController(false);
+        d.pump(1);
+        service.reply(kDetails, details(R"({"redpt_count":"5","remaining_count":"0","get_amount":")" +
+                                        std::string(points) + R"("})"));
+        openDetail("1");
+        EXPECT_TRUE(d.sees("0积分约值0.00元")) << d.describe();
+    }
 }
 
 TEST_F(EnvelopeDetail, ClaimsShowTheirPointsAndTheBestLuckOfALuckyEnvelope) {

@@ -3,6 +3,7 @@
 // coupon rules reply and a flight order's `couponList` deliver it. `coupontype` "1" is a full
 // reduction (`fullsubtract` yuan off from `couponamount` yuan), "2" and "3" fixed staff coupons
 // of `couponamount` yuan; other types are ordinary vouchers of `couponamount` yuan.
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class FlightEmplayerFullCutModel : public ZqvBaseModel {
@@ -12,8 +13,8 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, staffcoupon_id),
               (Text, memberid),
               (Text, coupontype),
-              (Text, couponamount),
-              (Text, fullsubtract),
+              (AmountText, couponamount),
+              (AmountText, fullsubtract),
               (Text, orderType),
               (Text, is_usable),
               (Text, is_required),

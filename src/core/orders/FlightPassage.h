@@ -7,6 +7,7 @@
 // progress. It is kept as sent, so that a missing state stays apart from an empty one.
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class FlightPassage : public ZqvBaseModel {
@@ -21,7 +22,7 @@ class FlightPassage : public ZqvBaseModel {
               (Text, gender),
               (Text, birthday),
               (Text, isInsure),
-              (Text, insureAmount),
+              (AmountText, insureAmount),
               (Text, remark),
               (Text, isGB),
               (Text, status),
@@ -35,8 +36,8 @@ class FlightPassage : public ZqvBaseModel {
               (Text, paymentPrice),
               (Text, otherPrice),
               (Text, countRefund),
-              (Text, h1),
-              (Text, h2))
+              (AmountText, h1),
+              (AmountText, h2))
 public:
     // "CHILD" is a child; any other passenger type (or none) is an adult.
     bool isChild() const { return passagerType == "CHILD"; }

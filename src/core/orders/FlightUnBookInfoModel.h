@@ -14,6 +14,7 @@
 //                     any other value Alipay
 //   wayPayment        the service's payment-way figure (a number, not shown)
 //   usePonits         points used (not shown)
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "core/orders/FlightPassage.h"
 
@@ -26,11 +27,11 @@ class FlightUnBookInfoModel : public ZqvBaseModel {
               (Text, channelType),
               (Record<FlightUnBookPassengerMap>, passengerMap),
               (Raw, fseList),
-              (Text, totalAmout),
-              (Text, refundTicketFare),
-              (Text, refundTotalPoint),
-              (Text, couponAmount),
-              (Text, refundTotalFare),
+              (AmountText, totalAmout),
+              (AmountText, refundTicketFare),
+              (AmountText, refundTotalPoint),
+              (AmountText, couponAmount),
+              (AmountText, refundTotalFare),
               (Text, payType),
               (Real, wayPayment),
               (Text, usePonits))

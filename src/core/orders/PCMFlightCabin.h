@@ -1,6 +1,7 @@
 #pragma once
 // PCMFlightCabin: the fare of one passenger of a flight order (a passenger's `flightCabin`).
 // Amounts are yuan as decimal text.
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class PCMFlightCabin : public ZqvBaseModel {
@@ -11,9 +12,9 @@ class PCMFlightCabin : public ZqvBaseModel {
               (Text, apiOrderNum),
               (Text, policyId),
               (Text, classCode),
-              (Text, fuelTax),
-              (Text, airportTax),
-              (Text, tktPrice),
+              (AmountText, fuelTax),
+              (AmountText, airportTax),
+              (AmountText, tktPrice),
               (Text, settlementPrice),
               (Text, finalPrice),
               (Text, pnr),

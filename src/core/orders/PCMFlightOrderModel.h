@@ -28,12 +28,12 @@
 // The refund summary of a flight order (`refundTicketInfo`): amounts in yuan.
 class PCMRefundTicketInfoModel : public ZqvBaseModel {
     QV_FIELDS(PCMRefundTicketInfoModel,
-              (Text, totalAmout),
-              (Text, insuranceAmount),
-              (Text, refundTicketFare),
-              (Text, refundTotalPoint),
-              (Text, couponAmount),
-              (Text, refundTotalFare))
+              (AmountText, totalAmout),
+              (AmountText, insuranceAmount),
+              (AmountText, refundTicketFare),
+              (AmountText, refundTotalPoint),
+              (AmountText, couponAmount),
+              (AmountText, refundTotalFare))
 };
 
 // One refund entry of a flight order's `cancelResult`.`cancelData`.
@@ -82,13 +82,13 @@ class PCMFlightOrderModel : public ZqvBaseModel {
               (Text, adtMargin),
               (Text, totalInsure),
               (Text, couponCode),
-              (Text, couponAmount),
+              (AmountText, couponAmount),
               (Text, backPrice),
               (Text, cashPrice),
               (Text, apiOrderId),
               (Text, apiOrderNum),
-              (Text, points),
-              (Text, pointsDeduction),
+              (AmountText, points),
+              (AmountText, pointsDeduction),
               (Text, createDate),
               (Text, createUser),
               (Text, updateUser),

@@ -3,6 +3,7 @@
 // `flightSegmentInfos`). `disparture` and `arrival` are airport codes; `dispartureCityCode` and
 // `arrivalCityCode` the city texts the order rows show; `departureDate` and `arrivalDate` begin
 // "yyyy-MM-dd HH:mm". `backPrice` is the return fare, read from the last segment of a round trip.
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class PCMFlightSegmentModel : public ZqvBaseModel {
@@ -32,7 +33,7 @@ class PCMFlightSegmentModel : public ZqvBaseModel {
               (Text, carrier),
               (Text, policyCanEndorsable),
               (Text, policyDesc),
-              (Text, backPrice),
+              (AmountText, backPrice),
               (Text, productCode),
               (Text, changeRuleDesc),
               (Text, flightType),

@@ -628,11 +628,12 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
-    // What is left to pay is the service's figure when it gives one (a text that is no finite
-    // number, or past the range, gives none).
-    const double waitPay = pf::Value(order->waitPayAmount).toDouble();
-    const bool serviceAmount = !Amounts::finiteText(order->waitPayAmount).empty() && std::fabs(waitPay) < 9.2e18;
-    page->totalPrices = serviceAmount ? std::lround(waitPay) : pricing_.totalPrices();
+    // What is left to pay is the service's figure when it gives one: an amount of at most two
+    // decimals within the ceiling (Amounts::read), rounded to whole yuan; any other text ("12 40",
+    // "-0", "1e30", "NaN") gives none.
+    const auto waitPay = Amounts::read(order->waitPayAmount, 2);
+    const bool serviceAmount = waitPay.has_value();
+    page->totalPrices = serviceAmount ? (*waitPay + 50) / 100 : pricing_.totalPrices();
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);

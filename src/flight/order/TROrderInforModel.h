@@ -1,9 +1,11 @@
 #pragma once
 // TROrderInforModel: the flight order "flightEngine/createFlightOrder" created (the reply's
 // `data`). The form reads `orderNum`, `orderTime` ("yyyy-MM-dd HH:mm:ss"), `totalAmount` and
-// `waitPayAmount` (what is still to be paid, when the service says); the rest is carried as sent.
+// `waitPayAmount` (what is still to be paid, when the service says), each kept only when the
+// service sent a text or a number; the rest is carried as sent.
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "flight/order/FlightPnrsModel.h"
 #include "flight/order/FlightSegmentInfosModel.h"
@@ -14,7 +16,7 @@ class TROrderInforModel : public ZqvBaseModel {
               (Text, totalTicketPriceAdu),
               (Text, totalTicketPriceChd),
               (Text, totalTaxes),
-              (Text, totalAmount),
+              (AmountText, totalAmount),
               (Text, discountAmount),
               (Text, originalAmount),
               (Text, totalDelivery),
@@ -25,9 +27,10 @@ class TROrderInforModel : public ZqvBaseModel {
               (Text, orderTime),
               (RecordList<FlightPnrsModel>, flightPnrs),
               (RecordList<FlightSegmentInfosModel>, flightSegmentInfos),
-              (Text, waitPayAmount))
+              (AmountText, waitPayAmount))
 
 public:
-    // Whether the order's total, read as a number, is above 0 (absent or unreadable is not).
+    // Whether the order's total is an amount above 0 (Amounts::read, two decimals at most; absent or
+    // no amount is not).
     bool hasAmount() const;
 };

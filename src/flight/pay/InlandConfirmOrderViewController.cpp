@@ -4,6 +4,7 @@
 
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
 #include "core/orders/PCMFlightOrderModel.h"
@@ -30,12 +31,6 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
-
-namespace {
-
-long flightPayTextInt(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
-}  // namespace
 
 InlandConfirmOrderViewController::InlandConfirmOrderViewController() = default;
 
@@ -145,10 +140,10 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::fee
         if (count > 0) add("意外险", pf::format("￥%d * %lu", 30, count));
     }
     if (!usedRedPackMutArr.empty() && usedRedPackMutArr.back() &&
-        flightPayTextInt(usedRedPackMutArr.back()->quotAmount) >= 1) {
+        Amounts::shownWhole(usedRedPackMutArr.back()->quotAmount) >= 1) {
         add("代金券", "-￥" + usedRedPackMutArr.back()->quotAmount);
     }
-    const long points = flightPayTextInt(vipScreStr);
+    const long points = Amounts::shownWhole(vipScreStr);
     if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
     if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
     return lines;

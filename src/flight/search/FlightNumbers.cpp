@@ -1,15 +1,14 @@
 #include "flight/search/FlightNumbers.h"
 
-#include <cfloat>
 #include <cmath>
 
+#include "core/Amounts.h"
 #include "platform/foundation/Value.h"
 
 namespace FlightNumbers {
 
 float floatOf(const std::string& text) {
-    const double d = pf::Value(text).toDouble();
-    return std::fabs(d) <= double(FLT_MAX) ? float(d) : 0.0f;
+    return float(double(Amounts::readSigned(text).value_or(0)) / double(Amounts::kSentUnit));
 }
 
 long long integerOf(const std::string& text) {

@@ -1,14 +1,17 @@
 #pragma once
 // FlightNumbers: how the flight screens and records read the prices and discounts of the flight
-// replies, through the guarded number reader: a text that is no finite number ("NaN", "1e400")
-// reads as 0, and so does one past the range of the type it is read into.
+// replies.
 #include <string>
 
 namespace FlightNumbers {
 
-// A text read as a 32-bit float, as the rows and the flight records read prices and discounts.
+// A text read as a 32-bit float, as the rows and the flight records read prices and discounts,
+// through the amount reader (Amounts::readSigned): a text that is no plain decimal within the
+// ceiling, with a minus sign at most ("NaN", "1e400", "12 40", "-0"), reads as 0.
 float floatOf(const std::string& text);
-// A text read as a number and cut to a whole one.
+// A text read as a number and cut to a whole one, as the sorts and the date strip compare prices
+// (the integer a text starts with: "12abc" 12), through the guarded number reader: a text that
+// is no finite number reads as 0, and so does one past the range.
 long long integerOf(const std::string& text);
 
 }  // namespace FlightNumbers

@@ -1,7 +1,6 @@
 #include "hotel/detail/HotelPolicyModel.h"
 
-#include <cmath>
-
+#include "core/Amounts.h"
 #include "platform/foundation/Strings.h"
 
 std::string HotelPolicyModel::shownBreakfast(const std::string& roomBreakfast) {
@@ -14,8 +13,8 @@ std::string HotelPolicyModel::shownBreakfast(const std::string& roomBreakfast) {
 bool HotelPolicyModel::hasBreakfast() const { return !pf::hasPrefix(roomBreakfast, "无"); }
 
 int64_t HotelPolicyModel::price() const {
-    // Through the guarded number reader: a price that is no finite number ("NaN", "1e400"), or
-    // lies past the range, reads as absent (0); the fraction is dropped.
-    const double d = pf::Value(avgAmount).toDouble();
-    return std::fabs(d) < 9.2e18 ? static_cast<int64_t>(d) : 0;
+    // Through the amount reader: a price that is no plain decimal within the ceiling ("NaN",
+    // "1e400", "12 40", "-0") reads as absent (0); one below zero stays so, for the booking form to
+    // refuse; the fraction is dropped.
+    return Amounts::readSigned(avgAmount).value_or(0) / Amounts::kSentUnit;
 }

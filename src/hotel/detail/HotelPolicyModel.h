@@ -9,13 +9,14 @@
 //   bookingFlag     the rate-plan row books only "0"; the room pop-up books when its integer
 //                   value is 0 (so an empty flag books there), else shows "已售罄".
 //   roomBreakfast   segments separated by ";": only the first is shown (shownBreakfast()).
-//   avgAmount       the price of one room for one night; shown and summed as its integer value,
-//                   sent as it came.
+//   avgAmount       the price of one room for one night; shown and summed as its whole yuan
+//                   (price()), sent as it came (kept only when the service sent a text or a number).
 //   welfareRoomYN   "Y": an employee-welfare plan, booked within the room type's
 //                   `staffWelfareCount`; preferentialRoomYN "Y": a preferential plan.
 #include <cstdint>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class HotelPolicyModel : public ZqvBaseModel {
@@ -32,7 +33,7 @@ class HotelPolicyModel : public ZqvBaseModel {
               (Text, packageBrief),
               (Text, bookingCode),
               (Text, roomBreakfast),
-              (Text, avgAmount),
+              (AmountText, avgAmount),
               (Raw, continuous),
               (Text, policyRemark),
               (Text, roomPrize),
@@ -60,6 +61,7 @@ public:
     bool paysAtHotel() const { return guaranteeType.empty() || guaranteeType == "0"; }
     bool isPrepay() const { return guaranteeType == "2" || guaranteeType == "3"; }
     bool isWelfare() const { return welfareRoomYN == "Y"; }
-    // The integer value of `avgAmount` (fraction dropped; 0 when absent or not a finite number).
+    // The whole yuan of `avgAmount` (fraction dropped) read by Amounts::readSigned: 0 when absent or
+    // no plain decimal within the ceiling; below zero when it is written so.
     int64_t price() const;
 };

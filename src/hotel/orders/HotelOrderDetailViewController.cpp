@@ -422,7 +422,8 @@ void HotelOrderDetailViewController::initBottomView() {
     priceBtn_->backgroundColor = pf::Color::clear();
     priceBtn_->accessibilityIdentifier = "hotelOrderPayAmount";
     priceBtn_->setFrame(pf::Rect(0, 5, w * 0.5 - 60, b - 10));
-    const std::string price = "￥" + noDecimals(double(float(pf::Value(dMode_->payAmount).toDouble())));
+    // An amount to pay that is no amount (Amounts::shownNumber) shows as a missing one, "￥0".
+    const std::string price = "￥" + noDecimals(double(float(Amounts::shownNumber(dMode_->payAmount))));
     pf::AttributedString title(price, detailTextStyle(detailFont(26), red));
     title.addFont(detailFont(15), pf::Range{0, 1});
     priceBtn_->setAttributedTitle(title, pf::ControlState::Normal);
@@ -457,12 +458,12 @@ std::vector<std::pair<std::string, std::string>> HotelOrderDetailViewController:
     if (!dMode_ || !similarCityModel_) return lines;
     const long rooms = std::max(1L, long(pf::Value(similarCityModel_->roomQuantity).toInt()));
     const long stay = nights();
-    const float perNight = float(pf::Value(dMode_->totalAmount).toDouble()) / float(rooms) / float(std::max(1L, stay));
+    const float perNight = float(Amounts::shownNumber(dMode_->totalAmount)) / float(rooms) / float(std::max(1L, stay));
     lines.emplace_back(similarCityModel_->roomName, pf::format("¥%s*%s间*%ld晚", noDecimals(double(perNight)).c_str(),
                                                                similarCityModel_->roomQuantity.c_str(), stay));
-    const long coupon = long(pf::Value(dMode_->couponAmount).toInt());
+    const long coupon = Amounts::shownWhole(dMode_->couponAmount);
     if (coupon > 0) lines.emplace_back("代金券", pf::format("-￥%ld", coupon));
-    const long points = long(pf::Value(dMode_->points).toInt()) / 500;
+    const long points = Amounts::shownWhole(dMode_->points) / 500;
     if (points != 0) lines.emplace_back("积分", pf::format("-￥%ld", points));
     return lines;
 }
@@ -587,13 +588,13 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
                                  : breakfast == "1" ? "单早"
                                  : breakfast == "2" ? "双早"
                                                     : breakfast);
-    const long points = long(pf::Value(dMode_->points).toInt()) / 500;
-    const long coupon = long(pf::Value(dMode_->couponAmount).toInt());
+    const long points = Amounts::shownWhole(dMode_->points) / 500;
+    const long coupon = Amounts::shownWhole(dMode_->couponAmount);
     fare->jifenLabel()->setText("积分抵扣");
     fare->costJiFenLabel()->setText(pf::format("-￥%ld元", points));
     fare->couponLabel()->setText("代金券抵扣");
     fare->costCouponLabel()->setText(pf::format("-￥%ld元", coupon));
-    const float total = float(pf::Value(dMode_->totalAmount).toDouble());
+    const float total = float(Amounts::shownNumber(dMode_->totalAmount));
     const long rooms = long(pf::Value(summary.roomQuantity).toInt());
     const long stay = nights();
     fare->roomPriceLabel()->setText("￥" + noDecimals(double(total)));

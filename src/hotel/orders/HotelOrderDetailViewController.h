@@ -15,7 +15,9 @@
 // service's message.
 //
 // Nights and rooms below 1 count as 1 wherever they divide and in the hand-over to the payment
-// screen. Opened for a result (the payment-success page does so), going back hands the opener
+// screen. The amounts shown (the bar's amount to pay, the breakdown and the fee pop-up's total,
+// coupon and points) are read by Amounts (two decimals at most, within the ceiling): one that is
+// no amount shows as a missing one, 0. Opened for a result (the payment-success page does so), going back hands the opener
 // this order's number (Routes::kHotelOrderDetail).
 #include <functional>
 #include <memory>

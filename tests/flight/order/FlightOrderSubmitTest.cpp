@@ -216,8 +216,9 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
 
-    // A figure that is no finite number is none: the form's amount is paid, never nothing.
-    for (const char* waitPay : {"NaN", "1e400", "1e30"}) {
+    // A figure that is no amount is none: the form's amount is paid, never nothing (nor the digits
+    // a figure starts with).
+    for (const char* waitPay : {"NaN", "1e400", "1e30", "12 40", "936abc", "-0", "0.001", "100000001"}) {
         SCOPED_TRACE(waitPay);
         nav->popToViewController(list, false);
         d.pump(1);
@@ -257,14 +258,16 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
     EXPECT_EQ(nav->topViewController(), list);
 }
 
-// A fare of the reply that is no finite number goes out as absent; one below zero is refused as
-// a negative price, and no order is posted.
+// A fare of the reply that is no amount (a plain decimal within the ceiling) goes out as absent;
+// one below zero is refused as a negative price, and no order is posted.
 TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
     struct Case {
         const char* price;
         const char* sent;  // the settlement price posted; nullptr: nothing is posted
-    } cases[] = {{"NaN", ""},           {"1e400", ""}, {"Infinity", ""}, {"1e39", "1e39"},
-                 {"-0.01", nullptr},    {"-1", nullptr}, {"0", "0"},     {"0.01", "0.01"}};
+    } cases[] = {{"NaN", ""},           {"1e400", ""},     {"Infinity", ""},   {"1e39", ""},
+                 {"12 40", ""},         {"936abc", ""},    {"-0", ""},         {"100000001", ""},
+                 {"-0.01", nullptr},    {"-1", nullptr},   {"-0.001", nullptr}, {"0", "0"},
+                 {"0.01", "0.01"},      {"0.001", "0.001"}, {"1240.9", "1240.9"}, {"100000000", "100000000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         formOf({traveller("A", "1")}, nullptr, flight("", c.price, "640", c.price));

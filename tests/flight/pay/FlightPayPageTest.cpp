@@ -27,6 +27,7 @@
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
+#include "support/HostileInput.h"
 #include "support/Reply.h"
 #include "support/Notices.h"
 
@@ -500,6 +501,28 @@ TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
 }
 
+// Reward points of the payment's reply that are no amount read as missing ones: the page shows the
+// order's total in their place.
+TEST_F(FlightWalletPay, RewardPointsThatAreNoAmountReadAsNone) {
+    pf::UserDefaults::standard().setString("isOnoff", "1");  // password-free: the debit at once
+    for (const std::string points : {"108", "108.4", "1e39", "9 99", "-5", "108abc"}) {
+        SCOPED_TRACE(points);
+        service.reply("wallet/addConsume",
+                      harness::merged(harness::reply("1000", "{}"), R"({"result":{"totalCount":")" + points + R"("}})"));
+        show(make());
+        chooseKind("钱包支付");
+        pay();
+        ASSERT_EQ(frontAlert().message, "支付成功");
+        press("确定");
+        d.pump(1);
+        ASSERT_TRUE(successPage());
+        const bool amount = points == "108" || points == "108.4";
+        EXPECT_TRUE(d.seesContaining(std::string("您的奖励积分") + (amount ? "108" : "1080") + "将于")) << d.describe();
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+}
+
 TEST_F(FlightWalletPay, AForgottenPasswordOpensTheResetScreenAndDebitsNothing) {
     show(make());
     chooseKind("钱包支付");
@@ -549,11 +572,18 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 }
 
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
-    // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad.
-    for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{{"1079", false}, {"1080", true},
-                                                                                  {"1081", true}}) {
+    // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
+    // balance counts its whole yuan; one that is no amount counts nothing, never a large number.
+    std::vector<std::pair<std::string, bool>> cases = {
+        {R"("1079")", false},    {R"("1080")", true},     {R"("1081")", true},   {"1080", true},
+        {R"("1079.99")", false}, {R"("1080.50")", true},  {R"("100000000")", true},
+        {R"("100000001")", false}, {R"("1080.555")", false},
+    };
+    // Of the amounts that pay no debit, "1240.9" is a balance of 1240 yuan like any other.
+    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, hostile == R"("1240.9")");
+    for (const auto& [balance, pays] : cases) {
         SCOPED_TRACE(balance);
-        service.reply("wallet/getWalletMoney", okReply(std::string(R"({"bamances":")") + balance + R"("})"));
+        service.reply("wallet/getWalletMoney", okReply(R"({"bamances":)" + balance + "}"));
         show(make());
         chooseKind("钱包支付");
         pay();

@@ -197,6 +197,22 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     EXPECT_EQ(price(), "￥200");
 }
 
+// The points balance counts its whole points when it is an amount, none otherwise (never the
+// digits a text starts with).
+TEST_F(HotelBookingFormTest, ABalanceThatIsNoAmountOffersNoPoints) {
+    for (const auto& [usable, offered] : std::vector<std::pair<std::string, std::string>>{
+             {"3000.5", "3000"}, {"3000abc", "0"}, {"1e39", "0"}, {"-3000", "0"}, {"30 00", "0"}}) {
+        SCOPED_TRACE(usable);
+        service.reply(kScore, reply("1000", Value::makeDict({{"usable_score", usable}})));
+        open(writePlan("2", "200"));
+        fill();
+        ASSERT_TRUE(unfold());
+        EXPECT_TRUE(d.sees("可用积分(" + offered + ")")) << d.describe();
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
 TEST_F(HotelBookingFormTest, PointsWorthMoreThanTheOrderAreCutToIt) {
     setPoints(150000);
     open(writePlan("2", "200"));

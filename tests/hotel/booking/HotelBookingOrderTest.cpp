@@ -427,7 +427,10 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
         const char* price;
         Outcome outcome;
     } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::PointsSheet}, {"-100", Outcome::Refused},
-                 {"-1", Outcome::Refused},      {"0", Outcome::PointsSheet},     {"1", Outcome::Posted}};
+                 {"-1", Outcome::Refused},      {"0", Outcome::PointsSheet},     {"1", Outcome::Posted},
+                 // A price that is no plain decimal is none (not the digits it starts with).
+                 {"12 40", Outcome::PointsSheet}, {"936abc", Outcome::PointsSheet}, {"-0", Outcome::PointsSheet},
+                 {"1e39", Outcome::PointsSheet}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         open(writePlan("0", c.price));

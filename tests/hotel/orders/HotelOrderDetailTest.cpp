@@ -12,6 +12,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "widgets/NoticeCommon.h"
+#include "support/HostileInput.h"
 #include "support/Reply.h"
 
 using namespace hotelpaytest;
@@ -412,6 +413,28 @@ TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
         ASSERT_TRUE(d.tap(c.toPay));
         d.pump(0);
         EXPECT_TRUE(d.sees(std::string("-￥ ") + c.coupon)) << "the coupon handed to the payment screen";
+    }
+}
+
+// The bar's amount to pay and the breakdown's coupon are shown sums: one that is no amount (two
+// decimals at most, within the ceiling) shows as a missing one, "￥0" and no coupon line.
+TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
+    std::vector<std::tuple<std::string, std::string, const char*>> cases = {
+        {R"("900")", "￥900", "-￥900"}, {"900", "￥900", "-￥900"}, {R"("900.6")", "￥901", "-￥900"}};
+    for (const auto& hostile : harness::hostileAmounts()) {
+        if (hostile != R"("1240.9")") cases.emplace_back(hostile, "￥0", nullptr);
+    }
+    for (const auto& [amount, bar, coupon] : cases) {
+        SCOPED_TRACE(amount);
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "Y",
+                                         Value::makeDict({{"payAmount", json(amount)}, {"couponAmount", json(amount)}})));
+        openDetail("TH1");
+        EXPECT_EQ(barAmount(), bar);
+        ASSERT_NO_FATAL_FAILURE(openBreakdown());
+        EXPECT_EQ(d.sees("代金券"), coupon != nullptr) << d.describe();
+        if (coupon) {
+            EXPECT_TRUE(d.sees(coupon));
+        }
     }
 }
 
