@@ -240,11 +240,12 @@ TEST_F(PhotosTest, ThumbnailBadgeFollowsTheScreenFontStep) {
         MateImagesCell cell;
         const auto& badge = cell.number_label();
         EXPECT_EQ(badge->font().size, c.fontSize) << c.system;
-        EXPECT_EQ(cell.label_height(), pf::TextMetrics::current().lineHeight(badge->font()) + 6) << c.system;
         EXPECT_EQ(badge->backgroundColor, pf::Color::rgb255(253, 55, 96, 0.5));
         EXPECT_EQ(cell.mate_collection_image()->tag, PhotoListView::kThumbnailTag);
         cell.setFrame({0, 0, 80, 80});
         cell.layoutIfNeeded();
-        EXPECT_EQ(badge->frame().height(), cell.label_height());
+        // Across the bottom, as high as its font's line and 6.
+        EXPECT_EQ(badge->frame().height(), pf::TextMetrics::current().lineHeight(badge->font()) + 6) << c.system;
+        EXPECT_DOUBLE_EQ(badge->convertRectTo(badge->bounds(), &cell).maxY(), 80) << c.system;
     }
 }
