@@ -38,7 +38,3 @@ void RequestScope::cancelAll() {
     requests_.clear();
     for (auto& request : pending) request->cancel();
 }
-
-size_t RequestScope::pendingCount() const {
-    return size_t(std::count_if(requests_.begin(), requests_.end(), [](const auto& r) { return r->isPending(); }));
-}

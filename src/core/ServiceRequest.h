@@ -50,8 +50,6 @@ public:
     std::shared_ptr<ServiceRequest> add(std::shared_ptr<ServiceRequest> request);
     // Cancels every pending request of the scope.
     void cancelAll();
-    // Requests of the scope still pending.
-    size_t pendingCount() const;
 
 private:
     std::vector<std::shared_ptr<ServiceRequest>> requests_;

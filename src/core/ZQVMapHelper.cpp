@@ -153,7 +153,6 @@ void ZQVMapHelper::cityFix(const pf::Location& location) {
 
 void ZQVMapHelper::positionFix(const pf::Location& location) {
     pf::Coordinate gcj = wgs84ToGcj02(location.coordinate);
-    lastPosition_ = gcj;
     if (gcj.latitude < 0 || gcj.longitude < 0) return;
     auto& defaults = pf::UserDefaults::standard();
     defaults.setString("latitude", pf::format("%.6f", gcj.latitude));

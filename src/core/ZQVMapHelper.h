@@ -31,9 +31,6 @@ public:
     // The city name kept for a placemark ("北京市" → "北京"); "" when it names none.
     static std::string cityNameOfPlacemark(const pf::Placemark& placemark);
 
-    // The last position in GCJ-02, if one arrived.
-    std::optional<pf::Coordinate> lastPosition() const { return lastPosition_; }
-
     ZQVMapHelper(const ZQVMapHelper&) = delete;
     ZQVMapHelper& operator=(const ZQVMapHelper&) = delete;
     ~ZQVMapHelper();
@@ -50,5 +47,4 @@ private:
     std::shared_ptr<pf::LocationManager> cityManager_, positionManager_;
     std::shared_ptr<Listener> cityListener_, positionListener_;
     bool cityRequested_ = false;
-    std::optional<pf::Coordinate> lastPosition_;
 };

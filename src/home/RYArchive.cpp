@@ -74,11 +74,6 @@ std::shared_ptr<pf::Image> RYArchive::getCurrentImageFromArchive() {
     return model ? model->readBigImageFromCache() : nullptr;
 }
 
-std::shared_ptr<pf::Image> RYArchive::homeBackgroundImage() {
-    if (auto image = getCurrentImageFromArchive()) return image;
-    return pf::Image::named(kDefaultBackground);
-}
-
 bool RYArchive::isHaveInArchiverWithModelUrl(const std::string& url, const std::string& fileName) {
     if (url.empty()) return false;
     auto list = readRecords(fileName);

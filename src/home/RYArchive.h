@@ -7,7 +7,7 @@
 //
 // The picture in use is the first record marked `isCurrentBg`, searched in the built-in list,
 // then the service list, then the member's own list. When none is marked or its large file is
-// missing, the home pane shows the resource picture "home_background" (homeBackgroundImage).
+// missing, the home pane shows the resource picture "home_background".
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +38,6 @@ public:
     static std::shared_ptr<RYPhotoModel> getCurrentModalFromArchive();
     // Its large cached picture; nullptr when none is marked or the file is missing.
     static std::shared_ptr<pf::Image> getCurrentImageFromArchive();
-    // What the home pane shows: the picture in use, else the resource "home_background".
-    static std::shared_ptr<pf::Image> homeBackgroundImage();
 
     // Whether the list holds a record with that `bigBgUrl` (an empty address never matches).
     static bool isHaveInArchiverWithModelUrl(const std::string& url, const std::string& fileName);

@@ -29,15 +29,10 @@ public:
     // any other record shows its cached thumbnail; the badge shows while the record is not on
     // the device.
     void setPhotoSource(std::shared_ptr<RYPhotoModel> record);
-    const std::shared_ptr<RYPhotoModel>& photoSource() const { return photoSource_; }
     // The block called with the record once its large picture is downloaded.
     void sendimageModeloperator(NeedImageModelBlock block) { needImageModelBlock_ = std::move(block); }
     // Downloads the large picture of a service record that is not on the device (nothing else).
     void getBagImageFormNetWork();
-
-    const std::shared_ptr<pf::ImageView>& smallBgImage() const { return smallBgImage_; }
-    const std::shared_ptr<pf::View>& progressBGView() const { return progressBGView_; }
-    const std::shared_ptr<pf::View>& progressView() const { return progressView_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "RYPhotoCollectionViewCell"; }

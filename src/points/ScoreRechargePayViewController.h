@@ -56,9 +56,6 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
-    // Whether a pay tap opened a payment web page whose return has not come yet.
-    bool isWaitingForWebResult() const { return waitingForWebResult_; }
-    void setWaitingForWebResult(bool waiting) { waitingForWebResult_ = waiting; }
     // The payment web page's result; acts only while waiting, once.
     virtual void fromWebHtmlWithType(int type);
 

@@ -46,15 +46,6 @@ public:
     void show();
     // Slides the sheet down and hides the panel (what the cancel button does).
     void hide() { hideThen({}); }
-    bool isShown() const { return shown_; }
-
-    size_t targetCount() const { return titles_.size(); }
-    const std::shared_ptr<pf::View>& backdrop() const { return backdrop_; }
-    const std::shared_ptr<pf::View>& sheet() const { return sheet_; }
-    const std::shared_ptr<pf::CollectionView>& collectionView() const { return grid_; }
-    const std::shared_ptr<pf::Button>& cancelButton() const { return cancel_; }
-    // The sheet's frame when shown.
-    pf::Rect shownSheetFrame() const;
 
     // Touches that reach the panel itself (on the dimmed layer or the sheet, not on a target).
     void touchesEnded(const std::vector<std::shared_ptr<pf::Touch>>& touches) override;
@@ -73,6 +64,8 @@ public:
 
 private:
     void setUp();
+    // The sheet's frame when shown.
+    pf::Rect shownSheetFrame() const;
     void placeSheet(bool shown);
     double gridHeight() const;
     void hideThen(std::function<void()> then);

@@ -50,7 +50,6 @@ public:
     size_t currentIndex() const { return current_; }
     bool isTimerArmed() const;
     const std::shared_ptr<pf::ScrollView>& scrollView() const { return scrollView_; }
-    const std::shared_ptr<pf::PageControl>& pageControl() const { return pageControl_; }
     // The page image views in content order (with the wrap-around copies when there are any).
     const std::vector<std::shared_ptr<pf::ImageView>>& pageViews() const { return pages_; }
 

@@ -92,7 +92,6 @@ std::string EaseBlankPageView::textForKind(long kind) {
 }
 
 void EaseBlankPageView::configWithType(long kind, bool hasError, std::function<void()> reloadButtonBlock) {
-    kind_ = kind;
     form_ = hasError ? Form::Error : Form::Empty;
     block_ = hasError ? std::move(reloadButtonBlock) : nullptr;
     tip_->setText(hasError ? kErrorText : textForKind(kind));

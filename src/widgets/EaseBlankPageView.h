@@ -47,11 +47,6 @@ public:
     void configLogin(std::function<void()> loginButtonBlock);
 
     Form form() const { return form_; }
-    long kind() const { return kind_; }
-
-    const std::shared_ptr<pf::ImageView>& pictureView() const { return picture_; }
-    const std::shared_ptr<pf::Label>& tipLabel() const { return tip_; }
-    const std::shared_ptr<pf::Button>& actionButton() const { return button_; }
 
     void setFrame(const pf::Rect& frame) override;
     void layoutSubviews() override;
@@ -61,7 +56,6 @@ private:
     void buttonTapped();
 
     Form form_ = Form::Empty;
-    long kind_ = 0;
     std::function<void()> block_;
     std::shared_ptr<pf::ImageView> picture_;
     std::shared_ptr<pf::Label> tip_;

@@ -30,11 +30,6 @@ public:
     // Fades to transparent in `duration` seconds, then leaves its superview. A later
     // startAnimating() (a new beginLoading) cancels a fade that has not finished.
     void fadeOutAndRemove(double duration);
-    bool isFading() const { return fading_; }
-
-    const std::shared_ptr<pf::View>& ring() const { return ring_; }
-    const std::shared_ptr<pf::ImageView>& pictureView() const { return picture_; }
-    const std::shared_ptr<pf::Label>& textLabel() const { return label_; }
 
     void setFrame(const pf::Rect& frame) override;
     void layoutSubviews() override;

@@ -41,7 +41,6 @@ public:
 
     const std::shared_ptr<pf::View>& imageContainerView() const { return container_; }
     const std::shared_ptr<pf::ImageView>& imageView() const { return imageView_; }
-    const std::shared_ptr<pf::ProgressView>& progressView() const { return progress_; }
 
     // The start rectangle of the page (window coordinates): the thumbnail it grew from, where
     // the picture goes back to when the browser closes.
@@ -50,7 +49,6 @@ public:
 
     // The page being shown loads first: its next load is marked high priority.
     void setIsCurrentIndex(bool current) { current_ = current; }
-    bool isCurrentIndex() const { return current_; }
     bool lastLoadWasHighPriority() const { return highPriority_; }
 
     // setImage:defaultImage: — resets the zoom (and the maximum zoom) to 1 and shows a picture

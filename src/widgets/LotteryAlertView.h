@@ -39,14 +39,6 @@ public:
     void setLeftButtonClick(std::function<void()> block) { left_ = std::move(block); }
     void setRightButtonClick(std::function<void()> block) { right_ = std::move(block); }
 
-    const std::shared_ptr<pf::View>& backdrop() const { return backdrop_; }
-    const std::shared_ptr<pf::ImageView>& card() const { return card_; }
-    const std::shared_ptr<pf::Label>& titleLabel() const { return title_; }
-    const std::shared_ptr<pf::Label>& messageLabel() const { return message_; }
-    const std::shared_ptr<pf::Button>& leftButton() const { return leftButton_; }
-    const std::shared_ptr<pf::Button>& rightButton() const { return rightButton_; }
-    const std::shared_ptr<pf::Button>& closeButton() const { return close_; }
-
     std::string typeName() const override { return "LotteryAlertView"; }
 
     LotteryAlertView(const std::string& message, const std::string& leftTitle, const std::string& rightTitle);

@@ -4,7 +4,7 @@
 // `mate_collection_image` fills the cell and carries the tag 1992, by which the full-screen
 // photo browser finds it to zoom from; the count badge `number_label` lies across its bottom.
 // The cell only styles the badge: background RGB(253,55,96) at alpha 0.5, system font 11 + the
-// screen font step, as high as that font's line plus 6 (`label_height`). Its users load the
+// screen font step, as high as that font's line plus 6. Its users load the
 // picture, shape the picture view and show or hide the badge; a hidden badge keeps its style.
 #include <memory>
 #include <string>
@@ -34,8 +34,6 @@ public:
 
     const std::shared_ptr<pf::ImageView>& mate_collection_image() const { return image_; }
     const std::shared_ptr<pf::Label>& number_label() const { return number_; }
-    // The badge's height.
-    double label_height() const { return labelHeight_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "MateImagesCell"; }

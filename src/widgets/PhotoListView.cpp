@@ -111,7 +111,6 @@ void PhotoListView::open(const std::shared_ptr<pf::CollectionView>& collectionVi
 
     auto page = pages_[size_t(index)];
     if (thumbnail && thumbnail->window()) {
-        opening_ = Opening::Zoom;
         pf::Rect start = thumbnail->convertRectTo(thumbnail->bounds(), nullptr);
         page->setContentWithFrame(start);
         if (!page->imageView()->image()) page->imageView()->setImage(thumbnail->image());
@@ -122,7 +121,6 @@ void PhotoListView::open(const std::shared_ptr<pf::CollectionView>& collectionVi
             self->mask_->alpha = 1;
         });
     } else {
-        opening_ = Opening::Fade;
         mask_->alpha = 1;
         alpha = 0;
         pf::animate(kAnimationDuration, [self] { self->alpha = 1; });

@@ -33,8 +33,6 @@ public:
     using OpenAction =
         std::function<void(const std::shared_ptr<pf::CollectionView>& collectionView, const pf::IndexPath& indexPath,
                             const pf::Value& photos)>;
-    enum class Opening { None, Zoom, Fade };
-
     static constexpr long kThumbnailTag = 1992;
     static constexpr double kAnimationDuration = 0.3;
 
@@ -57,14 +55,6 @@ public:
     static std::string pictureAddress(const pf::Value& photo);
     static std::string fullSizeAddress(const pf::Value& photo);
 
-    bool isOpen() const { return open_; }
-    Opening lastOpening() const { return opening_; }
-    long currentIndex() const { return current_; }
-    const std::shared_ptr<pf::Label>& counterLabel() const { return counter_; }
-    const std::shared_ptr<pf::ScrollView>& scrollView() const { return scroller_; }
-    const std::shared_ptr<pf::View>& mask() const { return mask_; }
-    const std::vector<std::shared_ptr<ImgScrollView>>& pages() const { return pages_; }
-
     // The scroller's delegate and the pages' tap delegate.
     void scrollViewDidEndDecelerating(pf::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView& scrollView, bool decelerate) override;
@@ -84,5 +74,4 @@ private:
     std::vector<std::shared_ptr<ImgScrollView>> pages_;
     long current_ = 0;
     bool open_ = false;
-    Opening opening_ = Opening::None;
 };

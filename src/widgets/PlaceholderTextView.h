@@ -28,7 +28,6 @@ public:
     void setPlaceholder(const std::string& placeholder);
     const pf::Color& placeholderColor() const;
     void setPlaceholderColor(const pf::Color& color);
-    const std::shared_ptr<pf::Label>& placeholderLabel() const { return label_; }
     // The font of the text and of the placeholder.
     void setFont(const pf::Font& font);
 

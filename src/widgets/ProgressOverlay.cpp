@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
@@ -80,21 +79,17 @@ void ProgressOverlay::setMode(ProgressOverlayMode mode) {
     layoutSubviews();
 }
 
-const std::string& ProgressOverlay::labelText() const { return label_->text(); }
-
 void ProgressOverlay::setLabelText(const std::string& text) {
     label_->setText(text);
     layoutSubviews();
 }
 
 void ProgressOverlay::setIcon(std::shared_ptr<pf::Image> icon) {
-    icon_ = std::move(icon);
-    iconView_->setImage(icon_);
+    iconView_->setImage(std::move(icon));
     layoutSubviews();
 }
 
 void ProgressOverlay::setDimsBackground(bool dims) {
-    dims_ = dims;
     backgroundColor = dims ? pf::Color::black().withAlpha(0.3) : pf::Color::clear();
 }
 
@@ -175,8 +170,6 @@ void ProgressOverlay::hide(bool animated, double delay) {
         },
         pf::RunLoopMode::Common);
 }
-
-double ProgressOverlay::scheduledHideDate() const { return hideTimer_ ? hideTimer_->fireDate() : 0; }
 
 void ProgressOverlay::cancelScheduledHide() {
     if (hideTimer_) hideTimer_->invalidate();

@@ -46,17 +46,12 @@ public:
     static bool hideForView(const std::shared_ptr<pf::View>& view, bool animated);
 
     // What the card shows. Changing any of these re-lays the card out at once.
-    ProgressOverlayMode mode() const { return mode_; }
     void setMode(ProgressOverlayMode mode);
-    const std::string& labelText() const;
     void setLabelText(const std::string& text);
-    const std::shared_ptr<pf::Image>& icon() const { return icon_; }
     void setIcon(std::shared_ptr<pf::Image> icon);  // shown in Icon mode
     // Dims the host behind the card (black at 30 %).
-    bool dimsBackground() const { return dims_; }
     void setDimsBackground(bool dims);
     // Takes every touch over the host while shown (on by default).
-    bool blocksTouches() const { return userInteractionEnabled; }
     void setBlocksTouches(bool blocks) { userInteractionEnabled = blocks; }
 
     // Fades in (when animated). Cancels a hide that is scheduled or running.
@@ -69,19 +64,11 @@ public:
 
     // A hide has started or is scheduled.
     bool isLeaving() const { return leaving_ || hideTimer_ != nullptr; }
-    // Clock time at which a scheduled hide starts; 0 when none is scheduled.
-    double scheduledHideDate() const;
     // Shown in spinner mode and not on its way out.
     bool isBusy() const { return mode_ == ProgressOverlayMode::Spinner && !isLeaving(); }
 
     // Called once the overlay has been removed from its host after a hide.
     std::function<void()> completionBlock;
-
-    // Parts, for tests and styling.
-    const std::shared_ptr<pf::View>& card() const { return card_; }
-    const std::shared_ptr<pf::Label>& label() const { return label_; }
-    const std::shared_ptr<pf::ActivityIndicatorView>& spinner() const { return spinner_; }
-    const std::shared_ptr<pf::ImageView>& iconView() const { return iconView_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "ProgressOverlay"; }
@@ -91,8 +78,6 @@ private:
     void finishHide();
 
     ProgressOverlayMode mode_ = ProgressOverlayMode::Spinner;
-    std::shared_ptr<pf::Image> icon_;
-    bool dims_ = false;
     bool leaving_ = false;
     unsigned generation_ = 0;  // bumped by show/hide so that stale fade completions do nothing
     std::shared_ptr<pf::Timer> hideTimer_;

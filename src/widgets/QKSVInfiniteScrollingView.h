@@ -47,7 +47,6 @@ public:
     explicit QKSVInfiniteScrollingView(const pf::Rect& frame);
     ~QKSVInfiniteScrollingView() override;
 
-    int state() const { return state_; }
     // Moves to a state (see above). Setting the state the footer already has only applies the
     // label rule of setFirtstSOrN.
     void setState(State state);
@@ -56,7 +55,6 @@ public:
     // Stops and, without more data, enters the no-more-data state (label shown with the end
     // text); with more data leaves it (the label shows the tip message again).
     void qkstopAnimatingWithMoreData(bool moreData);
-    bool hasNoMoreData() const { return noMoreData_; }
 
     // Settings.
     void setTipMessage(const std::string& text) { tipMessage_ = text; }
@@ -76,7 +74,6 @@ public:
 
     // Parts.
     const std::shared_ptr<pf::Label>& rightLabel();
-    const std::shared_ptr<pf::ActivityIndicatorView>& spinner() const { return spinner_; }
     const std::shared_ptr<pf::View>& grayStrip() const { return strip_; }
     const std::shared_ptr<pf::View>& sepLine() const { return sepLine_; }
 

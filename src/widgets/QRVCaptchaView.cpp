@@ -1,6 +1,7 @@
 #include "widgets/QRVCaptchaView.h"
 
 #include "platform/foundation/Strings.h"
+#include "platform/ui/DrawContext.h"
 
 namespace {
 
@@ -43,6 +44,17 @@ void QRVCaptchaView::setNeedsDisplay() {
     for (size_t i = 0; i < chars.size(); ++i) {
         glyphs_.push_back({chars[i], pf::Rect(double(i) * slot, 0, slot, size.height), pf::Font::system(kFontSize),
                            kInk[i % std::size(kInk)]});
+    }
+}
+
+void QRVCaptchaView::draw(pf::DrawContext& ctx) const {
+    Button::draw(ctx);
+    for (const auto& glyph : glyphs_) {
+        pf::TextStyle style;
+        style.font = glyph.font;
+        style.color = glyph.color;
+        style.alignment = pf::TextAlignment::Center;
+        ctx.drawText(glyph.character, glyph.slot, style);
     }
 }
 

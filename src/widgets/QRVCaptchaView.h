@@ -37,10 +37,11 @@ public:
     // chack:result: — calls `result` with whether `typed` matches the drawn text.
     void chack(const std::string& typed, const std::function<void(bool)>& result) const;
 
-    const std::vector<Glyph>& glyphs() const { return glyphs_; }
+    // How many times the text was laid out for drawing.
     int drawCount() const { return draws_; }
     void setNeedsDisplay() override;
     void setFrame(const pf::Rect& frame) override;
+    void draw(pf::DrawContext& ctx) const override;
 
     std::string typeName() const override { return "QRVCaptchaView"; }
     std::string displayText() const override { return captcha_; }

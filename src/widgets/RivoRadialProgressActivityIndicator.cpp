@@ -42,8 +42,6 @@ RivoRadialProgressActivityIndicator::~RivoRadialProgressActivityIndicator() {
     }
 }
 
-std::string RivoRadialProgressActivityIndicator::stateText() const { return label_->text(); }
-
 bool RivoRadialProgressActivityIndicator::isAnimating() const {
     return pf::animationForKey(*ring_, kSpinKey) != nullptr;
 }

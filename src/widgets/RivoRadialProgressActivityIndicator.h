@@ -45,7 +45,6 @@ public:
     int state() const { return state_; }
     // How far the current pull has gone toward the threshold, 0...1 (1 while loading).
     double progress() const { return progress_; }
-    std::string stateText() const;
     bool isAnimating() const;
 
     // The ring: size (30 × 30 by default), colour (RGB(240,60,70)) and line width (2 points).

@@ -24,9 +24,6 @@ public:
     static pf::Color lineColor() { return pf::Color::rgb255(217, 217, 217); }
 
     long tipLabelCount() const { return long(labels_.size()); }
-    const std::vector<std::shared_ptr<pf::Label>>& tipLabels() const { return labels_; }
-    const std::shared_ptr<pf::View>& indicator() const { return indicator_; }
-    const std::shared_ptr<pf::View>& bottomLine() const { return line_; }
     // The tab shown as selected (coloured, with the indicator under it).
     long highlightedIndex() const { return highlighted_; }
     // The indicator's frame under tab `index`.

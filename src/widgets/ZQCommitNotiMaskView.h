@@ -35,11 +35,7 @@ public:
     // The block run once the notice is gone.
     void didClickedMaskView(std::function<void()> block) { dismissed_ = std::move(block); }
     void dismissMaskView();
-    bool isDismissing() const { return dismissing_; }
 
-    const std::shared_ptr<pf::ImageView>& picture() const { return picture_; }
-    const std::shared_ptr<pf::Label>& titleLabel() const { return title_; }
-    const std::shared_ptr<pf::Button>& confirmButton() const { return confirm_; }
     std::string typeName() const override { return "ZQCommitNotiMaskView"; }
 
     ZQCommitNotiMaskView(const pf::Rect& frame, const std::string& titleText, const std::string& contentText);

@@ -49,6 +49,7 @@
 #include "platform/vendor/StandIn.h"
 #include "platform/vendor/WeChatClient.h"
 #include "points/ScoreRechargePayViewController.h"
+#include "platform/foundation/Strings.h"
 
 namespace {
 
@@ -528,17 +529,27 @@ protected:
     bool open(const std::string& url, const std::string& source = "") {
         return pf::Application::shared().handleOpenURL(url, source);
     }
-    // A points-payment screen on top of the main stack.
-    std::shared_ptr<ScoreRechargePayViewController> pushPaymentScreen(bool waiting) {
+    // A points-payment screen on top of the main stack; waiting for the payment page's return
+    // when the member has paid on it.
+    void pushPaymentScreen(bool waiting) {
         // What the screen asks for itself: the wallet balance, and the WeChat order of a return "2".
         service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"0"})"));
         service.reply("/pay/tenpay/gopay", harness::refusedReply());
         auto screen = std::make_shared<ScoreRechargePayViewController>(
             ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = "10"});
-        screen->setWaitingForWebResult(waiting);
         rootNav(*app)->pushViewController(screen, false);
+        d.pump(5);  // the start advert goes
+        if (waiting) payOnTheWebPage();
+    }
+    // The member pays with Alipay: the pay tap opens the service's payment page in the browser,
+    // and the screen waits for the page's return.
+    void payOnTheWebPage() {
+        const size_t opened = pf::Application::shared().openedURLs().size();
+        ASSERT_TRUE(d.tap("支付宝")) << d.lastError();
+        ASSERT_TRUE(d.tap(ScoreRechargePayViewController::kPayTitle)) << d.lastError();
         d.pump(0);
-        return screen;
+        ASSERT_EQ(pf::Application::shared().openedURLs().size(), opened + 1);
+        EXPECT_TRUE(pf::hasSuffix(pf::Application::shared().openedURLs().back(), "pay/alipay/goWapPay?orderNum=N1"));
     }
 };
 
@@ -566,12 +577,12 @@ TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
     // No payment screen: handled, nothing happens.
     EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));
 
-    auto screen = pushPaymentScreen(false);
+    pushPaymentScreen(false);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));
     d.pump(0);
     EXPECT_FALSE(d.sees(PaymentFlow::kPaid)) << "not waiting";
 
-    screen->setWaitingForWebResult(true);
+    payOnTheWebPage();
     struct Case {
         const char* url;
         bool taken;
@@ -582,39 +593,38 @@ TEST_F(OpenURLTest, PointsPaymentReturnIsTakenOnlyByAWaitingScreen) {
         {"qorvanefromhtml://payresult:-2", false},
         {"qorvanefromhtml://payresult", false},
     };
-    for (const auto& c : malformed) {
-        EXPECT_TRUE(open(c.url)) << c.url;
-        EXPECT_TRUE(screen->isWaitingForWebResult()) << c.url;
-    }
+    for (const auto& c : malformed) EXPECT_TRUE(open(c.url)) << c.url;
     d.pump(0);
     EXPECT_TRUE(pf::ShownAlert::visible().empty()) << "no return was taken";
-    // 999: the member cancelled on the page.
+    // 999: the member cancelled on the page; the screen still waited for it.
     EXPECT_TRUE(open("QorvaneFromHtml://h5/pay/result:999?from=web"));
     d.pump(0);
     EXPECT_TRUE(d.sees("用户中途取消支付")) << d.describe();
-    EXPECT_FALSE(screen->isWaitingForWebResult());
     EXPECT_TRUE(open("qorvanefromhtml://payresult:1000"));  // a second return is ignored
     d.pump(0);
     EXPECT_FALSE(d.sees(PaymentFlow::kPaid));
+    ASSERT_TRUE(d.pressAlertButton("确认")) << d.lastError();
+    d.pump(1);
 
     // A waiting screen below the top is not asked; on top, a return "2" starts the WeChat payment.
-    screen->setWaitingForWebResult(true);
+    payOnTheWebPage();
     rootNav(*app)->pushViewController(std::make_shared<pf::ViewController>(), false);
     d.pump(0);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
     d.pump(1);
-    EXPECT_TRUE(screen->isWaitingForWebResult());
     EXPECT_EQ(service.requestCount("/pay/tenpay/gopay"), 0u);
     rootNav(*app)->popViewController(false);
     d.pump(0);
     EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));
     d.pump(1);
-    EXPECT_FALSE(screen->isWaitingForWebResult());
+    EXPECT_EQ(service.requestCount("/pay/tenpay/gopay"), 1u);
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:2"));  // taken once
+    d.pump(1);
     EXPECT_EQ(service.requestCount("/pay/tenpay/gopay"), 1u);
 }
 
 TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
-    auto screen = pushPaymentScreen(true);
+    pushPaymentScreen(true);
     auto& alipay = pf::AlipayClient::shared();
     alipay.setAppInstalled(true);
     int alipayCalls = 0;
@@ -628,7 +638,6 @@ TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
         EXPECT_FALSE(open(url)) << url;
     }
     EXPECT_EQ(alipayCalls, 0);
-    EXPECT_TRUE(screen->isWaitingForWebResult());
     EXPECT_FALSE(NotificationDataManager::sharedDataManager()->wxpay_type.get());
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
     EXPECT_EQ(app->window()->rootViewController(), root);
@@ -639,6 +648,11 @@ TEST_F(OpenURLTest, UnknownAddressesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(open(std::string("wb") + AppDelegate::kWeiboAppKey + "://response?x=1"));
     EXPECT_TRUE(open(std::string(AppDelegate::kShareWeChatAppId) + "://platformId=wechat"));
     EXPECT_EQ(pf::SocialShare::shared().handledURLs().size(), 2u);
+
+    // The payment screen still waits for its page's return.
+    EXPECT_TRUE(open("qorvanefromhtml://payresult:999"));
+    d.pump(0);
+    EXPECT_TRUE(d.sees("用户中途取消支付")) << d.describe();
 }
 
 // A payment return is a claim anyone can make while a payment waits: forged WeChat and Alipay

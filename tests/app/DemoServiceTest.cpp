@@ -19,6 +19,7 @@
 #include "account/PCMNWE+Account.h"
 #include "core/orders/FlightUnBookInfoModel.h"
 #include "orders/PCMNWE+AfterSale.h"
+#include "orders/PassengerFacts.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "core/orders/PCMOrderListModel.h"
 #include "core/ZqvNetAPIClient.h"
@@ -485,7 +486,8 @@ TEST_F(DemoOrderBookTest, BookHoldsEveryKindOfOrderTheScreensShow) {
     ASSERT_NE(refunding, nullptr);
     const auto& refundOrder = *refunding->flightorder;
     ASSERT_NE(refundOrder.refundTicketInfo, nullptr);
-    EXPECT_NE(refundOrder.cancelEntry(refundOrder.flightPassengers[0]->certNo, 0), nullptr);
+    std::string appliedAt;
+    EXPECT_TRUE(PassengerFacts::refundTime(refundOrder, refundOrder.flightPassengers[0]->certNo, appliedAt));
 
     // The round trip awaiting payment: two adults and a child, each once per segment, insured,
     // with their tickets.
@@ -837,7 +839,8 @@ TEST_F(DemoOrderBookTest, RefundOfAnIssuedOrderIsKeptInTheBook) {
     ASSERT_TRUE(order);
     EXPECT_EQ(order->orderStatus, "4");
     EXPECT_EQ(order->flightPassengers[0]->status, "3");
-    EXPECT_TRUE(order->cancelEntry(order->flightPassengers[0]->certNo, 0));
+    std::string appliedAt;
+    EXPECT_TRUE(PassengerFacts::refundTime(*order, order->flightPassengers[0]->certNo, appliedAt));
     auto again = call([](PCMNWE::Handler h) { return PCMNWE::createUnBookInfo("F20260105003", std::move(h)); })
                      .record<FlightUnBookInfoModel>();
     ASSERT_TRUE(again);

@@ -181,13 +181,16 @@ TEST_F(ClientTest, AScopeCancelsWhatIsPendingWhenItGoes) {
     fake.reply("member/fast", harness::reply("1000", "{}", "说明"));
     auto slow = std::make_shared<Outcome>();
     auto fast = std::make_shared<Outcome>();
+    std::shared_ptr<ServiceRequest> fastRequest, slowRequest;
     {
         RequestScope scope;
-        scope.add(ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/fast", pf::Value(), recordInto(fast)));
+        fastRequest = scope.add(ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/fast", pf::Value(), recordInto(fast)));
         driver.pump(1);
-        scope.add(ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/slow", pf::Value(), recordInto(slow)));
-        EXPECT_EQ(scope.pendingCount(), 1u) << "the completed request is not pending";
+        slowRequest = scope.add(ZqvNetAPIClient::postRequestWithUrl(fake.baseUrl() + "member/slow", pf::Value(), recordInto(slow)));
+        EXPECT_FALSE(fastRequest->isPending()) << "completed";
+        EXPECT_TRUE(slowRequest->isPending());
     }
+    EXPECT_FALSE(slowRequest->isPending()) << "cancelled with the scope";
     driver.pump(5);
     EXPECT_EQ(fast->successes, 1);
     EXPECT_EQ(slow->successes + slow->failures, 0);

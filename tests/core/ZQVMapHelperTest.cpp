@@ -86,8 +86,6 @@ TEST_F(ZQVMapHelperTest, FirstFixGivesTheCityAndPositionsAreSavedInGcj02) {
     EXPECT_EQ(defaults().stringForKey("currentCity"), "北京");
     EXPECT_EQ(defaults().stringForKey("latitude"), "39.913345");
     EXPECT_EQ(defaults().stringForKey("longitude"), "116.384047");
-    ASSERT_TRUE(helper->lastPosition());
-    EXPECT_NEAR(helper->lastPosition()->latitude, 39.91334545536069, 1e-9);
     // Only the first fix is geocoded; the city manager stops, the position manager goes on.
     EXPECT_EQ(service().reverseGeocodeQueries().size(), 1u);
     EXPECT_EQ(service().updatingManagers(), 1);

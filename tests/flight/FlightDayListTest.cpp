@@ -56,8 +56,10 @@ TEST(FlightDayList, CabinClassesChooseFlightsAndTheirLowestPrices) {
         for (bool again : {false, true}) {
             FlightDayList made(day, c.cabinClass);
             if (again) list.choose(c.cabinClass);
-            const FlightDayList& chosen = again ? list : made;
-            EXPECT_EQ(dayNumbers(*chosen.flights(), chosen.chosen()), c.chosen);
+            FlightDayList& chosen = again ? list : made;
+            const std::vector<uint32_t> kept = chosen.chosenToKeep();
+            EXPECT_EQ(dayNumbers(*chosen.flights(), kept), c.chosen);
+            EXPECT_EQ(chosen.chosenToKeep(), kept) << "taken again";
             std::vector<std::string> prices;
             for (const auto& f : *chosen.flights()) prices.push_back(f->lowestPrice);
             EXPECT_EQ(prices, c.prices);

@@ -1,6 +1,9 @@
 // The background picker against the fake service and the device's photos: the first visit, the
 // service's pictures merged into the grid, downloads, confirming, deleting, own photos from the
 // library and the camera, and the start-up picture kept by the application's start.
+#include <cstdint>
+#include <cstdlib>
+
 #include "ChannelFixture.h"
 
 #include "base/Router.h"
@@ -19,24 +22,53 @@
 #include "platform/lists/CollectionView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/draw/Snapshot.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "support/ViewTree.h"
 
 namespace {
 
 
-std::string pngBytes(unsigned char red) {
-    const auto png = pf::PhotoLibrary::plainPicture(8, 6, red, 40, 40)->pngData();
+// Each picture the tests offer or keep has a thumbnail of a colour of its own, so that a tile of
+// the grid tells which picture it holds by what it draws.
+struct Shade {
+    const char* name;
+    unsigned char red, green, blue;
+};
+constexpr Shade kShades[] = {
+    {"bg1.jpg", 60, 40, 40},
+    {"bg2.jpg", 90, 40, 40},
+    {"bg3.jpg", 120, 40, 40},
+    {"own", 150, 40, 40},
+    {"assets-library://asset/asset.JPG?id=A1&ext=JPG", 9, 9, 9},  // the library photo of its test
+};
+
+// The thumbnail of the picture named by the last part of `address` ("…/pic/bg1.jpg": "bg1.jpg").
+std::shared_ptr<pf::Image> thumbnailOf(const std::string& address) {
+    const std::string name = address.substr(address.rfind('/') + 1);
+    for (const auto& shade : kShades) {
+        if (name == shade.name) return pf::PhotoLibrary::plainPicture(8, 6, shade.red, shade.green, shade.blue);
+    }
+    return pf::PhotoLibrary::plainPicture(8, 6, 200, 40, 40);
+}
+
+std::string pngBytes(const std::shared_ptr<pf::Image>& picture) {
+    const auto png = picture->pngData();
     return std::string(png.begin(), png.end());
 }
 
+// A record as the picker keeps it: a built-in picture and an own photo by their name, a service
+// picture with the thumbnail address the service offers with it ("…/bg1.jpg": "…/bg1_small.jpg").
+// A record kept on the device has its thumbnail in the cache.
 std::shared_ptr<RYPhotoModel> record(const std::string& url, uint64_t type, bool local, bool inUse = false) {
     auto r = std::make_shared<RYPhotoModel>();
     r->bigBgUrl = url;
-    r->smallBgUrl = url + (type == RYPhotoModel::kOwn ? "" : "_small");
+    r->smallBgUrl = url;
+    if (type == RYPhotoModel::kService) r->smallBgUrl = url.substr(0, url.rfind('.')) + "_small" + url.substr(url.rfind('.'));
     r->type = type;
     r->isAtLocal = local;
     r->isCurrentBg = inUse;
+    if (local && type != RYPhotoModel::kBuiltIn) r->setSmallBgImage(thumbnailOf(url));
     return r;
 }
 
@@ -61,9 +93,10 @@ protected:
     }
 
     std::string url(const std::string& name) const { return service.url("/pic/" + name); }
-    void servePicture(const std::string& name, unsigned char red = 200) {
-        service.replyRaw("/pic/" + name, 200, pngBytes(red), "image/png");
+    void servePicture(const std::string& name, const std::shared_ptr<pf::Image>& picture) {
+        service.replyRaw("/pic/" + name, 200, pngBytes(picture), "image/png");
     }
+    void servePicture(const std::string& name) { servePicture(name, pf::PhotoLibrary::plainPicture(8, 6, 200, 40, 40)); }
     // The service's list: entries by name ("bg1" → /pic/bg1.jpg with thumbnail /pic/bg1_small.jpg).
     void offer(const std::vector<std::string>& names) {
         std::string list;
@@ -71,7 +104,7 @@ protected:
             list += std::string(list.empty() ? "" : ",") + R"({"imgUrl":")" + url(n + ".jpg") + R"(","thumbUrl":")" +
                     url(n + "_small.jpg") + "\"}";
             servePicture(n + ".jpg");
-            servePicture(n + "_small.jpg", 100);
+            servePicture(n + "_small.jpg", thumbnailOf(n + ".jpg"));
         }
         service.reply("backgroundImg/searchBackgroundImgs", harness::reply("1000", R"({"systemBgImgList":[)" + list + "]}", "m"));
     }
@@ -86,7 +119,8 @@ protected:
         return picker_;
     }
 
-    // The grid as shown: each picture's address, "*" when shown selected, "↓" with its badge.
+    // The grid as shown: each tile's picture (as pictureShown names it), "*" when shown selected,
+    // "↓" with its badge.
     std::vector<std::string> grid() {
         std::vector<std::string> out;
         auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
@@ -94,12 +128,24 @@ protected:
             collection->scrollToItemAtIndexPath({0, i}, pf::CollectionViewScrollPosition::None, false);
             auto cell = std::dynamic_pointer_cast<RYPhotoCollectionViewCell>(collection->cellForItemAtIndexPath({0, i}));
             if (!cell) continue;
-            std::string name = cell->photoSource()->bigBgUrl;
-            if (pf::hasPrefix(name, service.rootUrl())) name = name.substr(service.rootUrl().size() + 4);
             const bool badge = d.within(std::shared_ptr<pf::View>(cell)).sees(RYPhotoCollectionViewCell::kBadge);
-            out.push_back(name + (cell->isSelected() ? "*" : "") + (badge ? "↓" : ""));
+            out.push_back(pictureShown(cell) + (cell->isSelected() ? "*" : "") + (badge ? "↓" : ""));
         }
         return out;
+    }
+    // The picture a tile shows: the default background by its picture, the tests' pictures by the
+    // colour of the thumbnail drawn; "?" for anything else.
+    std::string pictureShown(const std::shared_ptr<pf::View>& tile) {
+        if (d.within(tile).sees(RYArchive::kDefaultBackground)) return RYArchive::kDefaultBackground;
+        const pf::Bitmap drawn = pf::drawView(*tile, 1);
+        const uint32_t p = drawn.pixel(drawn.width / 2, drawn.height / 3);
+        for (const auto& shade : kShades) {
+            if (std::abs(int(p >> 24) - shade.red) <= 6 && std::abs(int((p >> 16) & 0xFF) - shade.green) <= 6 &&
+                std::abs(int((p >> 8) & 0xFF) - shade.blue) <= 6) {
+                return shade.name;
+            }
+        }
+        return "?";
     }
     bool tapItem(long index) {
         auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
@@ -268,7 +314,6 @@ TEST_F(BackgroundPickerTest, DeletingTheDownloadedPictureInUseGoesBackToIndexOne
         kept->setBigBgImage(pf::PhotoLibrary::plainPicture(4, 4, 1, 2, 3));
         RYArchive::saveAtArchiver({kept}, RYArchive::kNetworkList);
         offer({"bg1"});
-        service.notFound({"/pic/bg1.jpg_small"});  // the tile's small picture once the kept one is gone
         changes = 0;
         open();
         ASSERT_EQ(grid().back(), "bg1.jpg*");

@@ -256,6 +256,16 @@ TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
     EXPECT_NE(picture->name(), HomeViewController::kDefaultBackground);
     EXPECT_EQ(picture->pixelWidth(), 4);
     EXPECT_TRUE(background->clipsToBounds);
+
+    // A built-in picture in use whose large file is missing: the resource picture again.
+    auto startUp = std::make_shared<RYPhotoModel>();
+    startUp->bigBgUrl = startUp->smallBgUrl = "startup";
+    startUp->isCurrentBg = true;
+    ASSERT_TRUE(RYArchive::saveAtArchiver({startUp}, RYArchive::kSystemList));
+    pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kChangeHomeBgNotification);
+    d.pump(0);
+    ASSERT_TRUE(background->image());
+    EXPECT_EQ(background->image()->name(), HomeViewController::kDefaultBackground);
 }
 
 TEST_F(HomePaneTest, LoginNoticeRaisesTheLoginSheet) {

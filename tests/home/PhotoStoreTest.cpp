@@ -161,11 +161,9 @@ TEST_F(PhotoStoreTest, SearchAndDeleteCompareTheLargePictureAddress) {
 }
 
 TEST_F(PhotoStoreTest, PictureInUseIsSearchedBuiltInThenServiceThenOwn) {
-    // Nothing stored: nothing in use, the home pane shows the resource picture.
+    // Nothing stored: nothing in use.
     EXPECT_EQ(RYArchive::getCurrentModalFromArchive(), nullptr);
     EXPECT_EQ(RYArchive::getCurrentImageFromArchive(), nullptr);
-    ASSERT_NE(RYArchive::homeBackgroundImage(), nullptr);
-    EXPECT_EQ(RYArchive::homeBackgroundImage()->name(), "home_background");
 
     auto own = photo("own", "own2", RYPhotoModel::kOwn, true);
     own->setBigBgImage(picture(1, 3, 3));
@@ -178,11 +176,10 @@ TEST_F(PhotoStoreTest, PictureInUseIsSearchedBuiltInThenServiceThenOwn) {
     EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, "https://x/n.jpg");
     EXPECT_EQ(RYArchive::getCurrentImageFromArchive()->pixelWidth(), 5);
 
-    // A marked built-in record wins; its large file is missing, so the resource picture shows.
+    // A marked built-in record wins; its large file is missing.
     RYArchive::saveAtArchiver({photo("startup", "startup", 0, true)}, RYArchive::kSystemList);
     EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, "startup");
     EXPECT_EQ(RYArchive::getCurrentImageFromArchive(), nullptr);
-    EXPECT_EQ(RYArchive::homeBackgroundImage()->name(), "home_background");
 }
 
 TEST_F(PhotoStoreTest, AlbumFoldersAreMadeMarkedAndEmptied) {

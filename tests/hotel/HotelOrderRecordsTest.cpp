@@ -30,7 +30,7 @@ TEST(HotelOrderRecords, StayInformationHoldsItsBookingAndGuests) {
     EXPECT_EQ(stay->bookingEntity->status, "2");
     EXPECT_EQ(stay->bookingEntity->numofRooms, "2");
     EXPECT_EQ(stay->bookingEntity->breakfast, "1");
-    EXPECT_EQ(stay->bookingEntity->statusText(), "已支付");
+    EXPECT_EQ(PCMHotelDOrderBookModel::statusText(stay->bookingEntity->status), "已支付");
     ASSERT_EQ(stay->guestes.size(), 2u);
     EXPECT_EQ(stay->guestes[0]->chinesName, "张伟");
     EXPECT_EQ(stay->guestes[1]->chinesName, "李娜");

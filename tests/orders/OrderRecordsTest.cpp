@@ -18,7 +18,7 @@ TEST(OrderRecords, OrderListItemsCarryTheirFlightOrHotelPart) {
     const auto& flightItem = *items[0];
     EXPECT_EQ(flightItem.orderType, "1");
     EXPECT_EQ(flightItem.createDate, "2026-01-09 20:05:11");
-    EXPECT_TRUE(flightItem.isJoinIn());
+    EXPECT_TRUE(flightItem.joinIn);
     EXPECT_EQ(flightItem.hotelbean, nullptr);
     ASSERT_NE(flightItem.flightorder, nullptr);
     const auto& order = *flightItem.flightorder;
@@ -66,7 +66,7 @@ TEST(OrderRecords, OrderListItemsCarryTheirFlightOrHotelPart) {
     // A hotel item: its hotel part only.
     const auto& hotelItem = *items[1];
     EXPECT_EQ(hotelItem.orderNum, "THCT2001");
-    EXPECT_FALSE(hotelItem.isJoinIn());
+    EXPECT_FALSE(hotelItem.joinIn);
     EXPECT_EQ(hotelItem.flightorder, nullptr);
     ASSERT_NE(hotelItem.hotelbean, nullptr);
     const auto& hotel = *hotelItem.hotelbean;
@@ -89,7 +89,7 @@ TEST(OrderRecords, OrderListItemsCarryTheirFlightOrHotelPart) {
     EXPECT_EQ(bare.orderNum, "X300");
     EXPECT_EQ(bare.flightorder, nullptr);
     EXPECT_EQ(bare.hotelbean, nullptr);
-    EXPECT_FALSE(bare.isJoinIn());
+    EXPECT_FALSE(bare.joinIn);
 }
 
 TEST(OrderRecords, FlightOrderDetailKeepsRefundResultsPerPassengerAndSegment) {

@@ -35,12 +35,12 @@ TEST_F(BlankPageTest, EachKindShowsItsTextOnTheOnePageOfTheView) {
         if (!first) first = page;
         EXPECT_EQ(page, first) << "one page per view, configured again";
         EXPECT_EQ(page->form(), Form::Empty);
-        EXPECT_EQ(page->tipLabel()->text(), text);
-        EXPECT_TRUE(driver.sees(text));
+        EXPECT_TRUE(driver.within(page).sees(text));
         EXPECT_TRUE(driver.sees(EaseBlankPageView::kPictureName));
         EXPECT_FALSE(driver.sees("重新加载"));
     }
-    auto tip = first->tipLabel();
+    auto tip = driver.findAs<pf::Label>("暂无机票订单");
+    ASSERT_TRUE(tip);
     EXPECT_EQ(tip->font(), pf::Font::system(17));
     EXPECT_EQ(tip->textColor(), pf::Color::lightGray());
     EXPECT_EQ(tip->textAlignment(), pf::TextAlignment::Center);
@@ -56,8 +56,9 @@ TEST_F(BlankPageTest, ErrorFormReloadRemovesThePageAndRunsTheBlockLater) {
     EXPECT_EQ(page->form(), Form::Error);
     EXPECT_TRUE(driver.sees("网络连接异常,请检查网络设置"));
     EXPECT_TRUE(driver.sees("blankpage_image_loadFail"));
-    auto button = page->actionButton();
-    EXPECT_EQ(button->currentTitle(), "重新加载");
+    auto button = driver.findAs<pf::Button>("重新加载");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isDescendantOf(page.get()));
     EXPECT_EQ(button->currentTitleColor(), pf::Color::white());
     EXPECT_EQ(button->backgroundColor, pf::Color::rgb255(240, 60, 70));
     EXPECT_EQ(button->layer().cornerRadius, 5);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "platform/lists/CollectionView.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchSynth.h"
+#include "support/ViewTree.h"
 #include "widgets/CustomAlertView.h"
 
 namespace {
@@ -24,12 +26,23 @@ protected:
 
 TEST_F(CustomAlertViewTest, ShorterListDecidesTheTargetsAndAnEmptyListIsIgnored) {
     auto view = panel({"weixin", "pyouquan", "qq", "kongjian"}, {"微信", "朋友圈", "QQ"});
-    EXPECT_EQ(view->targetCount(), 3u);
-    EXPECT_EQ(view->collectionView()->numberOfItemsInSection(0), 3);
+    view->show();
+    pump(0.5);
+    const auto shown = [this] {
+        std::vector<std::string> out;
+        for (const char* target : {"微信", "朋友圈", "QQ", "QQ空间", "weixin", "pyouquan", "qq", "kongjian"}) {
+            if (driver->sees(target)) out.push_back(target);
+        }
+        return out;
+    };
+    const std::vector<std::string> three = {"微信", "朋友圈", "QQ", "weixin", "pyouquan", "qq"};
+    EXPECT_EQ(shown(), three);
     view->setTopViewDataArrayWithArray({}, {"微信"});
-    EXPECT_EQ(view->targetCount(), 3u);
+    pump();
+    EXPECT_EQ(shown(), three);
     view->setTopViewDataArrayWithArray({"weixin"}, {"微信", "朋友圈"});
-    EXPECT_EQ(view->targetCount(), 1u);
+    pump();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"微信", "weixin"}));
 }
 
 TEST_F(CustomAlertViewTest, ShowSlidesUpWithTheGridAtItsStart) {
@@ -41,18 +54,30 @@ TEST_F(CustomAlertViewTest, ShowSlidesUpWithTheGridAtItsStart) {
     host->addSubview(std::make_shared<pf::View>(pf::Rect(0, 0, 10, 10)));  // added later, must not cover the panel
     pump();
     EXPECT_FALSE(driver->sees("取消"));  // made hidden
-    view->collectionView()->setContentOffset({0, 90});
+    // Shown once and left with its grid scrolled to the third line.
+    view->show();
+    pump(0.5);
+    ASSERT_TRUE(driver->dragList(0, -90, "1"));
+    pump(1);
+    ASSERT_TRUE(driver->sees("9"));
+    ASSERT_FALSE(driver->sees("1"));
+    ASSERT_TRUE(driver->tap("取消"));
+    pump(0.25);
 
     view->show();
     EXPECT_EQ(host->subviews().back(), view);
-    EXPECT_EQ(view->sheet()->frame(), view->shownSheetFrame());
-    EXPECT_EQ(view->shownSheetFrame(), pf::Rect(0, 667 - 230, 375, 230));  // two lines of 90 and the button
-    EXPECT_EQ(view->collectionView()->contentOffset().y, 0);
+    // Two lines of 90 above the button, at the bottom of the screen.
+    auto grid = harness::firstOf<pf::CollectionView>(view);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->convertRectTo(grid->bounds(), nullptr), pf::Rect(0, 667 - 230, 375, 180));
+    auto cancel = driver->findAs<pf::Button>("取消");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->convertRectTo(cancel->bounds(), nullptr), pf::Rect(0, 667 - 49, 375, 49));
     EXPECT_GT(pf::animationsInFlight(), 0);
     pump(0.5);
     EXPECT_EQ(pf::animationsInFlight(), 0);
-    EXPECT_TRUE(driver->sees("取消"));
     EXPECT_TRUE(driver->sees("1"));
+    EXPECT_FALSE(driver->sees("9"));
 }
 
 TEST_F(CustomAlertViewTest, ChoosingATargetHidesThePanelThenReportsItsIndex) {
@@ -84,10 +109,10 @@ TEST_F(CustomAlertViewTest, CancelAndTouchesOutsideTheTargetsOnlyHide) {
         SCOPED_TRACE(i);
         view->show();
         pump(0.5);
-        ASSERT_TRUE(view->isShown());
+        ASSERT_TRUE(driver->sees("取消"));
         ASSERT_TRUE(dismissals[i]());
         pump(0.25);
-        EXPECT_FALSE(view->isShown());
+        EXPECT_FALSE(driver->sees("取消"));
         EXPECT_TRUE(view->hidden);
         EXPECT_EQ(view->superview(), host);  // the caller's panel stays for the next show
     }

@@ -23,6 +23,16 @@ protected:
         pump();
         return view;
     }
+    // What the carousel's page dots show ("2/3": the second of three dots is the current one); ""
+    // when none are shown.
+    std::string dots(const std::shared_ptr<EScrollerView>& view) const {
+        for (const auto& shown : driver->visibleViews()) {
+            if (std::dynamic_pointer_cast<pf::PageControl>(shown) && shown->isDescendantOf(view.get())) {
+                return shown->displayText();
+            }
+        }
+        return "";
+    }
     std::shared_ptr<TapRecorder> recorder = std::make_shared<TapRecorder>();
 };
 
@@ -30,22 +40,22 @@ TEST_F(EScrollerViewTest, EntryCountDecidesTimerPagingAndTaps) {
     struct Case {
         std::vector<std::string> images;
         bool timer;
-        bool pageControlShown;
+        const char* dots;
         bool scrolls;
         size_t pages;
         std::vector<size_t> taps;
     };
     const Case cases[] = {
-        {{}, false, false, false, 1, {}},
-        {{"small_monkey_bg"}, false, false, false, 1, {0}},
-        {{"tanchuang1", "updel", "small_monkey_bg"}, true, true, true, 5, {0}},
+        {{}, false, "", false, 1, {}},
+        {{"small_monkey_bg"}, false, "", false, 1, {0}},
+        {{"tanchuang1", "updel", "small_monkey_bg"}, true, "1/3", true, 5, {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.images.size());
         recorder->taps.clear();
         auto view = banner(c.images);
         EXPECT_EQ(view->isTimerArmed(), c.timer);
-        EXPECT_EQ(!view->pageControl()->hidden, c.pageControlShown);
+        EXPECT_EQ(dots(view), c.dots);
         EXPECT_EQ(view->scrollView()->scrollEnabled, c.scrolls);
         EXPECT_EQ(view->pageViews().size(), c.pages);
         if (c.images.empty()) {
@@ -64,7 +74,7 @@ TEST_F(EScrollerViewTest, AdvancesEveryFourSecondsAndWrapsAround) {
     EXPECT_EQ(view->currentIndex(), 0u);
     pump(0.5);  // the timer at 4 s and the 0.3 s slide
     EXPECT_EQ(view->currentIndex(), 1u);
-    EXPECT_EQ(view->pageControl()->currentPage(), 1);
+    EXPECT_EQ(dots(view), "2/3");
     pump(8);
     EXPECT_EQ(view->currentIndex(), 0u);  // 1 → 2 → wrapped to 0
     // Resting on the real first page, not on its copy after the last.

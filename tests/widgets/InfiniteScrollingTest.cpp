@@ -6,6 +6,7 @@
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 namespace {
@@ -33,6 +34,11 @@ protected:
     std::shared_ptr<Footer> attach() {
         return InfiniteScrolling::qkaddInfiniteScrollingWithActionHandler(list, [this] { ++calls; });
     }
+    // Whether the footer's spinner turns (it shows only while it turns).
+    static bool spinning(const std::shared_ptr<Footer>& footer) {
+        auto spinner = harness::firstOf<pf::ActivityIndicatorView>(footer);
+        return spinner && spinner->isAnimating();
+    }
 
     std::shared_ptr<pf::ScrollView> list;
     int calls = 0;
@@ -58,7 +64,7 @@ TEST_F(InfiniteScrollingTest, AttachesOnceShowsAndHides) {
     EXPECT_EQ(list->contentInset().bottom, 10) << "the inset found at attach";
     list->setContentSize({320, 1200});
     list->simulateDrag(0, -900);
-    EXPECT_EQ(footer->state(), Footer::Stopped) << "a hidden footer stops following the list";
+    EXPECT_FALSE(spinning(footer)) << "a hidden footer stops following the list";
 
     InfiniteScrolling::setQkshowsInfiniteScrolling(*list, true);
     EXPECT_EQ(list->contentInset().bottom, 70);
@@ -74,7 +80,6 @@ struct DragCase {
     std::function<void(Footer&, pf::ScrollView&)> setUp;
     double startOffset;
     double dy;
-    int state;
     int calls;
     const char* label;  // nullptr: no label made
     bool spinning;
@@ -83,24 +88,23 @@ struct DragCase {
 TEST_F(InfiniteScrollingTest, DragStateMachine) {
     auto none = [](Footer&, pf::ScrollView&) {};
     const DragCase cases[] = {
-        {"past the end and let go", none, 0, -700, Footer::Loading, 1, "加载中...", true},
-        {"not reaching the end", none, 0, -600, Footer::Stopped, 0, nullptr, false},
+        {"past the end and let go", none, 0, -700, 1, "加载中...", true},
+        {"not reaching the end", none, 0, -600, 0, nullptr, false},
         // Triggered on the way (the footer was in view), stopped once above the end again.
-        {"back above the end", none, 670, 200, Footer::Stopped, 0, "加载中...", false},
-        {"disabled", [](Footer& f, pf::ScrollView&) { f.setEnabled(false); }, 0, -700, Footer::Stopped, 0, nullptr,
-         false},
+        {"back above the end", none, 670, 200, 0, "加载中...", false},
+        {"disabled", [](Footer& f, pf::ScrollView&) { f.setEnabled(false); }, 0, -700, 0, nullptr, false},
         {"hidden", [](Footer&, pf::ScrollView& l) { InfiniteScrolling::setQkshowsInfiniteScrolling(l, false); }, 0,
-         -700, Footer::Stopped, 0, nullptr, false},
-        {"no more data", [](Footer& f, pf::ScrollView&) { f.qkstopAnimatingWithMoreData(false); }, 0, -700,
-         Footer::Stopped, 0, "已显示全部内容", false},
+         -700, 0, nullptr, false},
+        {"no more data", [](Footer& f, pf::ScrollView&) { f.qkstopAnimatingWithMoreData(false); }, 0, -700, 0,
+         "已显示全部内容", false},
         {"no more data, own end text",
          [](Footer& f, pf::ScrollView&) {
              f.setEndTipString("已显示全部粉丝");
              f.qkstopAnimatingWithMoreData(false);
          },
-         0, -700, Footer::Stopped, 0, "已显示全部粉丝", false},
-        {"own tip message", [](Footer& f, pf::ScrollView&) { f.setTipMessage("正在加载"); }, 0, -700, Footer::Loading,
-         1, "正在加载", true},
+         0, -700, 0, "已显示全部粉丝", false},
+        {"own tip message", [](Footer& f, pf::ScrollView&) { f.setTipMessage("正在加载"); }, 0, -700, 1, "正在加载",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +114,8 @@ TEST_F(InfiniteScrollingTest, DragStateMachine) {
         list->setContentOffset({0, c.startOffset});
         list->simulateDrag(0, c.dy);
         pump(1);
-        EXPECT_EQ(footer->state(), c.state);
         EXPECT_EQ(calls, c.calls);
-        EXPECT_EQ(footer->spinner()->isAnimating(), c.spinning);
+        EXPECT_EQ(spinning(footer), c.spinning);
         if (c.label) {
             EXPECT_EQ(footer->rightLabel()->text(), c.label);
             EXPECT_FALSE(footer->rightLabel()->hidden);
@@ -127,7 +130,7 @@ TEST_F(InfiniteScrollingTest, NoMoreDataHoldsUntilToldThereIsMore) {
     list->simulateDrag(0, -700);
     ASSERT_EQ(calls, 1);
     footer->qkstopAnimatingWithMoreData(false);
-    EXPECT_TRUE(footer->hasNoMoreData());
+    EXPECT_TRUE(driver->sees("已显示全部内容"));
     for (int i = 0; i < 2; ++i) {
         list->setContentOffset({0, 0});
         list->simulateDrag(0, -700);
@@ -144,7 +147,7 @@ TEST_F(InfiniteScrollingTest, NoMoreDataHoldsUntilToldThereIsMore) {
     list->setContentOffset({0, 0});
     list->simulateDrag(0, -700);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(footer->state(), Footer::Loading);
+    EXPECT_TRUE(spinning(footer));
 }
 
 TEST_F(InfiniteScrollingTest, StoppingRulesForTheLabelAndBackground) {
@@ -158,12 +161,11 @@ TEST_F(InfiniteScrollingTest, StoppingRulesForTheLabelAndBackground) {
         auto footer = attach();
         footer->setFirtstSOrN(c.firstSOrN);
         list->simulateDrag(0, -700);
-        ASSERT_EQ(footer->state(), Footer::Loading);
+        ASSERT_TRUE(spinning(footer));
         EXPECT_EQ(footer->backgroundColor, pf::Color::white());
 
         footer->qkstopAnimating();  // the label stays shown: the background stays white
-        EXPECT_EQ(footer->state(), Footer::Stopped);
-        EXPECT_FALSE(footer->spinner()->isAnimating());
+        EXPECT_FALSE(spinning(footer));
         EXPECT_FALSE(footer->rightLabel()->hidden);
         EXPECT_EQ(footer->backgroundColor, pf::Color::white());
 

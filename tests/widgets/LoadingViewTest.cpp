@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "OverlayFixture.h"
+#include "platform/draw/Snapshot.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "widgets/EaseBlankPageView.h"
@@ -8,6 +13,26 @@
 namespace {
 
 using LoadingViewTest = OverlayFixture;
+
+// Where the loading view draws its ring: the box of the pixels in the ring's red (240, 60, 70),
+// in the view's points; empty when none are drawn.
+pf::Rect drawnRing(const EaseLoadingView& loading) {
+    const pf::Bitmap drawn = pf::drawView(loading, 1);
+    int minX = drawn.width, minY = drawn.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            const uint32_t p = drawn.pixel(x, y);
+            if (std::abs(int(p >> 24) - 240) > 30 || std::abs(int((p >> 16) & 0xFF) - 60) > 60 ||
+                std::abs(int((p >> 8) & 0xFF) - 70) > 60) {
+                continue;
+            }
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return {};
+    return pf::Rect(minX, minY, maxX - minX + 1, maxY - minY + 1);
+}
 
 TEST_F(LoadingViewTest, CoversTheViewBelowTheBarWhenScreenTall) {
     struct Case {
@@ -39,12 +64,17 @@ TEST_F(LoadingViewTest, ShowsTheMascotAndTextWhileTurning) {
     EXPECT_TRUE(driver.sees("努力加载中..."));
     EXPECT_TRUE(driver.sees("loading_centerMonkey"));
     auto loading = ViewLoading::loadingView(host);
-    // The mascot sits inside the ring.
-    const pf::Rect ring = loading->ring()->frame();
-    const pf::Rect mascot = loading->pictureView()->frame();
-    EXPECT_DOUBLE_EQ(mascot.midX(), ring.midX());
-    EXPECT_DOUBLE_EQ(mascot.midY(), ring.midY());
-    EXPECT_LE(ring.maxY(), loading->textLabel()->frame().minY());
+    // The mascot sits inside the ring, as drawn, and the text below it.
+    const pf::Rect ring = drawnRing(*loading);
+    EXPECT_NEAR(ring.width(), EaseLoadingView::kRingSide, 1);
+    EXPECT_NEAR(ring.height(), EaseLoadingView::kRingSide, 1);
+    auto mascot = driver.find("loading_centerMonkey");
+    auto text = driver.find("努力加载中...");
+    ASSERT_TRUE(mascot && text);
+    const pf::Rect picture = mascot->convertRectTo(mascot->bounds(), loading.get());
+    EXPECT_NEAR(picture.midX(), ring.midX(), 0.5);
+    EXPECT_NEAR(picture.midY(), ring.midY(), 0.5);
+    EXPECT_LE(ring.maxY(), text->convertRectTo(text->bounds(), loading.get()).minY());
 }
 
 TEST_F(LoadingViewTest, EndLoadingFadesOutAndTheViewKeepsItsLoadingView) {

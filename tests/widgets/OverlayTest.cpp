@@ -2,6 +2,7 @@
 #include <string>
 
 #include "OverlayFixture.h"
+#include "platform/draw/Snapshot.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchSynth.h"
 #include "widgets/ProgressOverlay.h"
+#include "support/Notices.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 namespace {
@@ -28,6 +30,20 @@ protected:
     }
 
 public:
+    // Whether the overlay shows its spinner (a spinner shows only while it turns).
+    bool spinnerShown(const std::shared_ptr<ProgressOverlay>& overlay) const {
+        for (const auto& v : driver.visibleViews()) {
+            auto spinner = std::dynamic_pointer_cast<pf::ActivityIndicatorView>(v);
+            if (spinner && spinner->isDescendantOf(overlay.get())) return spinner->isAnimating();
+        }
+        return false;
+    }
+    // The grey of the key window at a window point, as drawn (255: white, not dimmed).
+    int greyAt(pf::Point p) const {
+        const pf::Bitmap drawn = pf::drawView(*driver.window(), 1);
+        return int(drawn.pixel(int(p.x), int(p.y)) >> 24);
+    }
+
     std::shared_ptr<pf::Window> front;
     std::shared_ptr<pf::View> panel;
 };
@@ -113,23 +129,22 @@ TEST_P(OverlayTable, ShowsOnItsViewWithItsIconAndHidesOnTime) {
         EXPECT_TRUE(subviewsOf<ProgressOverlay>(*driver.window()).empty());
     }
     EXPECT_EQ(overlay->frame(), host->bounds());
-    EXPECT_EQ(overlay->mode(), c.mode);
-    EXPECT_EQ(overlay->label()->text(), c.text);
-    EXPECT_TRUE(driver.sees(c.text));
+    // What the card shows: the text, with the icon of its kind or the spinner, or alone.
+    auto text = driver.findAs<pf::Label>(c.text);
+    ASSERT_TRUE(text) << driver.describe();
+    EXPECT_TRUE(text->isDescendantOf(overlay.get()));
+    EXPECT_EQ(harness::overlayIcon(driver, overlay), *c.icon ? c.icon : "(none)");
     if (*c.icon) {
-        ASSERT_TRUE(overlay->icon());
-        EXPECT_EQ(overlay->icon()->name(), c.icon);
-        EXPECT_TRUE(driver.sees(c.icon));
-        EXPECT_EQ(overlay->iconView()->frame().size, (pf::Size{40, 40}));
-    } else {
-        EXPECT_FALSE(overlay->iconView()->isVisibleOnScreen());
+        auto icon = driver.find(c.icon);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->frame().size, (pf::Size{40, 40}));
     }
-    EXPECT_EQ(overlay->spinner()->isAnimating(), c.mode == ProgressOverlayMode::Spinner);
+    EXPECT_EQ(spinnerShown(overlay), c.mode == ProgressOverlayMode::Spinner);
     // The card sits in the middle of the host and holds the text.
-    const pf::Rect card = overlay->card()->frame();
+    const pf::Rect card = text->superview()->frame();
     EXPECT_DOUBLE_EQ(card.midX(), host->bounds().width() / 2);
     EXPECT_DOUBLE_EQ(card.midY(), host->bounds().height() / 2);
-    EXPECT_LE(overlay->label()->frame().maxX(), card.width());
+    EXPECT_LE(text->frame().maxX(), card.width());
 
     if (c.hideAfter < 0) {
         driver.pump(60);
@@ -152,7 +167,10 @@ TEST_F(OverlayTest, DoubleShowWithOneHideLeavesNothing) {
     auto second = PCM::showMessagePCM("预订中...");
     EXPECT_EQ(first, second);
     EXPECT_EQ(PCM::currentOverlay(), first);
-    EXPECT_EQ(first->labelText(), "预订中...");
+    auto text = driver.find("预订中...");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isDescendantOf(first.get()));
+    EXPECT_FALSE(driver.sees("加载中..."));
     EXPECT_EQ(driver.findAll(PCM::kOverlayId).size(), 1u);
 
     PCM::hideHUDPCM();
@@ -191,8 +209,10 @@ TEST_F(OverlayTest, BusyOverlayTakesTouchesNoticesDoNot) {
     panel->addSubview(button);
     const pf::Point centre{150, 220};  // the button's centre in window coordinates
 
-    auto busy = PCM::showMessagePCM("加载中...");
-    EXPECT_TRUE(busy->dimsBackground());
+    const pf::Point outsideTheCard{20, 120};
+    ASSERT_EQ(greyAt(outsideTheCard), 255);
+    PCM::showMessagePCM("加载中...");
+    EXPECT_LT(greyAt(outsideTheCard), 200) << "the busy overlay dims what lies under it";
     pf::TouchSynth::tap(driver.window(), centre);
     EXPECT_EQ(taps, 0);
 
@@ -201,6 +221,7 @@ TEST_F(OverlayTest, BusyOverlayTakesTouchesNoticesDoNot) {
     EXPECT_EQ(taps, 1);
 
     PCM::showError("发送失败");
+    EXPECT_EQ(greyAt(outsideTheCard), 255) << "a notice dims nothing";
     pf::TouchSynth::tap(driver.window(), centre);
     EXPECT_EQ(taps, 2);
 }
@@ -209,11 +230,11 @@ TEST_F(OverlayTest, OverlayUsedDirectlySwitchesModeAndHidesAfterDelay) {
     auto overlay = ProgressOverlay::showAddedTo(panel, true);
     overlay->setLabelText("正在加载...");
     EXPECT_EQ(ProgressOverlay::overlayForView(*panel), overlay);
-    EXPECT_TRUE(overlay->spinner()->isAnimating());
+    EXPECT_TRUE(spinnerShown(overlay));
 
     overlay->setMode(ProgressOverlayMode::Text);
     overlay->setLabelText("请求失败，请检查网络");
-    EXPECT_FALSE(overlay->spinner()->isAnimating());
+    EXPECT_FALSE(spinnerShown(overlay));
     EXPECT_TRUE(driver.sees("请求失败，请检查网络"));
 
     int done = 0;
@@ -245,11 +266,13 @@ TEST_F(OverlayTest, ShowCancelsScheduledHideAndHideWithoutAnimationIsImmediate) 
 
 TEST_F(OverlayTest, LongTextWrapsInsideTheCard) {
     const std::string text = "网络连接异常，请稍后再试，或者检查您的网络设置是否正确";
-    auto overlay = PCM::showError(text);
-    const pf::Rect card = overlay->card()->frame();
-    const pf::Rect label = overlay->label()->frame();
+    PCM::showError(text);
+    auto shown = driver.findAs<pf::Label>(text);
+    ASSERT_TRUE(shown);
+    const pf::Rect card = shown->superview()->frame();
+    const pf::Rect label = shown->frame();
     EXPECT_LE(card.width(), 375 - 40);
-    EXPECT_GT(label.height(), overlay->label()->font().size * 1.2) << "more than one line";
+    EXPECT_GT(label.height(), shown->font().size * 1.2) << "more than one line";
     EXPECT_LE(label.maxY() + 20, card.height());
     EXPECT_GE(label.minX(), 20);
 }

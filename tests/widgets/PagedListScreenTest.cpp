@@ -7,6 +7,7 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/lists/TableView.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 #include "platform/automation/ScreenDriver.h"
 #include "support/FakeService.h"
@@ -17,6 +18,7 @@
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
 #include "support/ScreenFixture.h"
+#include "support/ViewTree.h"
 
 namespace {
 
@@ -256,14 +258,16 @@ TEST_F(PagedListScreenTest, TheLoadMoreFooterAtTheEndPagesTheSameWay) {
     pullUpPastTheEnd();
     driver->pump(1);
     EXPECT_EQ(pagesAsked().back(), "1");
-    EXPECT_EQ(footer->state(), QKSVInfiniteScrollingView::Stopped) << "a failed page stops the footer";
+    EXPECT_FALSE(harness::firstOf<pf::ActivityIndicatorView>(footer)->isAnimating()) << "a failed page stops the footer";
     fake.reply(kPath, page("b", 4, 2));
     pullUpPastTheEnd();
     driver->pump(1);
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(screen->rows().size(), 14u);
-    EXPECT_TRUE(footer->hasNoMoreData());
     EXPECT_TRUE(driver->sees("已显示全部内容"));
+    pullUpPastTheEnd();
+    driver->pump(1);
+    EXPECT_EQ(pagesAsked().size(), 3u) << "nothing more is asked";
 }
 
 TEST_F(PagedListScreenTest, AFirstBatchFromElsewhereIsFollowedAndDropsALoadMoreInFlight) {

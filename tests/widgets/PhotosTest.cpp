@@ -11,6 +11,7 @@
 #include "platform/ui/TouchSynth.h"
 #include "platform/controllers/Device.h"
 #include "platform/ui/TextMetrics.h"
+#include "support/ViewTree.h"
 #include "widgets/ImgScrollView.h"
 #include "widgets/MateImagesCell.h"
 #include "widgets/PhotoImageCell.h"
@@ -68,6 +69,22 @@ protected:
         pump();
         return cv;
     }
+    // The page of the open browser that a touch in the middle of the screen lands on.
+    std::shared_ptr<ImgScrollView> shownPage() const {
+        for (auto v = driver->viewAt(kMiddle); v; v = v->superview()) {
+            if (auto page = std::dynamic_pointer_cast<ImgScrollView>(v)) return page;
+        }
+        return nullptr;
+    }
+    // The progress bar `page` shows; nullptr while it shows none.
+    std::shared_ptr<pf::ProgressView> shownProgress(const std::shared_ptr<pf::View>& page) const {
+        for (const auto& v : driver->visibleViews()) {
+            auto bar = std::dynamic_pointer_cast<pf::ProgressView>(v);
+            if (bar && bar->isDescendantOf(page.get())) return bar;
+        }
+        return nullptr;
+    }
+    static constexpr pf::Point kMiddle{187.5, 333.5};
     std::shared_ptr<Thumbnails> source;
 };
 
@@ -102,28 +119,44 @@ TEST_F(PhotosTest, BrowserOpensOnTheTappedPhotoFromItsThumbnailAndLeavesWhenClos
         auto browser = PhotoListView::create(window()->bounds());
         weak = browser;
         EXPECT_EQ(browser->superview(), nullptr);  // not on the window before it opens
-        EXPECT_EQ(browser->counterLabel()->text(), "0/0");
+        auto counter = harness::firstOf<pf::Label>(browser);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->text(), "0/0");
         browser->clickCollectionViewCellAction()(cv, pf::IndexPath::forItem(1, 0), photos);
     }
     auto browser = weak.lock();
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->superview(), window());
     EXPECT_TRUE(driver->sees("2/3"));
-    EXPECT_EQ(browser->lastOpening(), PhotoListView::Opening::Zoom);
-    auto thumb = cv->cellForItemAtIndexPath(pf::IndexPath::forItem(1, 0))->viewWithTag(PhotoListView::kThumbnailTag);
-    EXPECT_EQ(browser->pages()[1]->contentFrame(), thumb->convertRectTo(thumb->bounds(), nullptr));
-    EXPECT_TRUE(browser->pages()[1]->isCurrentIndex());
+    // The picture grows from its thumbnail: the page shows the thumbnail's picture until the photo
+    // comes, and its photo loads first.
+    auto thumb = std::dynamic_pointer_cast<pf::ImageView>(
+        cv->cellForItemAtIndexPath(pf::IndexPath::forItem(1, 0))->viewWithTag(PhotoListView::kThumbnailTag));
+    ASSERT_TRUE(thumb);
+    auto page = shownPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->imageView()->image(), thumb->image());
+    EXPECT_TRUE(page->lastLoadWasHighPriority());
     EXPECT_EQ(requestedUrls(), (std::vector<std::string>{"http://h/1.jpg", "http://h/2.jpg", "http://h/3.jpg"}));
 
-    browser->scrollView()->simulateDrag(-200, 0);
-    EXPECT_EQ(browser->currentIndex(), 2);
+    ASSERT_TRUE(driver->swipe(pf::SwipeDirection::Left));
+    pump(1);
     EXPECT_TRUE(driver->sees("3/3"));
+    ASSERT_NE(shownPage(), page);
+    EXPECT_FALSE(shownPage()->lastLoadWasHighPriority());
+    ASSERT_TRUE(driver->swipe(pf::SwipeDirection::Right));
+    pump(1);
+    EXPECT_TRUE(driver->sees("2/3"));
+    ASSERT_EQ(shownPage(), page);
 
-    ASSERT_TRUE(pf::TouchSynth::tapView(browser->pages()[2]));
+    // A tap closes it: the picture goes back to the thumbnail, then the browser leaves the window.
+    ASSERT_TRUE(driver->tapAt(kMiddle));
     pump(0.35);  // the single tap waits for a possible second one
-    EXPECT_FALSE(browser->isOpen());
+    const auto picture = page->imageView();
+    EXPECT_EQ(picture->convertRectTo(picture->bounds(), nullptr), thumb->convertRectTo(thumb->bounds(), nullptr));
     pump(0.3);
     EXPECT_EQ(browser->superview(), nullptr);
+    EXPECT_FALSE(driver->sees("2/3"));
     browser.reset();
     EXPECT_TRUE(weak.expired());
 }
@@ -139,9 +172,14 @@ TEST_F(PhotosTest, BrowserIgnoresAnIndexOutsideTheListAndFadesInWithoutATaggedTh
 
     browser->open(cv, pf::IndexPath::forItem(0, 0), photos);
     EXPECT_EQ(browser->superview(), window());
-    EXPECT_EQ(browser->lastOpening(), PhotoListView::Opening::Fade);
     EXPECT_TRUE(driver->sees("1/2"));
+    // No thumbnail to grow from: the page shows nothing until its photo comes, and closing fades
+    // the whole browser out.
+    auto page = shownPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->imageView()->image(), nullptr);
     browser->close();
+    EXPECT_FALSE(driver->sees("1/2"));
     pump(0.3);
     EXPECT_EQ(browser->superview(), nullptr);
 }
@@ -154,15 +192,16 @@ TEST_F(PhotosTest, PageLoadsWithProgressThenFitsAndZoomsTheWidth) {
     EXPECT_EQ(requestedUrls(), std::vector<std::string>{"http://h/p.png"});
     EXPECT_TRUE(page->lastLoadWasHighPriority());
     EXPECT_EQ(page->imageView()->displayText(), "default_img_banner");
-    EXPECT_FALSE(page->progressView()->hidden);
+    auto bar = shownProgress(page);
+    ASSERT_TRUE(bar);
     EXPECT_EQ(page->maximumZoomScale, 1);
     http->calls()[0].task->reportProgress(0.4);
-    EXPECT_DOUBLE_EQ(page->progressView()->progress(), 0.4);
+    EXPECT_DOUBLE_EQ(bar->progress(), 0.4);
 
     http->respond(0, pngReply(100, 50));
     pump(0.1);
-    EXPECT_DOUBLE_EQ(page->progressView()->progress(), 1);
-    EXPECT_TRUE(page->progressView()->hidden);
+    EXPECT_DOUBLE_EQ(bar->progress(), 1);
+    EXPECT_EQ(shownProgress(page), nullptr);
     EXPECT_EQ(page->maximumZoomScale, 3);
     EXPECT_EQ(page->imageView()->frame(), pf::Rect(0, 0, 320, 160));
     EXPECT_EQ(page->imageContainerView()->frame(), pf::Rect(0, 160, 320, 160));  // centred
@@ -198,8 +237,9 @@ TEST_F(PhotosTest, PageGoesBackToItsStartRectangleAndDropsItsDownload) {
     window()->addSubview(page);
     page->setContentWithFrame(pf::Rect(10, 120, 80, 80));
     page->setImage(pf::Value("http://h/p.png"), "default_img_banner");
+    ASSERT_TRUE(shownProgress(page));
     page->rechangeInitRdct();
-    EXPECT_TRUE(page->progressView()->hidden);
+    EXPECT_EQ(shownProgress(page), nullptr);
     EXPECT_EQ(page->imageView()->contentMode, pf::ContentMode::ScaleAspectFill);
     EXPECT_EQ(page->imageContainerView()->frame(), page->bounds());
     EXPECT_EQ(page->imageView()->frame(), pf::Rect(10, 120, 80, 80));
@@ -240,11 +280,12 @@ TEST_F(PhotosTest, ThumbnailBadgeFollowsTheScreenFontStep) {
         MateImagesCell cell;
         const auto& badge = cell.number_label();
         EXPECT_EQ(badge->font().size, c.fontSize) << c.system;
-        EXPECT_EQ(cell.label_height(), pf::TextMetrics::current().lineHeight(badge->font()) + 6) << c.system;
         EXPECT_EQ(badge->backgroundColor, pf::Color::rgb255(253, 55, 96, 0.5));
         EXPECT_EQ(cell.mate_collection_image()->tag, PhotoListView::kThumbnailTag);
         cell.setFrame({0, 0, 80, 80});
         cell.layoutIfNeeded();
-        EXPECT_EQ(badge->frame().height(), cell.label_height());
+        // Across the bottom, as high as its font's line and 6.
+        EXPECT_EQ(badge->frame().height(), pf::TextMetrics::current().lineHeight(badge->font()) + 6) << c.system;
+        EXPECT_DOUBLE_EQ(badge->convertRectTo(badge->bounds(), &cell).maxY(), 80) << c.system;
     }
 }

@@ -19,20 +19,29 @@ TEST_F(PromptsTest, LotteryPromptShowsItsPictureTitleMessageAndButtons) {
     pump();
     int step = DisplayHelpers::fontStepForScreen();
     EXPECT_EQ(prompt->frame(), window()->bounds());
-    EXPECT_EQ(prompt->card()->displayText(), "tanchuang1");
-    EXPECT_EQ(prompt->titleLabel()->text(), "提示");
-    EXPECT_EQ(prompt->titleLabel()->textColor(), pf::Color::white());
-    EXPECT_EQ(prompt->titleLabel()->font(), pf::Font::boldSystem(19 + step));
-    EXPECT_EQ(prompt->messageLabel()->font(), pf::Font::system(13 + step));
-    EXPECT_TRUE(driver->sees("积分不足"));
-    double w = prompt->card()->bounds().width();
-    for (const auto& button : {prompt->leftButton(), prompt->rightButton()}) {
-        EXPECT_EQ(button->frame().width(), w / 2);
-        EXPECT_EQ(button->frame().maxY(), prompt->card()->bounds().height());
+    const auto inWindow = [](const std::shared_ptr<pf::View>& v) { return v->convertRectTo(v->bounds(), nullptr); };
+    auto card = driver->find("tanchuang1");
+    auto title = driver->findAs<pf::Label>("提示");
+    auto message = driver->findAs<pf::Label>("积分不足");
+    ASSERT_TRUE(card && title && message) << driver->describe();
+    EXPECT_EQ(title->textColor(), pf::Color::white());
+    EXPECT_EQ(title->font(), pf::Font::boldSystem(19 + step));
+    EXPECT_EQ(message->font(), pf::Font::system(13 + step));
+    // The two buttons share the bottom of the picture, half its width each.
+    const pf::Rect picture = inWindow(card);
+    auto left = driver->findAs<pf::Button>("取消");
+    auto right = driver->findAs<pf::Button>("去赚积分");
+    ASSERT_TRUE(left && right);
+    for (const auto& button : {left, right}) {
+        EXPECT_EQ(inWindow(button).width(), picture.width() / 2);
+        EXPECT_EQ(inWindow(button).maxY(), picture.maxY());
         EXPECT_EQ(button->titleLabel()->font(), pf::Font::boldSystem(19 + step));
     }
-    EXPECT_EQ(prompt->rightButton()->frame().x(), w / 2);
-    EXPECT_EQ(prompt->closeButton()->currentImage(), pf::Image::named("updel"));
+    EXPECT_EQ(inWindow(left).minX(), picture.minX());
+    EXPECT_EQ(inWindow(right).minX(), picture.midX());
+    auto close = driver->findAs<pf::Button>("关闭");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->currentImage(), pf::Image::named("updel"));
 }
 
 TEST_F(PromptsTest, LotteryPromptClosesOnEveryWayOutAndRunsOnlyTheTappedButtonsBlock) {
@@ -77,14 +86,15 @@ TEST_F(PromptsTest, NoticeShowsTitleAndConfirmTextAndIgnoresTapsOnThePicture) {
     auto notice = ZQCommitNotiMaskView::commitNotiMaskViewWithFrame(window()->bounds(), "提交成功", "我知道了");
     window()->addSubview(notice);
     pump();
-    EXPECT_EQ(notice->picture()->displayText(), "small_monkey_bg");
+    EXPECT_TRUE(driver->sees("small_monkey_bg"));
     EXPECT_TRUE(driver->sees("提交成功"));
-    EXPECT_EQ(notice->confirmButton()->currentTitle(), "我知道了");
-    EXPECT_EQ(notice->confirmButton()->currentTitleColor(), pf::Color::hex(0xfd3760));
+    auto confirm = driver->findAs<pf::Button>("我知道了");
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->currentTitleColor(), pf::Color::hex(0xfd3760));
     ASSERT_TRUE(driver->tap("提交成功"));
     pump(1);
     EXPECT_EQ(notice->superview(), window());
-    EXPECT_FALSE(notice->isDismissing());
+    EXPECT_TRUE(driver->sees("提交成功")) << "not fading out";
 }
 
 TEST_F(PromptsTest, NoticeDismissesOnceHoweverOftenAsked) {

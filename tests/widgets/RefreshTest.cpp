@@ -42,6 +42,14 @@ protected:
         if (inWindow) window()->addSubview(list);
         return list;
     }
+    // The text the radial indicator shows; "" while it is out of view.
+    std::string radialText() const {
+        for (const char* text : {RivoRadialProgressActivityIndicator::kPullText, RivoRadialProgressActivityIndicator::kReleaseText,
+                                 RivoRadialProgressActivityIndicator::kLoadingText}) {
+            if (driver->sees(text)) return text;
+        }
+        return "";
+    }
 };
 
 // ---- Footer ----
@@ -330,15 +338,15 @@ TEST_F(RefreshTest, AttachingAgainReplacesTheActionAndKeepsTheControl) {
 TEST_F(RefreshTest, RadialIndicatorLoadsOnReleasePastItsThreshold) {
     struct Pull {
         double dy;
-        int stateAtRelease;
         const char* textAtRelease;
-        int state;
+        const char* textAfter;  // "": the indicator is out of view above the list
         int calls;
         double topInset;
+        int stateAfterStop;  // stopped after a load (5) and at rest (0) look the same
     };
     const Pull pulls[] = {
-        {100, 2, "释放刷新", 4, 1, 60},
-        {40, 1, "下拉刷新", 0, 0, 0},
+        {100, "释放刷新", "加载中..", 1, 60, 5},
+        {40, "下拉刷新", "", 0, 0, 0},
     };
     for (const auto& p : pulls) {
         SCOPED_TRACE(testing::Message() << "pull " << p.dy);
@@ -346,26 +354,22 @@ TEST_F(RefreshTest, RadialIndicatorLoadsOnReleasePastItsThreshold) {
         int calls = 0;
         auto indicator = PullToRefresh::addPullToRefreshActionHandler(list, [&calls] { ++calls; });
         auto recorder = std::make_shared<ReleaseRecorder>();
-        int stateAtRelease = -1;
         std::string textAtRelease;
-        recorder->onRelease = [&] {
-            stateAtRelease = indicator->state();
-            textAtRelease = indicator->stateText();
-        };
+        recorder->onRelease = [&] { textAtRelease = radialText(); };
         list->setDelegate(recorder);
         list->simulateDrag(0, p.dy);
         pump(1);
-        EXPECT_EQ(stateAtRelease, p.stateAtRelease);
         EXPECT_EQ(textAtRelease, p.textAtRelease);
-        EXPECT_EQ(indicator->state(), p.state);
+        EXPECT_EQ(radialText(), p.textAfter);
         EXPECT_EQ(calls, p.calls);
         EXPECT_EQ(list->contentInset().top, p.topInset);
         EXPECT_EQ(list->contentOffset().y, -p.topInset);
-        EXPECT_EQ(indicator->isAnimating(), p.state == 4);
+        EXPECT_EQ(indicator->isAnimating(), p.calls == 1);
 
         PullToRefresh::stopRefreshAnimation(*list);
         pump(1);
-        EXPECT_EQ(indicator->state(), p.state == 4 ? 5 : p.state);
+        EXPECT_EQ(indicator->state(), p.stateAfterStop);
+        EXPECT_EQ(radialText(), "");
         EXPECT_EQ(list->contentInset().top, 0);
         EXPECT_EQ(list->contentOffset().y, 0);
         EXPECT_FALSE(indicator->isAnimating());
@@ -388,7 +392,8 @@ TEST_F(RefreshTest, RadialIndicatorIsKeptAndTriggeredFromCode) {
 
     PullToRefresh::triggerPullToRefresh(*list);
     PullToRefresh::triggerPullToRefresh(*list);
-    EXPECT_EQ(indicator->state(), RivoRadialProgressActivityIndicator::Loading);
+    pump();
+    EXPECT_EQ(radialText(), "加载中..");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(list->contentInset().top, 60);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "platform/draw/Snapshot.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "widgets/CSOneButton.h"
 #include "widgets/ITGCenterLineLabel.h"
 #include "widgets/QRVCaptchaView.h"
@@ -10,6 +12,27 @@
 namespace {
 
 using SmallControlsTest = KitFixture;
+
+// A captcha as it should look: on RGB(238,238,238) with corners of 5, each character centred in
+// its equal slot across the width in the system font of 18, in the four colours by turns.
+pf::Bitmap captchaPicture(const std::vector<std::string>& characters, pf::Size size) {
+    const pf::Color ink[] = {pf::Color::rgb255(253, 55, 96), pf::Color::rgb255(51, 102, 204),
+                             pf::Color::rgb255(51, 153, 102), pf::Color::rgb255(204, 102, 0)};
+    pf::View box(pf::Rect({0, 0}, size));
+    box.backgroundColor = pf::Color::rgb255(238, 238, 238);
+    box.layer().cornerRadius = 5;
+    box.layer().masksToBounds = true;
+    const double slot = size.width / double(characters.size());
+    for (size_t i = 0; i < characters.size(); ++i) {
+        auto label = std::make_shared<pf::Label>(pf::Rect(slot * double(i), 0, slot, size.height));
+        label->setText(characters[i]);
+        label->setFont(pf::Font::system(18));
+        label->setTextColor(ink[i % 4]);
+        label->setTextAlignment(pf::TextAlignment::Center);
+        box.addSubview(label);
+    }
+    return pf::drawView(box, 2);
+}
 
 TEST_F(SmallControlsTest, CaptchaCheckFollowsCaseRuleAndRefusesAnEmptyCaptcha) {
     auto captcha = QRVCaptchaView::create(pf::Rect(0, 0, 90, 35));
@@ -36,18 +59,12 @@ TEST_F(SmallControlsTest, CaptchaDrawsEachCharacterInItsSlotAndRedrawsOnlyForNew
     auto captcha = QRVCaptchaView::create(pf::Rect(0, 0, 90, 35));
     captcha->setCaptcha("k7Q");
     int draws = captcha->drawCount();
-    ASSERT_EQ(captcha->glyphs().size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(captcha->glyphs()[i].character, std::string(1, "k7Q"[i]));
-        EXPECT_EQ(captcha->glyphs()[i].slot, pf::Rect(30.0 * double(i), 0, 30, 35));
-        EXPECT_EQ(captcha->glyphs()[i].font, pf::Font::system(18));
-    }
-    EXPECT_EQ(captcha->layer().cornerRadius, 5);
+    EXPECT_EQ(pf::differingShare(pf::drawView(*captcha, 2), captchaPicture({"k", "7", "Q"}, {90, 35})), 0);
     captcha->setCaptcha(std::string("k7") + "Q");  // the same text
     EXPECT_EQ(captcha->drawCount(), draws);
     captcha->setCaptcha("m2");
     EXPECT_EQ(captcha->drawCount(), draws + 1);
-    EXPECT_EQ(captcha->glyphs().size(), 2u);
+    EXPECT_EQ(pf::differingShare(pf::drawView(*captcha, 2), captchaPicture({"m", "2"}, {90, 35})), 0);
 
     int taps = 0;
     captcha->addAction([&](pf::Control&) { ++taps; }, pf::ControlEvents::TouchUpInside);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
@@ -14,25 +16,30 @@ TEST_F(TextInputsTest, PlaceholderFollowsTheTextHoweverItChanges) {
     view->setPlaceholder("请输入您的意见");
     window()->addSubview(view);
     pump();
-    const auto& label = view->placeholderLabel();
-    EXPECT_TRUE(driver->sees("请输入您的意见"));
-    EXPECT_EQ(label->frame().x(), 5);
+    const auto label = driver->findAs<pf::Label>("请输入您的意见");
+    ASSERT_TRUE(label) << driver->describe();
+    const auto shown = [&] {
+        const auto visible = driver->visibleViews();
+        return std::find(visible.begin(), visible.end(), label) != visible.end();
+    };
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(label->convertRectTo(label->bounds(), view.get()).x(), 5);
     EXPECT_EQ(label->frame().width(), 290);
 
     // Typing (the text-change notification).
     ASSERT_TRUE(driver->typeInto("请输入您的意见", "好"));
-    EXPECT_TRUE(label->hidden);
+    EXPECT_FALSE(shown());
     ASSERT_TRUE(driver->deleteBackward());
-    EXPECT_FALSE(label->hidden);
+    EXPECT_TRUE(shown());
 
     // Setting the text in code, on the widget and through its base class.
     view->setText("已填写");
-    EXPECT_TRUE(label->hidden);
+    EXPECT_FALSE(shown());
     view->setText("");
-    EXPECT_FALSE(label->hidden);
+    EXPECT_TRUE(shown());
     static_cast<pf::TextView&>(*view).setText("经基类设置");
     pump();  // the layout pass re-checks
-    EXPECT_TRUE(label->hidden);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(TextInputsTest, PlaceholderTakesTheFontAndColourAndFitsItsText) {
@@ -40,10 +47,14 @@ TEST_F(TextInputsTest, PlaceholderTakesTheFontAndColourAndFitsItsText) {
     view->setFont(pf::Font::system(15));
     view->setPlaceholderColor(pf::Color::rgb255(153, 153, 153));
     view->setPlaceholder("一二三四五六七八九十");  // 150 points of text in a 100-point label
+    window()->addSubview(view);
+    pump();
     EXPECT_EQ(view->font(), pf::Font::system(15));
-    EXPECT_EQ(view->placeholderLabel()->font(), pf::Font::system(15));
-    EXPECT_EQ(view->placeholderLabel()->textColor(), pf::Color::rgb255(153, 153, 153));
-    EXPECT_EQ(view->placeholderLabel()->frame().height(), 36);  // two lines of 18
+    const auto label = driver->findAs<pf::Label>("一二三四五六七八九十");
+    ASSERT_TRUE(label) << driver->describe();
+    EXPECT_EQ(label->font(), pf::Font::system(15));
+    EXPECT_EQ(label->textColor(), pf::Color::rgb255(153, 153, 153));
+    EXPECT_EQ(label->frame().height(), 36);  // two lines of 18
 }
 
 TEST_F(TextInputsTest, PasswordFieldKeepsTextAndFocusWhenSwitchingSecureEntry) {

@@ -25,6 +25,4 @@ class PCMOrderListModel : public ZqvBaseModel {
               (Record<PCMFlightOrderModel>, flightorder),
               (Flag, joinIn),
               (Text, prepayYN))
-public:
-    bool isJoinIn() const { return joinIn; }
 };

@@ -39,12 +39,12 @@ public:
     const std::shared_ptr<const Flights>& flights() const { return flights_; }
     size_t size() const { return flights_->size(); }
 
-    // The cabin class chosen, and its flights as places in flights(), in the day's order.
+    // The cabin class chosen.
     const std::string& cabinClass() const { return cabinClass_; }
-    const std::vector<uint32_t>& chosen() const { return chosen_; }
-    // The chosen places for a list to keep as its own: the first time, a copy made with the day
-    // (where the reply is mapped), so that a list of thousands of flights shown takes no copy on
-    // the main thread; after that, or once another class is chosen, a copy.
+    // The chosen flights as places in flights(), in the day's order, for a list to keep as its
+    // own: the first time, a copy made with the day (where the reply is mapped), so that a list of
+    // thousands of flights shown takes no copy on the main thread; after that, or once another
+    // class is chosen, a copy.
     std::vector<uint32_t> chosenToKeep();
     // Chooses the flights of another cabin class, and writes the lowest prices of that class.
     void choose(const std::string& cabinClass);

@@ -26,5 +26,4 @@ public:
     // The text of a booking status code read as an integer: 1 "未支付", 2 "已支付", 3 "已取消",
     // 4 "处理\n退订中", 5 "已退订", 6 "待确认", 7 "已确认", 8 "订单异常"; "" for any other.
     static std::string statusText(const std::string& code);
-    std::string statusText() const { return statusText(status); }
 };
