@@ -23,7 +23,6 @@ public:
 
     // Stops the transfer (if any) and drops the reply. Nothing happens when it has completed.
     void cancel();
-    bool isCancelled() const { return cancelled_; }
     // Neither completed nor cancelled.
     bool isPending() const { return !cancelled_ && !completed_; }
 

@@ -32,10 +32,6 @@ public:
     // A refreshing header returns to idle kEndDelay seconds later; one marked to refresh (state 2)
     // returns at once; otherwise nothing.
     void endRefreshing() override;
-    // An end is pending.
-    bool isEnding() const { return endPending_; }
-
-    const std::shared_ptr<pf::ImageView>& logoView() const { return logo_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "QRVRefreshHeader"; }

@@ -43,8 +43,6 @@ public:
     ~RivoRadialProgressActivityIndicator() override;
 
     int state() const { return state_; }
-    // How far the current pull has gone toward the threshold, 0...1 (1 while loading).
-    double progress() const { return progress_; }
     bool isAnimating() const;
 
     // The ring: size (30 × 30 by default), colour (RGB(240,60,70)) and line width (2 points).
