@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "hotel/detail/RedPecketModel.h"
 #include "platform/foundation/Value.h"
 
 namespace {
 
+// The form's own figures of points (and what the member types) read as the leading whole number of
+// the text. The coupons' amounts are read strictly (Amounts).
 long integerOf(const std::string& text) { return long(pf::Value(text).toInt()); }
 
 std::string moneyText(long yuan) {
@@ -59,7 +62,7 @@ void HotelBookingPrice::computePayment() {
 
 long HotelBookingPrice::cashAmount() const {
     auto coupon = lastUsedCoupon();
-    const long couponYuan = coupon ? integerOf(coupon->quotAmount) : 0;
+    const long couponYuan = coupon ? Amounts::whole(coupon->quotAmount).value_or(0) : 0;
     return totalPrice_ - remainingPrice_ - couponYuan;
 }
 
@@ -136,11 +139,12 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         if (long(i) != index && couponTaken(redPecket_[i]->couponno)) dropCoupon(long(i));
     }
     if (coupon->coupontype == "1") {
-        const long minimum = integerOf(coupon->fullsubtract);
+        const long minimum = Amounts::shownWhole(coupon->fullsubtract);
         if (float(minimum) > truePayPrice_) return {Kind::BelowMinimum, minimum};
         takeCoupon(amount, index);
     } else if (coupon->coupontype == "2") {
-        takeCoupon((1.0f - float(pf::Value(coupon->couponamount).toDouble())) * truePayPrice_, index);
+        // A share that is no amount leaves the whole price to pay: the coupon takes nothing.
+        takeCoupon((1.0f - float(coupon->share().value_or(1.0))) * truePayPrice_, index);
     } else {
         takeCoupon(amount, index);
     }

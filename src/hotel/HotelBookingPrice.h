@@ -15,8 +15,10 @@
 //
 // Coupons: the order names one coupon, so taking one drops the one taken before; a full-subtract
 // coupon ("1") below its minimum spend is refused; a discount coupon ("2") takes
-// (1 − its factor) × what is left to pay; any other takes its amount. Dropping a coupon takes off
-// exactly what taking it added. The coupon switch off drops every coupon.
+// (1 − its factor) × what is left to pay; any other takes its amount. The minimum spend is read as
+// a shown sum, 0 when it is no amount; a factor that is no share takes nothing
+// (RedPecketModel::share). Dropping a coupon takes off exactly what taking it added. The coupon
+// switch off drops every coupon.
 #include <map>
 #include <memory>
 #include <string>
@@ -81,7 +83,8 @@ public:
     // The coupon taken last, which the order names (nullptr: none taken).
     std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
 
-    // A coupon row's use button: `index` of the list, `amount` the coupon's own amount.
+    // A coupon row's use button: `index` of the list, `amount` the coupon's own amount as the row
+    // reads it (0 when it is no amount).
     struct CouponAnswer {
         enum class Kind { Taken, Dropped, BelowMinimum, Ignored };
         Kind kind = Kind::Ignored;

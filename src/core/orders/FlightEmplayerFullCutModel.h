@@ -23,6 +23,12 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, createtime),
               (Text, couponTitle))
 public:
-    // `fullsubtract`, or "0" when it is missing, null or empty.
-    std::string fullsubtractOrZero() const { return fullsubtract.empty() ? "0" : fullsubtract; }
+    // `fullsubtract` when it is a shown sum (Amounts::shown, at most two decimals), "0" otherwise:
+    // a cut that is no amount counts as a missing one.
+    std::string fullsubtractOrZero() const {
+        return Amounts::shown(fullsubtract, 2).empty() ? "0" : std::string(fullsubtract);
+    }
+    // The spend from which the full reduction applies: the whole yuan of `couponamount`, 0 (no cut)
+    // when it is no amount.
+    long threshold() const { return Amounts::shownWhole(couponamount); }
 };

@@ -6,12 +6,13 @@
 //                                            (`discount`, a number or its text), `useType` ("1"
 //                                            a spend-and-reduce coupon with the minimum spend
 //                                            `moneyHightline`, anything else a direct reduction)
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class EzyCouponModel : public ZqvBaseModel {
     QV_FIELDS(EzyCouponModel,
               (Text, ticketMainTitle),
-              (Text, discount),
+              (AmountText, discount),
               (Text, useType),
               (Text, moneyHightline))
 public:

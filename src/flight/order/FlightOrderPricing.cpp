@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
 #include "flight/search/FlightNumbers.h"
@@ -15,9 +16,10 @@
 
 namespace {
 
-// The phone's lenient number readings of a text (as a float, a text that is no finite number or
-// lies past a float's range reads 0).
+// The form's own figures of points (and what the member types) read as the leading whole number of
+// the text. The amounts of replies are read strictly (Amounts), never this way.
 long pricingInt(const std::string& text) { return long(pf::Value(text).toInt()); }
+// A fare or tax of a reply as a float: a text that is no amount reads 0.
 double pricingFloat(const std::string& text) { return double(FlightNumbers::floatOf(text)); }
 
 std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
@@ -192,10 +194,10 @@ bool FlightOrderPricing::refreshPrice() {
         }
         const long base = long(adult * double(adults_) + child * double(children_));
         totalPrices_ = base;
-        for (const auto& bean : usedCouponMutArr_) totalPrices_ -= pricingInt(bean->couponMoney);
+        for (const auto& bean : usedCouponMutArr_) totalPrices_ -= Amounts::shownWhole(bean->couponMoney);
         if (emplayerFullCutModel_) {
-            const long threshold = pricingInt(emplayerFullCutModel_->couponamount);
-            const long cut = pricingInt(emplayerFullCutModel_->fullsubtractOrZero());
+            const long threshold = emplayerFullCutModel_->threshold();
+            const long cut = Amounts::shownWhole(emplayerFullCutModel_->fullsubtractOrZero());
             const long applied = (threshold != 0 && base / threshold >= 1) ? cut : 0;
             totalPrices_ -= applied;
             emplayerMemberCutMoney_ = applied;

@@ -1,5 +1,6 @@
 #include "flight/order/FligtRedPacketCell.h"
 
+#include "core/Amounts.h"
 #include "core/SharedSelf.h"
 #include "flight/order/FlightCouponModel.h"
 #include "platform/foundation/Strings.h"
@@ -47,7 +48,7 @@ void FligtRedPacketCell::setUp() {
 
 std::string FligtRedPacketCell::titleText(const FlightCouponModel& coupon) {
     const auto& c = coupon.coupon();
-    return c.ticketMainTitle + "  (" + (c.hasMinimumSpend() ? "满减" : "直减") + c.discount + "元)";
+    return c.ticketMainTitle + "  (" + (c.hasMinimumSpend() ? "满减" : "直减") + Amounts::shown(c.discount, 2) + "元)";
 }
 
 std::string FligtRedPacketCell::expiryText(const FlightCouponModel& coupon) {
@@ -66,7 +67,7 @@ void FligtRedPacketCell::useBtnClick() {
     auto d = delegate.lock();
     if (!d) return;
     auto keep = sharedSelf(this);
-    const long price = dataDic_ ? long(pf::Value(dataDic_->coupon().discount).toInt()) : 0;
+    const long price = dataDic_ ? Amounts::shownWhole(dataDic_->coupon().discount) : 0;
     if (!useBtn_->isSelected()) {
         useBtn_->setSelected(true);
         d->useRedPacketForPrice(price, type, index);

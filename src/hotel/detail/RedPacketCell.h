@@ -5,8 +5,9 @@
 // separator at the bottom.
 //
 // A tap on the use button flips it and calls useRedPacket with the row's index, the new state and
-// the coupon's `couponamount` as a single-precision number. The form shows on the button whether
-// the coupon is taken for the order (setUsed), so a reused row never shows another coupon's state.
+// the coupon's `couponamount` as a single-precision number (a shown sum, 0 when it is no amount).
+// The form shows on the button whether the coupon is taken for the order (setUsed), so a reused
+// row never shows another coupon's state.
 #include <functional>
 #include <memory>
 #include <string>

@@ -23,16 +23,22 @@ std::string RedPecketModel::title() const {
     char text[96];
     switch (type) {
         case 3:
-            std::snprintf(text, sizeof text, "代金券(抵%lld元)", static_cast<long long>(pf::Value(couponamount).toInt()));
+            std::snprintf(text, sizeof text, "代金券(抵%ld元)", Amounts::shownWhole(couponamount));
             return text;
         case 2: {
-            const float tenths = float(pf::Value(couponamount).toDouble()) * 10.0f;
+            const float tenths = float(share().value_or(0)) * 10.0f;
             std::snprintf(text, sizeof text, "打%.2f折", double(tenths));
             return text;
         }
         case 1:
-            return "满" + fullsubtract + "减" + couponamount;
+            return "满" + Amounts::shown(fullsubtract, 2) + "减" + Amounts::shown(couponamount, 2);
         default:
             return "";
     }
+}
+
+std::optional<double> RedPecketModel::share() const {
+    const auto millionths = Amounts::read(couponamount, Amounts::kSentDecimals);
+    if (!millionths || *millionths <= 0 || *millionths > Amounts::kSentUnit) return std::nullopt;
+    return double(*millionths) / double(Amounts::kSentUnit);
 }

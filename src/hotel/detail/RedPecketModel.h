@@ -5,13 +5,17 @@
 //   coupontype    "1" 满减 (`couponamount` yuan off from a spend of `fullsubtract` yuan),
 //                 "2" 折扣 (`couponamount` is the share of the price paid: 0.85 pays 85 %),
 //                 "3" 代金券 (`couponamount` yuan off).
+//   The amounts are read strictly (Amounts): shown sums with at most two decimals, a discount's
+//   share by `share`; one that is no amount counts as a missing one.
 //   couponno      the code under which the order names the coupon.
 //   is_required   "1": the booking form marks the coupon chosen on arrival.
 //   endtime       kept with every "/" replaced by "-" (fromCouponElement, setEndtime).
 // `isSelected` is the booking form's: the coupon is taken for the order.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class RedPecketModel : public ZqvBaseModel {
@@ -21,10 +25,10 @@ class RedPecketModel : public ZqvBaseModel {
               (Text, staffcoupon_id),
               (Text, memberid),
               (Text, coupontype),
-              (Text, couponamount),
+              (AmountText, couponamount),
               (Text, starttime),
               (Text, endtime),
-              (Text, fullsubtract),
+              (AmountText, fullsubtract),
               (Text, orderType),
               (Text, is_usable),
               (Text, is_required),
@@ -39,8 +43,12 @@ public:
     void setEndtime(const std::string& value);
 
     // What the coupon row shows, by the integer value of `coupontype`: 3 "代金券(抵%li元)" (the
-    // integer value of the amount), 2 "打%.2f折" (the amount × 10 in single precision),
-    // 1 "满%@减%@" (the two texts as they came); "" for any other type.
+    // whole yuan of the amount), 2 "打%.2f折" (the share × 10 in single precision), 1 "满%@减%@"
+    // (the two texts as they came); "" for any other type. An amount or share that is no amount
+    // shows as a missing one (0, or an empty text where the text is shown).
     std::string title() const;
+    // The share of the price a discount coupon leaves to pay: `couponamount` a plain decimal above
+    // 0 and at most 1; nothing otherwise.
+    std::optional<double> share() const;
     bool isRequired() const { return is_required == "1"; }
 };

@@ -18,9 +18,10 @@ constexpr const char* kTwoCoupons =
 class FlightOrderOffers : public FlightOrderTest {
 protected:
     // One adult on a fare that leaves `total` before offers (no tax, no insurance).
-    void openWithTotal(const std::string& fare, const std::string& balance = "0") {
+    void openWithTotal(const std::string& fare, const std::string& balance = "0",
+                       const std::string& coupons = kTwoCoupons) {
         quietStartup();
-        service.reply("coupon/couponlist.json", okReply(kTwoCoupons));
+        service.reply("coupon/couponlist.json", okReply(coupons));
         service.reply(kPointsPath, okReply(R"({"usable_score":")" + balance + R"("})"));
         open(flight("", fare, "0", "0"));
         insuranceOff();
@@ -99,6 +100,38 @@ TEST_F(FlightOrderOffers, ASecondCouponReplacesTheFirstAndTheSameRowGivesItUp) {
     EXPECT_EQ(sentCoupon(), "/0");
 }
 
+// A coupon takes off its amount only when it is one: any other discount takes nothing, as a
+// missing one does (never the digits a text starts with, nor a negative sum), and the order names
+// the coupon with 0.
+TEST_F(FlightOrderOffers, ACouponWhoseDiscountIsNoAmountTakesNothing) {
+    struct Case {
+        const char* discount;  // as the reply carries it
+        const char* shown;     // the amount in the row's title
+        const char* total;
+        const char* sent;
+    } cases[] = {
+        {R"("40")", "40", "¥960", "K9/40"},  {"40", "40", "¥960", "K9/40"},  {R"("40.5")", "40.5", "¥960", "K9/40"},
+        {R"("-50")", "", "¥1000", "K9/0"},   {R"("1e39")", "", "¥1000", "K9/0"}, {"1e39", "", "¥1000", "K9/0"},
+        {R"("NaN")", "", "¥1000", "K9/0"},   {R"("9 36")", "", "¥1000", "K9/0"}, {R"("40abc")", "", "¥1000", "K9/0"},
+        {R"("")", "", "¥1000", "K9/0"},      {"null", "", "¥1000", "K9/0"},      {"true", "", "¥1000", "K9/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discount);
+        openWithTotal("1000", "0",
+                      std::string(R"([{"cardId":"K9","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"立减券",)") +
+                          R"("discount":)" + c.discount + "}}}]");
+        couponSwitch();
+        auto row = holderOf<FligtRedPacketCell>(std::string("立减券  (直减") + c.shown + "元)");
+        ASSERT_TRUE(row) << d.describe();
+        ASSERT_TRUE(tapInRow(row->useBtn()));
+        EXPECT_TRUE(row->useBtn()->isSelected());
+        EXPECT_EQ(total(), c.total);
+        EXPECT_EQ(sentCoupon(), c.sent);
+        nav->popViewController(false);
+        d.pump(1);
+    }
+}
+
 TEST_F(FlightOrderOffers, RulesSheetOpensOnceAndClosesWithIKnow) {
     openWithTotal("1000");
     couponSwitch();
@@ -119,12 +152,15 @@ TEST_F(FlightOrderOffers, RulesSheetOpensOnceAndClosesWithIKnow) {
 
 TEST_F(FlightOrderOffers, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTheTotal) {
     for (const auto& [balance, proposed] :
-         std::vector<std::pair<std::string, std::string>>{{"12345", "12000"}, {"80000", "50000"}}) {
+         std::vector<std::pair<std::string, std::string>>{
+             {"12345", "12000"}, {"80000", "50000"}, {"12345.5", "12000"},
+             // A balance that is no amount offers what none does.
+             {"0", ""}, {"12345abc", ""}, {"-12345", ""}, {"1e39", ""}}) {
         SCOPED_TRACE(balance);
         openWithTotal("100", balance);
         pointsSwitch();
         EXPECT_EQ(pointsField(), proposed);
-        EXPECT_EQ(total(), "¥" + std::to_string(100 - std::stol(proposed) / 500));
+        EXPECT_EQ(total(), "¥" + std::to_string(100 - (proposed.empty() ? 0 : std::stol(proposed) / 500)));
         pointsSwitch();
         EXPECT_EQ(total(), "¥100");
         order();

@@ -286,6 +286,46 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     EXPECT_FALSE(couponButton("代金券(抵40元)")->isSelected());
 }
 
+// A coupon takes off its amount only when it is one: any other amount takes what a missing one
+// does, nothing (never the digits a text starts with, nor a negative sum), and a discount whose
+// share is no share above 0 and at most 1 leaves the whole price to pay.
+TEST_F(HotelBookingFormTest, ACouponAmountThatIsNoAmountTakesNothing) {
+    struct Case {
+        const char* type;
+        Value amount;
+        const char* title;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"3", "40", "代金券(抵40元)", "￥318"},       {"3", "40.5", "代金券(抵40元)", "￥318"},
+        {"3", "-50", "代金券(抵0元)", "￥358"},       {"3", "1e39", "代金券(抵0元)", "￥358"},
+        {"3", Value(1e39), "代金券(抵0元)", "￥358"}, {"3", "NaN", "代金券(抵0元)", "￥358"},
+        {"3", "9 36", "代金券(抵0元)", "￥358"},      {"3", "40abc", "代金券(抵0元)", "￥358"},
+        {"3", "", "代金券(抵0元)", "￥358"},          {"3", Value(), "代金券(抵0元)", "￥358"},
+        {"3", Value(true), "代金券(抵0元)", "￥358"},
+        {"2", "0.85", "打8.50折", "￥305"},  // 15 % of 358, the yuan truncated
+        {"2", "1", "打10.00折", "￥358"},          {"2", "1.000001", "打0.00折", "￥358"},
+        {"2", "0.000001", "打0.00折", "￥1"},
+        {"2", "abc", "打0.00折", "￥358"},            {"2", "0", "打0.00折", "￥358"},
+        {"2", "1.5", "打0.00折", "￥358"},            {"2", "-0.85", "打0.00折", "￥358"},
+        {"2", "", "打0.00折", "￥358"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type + (" " + c.amount.toString()));
+        Value offered = coupon("C9", c.type, "");
+        offered.set("couponamount", c.amount);
+        setCoupons({offered});
+        open(writePlan("2"));
+        ASSERT_TRUE(unfold());
+        ASSERT_TRUE(flip("couponSwitch"));
+        ASSERT_TRUE(useCoupon(c.title));
+        EXPECT_TRUE(couponButton(c.title)->isSelected());
+        EXPECT_EQ(price(), c.shown);
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
 TEST_F(HotelBookingFormTest, NoPointsAndNoCouponsAreSaid) {
     open(writePlan("2"));
     ASSERT_TRUE(unfold());
