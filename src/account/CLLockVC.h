@@ -56,7 +56,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    Mode mode() const { return mode_; }
     int type() const { return int(mode_); }
 
     // Views (valid once the view is loaded).

@@ -24,15 +24,16 @@ std::string shown(const pf::Value& value) {
 
 std::string shownKept() { return shown(pf::Value(GlobalUtils::getTotalScore())); }
 
+bool isBalance(const std::string& text) {
+    return !text.empty() && Amounts::read(DisplayHelpers::zeroIfNullText(pf::Value(text)), 2).has_value();
+}
+
 bool keep(const ServiceReply& reply) {
     if (!reply.accepted()) return false;
     const pf::Value& balance = reply.data["usable_score"];
-    if (DisplayHelpers::isEmptyValue(balance) || !(balance.isString() || balance.isInt() || balance.isDouble())) {
-        return false;
-    }
     // Only a balance that is an amount as shown() reads it (its null markers as 0) is kept: a flag
     // is no "1", and "-5000" or "1e39" is none.
-    if (!Amounts::read(DisplayHelpers::zeroIfNullText(balance), 2)) return false;
+    if (!isBalance(Amounts::sentText(balance))) return false;
     auto& defaults = pf::UserDefaults::standard();
     defaults.setString(GlobalUtils::kTotalScoreKey, balance.toString());
     defaults.synchronize();

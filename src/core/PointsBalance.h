@@ -25,6 +25,11 @@ std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();
 
+// Whether a balance as a record keeps it (Amounts::sentText: "" for what was neither a text nor a
+// number) is one to keep and show: not empty, and, its null markers read as 0 as shown() reads it,
+// an amount of at most two decimals within the ceiling.
+bool isBalance(const std::string& text);
+
 // Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, neither
 // missing, null nor empty: a text or a number that, its null markers read as 0 as shown() reads
 // it, is an amount of at most two decimals within the ceiling) in `usertotalscore`, written at

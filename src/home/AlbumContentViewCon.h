@@ -77,7 +77,6 @@ public:
     void loadAllLocalPhotoData();
     static bool readIsHaveSelectBg();
     PhotoList& photoSystemData() { return photoSystemData_; }
-    const PhotoList& photoAllData() const { return photoAllData_; }
     // Makes the record the picture in use and puts it at index 1 of the built-in list (archived);
     // the grid and the home pane are the caller's to tell.
     void insertImageAsCurrentImage(const std::shared_ptr<RYPhotoModel>& record);
@@ -110,7 +109,6 @@ public:
     void imagePickerControllerDidCancel(pf::ImagePickerController& picker) override;
     void willShowViewController(pf::NavigationController& nav, pf::ViewController& vc, bool animated) override;
 
-    const std::shared_ptr<RYPhotoModel>& previousBgViewModel() const { return previousBgViewModel_; }
     std::string typeName() const override { return "AlbumContentViewCon"; }
 
 private:

@@ -55,8 +55,6 @@ public:
     // The button's title for a type code and number.
     static std::string buttonTitle(const std::string& typeCode, const std::string& tel);
 
-    const std::shared_ptr<pf::View>& containView() const { return containView_; }
-
     std::string typeName() const override { return "CompanyView"; }
 
 private:

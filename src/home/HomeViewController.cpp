@@ -1,6 +1,5 @@
 #include "home/HomeViewController.h"
 
-#include "core/Amounts.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "core/UrlCommon.h"
@@ -21,6 +20,7 @@
 #include "core/NotificationManager.h"
 #include "core/PCMAccountScoreModel.h"
 #include "core/PCMNWE+Payment.h"
+#include "core/PointsBalance.h"
 #include "core/ZqvNetAPIClient.h"
 #include "home/AlbumContentViewCon.h"
 #include "core/MessageSettingModel.h"
@@ -351,12 +351,10 @@ void HomeViewController::getTotalScore() {
             return;
         }
         // A refused or empty reply (also the empty one after "8000" / "9998" / "3005") keeps
-        // the stored and shown balance, and so does a balance that is no amount (Amounts::read:
-        // two decimals at most, within the ceiling; its null markers read as 0).
+        // the stored and shown balance, and so does a balance that is no amount
+        // (PointsBalance::isBalance).
         auto model = reply.accepted() ? reply.record<PCMAccountScoreModel>() : nullptr;
-        if (!model || model->usable_score.empty() || !Amounts::read(cleanedScore(pf::Value(model->usable_score)), 2)) {
-            return;
-        }
+        if (!model || !PointsBalance::isBalance(model->usable_score)) return;
         s->scoreModel_ = model;
         auto& defaults = pf::UserDefaults::standard();
         defaults.setString("consumers_limit", model->consumers_limit);  // the balance: kept by the query

@@ -43,7 +43,6 @@ public:
 
     // Builds the grid once from the host's list.
     void setGridModelsArray(CompanyList companies);
-    const CompanyList& gridModelsArray() const { return gridModelsArray_; }
     void setGridViewDelegate(std::weak_ptr<SDHomeGridViewDeleate> delegate) { delegate_ = std::move(delegate); }
 
     // The row count of the separators for a number of companies.

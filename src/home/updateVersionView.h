@@ -58,10 +58,7 @@ public:
     void closeTapped();
     void upgradeTapped();
 
-    std::shared_ptr<pf::Label> versionLabel() const { return versionLabel_; }
     std::shared_ptr<pf::Button> closeButton() const { return closeButton_; }
-    std::shared_ptr<pf::Button> upgradeButton() const { return upgradeButton_; }
-    std::shared_ptr<pf::Label> wifiLabel() const { return wifiLabel_; }
 
     std::string typeName() const override { return "updateVersionView"; }
 

@@ -457,8 +457,6 @@ std::shared_ptr<pf::TableViewCell> HotelResultViewController::cellForRowAtIndexP
     if (table.tag == kListTag) {
         auto cell = std::static_pointer_cast<HotelResultTableViewCell>(
             table.dequeueReusableCell(HotelResultTableViewCell::kReuseIdentifier, indexPath));
-        // This screen has no facility list of its own to give; the row reads the hotel's.
-        cell->setDeviceArray({});
         if (row < hotelList_.size()) cell->setCellData(hotelList_[row]);
         return cell;
     }

@@ -38,8 +38,6 @@ MessengerTarget screen(const ScreenRoute<Params>& route, const std::type_identit
     const RouteTarget typed(route, params);
     MessengerTarget t;
     t.kind = MessengerTarget::Kind::Screen;
-    t.route = typed.route;
-    t.params = typed.params;
     t.make = typed.make;
     t.pendingTask = std::move(pendingTask);
     return t;

@@ -21,8 +21,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Value.h"
-
 class BaseViewController;
 class NotificationDataModel;
 namespace pf {
@@ -33,8 +31,6 @@ struct MessengerTarget {
     enum class Kind { None, WizardStep, Screen, Link, CompleteTask };
     Kind kind = Kind::None;
     int step = 0;                            // WizardStep: 1 picture … 4 column name
-    std::string route;                       // Screen
-    pf::Value params;                        // Screen (the route's parameters as a value)
     std::function<std::shared_ptr<pf::ViewController>()> make{};  // Screen: makes it
     std::optional<std::string> pendingTask;  // Screen: NotificationManager's `isTask` first
     bool marksNews = false;                  // Screen: the feed leaves for a page (no reveal on return)

@@ -108,7 +108,7 @@ namespace {
 template <class Params>
 NoticeTarget typedTarget(const ScreenRoute<Params>& route, const std::type_identity_t<Params>& params) {
     const RouteTarget typed(route, params);
-    return {typed.route, typed.params, {}, typed.make};
+    return {{}, typed.make};
 }
 
 }  // namespace
@@ -116,7 +116,6 @@ NoticeTarget typedTarget(const ScreenRoute<Params>& route, const std::type_ident
 NoticeTarget SysMessageModel::target() const {
     const NoticeKind* kind = kindOf(type);
     const std::string id = std::to_string(returnId);
-    using pf::Value;
     switch (kind ? kind->lead : Lead::Nothing) {
     case Lead::Nothing: return {};
     case Lead::OwnQuestion: return typedTarget(Routes::kQuestionDetailMy, {.qtId = id});
@@ -128,8 +127,7 @@ NoticeTarget SysMessageModel::target() const {
     case Lead::Medals: return typedTarget(Routes::kMedalWall, {});
     case Lead::Home: {
         const Routes::ReturnToContainer home{.state = RootMenu::kHome, .stateAnimated = true};
-        return {Routes::kReturnToContainer.name, describe(home),
-                [home](const auto& from) { Router::perform(Routes::kReturnToContainer, home, from); }};
+        return {[home](const auto& from) { Router::perform(Routes::kReturnToContainer, home, from); }};
     }
     }
     return {};

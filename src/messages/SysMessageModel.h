@@ -36,12 +36,10 @@ namespace pf {
 class ViewController;
 }
 
-// Where a tapped notice leads: a screen route with its parameters (described as a value) and how
-// its screen is made (`make`), or an action route on the root (the home pane: `action` performs
-// it, from the list), or nowhere (an empty route).
+// Where a tapped notice leads: a screen of a typed route with its parameters (`make` makes it), or
+// an action route on the root (the home pane: `action` performs it, from the list), or nowhere
+// (neither).
 struct NoticeTarget {
-    std::string route;
-    pf::Value params;
     std::function<void(const std::shared_ptr<pf::ViewController>& from)> action{};
     std::function<std::shared_ptr<pf::ViewController>()> make{};
 };

@@ -75,7 +75,6 @@ public:
     const std::shared_ptr<pf::Button>& editButton() const { return editButton_; }
     const std::shared_ptr<pf::Button>& leftBackBtn() const { return leftBackBtn_; }
     const std::shared_ptr<pf::Button>& rightBackBtn() const { return rightBackBtn_; }
-    const std::shared_ptr<pf::ImageView>& user_back_Image() const { return user_back_Image_; }
 
     long numberOfItemsInSection(pf::CollectionView& collectionView, long section) override;
     std::shared_ptr<pf::CollectionViewCell> cellForItemAtIndexPath(pf::CollectionView& collectionView,

@@ -179,7 +179,8 @@ void MyRedEnvelopeDetailViewController::reSetHeaderLabel() {
     std::string text;
     if (remaining != 0) {
         text = "   已领取" + std::to_string(RedEnvelopeAmounts::wholePart(r.redpt_count) - remaining) + "/" +
-               r.redpt_count + "个红包 共" + r.residueAmount + "/" + r.redpt_amount + "积分";
+               r.redpt_count + "个红包 共" + RedEnvelopeAmounts::shownPoints(r.residueAmount) + "/" +
+               RedEnvelopeAmounts::shownPoints(r.redpt_amount) + "积分";
     } else if (redEnvelopeEndTime_ == kExpired) {
         text = "   " + redEnvelopeCount_ + "个红包," + redEnvelopeEndTime_;
     } else if (!redEnvelopeEndTime_.empty()) {

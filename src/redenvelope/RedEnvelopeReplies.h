@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/ServiceReply.h"
 #include "core/ZqvBaseModel.h"
 #include "core/ZqvNetAPIClient.h"
@@ -22,7 +23,7 @@ class RedEnvelopeListData : public ZqvBaseModel {
     QV_FIELDS(RedEnvelopeListData,
               (Record<RedEnvelopePage>, receiveList),
               (Record<RedEnvelopePage>, redpacketlist),
-              (Text, totalRedPckAmount),
+              (AmountText, totalRedPckAmount),
               (Text, totalCount),
               (Text, isOptiCount))
 };
@@ -34,11 +35,11 @@ class RedEnvelopeDetailData : public ZqvBaseModel {
               (Record<RedEnvelopePage>, receiveList),
               (Raw, receivebean),
               (Raw, redpacketbean),
-              (Text, residueAmount),
+              (AmountText, residueAmount),
               (Text, getredpkttime),
               (Text, membName),
               (Text, headurl),
-              (Text, get_amount))
+              (AmountText, get_amount))
 };
 
 // A page of either reply as the request's mapper makes it off the main thread: the rows of the

@@ -150,8 +150,7 @@ void HotelResultTableViewCell::setCellData(const std::shared_ptr<HotelModel>& ho
     starLevel_->setText(starText(hotel->starCode));
 
     for (const auto& icon : equmentsImage_) icon->hidden = true;
-    deviceArray_ = HotelServiceModel::arrayOfModelsFromDictionaries(hotel->hotelServicesBeans);
-    const auto icons = matchImageStr(deviceArray_);
+    const auto icons = matchImageStr(HotelServiceModel::arrayOfModelsFromDictionaries(hotel->hotelServicesBeans));
     for (size_t i = 0; i < equmentsImage_.size() && i < icons.size(); ++i) {
         equmentsImage_[i]->setImage(pf::Image::named(icons[i]));
         equmentsImage_[i]->hidden = false;

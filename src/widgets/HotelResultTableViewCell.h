@@ -44,8 +44,6 @@ public:
     static std::shared_ptr<HotelResultTableViewCell> hotelResultTableViewCell();
 
     void setCellData(const std::shared_ptr<HotelModel>& hotel);
-    // Replaced on every fill by the hotel's own facility entries.
-    void setDeviceArray(std::vector<std::shared_ptr<HotelServiceModel>> entries) { deviceArray_ = std::move(entries); }
 
     // The icon names of the facility entries, at most two: parking ("停车场") and wireless ("无线",
     // or "wifi" in any case) in the order the entries first mention them, parking first within one entry.
@@ -54,8 +52,6 @@ public:
     static std::string priceText(const std::string& lowestPrice);
     // The score text of `commentCount`; "" without reviews.
     static std::string scoreText(const pf::Value& commentCount);
-
-    const std::shared_ptr<pf::Label>& address() const { return address_; }
 
     void layoutSubviews() override;
     std::string typeName() const override { return "HotelResultTableViewCell"; }
@@ -68,7 +64,6 @@ private:
     std::shared_ptr<pf::Label> starLevel_;
     std::shared_ptr<pf::ImageView> hoteiTypeImage_;
     std::vector<std::shared_ptr<pf::ImageView>> equmentsImage_;
-    std::vector<std::shared_ptr<HotelServiceModel>> deviceArray_;
     std::shared_ptr<pf::Label> scoreLabel_;
     std::shared_ptr<pf::Label> fenLabel_;
 };

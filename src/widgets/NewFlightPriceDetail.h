@@ -23,7 +23,6 @@ public:
     void setTitleArray(std::vector<std::string> titles) { titleArray_ = std::move(titles); }
     void setContentArray(std::vector<std::string> contents) { contentArray_ = std::move(contents); }
     void setIsConfirmOrderVc(bool value) { isConfirmOrderVc_ = value; }
-    bool isConfirmOrderVc() const { return isConfirmOrderVc_; }
 
     long numberOfRowsInSection(pf::TableView& tableView, long section) override;
     std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView& tableView,

@@ -25,7 +25,6 @@ void PlaceholderTextView::setPlaceholder(const std::string& placeholder) {
     textDidChanged();
 }
 
-const pf::Color& PlaceholderTextView::placeholderColor() const { return label_->textColor(); }
 
 void PlaceholderTextView::setPlaceholderColor(const pf::Color& color) { label_->setTextColor(color); }
 

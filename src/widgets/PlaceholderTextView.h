@@ -26,7 +26,6 @@ public:
 
     const std::string& placeholder() const;
     void setPlaceholder(const std::string& placeholder);
-    const pf::Color& placeholderColor() const;
     void setPlaceholderColor(const pf::Color& color);
     // The font of the text and of the placeholder.
     void setFont(const pf::Font& font);

@@ -58,7 +58,6 @@ public:
 
     // Settings.
     void setTipMessage(const std::string& text) { tipMessage_ = text; }
-    const std::string& tipMessage() const { return tipMessage_; }
     void setTipcolor(const pf::Color& color);
     void setGrayColor(const pf::Color& color);
     void setShowSepLine(bool show);
@@ -67,15 +66,12 @@ public:
     const std::string& endTipString() const { return endTipString_; }
     // Whether the label shows when the footer is set to the state it already has.
     void setFirtstSOrN(bool show) { firstSOrN_ = show; }
-    bool firtstSOrN() const { return firstSOrN_; }
     // A disabled footer ignores scrolling and never runs its handler.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
 
     // Parts.
     const std::shared_ptr<pf::Label>& rightLabel();
-    const std::shared_ptr<pf::View>& grayStrip() const { return strip_; }
-    const std::shared_ptr<pf::View>& sepLine() const { return sepLine_; }
 
     // The footer is on screen and follows its list.
     bool isShown() const { return shown_; }

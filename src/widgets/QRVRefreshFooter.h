@@ -43,8 +43,6 @@ public:
     // under the content again.
     void setHidden(bool hidden) override;
 
-    const std::shared_ptr<pf::View>& ringView() const { return ring_; }
-    const std::shared_ptr<pf::ImageView>& pictureView() const { return picture_; }
     bool isSpinning() const;
 
     void layoutSubviews() override;

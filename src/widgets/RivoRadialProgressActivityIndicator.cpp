@@ -52,9 +52,7 @@ void RivoRadialProgressActivityIndicator::setSize(pf::Size size) {
 }
 
 void RivoRadialProgressActivityIndicator::setBorderColor(const pf::Color& color) { ring_->layer().borderColor = color; }
-pf::Color RivoRadialProgressActivityIndicator::borderColor() const { return ring_->layer().borderColor; }
 void RivoRadialProgressActivityIndicator::setBorderWidth(double width) { ring_->layer().borderWidth = width; }
-double RivoRadialProgressActivityIndicator::borderWidth() const { return ring_->layer().borderWidth; }
 
 void RivoRadialProgressActivityIndicator::layoutSubviews() {
     const pf::Rect b = bounds();
@@ -110,10 +108,8 @@ void RivoRadialProgressActivityIndicator::contentOffsetChanged() {
     const double pulled = -sv->contentInset().top - sv->contentOffset().y;
     if (pulled <= 0) {
         if (state_ == Pulling || state_ == Triggered) setState(Idle);
-        progress_ = 0;
         return;
     }
-    progress_ = std::min(1.0, pulled / kHeight);
     State next = pulled >= kHeight ? Triggered : Pulling;
     if (next != state_) setState(next);
 }
@@ -123,7 +119,6 @@ void RivoRadialProgressActivityIndicator::draggingEnded() {
     if (state_ == Triggered) {
         startLoading(false);
     } else if (state_ == Pulling) {
-        progress_ = 0;
         setState(Idle);
     }
 }
@@ -135,7 +130,6 @@ void RivoRadialProgressActivityIndicator::triggerRefresh() {
 void RivoRadialProgressActivityIndicator::startLoading(bool fromCode) {
     auto sv = scrollView_.lock();
     if (!sv) return;
-    progress_ = 1;
     setState(Loading);
     if (!insetAdded_) {
         insetAdded_ = true;
@@ -154,7 +148,6 @@ void RivoRadialProgressActivityIndicator::startLoading(bool fromCode) {
 
 void RivoRadialProgressActivityIndicator::stopAnimation() {
     if (state_ != Loading) return;
-    progress_ = 0;
     setState(Stopped);
     auto sv = scrollView_.lock();
     if (!sv || !insetAdded_) return;

@@ -1,8 +1,7 @@
 #pragma once
 // RivoRadialProgressActivityIndicator: the radial pull-to-refresh indicator of a list, kHeight
 // points high just above the content: a ring (size, colour and width settable) around the
-// picture "loading_monkey" that fills as the member pulls and turns once a second while
-// loading, and a text. It is a subview of its list (no side table), follows the list's
+// picture "loading_monkey" that turns once a second while loading, and a text. It is a subview of its list (no side table), follows the list's
 // observable offset and dragging state and goes away with it; the list owns it, so a handler
 // holds its target weakly.
 //
@@ -49,13 +48,7 @@ public:
     void setSize(pf::Size size);
     pf::Size size() const { return ringSize_; }
     void setBorderColor(const pf::Color& color);
-    pf::Color borderColor() const;
     void setBorderWidth(double width);
-    double borderWidth() const;
-
-    const std::shared_ptr<pf::View>& ringView() const { return ring_; }
-    const std::shared_ptr<pf::ImageView>& pictureView() const { return picture_; }
-    const std::shared_ptr<pf::Label>& textLabel() const { return label_; }
 
     // Used by the PullToRefresh functions.
     void attach(const std::shared_ptr<pf::ScrollView>& scrollView);
@@ -75,7 +68,6 @@ private:
     std::weak_ptr<pf::ScrollView> scrollView_;
     Handler handler_;
     State state_ = Idle;
-    double progress_ = 0;
     bool insetAdded_ = false;
     pf::Size ringSize_{30, 30};
     std::shared_ptr<pf::View> ring_;

@@ -153,13 +153,13 @@ TEST_F(CompanyGridTest, ADragToANewPlaceStoresTheWholeListInTheNewOrder) {
     d.pump(1);
     EXPECT_EQ(shownOrder(), before);
     EXPECT_FALSE(std::dynamic_pointer_cast<SDHomeGridViewListItemView>(channels::gridTiles(*host->grid).back()));
-    // A tap reports the company its tile shows (a first tap hides the badge the last press left).
+    // A first tap only hides the badge the last press left; the next reports the company its
+    // tile shows.
     ASSERT_TRUE(d.tap("A")) << d.lastError();
     d.pump(0.5);
-    if (host->tapped.empty()) {
-        ASSERT_TRUE(d.tap("A")) << d.lastError();
-        d.pump(0.5);
-    }
+    EXPECT_TRUE(host->tapped.empty());
+    ASSERT_TRUE(d.tap("A")) << d.lastError();
+    d.pump(0.5);
     EXPECT_EQ(host->tapped, std::vector<std::string>{"A"});
 }
 

@@ -64,7 +64,9 @@ protected:
 
 TEST_F(DiscoverCellsTest, TheChannelShortcutsAndThePicturesFollowTheWidth) {
     auto pane = openPane(4);
-    auto channels = std::dynamic_pointer_cast<DiscoverChannelCell>(harness::firstOf<pf::TableView>(pane->view())->cellForRowAtIndexPath({0, 0}));
+    auto table = harness::firstOf<pf::TableView>(pane->view());
+    ASSERT_TRUE(table);
+    auto channels = std::dynamic_pointer_cast<DiscoverChannelCell>(table->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(channels);
     const char* titles[] = {"机票", "酒店", "出境游", "免税品"};
     for (long i = 0; i < 4; ++i) {
@@ -75,17 +77,17 @@ TEST_F(DiscoverCellsTest, TheChannelShortcutsAndThePicturesFollowTheWidth) {
         EXPECT_EQ(item->imageView->image()->name(), "category" + std::to_string(i + 1));
         EXPECT_EQ(item->frame(), pf::Rect(80.0 * double(i), 0, 80, 80));
     }
-    EXPECT_DOUBLE_EQ(harness::firstOf<pf::TableView>(pane->view())->rectForRowAtIndexPath({0, 0}).height(), 100);
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 100);
 
-    harness::firstOf<pf::TableView>(pane->view())->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
+    table->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
     d.pump(0.1);
-    auto pictures = std::dynamic_pointer_cast<ScoreTableViewCell>(harness::firstOf<pf::TableView>(pane->view())->cellForRowAtIndexPath({3, 0}));
+    auto pictures = std::dynamic_pointer_cast<ScoreTableViewCell>(table->cellForRowAtIndexPath({3, 0}));
     ASSERT_TRUE(pictures);
     auto first = harness::firstOf<pf::CollectionView>(pictures)->cellForItemAtIndexPath({0, 0});
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->frame().width(), 93.33, 0.01);
     EXPECT_NEAR(first->frame().height(), 155.56, 0.01);
-    EXPECT_DOUBLE_EQ(harness::firstOf<pf::TableView>(pane->view())->rectForRowAtIndexPath({3, 0}).height(), first->frame().height());
+    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath({3, 0}).height(), first->frame().height());
 }
 
 TEST_F(DiscoverCellsTest, TheLogoGridIsAsHighAsItsRowsOfFour) {

@@ -15,7 +15,6 @@
 #include "points/ExchangeAlertView.h"
 #include "points/PointsRoutes.h"
 #include "base/screens/PointsScreens.h"
-#include "points/ScoreRechargeViewController.h"
 #include "support/HostileInput.h"
 #include "support/Notices.h"
 #include "support/PayKeypad.h"

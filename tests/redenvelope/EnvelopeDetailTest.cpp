@@ -97,15 +97,37 @@ TEST_F(EnvelopeDetail, TheHeaderShowsTheSenderOfAReceivedEnvelopeAndTheMemberOfA
     EXPECT_TRUE(d.sees("老李的红包")) << d.describe();
     EXPECT_TRUE(d.sees("0积分约值0.00元"));
 
-    // Points that are no amount show as missing ones do.
-    for (const char* points : {"9 99", "1e39", "-999", "999abc"}) {
-        SCOPED_TRACE(points);
+    // Points that are no amount show as missing ones do: in the header, the claims and the summary
+    // line alike.
+    const struct {
+        const char* points;  // as the reply holds them
+        const char* header;
+        const char* claim;
+        const char* line;
+    } cases[] = {
+        {R"("9 99")", "0积分约值0.00元", "0分", "   已领取3/5个红包 共0/0积分"},
+        {R"("1e39")", "0积分约值0.00元", "0分", "   已领取3/5个红包 共0/0积分"},
+        {R"("-999")", "0积分约值0.00元", "0分", "   已领取3/5个红包 共0/0积分"},
+        {R"("999abc")", "0积分约值0.00元", "0分", "   已领取3/5个红包 共0/0积分"},
+        {"true", "0积分约值0.00元", "0分", "   已领取3/5个红包 共0/0积分"},
+        {R"("120")", "120积分约值0.24元", "120分", "   已领取3/5个红包 共120/120积分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
         nav->popToRootViewController(false);
         d.pump(1);
-        service.reply(kDetails, details(R"({"redpt_count":"5","remaining_count":"0","get_amount":")" +
-                                        std::string(points) + R"("})"));
+        const std::string points = c.points;
+        service.reply(kDetails,
+                      harness::okReply(R"({"receivebean":{"redpt_count":"5","remaining_count":"2","get_amount":)" + points +
+                                       R"(,"redpt_amount":)" + points + R"(},"residueAmount":)" + points +
+                                       R"(,"membName":"老王","receiveList":{"root":[{"wechat_name":"小甲","get_amount":)" +
+                                       points + R"(}],"totalPages":"1"}})"));
         openDetail("1");
-        EXPECT_TRUE(d.sees("0积分约值0.00元")) << d.describe();
+        EXPECT_TRUE(d.sees(c.header)) << d.describe();
+        auto claimer = d.find("小甲");
+        ASSERT_TRUE(claimer);
+        EXPECT_TRUE(d.within(claimer->superview()).sees(c.claim)) << d.describe();
+        EXPECT_EQ(d.findAs<pf::Label>(kSummary)->text(), c.line);
     }
 }
 

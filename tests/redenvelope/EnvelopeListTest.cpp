@@ -134,6 +134,47 @@ TEST_F(EnvelopeList, SentRowsShowTheKindThePointsAndTheClaimedShares) {
     EXPECT_FALSE(d.sees("已领取0/4个红包")) << "another class shows no claimed line";
 }
 
+TEST_F(EnvelopeList, PointsThatAreNoAmountShowAsMissingOnes) {
+    // The rows of each list (three, all in view) by name (received) or time (sent), with their
+    // points as the reply holds them; the totals as the reply holds them.
+    struct Row {
+        const char* name;
+        const char* points;
+        const char* shown;
+    };
+    const struct {
+        bool received;
+        const char* total;
+        std::vector<Row> rows;
+    } cases[] = {
+        {true, "true", {{"甲", R"("1e39")", "0积分"}, {"乙", "true", "0积分"}, {"丙", R"("120")", "120积分"}}},
+        {false, R"("-999")", {{"t1", R"("-999")", "0积分"}, {"t2", "true", "0积分"}, {"t3", R"("120")", "120积分"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.received ? "received" : "sent");
+        std::string rows = "[";
+        for (const auto& r : c.rows) {
+            rows += std::string(rows.size() > 1 ? "," : "") + "{" +
+                    (c.received ? R"("wechat_name":")" + std::string(r.name) + R"(","get_amount":)"
+                                : R"("creation_time":")" + std::string(r.name) + R"(","redpt_type":"1","redpt_amount":)") +
+                    r.points + R"(,"type":"1"})";
+        }
+        service.reply(kRecord, page(c.received ? "receiveList" : "redpacketlist", rows + "]", "1",
+                                    R"("totalRedPckAmount":)" + std::string(c.total) + R"(,"totalCount":"3")"));
+        if (c.received) openReceived();
+        else openSent();
+        EXPECT_TRUE(d.sees("0积分约值0.00元")) << d.describe();
+        for (const auto& r : c.rows) {
+            SCOPED_TRACE(r.name);
+            auto row = d.find(r.name);
+            ASSERT_TRUE(row) << d.describe();
+            EXPECT_TRUE(d.within(row->superview()).sees(r.shown)) << d.describe();
+        }
+        nav->popToRootViewController(false);
+        d.pump(1);
+    }
+}
+
 TEST_F(EnvelopeList, PagesFollowUntilTheLastAndAFailedPageKeepsTheRows) {
     service.replySequence(kRecord, {page("receiveList", rows(0, 10), "3"), harness::refusedReply(),
                                     page("receiveList", rows(10, 10), "3"), page("receiveList", rows(20, 3), "3")});

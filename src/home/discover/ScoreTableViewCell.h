@@ -32,7 +32,6 @@ public:
     static pf::Size itemSize();
 
     void setIsCom(bool isCom) { isCom_ = isCom; }
-    bool isCom() const { return isCom_; }
     // Picture mode: the pictures' names. Product mode: the products.
     void setArr(std::vector<std::string> names);
     void setArr(std::vector<std::shared_ptr<ComProductModel>> products);
