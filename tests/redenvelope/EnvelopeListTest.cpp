@@ -147,8 +147,8 @@ TEST_F(EnvelopeList, PointsThatAreNoAmountShowAsMissingOnes) {
         const char* total;
         std::vector<Row> rows;
     } cases[] = {
-        {true, "true", {{"甲", R"("1e39")", "0积分"}, {"乙", "true", "0积分"}, {"丙", R"("120")", "120积分"}}},
-        {false, R"("-999")", {{"t1", R"("-999")", "0积分"}, {"t2", "true", "0积分"}, {"t3", R"("120")", "120积分"}}},
+        {true, "true", {{"甲", R"("1e39")", "积分"}, {"乙", "true", "积分"}, {"丙", R"("120")", "120积分"}}},
+        {false, R"("-999")", {{"t1", R"("-999")", "积分"}, {"t2", "true", "积分"}, {"t3", R"("120")", "120积分"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.received ? "received" : "sent");
