@@ -229,6 +229,12 @@ std::string coverName(const View& cover) {
     return ScreenDriver::name(cover);
 }
 
+// Why `view` cannot be reached: "<its text or name> is covered by <the cover>".
+std::string coveredText(const View& view, const View& cover) {
+    std::string shown = view.displayText().empty() ? ScreenDriver::name(view) : "\"" + view.displayText() + "\"";
+    return pf::visibleText(shown + " is covered by " + coverName(cover));
+}
+
 // A view that is the way back of its navigation bar: the back button or the first left item.
 bool isBarWayBack(const View& v) {
     for (const View* a = v.superviewPtr(); a; a = a->superviewPtr()) {
@@ -664,10 +670,7 @@ bool ScreenDriver::tapView(const std::shared_ptr<View>& view) {
     if (!view) return fail("no view to tap");
     if (!view->isVisibleOnScreen()) return fail("view is not visible: " + view->typeName());
     pf::Window::layoutAll();
-    if (auto cover = coverOf(view)) {
-        std::string shown = view->displayText().empty() ? name(*view) : "\"" + view->displayText() + "\"";
-        return fail(pf::visibleText(shown + " is covered by " + coverName(*cover)));
-    }
+    if (auto cover = coverOf(view)) return fail(coveredText(*view, *cover));
     pf::Rect r = touchableRect(*view);
     return touchAt({r.midX(), r.midY()}, keyboardBarOver(*view));
 }
@@ -864,6 +867,7 @@ bool ScreenDriver::pick(const std::string& text) {
         if ((picker = std::dynamic_pointer_cast<pf::PickerView>(v))) break;
     }
     if (!picker) return fail("no picker on the screen");
+    if (auto cover = coverOf(picker)) return fail(coveredText(*picker, *cover));
     const std::string wanted = pf::trim(text);
     std::vector<std::pair<long, long>> wheels;  // (component, row)
     std::vector<std::string> showing;

@@ -155,7 +155,7 @@ public:
     bool swipe(SwipeDirection direction, const std::shared_ptr<pf::View>& view = nullptr);
     // Turns a wheel of the front-most picker on screen to its row `text`, as a finger does: the one
     // wheel that has such a row and does not show it already (fails when none has it or when
-    // several do, naming them).
+    // several do, naming them, and when an alert or a sheet covers the picker, as tapView does).
     bool pick(const std::string& text);
     // Drags the front-most visible scroll view containing `text` (or the front-most one) by dx, dy.
     bool dragList(double dx, double dy, const std::string& text = "");

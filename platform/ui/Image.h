@@ -43,7 +43,10 @@ public:
     Color color() const { return color_; }               // for colour images
     bool isColor() const { return isColor_; }
     // Encoded bytes (PNG or JPEG) when the image came from data; empty otherwise.
-    const std::vector<unsigned char>& data() const { return data_; }
+    const std::vector<unsigned char>& data() const;
+    // The same bytes, shared (nullptr when there are none): a holder keeps them, and only them,
+    // after the image and its pixels are gone.
+    const std::shared_ptr<const std::vector<unsigned char>>& sharedData() const { return data_; }
     // Decoded RGBA pixels, when available (images from data); row-major, 4 bytes a pixel.
     const std::vector<unsigned char>& pixels() const { return pixels_; }
     int pixelWidth() const { return pixelWidth_; }
@@ -70,7 +73,7 @@ private:
     double scale_ = 1;
     Color color_;
     bool isColor_ = false;
-    std::vector<unsigned char> data_;
+    std::shared_ptr<const std::vector<unsigned char>> data_;
     std::vector<unsigned char> pixels_;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     EdgeInsets caps_;

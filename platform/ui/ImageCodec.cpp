@@ -75,8 +75,13 @@ std::shared_ptr<Image> Image::fromData(std::vector<unsigned char> data, double s
     bool ok = isPng(data) ? decodePng(data, w, h, pixels) : isJpeg(data) ? decodeJpeg(data, w, h, pixels) : false;
     if (!ok) return nullptr;
     auto image = fromPixels(w, h, std::move(pixels), scale);
-    image->data_ = std::move(data);
+    image->data_ = std::make_shared<const std::vector<unsigned char>>(std::move(data));
     return image;
+}
+
+const std::vector<unsigned char>& Image::data() const {
+    static const std::vector<unsigned char> none;
+    return data_ ? *data_ : none;
 }
 
 std::shared_ptr<Image> Image::fromFile(const std::string& path) {

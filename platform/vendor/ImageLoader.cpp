@@ -267,10 +267,12 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
                 remember(url, image);
                 // The disk copy is written off the main thread: a list of pictures would
                 // otherwise write (and sync) one file per row between two frames. It is written
-                // from the bytes the picture keeps (those of the reply), not from a copy of its own.
-                dispatchBackground([tally = disk_, folder = cacheFolder(), path = cachePath(url), image,
-                                    now = Clock::now()] {
-                    const auto& bytes = image->data();
+                // from the bytes the picture keeps (those of the reply), shared and not copied; the
+                // task holds those bytes alone, so the pixels go when the memory cache drops them.
+                dispatchBackground([tally = disk_, folder = cacheFolder(), path = cachePath(url),
+                                    encoded = image->sharedData(), now = Clock::now()] {
+                    if (!encoded) return;
+                    const auto& bytes = *encoded;
                     if (!FileManager::writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
                                                                        bytes.size()))) {
                         return;

@@ -24,14 +24,13 @@
 
 namespace {
 
-// A wallet balance in whole yuan: an amount of at most two decimals (Amounts::read), the fen
-// dropped; one after a minus sign reads as below zero (-1); anything else is no balance and reads
-// as 0, enough for no debit.
+// A wallet balance in whole yuan: an amount of at most two decimals (Amounts::readSigned), the fen
+// dropped; one below zero reads as -1 ("-0.5" too); anything else is no balance and reads as 0.
 long walletBalance(const std::string& text) {
-    const bool minus = !text.empty() && text.front() == '-';
-    const auto cents = Amounts::read(minus ? text.substr(1) : text, 2);
-    if (!cents) return 0;
-    return minus ? (*cents > 0 ? -1 : 0) : *cents / 100;
+    constexpr long kFen = Amounts::kSentUnit / 100;
+    const auto amount = Amounts::readSigned(text);
+    if (!amount || *amount % kFen != 0) return 0;
+    return *amount < 0 ? -1 : *amount / Amounts::kSentUnit;
 }
 
 }  // namespace

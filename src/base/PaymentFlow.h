@@ -81,7 +81,8 @@ public:
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this. The balance (`bamances`, and the saved cash balance)
         // counts its whole yuan when it is an amount (Amounts::read, two decimals at most); a
-        // balance that is no amount ("1e39", "9 9", `true`) counts 0 and reaches no debit.
+        // balance that is no amount ("1e39", "9 9", `true`) counts 0 (a debit of 0 is refused
+        // anyway).
         long walletAmount = 0;
         // A debit after the keypad / a password-free debit is paid only when, beside "1000", the
         // reply's `data` reads as the integer 0 (absent reads 0, so does an object or a list).

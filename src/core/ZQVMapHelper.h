@@ -13,7 +13,6 @@
 // Conversions between WGS-84 (what the device reports) and GCJ-02 (the datum of maps in China)
 // use the published formula; points outside China are left unchanged.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/vendor/LocationService.h"

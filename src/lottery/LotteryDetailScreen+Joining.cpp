@@ -59,7 +59,7 @@ void LotteryDetailScreen::setCount(int64_t value) {
     minsBtn_->setImage(pf::Image::named(kMinusImage), pf::ControlState::Normal);
 }
 
-int64_t LotteryDetailScreen::balance() const { return Amounts::read(totalScore_, 2).value_or(0) / 100; }
+int64_t LotteryDetailScreen::balance() const { return Amounts::shownWhole(totalScore_); }
 
 int64_t LotteryDetailScreen::once() const { return LotteryDetailTexts::pointsOfOne(onceIntegral_); }
 

@@ -47,22 +47,14 @@ LotteryWinners LotteryWinners::of(ReplyData& data) {
     winners.starts_.reserve(data.listSize());
     data.forEachElement([&winners](pf::Value&& row) {
         if (!row.isDict()) return;
-        // As a record's text fields read them (numbers in decimal, anything else empty).
+        // As a record's text fields read them (numbers in decimal, a flag "1" or "0", anything
+        // else empty).
         const std::string texts[kFields] = {row["name"].toString(), row["mobile"].toString(),
                                             row["createDate"].toString(), row["gameName"].toString(),
                                             row["gameId"].toString(), row["type"].toString()};
         winners.add({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
     });
     winners.texts_.shrink_to_fit();
-    return winners;
-}
-
-LotteryWinners LotteryWinners::of(const std::vector<std::shared_ptr<LotteryDrawModel>>& rows) {
-    LotteryWinners winners;
-    winners.starts_.reserve(rows.size());
-    for (const auto& row : rows) {
-        if (row) winners.add({row->name, row->mobile, row->createDate, row->gameName, row->gameId, row->type});
-    }
     return winners;
 }
 

@@ -20,8 +20,6 @@ public:
     // The dictionaries of `data`, a list, in order, read element by element (other elements are
     // skipped, as a list of records skips them); none when `data` is no list.
     static LotteryWinners of(ReplyData& data);
-    // The rows of records, in order.
-    static LotteryWinners of(const std::vector<std::shared_ptr<LotteryDrawModel>>& rows);
 
     size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }

@@ -28,10 +28,6 @@ std::string shortened(const std::u16string& units, size_t kept) {
 
 }  // namespace
 
-QKMessageAdEScrollerView::QKMessageAdEScrollerView(const pf::Rect& frame,
-                                                   const std::vector<std::shared_ptr<LotteryDrawModel>>& rows)
-    : QKMessageAdEScrollerView(frame, std::make_shared<const LotteryWinners>(LotteryWinners::of(rows))) {}
-
 QKMessageAdEScrollerView::QKMessageAdEScrollerView(const pf::Rect& frame, std::shared_ptr<const LotteryWinners> rows)
     : pf::View(frame), rows_(std::move(rows)), lines_(rows_ && !rows_->empty() ? rows_->size() + 1 : 0) {
     const pf::Rect b = bounds();

@@ -18,7 +18,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/ui/View.h"
 
@@ -40,9 +39,8 @@ class QKMessageAdEScrollerView : public pf::View {
 public:
     static constexpr double kStepInterval = 3.0;
 
-    // initWithFrameRect:titleArray: (at least one row).
-    QKMessageAdEScrollerView(const pf::Rect& frame, const std::vector<std::shared_ptr<LotteryDrawModel>>& rows);
-    // The same with the rows of a winners reply as its mapper kept them (at least one).
+    // initWithFrameRect:titleArray:, with the rows of a winners reply as its mapper kept them (at
+    // least one).
     QKMessageAdEScrollerView(const pf::Rect& frame, std::shared_ptr<const LotteryWinners> rows);
     ~QKMessageAdEScrollerView() override;
 

@@ -4,6 +4,7 @@
 
 #include "base/BaseViewController.h"
 #include "base/Router.h"
+#include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "core/Amounts.h"
@@ -172,14 +173,14 @@ void payFlight(BaseViewController& screen, Starter starter, const std::string& o
             // What is paid is the amount the order waits for as the service gave it (the detail:
             // as it shows it), a whole number of yuan above 0, or nothing at all.
             const auto due = Amounts::debit(starter == Starter::OrderDetail ? payAmount : fresh->waitPayAmount);
-            if (!due) return s->customAlert(Routes::kHotelPayProblem);
+            if (!due) return s->customAlert(Routes::kPayProblem);
             Router::push(*s, Routes::kFlightOrderPay, pagePlan(starter, orderNum, *due, *fresh, loaded.get()));
         }));
 }
 
 void payHotel(BaseViewController& screen, const PCMOrderListModel& item) {
     auto pay = Routes::hotelPayOf(item);
-    if (!pay) return screen.customAlert(Routes::kHotelPayProblem);
+    if (!pay) return screen.customAlert(Routes::kPayProblem);
     Router::push(screen, Routes::kHotelPay, *pay);
 }
 

@@ -51,9 +51,9 @@ pf::AttributedString amountText(const std::string& amount, const char* unit) {
 }
 
 // What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, of the whole points of
-// the amount (Amounts::read); nothing above 0 is worth "0".
+// the amount (Amounts::shownWhole); nothing above 0 is worth "0".
 std::string cashValue(const std::string& points) {
-    const long whole = Amounts::read(points, 2).value_or(0) / 100;
+    const long whole = Amounts::shownWhole(points);
     if (whole <= 0) return "相当于0元现金";
     return pf::format("相当于%.2f元现金", double(whole) / 500.0);
 }

@@ -9,7 +9,10 @@
 #include "platform/controllers/Device.h"
 #include "platform/controllers/Screen.h"
 #include "lottery/LotteryProgressBar.h"
+#include "lottery/LotteryWinners.h"
 #include "lottery/QKMessageAdEScrollerView.h"
+#include "core/ServiceReply.h"
+#include "platform/foundation/JsonDocument.h"
 #include "support/TextFit.h"
 #include "platform/controllers/Application.h"
 #include "platform/foundation/Clock.h"
@@ -36,9 +39,11 @@ public:
 
 class WinnersTicker : public LotteryListTest {
 protected:
+    // A ticker of the rows of a winners reply, kept as the hall's mapper keeps them.
     std::shared_ptr<QKMessageAdEScrollerView> show(const std::vector<std::string>& rowsJson) {
-        std::vector<std::shared_ptr<LotteryDrawModel>> rows;
-        for (const auto& row : rowsJson) rows.push_back(LotteryDrawModel::fromDictionary(harness::json(row)));
+        const auto reply = pf::JsonDocument::read(R"({"data":[)" + pf::join(rowsJson, ",") + "]}", 16);
+        ReplyData data(*reply);
+        auto rows = std::make_shared<const LotteryWinners>(LotteryWinners::of(data));
         auto ticker = std::make_shared<QKMessageAdEScrollerView>(pf::Rect(30, 2.5, 345, 30), rows);
         ticker->accessibilityIdentifier = "ticker";
         ticker->setDelegate(owner);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OrderCentreFixture.h"
+#include "base/Routes.h"
 #include "support/HostileInput.h"
 #include "orders/OrderViewKit.h"
 #include "platform/lists/TableView.h"
@@ -437,7 +438,7 @@ TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
                 EXPECT_EQ(topParams()["totalPrices"], pf::Value(due));
             } else {
                 EXPECT_NE(topRoute(), Routes::kFlightOrderPay.name);
-                EXPECT_EQ(alert() ? alert()->alertMessage() : "(no alert)", Routes::kHotelPayProblem);
+                EXPECT_EQ(alert() ? alert()->alertMessage() : "(no alert)", Routes::kPayProblem);
             }
             if (alert()) press(alert()->buttonTitles().front());
             nav->popToRootViewController(false);

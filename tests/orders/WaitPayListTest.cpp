@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "OrderCentreFixture.h"
+#include "base/Routes.h"
 #include "orders/NewTicketListViewCell.h"
 #include "orders/OrderViewKit.h"
 #include "orders/RoundTicketListViewCell.h"
@@ -321,7 +322,7 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
         ASSERT_TRUE(d.within("waitPayTable").tap(PCMOrderTableViewCell1::kPayTitle));
         d.pump(1);
         ASSERT_TRUE(alert()) << field;
-        EXPECT_EQ(alert()->alertMessage(), Routes::kHotelPayProblem);
+        EXPECT_EQ(alert()->alertMessage(), Routes::kPayProblem);
         press("确认");
         EXPECT_EQ(topRoute(), "") << field;
         nav->popToRootViewController(false);

@@ -3,7 +3,6 @@
 #include "PointsFixture.h"
 
 #include "base/Contracts.h"
-#include "support/RouteStandIn.h"
 #include "core/Amounts.h"
 #include "platform/ui/Button.h"
 #include "points/CouponExchange.h"

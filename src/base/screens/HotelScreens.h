@@ -104,9 +104,7 @@ inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
 // without "TH", the order's total (`totalAmount`) paid as it is, the stay shown as TroubleModel
 // says (no night or no room counts as one), the deductions in whole yuan. Nothing when the total
 // is no whole amount above 0 (Amounts::debit), or the rooms or a deduction no whole amount in
-// range (an absent one is 0): such an order is not paid, and the opener says so with
-// kHotelPayProblem.
-inline constexpr const char* kHotelPayProblem = "您的支付好像出现了问题，请重新支付";
+// range (an absent one is 0): such an order is not paid, and the opener says so with kPayProblem (base/Routes.h).
 inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
     auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
     const auto total = Amounts::debit(hotel->totalAmount);

@@ -197,7 +197,7 @@ bool FlightOrderPricing::refreshPrice() {
         for (const auto& bean : usedCouponMutArr_) totalPrices_ -= Amounts::shownWhole(bean->couponMoney);
         if (emplayerFullCutModel_) {
             const long threshold = emplayerFullCutModel_->threshold();
-            const long cut = Amounts::shownWhole(emplayerFullCutModel_->fullsubtractOrZero());
+            const long cut = Amounts::shownWhole(emplayerFullCutModel_->fullsubtract);
             const long applied = (threshold != 0 && base / threshold >= 1) ? cut : 0;
             totalPrices_ -= applied;
             emplayerMemberCutMoney_ = applied;

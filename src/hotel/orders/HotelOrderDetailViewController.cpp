@@ -423,7 +423,7 @@ void HotelOrderDetailViewController::initBottomView() {
     priceBtn_->accessibilityIdentifier = "hotelOrderPayAmount";
     priceBtn_->setFrame(pf::Rect(0, 5, w * 0.5 - 60, b - 10));
     // An amount to pay that is no amount (Amounts::shownNumber) shows as a missing one, "￥0".
-    const std::string price = "￥" + noDecimals(double(float(Amounts::shownNumber(dMode_->payAmount))));
+    const std::string price = "￥" + noDecimals(Amounts::shownNumber(dMode_->payAmount));
     pf::AttributedString title(price, detailTextStyle(detailFont(26), red));
     title.addFont(detailFont(15), pf::Range{0, 1});
     priceBtn_->setAttributedTitle(title, pf::ControlState::Normal);

@@ -48,6 +48,7 @@
 
 #include "base/BaseViewController.h"
 #include "base/PaymentFlow.h"
+#include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
 #include "hotel/HotelOrderRequest.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -74,7 +75,7 @@ public:
     static constexpr const char* kPayTitle = "支付";
     static constexpr const char* kNextTitle = "下一步";
     static constexpr const char* kGuaranteeNote = "担保支付只能使用信用卡支付";
-    static constexpr const char* kPaymentProblem = Routes::kHotelPayProblem;
+    static constexpr const char* kPaymentProblem = Routes::kPayProblem;
     static constexpr const char* kPayButtonId = "hotelPayButton";  // the pay button's accessibility id
 
     HotelNewPayViewController();

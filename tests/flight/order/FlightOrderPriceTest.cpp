@@ -48,6 +48,7 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         {"staff below the threshold", "949", "0", "50", false, {"1"}, "1000", "15", "¥999", "-￥0"},
         {"staff threshold 0", "950", "0", "50", false, {"1"}, "0", "15", "¥1000", "-￥0"},
         {"staff cut once", "1450", "0", "50", false, {"1", "1"}, "1000", "15", "¥2985", "-￥15"},
+        {"staff threshold in hundredths", "951", "0", "50", false, {"1"}, "1000.50", "15", "¥986", "-￥15"},
         {"staff looks at the base only", "940", "0", "50", true, {"1"}, "1000", "15", "¥1020", "-￥0"},
     };
     for (const auto& c : cases) {
@@ -60,6 +61,7 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         for (size_t i = 0; i < c.kinds.size(); ++i) people.push_back(traveller("P" + std::to_string(i), c.kinds[i]));
         ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
+        if (!c.threshold.empty()) EXPECT_TRUE(reveal("员工特权:满 " + c.threshold + " 减 " + c.cut));
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);
         const auto lines = detailLines();

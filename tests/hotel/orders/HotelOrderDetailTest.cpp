@@ -420,7 +420,8 @@ TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
 // decimals at most, within the ceiling) shows as a missing one, "￥0" and no coupon line.
 TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
     std::vector<std::tuple<std::string, std::string, const char*>> cases = {
-        {R"("900")", "￥900", "-￥900"}, {"900", "￥900", "-￥900"}, {R"("900.6")", "￥901", "-￥900"}};
+        {R"("900")", "￥900", "-￥900"}, {"900", "￥900", "-￥900"}, {R"("900.6")", "￥901", "-￥900"},
+        {R"("16777217")", "￥16777217", "-￥16777217"}};
     for (const auto& hostile : harness::hostileAmounts()) {
         if (hostile != R"("1240.9")") cases.emplace_back(hostile, "￥0", nullptr);
     }

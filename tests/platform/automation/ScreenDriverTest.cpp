@@ -459,6 +459,15 @@ TEST(Driver, APickTurnsTheOneWheelThatHasTheRowAndTheWheelsAfterItFollow) {
     EXPECT_NE(d.lastError().find("several wheels: wheel 1, wheel 2"), std::string::npos) << d.lastError();
     EXPECT_EQ(picker->displayText(), "上海市 上海市");
 
+    // A picker under an alert cannot be turned.
+    pf::AlertView::create("提示", "先看这里", {}, "确定", {})->show();
+    d.pump(0.3);
+    EXPECT_FALSE(d.pick("北京市"));
+    EXPECT_EQ(d.lastError(), "\"上海市 上海市\" is covered by the alert \"提示\"");
+    EXPECT_EQ(picker->displayText(), "上海市 上海市");
+    ASSERT_TRUE(d.pressAlertButton("确定")) << d.lastError();
+    d.pump(1);
+
     picker->removeFromSuperview();
     EXPECT_FALSE(d.pick("上海市"));
     EXPECT_EQ(d.lastError(), "no picker on the screen");
