@@ -10,7 +10,6 @@
 // here, with his participations as the detail counts them. A join is listed in the member's points
 // records.
 #include <algorithm>
-#include <functional>
 
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoFacts.h"
