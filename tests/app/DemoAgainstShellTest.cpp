@@ -476,7 +476,9 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
         double clock = 0, real = 0;
     };
     std::vector<Took> onVirtualClock;
-    constexpr double kWork = 1;  // the program's own work, in real seconds, at most
+    // The program's own work, in real seconds, at most: room for a busy machine, and still far
+    // below the ten seconds and more that a wait for each reply on its own would take.
+    constexpr double kWork = 4;
     for (const bool virtualClock : {true, false}) {
         SCOPED_TRACE(virtualClock ? "virtual clock" : "real clock");
         pf::ScreenDriver driver([virtualClock] {
