@@ -119,8 +119,7 @@ std::string DemoService::start() {
         // The top-up's payment pages, as the browser opens them: their links return to the
         // application ("qorvanefromhtml://…:<type>"); the Alipay page pays its order as it opens.
         if (req.method == "GET" && address == "/pay/alipay/goWapPay") {
-            const auto order = req.query.find("orderNum");
-            answer("pay/alipay/goWapPay", {{"orderNum", order == req.query.end() ? "" : order->second}});
+            answer("pay/alipay/goWapPay", {{"orderNum", demo::field(req.query, "orderNum")}});
             return {200, "text/html;charset=UTF-8",
                     paymentPage("支付宝支付", {{"支付完成，返回澜享汇", 1000}, {"取消支付", 999}})};
         }

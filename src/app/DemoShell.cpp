@@ -75,20 +75,27 @@ std::string_view skipBlanks(std::string_view s) {
     return s;
 }
 
-// The path of an address: what follows the host, without the query or fragment. On the
-// service's own host what follows its host address (the demo service's key among it) is left
-// out too, so the log shows "/rest/…" and never the key.
-std::string urlPath(const std::string& url) {
-    size_t start = 0;
+// What follows the service's own host address in `url` (from the "/" that ends it: the demo
+// service's key, part of that address, is left out), or nullopt when `url` is not on that host.
+std::optional<std::string> belowMainHost(const std::string& url) {
     const std::string host = AppSettings::shared().mainHost();
-    if (!host.empty() && host.back() == '/' && pf::hasPrefix(url, host)) {
-        start = host.size() - 1;
+    if (host.empty() || host.back() != '/' || !pf::hasPrefix(url, host)) return std::nullopt;
+    return url.substr(host.size() - 1);
+}
+
+// The path of an address: what follows the host, without the query or fragment. On the
+// service's own host what follows its host address is taken, so the log shows "/rest/…" and
+// never the key.
+std::string urlPath(const std::string& url) {
+    std::string path = url;
+    if (auto below = belowMainHost(url)) {
+        path = *below;
     } else if (auto scheme = url.find("://"); scheme != std::string::npos) {
-        start = url.find('/', scheme + 3);
+        const size_t start = url.find('/', scheme + 3);
         if (start == std::string::npos) return "/";
+        path = url.substr(start);
     }
-    size_t end = url.find_first_of("?#", start);
-    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return path.substr(0, path.find_first_of("?#"));
 }
 
 // Reads one argument off the front of `rest`: a "quoted text" or a blank-separated word.
@@ -341,10 +348,7 @@ bool DemoShell::openAddress(const std::string& url) {
 }
 
 std::string DemoShell::shownAddress(const std::string& url) const {
-    const std::string host = AppSettings::shared().mainHost();
-    if (!host.empty() && host.back() == '/' && pf::hasPrefix(url, host)) {
-        return url.substr(host.size() - 1) + " on " + serviceName_;
-    }
+    if (auto below = belowMainHost(url)) return *below + " on " + serviceName_;
     return pf::printableAddress(url);
 }
 

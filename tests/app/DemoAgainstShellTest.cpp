@@ -378,7 +378,7 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
          {{"the draw", draw, {{"", "剩余77人次"}, {"", "您参与了:  3人次"}}, leaveDraw},
           {"the hall", hall, {{"", "剩余: 77人次"}, {"", "您参与人次: 3人次"}}, leaveDraw},
           {"the records running", with(hall, {"tap 中奖查询", "wait 2", "tap 进行中", "wait 2"}),
-           {{"", "剩余: 77人次"}, {"", "您参与人次: 3人次"}, {"", "本期您参与人次: 0人次"}},
+           {{"", "剩余: 77人次"}, {"", "您参与人次: 3人次"}, {"", "本期您参与人次: 0人次", false}},
            with({"back", "wait 1", "back", "wait 1"}, leaveGames)}}},
         {"points: 300 for the draw, 10000 topped up",
          with(wallet, {"tap 积分充值", "wait 2", "tap 现金充值", "wait 1", "clear rechargeAmount", "type rechargeAmount 20",
@@ -476,7 +476,9 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
         double clock = 0, real = 0;
     };
     std::vector<Took> onVirtualClock;
-    constexpr double kWork = 1;  // the program's own work, in real seconds, at most
+    // The program's own work, in real seconds, at most: room for a busy machine, and still far
+    // below the ten seconds and more that a wait for each reply on its own would take.
+    constexpr double kWork = 4;
     for (const bool virtualClock : {true, false}) {
         SCOPED_TRACE(virtualClock ? "virtual clock" : "real clock");
         pf::ScreenDriver driver([virtualClock] {

@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 using Fields = std::map<std::string, std::string>;
 using Names = std::vector<std::string>;
+using harness::madeOrders;
 
 class DemoWorld : public ::testing::Test {
 protected:
@@ -46,20 +47,6 @@ protected:
         return Value::parseJson(a.body).value_or(Value());
     }
     static std::string codeOf(const Value& reply) { return reply["result"]["code"].asString(); }
-    // The orders the member made that the order list holds (the book's own are not "DEMO…").
-    static Names madeOrders(const DemoService& demo) {
-        Names numbers;
-        for (int page = 0; page < 100; ++page) {
-            const Value list = answerOf(demo, "commonOrder/orderList", {{"toPage", std::to_string(page)}});
-            EXPECT_EQ(list["result"]["code"].asString(), "1000");
-            EXPECT_EQ(list["result"]["code"].asString(), "1000");
-            if (list["data"].size() == 0) break;
-            for (const auto& row : list["data"].arr()) {
-                if (row["orderNum"].asString().starts_with("DEMO")) numbers.push_back(row["orderNum"].asString());
-            }
-        }
-        return numbers;
-    }
 
     // The book's item of an order.
     Value item(const std::string& number) {

@@ -40,6 +40,7 @@ const std::string kDemoDir = std::string(BuildPaths::resourcesDir()) + "/demo";
 
 using harness::Outcome;
 using harness::recordInto;
+using harness::madeOrders;
 
 Value readJson(const fs::path& file) {
     std::ifstream in(file);
@@ -244,20 +245,6 @@ Value ask(const DemoService& service, const std::string& path, const std::map<st
     auto a = service.answer(path, fields);
     EXPECT_EQ(a.status, 200);
     return Value::parseJson(a.body).value_or(Value());
-}
-
-// The orders the member made that the order list holds (the book's own are not numbered "DEMO…").
-std::vector<std::string> madeOrders(const DemoService& service) {
-    std::vector<std::string> numbers;
-    for (int page = 0; page < 100; ++page) {
-        const Value list = ask(service, "commonOrder/orderList", {{"toPage", std::to_string(page)}});
-        EXPECT_EQ(list["result"]["code"].asString(), "1000");
-        if (list["data"].size() == 0) break;
-        for (const auto& row : list["data"].arr()) {
-            if (row["orderNum"].asString().starts_with("DEMO")) numbers.push_back(row["orderNum"].asString());
-        }
-    }
-    return numbers;
 }
 
 // A request acts for the member logged in through the service, never for the one it names: before

@@ -103,4 +103,8 @@ long followsCount(const Request& r);
 long fansCount(const Request& r);
 bool followsMember(const Request& r, const std::string& id);
 
+// The profile fixture of the member `id` ("snsindex/getIndexDetail/<id>"), or nullopt when there
+// is none or `id` could name a path outside the fixtures.
+std::optional<pf::Value> profileFixture(const Request& r, const std::string& id);
+
 }  // namespace demo

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Strings.h"
@@ -61,8 +60,6 @@ void sendAll(int fd, std::string_view data) {
         data.remove_prefix(size_t(n));
     }
 }
-
-std::string decoded(std::string_view s, bool plusAsSpace) { return pf::HttpClient::percentDecode(s, plusAsSpace); }
 
 std::string lowerAscii(std::string_view s) {
     std::string out(s);
@@ -277,15 +274,8 @@ bool Door::readFrom(Connection& c) {
             c.request.method = std::string(line.substr(0, space));
             const std::string_view below = target.substr(keyEnd);
             const size_t question = below.find('?');
-            c.request.path = decoded(below.substr(0, question), false);
-            if (question != std::string_view::npos) {
-                for (const auto& item : pf::components(below.substr(question + 1), "&")) {
-                    if (item.empty()) continue;
-                    const auto eq = item.find('=');
-                    c.request.query.emplace(decoded(std::string_view(item).substr(0, eq), true),
-                                            eq == std::string::npos ? "" : decoded(std::string_view(item).substr(eq + 1), true));
-                }
-            }
+            c.request.path = pf::HttpClient::percentDecode(below.substr(0, question), /*plusAsSpace=*/false);
+            if (question != std::string_view::npos) c.request.query = formFields(below.substr(question + 1));
             if (c.request.method != "GET" && c.request.method != "POST") {
                 refuse(c, {405, "", ""});
                 continue;

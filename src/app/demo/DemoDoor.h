@@ -33,7 +33,7 @@ namespace demo {
 struct DoorRequest {
     std::string method;                        // "GET", "POST"
     std::string path;                          // percent escapes decoded: "/rest/score/queryScore"
-    std::map<std::string, std::string> query;  // the query's parameters, decoded
+    Fields query;                              // the query's parameters, decoded
     std::string contentType;
     std::string body;
 };

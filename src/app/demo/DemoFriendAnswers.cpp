@@ -87,8 +87,7 @@ Value followRows(const Request& r) {
         bool listed = false;
         for (const auto& row : follows.arr()) listed |= row["focusMemberId"].toString() == id;
         if (listed) continue;
-        const bool named = Fixtures::isSafePath("snsindex/getIndexDetail/" + id) && id.find('/') == std::string::npos;
-        const auto profile = named ? r.fixtures.read("snsindex/getIndexDetail/" + id) : std::nullopt;
+        const auto profile = profileFixture(r, id);
         rows.push(Value::makeDict({{"memberId", r.field("bi.mi")},
                                    {"focusMemberId", id},
                                    {"userName", profile ? (*profile)["data"]["name"] : Value("")},

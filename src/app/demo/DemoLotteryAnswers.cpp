@@ -6,10 +6,10 @@
 // asked. The delivery check answers "2" until the demo member has an address.
 // The halls page their fixture's draws as the member sees them (the time-and-count draw ends with
 // the detail's); the records list the fixture's records of the member asked for ("M9", or the
-// demo member) on the tab asked for, the demo member's running draws with his participations as
-// the detail counts them. A join is listed in the member's points records.
+// demo member) on the tab asked for, the demo member's running ones being the draws he joined
+// here, with his participations as the detail counts them. A join is listed in the member's points
+// records.
 #include <algorithm>
-#include <functional>
 
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoFacts.h"
@@ -162,8 +162,7 @@ std::optional<Reply> hallPage(const Request& r) {
 
 // A member's records of one tab ("1" running, "2" revealed): those of the fixture that name the
 // member (another id than "M9" reads as the demo member's). The demo member's running ones are
-// the fixture's and every draw of the hall he joined here, each as it stands now with the
-// participations he bought (none for a draw he never joined).
+// the draws of the hall he joined here, each as it stands now with the participations he bought.
 std::optional<Reply> recordsPage(const Request& r, const char* hallPath) {
     auto fixtureRows = drawRows(r.fixtures, r.path);
     if (!fixtureRows) return std::nullopt;
@@ -175,18 +174,14 @@ std::optional<Reply> recordsPage(const Request& r, const char* hallPath) {
     }
     if (member == Facts::kDemoMemberId && status == "1") {
         for (const auto& draw : drawRows(r.fixtures, hallPath).value_or(Value::Array())) {
-            const std::string id = draw["id"].toString();
-            const bool listed = std::any_of(rows.begin(), rows.end(), [&](const Value& row) { return row["id"].toString() == id; });
-            if (listed || numbersOf(r.state, id).size() == 0) continue;
+            const long bought = long(numbersOf(r.state, draw["id"].toString()).size());
+            if (bought == 0) continue;
             Value row = draw;
             row.set("memberId", member);
             row.set("status", status);
-            rows.push_back(std::move(row));
-        }
-        for (auto& row : rows) {
-            const long bought = long(numbersOf(r.state, row["id"].toString()).size());
             row = drawNow(r, std::move(row));
             row.set("myParticipationNumber", std::to_string(bought));
+            rows.push_back(std::move(row));
         }
     }
     for (auto& row : rows) {

@@ -1,6 +1,8 @@
 #include "app/demo/DemoMember.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "app/demo/DemoFacts.h"
 
@@ -9,7 +11,6 @@ namespace demo::member {
 namespace {
 constexpr const char* kSection = "member";
 constexpr const char* kProfileSection = "profile";
-constexpr const char* kMemberRecordPath = "member/queryMembCommonInfo";
 constexpr const char* kMedalsPath = "medal/listUserMedals";
 // What the profile section holds besides the member's changes.
 constexpr const char* kTaskCredited = "taskCredited";
@@ -59,6 +60,13 @@ long walletFen(const Request& request) {
     return long(member["walletFen"].toInt());
 }
 
+std::string walletYuan(const Request& request) {
+    const long fen = walletFen(request);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld.%02ld", fen / 100, fen % 100);
+    return text;
+}
+
 void debitWallet(const Request& request, long fen, const std::string& order) {
     const long balance = walletFen(request);
     pf::Value& member = request.state.section(kSection);
@@ -69,14 +77,17 @@ void debitWallet(const Request& request, long fen, const std::string& order) {
 pf::Value& profileChanges(State& state) { return state.section(kProfileSection); }
 
 pf::Value record(const Request& request) {
-    const auto summary = request.fixtures.read(kMemberRecordPath);
+    const auto summary = request.fixtures.read(kSummaryPath);
     pf::Value member = summary ? (*summary)["data"]["dataMember"] : pf::Value();
     if (!member.isDict()) member = pf::Value::makeDict();
     for (const auto& [key, value] : profileChanges(request.state).dict()) {
         if (key != kTaskCredited) member.set(key, value);
     }
     member.set("totalScore", points(request.state));
-    member.set("totalAmount", double(walletFen(request)) / 100);
+    const std::string yuan = walletYuan(request);
+    double amount = 0;
+    std::from_chars(yuan.data(), yuan.data() + yuan.size(), amount);
+    member.set("totalAmount", amount);
     return member;
 }
 

@@ -15,6 +15,9 @@
 
 namespace demo::member {
 
+// The member summary, whose fixture holds the member's record (`data`.`dataMember`).
+inline constexpr const char* kSummaryPath = "member/queryMembCommonInfo";
+
 long points(State& state);
 void setPoints(State& state, long points);
 // Takes `count` points off for `what` and lists it in the records; false (and nothing taken) when
@@ -26,6 +29,8 @@ void earnPoints(State& state, long count, const std::string& what, const std::st
 pf::Value pointsRecords(State& state);
 
 long walletFen(const Request& request);
+// The wallet's cash in yuan, exact to the fen: "5000.00".
+std::string walletYuan(const Request& request);
 // Takes `fen` off the wallet for `order` (a negative `fen` adds it), and notes the debit.
 void debitWallet(const Request& request, long fen, const std::string& order);
 

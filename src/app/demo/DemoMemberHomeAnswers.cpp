@@ -53,8 +53,7 @@ Value& wall(const Request& r) {
 // Another member's profile: the member's following now, among that member's fans (the fixture's
 // count is as of its own `focusState`).
 Value otherProfile(const Request& r, const std::string& id) {
-    const bool safe = id.find('/') == std::string::npos && Fixtures::isSafePath(std::string(kProfilePath) + "/" + id);
-    auto fixture = safe ? r.fixtures.read(std::string(kProfilePath) + "/" + id) : std::nullopt;
+    auto fixture = profileFixture(r, id);
     Value data = fixture && (*fixture)["data"].isDict() ? (*fixture)["data"] : Value::makeDict({{"name", ""}});
     if (data["photoList"].isArray()) data.set("photoList", photosOnService(r, data["photoList"]));
     const bool followedThen = data["focusState"].toString() == "1";
@@ -142,6 +141,12 @@ Answer copyOf(const AnswerTable& table, const char* path) {
 }
 
 }  // namespace
+
+std::optional<Value> profileFixture(const Request& r, const std::string& id) {
+    const std::string path = std::string(kProfilePath) + "/" + id;
+    if (id.find('/') != std::string::npos || !Fixtures::isSafePath(path)) return std::nullopt;
+    return r.fixtures.read(path);
+}
 
 void addMemberHomeAnswers(AnswerTable& table) {
     table.add(kProfilePath, profileAnswer(copyOf(table, kProfilePath)));

@@ -464,10 +464,7 @@ std::optional<Reply> cancelHotelOrder(const Request& r) {
 std::optional<Reply> walletMoney(const Request& r) {
     Value reply = r.fixtureOrSuccess();
     Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
-    const long fen = member::walletFen(r);
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld.%02ld", fen / 100, fen % 100);
-    data.set("bamances", text);
+    data.set("bamances", member::walletYuan(r));
     reply.set("data", data);
     return Reply{200, accepted(std::move(reply))};
 }

@@ -12,12 +12,9 @@ using pf::Value;
 
 namespace {
 
-constexpr const char* kSummaryPath = "member/queryMembCommonInfo";
 // The update's fields and the record's keys they change.
 constexpr std::pair<const char*, const char*> kProfileFields[] = {
     {"name", "name"}, {"email", "email"}, {"sex", "sex"}, {"birthday", "birthday"}, {"addr", "address"}};
-
-Value memberRecord(const Request& r) { return member::record(r); }
 
 std::optional<Reply> updateProfile(const Request& r) {
     if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
@@ -31,13 +28,13 @@ std::optional<Reply> updateProfile(const Request& r) {
         kept.set("taskCredited", true);
         result.set("remark", "0");
     }
-    Value reply = Value::makeDict({{"result", result}, {"data", memberRecord(r)}});
+    Value reply = Value::makeDict({{"result", result}, {"data", member::record(r)}});
     return Reply{200, accepted(std::move(reply))};
 }
 
 std::optional<Reply> updateSingle(const Request& r) {
     member::profileChanges(r.state).set("isSingle", r.field("isSingle"));
-    return Reply{200, envelope("1000", "成功", memberRecord(r))};
+    return Reply{200, envelope("1000", "成功", member::record(r))};
 }
 
 std::optional<Reply> uploadAvatar(const Request& r) {
@@ -51,7 +48,7 @@ std::optional<Reply> summary(const Request& r) {
     if (auto refusal = otherMemberRefusal(r, "memberId")) return refusal;
     Value reply = r.fixtureOrSuccess();
     Value data = reply["data"].isDict() ? reply["data"] : Value::makeDict();
-    Value member = memberRecord(r);
+    Value member = member::record(r);
     if (member.has("headImgPath")) {
         data.set("headImgPath", member["headImgPath"]);
         member.remove("headImgPath");
@@ -70,7 +67,7 @@ void addPersonalAnswers(AnswerTable& table) {
     table.add("member/upBsMemberr", updateProfile);
     table.add("snsindex/updateInfo", updateSingle);
     table.add("member/uploadHeadImg", uploadAvatar);
-    table.add(kSummaryPath, summary);
+    table.add(member::kSummaryPath, summary);
 }
 
 }  // namespace demo
