@@ -527,7 +527,9 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
             }
         }
         EXPECT_GE(took.back().clock, 2.0) << "wait 2 lets 2 s pass";
-        if (!virtualClock) EXPECT_LT(took.back().real, 2.5) << "the wait for replies is part of the 2 s";
+        // Waiting for replies after the 2 s would take 3 s and more; below that, a busy machine's
+        // own work has room.
+        if (!virtualClock) EXPECT_LT(took.back().real, 2.9) << "the wait for replies is part of the 2 s";
         if (virtualClock) onVirtualClock = took;
         pf::Application::shared().terminate();
         pf::Sandbox::setBundlePath(bundle);
