@@ -229,6 +229,76 @@ TEST_F(TopUpWalletPay, BeforeTheBalanceComesTheWalletIsShort) {
     d.pump(31);
 }
 
+// A reload puts the preset back in the amount field: the partner logos' reply, and a bonus-rule
+// reply of an earlier appearance that comes after a later one's. One landing between the tap and
+// the order's reply changes neither what the payment screen shows nor what the wallet debits: the
+// amount the order was made for (100 yuan, not the preset 10).
+TEST_F(TopUpWalletPay, AReloadBeforeTheOrderReplyLeavesTheOrderedAmount) {
+    struct Case {
+        const char* name;
+        const char* held;  // the reply that lands between the tap and the order's reply
+        bool cashWallet;
+        const char* order;
+        const char* ordered;
+        const char* pointsLine;
+    } cases[] = {
+        {"partner logos, points", "cardCoupon/SupplierimgList", false, "wallet/integralTopUp",
+         R"({"memberId":"M1","payScore":"50000"})", "价值50000积分"},
+        {"bonus rules, cash wallet", "score/giftScoreRule", true, "wallet/addPayRecord",
+         R"({"memberId":"M1","payMoney":"100","payRealMoney":"100"})", nullptr},
+    };
+    service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"100"})"));
+    service.reply("wallet/addConsume", harness::okReply("0"));
+    auto comeBack = [this] {
+        nav->pushViewController(std::make_shared<BaseViewController>(), false);
+        d.pump(0.5);
+        nav->popViewController(false);
+        d.pump(1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nav->popToRootViewController(false);
+        service.reply(c.order, harness::okReply(R"("N1")"));
+        service.delay(c.held, 20);
+        ASSERT_NO_FATAL_FAILURE(openTopUp());
+        if (std::string(c.held) == "score/giftScoreRule") {
+            // The first appearance's rules are still out when the member comes back and the
+            // second appearance's come at once.
+            service.delay(c.held, 0);
+            comeBack();
+        }
+        if (c.cashWallet) {
+            ASSERT_NO_FATAL_FAILURE(tapAndWait(ScoreRechargeViewController::kCashTab));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(openCashMethod());
+        }
+        ASSERT_TRUE(d.clear(ScoreRechargeCell::kAmountId));
+        ASSERT_TRUE(d.type("100"));
+        service.delay(c.order, 40);
+        ASSERT_TRUE(d.tap(ScoreRechargeViewController::kRechargeTitle)) << d.lastError();
+        d.pump(25);
+        EXPECT_EQ(amount(), "10") << "the held reply has come and put the preset back";
+        d.pump(20);
+        service.delay(c.order, 0);
+        ASSERT_TRUE(topAs<ScoreRechargePayViewController>()) << d.describe();
+        EXPECT_EQ(harness::callerFields(*service.lastRequest(c.order)), json(c.ordered));
+        EXPECT_TRUE(d.sees("100"));
+        EXPECT_FALSE(d.sees("10"));
+        if (c.pointsLine) {
+            EXPECT_TRUE(d.sees(c.pointsLine)) << d.describe();
+        }
+
+        ASSERT_TRUE(d.tap(ScoreRechargePayViewController::kWalletChoice)) << d.lastError();
+        d.pump(0.5);
+        pay(0.5);
+        ASSERT_TRUE(keypad().type("123456", 1));
+        EXPECT_EQ(harness::callerFields(*service.lastRequest("wallet/addConsume")),
+                  json(R"({"memberId":"M1","totalMoney":"100","consumeOrder":"N1","consumeWay":"10"})"));
+        EXPECT_EQ(alertMessage(), "支付成功");
+        ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+    }
+}
+
 TEST_F(TopUpWalletPay, WithoutAPasswordTheMemberIsSentToSetOne) {
     GlobalUtils::removeSecret(GlobalUtils::kZhiFuPwdKey);
     ASSERT_NO_FATAL_FAILURE(payByWallet());
