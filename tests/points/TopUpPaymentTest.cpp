@@ -3,6 +3,7 @@
 #include "PointsFixture.h"
 
 #include "account/ZCTradeInputView.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/NotificationDataManager.h"
 #include "platform/vendor/WeChatClient.h"
 
@@ -201,9 +202,20 @@ protected:
 };
 
 TEST_F(TopUpWalletPay, TheBalanceMustReachTheAmount) {
-    // 10 yuan: a yuan short is refused; the amount itself and more go on to the keypad.
-    for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{{"9", false}, {"10", true}, {"11", true}}) {
-        SCOPED_TRACE(balance);
+    // 10 yuan: a yuan short is refused; the amount itself and more go on to the keypad. A balance
+    // counts its whole yuan: below zero ("-1", "-1.5") the saved cash balance counts instead,
+    // while "-0.5" is 0 and short.
+    struct Case {
+        const char* balance;
+        bool pays;
+        const char* saved = "";
+    } cases[] = {
+        {"9", false},          {"10", true},          {"11", true},         {"-0.5", false, "100"}, {"0", false, "100"},
+        {"-1", false, "9"},    {"-1", true, "10"},    {"-1", true, "11"},   {"-1.5", true, "10"},   {"-1", false, "-100"},
+    };
+    for (const auto& [balance, pays, saved] : cases) {
+        SCOPED_TRACE(std::string(balance) + " saved " + saved);
+        defaults().setString(GlobalUtils::kTotalAmountKey, saved);
         nav->popToRootViewController(false);
         ASSERT_NO_FATAL_FAILURE(payByWallet(balance));
         EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), pays ? "" : ProgressOverlayPCM::kErrorIcon);
