@@ -24,13 +24,14 @@
 
 namespace {
 
-// A wallet balance in whole yuan: an amount of at most two decimals (Amounts::readSigned), the fen
-// dropped; one below zero reads as -1 ("-0.5" too); anything else is no balance and reads as 0.
+// A wallet balance in whole yuan, as its integer value reads: an amount of at most two decimals
+// (Amounts::readSigned), the fen dropped toward zero ("-0.5" reads 0, "-1.5" -1); anything else
+// is no balance and reads as 0.
 long walletBalance(const std::string& text) {
     constexpr long kFen = Amounts::kSentUnit / 100;
     const auto amount = Amounts::readSigned(text);
     if (!amount || *amount % kFen != 0) return 0;
-    return *amount < 0 ? -1 : *amount / Amounts::kSentUnit;
+    return *amount / Amounts::kSentUnit;
 }
 
 }  // namespace
@@ -243,7 +244,9 @@ void PaymentFlow::walletPay() {
 void PaymentFlow::walletPayWithBalance(long balance) {
     auto page = screen();
     if (!page) return;
-    if (config_.waitsForBalance && balance < 0) balance = std::max(0L, walletBalance(GlobalUtils::getTotalAmount()));
+    if (config_.negativeBalanceReadsSaved && balance < 0) {
+        balance = std::max(0L, walletBalance(GlobalUtils::getTotalAmount()));
+    }
     if (balance < config_.walletAmount) {
         ProgressOverlayPCM::showError(kLowBalance);
         return;

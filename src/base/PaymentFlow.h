@@ -12,7 +12,8 @@
 //     "确定" otherwise); another `retcode` ends it silently. The result comes back as `wxpay_type`
 //     ("WXTYPESuccess" paid), heard only while this flow's own WeChat payment waits (from the
 //     request to the first result heard) and while the screen listens (setListening).
-//   - The wallet: a balance below `walletAmount` shows "钱包余额不足此次支付" (error notice); no
+//   - The wallet: a balance (where the screen asks for it, one below zero read as the saved cash
+//     balance) below `walletAmount` shows "钱包余额不足此次支付" (error notice); no
 //     payment password: "提示" / "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码"
 //     with "取消" / "去设置" (the payment-password screen, "设置支付密码"); password asked: the
 //     keypad with the wallet title, then the debit after the right digits ("密码输入错误" with the
@@ -80,9 +81,9 @@ public:
         // The debit's `consumeOrder` (after the keypad or password-free).
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this. The balance (`bamances`, and the saved cash balance)
-        // counts its whole yuan when it is an amount (Amounts::read, two decimals at most); a
-        // balance that is no amount ("1e39", "9 9", `true`) counts 0 (a debit of 0 is refused
-        // anyway).
+        // counts its whole yuan when it is an amount (Amounts::readSigned, two decimals at most),
+        // the fen dropped toward zero; a balance that is no amount ("1e39", "9 9", "-0", `true`)
+        // counts 0 (a debit of 0 is refused anyway).
         long walletAmount = 0;
         // A debit after the keypad / a password-free debit is paid only when, beside "1000", the
         // reply's `data` reads as the integer 0 (absent reads 0, so does an object or a list).
@@ -100,9 +101,12 @@ public:
         // request of their own to ask; `askPaid` unset).
         bool takesAppPaid = false;
         // A wallet payment before the balance came asks for it first (behind "支付中...", "提示" /
-        // "请求失败,请稍后再试" / "确定" when it still does not come), and a negative balance reads
-        // as the saved cash balance; otherwise a balance not come reads as 0.
+        // "请求失败,请稍后再试" / "确定" when it still does not come); otherwise a balance not come
+        // reads as 0.
         bool waitsForBalance = false;
+        // A balance below zero (its whole yuan: "-1", "-1.5"; "-0.5" reads 0) reads as the saved
+        // cash balance (GlobalUtils::getTotalAmount, its whole yuan, 0 when it is no amount).
+        bool negativeBalanceReadsSaved = false;
         // Set: a failed or refused order request or debit shows it (custom alert). Empty: a failed
         // order request shows "提示" / "请求失败,请稍后再试" / "确定", a refused WeChat Pay order
         // "提示信息" / "服务器返回错误，未获取到json对象" / "OK", and other refusals and failures

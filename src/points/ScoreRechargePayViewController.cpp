@@ -68,13 +68,15 @@ void ScoreRechargePayViewController::viewDidLoad() {
 
     // The wallet and the WeChat order go through the shared flow with this screen's texts: the
     // debit is always "10" (the service's way for a top-up), the keypad the points one, and the
-    // order request reads "加载中...".
+    // order request reads "加载中...". A balance below zero reads as the saved cash balance; one
+    // that has not come reads as 0.
     PaymentFlow::Config pay;
     pay.orderNum = order_.orderNum;
     pay.prodType = order_.prodType;
     pay.consumeWay = "10";
     pay.totalMoney = std::to_string(moneyValue(order_.money));
     pay.walletAmount = moneyValue(order_.money);
+    pay.negativeBalanceReadsSaved = true;
     pay.busyWhileOrdering = true;
     pay.orderingText = "加载中...";
     pay.keypadTitleType = 0;

@@ -386,32 +386,35 @@ void ScoreRechargeViewController::createPointsOrder(long amount) {
     ViewLoading::beginLoading(view());
     std::weak_ptr<ScoreRechargeViewController> weak = sharedSelf(this);
     requests().add(PCMNWE::integralTopUp(GlobalUtils::getMemberId(), std::to_string(amount * kPointsPerYuan),
-                                         [weak](const ServiceReply& reply) {
+                                         [weak, amount](const ServiceReply& reply) {
                                              auto s = weak.lock();
                                              if (!s) return;
                                              ViewLoading::endLoading(s->view());
-                                             if (reply.accepted()) s->payOrder(reply.data.toString(), "10");
+                                             if (reply.accepted()) s->payOrder(reply.data.toString(), "10", amount);
                                          }));
 }
 
 void ScoreRechargeViewController::createCashOrder(long amount) {
     ViewLoading::beginLoading(view());
     std::weak_ptr<ScoreRechargeViewController> weak = sharedSelf(this);
-    requests().add(PCMNWE::addPayRecord(GlobalUtils::getMemberId(), std::to_string(amount), [weak](const ServiceReply& reply) {
-        auto s = weak.lock();
-        if (!s) return;
-        ViewLoading::endLoading(s->view());
-        if (reply.accepted()) s->payOrder(reply.data.toString(), "4");
-    }));
+    requests().add(PCMNWE::addPayRecord(GlobalUtils::getMemberId(), std::to_string(amount),
+                                        [weak, amount](const ServiceReply& reply) {
+                                            auto s = weak.lock();
+                                            if (!s) return;
+                                            ViewLoading::endLoading(s->view());
+                                            if (reply.accepted()) s->payOrder(reply.data.toString(), "4", amount);
+                                        }));
 }
 
-void ScoreRechargeViewController::payOrder(const std::string& orderNum, const std::string& prodType) {
+// The payment screen pays the amount the order was made for: the field may have gone back to the
+// preset since (a reload between the tap and the order's reply).
+void ScoreRechargeViewController::payOrder(const std::string& orderNum, const std::string& prodType, long amount) {
     auto nav = navigationController();
     if (!nav) return;
     ScoreRechargePayViewController::Order order;
     order.orderNum = orderNum;
     order.prodType = prodType;
-    order.money = moneyTextField_ ? moneyTextField_->text() : std::string();
+    order.money = pf::format("%ld", amount);
     order.ismoney = !pointsTab();
     if (returnAfterAnyPayment_ || (prodType == "10" && needScore_ != 0)) order.returnToOpener = returnToOpener_;
     nav->pushViewController(std::make_shared<ScoreRechargePayViewController>(std::move(order)), true);

@@ -9,8 +9,9 @@
 // Each appearance asks for the bonus rules ("score/giftScoreRule", behind the loading view) and
 // shows them under the cash amount as "单次充值金额（元）" / "赠送（积分）". A cash order
 // ("wallet/integralTopUp" {memberId, payScore} for points, "wallet/addPayRecord" {memberId,
-// payMoney, payRealMoney} for the wallet) goes to the payment screen; a refused one leaves the
-// screen as it was. A card coupon ("cardCoupon/exchangeCard") is checked against the captcha on
+// payMoney, payRealMoney} for the wallet) goes to the payment screen with the amount it was made
+// for, whatever a reload has put back in the field since; a refused one leaves the screen as it
+// was. A card coupon ("cardCoupon/exchangeCard") is checked against the captcha on
 // the device first (the service checks nothing of it) and, once taken, the screen closes 1.1 s
 // after "充值成功". A top-up whose opener takes the member back (`setReturnToOpener`) hands that
 // way back to the payment screen.
@@ -100,7 +101,7 @@ private:
     void recharge();
     void createPointsOrder(long amount);
     void createCashOrder(long amount);
-    void payOrder(const std::string& orderNum, const std::string& prodType);
+    void payOrder(const std::string& orderNum, const std::string& prodType, long amount);
     void rechargeScoreWithCardPassword(const std::string& cardPassword);
     void keyboardWillShow(const pf::Notification& note);
     void keyboardWillHide(const pf::Notification& note);

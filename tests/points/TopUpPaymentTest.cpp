@@ -3,6 +3,7 @@
 #include "PointsFixture.h"
 
 #include "account/ZCTradeInputView.h"
+#include "core/GlobalUtils+Member.h"
 #include "core/NotificationDataManager.h"
 #include "platform/vendor/WeChatClient.h"
 
@@ -201,9 +202,20 @@ protected:
 };
 
 TEST_F(TopUpWalletPay, TheBalanceMustReachTheAmount) {
-    // 10 yuan: a yuan short is refused; the amount itself and more go on to the keypad.
-    for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{{"9", false}, {"10", true}, {"11", true}}) {
-        SCOPED_TRACE(balance);
+    // 10 yuan: a yuan short is refused; the amount itself and more go on to the keypad. A balance
+    // counts its whole yuan: below zero ("-1", "-1.5") the saved cash balance counts instead,
+    // while "-0.5" is 0 and short.
+    struct Case {
+        const char* balance;
+        bool pays;
+        const char* saved = "";
+    } cases[] = {
+        {"9", false},          {"10", true},          {"11", true},         {"-0.5", false, "100"}, {"0", false, "100"},
+        {"-1", false, "9"},    {"-1", true, "10"},    {"-1", true, "11"},   {"-1.5", true, "10"},   {"-1", false, "-100"},
+    };
+    for (const auto& [balance, pays, saved] : cases) {
+        SCOPED_TRACE(std::string(balance) + " saved " + saved);
+        defaults().setString(GlobalUtils::kTotalAmountKey, saved);
         nav->popToRootViewController(false);
         ASSERT_NO_FATAL_FAILURE(payByWallet(balance));
         EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), pays ? "" : ProgressOverlayPCM::kErrorIcon);
@@ -227,6 +239,76 @@ TEST_F(TopUpWalletPay, BeforeTheBalanceComesTheWalletIsShort) {
     pay(0.2);
     EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
     d.pump(31);
+}
+
+// A reload puts the preset back in the amount field: the partner logos' reply, and a bonus-rule
+// reply of an earlier appearance that comes after a later one's. One landing between the tap and
+// the order's reply changes neither what the payment screen shows nor what the wallet debits: the
+// amount the order was made for (100 yuan, not the preset 10).
+TEST_F(TopUpWalletPay, AReloadBeforeTheOrderReplyLeavesTheOrderedAmount) {
+    struct Case {
+        const char* name;
+        const char* held;  // the reply that lands between the tap and the order's reply
+        bool cashWallet;
+        const char* order;
+        const char* ordered;
+        const char* pointsLine;
+    } cases[] = {
+        {"partner logos, points", "cardCoupon/SupplierimgList", false, "wallet/integralTopUp",
+         R"({"memberId":"M1","payScore":"50000"})", "价值50000积分"},
+        {"bonus rules, cash wallet", "score/giftScoreRule", true, "wallet/addPayRecord",
+         R"({"memberId":"M1","payMoney":"100","payRealMoney":"100"})", nullptr},
+    };
+    service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"100"})"));
+    service.reply("wallet/addConsume", harness::okReply("0"));
+    auto comeBack = [this] {
+        nav->pushViewController(std::make_shared<BaseViewController>(), false);
+        d.pump(0.5);
+        nav->popViewController(false);
+        d.pump(1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nav->popToRootViewController(false);
+        service.reply(c.order, harness::okReply(R"("N1")"));
+        service.delay(c.held, 20);
+        ASSERT_NO_FATAL_FAILURE(openTopUp());
+        if (std::string(c.held) == "score/giftScoreRule") {
+            // The first appearance's rules are still out when the member comes back and the
+            // second appearance's come at once.
+            service.delay(c.held, 0);
+            comeBack();
+        }
+        if (c.cashWallet) {
+            ASSERT_NO_FATAL_FAILURE(tapAndWait(ScoreRechargeViewController::kCashTab));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(openCashMethod());
+        }
+        ASSERT_TRUE(d.clear(ScoreRechargeCell::kAmountId));
+        ASSERT_TRUE(d.type("100"));
+        service.delay(c.order, 40);
+        ASSERT_TRUE(d.tap(ScoreRechargeViewController::kRechargeTitle)) << d.lastError();
+        d.pump(25);
+        EXPECT_EQ(amount(), "10") << "the held reply has come and put the preset back";
+        d.pump(20);
+        service.delay(c.order, 0);
+        ASSERT_TRUE(topAs<ScoreRechargePayViewController>()) << d.describe();
+        EXPECT_EQ(harness::callerFields(*service.lastRequest(c.order)), json(c.ordered));
+        EXPECT_TRUE(d.sees("100"));
+        EXPECT_FALSE(d.sees("10"));
+        if (c.pointsLine) {
+            EXPECT_TRUE(d.sees(c.pointsLine)) << d.describe();
+        }
+
+        ASSERT_TRUE(d.tap(ScoreRechargePayViewController::kWalletChoice)) << d.lastError();
+        d.pump(0.5);
+        pay(0.5);
+        ASSERT_TRUE(keypad().type("123456", 1));
+        EXPECT_EQ(harness::callerFields(*service.lastRequest("wallet/addConsume")),
+                  json(R"({"memberId":"M1","totalMoney":"100","consumeOrder":"N1","consumeWay":"10"})"));
+        EXPECT_EQ(alertMessage(), "支付成功");
+        ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+    }
 }
 
 TEST_F(TopUpWalletPay, WithoutAPasswordTheMemberIsSentToSetOne) {

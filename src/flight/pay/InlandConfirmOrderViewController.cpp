@@ -70,6 +70,7 @@ void InlandConfirmOrderViewController::viewDidLoad() {
     pay.prodType = "1";
     pay.busyWhileOrdering = true;
     pay.waitsForBalance = true;
+    pay.negativeBalanceReadsSaved = true;
     std::weak_ptr<InlandConfirmOrderViewController> weak = weakPage();
     pay.paid = [](const PaymentFlow::Paid&) { pf::Analytics::shared().event("flight_pay_success"); };
     pay.confirmed = [weak](const PaymentFlow::Paid& paid) {

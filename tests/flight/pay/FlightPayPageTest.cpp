@@ -574,15 +574,24 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
     // balance counts its whole yuan; one that is no amount counts nothing, never a large number.
-    std::vector<std::pair<std::string, bool>> cases = {
-        {R"("1079")", false},    {R"("1080")", true},     {R"("1081")", true},   {"1080", true},
-        {R"("1079.99")", false}, {R"("1080.50")", true},  {R"("100000000")", true},
-        {R"("100000001")", false}, {R"("1080.555")", false},
+    // Below zero ("-1", "-1.5") the saved cash balance counts instead; "-0.5" is 0 and short.
+    struct Case {
+        std::string balance;
+        bool pays;
+        std::string saved = "";
+    };
+    std::vector<Case> cases = {
+        {R"("1079")", false},      {R"("1080")", true},         {R"("1081")", true},        {"1080", true},
+        {R"("1079.99")", false},   {R"("1080.50")", true},      {R"("100000000")", true},
+        {R"("100000001")", false}, {R"("1080.555")", false},    {R"("-0.5")", false, "2000"},
+        {R"("0")", false, "2000"}, {R"("-1")", false, "1079"},  {R"("-1")", true, "1080"},  {R"("-1")", true, "1081"},
+        {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},
     };
     // Of the amounts that pay no debit, "1240.9" is a balance of 1240 yuan like any other.
-    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, hostile == R"("1240.9")");
-    for (const auto& [balance, pays] : cases) {
-        SCOPED_TRACE(balance);
+    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, hostile == R"("1240.9")"});
+    for (const auto& [balance, pays, saved] : cases) {
+        SCOPED_TRACE(balance + " saved " + saved);
+        pf::UserDefaults::standard().setString(GlobalUtils::kTotalAmountKey, saved);
         service.reply("wallet/getWalletMoney", okReply(R"({"bamances":)" + balance + "}"));
         show(make());
         chooseKind("钱包支付");
