@@ -156,7 +156,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponAtItsEdges) {
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{true, false}));
             EXPECT_EQ(p.totalPrices(), std::stol(fare) - 20);
         } else {
-            EXPECT_EQ(refused, 500);
+            EXPECT_EQ(refused, "500");
             EXPECT_TRUE(usedCoupons(p).empty());
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
             EXPECT_EQ(p.totalPrices(), 499);
@@ -181,7 +181,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponInPlaceOfAnother) {
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{true, false}));
             EXPECT_EQ(p.totalPrices(), std::stol(fare) - 20);
         } else {
-            EXPECT_EQ(refused, 500);
+            EXPECT_EQ(refused, "500");
             EXPECT_EQ(p.usedRedPackMutArr()[0]->poolCode, "K2") << "the first coupon stays";
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, true}));
             EXPECT_EQ(p.totalPrices(), 499);
