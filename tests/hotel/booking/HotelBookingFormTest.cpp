@@ -309,7 +309,7 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWit
         {Value(true), "301", "", "满减30"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.minimum.toString() + " on " + c.price);
+        SCOPED_TRACE(c.minimum.toJson() + " on " + c.price);
         Value offered = coupon("C1", "1", "30");
         offered.set("fullsubtract", c.minimum);
         setCoupons({offered});
