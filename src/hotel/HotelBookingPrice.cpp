@@ -139,8 +139,10 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         if (long(i) != index && couponTaken(redPecket_[i]->couponno)) dropCoupon(long(i));
     }
     if (coupon->coupontype == "1") {
-        const long minimum = Amounts::shownWhole(coupon->fullsubtract);
-        if (float(minimum) > truePayPrice_) return {Kind::BelowMinimum, minimum};
+        // A minimum spend that is no amount is never reached: the coupon takes nothing.
+        const auto minimum = Amounts::read(coupon->fullsubtract, 2);
+        if (!minimum) return {Kind::NoMinimum};
+        if (float(*minimum / 100) > truePayPrice_) return {Kind::BelowMinimum, *minimum / 100};
         takeCoupon(amount, index);
     } else if (coupon->coupontype == "2") {
         // A share that is no amount leaves the whole price to pay: the coupon takes nothing.

@@ -84,9 +84,10 @@ public:
     std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
 
     // A coupon row's use button: `index` of the list, `amount` the coupon's own amount as the row
-    // reads it (0 when it is no amount).
+    // reads it (0 when it is no amount). A full-subtract coupon whose minimum spend is no amount
+    // is not taken (NoMinimum): there is no spend that reaches it.
     struct CouponAnswer {
-        enum class Kind { Taken, Dropped, BelowMinimum, Ignored };
+        enum class Kind { Taken, Dropped, BelowMinimum, NoMinimum, Ignored };
         Kind kind = Kind::Ignored;
         long minimum = 0;  // BelowMinimum: the spend the coupon asks
     };

@@ -415,13 +415,17 @@ TEST_F(DrawJoin, TypingArmsTheJoinThatTheKeyboardsClosingRuns) {
     ASSERT_TRUE(d.tap("取消"));
     d.pump(1);
 
-    // A row tap closes the keyboard and only checks the count.
-    typeCount("70");
-    ASSERT_TRUE(d.tapView(table()->cellForRowAtIndexPath({0, 0}))) << d.lastError();
-    d.pump(1);
-    EXPECT_FALSE(cardShown());
-    EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
-    EXPECT_EQ(count(), "60");
+    // A row tap closes the keyboard and only checks the count: as many as are still open (60)
+    // stand, more are cut to them.
+    for (const auto& [typed, refused] : std::vector<std::pair<std::string, bool>>{{"60", false}, {"61", true}, {"70", true}}) {
+        SCOPED_TRACE(typed);
+        typeCount(typed);
+        ASSERT_TRUE(d.tapView(table()->cellForRowAtIndexPath({0, 0}))) << d.lastError();
+        d.pump(1);
+        EXPECT_FALSE(cardShown());
+        EXPECT_EQ(takeAlert(), refused ? "参与人次超过最大剩余人次" : "");
+        EXPECT_EQ(count(), "60");
+    }
 }
 
 TEST_F(LotteryTest, AHappyDrawOfOneJoinAMemberShowsItsRule) {

@@ -33,6 +33,9 @@ TEST_F(LuckyForm, TheTotalIsHeldToTheAverageAndTheWholeLimit) {
         const char* shown;    // a refusal, "" none
         const char* totalLine;
     } cases[] = {
+        // At most 100 envelopes, as on the normal form.
+        {"", Form::kCountId, "100", "100", "", "0"},
+        {"", Form::kCountId, "101", "10", "红包个数不能超过100个", "0"},
         {"5", Form::kYuanId, "1000", "1000", "", "1000元约值500000积分"},
         {"5", Form::kYuanId, "1001", "1000", "单个红包金额不可超过200元", "1000元约值500000积分"},
         {"", Form::kYuanId, "201", "200", "单个红包金额不可超过200元", "200元约值100000积分"},

@@ -5,7 +5,8 @@
 //   ezyCouponRuleCanalEntity.ezyCoupon       name (`ticketMainTitle`), amount in yuan
 //                                            (`discount`, a number or its text), `useType` ("1"
 //                                            a spend-and-reduce coupon with the minimum spend
-//                                            `moneyHightline`, anything else a direct reduction)
+//                                            `moneyHightline`, yuan with up to two decimals;
+//                                            anything else a direct reduction)
 #include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
@@ -14,7 +15,7 @@ class EzyCouponModel : public ZqvBaseModel {
               (Text, ticketMainTitle),
               (AmountText, discount),
               (Text, useType),
-              (Text, moneyHightline))
+              (AmountText, moneyHightline))
 public:
     bool hasMinimumSpend() const { return useType == "1"; }
 };

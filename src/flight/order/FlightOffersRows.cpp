@@ -244,9 +244,12 @@ void FlightOffersRows::couponsSwitched(pf::Switch& sender) {
 
 void FlightOffersRows::useRedPacketForPrice(long price, long, long index) {
     if (index < 0) return;
-    if (const auto threshold = pricing_.useRedPacketForPrice(price, size_t(index))) {
+    if (const auto minimum = pricing_.useRedPacketForPrice(price, size_t(index))) {
         if (auto d = delegate_.lock()) d->reloadTable();  // the row's tick goes
-        pf::AlertView::create("警告", pf::format("此优惠券必须消费满%li元才能使用", *threshold), {}, "确定")->show();
+        // A minimum that is no amount names no sum: the coupon is simply not taken.
+        if (!minimum->empty()) {
+            pf::AlertView::create("警告", "此优惠券必须消费满" + *minimum + "元才能使用", {}, "确定")->show();
+        }
         return;
     }
     refreshAndReload();

@@ -107,12 +107,18 @@ bool FlightOrderPricing::legInsured(const std::shared_ptr<NewFlightModel>& fligh
 // ---------------------------------------------------------------------------------------------
 // Coupons and points
 
-std::optional<long> FlightOrderPricing::useRedPacketForPrice(long price, size_t index) {
+std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, size_t index) {
     if (index >= redPecket_.size()) return std::nullopt;
     const auto& coupon = redPecket_[index];
     if (coupon->coupon().hasMinimumSpend()) {
-        const long threshold = long(pricingFloat(coupon->coupon().moneyHightline));
-        if (totalPrices_ < threshold) return threshold;
+        // The minimum in fen: "500.50" is not reached by a total of 500. One that is no amount is
+        // never reached, and there is no sum to name.
+        const auto minimum = Amounts::read(coupon->coupon().moneyHightline, 2);
+        if (!minimum) return std::string();
+        if (totalPrices_ * 100 < *minimum) {
+            return *minimum % 100 == 0 ? std::to_string(*minimum / 100)
+                                       : pf::format("%ld.%02ld", *minimum / 100, *minimum % 100);
+        }
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();

@@ -19,9 +19,10 @@ class FlightOrderOffers : public FlightOrderTest {
 protected:
     // One adult on a fare that leaves `total` before offers (no tax, no insurance).
     void openWithTotal(const std::string& fare, const std::string& balance = "0",
-                       const std::string& coupons = kTwoCoupons) {
+                       const std::string& coupons = kTwoCoupons, const std::string& staffRules = "[]") {
         quietStartup();
         service.reply("coupon/couponlist.json", okReply(coupons));
+        service.reply("staffWelfare/QueryCouponRules", okReply(staffRules));
         service.reply(kPointsPath, okReply(R"({"usable_score":")" + balance + R"("})"));
         open(flight("", fare, "0", "0"));
         insuranceOff();
@@ -53,25 +54,57 @@ protected:
     }
 };
 
+// A coupon with a minimum spend is taken once the total reaches the minimum, its fen counted; one
+// whose minimum is no amount is never taken, and there is no sum to warn of.
 TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
-    for (const auto& [fare, accepted] : std::vector<std::pair<std::string, bool>>{{"499", false}, {"500", true}}) {
-        SCOPED_TRACE(fare);
-        openWithTotal(fare);
+    struct Case {
+        const char* minimum;  // as the reply carries it
+        const char* fare;     // the total before the coupon
+        const char* warning;  // nullptr: taken; "": refused without a word
+    } cases[] = {
+        {R"("500")", "499", "此优惠券必须消费满500元才能使用"},
+        {R"("500")", "500", nullptr},
+        {R"("500")", "501", nullptr},
+        {"500", "499", "此优惠券必须消费满500元才能使用"},
+        {R"("500.00")", "500", nullptr},
+        {R"("500.50")", "500", "此优惠券必须消费满500.50元才能使用"},
+        {R"("500.50")", "501", nullptr},
+        {"500.5", "500", "此优惠券必须消费满500.50元才能使用"},
+        {R"("500.01")", "500", "此优惠券必须消费满500.01元才能使用"},
+        {R"("")", "1000", ""},
+        {R"("abc")", "1000", ""},
+        {R"("500abc")", "1000", ""},
+        {R"("-500")", "1000", ""},
+        {R"("1e3")", "1000", ""},
+        {R"("NaN")", "1000", ""},
+        {R"("500.505")", "1000", ""},
+        {"null", "1000", ""},
+        {"true", "1000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.minimum) + " on " + c.fare);
+        openWithTotal(c.fare, "0",
+                      std::string(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"满减券",)") +
+                          R"("discount":20,"useType":"1","moneyHightline":)" + c.minimum + "}}}]");
         couponSwitch();
         tick(0);
-        if (accepted) {
+        if (!c.warning) {
             EXPECT_FALSE(frontAlert().shown);
             EXPECT_TRUE(coupon(0)->useBtn()->isSelected());
-            EXPECT_EQ(total(), "¥480");
+            EXPECT_EQ(total(), "¥" + std::to_string(std::stol(c.fare) - 20));
             EXPECT_EQ(sentCoupon(), "K1/20");
         } else {
-            const Front alert = frontAlert();
-            EXPECT_EQ(alert.title, "警告");
-            EXPECT_EQ(alert.message, "此优惠券必须消费满500元才能使用");
-            EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
-            press("确定");
+            if (*c.warning) {
+                const Front alert = frontAlert();
+                EXPECT_EQ(alert.title, "警告");
+                EXPECT_EQ(alert.message, c.warning);
+                EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
+                press("确定");
+            } else {
+                EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
+            }
             EXPECT_FALSE(coupon(0)->useBtn()->isSelected()) << "the tick is cleared";
-            EXPECT_EQ(total(), "¥499");
+            EXPECT_EQ(total(), std::string("¥") + c.fare);
             EXPECT_EQ(sentCoupon(), "/0");
         }
         nav->popViewController(false);
@@ -168,6 +201,44 @@ TEST_F(FlightOrderOffers, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTh
         EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "0");
         nav->popViewController(false);
         d.pump(1);
+    }
+}
+
+// The points pay at most what is left after the coupon or the staff cut: 985 yuan of a fare of
+// 1000 after 15 off, proposed from the balance or typed, one yuan below, at and above it.
+TEST_F(FlightOrderOffers, PointsAreCappedAtWhatIsLeftAfterACouponOrAStaffCut) {
+    struct Case {
+        const char* balance;
+        const char* typed;  // nullptr: the points the switch proposes
+        const char* applied;
+        const char* label;
+        const char* total;
+    } cases[] = {
+        {"492000", nullptr, "492000", "可抵人民币984元", "¥1"},
+        {"492500", nullptr, "492500", "可抵人民币985元", "¥0"},
+        {"493000", nullptr, "492500", "可抵人民币985元", "¥0"},
+        {"1000000", "492000", "492000", "可抵人民币984元", "¥1"},
+        {"1000000", "492500", "492500", "可抵人民币985元", "¥0"},
+        {"1000000", "493000", "492500", "可抵人民币985元", "¥0"},
+    };
+    for (const bool staff : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(staff ? "staff cut, " : "coupon, ") + c.balance + " " + (c.typed ? c.typed : "proposed"));
+            openWithTotal("1000", c.balance, staff ? "[]" : kTwoCoupons,
+                          staff ? R"([{"coupontype":"1","couponamount":"1000","fullsubtract":"15","couponno":"S1"}])" : "[]");
+            if (!staff) {
+                couponSwitch();
+                tick(1);
+            }
+            ASSERT_EQ(total(), "¥985");
+            pointsSwitch();
+            if (c.typed) enterPoints(c.typed);
+            EXPECT_EQ(pointsField(), c.applied);
+            EXPECT_TRUE(reveal(c.label));
+            EXPECT_EQ(total(), c.total);
+            nav->popViewController(false);
+            d.pump(1);
+        }
     }
 }
 

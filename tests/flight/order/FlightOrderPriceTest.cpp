@@ -13,10 +13,12 @@ namespace {
 
 class FlightOrderPrice : public FlightOrderTest {
 protected:
+    // A staff rule; a threshold that starts with a quote, or is a JSON literal, goes as written.
     void staffRule(const std::string& threshold, const std::string& cut) {
+        const bool raw = threshold.front() == '"' || threshold == "null" || threshold == "true";
         service.reply("staffWelfare/QueryCouponRules",
-                      okReply(R"([{"coupontype":"1","couponamount":")" + threshold + R"(","fullsubtract":")" + cut +
-                              R"(","couponno":"S1"}])"));
+                      okReply(R"([{"coupontype":"1","couponamount":)" + (raw ? threshold : '"' + threshold + '"') +
+                              R"(,"fullsubtract":")" + cut + R"(","couponno":"S1"}])"));
     }
     // The price detail's lines as the panel shows them: title, then amount.
     std::vector<std::pair<std::string, std::string>> detailLines() {
@@ -37,8 +39,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         std::string adultFare, childFare, tax;
         bool insurance;
         std::vector<std::string> kinds;  // "1" adult, "2" child
-        std::string threshold, cut;      // staff rule, none when empty
+        std::string threshold, cut;      // staff rule, none when empty; JSON text of the threshold
         std::string expected, staffLine;
+        bool noAmount = false;  // the threshold is no amount: the staff row shows none
     };
     const std::vector<Case> cases = {
         {"one adult, truncated", "1280.5", "640", "50", false, {"1"}, "", "", "¥1330", ""},
@@ -50,6 +53,14 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         {"staff cut once", "1450", "0", "50", false, {"1", "1"}, "1000", "15", "¥2985", "-￥15"},
         {"staff threshold in hundredths", "951", "0", "50", false, {"1"}, "1000.50", "15", "¥986", "-￥15"},
         {"staff looks at the base only", "940", "0", "50", true, {"1"}, "1000", "15", "¥1020", "-￥0"},
+        {"staff one above the threshold", "951", "0", "50", false, {"1"}, "1000", "15", "¥986", "-￥15"},
+        // A threshold that is no amount is reached by no fare: no cut.
+        {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", true},
+        {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", true},
+        {"staff threshold below zero", "950", "0", "50", false, {"1"}, R"("-1000")", "15", "¥1000", "-￥0", true},
+        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥1000", "-￥0", true},
+        {"staff threshold null", "950", "0", "50", false, {"1"}, "null", "15", "¥1000", "-￥0", true},
+        {"staff threshold a flag", "950", "0", "50", false, {"1"}, "true", "15", "¥1000", "-￥0", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +72,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         for (size_t i = 0; i < c.kinds.size(); ++i) people.push_back(traveller("P" + std::to_string(i), c.kinds[i]));
         ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
-        if (!c.threshold.empty()) EXPECT_TRUE(reveal("员工特权:满 " + c.threshold + " 减 " + c.cut));
+        if (!c.threshold.empty()) {
+            EXPECT_TRUE(reveal("员工特权:满 " + (c.noAmount ? "" : c.threshold) + " 减 " + c.cut));
+        }
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);
         const auto lines = detailLines();

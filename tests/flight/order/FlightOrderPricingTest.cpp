@@ -57,6 +57,16 @@ Pricing withCoupons(const std::string& fare) {
     return p;
 }
 
+// The same with 15 yuan off by `offer` ("coupon": K2 taken; "staff": a cut whose threshold is the
+// fare), or as it is ("").
+Pricing withOffer(const std::string& fare, const std::string& offer) {
+    Pricing p = offer == "coupon" ? withCoupons(fare) : oneWay(fare);
+    if (offer == "coupon") p.useRedPacketForPrice(15, 1);
+    if (offer == "staff") p.setStaffRule(staffRule(fare, "15"));
+    p.refreshPrice();
+    return p;
+}
+
 TEST(FlightOrderPricing, TotalsOfTheBottomBar) {
     const char* outside = R"("channel_Type":"51BOOK")";
     struct Case {
@@ -156,7 +166,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponAtItsEdges) {
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{true, false}));
             EXPECT_EQ(p.totalPrices(), std::stol(fare) - 20);
         } else {
-            EXPECT_EQ(refused, 500);
+            EXPECT_EQ(refused, "500");
             EXPECT_TRUE(usedCoupons(p).empty());
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
             EXPECT_EQ(p.totalPrices(), 499);
@@ -181,7 +191,7 @@ TEST(FlightOrderPricing, MinimumSpendCouponInPlaceOfAnother) {
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{true, false}));
             EXPECT_EQ(p.totalPrices(), std::stol(fare) - 20);
         } else {
-            EXPECT_EQ(refused, 500);
+            EXPECT_EQ(refused, "500");
             EXPECT_EQ(p.usedRedPackMutArr()[0]->poolCode, "K2") << "the first coupon stays";
             EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, true}));
             EXPECT_EQ(p.totalPrices(), 499);
@@ -223,28 +233,33 @@ TEST(FlightOrderPricing, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtThe
         long balance;
         std::string fare;
         std::string proposed, label;
+        std::string offer{};  // 15 off first (withOffer): the cap is what is left
     };
     const std::vector<Case> cases = {
         {12345, "100", "12000", "可抵人民币24元"},  {80000, "100", "50000", "可抵人民币100元"},
         {499, "100", "0", "可抵人民币0元"},          {500, "100", "500", "可抵人民币1元"},
         {501, "100", "500", "可抵人民币1元"},        {49999, "100", "49500", "可抵人民币99元"},
         {50000, "100", "50000", "可抵人民币100元"}, {50001, "100", "50000", "可抵人民币100元"},
+        {2000, "20", "2000", "可抵人民币4元", "coupon"}, {2500, "20", "2500", "可抵人民币5元", "coupon"},
+        {3000, "20", "2500", "可抵人民币5元", "coupon"}, {2000, "20", "2000", "可抵人民币4元", "staff"},
+        {2500, "20", "2500", "可抵人民币5元", "staff"},  {3000, "20", "2500", "可抵人民币5元", "staff"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.balance);
-        Pricing p = oneWay(c.fare);
+        SCOPED_TRACE(std::to_string(c.balance) + " " + c.offer);
+        Pricing p = withOffer(c.fare, c.offer);
+        const long left = std::stol(c.fare) - (c.offer.empty() ? 0 : 15);
         p.setBalance(c.balance);
         p.setPointsSwitch(true);
         EXPECT_EQ(p.vipScore(), c.proposed);
         EXPECT_EQ(p.usedVIPScore(), c.proposed);
         EXPECT_EQ(p.scoreToMoney(), c.label);
-        EXPECT_FALSE(p.refreshPrice());
-        EXPECT_EQ(p.totalPrices(), 100 - std::stol(c.proposed) / 500);
+        EXPECT_FALSE(p.refreshPrice()) << "nothing to cut back";
+        EXPECT_EQ(p.totalPrices(), left - std::stol(c.proposed) / 500);
         p.setPointsSwitch(false);
         EXPECT_EQ(p.vipScore(), "0");
         EXPECT_EQ(p.usedVIPScore(), "0");
         p.refreshPrice();
-        EXPECT_EQ(p.totalPrices(), 100);
+        EXPECT_EQ(p.totalPrices(), left);
     }
 }
 
@@ -252,6 +267,7 @@ TEST(FlightOrderPricing, TypedPointsAreCappedRoundedAndExplained) {
     // A balance of 3,200 points and 1000 yuan, or 4 yuan, to pay.
     struct Case {
         std::string fare, typed, applied, label;
+        std::string offer{};  // 15 off first (withOffer): the cap is what is left
     };
     const std::vector<Case> cases = {
         {"1000", "1999", "1500", "可抵人民币3元"},
@@ -267,10 +283,13 @@ TEST(FlightOrderPricing, TypedPointsAreCappedRoundedAndExplained) {
         {"4", "2000", "2000", "可抵人民币4元"},      // the whole total
         {"4", "2001", "2000", "可抵人民币4元"},      // above it: cut to the total
         {"4", "2500", "2000", "可抵人民币4元"},
+        {"20", "2000", "2000", "可抵人民币4元", "coupon"}, {"20", "2500", "2500", "可抵人民币5元", "coupon"},
+        {"20", "3000", "2500", "可抵人民币5元", "coupon"}, {"20", "2000", "2000", "可抵人民币4元", "staff"},
+        {"20", "2500", "2500", "可抵人民币5元", "staff"},  {"20", "3000", "2500", "可抵人民币5元", "staff"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fare + " / " + c.typed);
-        Pricing p = oneWay(c.fare);
+        SCOPED_TRACE(c.fare + " / " + c.typed + " " + c.offer);
+        Pricing p = withOffer(c.fare, c.offer);
         p.setBalance(3200);
         p.setPointsSwitch(true);
         p.refreshPrice();
@@ -278,8 +297,8 @@ TEST(FlightOrderPricing, TypedPointsAreCappedRoundedAndExplained) {
         EXPECT_EQ(p.vipScore(), c.applied);
         EXPECT_EQ(p.usedVIPScore(), c.applied);
         EXPECT_EQ(p.scoreToMoney(), c.label);
-        EXPECT_FALSE(p.refreshPrice());
-        EXPECT_EQ(p.totalPrices(), std::stol(c.fare) - std::stol(c.applied) / 500);
+        EXPECT_FALSE(p.refreshPrice()) << "nothing to cut back";
+        EXPECT_EQ(p.totalPrices(), std::stol(c.fare) - (c.offer.empty() ? 0 : 15) - std::stol(c.applied) / 500);
     }
 }
 

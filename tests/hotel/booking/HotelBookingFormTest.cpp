@@ -8,6 +8,7 @@
 #include "platform/lists/PickerView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "support/FrontAlert.h"
 
 namespace hoteltest {
 namespace {
@@ -284,6 +285,59 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     ASSERT_TRUE(flip("couponSwitch"));
     EXPECT_EQ(price(), "￥500");
     EXPECT_FALSE(couponButton("代金券(抵40元)")->isSelected());
+}
+
+// A full-subtract coupon is taken from its minimum spend on; one whose minimum is no amount is
+// reached by no price: it takes nothing and the order names no coupon.
+TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWithoutOne) {
+    struct Case {
+        Value minimum;
+        const char* price;
+        const char* warning;  // nullptr: taken; "": not taken, nothing said
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"300", "299", "此代金券必须消费满300元才能使用", "满300减30"},
+        {"300", "300", nullptr, "满300减30"},
+        {"300", "301", nullptr, "满300减30"},
+        {"", "301", "", "满减30"},
+        {"abc", "301", "", "满减30"},
+        {"300abc", "301", "", "满减30"},
+        {"-300", "301", "", "满减30"},
+        {"1e3", "301", "", "满减30"},
+        {Value(), "301", "", "满减30"},
+        {Value(true), "301", "", "满减30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimum.toJson() + " on " + c.price);
+        Value offered = coupon("C1", "1", "30");
+        offered.set("fullsubtract", c.minimum);
+        setCoupons({offered});
+        open(writePlan("2", c.price));
+        ASSERT_TRUE(unfold());
+        ASSERT_TRUE(flip("couponSwitch"));
+        ASSERT_TRUE(useCoupon(c.title));
+        if (c.warning && *c.warning) {
+            EXPECT_TRUE(d.sees(c.warning)) << d.describe();
+            ASSERT_TRUE(d.pressAlertButton("确定"));
+            d.pump(0.5);
+        } else {
+            EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
+        }
+        const bool taken = !c.warning;
+        EXPECT_EQ(couponButton(c.title)->isSelected(), taken);
+        EXPECT_EQ(price(), "￥" + std::to_string(std::stol(c.price) - (taken ? 30 : 0)));
+        fill();
+        service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
+        book("预付");
+        d.pump(1);
+        const Value f = orderFields();
+        EXPECT_EQ(f["booking.couponCode"].asString(), taken ? "C1" : "");
+        EXPECT_EQ(f["booking.couponAmount"].asString(), taken ? "30" : "0");
+        if (harness::frontAlert().shown) press(harness::frontAlert().buttons.front());
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
 }
 
 // A coupon takes off its amount only when it is one: any other amount takes what a missing one

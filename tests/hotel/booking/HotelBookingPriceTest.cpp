@@ -150,6 +150,8 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         {"full-subtract, one below its minimum", 299, coupon("C1", "1", "30", "300"), Kind::BelowMinimum, "￥299", nullptr},
         {"full-subtract, at its minimum", 300, coupon("C1", "1", "30", "300"), Kind::Taken, "￥270", "30"},
         {"full-subtract, one above", 301, coupon("C1", "1", "30", "300"), Kind::Taken, "￥271", "30"},
+        {"full-subtract, its minimum no amount", 500, coupon("C1", "1", "30", "300abc"), Kind::NoMinimum, "￥500", nullptr},
+        {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::NoMinimum, "￥500", nullptr},
         {"discount of 0.9", 500, coupon("C2", "2", "0.9"), Kind::Taken, "￥450", "50"},
         {"discount, its share truncated", 333, coupon("C2", "2", "0.85"), Kind::Taken, "￥284", "49"},
         {"plain", 500, coupon("C3", "3", "40"), Kind::Taken, "￥460", "40"},
