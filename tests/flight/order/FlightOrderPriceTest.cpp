@@ -61,7 +61,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         for (size_t i = 0; i < c.kinds.size(); ++i) people.push_back(traveller("P" + std::to_string(i), c.kinds[i]));
         ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
-        if (!c.threshold.empty()) EXPECT_TRUE(reveal("员工特权:满 " + c.threshold + " 减 " + c.cut));
+        if (!c.threshold.empty()) {
+            EXPECT_TRUE(reveal("员工特权:满 " + c.threshold + " 减 " + c.cut));
+        }
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);
         const auto lines = detailLines();

@@ -577,10 +577,9 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     std::vector<std::pair<std::string, bool>> cases = {
         {R"("1079")", false},    {R"("1080")", true},     {R"("1081")", true},   {"1080", true},
         {R"("1079.99")", false}, {R"("1080.50")", true},  {R"("100000000")", true},
-        {R"("100000001")", false}, {R"("1080.555")", false},
+        {R"("100000001")", false}, {R"("1080.555")", false}, {R"("1240.9")", true},
     };
-    // Of the amounts that pay no debit, "1240.9" is a balance of 1240 yuan like any other.
-    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, hostile == R"("1240.9")");
+    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, false);
     for (const auto& [balance, pays] : cases) {
         SCOPED_TRACE(balance);
         service.reply("wallet/getWalletMoney", okReply(R"({"bamances":)" + balance + "}"));
