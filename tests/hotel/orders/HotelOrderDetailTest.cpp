@@ -311,6 +311,9 @@ TEST_F(HotelOrderDetail, PaidAgainTheOrderPaysItsOwnTotalOrNothing) {
         extra.set("totalAmount", json(c.total));
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
         openDetail("TH5201314");
+        if (!c.paid.empty()) {
+            EXPECT_TRUE(d.sees("￥" + c.paid)) << "the amount to pay it shows\n" << d.describe();
+        }
         ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tap("去支付"); }, c.paid, c.line));
     }
 }
