@@ -43,7 +43,17 @@ void readAmount(const std::string& text) {
     if (whole && (!cents || *cents != *whole * 100)) std::abort();
     const auto debit = Amounts::debit(text);
     if (debit.has_value() != (whole && *whole > 0) || (debit && *debit != *whole)) std::abort();
-    if (Amounts::shown(text, 2) != (cents ? text : std::string())) std::abort();
+    // An amount paid by its integer value: a plain decimal's whole units, the same as an amount's
+    // own hundredths dropped, within the ceiling; a debit of it only above 0.
+    const auto integer = Amounts::integerPart(text);
+    if (integer && (!plainDecimal(text) || *integer < 0 || *integer > kCeiling)) std::abort();
+    if (cents && (!integer || *integer != *cents / 100)) std::abort();
+    const auto integerDebit = Amounts::integerDebit(text);
+    if (integerDebit.has_value() != (integer && *integer > 0) || (integerDebit && *integerDebit != *integer)) std::abort();
+    // A shown sum is the same amount, written without zeros before it.
+    const std::string shown = Amounts::shown(text, 2);
+    if (shown.empty() != !cents || (cents && Amounts::read(shown, 2) != cents)) std::abort();
+    if (shown.size() > 1 && shown[0] == '0' && shown[1] != '.') std::abort();
     // A shown sum is the amount in hundredths, or 0 as a missing one.
     if (Amounts::shownWhole(text) != cents.value_or(0) / 100) std::abort();
     if (Amounts::shownNumber(text) < 0 || Amounts::shownNumber(text) > double(kCeiling)) std::abort();
@@ -72,12 +82,12 @@ void readAll(const pf::Value& value, size_t& budget) {
 }
 
 void payAgain(const pf::Value& dictionary) {
-    // A hotel order paid again pays its own total, whole yuan above 0, and shows no room price
-    // that makes more of it.
+    // A hotel order paid again pays the integer value of its own total, whole yuan above 0, and
+    // shows no room price that makes more of it.
     if (auto item = PCMOrderListModel::fromDictionary(dictionary)) {
         if (auto pay = Routes::hotelPayOf(*item)) {
             const auto total = pay->total.value_or(-1);
-            if (total < 1 || total > kCeiling || !item->hotelbean || Amounts::whole(item->hotelbean->totalAmount) != total) {
+            if (total < 1 || total > kCeiling || !item->hotelbean || Amounts::integerPart(item->hotelbean->totalAmount) != total) {
                 std::abort();
             }
             if (pay->nights < 1 || pay->roomNum < 1 || pay->roomPrice < 0 || pay->travellCardPrice < 0 ||
@@ -91,10 +101,14 @@ void payAgain(const pf::Value& dictionary) {
             }
         }
     }
-    // The amount a flight order waits for is paid only as a whole amount above 0.
+    // The amount a flight order waits for is paid only by its integer value, a whole amount above 0.
     if (auto order = PCMFlightOrderModel::fromDictionary(dictionary)) {
-        const auto due = Amounts::debit(order->waitPayAmount);
-        if (due && (*due < 1 || *due > kCeiling || !plainDecimal(order->waitPayAmount))) std::abort();
+        const std::string& text = order->waitPayAmount;
+        const auto due = Amounts::integerDebit(text);
+        if (due && (*due < 1 || *due > kCeiling || !plainDecimal(text) ||
+                    Amounts::read(text.substr(0, text.find('.'))) != due)) {
+            std::abort();
+        }
     }
     // A draw's participation costs a whole amount above 0 or nothing; no count costs past the
     // ceiling's next point, and a count within it costs count × once.

@@ -59,7 +59,28 @@ std::optional<long> debit(const std::string& text) {
     return amount && *amount > 0 ? amount : std::nullopt;
 }
 
-std::string shown(const std::string& text, int decimals) { return read(text, decimals) ? text : std::string(); }
+std::optional<long> integerPart(const std::string& text) {
+    const size_t point = text.find('.');
+    if (point == std::string::npos) return whole(text);
+    if (point + 1 == text.size()) return std::nullopt;
+    for (size_t i = point + 1; i < text.size(); ++i) {
+        if (!amountDigit(text[i])) return std::nullopt;
+    }
+    return whole(text.substr(0, point));
+}
+
+std::optional<long> integerDebit(const std::string& text) {
+    const auto amount = integerPart(text);
+    return amount && *amount > 0 ? amount : std::nullopt;
+}
+
+std::string shown(const std::string& text, int decimals) {
+    if (!read(text, decimals)) return {};
+    size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return "0";
+    if (text[first] == '.') --first;  // the zero before the point stays
+    return text.substr(first);
+}
 
 double shownNumber(const std::string& text) { return double(read(text, 2).value_or(0)) / 100.0; }
 

@@ -40,8 +40,17 @@ std::optional<long> whole(const std::string& text);
 std::optional<long> wholeOrZero(const std::string& text);
 // An amount that is paid or spent: a whole amount above 0.
 std::optional<long> debit(const std::string& text);
-// A shown sum: the text itself when it reads as an amount with at most `decimals` decimals, ""
-// (absent) otherwise.
+// The integer value of an amount the service gives in yuan with its fen (a flight order's amount
+// due, a hotel order's own total): the whole units of a plain decimal, whatever follows the point
+// dropped, never rounded up ("1867.60" 1867, "0.60" 0), from 0 to kCeiling. Nothing when the text
+// is no plain decimal ("-936", "+12", " 12", "1e3").
+std::optional<long> integerPart(const std::string& text);
+// Such an amount paid by its integer value: the integer part when it is above 0 ("0.60" is no
+// debit).
+std::optional<long> integerDebit(const std::string& text);
+// A shown sum: the number the text reads as, with at most `decimals` decimals, written as sent
+// but for zeros before its first digit ("00012" 12, "000.5" 0.5); "" (absent) when it is no such
+// amount.
 std::string shown(const std::string& text, int decimals = 0);
 // A shown sum of yuan (or points) with at most two decimals, as a number: its value, or 0 (as a
 // missing one shows) when it is no amount.

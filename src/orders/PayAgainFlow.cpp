@@ -170,9 +170,10 @@ void payFlight(BaseViewController& screen, Starter starter, const std::string& o
             if (!reply.accepted()) return s->customAlert(reply.message);
             auto fresh = reply.record<PCMFlightOrderModel>();
             if (!fresh) return;
-            // What is paid is the amount the order waits for as the service gave it (the detail:
-            // as it shows it), a whole number of yuan above 0, or nothing at all.
-            const auto due = Amounts::debit(starter == Starter::OrderDetail ? payAmount : fresh->waitPayAmount);
+            // What is paid is the integer value of the amount the order waits for as the service
+            // gave it (the detail: as it shows it), its fen dropped, when that is above 0; nothing
+            // at all otherwise.
+            const auto due = Amounts::integerDebit(starter == Starter::OrderDetail ? payAmount : fresh->waitPayAmount);
             if (!due) return s->customAlert(Routes::kPayProblem);
             Router::push(*s, Routes::kFlightOrderPay, pagePlan(starter, orderNum, *due, *fresh, loaded.get()));
         }));

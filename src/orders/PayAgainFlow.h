@@ -5,9 +5,10 @@
 // handed to the flight payment page (route flight/orderPay) with its adult and child travellers,
 // outbound flight, price lines, amount, contact phone and whether points or a voucher went into
 // it. A refusal shows the service's message ("提示"); a failure shows nothing. The amount paid is
-// the order's own, read by Amounts::debit: an amount that is no whole number of yuan above 0 (a
-// fraction, a sign, a blank, an exponent, "NaN", past the ceiling, or no text or number at all)
-// opens no page; the payment screens' failure text "您的支付好像出现了问题，请重新支付" says so. The
+// the integer value of the order's own (Amounts::integerDebit: "1867.60" pays 1867); an amount
+// whose integer value is not above 0 ("0.60"), or that is no plain decimal (a sign, a blank, an
+// exponent, "NaN", past the ceiling, or no text or number at all) opens no page; the payment
+// screens' failure text "您的支付好像出现了问题，请重新支付" says so. The
 // price lines read each fare, tax, voucher, points and staff cut as a shown sum (Amounts, two
 // decimals at most): one that is no amount reads as a missing one, 0, and adds no line.
 // A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its

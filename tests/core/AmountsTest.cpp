@@ -68,14 +68,41 @@ TEST(Amounts, OnlyAPlainDecimalNumberWithinTheCeilingIsAnAmount) {
     for (const auto& c : cases) {
         EXPECT_EQ(Amounts::read(c.text, c.decimals), c.amount) << c.text.substr(0, 40) << " / " << c.decimals;
     }
-    // Paid or spent: a whole amount above 0. Shown: the text itself, or nothing.
+    // Paid or spent: a whole amount above 0.
     EXPECT_EQ(Amounts::debit("1"), 1);
     EXPECT_EQ(Amounts::debit("0"), std::nullopt);
     EXPECT_EQ(Amounts::debit("0.0"), std::nullopt);
     EXPECT_EQ(Amounts::wholeOrZero(""), 0);
     EXPECT_EQ(Amounts::wholeOrZero("-1"), std::nullopt);
-    EXPECT_EQ(Amounts::shown("36.5", 2), "36.5");
-    EXPECT_EQ(Amounts::shown("NaN", 2), "");
+}
+
+// An amount paid by its integer value: a plain decimal's whole units, the fen dropped and never
+// rounded up, paid when above 0. A shown sum reads as the number it is: no zeros before it.
+TEST(Amounts, AnAmountWithFenPaysItsIntegerValueAndAShownSumReadsAsItsNumber) {
+    const std::string ceiling = std::to_string(kCeiling);
+    struct Case {
+        std::string text;
+        std::optional<long> integer;
+        std::optional<long> debit;
+    } cases[] = {
+        {"1867.60", 1867, 1867}, {"1867.50", 1867, 1867}, {"1867.99", 1867, 1867}, {"1240.9", 1240, 1240},
+        {"1867", 1867, 1867},     {"1.60", 1, 1},           {"1.00", 1, 1},           {"1", 1, 1},
+        {"0.60", 0, {}},          {"0.99", 0, {}},          {"0.001", 0, {}},         {"0", 0, {}},
+        {"0012.5", 12, 12},       {"12.345678901", 12, 12}, {ceiling + ".99", kCeiling, kCeiling},
+        {std::to_string(kCeiling + 1), {}, {}},             {std::to_string(kCeiling + 1) + ".5", {}, {}},
+        {"-936", {}, {}},         {"-0.5", {}, {}},         {"+12", {}, {}},          {" 12", {}, {}},
+        {"12 ", {}, {}},          {"12.", {}, {}},          {".5", {}, {}},           {"12.5.0", {}, {}},
+        {"12.5a", {}, {}},        {"1e3", {}, {}},          {"NaN", {}, {}},          {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Amounts::integerPart(c.text), c.integer) << c.text;
+        EXPECT_EQ(Amounts::integerDebit(c.text), c.debit) << c.text;
+    }
+    const std::pair<std::string, std::string> shown[] = {
+        {"36.5", "36.5"}, {"00012", "12"}, {"000.5", "0.5"}, {"0.60", "0.60"}, {"000", "0"},
+        {"0", "0"},       {"12.50", "12.50"}, {"1240.9", "1240.9"}, {"NaN", ""}, {"12.345", ""}, {"-12", ""},
+    };
+    for (const auto& [text, sum] : shown) EXPECT_EQ(Amounts::shown(text, 2), sum) << text;
 }
 
 // A shown sum reads as its number with at most two decimals, or 0 as a missing one does; what is

@@ -393,7 +393,9 @@ TEST_F(ClientTest, RecordsPastTheReplysBudgetAreNotMade) {
         const ServiceReply mapped = ZqvNetAPIClient::decodeReply(response, mapper);
         EXPECT_EQ(mapped.accepted(), all);
         EXPECT_EQ(mapped.error.message, all ? "" : "the reply's records are past their budget");
-        if (all) EXPECT_EQ(mapped.mappedAs<Scores>()->size(), 3u);
+        if (all) {
+            EXPECT_EQ(mapped.mappedAs<Scores>()->size(), 3u);
+        }
 
         // A handler making the records of the same reply: no more than its budget affords.
         if (c.multiple) continue;  // the fake service's text is not this one

@@ -207,7 +207,8 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
 // card, no prompt, no join posted, no success; a cost that is one is spent as it stands.
 TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
     service.reply(kJoin, harness::okReply());
-    std::vector<std::pair<std::string, std::string>> cases = {{R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}};
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}, {R"("1240.9")", ""}};  // a cost to the fen is none
     for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "");
     for (const auto& [once, spent] : cases) {
         SCOPED_TRACE(once);

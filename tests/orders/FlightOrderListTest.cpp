@@ -409,11 +409,13 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
     }
 }
 
-// The amount paid again is the one the order waits for, as the service gave it: from either list
-// or the detail, one that is no whole number of yuan above 0 opens no payment page, and the
-// payment screens' failure text says so.
-TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
-    std::vector<std::pair<std::string, long>> cases = {{R"("1240")", 1240}, {"1240", 1240}, {R"("1240.00")", 1240}};
+// The amount paid again is the integer value of the one the order waits for, as the service gave
+// it, its fen dropped: from either list or the detail, one whose integer value is not above 0, or
+// that is no plain decimal, opens no payment page, and the payment screens' failure text says so.
+TEST_F(PayAgain, AnAmountDuePaysItsIntegerValueAboveZeroOrOpensNoPage) {
+    std::vector<std::pair<std::string, long>> cases = {
+        {R"("1240")", 1240}, {"1240", 1240},       {R"("1240.00")", 1240}, {R"("1240.9")", 1240}, {"1240.9", 1240},
+        {R"("1867.60")", 1867}, {R"("1.00")", 1}, {R"("1.60")", 1}};
     for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, 0);
     for (const std::string start : {"waitPay", "all", "detail"}) {
         for (const auto& [amount, due] : cases) {
@@ -450,7 +452,9 @@ TEST_F(PayAgain, AnAmountDueThatIsNoWholeSumAboveZeroOpensNoPage) {
 // The page's lines read each fare, tax, voucher and points cut as a shown sum: one that is no
 // amount (two decimals at most, within the ceiling) shows as a missing one and adds no line.
 TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
-    for (const auto& value : harness::hostileAmounts()) {
+    std::vector<std::string> values = harness::hostileAmounts();
+    values.push_back(R"("1240.9")");
+    for (const auto& value : values) {
         SCOPED_TRACE(value);
         auto order = flightOrderValue("F1");
         const std::string adult = R"({"passagerType":"ADULT","isInsure":"1","flightCabin":{"tktPrice":)" + value +
@@ -461,13 +465,15 @@ TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
         order.set("points", json(value));
         const auto p = payFromWaitPay(order);
         ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
-        // "1240.9" is a sum of yuan like any other; the rest read as missing: 0, and no cut.
+        // "1240.9" and "0.60" are sums of yuan like any other (the fare rounded, the tax, voucher
+        // and points whole: 0.60 gives none); the rest read as missing: 0, and no cut.
         const bool amount = value == R"("1240.9")";
         const std::string cuts = amount ? R"(,"代金券","积分")" : "";
         EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金","意外险")" + cuts + "]"));
         EXPECT_EQ(p["headContentArray"],
-                  json(amount ? R"J(["￥1241 * 2","￥600 * 1","￥1290 * 2","￥30 * 3","-￥1240.9","-￥2"])J"
-                              : R"J(["￥0 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"));
+                  json(amount                   ? R"J(["￥1241 * 2","￥600 * 1","￥1290 * 2","￥30 * 3","-￥1240.9","-￥2"])J"
+                       : value == R"("0.60")" ? R"J(["￥1 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"
+                                              : R"J(["￥0 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"));
         EXPECT_EQ(p["useCoupon"], pf::Value(amount));
         nav->popToRootViewController(false);
         d.pump(0.5);

@@ -254,9 +254,11 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"), "",
          PCMPersonnelViewController::kNotFoundText},
     };
-    // A coupon whose cost is no whole amount of points above 0 is not offered: the answer reads as
-    // none, and nothing can be exchanged.
-    for (const auto& hostile : harness::hostileAmounts()) {
+    // A coupon whose cost is no whole amount of points above 0 is not offered (a cost to the fen
+    // among them): the answer reads as none, and nothing can be exchanged.
+    std::vector<std::string> costs = harness::hostileAmounts();
+    costs.push_back(R"("1240.9")");
+    for (const auto& hostile : costs) {
         cases.push_back({"costing " + hostile,
                          harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}"), "",
                          PCMPersonnelViewController::kNotFoundText});

@@ -200,11 +200,13 @@ TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
     EXPECT_TRUE(panes.empty()) << "not the wallet pane";
 }
 
-// A cost that is no whole amount of points above 0 within the ceiling shows as a missing one and
-// exchanges nothing: no prompt, no keypad, nothing posted.
+// A cost that is no whole amount of points above 0 within the ceiling (a cost to the fen among
+// them) shows as a missing one and exchanges nothing: no prompt, no keypad, nothing posted.
 TEST_F(CouponExchangeTest, ACostThatIsNoAmountExchangesNothing) {
     setPassword("123456", "1");  // password-free: an exchange would post at once
-    for (const auto& hostile : harness::hostileAmounts()) {
+    std::vector<std::string> costs = harness::hostileAmounts();
+    costs.push_back(R"("1240.9")");
+    for (const auto& hostile : costs) {
         SCOPED_TRACE(hostile);
         nav->popToRootViewController(false);
         d.pump(1);

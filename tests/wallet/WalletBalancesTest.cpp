@@ -58,9 +58,12 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
 // past the ceiling, or no text or number at all) show as absent ones do: "0", worth nothing.
 TEST_F(WalletTest, BalancesThatAreNoAmountShowAsNone) {
     AppSettings::shared().setPointsBase(service.url("/points/rest/"));
-    for (const auto& sent : harness::hostileAmounts()) {
+    std::vector<std::string> sums = harness::hostileAmounts();
+    sums.push_back(R"("1240.9")");
+    for (const auto& sent : sums) {
         SCOPED_TRACE(sent);
-        const std::string shown = sent == R"("1240.9")" ? "1240.9" : "0";  // a sum to the fen is one
+        // A sum to the fen is one; fen alone are worth no whole point.
+        const std::string shown = sent == R"("1240.9")" ? "1240.9" : sent == R"("0.60")" ? "0.60" : "0";
         logIn("M7");
         harness::storeTotalScore("300");
         defaults().setString("firstLoad", "NO");
@@ -69,7 +72,7 @@ TEST_F(WalletTest, BalancesThatAreNoAmountShowAsNone) {
         openWallet();
         EXPECT_TRUE(d.sees(shown + "积分")) << d.describe();
         EXPECT_TRUE(d.sees(shown + "元"));
-        EXPECT_TRUE(d.sees(shown == "0" ? "相当于0元现金" : "相当于2.48元现金"));
+        EXPECT_TRUE(d.sees(shown == "1240.9" ? "相当于2.48元现金" : "相当于0元现金"));
         nav->popToRootViewController(false);
         d.pump(0);
     }
@@ -82,6 +85,8 @@ TEST_F(WalletTest, TheCashBalanceIsTheAcceptedBamances) {
         const char* shown;
     } cases[] = {
         {"a balance", harness::okReply(R"({"bamances":"36.5"})"), "36.5元"},
+        {"zeros before it", harness::okReply(R"({"bamances":"00012"})"), "12元"},
+        {"fen alone", harness::okReply(R"({"bamances":"000.50"})"), "0.50元"},
         {"none", harness::okReply("{}"), "0元"},
         {"null", harness::okReply(R"({"bamances":null})"), "0元"},
         {"refused before any", harness::refusedReply(), "0元"},

@@ -93,21 +93,22 @@ struct HotelPay {
     long roomPrice = 0;         // a room a night
     long travellCardPrice = 0;  // taken off by points
     long redPacketPrice = 0;    // taken off by the coupon
-    // The order's own total in whole yuan, paid as it is (an order paid again); none: the room
-    // price × rooms × nights (an order just booked).
+    // The order's own total in whole yuan, paid as it is (an order paid again; it need not divide
+    // into rooms × nights); none: the room price × rooms × nights (an order just booked).
     std::optional<long> total{};
 };
 QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, roomType, roomName, inDate, outDate,
                 nights, roomNum, roomPrice, travellCardPrice, redPacketPrice, total)
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
 // The payment of a hotel item of the order list (its hotel part in `hotelbean`): the number
-// without "TH", the order's total (`totalAmount`) paid as it is, the stay shown as TroubleModel
-// says (no night or no room counts as one), the deductions in whole yuan. Nothing when the total
-// is no whole amount above 0 (Amounts::debit), or the rooms or a deduction no whole amount in
-// range (an absent one is 0): such an order is not paid, and the opener says so with kPayProblem (base/Routes.h).
+// without "TH", the integer value of the order's total (`totalAmount`: "1000.50" pays 1000), the
+// stay shown as TroubleModel says (no night or no room counts as one), the deductions in whole
+// yuan. Nothing when that integer value is not above 0 or the total no plain decimal
+// (Amounts::integerDebit), or the rooms or a deduction no whole amount in range (an absent one is
+// 0): such an order is not paid, and the opener says so with kPayProblem (base/Routes.h).
 inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
     auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
-    const auto total = Amounts::debit(hotel->totalAmount);
+    const auto total = Amounts::integerDebit(hotel->totalAmount);
     const auto points = Amounts::wholeOrZero(hotel->pointsDeduction);
     const auto coupon = Amounts::wholeOrZero(hotel->couponAmount);
     if (!total || !Amounts::wholeOrZero(hotel->numofRooms) || !points || !coupon) return std::nullopt;

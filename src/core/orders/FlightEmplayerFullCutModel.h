@@ -23,10 +23,11 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, createtime),
               (Text, couponTitle))
 public:
-    // `fullsubtract` when it is a shown sum (Amounts::shown, at most two decimals), "0" otherwise:
-    // a cut that is no amount counts as a missing one.
+    // `fullsubtract` as a shown sum (Amounts::shown, at most two decimals), "0" when it is none: a
+    // cut that is no amount counts as a missing one.
     std::string fullsubtractOrZero() const {
-        return Amounts::shown(fullsubtract, 2).empty() ? "0" : std::string(fullsubtract);
+        const std::string cut = Amounts::shown(fullsubtract, 2);
+        return cut.empty() ? "0" : cut;
     }
     // The spend from which the full reduction applies: the whole yuan of `couponamount`, 0 (no cut)
     // when it is no amount.

@@ -16,5 +16,5 @@ long TroubleModel::payableNights() const {
 long TroubleModel::payableRooms() const { return std::max(1L, Amounts::wholeOrZero(numofRooms).value_or(0)); }
 
 long TroubleModel::payableRoomPrice() const {
-    return Amounts::whole(totalAmount).value_or(0) / payableNights() / payableRooms();
+    return Amounts::integerPart(totalAmount).value_or(0) / payableNights() / payableRooms();
 }

@@ -628,12 +628,14 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
-    // What is left to pay is the service's figure when it gives one: an amount of at most two
-    // decimals within the ceiling (Amounts::read), rounded to whole yuan; any other text ("12 40",
-    // "-0", "1e30", "NaN") gives none.
-    const auto waitPay = Amounts::read(order->waitPayAmount, 2);
-    const bool serviceAmount = waitPay.has_value();
-    page->totalPrices = serviceAmount ? (*waitPay + 50) / 100 : pricing_.totalPrices();
+    // What is left to pay is the service's figure when it gives one: the integer value of a plain
+    // decimal within the ceiling, its fen dropped and never rounded up ("1867.50" 1867), or 0 when
+    // the figure is 0 itself. Any other text ("12 40", "-0", "1e30", "NaN") gives none, and so does
+    // a figure of fen alone ("0.60"), which is no debit and no "nothing left" either.
+    const auto whole = Amounts::integerDebit(order->waitPayAmount);
+    const bool nothingLeft = Amounts::read(order->waitPayAmount, 2) == 0;
+    const bool serviceAmount = whole.has_value() || nothingLeft;
+    page->totalPrices = serviceAmount ? whole.value_or(0) : pricing_.totalPrices();
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);

@@ -67,11 +67,11 @@ std::string noDecimals(double value) {
     return text;
 }
 
-// What is left to pay of the order as shown: its total less the points' cut (points ÷ 500) and
-// the coupon, in whole yuan; "" when one of them is no amount in range (an absent cut is 0), as
-// nothing of it can be paid.
+// What is left to pay of the order as shown: the integer value of its total (as it is paid) less
+// the points' cut (points ÷ 500) and the coupon, in whole yuan; "" when one of them is no amount
+// in range (an absent cut is 0), as nothing of it can be paid.
 std::string leftToPay(const PCMHotelDOrderModel& order) {
-    const auto total = Amounts::whole(order.totalAmount);
+    const auto total = Amounts::integerPart(order.totalAmount);
     const auto points = Amounts::wholeOrZero(order.points);
     const auto coupon = Amounts::wholeOrZero(order.couponAmount);
     if (!total || !points || !coupon) return "";
@@ -536,10 +536,10 @@ void HotelOrderDetailViewController::payBtn_click() {
     // A stay of no night or no room is shown as one: nothing divides by zero.
     const long rooms = std::max(1L, Amounts::wholeOrZero(summary.roomQuantity).value_or(0));
     const long stay = std::max(1L, nights());
-    // The order's total is paid as it is. An order whose total is no whole amount above 0, or whose
-    // rooms or cuts are no amount in range, is not paid (no payment of 0, of a fraction dropped or
-    // of a wrapped number): the payment's own failure text says so.
-    const auto total = Amounts::debit(dMode_->totalAmount);
+    // The order's total is paid by its integer value ("1000.50" pays 1000). An order whose total
+    // has no integer value above 0, or whose rooms or cuts are no amount in range, is not paid (no
+    // payment of 0 or of a wrapped number): the payment's own failure text says so.
+    const auto total = Amounts::integerDebit(dMode_->totalAmount);
     const auto points = Amounts::wholeOrZero(dMode_->points);
     const auto coupon = Amounts::wholeOrZero(dMode_->couponAmount);
     if (!total || !Amounts::wholeOrZero(summary.roomQuantity) || !points || !coupon) {

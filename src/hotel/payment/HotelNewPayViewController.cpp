@@ -162,10 +162,20 @@ void HotelNewPayViewController::loadHeadTableView() {
     hotelInfoHeaderView_ = std::make_shared<HotelInfoHeaderView>(pf::Rect(0, 0, payScreenWidth(), 150));
     hotelInfoHeaderView_->backgroundColor = pf::Color::clear();
     hotelInfoHeaderView_->setTitleArrayM({roomName_, "积分抵扣", "代金券抵扣"});
-    hotelInfoHeaderView_->setContentArrayM({pf::format("￥ %ld * %ld间 *%ld晚", roomPrice_, roomNum_, nights_),
+    hotelInfoHeaderView_->setContentArrayM({stayLine(),
                                             pf::format("-￥ %ld", travellCardPrice_),
                                             pf::format("-￥ %ld", redPacketPrice_)});
     hotelInfoHeaderView_->createTableView();
+}
+
+// What the stay costs, as the breakdown's first line: the room price × rooms × nights when that
+// is the total; otherwise (an order's own total that does not divide into its rooms and nights)
+// the total itself, so that the lines add up to what is paid.
+std::string HotelNewPayViewController::stayLine() const {
+    if (!total_ || Amounts::product(roomPrice_, roomNum_, nights_) == total_) {
+        return pf::format("￥ %ld * %ld间 *%ld晚", roomPrice_, roomNum_, nights_);
+    }
+    return pf::format("共￥ %ld (%ld间 *%ld晚)", *total_, roomNum_, nights_);
 }
 
 // ---- Background requests ----

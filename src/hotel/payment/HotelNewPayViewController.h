@@ -3,13 +3,17 @@
 // secured by credit card.
 //
 // Amounts, when the screen loads: totalPrice = the order's own total when the opener gives it (an
-// order paid again: its total as the service gave it, whatever its room price shows), else
+// order paid again: the integer value of its total as the service gave it, whatever its room
+// price shows), else
 // roomPrice × roomNum × nights (what the wallet debit sends as `totalMoney`); payAmount =
 // totalPrice − travellCardPrice − redPacketPrice (the cash part: the price row "应付总额: ￥…",
 // the balance check and the success page).
 //
 // An ordinary order: the room row and the price row open and close the breakdown ("费用明细":
-// the room line "￥ %ld * %ld间 *%ld晚", "积分抵扣" "-￥ %ld", "代金券抵扣" "-￥ %ld"); the payment
+// the room line, "积分抵扣" "-￥ %ld", "代金券抵扣" "-￥ %ld", which add up to the price row). The
+// room line is "￥ %ld * %ld间 *%ld晚" (room price, rooms, nights) when the total is that product;
+// an order's own total that does not divide into its rooms and nights reads "共￥ %ld (%ld间 *%ld晚)"
+// (the total, rooms, nights) instead, as the room price shown is truncated. The payment
 // list shows the chosen way with "更换" (Alipay at first) and opens on a tap; a tap in the open
 // list makes that way the first and closes it. "支付" pays with the chosen way through the shared
 // payment flow (base/PaymentFlow.h), with this screen's answers:
@@ -118,6 +122,7 @@ public:
     // ---- Operations ----
     void requestPayWay();
     void loadHeadTableView();
+    std::string stayLine() const;
     void recharge_pay();
     bool chickCreditNum();
     void requestCheckCardNo();

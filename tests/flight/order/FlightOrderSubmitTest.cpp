@@ -216,18 +216,23 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     EXPECT_FALSE(page->navigationItem()->leftBarButtonItem());
     EXPECT_TRUE(d.sees("为保证出票,请在出票时限内完成支付"));
 
-    // A figure that is no amount is none: the form's amount is paid, never nothing (nor the digits
-    // a figure starts with).
-    for (const char* waitPay : {"NaN", "1e400", "1e30", "12 40", "936abc", "-0", "0.001", "100000001"}) {
+    // A figure with fen pays its integer value, never rounded up. A figure that is no amount is
+    // none, and so is one of fen alone (no debit, and not nothing left either): the form's amount
+    // is paid, never nothing (nor the digits a figure starts with).
+    const std::pair<const char*, long> figures[] = {
+        {"1867.60", 1867}, {"1867.50", 1867}, {"1867.99", 1867}, {"1.00", 1},       {"1.60", 1},
+        {"NaN", 1360},     {"1e400", 1360},   {"1e30", 1360},    {"12 40", 1360},   {"936abc", 1360},
+        {"-0", 1360},      {"0.001", 1360},   {"0.60", 1360},    {"-936", 1360},    {"+12", 1360},
+        {" 12", 1360},     {"100000001", 1360}};
+    for (const auto& [waitPay, paid] : figures) {
         SCOPED_TRACE(waitPay);
         nav->popToViewController(list, false);
         d.pump(1);
         formOf({traveller("A", "1")});
         ASSERT_EQ(total(), "¥1360");
-        const long own = 1360;
         submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
         ASSERT_TRUE(std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController()));
-        EXPECT_TRUE(d.sees("应付总额:  ￥" + std::to_string(own)));
+        EXPECT_TRUE(d.sees("应付总额:  ￥" + std::to_string(paid))) << d.describe();
     }
 }
 

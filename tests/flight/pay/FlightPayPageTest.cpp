@@ -585,10 +585,9 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
         {R"("1079.99")", false},   {R"("1080.50")", true},      {R"("100000000")", true},
         {R"("100000001")", false}, {R"("1080.555")", false},    {R"("-0.5")", false, "2000"},
         {R"("0")", false, "2000"}, {R"("-1")", false, "1079"},  {R"("-1")", true, "1080"},  {R"("-1")", true, "1081"},
-        {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},
+        {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},        {R"("1240.9")", true},
     };
-    // Of the amounts that pay no debit, "1240.9" is a balance of 1240 yuan like any other.
-    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, hostile == R"("1240.9")"});
+    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, false});
     for (const auto& [balance, pays, saved] : cases) {
         SCOPED_TRACE(balance + " saved " + saved);
         pf::UserDefaults::standard().setString(GlobalUtils::kTotalAmountKey, saved);

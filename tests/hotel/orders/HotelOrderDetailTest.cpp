@@ -275,12 +275,13 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     d.pump(1);
     auto pay = topAs<HotelNewPayViewController>();
     ASSERT_TRUE(pay);
-    // The room row and the breakdown: 166 a night (1000 over 2 rooms and 3 nights), 2 by points.
+    // The room row and the breakdown: 1000 over 2 rooms and 3 nights (no whole room price), 2 by
+    // points; the lines add up to what is paid.
     EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房")) << d.describe();
     EXPECT_TRUE(d.sees("应付总额: ￥998"));
     ASSERT_TRUE(d.tap("应付总额: ￥998"));
     d.pump(0);
-    EXPECT_TRUE(d.sees("￥ 166 * 2间 *3晚"));
+    EXPECT_TRUE(d.sees("共￥ 1000 (2间 *3晚)"));
     EXPECT_TRUE(d.sees("-￥ 2"));
     // The order is paid under its number without "TH" as "TH…".
     service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
@@ -296,20 +297,24 @@ TEST_F(HotelOrderDetail, PayAgainAndTheMap) {
     hoteltest::expectSingleHotelMap(d, "澜庭酒店");
 }
 
-// Paid again from the detail, the order pays its own total (`totalAmount`), never rebuilt from a
-// room price; a total that is no whole number of yuan above 0 opens no payment and nothing is
-// debited.
+// Paid again from the detail, the order pays the integer value of its own total (`totalAmount`),
+// never rebuilt from a room price, and its breakdown adds up to that; a total whose integer value
+// is not above 0, or that is no plain decimal, opens no payment and nothing is debited.
 TEST_F(HotelOrderDetail, PaidAgainTheOrderPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
     for (const auto& c : paidAgainCases()) {
-        SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, 2 nights");
+        SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, " + std::to_string(c.nights) + " nights");
         Value booking = json(R"({"status":"1","totalAmount":"1000","payAmount":"950","breakfast":"2","prepayYN":"Y"})");
         booking.set("numofRooms", c.rooms);
-        Value extra = Value::makeDict({{"departure", "2026-02-12 14:00:00"}, {"bookingEntity", booking}});
+        const std::string departure = "2026-02-1" + std::to_string(c.nights) + " 14:00:00";
+        Value extra = Value::makeDict({{"departure", departure}, {"bookingEntity", booking}});
         extra.set("totalAmount", json(c.total));
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
         openDetail("TH5201314");
-        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tap("去支付"); }, c.paid));
+        if (!c.paid.empty()) {
+            EXPECT_TRUE(d.sees("￥" + c.paid)) << "the amount to pay it shows\n" << d.describe();
+        }
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tap("去支付"); }, c.paid, c.line));
     }
 }
 
@@ -419,11 +424,12 @@ TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
 // The bar's amount to pay and the breakdown's coupon are shown sums: one that is no amount (two
 // decimals at most, within the ceiling) shows as a missing one, "￥0" and no coupon line.
 TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
+    // Fen alone ("0.60") is a sum too: the bar rounds it, the coupon line takes whole yuan.
     std::vector<std::tuple<std::string, std::string, const char*>> cases = {
         {R"("900")", "￥900", "-￥900"}, {"900", "￥900", "-￥900"}, {R"("900.6")", "￥901", "-￥900"},
-        {R"("16777217")", "￥16777217", "-￥16777217"}};
+        {R"("1240.9")", "￥1241", "-￥1240"}, {R"("16777217")", "￥16777217", "-￥16777217"}};
     for (const auto& hostile : harness::hostileAmounts()) {
-        if (hostile != R"("1240.9")") cases.emplace_back(hostile, "￥0", nullptr);
+        cases.emplace_back(hostile, hostile == R"("0.60")" ? "￥1" : "￥0", nullptr);
     }
     for (const auto& [amount, bar, coupon] : cases) {
         SCOPED_TRACE(amount);

@@ -232,12 +232,12 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
-    // 166 a night (1000 yuan for 2 rooms and 3 nights), 5 by points, 20 by coupon: the order's
-    // 1000 paid as it is.
+    // 1000 yuan for 2 rooms and 3 nights (no whole room price), 5 by points, 20 by coupon: the
+    // order's 1000 paid as it is, and the lines add up to it.
     EXPECT_TRUE(d.sees("  02月10日入住, 02月13日离店, 预订2间房")) << d.describe();
     ASSERT_TRUE(d.tap("应付总额: ￥975"));
     d.pump(0);
-    for (const char* line : {"￥ 166 * 2间 *3晚", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d.sees(line)) << line;
+    for (const char* line : {"共￥ 1000 (2间 *3晚)", "-￥ 5", "-￥ 20"}) EXPECT_TRUE(d.sees(line)) << line;
     // Paid, under its number as "TH…", with the order's points on the success page.
     service.reply("/pay/alipay/gopay", json(R"({"result":{"code":"1000","msg":""},"data":"s"})"));
     service.reply("hotelOfHte/searchOrder",
@@ -328,24 +328,26 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay") + service.requestCount("wallet/addConsume"), 0u);
 }
 
-// Paid again, an order pays its own total as the service gave it, whatever its nights and rooms
-// make of a room price; a total that is no whole number of yuan above 0 opens no payment and
-// nothing is debited.
+// Paid again, an order pays the integer value of its own total as the service gave it, whatever
+// its nights and rooms make of a room price, and its breakdown adds up to that; a total whose
+// integer value is not above 0, or that is no plain decimal, opens no payment and nothing is
+// debited.
 TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
     for (const auto& c : paidAgainCases()) {
-        SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, 2 nights");
+        SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, " + std::to_string(c.nights) + " nights");
         Value item = hotelItem("TH7", "1", "2026-01-10");
         Value hotel = item["hotelbean"];
         hotel.set("totalAmount", json(c.total));
-        hotel.set("endDate", "2026-02-12");
+        hotel.set("startDate", "2026-02-10");
+        hotel.set("endDate", "2026-02-1" + std::to_string(c.nights));
         hotel.set("numofRooms", c.rooms);
         hotel.set("pointsDeduction", "0");
         hotel.set("couponAmount", "0");
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
-        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tapView(rowAt(0, 0)->payBtn); }, c.paid));
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));
     }
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);
 }

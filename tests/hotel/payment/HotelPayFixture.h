@@ -100,23 +100,42 @@ protected:
         d.pump(1);
     }
 
-    // The totals an order of two nights paid again is tried with (JSON), its rooms, and what it
-    // pays ("" when refused): whole totals as they stand, then every hostile amount.
+    // The totals an order paid again is tried with (JSON), its rooms, what it pays ("" when
+    // refused: no integer value above 0), its nights, and its breakdown's room line when the case
+    // is about it: whole totals as they stand, totals with fen by their integer value, then every
+    // hostile amount. With no cuts, the room line alone adds up to what is paid.
     struct PaidAgain {
         std::string total;
         const char* rooms;
         std::string paid;
+        long nights = 2;
+        std::string line{};
     };
     static std::vector<PaidAgain> paidAgainCases() {
-        std::vector<PaidAgain> cases = {{R"("937")", "1", "937"}, {R"("1001")", "2", "1001"}, {"1001", "2", "1001"},
-                                        {R"("1001.00")", "2", "1001"}};
+        std::vector<PaidAgain> cases = {
+            {R"("937")", "1", "937"},
+            {R"("1001")", "2", "1001"},
+            {"1001", "2", "1001"},
+            {R"("1001.00")", "2", "1001"},
+            {R"("1240.9")", "1", "1240"},
+            {R"("1.60")", "1", "1"},
+            {R"("1.00")", "1", "1"},
+            {R"("1800")", "2", "1800", 3, "￥ 300 * 2间 *3晚"},
+            {R"("1000")", "2", "1000", 3, "共￥ 1000 (2间 *3晚)"},
+            {R"("1000.50")", "2", "1000", 3, "共￥ 1000 (2间 *3晚)"},
+            {R"("1800.50")", "2", "1800", 3, "￥ 300 * 2间 *3晚"},
+            {R"("1002")", "2", "1002", 3, "￥ 167 * 2间 *3晚"},
+            {R"("1003")", "2", "1003", 3, "共￥ 1003 (2间 *3晚)"},
+            {R"("1002")", "1", "1002", 3, "￥ 334 * 1间 *3晚"},
+        };
         for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, "1", ""});
         return cases;
     }
     // An order paid again: `tapPay` taps its pay button. With `paid` empty, no payment screen
-    // opens and the payment's failure text shows; otherwise the screen shows `paid` to pay, the
-    // wallet debits it and "支付成功" follows. Nothing else is debited; the alert is closed.
-    void payAgainByWallet(const std::function<bool()>& tapPay, const std::string& paid) {
+    // opens and the payment's failure text shows; otherwise the screen shows `paid` to pay (and,
+    // when `line` is given, its breakdown starts with that line), the wallet debits it and
+    // "支付成功" follows. Nothing else is debited; the alert is closed.
+    void payAgainByWallet(const std::function<bool()>& tapPay, const std::string& paid, const std::string& line = "") {
         const size_t debits = service.requestCount("wallet/addConsume");
         ASSERT_TRUE(tapPay()) << d.lastError();
         d.pump(1);
@@ -126,6 +145,14 @@ protected:
         } else {
             ASSERT_TRUE(topAs<HotelNewPayViewController>());
             EXPECT_TRUE(d.sees("应付总额: ￥" + paid)) << d.describe();
+            if (!line.empty()) {
+                ASSERT_TRUE(d.tap("应付总额: ￥" + paid)) << d.lastError();
+                d.pump(0);
+                EXPECT_TRUE(d.sees(line)) << d.describe();
+                EXPECT_TRUE(d.sees("-￥ 0"));
+                ASSERT_TRUE(d.tap("应付总额: ￥" + paid)) << d.lastError();
+                d.pump(0);
+            }
             ASSERT_NO_FATAL_FAILURE(payByWalletHere());
             ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
             EXPECT_EQ(service.lastRequest("wallet/addConsume")->fields["totalMoney"].asString(), paid);
