@@ -45,7 +45,7 @@ public:
         bool ismoney = false;  // a cash-wallet top-up
         // Set when the payment goes back to the top-up's opener: run after a confirmed payment,
         // it returns the member there (the opener's completion, see Routes::kScoreRechargeForDraw).
-        std::function<void()> returnToOpener;
+        std::function<void()> returnToOpener{};
     };
 
     ScoreRechargePayViewController() = default;
