@@ -243,7 +243,8 @@ struct CairoDrawContext::Impl {
     std::vector<Entry> stack;
     std::vector<Placeholder> placeholders;
     bool namesWritten = false;
-    std::vector<std::string> namedStandIns;  // see Bitmap::namedStandIns
+    std::vector<std::string> namedStandIns;   // see Bitmap::namedStandIns
+    std::vector<std::string> backedStandIns;  // see Bitmap::backedStandIns
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
 
@@ -670,6 +671,8 @@ void CairoDrawContext::Impl::retone(Placeholder& p, const Color& tone) {
 void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks) {
     Rect box = pixelBox(line);
     if (box.isEmpty()) return;
+    // A line clipped away (scrolled out of its list) shows nothing: it leaves the stand-ins as they are.
+    if (!cairo_in_clip(cr, line.midX(), line.midY())) return;
     // Over a stand-in: most of the line's box, or its middle (a digit on an icon's corner).
     const Rect middle(box.midX() - 1, box.midY() - 1, 2, 2);
     if (coverIn(box).first < 0.5 && coverIn(middle).first < 0.5) return;
@@ -681,6 +684,9 @@ void CairoDrawContext::Impl::keepReadable(const Rect& line, const Color& colour,
         Rect area = part.insetBy(-pad, 0);
         Color tone = readableTone({c}, {behind});
         paint([&](cairo_t* cr) { roundedRectPath(cr, area, std::min(3.0, area.height() / 4)); }, tone);
+        if (std::find(backedStandIns.begin(), backedStandIns.end(), below->name) == backedStandIns.end()) {
+            backedStandIns.push_back(below->name);
+        }
         return tone;
     };
     // A light line (a white title) decides the stand-in's tone, if no text settled it yet;
@@ -941,6 +947,7 @@ Bitmap CairoDrawContext::bitmap() const {
     out.width = cairo_image_surface_get_width(s);
     out.height = cairo_image_surface_get_height(s);
     out.namedStandIns = impl_->namedStandIns;
+    out.backedStandIns = impl_->backedStandIns;
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
     const unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

@@ -11,7 +11,8 @@
 // the box still shows, away from texts (listed in the picture's namedStandIns). A text drawn
 // over a stand-in stays readable: the stand-in takes a neutral tone with a contrast of at least
 // 4.5:1 to the text (dark behind light texts, light behind dark ones); when an earlier text
-// already fixed its tone, the line gets a backing.
+// already fixed its tone, the line gets a backing (the stand-in is listed in the picture's
+// backedStandIns). A line clipped away changes nothing.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"

@@ -19,6 +19,11 @@ struct Bitmap {
     // nor that it is plain: each is drawn with its name where the name fits, which no screen should
     // show (one name each, in the order first drawn).
     std::vector<std::string> namedStandIns;
+    // The catalogue names of the stand-ins a text was drawn on with a backing behind it (the text
+    // would not read on the stand-in's tone, which another text had settled): a picture whose
+    // entry gives no tone, which the screen writes texts of several colours on (one name each, in
+    // the order first backed).
+    std::vector<std::string> backedStandIns;
 
     bool empty() const { return width <= 0 || height <= 0; }
     // The pixel at (x, y) as 0xRRGGBBAA; 0 outside the picture.

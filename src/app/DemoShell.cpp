@@ -756,6 +756,13 @@ bool DemoShell::shot(const std::string& path) {
                         "or \"plain\": true (a background, a bubble, a frame, a photo placeholder, a divider):");
         for (const auto& name : picture.namedStandIns) out_ << "  \"" << pf::visibleText(name) << "\"\n";
     }
+    // No text is drawn on a backing: a picture texts of several colours are written on has its tone.
+    if (!picture.backedStandIns.empty()) {
+        fine = failWith("texts in " + path + " drawn on a backing over pictures of no known tone: give each entry of "
+                        "resources/images/catalog.json the \"tone\": \"#RRGGBB\" of the picture behind its texts "
+                        "(with \"plain\": true):");
+        for (const auto& name : picture.backedStandIns) out_ << "  \"" << pf::visibleText(name) << "\"\n";
+    }
     // Every control a person taps is found by what it shows or by an id.
     if (const auto unfindable = driver_.unfindableControls(); !unfindable.empty()) {
         fine = failWith("controls in " + path + " that nothing finds by text, symbol or id: give each a title, a "

@@ -132,6 +132,9 @@ void HomeViewController::buildViews() {
 
     scoreLabel_ = std::make_shared<pf::Label>();
     scoreLabel_->accessibilityIdentifier = "scoreLabel";
+    // White on the home picture, as the invitation: the points keep it whether or not the member
+    // was logged in at launch.
+    scoreLabel_->setTextColor(pf::Color::white());
     root->addSubview(scoreLabel_);
 
     scoreAccess_ = tile("home_score", "scoreAccess");

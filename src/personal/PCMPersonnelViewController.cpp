@@ -116,8 +116,11 @@ void PCMPersonnelViewController::createTableViewHeaderView() {
     const double C = card.width();
     const double L = 70 * u;
 
+    // The flight picture sits at the right of the heading's line, above the benefit, which runs
+    // nearly the card's width and would lie under a picture reaching its line.
+    const double pictureHeight = 30 * u;
     cardView->addSubview(ZControl::createImageViewWithFrame(
-        pf::Rect(C - 1.6 * (L - 30) - 15, 20, 1.6 * (L - 30), L - 30), "飞机"));
+        pf::Rect(C - 1.6 * pictureHeight - 15, 5 * u, 1.6 * pictureHeight, pictureHeight), "飞机"));
     auto flightHeading = ZControl::createLabelWithFrame(pf::Rect(15, 5 * u, C - 30, 30 * u), stepped(16), "机票福利",
                                                         kHeadingColor, pf::Color::clear(), 0);
     cardView->addSubview(flightHeading);

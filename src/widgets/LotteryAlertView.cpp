@@ -69,7 +69,8 @@ LotteryAlertView::LotteryAlertView(const std::string& message, const std::string
     close_ = std::make_shared<pf::Button>();
     close_->setImage(pf::Image::named(kCloseImage), pf::ControlState::Normal);
     close_->accessibilityLabel = "关闭";
-    close_->setFrame(pf::Rect(card_->frame().maxX() - 30, card_->frame().y() - 40, 30, 30));
+    // In the picture's top right corner, where the prompt's edge is.
+    close_->setFrame(pf::Rect(card_->frame().maxX() - kCloseSize, card_->frame().y(), kCloseSize, kCloseSize));
     addSubview(close_);
 }
 

@@ -3,7 +3,7 @@
 // kCardWidth × kCardHeight picture "tanchuang1" centred, titled "提示" (white, bold 19 + the
 // screen font step) with the message below (black, 13 + step), two buttons side by side along
 // the bottom of the picture (each half its width and kButtonHeight high, bold 19 + step; left
-// title RGB(102,102,102), right RGB(253,55,96)) and a 30 × 30 close button "updel" just above
+// title RGB(102,102,102), right RGB(253,55,96)) and a kCloseSize square close button "updel" in
 // the picture's top right corner. Made with create(), which wires the buttons and the backdrop.
 // The caller adds it to the key window.
 //
@@ -31,6 +31,7 @@ public:
     static constexpr double kCardWidth = 280;
     static constexpr double kCardHeight = 230;
     static constexpr double kButtonHeight = 44;
+    static constexpr double kCloseSize = 30;
 
     // initWithCont:leftBtnstr:rightBtnstr: (message, left title, right title).
     static std::shared_ptr<LotteryAlertView> create(const std::string& message, const std::string& leftTitle,

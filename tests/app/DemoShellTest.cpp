@@ -15,6 +15,7 @@
 #include "widgets/EScrollerView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
@@ -355,8 +356,9 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
 }
 
 // A shot draws the screen and fails, naming them and saying what to add, when a text on it does
-// not read, a picture is drawn with its catalogue name, or a control a person taps cannot be found
-// by text, symbol or id. Each is planted on a screen whose shot passes.
+// not read, a picture is drawn with its catalogue name, a text is drawn on a backing over a picture
+// of no known tone, or a control a person taps cannot be found by text, symbol or id. Each is
+// planted on a screen whose shot passes.
 TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
     struct Plant {
         const char* what;
@@ -395,6 +397,26 @@ TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
          "drawn with their catalogue names: give each entry of resources/images/catalog.json \"shows\": \"<the words "
          "or symbol the picture carries>\" or \"plain\": true (a background, a bubble, a frame, a photo placeholder, "
          "a divider):\n  \"plantedPicture\""},
+        {"a picture of no known tone with a white and a black text on it",
+         [&] {
+             // A plain picture whose entry gives no tone: the white text sets the stand-in's tone, the
+             // black one then needs a backing.
+             const std::string saved = pf::Sandbox::bundlePath();
+             const std::string bundle = pf::FileManager::join(pf::Sandbox::home(), "bundle");
+             pf::FileManager::writeFile(pf::FileManager::join(bundle, "images/catalog.json"),
+                                        R"({"plantedCard": {"w": 335, "h": 80, "plain": true}})");
+             pf::Sandbox::setBundlePath(bundle);
+             auto card = std::make_shared<pf::ImageView>(pf::Image::named("plantedCard"));
+             pf::Sandbox::setBundlePath(saved);
+             card->setFrame(pf::Rect(20, 300, 335, 80));
+             card->addSubview(label("会员", pf::Color::white()));
+             auto second = label("积分", pf::Color::black());
+             second->setFrame(pf::Rect(10, 40, 200, 30));
+             card->addSubview(second);
+             return card;
+         },
+         "drawn on a backing over pictures of no known tone: give each entry of resources/images/catalog.json the "
+         "\"tone\": \"#RRGGBB\" of the picture behind its texts (with \"plain\": true):\n  \"plantedCard\""},
         {"a button with a picture and no title, symbol or id",
          [] {
              auto button = pf::Button::create();

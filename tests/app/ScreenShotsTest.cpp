@@ -50,6 +50,10 @@ protected:
         // The rule the pictures keep whatever they look like: texts over pictures read.
         EXPECT_EQ(!pf::textsOverPictures().empty(), overPictures) << name << ": texts over pictures";
         for (const auto& text : pf::unreadableTexts(shot, 2)) ADD_FAILURE() << name << ": " << text;
+        // No text is drawn on a backing: the pictures texts sit on have their tones.
+        for (const auto& picture : shot.backedStandIns) {
+            ADD_FAILURE() << name << ": a text drawn on a backing over \"" << picture << "\", whose entry gives no tone";
+        }
         auto path = referenceDir() / (name + ".png");
         std::string error;
         if (updating()) {
@@ -79,7 +83,7 @@ TEST_F(ScreenShots, LoginSheetOverTheLoggedOutHomePane) {
     ASSERT_TRUE(d.tap("loginBtn")) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(d.find("登录")) << d.describe();
-    checkScreen("login-sheet");
+    checkScreen("login-sheet", /*overPictures=*/false);  // its buttons' pictures have known tones
 }
 
 TEST_F(ScreenShots, HomePaneOfAMemberWithPoints) {
@@ -100,7 +104,7 @@ TEST_F(ScreenShots, UpdatePromptOverTheHomePane) {
         "url":"https://apps.example.com/qorvane"})"));
     d.pump(0);
     ASSERT_TRUE(d.sees(updateVersionView::kUpgradeTitle)) << d.describe();
-    checkScreen("update-prompt");
+    checkScreen("update-prompt", /*overPictures=*/false);  // its card and button have known tones
 }
 
 TEST_F(ScreenShots, AlertOverTheHomePane) {

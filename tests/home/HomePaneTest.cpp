@@ -85,6 +85,7 @@ TEST_F(HomePaneTest, LoggedInAsksForPointsBadgeAndSettings) {
     EXPECT_FALSE(d.sees("loginBtn"));
     d.pump(3);
     EXPECT_EQ(score(), "350");
+    EXPECT_EQ(shown<pf::Label>("scoreLabel")->textColor(), pf::Color::white()) << "white on the home picture";
     EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "350");
     EXPECT_EQ(defaults().stringForKey("consumers_limit"), "800");
     EXPECT_EQ(defaults().stringForKey("systemNickName"), "助手");

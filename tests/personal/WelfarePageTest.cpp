@@ -9,6 +9,8 @@
 #include "core/GlobalUtils+Secrets.h"
 #include "core/StringCommon.h"
 #include "personal/PCMPersonnelViewController.h"
+#include "platform/controllers/Device.h"
+#include "platform/controllers/Screen.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Label.h"
 #include "points/CouponExchange.h"
@@ -18,6 +20,7 @@
 #include "support/HostileInput.h"
 #include "support/Notices.h"
 #include "support/PayKeypad.h"
+#include "support/TextFit.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/ViewLoading.h"
 
@@ -205,6 +208,28 @@ TEST_F(WelfarePage, YearsOfServiceGiveTheFlightBenefitAndGateTheInternationalCou
         }
         nav->popToRootViewController(false);
         d.pump(0);
+    }
+}
+
+// The flight benefit runs nearly the card's width: on every screen it reads whole, clear of the
+// flight picture.
+TEST_F(WelfarePage, TheFlightBenefitReadsWholeClearOfItsPicture) {
+    using pf::DeviceProfile;
+    for (const auto device : {DeviceProfile::Screen320x480, DeviceProfile::Screen320x568, DeviceProfile::Screen375x667,
+                              DeviceProfile::Screen414x736}) {
+        pf::Device::use(device);
+        for (const auto& [workingage, text] : {std::pair{"3", kOneToFour}, std::pair{"5", kFiveAndMore}}) {
+            SCOPED_TRACE(std::to_string(pf::Screen::main().bounds().width()) + " " + text);
+            service.reply(kTemplate, welfare(workingage));
+            open();
+            auto benefit = d.find(text);
+            auto picture = d.find("✈");
+            ASSERT_TRUE(benefit && picture) << d.describe();
+            EXPECT_TRUE(harness::apart(benefit, picture));
+            EXPECT_TRUE(harness::showsWhole(benefit));
+            nav->popToRootViewController(false);
+            d.pump(0);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "widgets/LotteryAlertView.h"
 #include "widgets/ZQCommitNotiMaskView.h"
 
@@ -42,6 +43,13 @@ TEST_F(PromptsTest, LotteryPromptShowsItsPictureTitleMessageAndButtons) {
     auto close = driver->findAs<pf::Button>("关闭");
     ASSERT_TRUE(close);
     EXPECT_EQ(close->currentImage(), pf::Image::named("updel"));
+    // The close button sits in the picture's top right corner, clear of the title's words.
+    const pf::Rect cross = inWindow(close);
+    EXPECT_EQ(cross.intersection(picture), cross) << "the × lies on the picture";
+    EXPECT_EQ(cross.maxX(), picture.maxX());
+    EXPECT_EQ(cross.minY(), picture.minY());
+    const double words = pf::TextMetrics::current().measure(title->text(), title->font()).width;
+    EXPECT_LT(picture.midX() + words / 2, cross.minX());
 }
 
 TEST_F(PromptsTest, LotteryPromptClosesOnEveryWayOutAndRunsOnlyTheTappedButtonsBlock) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/controllers/AlertView.h"
@@ -361,11 +362,37 @@ TEST_F(DrawTest, TextOverAStandInPictureStaysReadableAndItsNameKeepsClear) {
         EXPECT_GE(pf::contrastRatio(c.colour, behind), 4.5) << behind.describe();
     }
     EXPECT_FALSE(near(at(b, 270, 80), at(b, 200, 75), 20)) << "the inner stand-in has a tone of its own";
+    // Only the mid grey note needed a backing of its own, and the picture names its stand-in.
+    EXPECT_EQ(b.backedStandIns, std::vector<std::string>{"upBg1"});
 
     // The name is written where no text is: compare with the same stand-in without a name.
     corner->setImage(std::make_shared<pf::Image>("", pf::Size{300, 60}));
     Bitmap unnamed = pf::drawView(*r, 2);
     EXPECT_GT(writtenApartFrom(b, unnamed, Rect(10, 190, 300, 60), Rect(12, 190, 60, 22)), 20) << "the name is written";
+}
+
+// A text scrolled out of its list shows nothing: it neither sets the tone of a stand-in it would lie
+// on nor gets a backing there, and the text that does show on the stand-in sets its tone.
+TEST_F(DrawTest, ATextClippedAwayLeavesTheStandInToTheTextsThatShow) {
+    auto r = root(320, 200);
+    auto card = add(r, std::make_shared<pf::ImageView>(), Rect(10, 10, 300, 100));
+    card->setImage(std::make_shared<pf::Image>("", pf::Size{300, 100}));
+    auto list = add(r, std::make_shared<pf::View>(), Rect(10, 120, 300, 60));
+    list->clipsToBounds = true;
+    // A row scrolled nearly out of the list: only its foot shows, its texts lie above the list.
+    auto row = add(list, std::make_shared<pf::View>(), Rect(0, -100, 300, 110));
+    for (const auto& [text, colour, y] : {std::tuple{"白色标题", Color::white(), 0.0}, std::tuple{"黑色说明", Color::black(), 40.0}}) {
+        auto hidden = add(row, std::make_shared<pf::Label>(), Rect(0, y, 300, 30));
+        hidden->setText(text);
+        hidden->setTextColor(colour);
+    }
+    auto shown = add(r, std::make_shared<pf::Label>(), Rect(20, 40, 200, 30));
+    shown->setText("深灰说明");
+    shown->setTextColor(Color::rgb255(51, 51, 51));
+    const Bitmap b = pf::drawView(*r, 2);
+    EXPECT_TRUE(b.backedStandIns.empty()) << b.backedStandIns.front();
+    const Color behind = colourOf(commonest(b, Rect(20, 40, 200, 30)));
+    EXPECT_GE(pf::contrastRatio(Color::rgb255(51, 51, 51), behind), 4.5) << behind.describe();
 }
 
 // A plain stand-in (a bubble, a background) is its shape and tone alone; one whose catalogue entry
@@ -552,6 +579,7 @@ TEST_F(DrawTest, APartOfALineColouredApartReadsToo) {
     };
     EXPECT_GE(readsOn(words, Color::black()), 4.5);
     EXPECT_GE(readsOn(figure, blue), 4.5);
+    EXPECT_EQ(b.backedStandIns, std::vector<std::string>{"hotelbg1"}) << "the figure is backed on the stand-in";
 }
 
 // The contrast check of a drawn screen: a dark text on a dark box is found, a light one passes, and
