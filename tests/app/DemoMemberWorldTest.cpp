@@ -145,6 +145,80 @@ TEST_F(DemoWorld, AHotelOrderKeepsWhatWasBooked) {
     }
 }
 
+// A flight order is kept with what it costs and how it is paid, to the fen: it costs its price
+// lines (fares, fund, insurance: the form's `totalAmount`) less the staff privilege of a staff
+// coupon sent, what the lines hold beyond the voucher, the points and what is left to pay; the
+// privilege and the voucher are its coupons, so that its lines less its coupons and points are
+// what is left to pay. Its legs have their cities, and their airports with the terminal booked.
+TEST_F(DemoWorld, AFlightOrderKeepsWhatItCostsHowItIsPaidAndWhere) {
+    const std::string staffCoupon = std::string("YG2016001") + '\n';  // a list field: each element ends its line
+    struct Case {
+        const char* what;
+        Fields form;
+        const char* price;    // the order's total, listed and detailed
+        const char* toPay;    // what is left to pay
+        const char* coupons;  // its coupons: voucher and privilege
+    };
+    const Case cases[] = {
+        {"the staff privilege", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}, {"couponCodes[]", staffCoupon}},
+         "1341", "1341", "20"},
+        {"privilege, voucher and points",
+         {{"totalAmount", "1361"}, {"waitPayAmount", "1191"}, {"couponAmount", "50"}, {"pointsDeduction", "100.000000"},
+          {"usePoint", "50000"}, {"couponCodes[]", staffCoupon}},
+         "1341", "1191", "70"},
+        {"a staff coupon that takes nothing", {{"totalAmount", "1361"}, {"waitPayAmount", "1361"}, {"couponCodes[]", staffCoupon}},
+         "1361", "1361", "0"},
+        {"a fen taken", {{"totalAmount", "1361"}, {"waitPayAmount", "1360.99"}, {"couponCodes[]", staffCoupon}},
+         "1360.99", "1360.99", "0.01"},
+        {"a fen more to pay than the lines", {{"totalAmount", "1361"}, {"waitPayAmount", "1361.01"}, {"couponCodes[]", staffCoupon}},
+         "1361", "1361.01", "0"},
+        {"no staff coupon sent", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}}, "1361", "1341", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fields form = c.form;
+        form.insert({{"flightType", "OW"}, {"poiList[0].segment.flightNo", "WQ6201"}, {"poiList[0].orgCity", "PEK"},
+                     {"poiList[0].dstCity", "SHA"}, {"poiList[0].depTerm", "T2"}, {"poiList[0].arrTerm", "T2"},
+                     {"poiList[0].segment.selectCabin", "Y"}, {"poiList[0].fltDate", "2026-01-16"}});
+        const Value made = answer("flightEngine/createFlightOrder", form);
+        ASSERT_EQ(codeOf(made), "1000");
+        EXPECT_EQ(made["data"]["totalAmount"].asString(), c.price);
+        EXPECT_EQ(made["data"]["waitPayAmount"].asString(), c.toPay);
+        const Value row = item(made["data"]["orderNum"].asString());
+        EXPECT_EQ(row["totalAmount"].asString(), c.price);
+        EXPECT_EQ(row["payAmount"].asString(), c.toPay);
+        EXPECT_EQ(row["productName"].asString(), "北京-上海");
+        const Value order = answer("flightEngine/queryOrderDetail", {{"orderNo", made["data"]["orderNum"].asString()}})["data"];
+        EXPECT_EQ(order["totalAmount"].asString(), c.price);
+        EXPECT_EQ(order["waitPayAmount"].asString(), c.toPay);
+        EXPECT_EQ(order["couponAmount"].asString(), c.coupons);
+    }
+    // The legs, either way: cities from the airports, the airport beside the terminal booked.
+    struct Leg {
+        const char* from;
+        const char* to;
+        const char* flightNo;
+        Names shown;  // cities, airports, airline
+    };
+    const Leg legs[] = {
+        {"PEK", "SHA", "WQ6201", {"北京", "上海", "首都机场T2", "虹桥机场T2", "海岛航空"}},
+        {"SHA", "PEK", "WQ6201", {"上海", "北京", "虹桥机场T2", "首都机场T2", "海岛航空"}},
+        {"PEK", "SHA", "ZZ0001", {"北京", "上海", "T2", "T2", ""}},  // a flight the schedule does not know
+    };
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(std::string(leg.flightNo) + " from " + leg.from);
+        const Value made = answer("flightEngine/createFlightOrder",
+                                  {{"totalAmount", "930"}, {"poiList[0].segment.flightNo", leg.flightNo},
+                                   {"poiList[0].orgCity", leg.from}, {"poiList[0].dstCity", leg.to},
+                                   {"poiList[0].depTerm", "T2"}, {"poiList[0].arrTerm", "T2"}});
+        const Value segment =
+            answer("flightEngine/queryOrderDetail", {{"orderNo", made["data"]["orderNum"].asString()}})["data"]["flightSegments"][0];
+        EXPECT_EQ((Names{segment["dispartureCityCode"].asString(), segment["arrivalCityCode"].asString(),
+                         segment["depTerm"].asString(), segment["arrTerm"].asString(), segment["airLineName"].asString()}),
+                  leg.shown);
+    }
+}
+
 // Only an order awaiting payment is paid; paying it again, or an order that needs no payment, is
 // refused by the wallet and by the payment apps' orders alike, and takes nothing.
 TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
@@ -232,16 +306,31 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
 }
 
 // The demo runs on the day it runs: the fixtures' dates move by the whole days since they were
-// written (a birthday and the digits of an order number do not), and what is payable, refundable
-// or valid is so by the time.
+// written (a birthday does not), an order's number carries the day it was made, and what is
+// payable, refundable or valid is so by the time.
 TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
     constexpr double kDay = 24 * 3600;
     pf::Clock::advanceTo(pf::Clock::now() + 40 * kDay);  // 2026-02-24 10:00 on the device
     auto at = [](double seconds) { return pf::DateFormatter::format(pf::Clock::now() + seconds, "yyyy-MM-dd HH:mm:ss"); };
-    const Value flight = item("F20260110001");
-    EXPECT_EQ(flight["createDate"].asString(), at(-7.5 * 60)) << "made as long before now as before the fixtures' moment";
-    EXPECT_EQ(flight["orderStatus"].asString(), "1");
-    EXPECT_EQ(item("F20260105003")["flightorder"]["flightSegments"][0]["departureDate"].asString(), "2026-03-09 07:50:00");
+    // The orders awaiting payment, made minutes ago today and numbered from today; an older one
+    // numbered from its own day, moved the same.
+    struct Made {
+        const char* number;
+        double before;  // seconds before now
+    };
+    for (const Made& m : {Made{"F20260224001", 7.5 * 60}, Made{"TH260224001", 21 * 60 + 20}}) {
+        SCOPED_TRACE(m.number);
+        const Value order = item(m.number);
+        EXPECT_EQ(order["createDate"].asString(), at(-m.before)) << "made as long before now as before the fixtures' moment";
+        EXPECT_EQ(order["orderStatus"].asString(), "1");
+    }
+    EXPECT_TRUE(item("F20260115001").isNil()) << "no order keeps the number of the fixtures' day";
+    const Value issued = item("F20260214003")["flightorder"];
+    EXPECT_EQ(issued["orderNum"].asString(), "F20260214003");
+    EXPECT_EQ(issued["flightSegments"][0]["orderNum"].asString(), "F20260214003");
+    EXPECT_EQ(issued["flightSegments"][0]["departureDate"].asString(), "2026-03-09 07:50:00");
+    EXPECT_EQ(answer("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH260224001"}})["data"]["stayInfoEntity"]["crsResNo"].asString(),
+              "TH260224001");
     EXPECT_EQ(answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"][0]["starttime"].asString(), "2026/02/10");
     EXPECT_EQ(answer("traveler/getAllTravelers", {})["data"][0]["birthday"].asString(), "1990-03-07");
 
@@ -258,18 +347,70 @@ TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
     EXPECT_EQ(voucher("V1")["isuse"].asString(), "2");
     EXPECT_EQ(voucher("V4")["isuse"].asString(), "0") << "its end moved, still past";
 
-    // Thirty minutes after its making an unpaid flight order is cancelled and takes no payment.
-    driver.pump(22 * 60);
-    EXPECT_EQ(item("F20260110001")["orderStatus"].asString(), "1");
-    driver.pump(31);
-    EXPECT_EQ(item("F20260110001")["orderStatus"].asString(), "8");
-    EXPECT_EQ(answer("wallet/addConsume", {{"consumeOrder", "F20260110001"}, {"totalMoney", "1240"}})["result"]["msg"].asString(),
-              DemoService::kNotPayableText);
     // An issued order is done once its flight has left; a voucher expires at its end, where it was kept.
+    pf::Clock::advanceTo(*pf::DateFormatter::parse("2026-03-09 07:49:59", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(item("F20260214003")["orderStatus"].asString(), "3");
     pf::Clock::advanceTo(*pf::DateFormatter::parse("2026-03-09 07:50:00", "yyyy-MM-dd HH:mm:ss"));
-    EXPECT_EQ(item("F20260105003")["orderStatus"].asString(), "13");
+    EXPECT_EQ(item("F20260214003")["orderStatus"].asString(), "13");
     pf::Clock::advanceTo(*pf::DateFormatter::parse("2027-02-10 00:00:00", "yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(voucher("B1")["isuse"].asString(), "0");
+}
+
+// An order awaiting payment, flight or hotel, of the book or made here, is payable for thirty
+// minutes from its making, to the second; then it is cancelled, refuses a payment and gives back
+// the points it took, listed in the records.
+TEST_F(DemoWorld, AnOrderUnpaidInItsThirtyMinutesIsCancelledAndGivesItsPointsBack) {
+    const double moment = pf::Clock::now();  // the fixtures' moment, when the book is first read
+    ASSERT_EQ(item("TH260115001")["orderStatus"].asString(), "1");
+    const long start = DemoService::kStartPoints;
+    driver.pump(60);
+    const std::string hotel = answer("hotelOfHte/saveOrder", booking("P104", "Y", "438", "238", "100000"))["data"]["serialId"].asString();
+    driver.pump(60);
+    const std::string flight = answer("flightEngine/createFlightOrder",
+                                      {{"usePoint", "20000"}, {"totalAmount", "1240"}, {"waitPayAmount", "1200"}})["data"]["orderNum"]
+                                   .asString();
+    ASSERT_EQ(service.points(), start - 120000);
+    struct Case {
+        std::string number;
+        double made;  // seconds after the fixtures' moment
+        long pointsBack;
+        const char* money;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"TH260115001", -(21 * 60 + 20), 0, "936", ""},
+        {"F20260115002", -(14 * 60 + 49), 0, "10580", ""},
+        {"F20260115001", -7.5 * 60, 0, "1240", ""},
+        {hotel, 60, 100000, "238", "酒店订单取消"},
+        {flight, 120, 20000, "1200", "机票订单取消"},
+    };
+    long points = start - 120000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        pf::Clock::advanceTo(moment + c.made + 30 * 60 - 1);
+        EXPECT_EQ(item(c.number)["orderStatus"].asString(), "1");
+        pf::Clock::advanceTo(moment + c.made + 30 * 60);
+        EXPECT_EQ(item(c.number)["orderStatus"].asString(), "8");
+        const Value paid = answer("wallet/addConsume", {{"consumeOrder", c.number}, {"totalMoney", c.money}});
+        EXPECT_EQ(paid["result"]["msg"].asString(), DemoService::kNotPayableText);
+        points += c.pointsBack;
+        EXPECT_EQ(service.points(), points);
+        if (c.pointsBack == 0) continue;
+        const Value newest = answer("score/querymemList", {{"crvo.product_type", "0"}})["data"]["root"][0];
+        EXPECT_EQ(newest["product_name"].asString(), c.record);
+        EXPECT_EQ(newest["score_amount"].toInt(), c.pointsBack);
+        EXPECT_EQ(newest["use_type"].asString(), "0");
+    }
+    EXPECT_EQ(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
+    // The member's own cancel of an order awaiting payment gives its points back as well.
+    const std::string cancelled[] = {
+        answer("hotelOfHte/saveOrder", booking("P104", "Y", "438", "338", "50000"))["data"]["serialId"].asString(),
+        answer("flightEngine/createFlightOrder", {{"usePoint", "5000"}, {"totalAmount", "880"}})["data"]["orderNum"].asString()};
+    ASSERT_EQ(service.points(), points - 55000);
+    EXPECT_EQ(codeOf(answer("hotelOfHte/deleteOrder", {{"booking.crsResNo", cancelled[0]}})), "1000");
+    EXPECT_EQ(service.points(), points - 5000);
+    EXPECT_EQ(codeOf(answer("flightEngine/cancelFlightOrder", {{"orderNo", cancelled[1]}, {"orderStatus", "8"}})), "1000");
+    EXPECT_EQ(service.points(), points);
 }
 
 TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
