@@ -873,6 +873,15 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
         return Value();
     };
     auto bookedFlight = [&] { return booked()["flightorder"]; };
+    // Its row in an order list: its amount, status, cities and airports.
+    auto bookedRow = [&](const std::string& status) {
+        const Value order = bookedFlight();
+        const Value& leg = order["flightSegments"][0];
+        const std::string row = kRowOf + leg["flightNo"].asString();
+        return std::vector<Sight>{{row, "￥" + order["totalAmount"].asString()}, {row, status},
+                                  {row, leg["dispartureCityCode"].asString()}, {row, leg["arrivalCityCode"].asString()},
+                                  {row, leg["depTerm"].asString()}, {row, leg["arrTerm"].asString()}};
+    };
     const std::string today = pf::DateFormatter::format(pf::Clock::now(), "MM月dd日");
 
     auto levelRows = [this] {
@@ -1061,14 +1070,7 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            [&] { return std::vector<Sight>{{kRowOf + std::string("张伟"), traveller("张伟")["certNo"].asString()}}; },
            with({"back", "wait 1", "back", "wait 1"}, leaveCentre)},
           {"awaiting payment", waiting,
-           [&] {
-               const Value order = bookedFlight();
-               const Value& leg = order["flightSegments"][0];
-               const std::string row = kRowOf + leg["flightNo"].asString();
-               return std::vector<Sight>{{row, "￥" + order["totalAmount"].asString()}, {row, "待支付"},
-                                         {row, leg["dispartureCityCode"].asString()}, {row, leg["arrivalCityCode"].asString()},
-                                         {row, leg["depTerm"].asString()}, {row, leg["arrTerm"].asString()}};
-           },
+           [&] { return bookedRow("待支付"); },
            leaveWaiting},
           {"its price lines", with(waiting, {"tap WQ6201", "wait 2", "tap 明细", "wait 1"}),
            [&] {
@@ -1084,14 +1086,7 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
          with(with(waiting, {"tap 去支付 #1", "wait 2", "tap 更换", "wait 1", "tap 钱包支付", "wait 1", "tap 支付"}),
               with(keypad, {"alert 确定", "wait 2", "back", "wait 1", "back", "wait 1", "back", "wait 1"})),
          {{"flight orders", flightOrders,
-           [&] {
-               const Value order = bookedFlight();
-               const Value& leg = order["flightSegments"][0];
-               const std::string row = kRowOf + leg["flightNo"].asString();
-               return std::vector<Sight>{{row, "￥" + order["totalAmount"].asString()}, {row, "出票中"},
-                                         {row, leg["dispartureCityCode"].asString()}, {row, leg["arrivalCityCode"].asString()},
-                                         {row, leg["depTerm"].asString()}, {row, leg["arrTerm"].asString()}};
-           },
+           [&] { return bookedRow("出票中"); },
            leaveFlightOrders,
            [&] {
                // Listed at what was paid (the README's road uses no voucher and no points), in its places.
