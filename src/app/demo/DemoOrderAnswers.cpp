@@ -159,7 +159,7 @@ std::string flightProductName(const Value& order) {
     return order["flightType"].toString() == "RT" ? name + "往返" : name;
 }
 
-// How long a flight order awaits its payment after it was made (the payment page says until when).
+// How long an order awaits its payment after it was made (a flight's payment page says until when).
 constexpr double kPayHoldSeconds = 30 * 60;
 constexpr const char* kOrderTimePattern = "yyyy-MM-dd HH:mm:ss";
 
