@@ -19,7 +19,8 @@
 // What the demo member does is kept (src/app/demo/: the fixtures, the member's state, and one
 // file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one.
 // The fixtures are written as of 2026-01-15 10:00; every date they hold (but a birthday) moves by
-// the whole days from then to the day the service runs (platform clock; demo/DemoCalendar.h). The
+// the whole days from then to the day the service runs (platform clock; demo/DemoCalendar.h), and
+// the order numbers, which carry the day the order was made, with them. The
 // member's figures are each kept once and answered on every path that shows them
 // (demo/DemoMember.h): the points (each change also a points record of its day), the cash, the
 // record (name, sex, level; the login, the summary and the home page), the medals, the follows and
@@ -54,11 +55,15 @@
 //     "commonOrder/orderList" (order-list items, each flight item with its whole order in
 //     `flightorder`, each hotel item with its stay in `stay`), read once when the orders are
 //     first used (its orders awaiting payment made as long before now as before the fixtures'
-//     moment). Each order is what it has become by now: a flight order not paid within 30 minutes
-//     of its making is cancelled ("8"), an issued one whose flight has left is done ("13"); a hotel
-//     order not paid by its stay is cancelled, a paid or booked one whose stay is over is done.
-//     "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
-//     (numbers "DEMO0001", "DEMO0002", …). "commonOrder/orderList" lists the book newest first (by
+//     moment). Each order is what it has become by now: an order, flight or hotel, not paid within
+//     30 minutes of its making is cancelled ("8"; a hotel order also once its stay has begun), and
+//     gives back the points it took, as does one awaiting payment that the member cancels; an
+//     issued flight whose flight has left is done ("13"), a paid or booked hotel order whose stay is
+//     over is done. "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
+//     (numbers "DEMO0001", "DEMO0002", …): a flight order costs its price lines (`totalAmount` of
+//     the form) less the staff privilege of a staff coupon sent (`couponCodes[]`), keeps the
+//     privilege with the voucher as its `couponAmount` and `waitPayAmount` as what is left to pay,
+//     and names each leg's cities, airports and airline (the airports list and the schedule). "commonOrder/orderList" lists the book newest first (by
 //     `createDate`), kOrdersPerPage to a page from `toPage` "0", filtered by `orderType` ("1"
 //     flight, "2" hotel, "ALL") and by `orderStatus` when sent and not empty, with the page as `data`;
 //     "flightEngine/queryOrderDetail" answers the `flightorder` of the flight order named by

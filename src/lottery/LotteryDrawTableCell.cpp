@@ -44,9 +44,9 @@ LotteryDrawTableCell::LotteryDrawTableCell() : pf::TableViewCell(pf::TableViewCe
     selectionStyle = pf::TableViewCellSelectionStyle::None;
 }
 
-void LotteryDrawTableCell::addTrack(double extra, double radius) {
+void LotteryDrawTableCell::addTrack(double radius) {
     if (track_) return;
-    track_ = LotteryRowViews::addTrack(*line_view, extra, radius);
+    track_ = LotteryRowViews::addTrack(*line_view, radius);
 }
 
 void LotteryDrawTableCell::setProcess(double fraction) {

@@ -29,9 +29,9 @@ public:
 
     LotteryDrawTableCell();
 
-    // Draws the participation track into `line_view` (once, when the row is made): `extra` points
-    // wider than it, corner radius `radius`.
-    void addTrack(double extra, double radius);
+    // Draws the participation track into `line_view` (once, when the row is made), as wide as it,
+    // corner radius `radius`.
+    void addTrack(double radius);
     bool hasTrack() const { return track_ != nullptr; }
     // The share of the track drawn red (0…1).
     void setProcess(double fraction);

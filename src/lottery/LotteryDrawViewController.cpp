@@ -371,7 +371,7 @@ std::shared_ptr<pf::TableViewCell> LotteryDrawViewController::drawRow(pf::TableV
     auto cell = std::dynamic_pointer_cast<LotteryDrawTableCell>(tableView.dequeueReusableCell(LotteryDrawTableCell::kIdentifier));
     if (!cell) {
         cell = std::make_shared<LotteryDrawTableCell>();
-        cell->addTrack(LotteryRowViews::trackExtra(60), 2.5);
+        cell->addTrack(2.5);
     }
     LotteryRowFill::countRow(*cell, d, section, {.startsLater = true});
     cell->delegate = std::static_pointer_cast<LuckDrawDelegate>(sharedSelf(this));

@@ -462,7 +462,7 @@ std::shared_ptr<pf::TableViewCell> LotteryRecordsScreen::runningRow(pf::TableVie
     auto cell = std::dynamic_pointer_cast<LotteryDrawTableCell>(tableView.dequeueReusableCell(LotteryDrawTableCell::kIdentifier));
     if (!cell) {
         cell = std::make_shared<LotteryDrawTableCell>();
-        cell->addTrack(LotteryRowViews::trackExtra(60), 1.5);
+        cell->addTrack(1.5);
     }
     LotteryRowFill::countRow(*cell, d, section,
                              {.button = button,

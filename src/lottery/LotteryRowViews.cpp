@@ -2,7 +2,6 @@
 
 #include "core/DisplayHelpers.h"
 #include "lottery/LotteryProgressBar.h"
-#include "platform/controllers/Screen.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
@@ -51,22 +50,14 @@ std::shared_ptr<pf::Button> joinButton(pf::View& parent, const std::string& name
     return button;
 }
 
-std::shared_ptr<LotteryProgressBar> addTrack(pf::View& container, double extra, double radius) {
+std::shared_ptr<LotteryProgressBar> addTrack(pf::View& container, double radius) {
     const pf::Rect b = container.bounds();
-    auto track = std::make_shared<LotteryProgressBar>(pf::Rect(0, 0, b.width() + extra, b.height()));
+    auto track = std::make_shared<LotteryProgressBar>(pf::Rect(0, 0, b.width(), b.height()));
     track->accessibilityIdentifier = "progressTrack";
     track->backgroundColor = pf::Color::rgb255(217, 217, 217);
     track->layer().cornerRadius = radius;
     container.addSubview(track);
     return track;
-}
-
-double trackExtra(double wideFactor) {
-    const pf::Size mode = pf::Screen::main().currentModeSize();
-    const double scale = DisplayHelpers::screenWidth() / 320;
-    if (mode.width == 750 && mode.height == 1334) return scale * 39;
-    if (mode.width == 1242 && mode.height == 2208) return scale * wideFactor;
-    return 0;
 }
 
 pf::Color spacerGrey() { return pf::Color::rgb255(235, 235, 241); }

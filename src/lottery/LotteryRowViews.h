@@ -38,12 +38,13 @@ std::shared_ptr<pf::Button> joinButton(pf::View& parent, const std::string& name
 // The red of the join buttons (240, 60, 70).
 pf::Color joinRed();
 
-// The participation track of a count row, in `container` from its left end: grey (217, 217, 217),
-// corner radius `radius`, as high as the container and as wide as it plus `extra` points.
-std::shared_ptr<LotteryProgressBar> addTrack(pf::View& container, double extra, double radius);
-// How much wider than its container a count row's track is drawn on this screen: W / 320 × 39 in
-// the 750 × 1334 mode, W / 320 × `wideFactor` in the 1242 × 2208 mode, none otherwise.
-double trackExtra(double wideFactor);
+// The participation track of a count row, in its line `container` from its left end: grey (217,
+// 217, 217), corner radius `radius`, as high and as wide as the line. (The rows' layout was drawn
+// for a screen 320 points wide and its track made wider on the larger screen modes, by W / 320 × 39
+// in the 750 × 1334 mode, to reach the line stretched to the screen; here the line is made at the
+// screen's width, and the track as wide as it: the red share of the track is the share of the line
+// a person sees.)
+std::shared_ptr<LotteryProgressBar> addTrack(pf::View& container, double radius);
 
 // The 10-point spacer between two draws (reuse identifier "grey"): a band of `colour`.
 std::shared_ptr<pf::TableViewCell> spacerRow(pf::TableView& tableView, const pf::Color& colour);

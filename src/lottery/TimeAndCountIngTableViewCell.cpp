@@ -54,11 +54,11 @@ TimeAndCountIngTableViewCell::TimeAndCountIngTableViewCell()
     processView->clipsToBounds = true;
     content.addSubview(processView);
 
-    // The track: the bar's own size, or wider in the larger screen modes.
+    // The countdown's place on the screen modes; the track spans the bar.
     const pf::Size mode = pf::Screen::main().currentModeSize();
     if (W == 320 || (mode.width == 640 && mode.height == 1136)) end_left_ = -5;
     if (mode.width == 1242 && mode.height == 2208) end_left_ = 10;
-    bgLayer = LotteryRowViews::addTrack(*processView, LotteryRowViews::trackExtra(40), 1.5);
+    bgLayer = LotteryRowViews::addTrack(*processView, 1.5);
     selectionStyle = pf::TableViewCellSelectionStyle::None;
 }
 

@@ -3,25 +3,37 @@
 // is asked, each hotel with rooms and plans of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/DemoService.h"
+#include "app/FeatureHooks.h"
+#include "DemoAgainstShell.h"
 #include "DemoLogin.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "hotel/HotelResultViewController.h"
+#include "lottery/DrawnProgress.h"
+#include "lottery/LotteryProgressBar.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
+#include "platform/lists/TableViewCell.h"
+#include "support/TextFit.h"
+#include "support/ViewTree.h"
 
 using pf::Value;
 
@@ -32,6 +44,8 @@ namespace fs = std::filesystem;
 using Fields = std::map<std::string, std::string>;
 using Names = std::vector<std::string>;
 using harness::madeOrders;
+
+std::string codeOf(const Value& reply) { return reply["result"]["code"].asString(); }
 
 class DemoWorld : public ::testing::Test {
 protected:
@@ -46,7 +60,6 @@ protected:
         EXPECT_EQ(a.status, 200) << path;
         return Value::parseJson(a.body).value_or(Value());
     }
-    static std::string codeOf(const Value& reply) { return reply["result"]["code"].asString(); }
 
     // The book's item of an order.
     Value item(const std::string& number) {
@@ -145,6 +158,80 @@ TEST_F(DemoWorld, AHotelOrderKeepsWhatWasBooked) {
     }
 }
 
+// A flight order is kept with what it costs and how it is paid, to the fen: it costs its price
+// lines (fares, fund, insurance: the form's `totalAmount`) less the staff privilege of a staff
+// coupon sent, what the lines hold beyond the voucher, the points and what is left to pay; the
+// privilege and the voucher are its coupons, so that its lines less its coupons and points are
+// what is left to pay. Its legs have their cities, and their airports with the terminal booked.
+TEST_F(DemoWorld, AFlightOrderKeepsWhatItCostsHowItIsPaidAndWhere) {
+    const std::string staffCoupon = std::string("YG2016001") + '\n';  // a list field: each element ends its line
+    struct Case {
+        const char* what;
+        Fields form;
+        const char* price;    // the order's total, listed and detailed
+        const char* toPay;    // what is left to pay
+        const char* coupons;  // its coupons: voucher and privilege
+    };
+    const Case cases[] = {
+        {"the staff privilege", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}, {"couponCodes[]", staffCoupon}},
+         "1341", "1341", "20"},
+        {"privilege, voucher and points",
+         {{"totalAmount", "1361"}, {"waitPayAmount", "1191"}, {"couponAmount", "50"}, {"pointsDeduction", "100.000000"},
+          {"usePoint", "50000"}, {"couponCodes[]", staffCoupon}},
+         "1341", "1191", "70"},
+        {"a staff coupon that takes nothing", {{"totalAmount", "1361"}, {"waitPayAmount", "1361"}, {"couponCodes[]", staffCoupon}},
+         "1361", "1361", "0"},
+        {"a fen taken", {{"totalAmount", "1361"}, {"waitPayAmount", "1360.99"}, {"couponCodes[]", staffCoupon}},
+         "1360.99", "1360.99", "0.01"},
+        {"a fen more to pay than the lines", {{"totalAmount", "1361"}, {"waitPayAmount", "1361.01"}, {"couponCodes[]", staffCoupon}},
+         "1361", "1361.01", "0"},
+        {"no staff coupon sent", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}}, "1361", "1341", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fields form = c.form;
+        form.insert({{"flightType", "OW"}, {"poiList[0].segment.flightNo", "WQ6201"}, {"poiList[0].orgCity", "PEK"},
+                     {"poiList[0].dstCity", "SHA"}, {"poiList[0].depTerm", "T2"}, {"poiList[0].arrTerm", "T2"},
+                     {"poiList[0].segment.selectCabin", "Y"}, {"poiList[0].fltDate", "2026-01-16"}});
+        const Value made = answer("flightEngine/createFlightOrder", form);
+        ASSERT_EQ(codeOf(made), "1000");
+        EXPECT_EQ(made["data"]["totalAmount"].asString(), c.price);
+        EXPECT_EQ(made["data"]["waitPayAmount"].asString(), c.toPay);
+        const Value row = item(made["data"]["orderNum"].asString());
+        EXPECT_EQ(row["totalAmount"].asString(), c.price);
+        EXPECT_EQ(row["payAmount"].asString(), c.toPay);
+        EXPECT_EQ(row["productName"].asString(), "北京-上海");
+        const Value order = answer("flightEngine/queryOrderDetail", {{"orderNo", made["data"]["orderNum"].asString()}})["data"];
+        EXPECT_EQ(order["totalAmount"].asString(), c.price);
+        EXPECT_EQ(order["waitPayAmount"].asString(), c.toPay);
+        EXPECT_EQ(order["couponAmount"].asString(), c.coupons);
+    }
+    // The legs, either way: cities from the airports, the airport beside the terminal booked.
+    struct Leg {
+        const char* from;
+        const char* to;
+        const char* flightNo;
+        Names shown;  // cities, airports, airline
+    };
+    const Leg legs[] = {
+        {"PEK", "SHA", "WQ6201", {"北京", "上海", "首都机场T2", "虹桥机场T2", "海岛航空"}},
+        {"SHA", "PEK", "WQ6201", {"上海", "北京", "虹桥机场T2", "首都机场T2", "海岛航空"}},
+        {"PEK", "SHA", "ZZ0001", {"北京", "上海", "T2", "T2", ""}},  // a flight the schedule does not know
+    };
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(std::string(leg.flightNo) + " from " + leg.from);
+        const Value made = answer("flightEngine/createFlightOrder",
+                                  {{"totalAmount", "930"}, {"poiList[0].segment.flightNo", leg.flightNo},
+                                   {"poiList[0].orgCity", leg.from}, {"poiList[0].dstCity", leg.to},
+                                   {"poiList[0].depTerm", "T2"}, {"poiList[0].arrTerm", "T2"}});
+        const Value segment =
+            answer("flightEngine/queryOrderDetail", {{"orderNo", made["data"]["orderNum"].asString()}})["data"]["flightSegments"][0];
+        EXPECT_EQ((Names{segment["dispartureCityCode"].asString(), segment["arrivalCityCode"].asString(),
+                         segment["depTerm"].asString(), segment["arrTerm"].asString(), segment["airLineName"].asString()}),
+                  leg.shown);
+    }
+}
+
 // Only an order awaiting payment is paid; paying it again, or an order that needs no payment, is
 // refused by the wallet and by the payment apps' orders alike, and takes nothing.
 TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
@@ -232,16 +319,31 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
 }
 
 // The demo runs on the day it runs: the fixtures' dates move by the whole days since they were
-// written (a birthday and the digits of an order number do not), and what is payable, refundable
-// or valid is so by the time.
+// written (a birthday does not), an order's number carries the day it was made, and what is
+// payable, refundable or valid is so by the time.
 TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
     constexpr double kDay = 24 * 3600;
     pf::Clock::advanceTo(pf::Clock::now() + 40 * kDay);  // 2026-02-24 10:00 on the device
     auto at = [](double seconds) { return pf::DateFormatter::format(pf::Clock::now() + seconds, "yyyy-MM-dd HH:mm:ss"); };
-    const Value flight = item("F20260110001");
-    EXPECT_EQ(flight["createDate"].asString(), at(-7.5 * 60)) << "made as long before now as before the fixtures' moment";
-    EXPECT_EQ(flight["orderStatus"].asString(), "1");
-    EXPECT_EQ(item("F20260105003")["flightorder"]["flightSegments"][0]["departureDate"].asString(), "2026-03-09 07:50:00");
+    // The orders awaiting payment, made minutes ago today and numbered from today; an older one
+    // numbered from its own day, moved the same.
+    struct Made {
+        const char* number;
+        double before;  // seconds before now
+    };
+    for (const Made& m : {Made{"F20260224001", 7.5 * 60}, Made{"TH260224001", 21 * 60 + 20}}) {
+        SCOPED_TRACE(m.number);
+        const Value order = item(m.number);
+        EXPECT_EQ(order["createDate"].asString(), at(-m.before)) << "made as long before now as before the fixtures' moment";
+        EXPECT_EQ(order["orderStatus"].asString(), "1");
+    }
+    EXPECT_TRUE(item("F20260115001").isNil()) << "no order keeps the number of the fixtures' day";
+    const Value issued = item("F20260214003")["flightorder"];
+    EXPECT_EQ(issued["orderNum"].asString(), "F20260214003");
+    EXPECT_EQ(issued["flightSegments"][0]["orderNum"].asString(), "F20260214003");
+    EXPECT_EQ(issued["flightSegments"][0]["departureDate"].asString(), "2026-03-09 07:50:00");
+    EXPECT_EQ(answer("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH260224001"}})["data"]["stayInfoEntity"]["crsResNo"].asString(),
+              "TH260224001");
     EXPECT_EQ(answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"][0]["starttime"].asString(), "2026/02/10");
     EXPECT_EQ(answer("traveler/getAllTravelers", {})["data"][0]["birthday"].asString(), "1990-03-07");
 
@@ -258,18 +360,70 @@ TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
     EXPECT_EQ(voucher("V1")["isuse"].asString(), "2");
     EXPECT_EQ(voucher("V4")["isuse"].asString(), "0") << "its end moved, still past";
 
-    // Thirty minutes after its making an unpaid flight order is cancelled and takes no payment.
-    driver.pump(22 * 60);
-    EXPECT_EQ(item("F20260110001")["orderStatus"].asString(), "1");
-    driver.pump(31);
-    EXPECT_EQ(item("F20260110001")["orderStatus"].asString(), "8");
-    EXPECT_EQ(answer("wallet/addConsume", {{"consumeOrder", "F20260110001"}, {"totalMoney", "1240"}})["result"]["msg"].asString(),
-              DemoService::kNotPayableText);
     // An issued order is done once its flight has left; a voucher expires at its end, where it was kept.
+    pf::Clock::advanceTo(*pf::DateFormatter::parse("2026-03-09 07:49:59", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(item("F20260214003")["orderStatus"].asString(), "3");
     pf::Clock::advanceTo(*pf::DateFormatter::parse("2026-03-09 07:50:00", "yyyy-MM-dd HH:mm:ss"));
-    EXPECT_EQ(item("F20260105003")["orderStatus"].asString(), "13");
+    EXPECT_EQ(item("F20260214003")["orderStatus"].asString(), "13");
     pf::Clock::advanceTo(*pf::DateFormatter::parse("2027-02-10 00:00:00", "yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(voucher("B1")["isuse"].asString(), "0");
+}
+
+// An order awaiting payment, flight or hotel, of the book or made here, is payable for thirty
+// minutes from its making, to the second; then it is cancelled, refuses a payment and gives back
+// the points it took, listed in the records.
+TEST_F(DemoWorld, AnOrderUnpaidInItsThirtyMinutesIsCancelledAndGivesItsPointsBack) {
+    const double moment = pf::Clock::now();  // the fixtures' moment, when the book is first read
+    ASSERT_EQ(item("TH260115001")["orderStatus"].asString(), "1");
+    const long start = DemoService::kStartPoints;
+    driver.pump(60);
+    const std::string hotel = answer("hotelOfHte/saveOrder", booking("P104", "Y", "438", "238", "100000"))["data"]["serialId"].asString();
+    driver.pump(60);
+    const std::string flight = answer("flightEngine/createFlightOrder",
+                                      {{"usePoint", "20000"}, {"totalAmount", "1240"}, {"waitPayAmount", "1200"}})["data"]["orderNum"]
+                                   .asString();
+    ASSERT_EQ(service.points(), start - 120000);
+    struct Case {
+        std::string number;
+        double made;  // seconds after the fixtures' moment
+        long pointsBack;
+        const char* money;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"TH260115001", -(21 * 60 + 20), 0, "936", ""},
+        {"F20260115002", -(14 * 60 + 49), 0, "10580", ""},
+        {"F20260115001", -7.5 * 60, 0, "1240", ""},
+        {hotel, 60, 100000, "238", "酒店订单取消"},
+        {flight, 120, 20000, "1200", "机票订单取消"},
+    };
+    long points = start - 120000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        pf::Clock::advanceTo(moment + c.made + 30 * 60 - 1);
+        EXPECT_EQ(item(c.number)["orderStatus"].asString(), "1");
+        pf::Clock::advanceTo(moment + c.made + 30 * 60);
+        EXPECT_EQ(item(c.number)["orderStatus"].asString(), "8");
+        const Value paid = answer("wallet/addConsume", {{"consumeOrder", c.number}, {"totalMoney", c.money}});
+        EXPECT_EQ(paid["result"]["msg"].asString(), DemoService::kNotPayableText);
+        points += c.pointsBack;
+        EXPECT_EQ(service.points(), points);
+        if (c.pointsBack == 0) continue;
+        const Value newest = answer("score/querymemList", {{"crvo.product_type", "0"}})["data"]["root"][0];
+        EXPECT_EQ(newest["product_name"].asString(), c.record);
+        EXPECT_EQ(newest["score_amount"].toInt(), c.pointsBack);
+        EXPECT_EQ(newest["use_type"].asString(), "0");
+    }
+    EXPECT_EQ(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
+    // The member's own cancel of an order awaiting payment gives its points back as well.
+    const std::string cancelled[] = {
+        answer("hotelOfHte/saveOrder", booking("P104", "Y", "438", "338", "50000"))["data"]["serialId"].asString(),
+        answer("flightEngine/createFlightOrder", {{"usePoint", "5000"}, {"totalAmount", "880"}})["data"]["orderNum"].asString()};
+    ASSERT_EQ(service.points(), points - 55000);
+    EXPECT_EQ(codeOf(answer("hotelOfHte/deleteOrder", {{"booking.crsResNo", cancelled[0]}})), "1000");
+    EXPECT_EQ(service.points(), points - 5000);
+    EXPECT_EQ(codeOf(answer("flightEngine/cancelFlightOrder", {{"orderNo", cancelled[1]}, {"orderStatus", "8"}})), "1000");
+    EXPECT_EQ(service.points(), points);
 }
 
 TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
@@ -463,4 +617,564 @@ TEST_F(DemoWorld, TheMembersOwnChatPictureCarriesTheSenderName) {
     }
     EXPECT_EQ(pictures, 1u);
     (void)texts;
+}
+
+// ---- The demo world on screen ----
+
+namespace {
+
+// The demo world as one member, one wallet and one calendar: after each thing the member does, each
+// figure it changes, as the demo service keeps it, is read on every screen that shows it. The demo
+// runs on a day other than the one its fixtures were written for, so what is dated is dated from
+// the day it runs.
+class DemoWorldOnScreen : public DemoAgainstShell {
+protected:
+    // What a screen shows: `text` on the view `in` (an id or a text) or inside it, anywhere when
+    // `in` is empty; with `in` kPicture, a picture by its name; with `in` kRowOf and a text, in the
+    // list row that shows that text; `shown` false: not there.
+    static constexpr const char* kPicture = "picture";
+    static constexpr const char* kRowOf = "row of ";
+    struct Sight {
+        std::string in;
+        std::string text;
+        bool shown = true;
+    };
+    // A screen opened from the home pane, read, and closed back to the home pane. Its sights are
+    // made from the kept state when the screen shows; `check` reads what a sight cannot (figures
+    // the screen adds up, draws or compares).
+    struct Read {
+        std::string screen;
+        std::vector<std::string> open;
+        std::function<std::vector<Sight>()> sights;
+        std::vector<std::string> close;
+        std::function<void()> check = {};
+    };
+    // What the member does, from the home pane back to it, and the screens read after it.
+    struct Row {
+        std::string figure;
+        std::vector<std::string> action;
+        std::vector<Read> reads;
+    };
+
+    // The kept state as the demo service answers it, for the member logged in there.
+    Value ask(const std::string& path, const Fields& fields = {}) {
+        return Value::parseJson(demo->answer(path, fields).body).value_or(Value());
+    }
+    // The member's own profile (level, experience, sex, follows, fans, medals).
+    Value profile() { return ask("snsindex/getIndexDetail")["data"]; }
+    // Every order of the book, newest first.
+    std::vector<Value> orders() {
+        std::vector<Value> all;
+        for (int page = 0; page < 10; ++page) {
+            const Value list = ask(DemoService::kOrderBookPath, {{"orderType", "ALL"}, {"toPage", std::to_string(page)}});
+            for (const auto& row : list["data"].arr()) all.push_back(row);
+            if (list["data"].size() < size_t(DemoService::kOrdersPerPage)) break;
+        }
+        return all;
+    }
+    // The orders awaiting payment, of one type ("1" flights, "2" hotels) or, with "", all.
+    std::vector<Value> awaiting(const std::string& type) {
+        std::vector<Value> found;
+        for (const auto& o : orders()) {
+            if (o["orderStatus"].asString() == "1" && (type.empty() || o["orderType"].asString() == type)) found.push_back(o);
+        }
+        return found;
+    }
+    // The cash as the wallet shows it ("2419.00").
+    std::string cash() { return ask(DemoService::kWalletPath)["data"]["bamances"].asString(); }
+
+    bool seen(const Sight& sight) {
+        if (sight.in == kPicture) return pf::contains(d.describe(), "\"" + sight.text + "\"");
+        if (sight.in.empty()) return d.sees(sight.text);
+        if (pf::hasPrefix(sight.in, kRowOf)) {
+            const auto row = rowOf(sight.in.substr(std::string(kRowOf).size()));
+            return row && d.within(row).sees(sight.text);
+        }
+        for (const auto& view : d.findAll(sight.in)) {
+            if (pf::trim(view->displayText()) == sight.text || d.within(view).sees(sight.text)) return true;
+        }
+        return false;
+    }
+
+    // The texts of `view` and the views it holds, in the order they are held.
+    static void textsOf(const pf::View& view, std::vector<std::string>& texts) {
+        if (const std::string text = pf::trim(view.displayText()); !text.empty()) texts.push_back(text);
+        for (const auto& inner : view.subviews()) textsOf(*inner, texts);
+    }
+    std::vector<std::string> textsOf(const std::shared_ptr<pf::View>& view) {
+        std::vector<std::string> texts;
+        if (view) textsOf(*view, texts);
+        return texts;
+    }
+    static long number(const std::string& text) {
+        const size_t at = text.find_first_of("0123456789");
+        return at == std::string::npos ? -1 : std::strtol(text.c_str() + at, nullptr, 10);
+    }
+    // The fen of the amount a text shows after its "￥" ("-￥20" → −2000, "￥1281.5*1" → 128150),
+    // times the count after its "*" when it has one; nullopt for a text that shows no amount.
+    static std::optional<long> fenOf(const std::string& text) {
+        const size_t sign = text.find("￥");
+        if (sign == std::string::npos) return std::nullopt;
+        const char* amount = text.c_str() + sign + std::string("￥").size();
+        char* end = nullptr;
+        const double yuan = std::strtod(amount, &end);
+        if (end == amount) return std::nullopt;
+        long fen = std::lround(yuan * 100);
+        if (const size_t times = text.find('*', sign); times != std::string::npos) fen *= number(text.substr(times));
+        return pf::hasPrefix(text, "-") ? -fen : fen;
+    }
+    // The price lines of a fare detail ("￥N * M" or "￥N*M", and "-￥N" for a deduction) add up, to
+    // the fen, to `total` (a text that shows it).
+    void expectLinesAddUpTo(const std::vector<std::string>& lines, const std::string& total) {
+        long sum = 0;
+        size_t counted = 0;
+        for (const auto& text : lines) {
+            const bool line = (pf::hasPrefix(text, "￥") && text.find('*') != std::string::npos) || pf::hasPrefix(text, "-￥");
+            if (!line) continue;
+            sum += fenOf(text).value_or(0);
+            ++counted;
+        }
+        EXPECT_GE(counted, 3u) << d.describe();
+        EXPECT_EQ(std::optional<long>(sum), fenOf(total)) << d.describe();
+    }
+    // The red share of the first progress bar in `view` (the front-most one on screen when none is
+    // given) as it is drawn.
+    double barShare(const std::shared_ptr<pf::View>& view = nullptr) {
+        std::shared_ptr<LotteryProgressBar> bar = harness::firstOf<LotteryProgressBar>(view);
+        for (const auto& shown : view ? std::vector<std::shared_ptr<pf::View>>{} : d.visibleViews()) {
+            if (!bar) bar = std::dynamic_pointer_cast<LotteryProgressBar>(shown);
+        }
+        return bar ? drawnFill(*bar) : -1;
+    }
+    // The list row (a table cell) that shows `text`.
+    std::shared_ptr<pf::View> rowOf(const std::string& text) {
+        for (auto view = d.find(text); view; view = view->superview()) {
+            if (std::dynamic_pointer_cast<pf::TableViewCell>(view)) return view;
+        }
+        return nullptr;
+    }
+    // The row of a list that holds `text` (a view whose id begins with `rowId`).
+    std::shared_ptr<pf::View> rowWith(const std::string& text, const std::string& rowId) {
+        for (auto view = d.find(text); view; view = view->superview()) {
+            if (pf::hasPrefix(view->accessibilityIdentifier, rowId)) return view;
+        }
+        return nullptr;
+    }
+
+    void runRows(const std::vector<Row>& rows) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.figure);
+            ASSERT_FALSE(row.action.empty()) << "every row reads what an action left";
+            run(row.action);
+            ASSERT_TRUE(d.sees("HomeViewController")) << d.describe();
+            for (const auto& read : row.reads) {
+                SCOPED_TRACE(read.screen);
+                run(read.open);
+                for (const auto& sight : read.sights ? read.sights() : std::vector<Sight>{}) {
+                    EXPECT_EQ(seen(sight), sight.shown) << sight.in << " " << sight.text << "\n" << d.describe();
+                }
+                if (read.check) read.check();
+                run(read.close);
+                ASSERT_TRUE(d.sees("HomeViewController")) << d.describe();
+                ASSERT_EQ(d.coverOf(d.find("HomeViewController")), nullptr) << d.describe();
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
+    // Forty days and three hours after the fixtures' moment (2026-02-24 13:00 on the device).
+    pf::Clock::advanceTo(pf::Clock::now() + 40 * 24 * 3600 + 3 * 3600);
+    // As the program starts: the device stands in 北京, and the launch loads the airports, so that
+    // the flight search leaves from there.
+    DemoService::applyPlaceSearch();
+    FeatureHooks::install();
+    start({});
+    // The member has a payment password (135790), kept by the service.
+    harness::beginDemoSession(*demo);
+    ASSERT_EQ(codeOf(ask("member/saveinformation", {{"memberId", DemoService::kDemoMemberId}, {"paymentCode", "135790"}})),
+              "1000");
+    const std::string sexBefore = profile()["sex"].asString();
+
+    auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    const std::vector<std::string> keypad{"wait 1", "tap 1", "tap 3", "tap 5", "tap 7", "tap 9", "tap 0", "wait 2"};
+    // The screens, opened from the home pane and closed back to it.
+    const std::vector<std::string> centre{"tap meAccess", "wait 2"}, leaveCentre{"back", "wait 1"};
+    const std::vector<std::string> wallet{"swipe left", "wait 2"}, leaveWallet{"swipe right", "wait 1"};
+    const std::vector<std::string> ownPage = with(centre, {"tap 我的星享册", "wait 2"});
+    const std::vector<std::string> leaveOwnPage{"back", "wait 1", "back", "wait 1"};
+    const std::vector<std::string> records = with(wallet, {"tap 积分明细", "wait 2"});
+    const std::vector<std::string> leaveRecords = with({"back", "wait 1"}, leaveWallet);
+    const std::vector<std::string> games{"swipe down", "wait 2"}, leaveGames{"swipe up", "wait 1"};
+    const std::vector<std::string> draw = with(games, {"tap banner_games_2", "wait 2"});
+    const std::vector<std::string> leaveDraw = with({"back", "wait 1"}, leaveGames);
+    const std::vector<std::string> hall = with(games, {"tap game_home_image2", "wait 2"});
+    const std::vector<std::string> happyHall = with(games, {"tap game_home_image1", "wait 3"});
+    const std::vector<std::string> waiting = with(centre, {"tap 我的订单", "wait 2"});
+    const std::vector<std::string> leaveWaiting = with({"back", "wait 1"}, leaveCentre);
+    const std::vector<std::string> flightOrders = with(waiting, {"tap flightOrdersStrip", "wait 2"});
+    const std::vector<std::string> leaveFlightOrders = with({"back", "wait 1"}, leaveWaiting);
+    const std::vector<std::string> hotelOrders = with(waiting, {"tap hotelOrdersStrip", "wait 2"});
+    // The README's flight: the order form of 海岛航空 WQ6201 from 北京 to 上海 tomorrow, and back
+    // from it (form, flights, search, discover pane).
+    const std::vector<std::string> flightForm{"tap searchAccess", "wait 1", "tap 机票", "wait 2", "tap 到达城市", "wait 2",
+                                              "tap 上海 #1", "wait 1", "tap 出发日期", "wait 2", "tap 明天", "wait 1",
+                                              "tap 查询", "wait 2", "tap 海岛航空 WQ6201", "wait 1", "tap 预订", "wait 2"};
+    const std::vector<std::string> leaveFlightForm{"back", "wait 1", "back", "wait 1", "back", "wait 1", "back", "wait 1"};
+    // A form left before it made its order asks first.
+    const std::vector<std::string> leaveNewFlightForm = with({"back", "wait 1", "alert 残忍退出", "wait 1"},
+                                                             {"back", "wait 1", "back", "wait 1", "back", "wait 1"});
+    // The README's hotel: 北京国贸大酒店's first prepaid plan for 张伟, with all the points it takes, up to
+    // the payment password; and back from its form (hotel, list, discover pane).
+    const std::vector<std::string> hotelPrepay{
+        "tap searchAccess", "wait 1", "tap banner_discover_1", "wait 2", "tap 推荐排序", "wait 1", "tap 价格从低到高", "wait 1",
+        "tap 北京国贸大酒店", "wait 2", "tap 展开全部报价", "wait 1", "tap 预付", "wait 2", "tap 添加入住人", "wait 2",
+        "tap 张伟", "wait 1", "tap 完成", "wait 2", "tap 联系方式:", "wait 2", "tap 13800138000", "wait 1", "tap 完成",
+        "wait 2", "tap youHuiQuanYiButton", "wait 1", "tap pointsSwitch", "wait 1", "tap 预付"};
+    const std::vector<std::string> leaveHotelForm{"back", "wait 1", "back", "wait 1", "back", "wait 1", "back", "wait 1"};
+    // Leaving a payment page unpaid.
+    const std::vector<std::string> leavePayment{"back", "wait 1", "alert 取消支付", "wait 2"};
+
+    // Figures the member's screens show, as the service keeps them.
+    auto points = [this] { return std::to_string(demo->points()); };
+    auto level = [this] { return std::to_string(std::strtol(profile()["level"].asString().c_str(), nullptr, 10) % 1000); };
+    auto experience = [this] { return profile()["totalScore"].asString(); };
+    auto toNextLevel = [this] { return profile()["upgradeScore"].asString(); };
+    auto medals = [this] { return profile()["medalCount"].asString(); };
+    auto follows = [this] { return std::stol(profile()["focusCount"].asString()); };
+    auto fans = [this] { return std::stol(profile()["fansCount"].asString()); };
+    auto wholeYuan = [](const std::string& yuan) { return yuan.substr(0, yuan.find('.')); };
+    auto treasure = [this](const char* id) { return ask("stob/searchGameDetail", {{"id", id}})["data"]; };
+    auto hallDraw = [this](const char* path, const char* id) {
+        const Value page = ask(path, {{"pageIndex", "0"}, {"limit", "10"}});
+        for (const auto& draw : page["data"]["root"].arr()) {
+            if (draw["id"].toString() == id) return draw;
+        }
+        return Value();
+    };
+    auto share = [](const Value& draw) { return draw["gatherIntegral"].toDouble() / draw["integral"].toDouble(); };
+    auto traveller = [this](const std::string& name) {
+        const Value list = ask("traveler/getAllTravelers");
+        for (const auto& t : list["data"].arr()) {
+            if (t["userName"].asString() == name) return t;
+        }
+        return Value();
+    };
+    // The order the member booked last, as the book holds it (its whole flight order for a flight).
+    auto booked = [this] {
+        for (const auto& o : orders()) {
+            if (pf::hasPrefix(o["orderNum"].asString(), "DEMO")) return o;
+        }
+        return Value();
+    };
+    auto bookedFlight = [&] { return booked()["flightorder"]; };
+    // Its row in an order list: its amount, status, cities and airports.
+    auto bookedRow = [&](const std::string& status) {
+        const Value order = bookedFlight();
+        const Value& leg = order["flightSegments"][0];
+        const std::string row = kRowOf + leg["flightNo"].asString();
+        return std::vector<Sight>{{row, "￥" + order["totalAmount"].asString()}, {row, status},
+                                  {row, leg["dispartureCityCode"].asString()}, {row, leg["arrivalCityCode"].asString()},
+                                  {row, leg["depTerm"].asString()}, {row, leg["arrTerm"].asString()}};
+    };
+    const std::string today = pf::DateFormatter::format(pf::Clock::now(), "MM月dd日");
+
+    auto levelRows = [this] {
+        // The levels' table: a row a level, the experience it needs last.
+        const auto texts = textsOf(d.find("levelsTable"));
+        std::map<long, long> needs;
+        for (size_t i = 3; i + 2 < texts.size(); i += 3) needs[number(texts[i])] = number(texts[i + 2]);
+        return needs;
+    };
+
+    const std::vector<Row> rows = {
+        {"after the login: the level and experience, the level's need reached, the next one's not, the rest to go; the medals",
+         {"tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000", "type 请输入密码 abc123", "tap 登录", "wait 2",
+          "tap meAccess", "wait 2", "dismiss", "back", "wait 1"},
+         {{"personal centre", centre, [&] { return std::vector<Sight>{{"levelBadge", level()}}; }, leaveCentre},
+          {"member level", with(centre, {"tap 我的权益", "wait 2"}), [&] { return std::vector<Sight>{{"levelBadge", level()}}; },
+           with({"back", "wait 1"}, leaveCentre)},
+          {"home page", ownPage, [&] { return std::vector<Sight>{{"等级", level()}, {"经验值", experience()}}; }, leaveOwnPage},
+          {"experience and levels", with(ownPage, {"tap 经验值", "wait 2", "tap 等级权益", "wait 2"}),
+           [&] { return std::vector<Sight>{{"integralLevel", level()}}; }, with({"back", "wait 1", "back", "wait 1"}, leaveOwnPage),
+           [&] {
+               const auto needs = levelRows();
+               const long mine = std::stol(level()), reached = std::stol(experience());
+               ASSERT_TRUE(needs.count(mine) && needs.count(mine + 1)) << d.describe();
+               EXPECT_LE(needs.at(mine), reached);
+               EXPECT_GT(needs.at(mine + 1), reached);
+               EXPECT_EQ(needs.at(mine + 1) - reached, std::stol(toNextLevel()));
+           }},
+          {"experience", with(ownPage, {"tap 经验值", "wait 2"}),
+           [&] {
+               return std::vector<Sight>{{"", "已获取" + experience() + "经验积分"},
+                                         {"", "距升下一级还差 " + toNextLevel() + " 经验积分"},
+                                         {"integralLevel", level()}};
+           },
+           with({"back", "wait 1"}, leaveOwnPage)},
+          // The medals held lit (their pictures on the strip and the walls), the others grey.
+          {"home page's medals", ownPage,
+           [&] {
+               return std::vector<Sight>{{kPicture, "ttjl_small"}, {kPicture, "xed_small"}, {kPicture, "zjmj_small"},
+                                         {kPicture, "sjmx_graysmall"}, {kPicture, "yhby_graysmall"}};
+           },
+           leaveOwnPage},
+          {"the home page's wall", with(ownPage, {"tap 勋章1", "wait 2"}),
+           [&] {
+               return std::vector<Sight>{{"", "已收集了 " + medals() + " 枚勋章"}, {kPicture, "xieerduo"}, {kPicture, "zhongjiangmiji"},
+                                         {kPicture, "shejiaomingxin1"}};
+           },
+           with({"back", "wait 1"}, leaveOwnPage)},
+          {"my medals", {"push open medal 1", "wait 3", "dismiss"},
+           [&] {
+               return std::vector<Sight>{{"", "已收集了 " + medals() + " 枚勋章"}, {kPicture, "xieerduo"}, {kPicture, "zhongjiangmiji"},
+                                         {kPicture, "shejiaomingxin1"}};
+           },
+           {"back", "wait 1"}}}},
+        {"sex: changed on the profile",
+         with(centre, {"tap 我的信息", "wait 2", "tap 性别", "wait 1", "alert 男", "wait 2", "back", "wait 1", "back", "wait 1"}),
+         {{"profile", with(centre, {"tap 我的信息", "wait 2"}), [&] { return std::vector<Sight>{{"", "男"}}; },
+           with({"back", "wait 1"}, leaveCentre), [&] { EXPECT_NE(profile()["sex"].asString(), sexBefore) << "the service keeps it"; }},
+          {"home page", ownPage, [&] { return std::vector<Sight>{{"", "♂"}, {"", "♀", false}}; }, leaveOwnPage}}},
+        {"follows and fans: 小王 followed back",
+         with(ownPage, {"tap 粉丝数", "wait 2", "tap 小王", "wait 2", "tap 关注", "wait 2", "back", "wait 1", "back", "wait 1",
+                        "back", "wait 1", "back", "wait 1"}),
+         {{"home page", ownPage,
+           [&] { return std::vector<Sight>{{"关注数", std::to_string(follows())}, {"粉丝数", std::to_string(fans())}}; }, leaveOwnPage},
+          {"follows", with(ownPage, {"tap 关注数", "wait 2", "swipe up", "wait 2", "swipe up", "wait 2"}),
+           [&] {
+               return std::vector<Sight>{{"friendRow" + std::to_string(follows() - 1), "小王"},
+                                         {"", "friendRow" + std::to_string(follows()), false}};
+           },
+           with({"back", "wait 1"}, leaveOwnPage)},
+          {"fans", with(ownPage, {"tap 粉丝数", "wait 2"}),
+           [&] {
+               return std::vector<Sight>{{"", "friendRow" + std::to_string(fans() - 1)}, {"", "friendRow" + std::to_string(fans()), false}};
+           },
+           with({"back", "wait 1"}, leaveOwnPage)},
+          {"小王's page", with(ownPage, {"tap 粉丝数", "wait 2", "tap 小王", "wait 2"}),
+           [&] {
+               const Value wang = ask("snsindex/getIndexDetail", {{"otherMemberId", "M2"}})["data"];
+               return std::vector<Sight>{{"粉丝数", wang["fansCount"].asString()}, {"", "取消关注"}};
+           },
+           with({"back", "wait 1", "back", "wait 1"}, leaveOwnPage)}}},
+        {"a draw's participations: three joined; the hall's bar shows the draw's share",
+         with(draw, {"tap lotteryPlus", "wait 1", "tap lotteryPlus", "wait 1", "tap 立即参与", "wait 1", "tap 确定", "wait 3",
+                     "alert 取消", "wait 1", "back", "wait 1", "swipe up", "wait 1"}),
+         {{"the draw", draw,
+           [&] {
+               const Value g = treasure("G1001");
+               return std::vector<Sight>{{"", "剩余" + g["gameSurplusPersonCout"].asString() + "人次"},
+                                         {"", "您参与了:  " + std::to_string(g["lotteryNo"].size()) + "人次"}};
+           },
+           leaveDraw, [&] { EXPECT_NEAR(barShare(), share(treasure("G1001")), 0.01) << d.describe(); }},
+          {"the hall", hall,
+           [&] {
+               const Value g = hallDraw("stob/searchGameProduct", "G1001");
+               return std::vector<Sight>{{"", "剩余: " + g["gameSurplusPersonCout"].asString() + "人次"},
+                                         {"", "您参与人次: " + g["myParticipationNumber"].asString() + "人次"}};
+           },
+           leaveDraw,
+           [&] {
+               const Value g = hallDraw("stob/searchGameProduct", "G1001");
+               EXPECT_EQ(share(g), share(treasure("G1001")));
+               EXPECT_NEAR(barShare(rowWith(g["gameName"].asString(), "lotteryRow")), share(g), 0.01) << d.describe();
+           }},
+          {"the records running", with(hall, {"tap 中奖查询", "wait 2", "tap 进行中", "wait 2"}),
+           [&] {
+               const Value g = treasure("G1001");
+               return std::vector<Sight>{{"", "剩余: " + g["gameSurplusPersonCout"].asString() + "人次"},
+                                         {"", "您参与人次: " + std::to_string(g["lotteryNo"].size()) + "人次"},
+                                         {"", "本期您参与人次: 0人次", false}};
+           },
+           with({"back", "wait 1", "back", "wait 1"}, leaveGames)}}},
+        {"points: a draw joined, 10000 topped up",
+         with(wallet, {"tap 积分充值", "wait 2", "tap 现金充值", "wait 1", "clear rechargeAmount", "type rechargeAmount 20",
+                       "tap 立即充值", "wait 2", "tap 支付宝", "wait 1", "tap 立即支付", "wait 1",
+                       "open qorvanefromhtml://payresult:1000", "alert 确定", "wait 2", "swipe right", "wait 1"}),
+         {{"home pane", {"wait 1"}, [&] { return std::vector<Sight>{{"scoreLabel", points()}}; }, {}},
+          {"wallet", wallet, [&] { return std::vector<Sight>{{"", points() + "积分"}}; }, leaveWallet},
+          {"personal centre", centre, [&] { return std::vector<Sight>{{"summaryTile0", points()}}; }, leaveCentre}}},
+        {"points records: the exchange, the top-up and the join, today",
+         with(with(centre, {"tap 员工福利", "wait 2", "tap 国际机票单程兑换券", "wait 1", "tap 立即兑换"}),
+              with(keypad, {"back", "wait 1", "back", "wait 1", "back", "wait 1"})),
+         {{"records", records,
+           [&] {
+               // The member's movements of today, each with its name and its signed amount.
+               std::vector<Sight> sights{{"", today}};
+               const std::string day = pf::DateFormatter::format(pf::Clock::now(), "yyyy-MM-dd");
+               const Value movements = ask("score/querymemList", {{"crvo.product_type", "0"}});
+               for (const auto& r : movements["data"]["root"].arr()) {
+                   if (!pf::hasPrefix(r["expense_time"].asString(), day)) continue;
+                   sights.push_back({"", r["product_name"].asString()});
+                   sights.push_back({"", (r["use_type"].asString() == "1" ? "-" : "+") + r["score_amount"].toString()});
+               }
+               return sights;
+           },
+           leaveRecords},
+          {"wallet", wallet, [&] { return std::vector<Sight>{{"", points() + "积分"}}; }, leaveWallet}}},
+        {"cash and the orders awaiting payment: the first flight awaiting payment paid from the wallet",
+         with(with(waiting, {"tap 去支付 #1", "wait 2", "tap 更换", "wait 1", "tap 钱包支付", "wait 1", "tap 支付"}),
+              with(keypad, {"alert 确定", "wait 2", "back", "wait 1", "back", "wait 1", "back", "wait 1"})),
+         {{"wallet", wallet, [&] { return std::vector<Sight>{{"", cash() + "元"}}; }, leaveWallet},
+          {"personal centre", centre,
+           [&] {
+               return std::vector<Sight>{{"summaryTile1", wholeYuan(cash())},
+                                         {"ordersBadge", std::to_string(awaiting("").size())}};
+           },
+           leaveCentre},
+          {"awaiting payment", waiting,
+           [&] {
+               // Each flight awaiting payment by its flight; the one paid no more.
+               std::vector<Sight> sights;
+               const auto flights = awaiting("1");
+               for (const auto& o : orders()) {
+                   const bool waits = o["orderStatus"].asString() == "1", paid = o["orderStatus"].asString() == "2";
+                   if (o["orderType"].asString() != "1" || !(waits || paid)) continue;
+                   sights.push_back({"", o["flightorder"]["flightSegments"][0]["flightNo"].asString(), waits});
+               }
+               sights.push_back({"", "更多待支付机票订单", flights.size() > 1});
+               return sights;
+           },
+           leaveWaiting},
+          {"the round trip awaiting payment: its price lines add up to its amount", with(waiting, {"tap CZ3108", "wait 2", "tap 明细", "wait 1"}),
+           {}, with({"back", "wait 1"}, leaveWaiting),
+           [&] { expectLinesAddUpTo(d.visibleTexts(), d.find("orderAmount") ? d.find("orderAmount")->displayText() : ""); }}}},
+        {"vouchers: a code bound",
+         with(centre, {"tap summaryTile2", "wait 2", "type couponCodeField QVDEMO50", "tap 添加", "wait 2", "alert 确定", "wait 1",
+                       "back", "wait 1", "back", "wait 1"}),
+         {{"personal centre", centre,
+           [&] { return std::vector<Sight>{{"summaryTile2", ask("member/queryMembCommonInfo")["data"]["contEzyCoupon"].toString()}}; },
+           leaveCentre},
+          {"vouchers", with(centre, {"tap summaryTile2", "wait 2"}), {}, with({"back", "wait 1"}, leaveCentre), [&] {
+               const std::string screen = d.describe();
+               long usable = 0;
+               for (size_t at = screen.find("\"circle_use\""); at != std::string::npos; at = screen.find("\"circle_use\"", at + 1)) {
+                   ++usable;
+               }
+               EXPECT_EQ(std::to_string(usable), ask("member/queryMembCommonInfo")["data"]["contEzyCoupon"].toString()) << screen;
+           }}}},
+        {"the flight the README books, left awaiting payment: one traveller, its places and its price lines",
+         with(with(flightForm, {"tap 预订", "wait 3"}), with(leavePayment, leaveFlightForm)),
+         {{"the order form's passenger", flightForm,
+           [&] { return std::vector<Sight>{{"", "张伟"}, {"", traveller("张伟")["certNo"].asString()}}; }, leaveNewFlightForm,
+           [&] {
+               EXPECT_EQ(ask("wqflight/searchPreviousInfo")["data"]["passenger"]["certNo"], traveller("张伟")["certNo"]);
+           }},
+          {"the frequent travellers", with(centre, {"tap 设置", "wait 2", "tap 常用旅客/联系人", "wait 2"}),
+           [&] { return std::vector<Sight>{{kRowOf + std::string("张伟"), traveller("张伟")["certNo"].asString()}}; },
+           with({"back", "wait 1", "back", "wait 1"}, leaveCentre)},
+          {"awaiting payment", waiting,
+           [&] { return bookedRow("待支付"); },
+           leaveWaiting},
+          {"its price lines", with(waiting, {"tap WQ6201", "wait 2", "tap 明细", "wait 1"}),
+           [&] {
+               return std::vector<Sight>{{"orderAmount", "￥" + bookedFlight()["waitPayAmount"].asString()},
+                                         {"", "-￥" + bookedFlight()["couponAmount"].asString()}};
+           },
+           with({"back", "wait 1"}, leaveWaiting),
+           [&] { expectLinesAddUpTo(d.visibleTexts(), d.find("orderAmount") ? d.find("orderAmount")->displayText() : ""); }},
+          {"its payment page", with(waiting, {"tap 去支付 #1", "wait 2"}),
+           [&] { return std::vector<Sight>{{"", "应付总额:  ￥" + bookedFlight()["waitPayAmount"].asString()}}; },
+           with(leavePayment, leaveWaiting)}}},
+        {"the flight the README books, paid from the wallet: its amounts and lines, the wallet, the points",
+         with(with(waiting, {"tap 去支付 #1", "wait 2", "tap 更换", "wait 1", "tap 钱包支付", "wait 1", "tap 支付"}),
+              with(keypad, {"alert 确定", "wait 2", "back", "wait 1", "back", "wait 1", "back", "wait 1"})),
+         {{"flight orders", flightOrders,
+           [&] { return bookedRow("出票中"); },
+           leaveFlightOrders,
+           [&] {
+               // Listed at what was paid (the README's road uses no voucher and no points), in its places.
+               const Value order = bookedFlight();
+               EXPECT_EQ(fenOf("￥" + order["totalAmount"].asString()), fenOf("￥" + order["waitPayAmount"].asString()));
+               for (const char* place : {"dispartureCityCode", "arrivalCityCode", "depTerm", "arrTerm"}) {
+                   EXPECT_GT(order["flightSegments"][0][place].asString().size(), 2u) << place;
+               }
+           }},
+          {"its detail and fare detail", with(flightOrders, {"tap WQ6201", "wait 2", "tap 明细", "wait 1"}),
+           [&] {
+               const Value order = bookedFlight();
+               const std::string cert = order["flightPassengers"][0]["certNo"].asString();
+               return std::vector<Sight>{{"", order["totalAmount"].asString()},
+                                         {"", cert.substr(0, 4) + std::string(cert.size() - 8, '*') + cert.substr(cert.size() - 4)},
+                                         {"", "-￥" + order["couponAmount"].asString()},
+                                         {"", "￥" + order["waitPayAmount"].asString()}};
+           },
+           with({"back", "wait 2", "back", "wait 1"}, leaveFlightOrders),
+           [&] {
+               // The fare detail over the screen, its lines in the order it holds them.
+               std::shared_ptr<pf::View> sheet;
+               for (const auto& view : d.visibleViews()) {
+                   if (!sheet && view->typeName() == "MoneyDetailMessage") sheet = view;
+               }
+               const auto texts = textsOf(sheet);
+               const auto paid = std::find(texts.begin(), texts.end(), "支付金额:");
+               ASSERT_TRUE(paid != texts.end() && paid + 1 != texts.end()) << d.describe();
+               EXPECT_EQ(*(paid + 1), "￥" + bookedFlight()["waitPayAmount"].asString());
+               expectLinesAddUpTo(texts, *(paid + 1));
+           }},
+          {"wallet", wallet, [&] { return std::vector<Sight>{{"", cash() + "元"}, {"", points() + "积分"}}; }, leaveWallet},
+          {"personal centre", centre,
+           [&] { return std::vector<Sight>{{"summaryTile1", wholeYuan(cash())}, {"summaryTile0", points()}}; }, leaveCentre}}},
+        {"a hotel booked with points and left unpaid, thirty-one minutes on: every order awaiting payment cancelled, the "
+         "points back; the draws by time as far off as the day says",
+         with(with(hotelPrepay, keypad), with(leavePayment, with(leaveHotelForm, {"wait 1860"}))),
+         {{"personal centre", centre,
+           [&] {
+               EXPECT_TRUE(awaiting("").empty());
+               return std::vector<Sight>{{"", "ordersBadge", false}};
+           },
+           leaveCentre},
+          {"awaiting payment", waiting, [&] { return std::vector<Sight>{{"", "去支付", false}, {"", "待支付", false}}; }, leaveWaiting},
+          {"hotel orders", hotelOrders,
+           [&] {
+               const std::string row = kRowOf + booked()["productName"].asString();
+               return std::vector<Sight>{{row, "已取消"}, {row, "去支付", false}};
+           },
+           with({"back", "wait 1"}, leaveWaiting)},
+          {"points records", records,
+           [&] {
+               const Value order = booked();
+               EXPECT_GT(std::stol(order["usePoint"].asString()), 0) << "the hotel was booked with points";
+               return std::vector<Sight>{{"", "酒店订单取消"}, {"", "+" + order["usePoint"].asString()}};
+           },
+           leaveRecords},
+          {"wallet", wallet, [&] { return std::vector<Sight>{{"", points() + "积分"}}; }, leaveWallet},
+          {"the happy draws", happyHall, {}, leaveDraw,
+           [&] {
+               // The draw by time reveals within a day or two of the day, counted to the second.
+               const Value h = hallDraw("scoreGame/searchScoreGameList", "H2001");
+               const auto end = pf::DateFormatter::parse(h["endDate"].asString(), "yyyy-MM-dd HH:mm:ss");
+               ASSERT_TRUE(end) << h.toJson();
+               const long hours = long((*end - pf::Clock::now()) / 3600);
+               EXPECT_GT(hours, 0);
+               EXPECT_LT(hours, 48);
+               const auto shown = d.within(rowWith(h["gameName"].asString(), "lotteryRow")).find("hourtimeLabel");
+               ASSERT_TRUE(shown) << d.describe();
+               EXPECT_EQ(number(shown->displayText()), hours) << d.describe();
+               EXPECT_TRUE(harness::showsWhole(shown)) << d.describe();
+           }},
+          {"the treasure draws", hall,
+           [&] {
+               const Value g = hallDraw("stob/searchGameProduct", "G1004");
+               return std::vector<Sight>{{kRowOf + g["gameName"].asString(), "截止时间:" + g["endDate"].asString()},
+                                         {kRowOf + g["gameName"].asString(), "即将开始"}};
+           },
+           leaveDraw,
+           [&] {
+               // The draw about to start begins after now and ends within days of it.
+               const Value g = hallDraw("stob/searchGameProduct", "G1004");
+               const auto begins = pf::DateFormatter::parse(g["beginDate"].asString(), "yyyy-MM-dd HH:mm:ss");
+               const auto ends = pf::DateFormatter::parse(g["endDate"].asString(), "yyyy-MM-dd HH:mm:ss");
+               ASSERT_TRUE(begins && ends) << g.toJson();
+               EXPECT_GT(*begins, pf::Clock::now());
+               EXPECT_LT(*ends - pf::Clock::now(), 14 * 24 * 3600.0);
+           }}}},
+    };
+    runRows(rows);
 }

@@ -38,7 +38,7 @@ protected:
 }  // namespace
 
 TEST_F(HotelOrdersDemo, AHotelOrderOfTheBookIsSearchedPaidAndCancelled) {
-    Value found = hotelAsk("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH260108001"}});
+    Value found = hotelAsk("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH260115001"}});
     ASSERT_EQ(code(found), "1000");
     const Value& stay = found["data"]["stayInfoEntity"];
     EXPECT_EQ(stay["cityOrder"]["orderStatus"].asString(), "1");
@@ -51,11 +51,11 @@ TEST_F(HotelOrdersDemo, AHotelOrderOfTheBookIsSearchedPaidAndCancelled) {
 
     // The wallet pays it: the balance goes down and the order is paid.
     EXPECT_EQ(hotelAsk(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
-    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260108001"}, {"totalMoney", "5000.01"}})),
+    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260115001"}, {"totalMoney", "5000.01"}})),
               DemoService::kShortCode);
-    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260108001"}, {"totalMoney", "936"}})), "1000");
+    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260115001"}, {"totalMoney", "936"}})), "1000");
     EXPECT_EQ(hotelAsk(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4064.00");
-    EXPECT_EQ(bookItem("TH260108001")["orderStatus"].asString(), "2");
+    EXPECT_EQ(bookItem("TH260115001")["orderStatus"].asString(), "2");
 
     // A cancel sets status 8.
     EXPECT_EQ(code(hotelAsk("hotelOfHte/deleteOrder", {{"booking.crsResNo", "TH251230002"}})), "1000");
@@ -89,12 +89,12 @@ TEST_F(HotelOrdersDemo, PaymentPagesOnTheHostAndTheDemosPaymentApps) {
     service.applyTo(AppSettings::shared());
     auto got = std::make_shared<ServiceReply>();
     ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().mainHost() + "pay/alipay/gopay",
-                                        Value::makeDict({{"orderNum", "TH260108001"}, {"prodType", "2"}}),
+                                        Value::makeDict({{"orderNum", "TH260115001"}, {"prodType", "2"}}),
                                         [got](const ServiceReply& reply) { *got = reply; });
     driver.pump(1);
     ASSERT_TRUE(got->accepted());
     EXPECT_TRUE(got->data.isString());
-    EXPECT_EQ(bookItem("TH260108001")["orderStatus"].asString(), "2") << "the demo's payment apps always pay";
+    EXPECT_EQ(bookItem("TH260115001")["orderStatus"].asString(), "2") << "the demo's payment apps always pay";
 
     DemoService::applyPaymentApps();
     Value result;

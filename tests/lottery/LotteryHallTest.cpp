@@ -340,6 +340,22 @@ TEST_F(LotteryHall, RowsShowTheirOwnDrawOnly) {
     EXPECT_NEAR(drawnFill(*half), 0.5, 1 / half->bounds().width());
 }
 
+// A count row's red share of its line is the share gathered on every screen mode, as the draw's own
+// bar shows it (the line is made at the screen's width; a track wider than it would show more).
+TEST_F(LotteryHall, ACountRowShowsTheShareGatheredOnEveryScreen) {
+    for (const auto device : {pf::DeviceProfile::Screen320x568, pf::DeviceProfile::Screen375x667,
+                              pf::DeviceProfile::Screen414x736}) {
+        pf::Device::use(device);
+        service.reply(kHall, page({draw("C1", "0", R"({"gatherIntegral":"12300","integral":"20000"})")}));
+        openHall();
+        auto track = inRow<LotteryProgressBar>("lotteryRow0", "progressTrack");
+        ASSERT_TRUE(track);
+        EXPECT_NEAR(drawnFill(*track), 0.615, 1 / track->bounds().width()) << pf::Screen::main().bounds().width();
+        nav->popToRootViewController(false);
+        d.pump(0);
+    }
+}
+
 TEST_F(LotteryHall, HappyCountRowsShowTheirProgressAndAJoinedOnceOnlyDraw) {
     service.reply(kHappyHall, page({draw("H1", "0", R"({"gatherIntegral":"1","integral":"1000"})"),
                                     draw("H2", "0", R"({"gatherIntegral":"500","integral":"1000"})"),

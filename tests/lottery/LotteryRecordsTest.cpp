@@ -332,12 +332,11 @@ TEST_F(LotteryRecords, RecordsKeptFromTheOtherTabAreAsHighAsTheRowsTheyShowAs) {
 TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
     struct Case {
         pf::DeviceProfile device;
-        double wider;
         double endLeft;
     };
-    const Case cases[] = {{pf::DeviceProfile::Screen320x568, 0, -5},
-                          {pf::DeviceProfile::Screen375x667, 45.703125, 0},
-                          {pf::DeviceProfile::Screen414x736, 51.75, 10}};
+    const Case cases[] = {{pf::DeviceProfile::Screen320x568, -5},
+                          {pf::DeviceProfile::Screen375x667, 0},
+                          {pf::DeviceProfile::Screen414x736, 10}};
     // The screen ticks its countdown once as it appears; the page comes a moment later, as from a
     // service that is not on this machine, and its rows count from their own server time.
     service.delay(kRecords, 0.1);
@@ -348,7 +347,8 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
         openOther("M9");
         auto track = inRow<LotteryProgressBar>("recordRow0", "progressTrack");
         ASSERT_TRUE(track);
-        EXPECT_DOUBLE_EQ(track->frame().width() - track->superview()->bounds().width(), c.wider);
+        // The track spans its bar on every screen mode: half gathered fills half of what is seen.
+        EXPECT_DOUBLE_EQ(track->frame().width(), track->superview()->bounds().width());
         EXPECT_NEAR(drawnFill(*track), 0.5, 1 / track->bounds().width());
         // The countdown stands `end_left` points off its place.
         const double x = labelIn("recordRow0", "hourlabel")->frame().x();

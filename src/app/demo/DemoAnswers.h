@@ -91,6 +91,12 @@ void keepQuestionChange(const Request& r, const pf::Value& changed);
 // The staff flight coupons the member exchanged so far, oldest first ({"couponNo": …} each).
 pf::Value staffCouponsIssued(State& state);
 
+// The fixture's flight `flightNo` as it flies from `origin` (turned round when `origin` is its
+// arrival), with its airline, airports, terminals and cabins; nil when there is none.
+pf::Value scheduledFlight(const Fixtures& fixtures, const std::string& flightNo, const std::string& origin);
+// The city of the airport `code` ("PEK" → "北京"), or "".
+std::string cityOfAirport(const Fixtures& fixtures, const std::string& code);
+
 // The orders of the book awaiting payment now.
 long awaitingPayment(const Request& r);
 

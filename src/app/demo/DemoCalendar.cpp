@@ -69,6 +69,28 @@ pf::Value moved(pf::Value value, long days) {
     return value;
 }
 
+std::string movedNumber(const std::string& number, long days) {
+    size_t at = 0;
+    while (at < number.size() && std::isalpha(static_cast<unsigned char>(number[at]))) ++at;
+    for (size_t i = at; i < number.size(); ++i) {
+        if (!digitAt(number, i)) return number;
+    }
+    const std::string digits = number.substr(at);
+    // The day as "yyyyMMdd" (a year of this century) or "yyMMdd", with a serial after it.
+    for (const size_t width : {size_t(8), size_t(6)}) {
+        if (digits.size() <= width) continue;
+        const std::string year = width == 8 ? digits.substr(0, 4) : "20" + digits.substr(0, 2);
+        if (year.compare(0, 2, "20") != 0) continue;
+        const size_t month = width - 4;
+        const auto day = dayNumber(year + "-" + digits.substr(month, 2) + "-" + digits.substr(month + 2, 2));
+        if (!day) continue;
+        const std::string shifted = dayText(*day + days);  // "yyyy-MM-dd"
+        const std::string written = shifted.substr(width == 8 ? 0 : 2, width == 8 ? 4 : 2) + shifted.substr(5, 2) + shifted.substr(8, 2);
+        return number.substr(0, at) + written + digits.substr(width);
+    }
+    return number;
+}
+
 std::string movedTime(const std::string& text, double seconds) {
     const auto time = pf::DateFormatter::parse(text, kTimePattern);
     return time ? pf::DateFormatter::format(*time + seconds, kTimePattern) : text;

@@ -2,7 +2,8 @@
 // The demo's calendar. The fixtures are written as of one moment, kFixtureMoment (the moment the
 // tests' clock starts at); the demo runs on the platform clock, and every date the fixtures hold
 // moves by the whole days since that moment, so that what was payable, refundable, valid or past
-// then is so on the day the demo runs. A birthday does not move.
+// then is so on the day the demo runs. A birthday does not move; an order number, which carries
+// the day the order was made, moves with it.
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -22,6 +23,9 @@ double secondsPastWholeDays();
 std::string movedText(const std::string& text, long days);
 // `value` with every date of its texts moved by `days`, but those under a key "birthday".
 pf::Value moved(pf::Value value, long days);
+// An order number that carries its day of making after its letters ("F" + yyyyMMdd + serial,
+// "TH" + yyMMdd + serial) with that day moved by `days`; any other text as it is.
+std::string movedNumber(const std::string& number, long days);
 // A time "yyyy-MM-dd HH:mm:ss" moved by `seconds`; any other text as it is.
 std::string movedTime(const std::string& text, double seconds);
 

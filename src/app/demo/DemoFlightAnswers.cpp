@@ -19,7 +19,18 @@ using pf::Value;
 namespace {
 
 constexpr const char* kFlightsPath = "flightEngine/getFlightList";
+constexpr const char* kAirportsPath = "airport/searchAllAirPorts";
 constexpr long kMostDays = 62;
+
+// The flight turned round, as it flies the other way: its cities, airports and terminals swapped.
+void turnRound(Value& flight) {
+    const std::pair<const char*, const char*> sides[] = {{"orgcity", "destcity"}, {"depState", "arrState"}, {"depTerm", "arrTerm"}};
+    for (const auto& [a, b] : sides) {
+        Value first = flight[a];
+        flight.set(a, flight[b]);
+        flight.set(b, first);
+    }
+}
 
 // The lowest adult fare among the flights' cabins; 0 when there is none.
 long cheapestFare(const Value::Array& flights) {
@@ -62,15 +73,7 @@ public:
             }
             auto leaves = pf::DateFormatter::parse(flight["departureTime"].toString(), "yyyy-MM-dd HH:mm");
             if (leaves && *leaves <= now) continue;
-            if (origin == flight["destcity"].toString()) {
-                const std::pair<const char*, const char*> sides[] = {
-                    {"orgcity", "destcity"}, {"depState", "arrState"}, {"depTerm", "arrTerm"}};
-                for (const auto& [a, b] : sides) {
-                    Value first = flight[a];
-                    flight.set(a, flight[b]);
-                    flight.set(b, first);
-                }
-            }
+            if (origin == flight["destcity"].toString()) turnRound(flight);
             for (auto& cabin : flight.dict()["cabins"].arr()) {
                 for (const char* key : {"adultTicketPrice", "childTicketprice"}) cabin.set(key, scaled(cabin[key]));
             }
@@ -146,6 +149,26 @@ std::optional<Reply> refundRules(const Request& r) {
 }
 
 }  // namespace
+
+Value scheduledFlight(const Fixtures& fixtures, const std::string& flightNo, const std::string& origin) {
+    if (auto flights = fixtures.read(kFlightsPath)) {
+        for (Value flight : (*flights)["data"].arr()) {
+            if (!flight.isDict() || flightNo.empty() || flight["flightNo"].toString() != flightNo) continue;
+            if (origin == flight["destcity"].toString()) turnRound(flight);
+            return flight;
+        }
+    }
+    return Value();
+}
+
+std::string cityOfAirport(const Fixtures& fixtures, const std::string& code) {
+    if (auto airports = fixtures.read(kAirportsPath)) {
+        for (const auto& airport : (*airports)["data"].arr()) {
+            if (!code.empty() && airport["airportCode"].toString() == code) return airport["cityName"].toString();
+        }
+    }
+    return "";
+}
 
 void addFlightAnswers(AnswerTable& table) {
     table.add(Facts::kLowestPricePath, lowestPrices);

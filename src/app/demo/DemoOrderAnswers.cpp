@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/demo/DemoFacts.h"
 #include "app/demo/DemoAnswers.h"
@@ -28,20 +29,55 @@ std::string timeOfHourMinute(const std::string& hhmm) {
     return hhmm.substr(0, 2) + ":" + hhmm.substr(2) + ":00";
 }
 
+// Yuan as a text: "1341", or with its fen "1341.50".
+std::string yuanText(long fen) {
+    char text[32];
+    if (fen % 100 == 0) {
+        std::snprintf(text, sizeof text, "%ld", fen / 100);
+    } else {
+        std::snprintf(text, sizeof text, "%s%ld.%02ld", fen < 0 ? "-" : "", std::labs(fen) / 100, std::labs(fen) % 100);
+    }
+    return text;
+}
+
+long fenOf(const std::string& yuan) { return std::lround(Value(yuan).toDouble() * 100); }
+
+// What a flight order form asks, in fen: its lines' sum (`totalAmount`: the fares, the fund and the
+// insurance), the voucher, the points' yuan, the staff privilege of a staff coupon sent
+// (`couponCodes`: what the lines' sum holds beyond the rest) and what is left to pay
+// (`waitPayAmount`, the lines' sum when not sent). The order costs its lines less the privilege;
+// the voucher and the points pay part of it, and its coupons (voucher and privilege) are one
+// deduction of its price lines.
+struct FlightAmounts {
+    long lines = 0, voucher = 0, points = 0, privilege = 0, toPay = 0;
+
+    explicit FlightAmounts(const Fields& fields) {
+        lines = fenOf(firstField(fields, {"totalPrices", "totalAmount"}));
+        voucher = fenOf(field(fields, "couponAmount"));
+        points = fenOf(field(fields, "pointsDeduction"));
+        const std::string waiting = field(fields, "waitPayAmount");
+        toPay = waiting.empty() ? lines : fenOf(waiting);
+        if (!fieldList(fields, "couponCodes").empty()) privilege = std::max(0L, lines - toPay - voucher - points);
+    }
+    long price() const { return lines - privilege; }
+};
+
 // The flight order that an order form ("flightEngine/createFlightOrder") makes: its amounts,
-// contact, segments ("poiList[i].…") and the passengers of each segment
-// ("poiList[i].passenger[j].…"), in the shape of the book's orders.
-Value flightOrderOfForm(const std::string& number, const std::string& created, const std::string& total, long spend,
-                        const Fields& fields) {
-    std::string waiting = field(fields, "waitPayAmount");
+// contact, segments ("poiList[i].…", each with its cities, airports and airline as the flight
+// list has them) and the passengers of each segment ("poiList[i].passenger[j].…"), in the shape of
+// the book's orders.
+Value flightOrderOfForm(const Request& r, const std::string& number, const std::string& created, long spend) {
+    const Fields& fields = r.fields;
+    const FlightAmounts amounts(fields);
     Value order = Value::makeDict({{"orderNum", number},
                                    {"orderStatus", "1"},
                                    {"orderTime", created},
                                    {"createDate", created},
-                                   {"totalAmount", total},
-                                   {"waitPayAmount", waiting.empty() ? total : waiting},
+                                   {"totalAmount", yuanText(amounts.price())},
+                                   {"waitPayAmount", yuanText(amounts.toPay)},
+                                   {"couponAmount", yuanText(amounts.voucher + amounts.privilege)},
                                    {"points", std::to_string(spend)}});
-    for (const char* key : {"flightType", "totalPerson", "adultNum", "childrenNum", "couponAmount", "pointsDeduction",
+    for (const char* key : {"flightType", "totalPerson", "adultNum", "childrenNum", "couponCode", "pointsDeduction",
                             "memberId"}) {
         if (fields.count(key)) order.set(key, field(fields, key));
     }
@@ -58,17 +94,35 @@ Value flightOrderOfForm(const std::string& number, const std::string& created, c
         auto segmentField = [&](const std::string& key) { return field(fields, at + key); };
         if (segmentField("segment.flightNo").empty()) break;
         const std::string day = segmentField("fltDate");
+        const std::string from = segmentField("orgCity"), to = segmentField("dstCity");
+        const Value flight = scheduledFlight(r.fixtures, segmentField("segment.flightNo"), from);
+        std::string cabinText;
+        for (const auto& cabin : flight["cabins"].arr()) {
+            if (cabin["cabinCode"].toString() == segmentField("segment.selectCabin")) cabinText = cabin["cabinText"].toString();
+        }
+        const std::string fromCity = cityOfAirport(r.fixtures, from), toCity = cityOfAirport(r.fixtures, to);
         segments.push(Value::makeDict({{"orderNum", number},
                                        {"segmentCode", std::to_string(i + 1)},
                                        {"flightNo", segmentField("segment.flightNo")},
                                        {"aircraftType", segmentField("planeModel")},
-                                       {"disparture", segmentField("orgCity")},
-                                       {"arrival", segmentField("dstCity")},
+                                       {"disparture", from},
+                                       {"arrival", to},
+                                       {"dispartureCityCode", fromCity},
+                                       {"arrivalCityCode", toCity},
+                                       {"dispartureCity", fromCity},
+                                       {"arrivalCity", toCity},
                                        {"departureDate", day + " " + timeOfHourMinute(segmentField("depTime"))},
                                        {"arrivalDate", day + " " + timeOfHourMinute(segmentField("arrTime"))},
+                                       {"departureTime", timeOfHourMinute(segmentField("depTime")).substr(0, 5)},
+                                       {"arrivalTime", timeOfHourMinute(segmentField("arrTime")).substr(0, 5)},
                                        {"classCode", segmentField("segment.selectCabin")},
-                                       {"depTerm", segmentField("depTerm")},
-                                       {"arrTerm", segmentField("arrTerm")}}));
+                                       {"cabinText", cabinText},
+                                       {"depTerm", flight["depState"].toString() + segmentField("depTerm")},
+                                       {"arrTerm", flight["arrState"].toString() + segmentField("arrTerm")},
+                                       {"airLineName", flight["airlineName"].toString()},
+                                       {"airLineCode", flight["airlineCode"].toString()},
+                                       {"carrier", flight["airlineCode"].toString()},
+                                       {"flightType", order["flightType"]}}));
         if (i == 0) order.set("channelType", segmentField("segment.channelType"));
         for (int j = 0;; ++j) {
             const std::string who = at + "passenger[" + std::to_string(j) + "].";
@@ -98,7 +152,14 @@ Value flightOrderOfForm(const std::string& number, const std::string& created, c
     return order;
 }
 
-// How long a flight order awaits its payment after it was made (the payment page says until when).
+// The order list's name of a flight order: its cities, "北京-上海" ("北京-广州往返" for a round trip).
+std::string flightProductName(const Value& order) {
+    const Value& first = order["flightSegments"][0];
+    std::string name = first["dispartureCityCode"].toString() + "-" + first["arrivalCityCode"].toString();
+    return order["flightType"].toString() == "RT" ? name + "往返" : name;
+}
+
+// How long an order awaits its payment after it was made (a flight's payment page says until when).
 constexpr double kPayHoldSeconds = 30 * 60;
 constexpr const char* kOrderTimePattern = "yyyy-MM-dd HH:mm:ss";
 
@@ -128,31 +189,64 @@ std::optional<double> timeOf(const Value& text) {
     return text.isString() ? pf::DateFormatter::parse(text.asString(), kOrderTimePattern) : std::nullopt;
 }
 
-// What the order has become by now: a flight order not paid within its hold is cancelled ("8"), an
-// issued one whose flight has left is done ("13"); a hotel order not paid by the day of its stay is
-// cancelled, a paid or booked one whose stay is over is done.
-void settle(Value& item, double now) {
+// An order awaiting payment is cancelled: the points it took come back, listed in the records.
+void cancelWaiting(State& state, Value& item) {
+    setStatus(item, "8");
+    const long points = wholeNumber(item["usePoint"].toString()).value_or(0);
+    const std::string what = item["orderType"].asString() == "2" ? "酒店订单取消" : "机票订单取消";
+    if (points > 0) member::earnPoints(state, points, what, item["orderNum"].asString());
+}
+
+// What the order has become by now: an order not paid within its hold is cancelled ("8"), a hotel
+// order also when its stay has begun unpaid; an issued flight whose flight has left is done ("13"),
+// and a paid or booked hotel order whose stay is over.
+void settle(State& state, Value& item, double now) {
     const std::string status = item["orderStatus"].asString();
+    const Value& order = item["flightorder"];
+    const auto made = timeOf(order["orderTime"]) ? timeOf(order["orderTime"]) : timeOf(item["createDate"]);
+    const bool held = made && *made + kPayHoldSeconds > now;
     if (item["flightorder"].isDict()) {
-        const Value& order = item["flightorder"];
-        const auto made = timeOf(order["orderTime"]) ? timeOf(order["orderTime"]) : timeOf(item["createDate"]);
         const auto leaves = timeOf(order["flightSegments"][0]["departureDate"]);
-        if (status == "1" && made && *made + kPayHoldSeconds <= now) setStatus(item, "8");
+        if (status == "1" && made && !held) cancelWaiting(state, item);
         if (status == "3" && leaves && *leaves <= now) setStatus(item, "13");
     } else if (item["hotelbean"].isDict()) {
         const std::string today = pf::DateFormatter::format(now, "yyyy-MM-dd");
         const std::string arrives = item["hotelbean"]["startDate"].asString();
         const std::string leaves = item["hotelbean"]["endDate"].asString();
-        if (status == "1" && !arrives.empty() && arrives < today) setStatus(item, "8");
+        if (status == "1" && ((made && !held) || (!arrives.empty() && arrives < today))) cancelWaiting(state, item);
         if ((status == "2" || status == "3") && !leaves.empty() && leaves <= today) setStatus(item, "13");
     }
+}
+
+// `value` with every `from` in its texts written `to`.
+void replaceInTexts(Value& value, const std::string& from, const std::string& to) {
+    if (value.isString()) {
+        if (value.asString().find(from) != std::string::npos) value = Value(pf::replaceAll(value.asString(), from, to));
+    } else if (value.isArray()) {
+        for (auto& item : value.arr()) replaceInTexts(item, from, to);
+    } else if (value.isDict()) {
+        for (auto& [key, item] : value.dict()) replaceInTexts(item, from, to);
+    }
+}
+
+// A fixture's order numbered from the day it was made as moved: its number's digits (the day and
+// the serial) written anew wherever the order holds them ("F20260115001", its segments'
+// "F202601150011", a hotel's "260115001").
+void renumber(Value& item, long days) {
+    const std::string number = item["orderNum"].asString();
+    const std::string moved = calendar::movedNumber(number, days);
+    if (moved == number) return;
+    size_t at = 0;
+    while (at < number.size() && !std::isdigit(static_cast<unsigned char>(number[at]))) ++at;
+    replaceInTexts(item, number.substr(at), moved.substr(at));
 }
 
 // The book: {"items": the order-list items (first those of the book fixture, read on first use,
 // then the orders made), "created": the numbers of the orders made, "last": the last number given}.
 // The fixture's orders awaiting payment were made as long before now as before the fixtures' moment
-// (their dates move by the whole days, their making by the rest of the time as well), so that their
-// payment hold runs as it did then; every order is what it has become by now (settle).
+// (their dates and numbers move by the whole days, their making by the rest of the time as well),
+// so that their payment hold runs as it did then; every order is what it has become by now
+// (settle).
 class Book {
 public:
     explicit Book(const Request& r) : section_(r.state.section(kOrdersSection)) {
@@ -161,6 +255,7 @@ public:
             if (auto book = r.fixtures.read(Facts::kOrderBookPath)) {
                 for (Value item : (*book)["data"].arr()) {
                     if (!item.isDict()) continue;
+                    renumber(item, calendar::daysSinceFixtures());
                     if (item["orderStatus"].asString() == "1") moveMaking(item, calendar::secondsPastWholeDays());
                     items.push(std::move(item));
                 }
@@ -170,7 +265,7 @@ public:
             section_.set("last", 0);
         }
         const double now = pf::Clock::now();
-        for (auto& item : items()) settle(item, now);
+        for (auto& item : items()) settle(r.state, item, now);
     }
 
     Value::Array& items() { return section_.dict()["items"].arr(); }
@@ -309,18 +404,20 @@ Answer createOrder(bool flight) {
         if (pay.empty()) pay = total;
         const std::string created = nowText();
         if (flight) {
+            Value order = flightOrderOfForm(r, number, created, *spend);
+            data.set("orderNum", number);
+            data.set("orderTime", created);
+            data.set("totalAmount", order["totalAmount"]);
+            data.set("waitPayAmount", order["waitPayAmount"]);
             book.add(Value::makeDict({{"orderNum", number},
                                       {"orderType", "1"},
                                       {"orderStatus", "1"},
-                                      {"productName", "机票订单"},
+                                      {"productName", flightProductName(order)},
                                       {"createDate", created},
-                                      {"totalAmount", total},
-                                      {"payAmount", pay},
+                                      {"totalAmount", order["totalAmount"]},
+                                      {"payAmount", order["waitPayAmount"]},
                                       {"usePoint", std::to_string(*spend)},
-                                      {"flightorder", flightOrderOfForm(number, created, total, *spend, r.fields)}}));
-            data.set("orderNum", number);
-            data.set("orderTime", created);
-            data.set("totalAmount", total);
+                                      {"flightorder", std::move(order)}}));
         } else {
             book.add(hotelOrderOfForm(r, number, created, total, pay, *spend));
             data.set("serialId", number);
@@ -447,13 +544,15 @@ std::optional<Reply> hotelOrder(const Request& r) {
     return Reply{200, accepted(std::move(reply))};
 }
 
-// A cancelled hotel order stays in the book with status "8".
+// A cancelled hotel order stays in the book with status "8"; one awaiting payment gives back the
+// points it took.
 std::optional<Reply> cancelHotelOrder(const Request& r) {
     Book book(r);
     Value* item = book.find(firstField(r.fields, {"booking.crsResNo", "rfo.serialId"}));
     if (!item || (*item)["orderType"].asString() != "2") {
         return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     }
+    if ((*item)["orderStatus"].asString() == "1") cancelWaiting(r.state, *item);
     item->set("orderStatus", "8");
     Value& part = item->dict()["hotelbean"];
     if (!part.isDict()) part = Value::makeDict();
@@ -514,7 +613,8 @@ Value* flightOrderOf(Book& book, const std::string& number) {
 }
 
 // A flight order of the book cancelled ("flightEngine/cancelFlightOrder" with `orderNo` and
-// `orderStatus`): the order and its list item turn to the status asked for ("8").
+// `orderStatus`): the order and its list item turn to the status asked for ("8"); one awaiting
+// payment cancelled gives back the points it took.
 std::optional<Reply> cancelFlightOrder(const Request& r) {
     Book book(r);
     const std::string number = r.field("orderNo");
@@ -522,6 +622,7 @@ std::optional<Reply> cancelFlightOrder(const Request& r) {
     Value* order = flightOrderOf(book, number);
     if (!item || !order) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     const std::string status = r.field("orderStatus").empty() ? std::string("8") : r.field("orderStatus");
+    if ((*item)["orderStatus"].asString() == "1" && status == "8") cancelWaiting(r.state, *item);
     item->set("orderStatus", status);
     order->set("orderStatus", status);
     return Reply{200, accepted(r.fixtureOrSuccess())};
