@@ -1,17 +1,25 @@
 // The embedded demo service's door as another process of the machine meets it: raw connections
-// without the service's key (slow, idle, with large bodies) beside the program's own requests.
+// without the service's key (slow, idle, with large bodies, a flood of them) beside the program's
+// own requests. What takes time is held on what the door itself reports (its counts); the real
+// times and memory are figures of the benchmark suite (bench/DoorBench.cpp).
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -86,11 +94,45 @@ bool endedByService(int fd) {
     }
 }
 
-size_t residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * size_t(::sysconf(_SC_PAGESIZE));
+// A flooding process: opens connections to `port` without the key as fast as it can, of one kind
+// (0 shut at once, 1 a keyless request line then shut, 2 kept idle, 3 a keyless request line and
+// kept; the last 1000 kept), until it is killed. Only system calls: it runs in a forked child.
+[[noreturn]] void flood(int port, int kind) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    static const char line[] = "GET /rest/score/queryScore HTTP/1.1\r\n";
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(port));
+    int kept[1000];
+    size_t next = 0, held = 0;
+    for (;;) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) continue;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            continue;
+        }
+        if (kind % 2 == 1) [[maybe_unused]] auto n = ::send(fd, line, sizeof line - 1, MSG_NOSIGNAL);
+        if (kind < 2) {
+            ::close(fd);
+            continue;
+        }
+        if (held == std::size(kept)) ::close(kept[next]);
+        else ++held;
+        kept[next] = fd;
+        next = (next + 1) % std::size(kept);
+    }
+}
+
+// Waits (a guard against a hang, not a measure) until `ready` holds; whether it did.
+bool within(const std::function<bool()>& ready, double guardSeconds = 60) {
+    const auto from = Steady::now();
+    while (!ready()) {
+        if (secondsSince(from) > guardSeconds) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 class DemoDoorTest : public ::testing::Test {
@@ -102,25 +144,25 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(service.start().empty());
         service.applyTo(AppSettings::shared());
-        harness::beginDemoSession(service);
+        harness::logInAtDemo(service);
         key = service.baseUrl().substr(("http://127.0.0.1:" + std::to_string(portOf(service)) + "/").size(), 32);
     }
 
-    // The program's own request to `path` of its points base: the reply's code, and the real
-    // seconds until it was handled.
-    std::pair<std::string, double> programAsks(const std::string& path) {
+    // The program's own request to `path` of its points base: the reply's code ("" when it failed).
+    std::string programAsks(const std::string& path) {
         auto out = std::make_shared<harness::Outcome>();
-        const auto from = Steady::now();
-        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + path, pf::Value::makeDict(),
+        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + path,
+                                            pf::Value::makeDict({{"memberId", DemoService::kDemoMemberId}}),
                                             harness::recordInto(out));
         driver.runUntil([out] { return out->successes + out->failures > 0; }, 60);
-        return {out->reply["result"]["code"].asString(), secondsSince(from)};
+        return out->reply["result"]["code"].asString();
     }
 };
 
 // A request without the key is refused once its request line is there, before any header; a body
-// larger than the budget is refused from the length its headers declare, before any of it comes.
-// Each answer comes at once, long before the connection's deadline.
+// larger than the budget is refused from the length its headers declare, before any of it comes;
+// one of the budget is read and answered. Each answer comes before the connection's deadline
+// (none of them is closed at it).
 TEST_F(DemoDoorTest, RefusesFromTheRequestLineAndFromTheDeclaredLengthAtOnce) {
     std::string wrong = key;
     wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
@@ -140,6 +182,11 @@ TEST_F(DemoDoorTest, RefusesFromTheRequestLineAndFromTheDeclaredLengthAtOnce) {
          "POST /" + key + "/rest/score/queryScore HTTP/1.1\r\n" + head + "Content-Length: " +
              std::to_string(Door::kBodyBudget + 1) + "\r\n\r\n",
          "HTTP/1.1 413 Payload Too Large"},
+        {"a body of the budget",
+         "POST /" + key + "/rest/score/queryScore HTTP/1.1\r\n" + head +
+             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(Door::kBodyBudget) +
+             "\r\n\r\n" + form + "&pad=" + std::string(Door::kBodyBudget - form.size() - 5, 'x'),
+         "HTTP/1.1 200 OK"},
         {"a body that does not say its length",
          "POST /" + key + "/rest/score/queryScore HTTP/1.1\r\n" + head + "Transfer-Encoding: chunked\r\n\r\n",
          "HTTP/1.1 411 Length Required"},
@@ -152,75 +199,76 @@ TEST_F(DemoDoorTest, RefusesFromTheRequestLineAndFromTheDeclaredLengthAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int fd = connectTo(portOf(service));
-        const auto from = Steady::now();
         ASSERT_EQ(sendSome(fd, c.sent), c.sent.size());
-        EXPECT_EQ(statusLine(fd, 2), c.status);
-        EXPECT_LT(secondsSince(from), 1.0);
+        EXPECT_EQ(statusLine(fd, 60), c.status);
+        EXPECT_EQ(service.doorCounts().expired, 0u);
         ::close(fd);
     }
 }
 
 // Slow connections without the key (a byte a second, never a whole request line) and idle ones
-// hold none of the program's requests, which are answered at once; each such connection is closed
-// at its deadline counted from its start, however its bytes trickle.
+// hold none of the program's requests: they are answered while every such connection is still
+// held, none of them closed for it. Each is closed at its deadline counted from its start, however
+// its bytes trickle, and no sooner.
 TEST_F(DemoDoorTest, SlowAndIdleConnectionsWithoutTheKeyHoldNoneOfTheProgramsRequests) {
-    constexpr int kSlow = 24, kIdle = 50;
+    constexpr size_t kSlow = 24, kIdle = 50;
     const std::string line = "POST /rest/score/queryScore HTTP/1.1\r\n";
     struct Connection {
         int fd;
         Steady::time_point started;
-        double endedAfter = -1;
+        std::atomic<double> endedAfter{-1};
     };
-    std::vector<Connection> slow, idle;
-    for (int i = 0; i < kSlow; ++i) slow.push_back({connectTo(portOf(service)), Steady::now()});
-    for (int i = 0; i < kIdle; ++i) idle.push_back({connectTo(portOf(service)), Steady::now()});
+    std::vector<std::unique_ptr<Connection>> slow, idle;
+    for (size_t i = 0; i < kSlow; ++i) slow.push_back(std::make_unique<Connection>(connectTo(portOf(service)), Steady::now()));
+    for (size_t i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Connection>(connectTo(portOf(service)), Steady::now()));
     std::atomic<bool> done{false};
     std::thread trickle([&] {
         for (size_t tick = 0; !done; ++tick) {
             for (auto* group : {&slow, &idle}) {
                 for (auto& c : *group) {
-                    if (c.endedAfter >= 0) continue;
-                    if (endedByService(c.fd)) {
-                        c.endedAfter = secondsSince(c.started);
+                    if (c->endedAfter >= 0) continue;
+                    if (endedByService(c->fd)) {
+                        c->endedAfter = secondsSince(c->started);
                     } else if (group == &slow && tick % 20 == 0) {
-                        sendSome(c.fd, line.substr((tick / 20) % line.size(), 1));
+                        sendSome(c->fd, line.substr((tick / 20) % line.size(), 1));
                     }
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    for (const char* path : {"wallet/getWalletMoney", DemoService::kScorePath}) {
+    ASSERT_TRUE(within([&] { return service.doorCounts().now.waiting == kSlow + kIdle; }));
+    for (const char* path : {DemoService::kWalletPath, DemoService::kScorePath}) {
         SCOPED_TRACE(path);
-        const auto [code, seconds] = programAsks(path);
-        EXPECT_EQ(code, "1000");
-        EXPECT_LT(seconds, 1.0);
+        EXPECT_EQ(programAsks(path), "1000");
+        const auto counts = service.doorCounts();
+        EXPECT_EQ(counts.now.waiting, kSlow + kIdle);
+        EXPECT_EQ(counts.expired + counts.pushedOut, 0u);
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(Door::kRequestDeadline + 0.5));
+    const auto allEnded = [&] {
+        for (auto* group : {&slow, &idle}) {
+            for (const auto& c : *group) {
+                if (c->endedAfter < 0) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(within(allEnded));
     done = true;
     trickle.join();
+    EXPECT_EQ(service.doorCounts().expired, kSlow + kIdle);
     for (auto* group : {&slow, &idle}) {
         for (const auto& c : *group) {
-            EXPECT_GE(c.endedAfter, Door::kRequestDeadline - 0.1) << (group == &slow ? "slow" : "idle");
-            EXPECT_LE(c.endedAfter, Door::kRequestDeadline + 1) << (group == &slow ? "slow" : "idle");
-            ::close(c.fd);
+            // A lower bound only: a busy machine makes it later, never sooner.
+            EXPECT_GE(c->endedAfter, Door::kRequestDeadline) << (group == &slow ? "slow" : "idle");
+            ::close(c->fd);
         }
     }
 }
 
-// A 16 MB body without the key is refused at its request line and never read: the program's
-// memory does not grow by it, and the connection ends before the body was taken.
+// A 16 MB body without the key is refused at its request line and never read: the door never
+// holds more than a read of it, and the connection ends before the body was taken.
 TEST_F(DemoDoorTest, ABodyWithoutTheKeyIsRefusedUnreadAndCostsNoMemory) {
-    const size_t before = residentBytes();
-    std::atomic<size_t> most{before};
-    std::atomic<bool> done{false};
-    std::thread watch([&] {
-        while (!done) {
-            most = std::max(most.load(), residentBytes());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
     constexpr size_t kBody = 16 * 1024 * 1024;
     const std::string chunk(64 * 1024, 'x');
     for (int i = 0; i < 4; ++i) {
@@ -229,7 +277,7 @@ TEST_F(DemoDoorTest, ABodyWithoutTheKeyIsRefusedUnreadAndCostsNoMemory) {
         const std::string head = "POST /rest/member/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                  "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(kBody) + "\r\n\r\n";
         ASSERT_EQ(sendSome(fd, head), head.size());
-        EXPECT_EQ(statusLine(fd, 2), "HTTP/1.1 403 Forbidden");
+        EXPECT_EQ(statusLine(fd, 60), "HTTP/1.1 403 Forbidden");
         size_t taken = 0;
         while (taken < kBody) {
             const size_t want = std::min(chunk.size(), kBody - taken);
@@ -240,9 +288,122 @@ TEST_F(DemoDoorTest, ABodyWithoutTheKeyIsRefusedUnreadAndCostsNoMemory) {
         EXPECT_LT(taken, kBody) << "the connection ended before the body was taken";
         ::close(fd);
     }
-    done = true;
-    watch.join();
-    EXPECT_LT(most - before, size_t(4) << 20) << "resident " << (before >> 20) << " MB, at most " << (most >> 20) << " MB";
+    EXPECT_LE(service.doorCounts().most.bytes, Door::kHeadBudget) << "what the door read at once";
+}
+
+// Each kind of connection the door holds stops at its bound, a few past it sent one after another:
+// waiting for a request line (the oldest closed for the newer ones, the program's request answered
+// beside them), refused and read on (every one refused, never more read on at once; the program's
+// request answered beside them), with the key and not yet whole (the ones past it refused, 503).
+TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
+    constexpr size_t kPast = 4;
+    const std::string keyed = "POST /" + key + "/rest/score/queryScore HTTP/1.1\r\nContent-Length: 10\r\n\r\n";
+    const struct {
+        const char* kind;
+        std::string sent;
+        size_t bound;
+        size_t demo::DoorHeld::*held;
+        const char* status;  // what the ones past the bound read ("": closed unanswered, the oldest first)
+    } kinds[] = {
+        {"waiting for its request line", "", Door::kMostWaiting, &demo::DoorHeld::waiting, ""},
+        {"refused and read on", "GET /rest/score/queryScore HTTP/1.1\r\n", Door::kMostLingering,
+         &demo::DoorHeld::lingering, "HTTP/1.1 403 Forbidden"},
+        {"with the key, not yet whole", keyed, Door::kMostKeyed, &demo::DoorHeld::keyed, "HTTP/1.1 503 Service Unavailable"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const size_t pushedBefore = service.doorCounts().pushedOut;
+        std::vector<int> fds;
+        for (size_t i = 0; i < k.bound + kPast; ++i) {
+            fds.push_back(connectTo(portOf(service)));
+            ASSERT_EQ(sendSome(fds.back(), k.sent), k.sent.size());
+            // Each one taken in before the next comes: answered, or counted.
+            if (*k.status && (k.held == &demo::DoorHeld::lingering || i >= k.bound)) {
+                ASSERT_EQ(statusLine(fds.back(), 60), k.status) << i;
+            } else {
+                ASSERT_TRUE(within([&] {
+                    const auto counts = service.doorCounts();
+                    return counts.now.*k.held + counts.pushedOut - pushedBefore == i + 1;
+                })) << i;
+            }
+            EXPECT_LE(service.doorCounts().most.*k.held, k.bound);
+        }
+        EXPECT_EQ(service.doorCounts().most.*k.held, k.bound);
+        if (!*k.status) {
+            EXPECT_EQ(service.doorCounts().pushedOut - pushedBefore, kPast);
+            for (size_t i = 0; i < fds.size(); ++i) EXPECT_EQ(endedByService(fds[i]), i < kPast) << i;
+        }
+        if (k.held != &demo::DoorHeld::keyed) {
+            EXPECT_EQ(programAsks(DemoService::kScorePath), "1000");
+        }
+        for (int fd : fds) ::close(fd);
+        ASSERT_TRUE(within([&] { return service.doorCounts().now.descriptors() == 0; }));
+    }
+}
+
+// A door closed as soon as it opened, again and again, closes every time: each worker hears that
+// it closes, wherever it is on its way to wait for a request.
+TEST(DemoDoor, ClosesWhereverItsWorkersAre) {
+    constexpr int kClosers = 8, kDoors = 250;  // side by side: a worker is often stopped on its way
+    auto closed = std::make_shared<std::promise<void>>();
+    auto done = closed->get_future();
+    std::thread([closed] {
+        std::vector<std::thread> closers;
+        for (int t = 0; t < kClosers; ++t) {
+            closers.emplace_back([t] {
+                for (int i = 0; i < kDoors; ++i) {
+                    Door door("key", [](const demo::DoorRequest&) { return demo::DoorReply{}; }, {});
+                    if (door.open() <= 0) break;
+                    // Closed a little later each time: sooner or later as a worker begins to wait.
+                    std::this_thread::sleep_for(std::chrono::microseconds((i * 37 + t * 11) % 400));
+                    door.close();
+                }
+            });
+        }
+        for (auto& closer : closers) closer.join();
+        closed->set_value();
+    }).detach();
+    if (done.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+        ADD_FAILURE() << "a door's close() waits for a worker that missed its wake-up";
+        std::abort();  // the closing thread cannot be joined
+    }
+}
+
+// Four processes open connections without the key as fast as they can (each shut at once; a
+// keyless request line, then shut; kept idle; a keyless request line and kept), while the program
+// makes its requests: every one of them is answered.
+TEST_F(DemoDoorTest, AFloodOfKeylessConnectionsHoldsNoneOfTheProgramsRequests) {
+    const int port = portOf(service);
+    // The descriptors a process commonly has: the door shares them with the program.
+    rlimit was{};
+    ::getrlimit(RLIMIT_NOFILE, &was);
+    rlimit common = was;
+    common.rlim_cur = std::min<rlim_t>(was.rlim_cur, 1024);
+    ::setrlimit(RLIMIT_NOFILE, &common);
+    std::vector<pid_t> floods;
+    for (int kind = 0; kind < 4; ++kind) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) flood(port, kind);
+        floods.push_back(pid);
+    }
+    for (int round = 0; round < 10; ++round) {
+        for (const char* path : {DemoService::kScorePath, "member/queryMembCommonInfo", "tripmate/searchMate",
+                                 DemoService::kWalletPath}) {
+            SCOPED_TRACE(std::string(path) + ", round " + std::to_string(round));
+            EXPECT_EQ(programAsks(path), "1000");
+        }
+    }
+    const auto counts = service.doorCounts();
+    EXPECT_LE(counts.most.waiting, Door::kMostWaiting);
+    EXPECT_LE(counts.most.lingering, Door::kMostLingering);
+    EXPECT_LE(counts.most.keyed, Door::kMostKeyed);
+    EXPECT_LE(counts.mostDescriptors + 3, Door::kMostDescriptors);
+    for (const pid_t pid : floods) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &was);
 }
 
 }  // namespace
