@@ -7,7 +7,8 @@
 //   - door/request-under-flood: the program's wallet and points requests while four processes
 //     open keyless connections as fast as they can (shut at once; a keyless request line, then
 //     shut; kept idle; a keyless request line and kept, 1,000 each at most); its counters are the
-//     program's requests that failed and the most descriptors the door held;
+//     program's requests that failed and the most descriptors the door held (its own count, with
+//     its listener and wake pipe);
 //   - door/keyless-bodies: four 16 MB bodies sent without the key; its counter is the resident
 //     memory they added to the process.
 #include <benchmark/benchmark.h>
@@ -23,7 +24,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -116,12 +116,6 @@ std::string doorStatusLine(int fd) {
     return got.substr(0, got.find("\r\n"));
 }
 
-size_t openDescriptors() {
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
-    return n;
-}
-
 size_t doorResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     size_t pages = 0, resident = 0;
@@ -181,15 +175,6 @@ void doorBesideSlowAndIdle(benchmark::State& state) {
 void doorUnderFlood(benchmark::State& state) {
     DoorService door;
     if (!door.start()) state.SkipWithError("the service did not start");
-    const size_t before = openDescriptors();
-    std::atomic<size_t> most{before};
-    std::atomic<bool> done{false};
-    std::thread watch([&] {
-        while (!done) {
-            most = std::max(most.load(), openDescriptors());
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
     std::vector<pid_t> floods;
     for (int kind = 0; kind < 4; ++kind) {
         const pid_t pid = ::fork();
@@ -208,10 +193,8 @@ void doorUnderFlood(benchmark::State& state) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
-    done = true;
-    watch.join();
     state.counters["failed"] = double(failed);
-    state.counters["descriptors"] = double(most - before);
+    state.counters["descriptors"] = double(door.service.doorCounts().mostDescriptors + 3);
 }
 
 void doorKeylessBodies(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -304,11 +305,14 @@ TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
         size_t bound;
         size_t demo::DoorHeld::*held;
         const char* status;  // what the ones past the bound read ("": closed unanswered, the oldest first)
+        bool inTurn;         // each taken in before the next comes (else all at once: a refused one
+                             // is read on only Door::kLinger, the bound must be met sooner)
     } kinds[] = {
-        {"waiting for its request line", "", Door::kMostWaiting, &demo::DoorHeld::waiting, ""},
+        {"waiting for its request line", "", Door::kMostWaiting, &demo::DoorHeld::waiting, "", true},
         {"refused and read on", "GET /rest/score/queryScore HTTP/1.1\r\n", Door::kMostLingering,
-         &demo::DoorHeld::lingering, "HTTP/1.1 403 Forbidden"},
-        {"with the key, not yet whole", keyed, Door::kMostKeyed, &demo::DoorHeld::keyed, "HTTP/1.1 503 Service Unavailable"},
+         &demo::DoorHeld::lingering, "HTTP/1.1 403 Forbidden", false},
+        {"with the key, not yet whole", keyed, Door::kMostKeyed, &demo::DoorHeld::keyed, "HTTP/1.1 503 Service Unavailable",
+         true},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
@@ -317,8 +321,8 @@ TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
         for (size_t i = 0; i < k.bound + kPast; ++i) {
             fds.push_back(connectTo(portOf(service)));
             ASSERT_EQ(sendSome(fds.back(), k.sent), k.sent.size());
-            // Each one taken in before the next comes: answered, or counted.
-            if (*k.status && (k.held == &demo::DoorHeld::lingering || i >= k.bound)) {
+            if (!k.inTurn) continue;
+            if (i >= k.bound && *k.status) {
                 ASSERT_EQ(statusLine(fds.back(), 60), k.status) << i;
             } else {
                 ASSERT_TRUE(within([&] {
@@ -327,6 +331,9 @@ TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
                 })) << i;
             }
             EXPECT_LE(service.doorCounts().most.*k.held, k.bound);
+        }
+        if (!k.inTurn) {
+            for (size_t i = 0; i < fds.size(); ++i) EXPECT_EQ(statusLine(fds[i], 60), k.status) << i;
         }
         EXPECT_EQ(service.doorCounts().most.*k.held, k.bound);
         if (!*k.status) {
@@ -339,6 +346,51 @@ TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
         for (int fd : fds) ::close(fd);
         ASSERT_TRUE(within([&] { return service.doorCounts().now.descriptors() == 0; }));
     }
+}
+
+// With no descriptor left to the process, the door does not try to accept again at once (its
+// thread would turn at full speed): it pauses, the connections waiting in the listener's queue
+// meanwhile, and takes them in once descriptors are there again. The program's request is then
+// answered.
+TEST_F(DemoDoorTest, AtTheDescriptorLimitAcceptingPauses) {
+    rlimit was{};
+    ::getrlimit(RLIMIT_NOFILE, &was);
+    size_t open = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
+    rlimit few = was;
+    few.rlim_cur = rlim_t(open) + 16;  // a descriptor's number is below the limit: 16 more at most
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    constexpr int kConnections = 200;
+    const int port = portOf(service);
+    const pid_t holder = ::fork();  // its own descriptors: the connections it opens cost the door its own
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::setrlimit(RLIMIT_NOFILE, &was);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(uint16_t(port));
+        for (int i = 0; i < kConnections; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            [[maybe_unused]] int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    const bool paused = within([&] { return service.doorCounts().acceptPauses > 0; });
+    const auto from = Steady::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t pauses = service.doorCounts().acceptPauses;
+    const double elapsed = secondsSince(from);
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_TRUE(paused);
+    // A bound a busy machine only lowers: one try a pause, and the one that found the limit.
+    EXPECT_LE(pauses, 2 + size_t(elapsed / Door::kAcceptPause));
+    EXPECT_TRUE(within([&] { return service.doorCounts().now.waiting == kConnections; }));
+    EXPECT_EQ(programAsks(DemoService::kScorePath), "1000");
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
 }
 
 // A door closed as soon as it opened, again and again, closes every time: each worker hears that
