@@ -150,11 +150,10 @@ protected:
     }
 
     // The program's own request to `path` of its points base: the reply's code ("" when it failed).
-    std::string programAsks(const std::string& path) {
+    std::string programAsks(const std::string& path,
+                            const pf::Value& form = pf::Value::makeDict({{"memberId", DemoService::kDemoMemberId}})) {
         auto out = std::make_shared<harness::Outcome>();
-        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + path,
-                                            pf::Value::makeDict({{"memberId", DemoService::kDemoMemberId}}),
-                                            harness::recordInto(out));
+        ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + path, form, harness::recordInto(out));
         driver.runUntil([out] { return out->successes + out->failures > 0; }, 60);
         return out->reply["result"]["code"].asString();
     }
@@ -439,10 +438,14 @@ TEST_F(DemoDoorTest, AFloodOfKeylessConnectionsHoldsNoneOfTheProgramsRequests) {
         if (pid == 0) flood(port, kind);
         floods.push_back(pid);
     }
+    const pf::Value login = pf::Value::makeDict(
+        {{"mobile", DemoService::kDemoMobile}, {"type", "1"}, {"code", DemoService::kDemoSmsCode}});
     for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(programAsks(DemoService::kLoginPath, login), "1000");
         for (const char* path : {DemoService::kScorePath, "member/queryMembCommonInfo", "tripmate/searchMate",
                                  DemoService::kWalletPath}) {
-            SCOPED_TRACE(std::string(path) + ", round " + std::to_string(round));
+            SCOPED_TRACE(path);
             EXPECT_EQ(programAsks(path), "1000");
         }
     }
