@@ -13,19 +13,13 @@
 //     memory they added to the process.
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +31,7 @@
 #include "core/ZqvNetAPIClient.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/RunLoop.h"
+#include "support/KeylessFlood.h"
 
 namespace {
 
@@ -81,19 +76,6 @@ struct DoorService {
     }
 };
 
-int doorConnect(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 void doorSend(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
@@ -127,7 +109,7 @@ void doorRefusal(benchmark::State& state) {
     DoorService door;
     if (!door.start()) state.SkipWithError("the service did not start");
     for (auto _ : state) {
-        const int fd = doorConnect(door.port);
+        const int fd = harness::connectLoopback(door.port);
         doorSend(fd, "GET /rest/score/queryScore HTTP/1.1\r\n");
         if (doorStatusLine(fd) != "HTTP/1.1 403 Forbidden") state.SkipWithError("not refused");
         ::close(fd);
@@ -140,7 +122,7 @@ void doorBesideSlowAndIdle(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<int> held;
         for (int i = 0; i < 74; ++i) {
-            const int fd = doorConnect(door.port);
+            const int fd = harness::connectLoopback(door.port);
             if (i < 24) doorSend(fd, "POST /rest/sc");
             held.push_back(fd);
         }
@@ -151,36 +133,10 @@ void doorBesideSlowAndIdle(benchmark::State& state) {
     }
 }
 
-// A flooding process (forked: only system calls), until it is killed.
-[[noreturn]] void doorFlood(int port, int kind) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    static const char line[] = "GET /rest/score/queryScore HTTP/1.1\r\n";
-    int kept[1000];
-    size_t next = 0, held = 0;
-    for (;;) {
-        const int fd = doorConnect(port);
-        if (fd < 0) continue;
-        if (kind % 2 == 1) [[maybe_unused]] auto n = ::send(fd, line, sizeof line - 1, MSG_NOSIGNAL);
-        if (kind < 2) {
-            ::close(fd);
-            continue;
-        }
-        if (held == std::size(kept)) ::close(kept[next]);
-        else ++held;
-        kept[next] = fd;
-        next = (next + 1) % std::size(kept);
-    }
-}
-
 void doorUnderFlood(benchmark::State& state) {
     DoorService door;
     if (!door.start()) state.SkipWithError("the service did not start");
-    std::vector<pid_t> floods;
-    for (int kind = 0; kind < 4; ++kind) {
-        const pid_t pid = ::fork();
-        if (pid == 0) doorFlood(door.port, kind);
-        floods.push_back(pid);
-    }
+    const auto floods = harness::startFloods(door.port);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     size_t failed = 0;
     bool score = false;
@@ -189,10 +145,7 @@ void doorUnderFlood(benchmark::State& state) {
         state.SetIterationTime(seconds);
         failed += !accepted;
     }
-    for (const pid_t pid : floods) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    harness::stopFloods(floods);
     state.counters["failed"] = double(failed);
     state.counters["descriptors"] = double(door.service.doorCounts().mostDescriptors + 3);
 }
@@ -214,7 +167,7 @@ void doorKeylessBodies(benchmark::State& state) {
         constexpr size_t kBody = 16 * 1024 * 1024;
         const std::string chunk(64 * 1024, 'x');
         for (int i = 0; i < 4; ++i) {
-            const int fd = doorConnect(door.port);
+            const int fd = harness::connectLoopback(door.port);
             doorSend(fd, "POST /rest/member/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kBody) +
                              "\r\n\r\n");
             for (size_t taken = 0; taken < kBody; taken += chunk.size()) {

@@ -4,8 +4,6 @@
 // times and memory are figures of the benchmark suite (bench/DoorBench.cpp).
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -33,6 +31,7 @@
 #include "core/BuildPaths.h"
 #include "core/ZqvNetAPIClient.h"
 #include "platform/automation/ScreenDriver.h"
+#include "support/KeylessFlood.h"
 #include "support/ReplyRecorder.h"
 
 namespace {
@@ -50,12 +49,8 @@ using demo::Door;
 double secondsSince(Steady::time_point from) { return std::chrono::duration<double>(Steady::now() - from).count(); }
 
 int connectTo(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int fd = harness::connectLoopback(port);
+    EXPECT_GE(fd, 0);
     return fd;
 }
 
@@ -92,37 +87,6 @@ bool endedByService(int fd) {
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
         if (n > 0) continue;
         return n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-    }
-}
-
-// A flooding process: opens connections to `port` without the key as fast as it can, of one kind
-// (0 shut at once, 1 a keyless request line then shut, 2 kept idle, 3 a keyless request line and
-// kept; the last 1000 kept), until it is killed. Only system calls: it runs in a forked child.
-[[noreturn]] void flood(int port, int kind) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    static const char line[] = "GET /rest/score/queryScore HTTP/1.1\r\n";
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    int kept[1000];
-    size_t next = 0, held = 0;
-    for (;;) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) continue;
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(fd);
-            continue;
-        }
-        if (kind % 2 == 1) [[maybe_unused]] auto n = ::send(fd, line, sizeof line - 1, MSG_NOSIGNAL);
-        if (kind < 2) {
-            ::close(fd);
-            continue;
-        }
-        if (held == std::size(kept)) ::close(kept[next]);
-        else ++held;
-        kept[next] = fd;
-        next = (next + 1) % std::size(kept);
     }
 }
 
@@ -366,14 +330,7 @@ TEST_F(DemoDoorTest, AtTheDescriptorLimitAcceptingPauses) {
     if (holder == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::setrlimit(RLIMIT_NOFILE, &was);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(uint16_t(port));
-        for (int i = 0; i < kConnections; ++i) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            [[maybe_unused]] int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        }
+        for (int i = 0; i < kConnections; ++i) harness::connectLoopback(port);
         ::pause();
         ::_exit(0);
     }
@@ -431,13 +388,8 @@ TEST_F(DemoDoorTest, AFloodOfKeylessConnectionsHoldsNoneOfTheProgramsRequests) {
     rlimit common = was;
     common.rlim_cur = std::min<rlim_t>(was.rlim_cur, 1024);
     ::setrlimit(RLIMIT_NOFILE, &common);
-    std::vector<pid_t> floods;
-    for (int kind = 0; kind < 4; ++kind) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) flood(port, kind);
-        floods.push_back(pid);
-    }
+    const auto floods = harness::startFloods(port);
+    ASSERT_EQ(floods.size(), 4u);
     const pf::Value login = pf::Value::makeDict(
         {{"mobile", DemoService::kDemoMobile}, {"type", "1"}, {"code", DemoService::kDemoSmsCode}});
     for (int round = 0; round < 10; ++round) {
@@ -454,10 +406,7 @@ TEST_F(DemoDoorTest, AFloodOfKeylessConnectionsHoldsNoneOfTheProgramsRequests) {
     EXPECT_LE(counts.most.lingering, Door::kMostLingering);
     EXPECT_LE(counts.most.keyed, Door::kMostKeyed);
     EXPECT_LE(counts.mostDescriptors + 3, Door::kMostDescriptors);
-    for (const pid_t pid : floods) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    harness::stopFloods(floods);
     ::setrlimit(RLIMIT_NOFILE, &was);
 }
 
