@@ -32,6 +32,16 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+// Puts a folder's entries on disk (a rename in it survives a crash). A file system that does not
+// sync folders (EINVAL) keeps them as they are made.
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 }  // namespace
 
 bool FileManager::exists(const std::string& path) {
@@ -42,6 +52,11 @@ bool FileManager::exists(const std::string& path) {
 bool FileManager::isDirectory(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool FileManager::isFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(fs::symlink_status(path, ec));
 }
 
 bool FileManager::createDirectories(const std::string& path) {
@@ -103,8 +118,11 @@ bool FileManager::writeFile(const std::string& path, std::string_view data, unsi
     bool ok = ::fchmod(fd, mode_t(mode)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return syncFolder(folder.empty() ? "." : folder);
 }
 
 namespace {

@@ -15,6 +15,8 @@ class FileManager {
 public:
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
+    // A regular file itself (not a folder, not a link to a file).
+    static bool isFile(const std::string& path);
     // Creates the folder and every missing parent (mode 0700); true if it exists afterwards.
     static bool createDirectories(const std::string& path);
     // Removes a file or a whole folder; true if nothing is left at `path` afterwards.
@@ -25,6 +27,9 @@ public:
     // Writes through a temporary file in the same folder and a rename, so a reader (or a crash)
     // sees either the old content or the new one, never a part. Missing parents are created.
     // `mode` is the permission of the new file. The temporary file is "<path>.tmp-<pid>-<n>".
+    // True once the new content is on disk under its name: the file synced before the rename, its
+    // folder after it; false when any step failed (the old content may then still be read, or,
+    // when only the folder could not be synced, the new one may not outlive a crash).
     static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0600);
     // Removes the temporary files of writeFile in `folder` (and, with `below`, in every folder
     // under it) whose process has ended (it was stopped mid-write); those of running processes stay.

@@ -92,7 +92,8 @@ DemoService::Answer DemoService::answer(const std::string& path,
         const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + "/";
         const demo::Request request{path, fields, impl_->fixtures, impl_->state, root};
         auto reply = (*own)(request);
-        impl_->state.save();
+        // What the answer changed is kept before the reply says it was done.
+        if (!impl_->state.save()) return {200, demo::envelope(kNotKeptCode, kNotKeptText)};
         if (reply) return {reply->status, std::move(reply->body)};
     }
     auto reply = impl_->fixtures.read(path);
@@ -153,6 +154,8 @@ std::string DemoService::start() {
     impl->started = true;
     return baseUrl();
 }
+
+demo::DoorCounts DemoService::doorCounts() const { return impl_->door ? impl_->door->counts() : demo::DoorCounts{}; }
 
 void DemoService::stop() {
     if (!impl_->started) return;

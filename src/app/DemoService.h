@@ -18,6 +18,8 @@
 //
 // What the demo member does is kept (src/app/demo/: the fixtures, the member's state, and one
 // file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one.
+// An answer whose change the file could not keep answers kNotKeptCode kNotKeptText instead, and
+// the change is undone.
 // The fixtures are written as of 2026-01-15 10:00; every date they hold (but a birthday) moves by
 // the whole days from then to the day the service runs (platform clock; demo/DemoCalendar.h), and
 // the order numbers, which carry the day the order was made, with them. The
@@ -126,6 +128,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo/DemoDoorCounts.h"
 #include "app/demo/DemoFacts.h"
 
 class AppSettings;
@@ -146,6 +149,8 @@ public:
     void stop();
     // "http://127.0.0.1:PORT/KEY/rest/" while running, else "".
     std::string baseUrl() const;
+    // What its door holds and held (demo/DemoDoor.h); nothing before it starts.
+    demo::DoorCounts doorCounts() const;
 
     // Keeps what the demo member does in the file `path` (read now, written after each change),
     // so that it outlives the program; without it the member starts afresh with every service.

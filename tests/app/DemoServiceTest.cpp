@@ -281,6 +281,32 @@ TEST(DemoSession, ARequestActsForTheMemberLoggedInNotTheOneItNames) {
     EXPECT_EQ(codeOf(restarted, "qa/questionList", guest), "1000");
 }
 
+// A change the state file cannot keep (a folder stands where it is written) is answered as not
+// done and undone: the points stay as they were, and once the file can be written the same change
+// is done, kept and read back by a service started again.
+TEST(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
+    pf::ScreenDriver driver;
+    const std::string file = pf::Sandbox::home() + "/demo-service.json";
+    DemoService service{kDemoDir};
+    service.keepStateIn(file);
+    harness::beginDemoSession(service);
+    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", DemoService::kDemoMemberId}};
+
+    ASSERT_TRUE(fs::remove(file));
+    ASSERT_TRUE(fs::create_directory(file));
+    const Value refused = ask(service, "task/completeTask", task);
+    EXPECT_EQ(refused["result"]["code"].asString(), DemoService::kNotKeptCode);
+    EXPECT_EQ(refused["result"]["msg"].asString(), DemoService::kNotKeptText);
+    EXPECT_EQ(service.points(), DemoService::kStartPoints);
+
+    ASSERT_TRUE(fs::remove(file));
+    EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "1000");
+    EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
+    DemoService restarted{kDemoDir};
+    restarted.keepStateIn(file);
+    EXPECT_EQ(restarted.points(), DemoService::kStartPoints + 50);
+}
+
 TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
     struct Case {
         const char* path;

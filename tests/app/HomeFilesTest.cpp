@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/demo/DemoState.h"
 #include "core/AppSettings.h"
@@ -72,16 +74,20 @@ TEST(HomeFiles, EachFileReadBackFromTheHomeHasItsBudget) {
     }
 }
 
-// A demo state file that is there but refused (past its budget, damaged, not an object) is kept
-// aside whole, replacing an older one kept aside, before the fresh start is written over it; one
-// that reads is left where it is.
-TEST(HomeFiles, ARefusedDemoStateIsKeptAsideBeforeAFreshStartReplacesIt) {
+// A demo state file that is there but refused (past its budget, damaged, not an object) is set
+// aside whole under a name of its own (one more than the highest of the form there) before the
+// fresh start is written over it; what was set aside before, a file of the user's named as files
+// set aside once were and a folder standing at a name of the form are left as they are. One that
+// reads is left where it is.
+TEST(HomeFiles, EachRefusedDemoStateIsSetAsideUnderItsOwnName) {
     pf::ScreenDriver driver;
     pf::InputLimits limits = pf::InputLimits::current();
     limits.homeFileBytes = kBudget;
     pf::InputLimits::set(limits);
     const std::string path = pf::FileManager::join(pf::Sandbox::home(), "demo-service.json");
-    const std::string aside = path + ".rejected";
+    const auto aside = [&](int n) { return path + ".rejected-" + std::to_string(n); };
+    ASSERT_TRUE(pf::FileManager::writeFile(path + ".rejected", "the user's own file"));
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(aside(1), "inside"), "a folder's content"));
     const struct {
         const char* name;
         std::string text;
@@ -91,20 +97,54 @@ TEST(HomeFiles, ARefusedDemoStateIsKeptAsideBeforeAFreshStartReplacesIt) {
         {"past its budget", objectOfSize(R"("member":{"points":"7"})", kBudget + 1), false},
         {"damaged", R"({"member":{"points":"7")", false},
         {"not an object", R"([{"member":{"points":"7"}}])", false},
+        {"damaged again, as before", R"({"member":{"points":"7")", false},
     };
+    std::vector<std::string> setAside;  // the refused texts, from aside(2) on
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
-        ASSERT_TRUE(pf::FileManager::writeFile(aside, "an older file kept aside"));
         ASSERT_TRUE(pf::FileManager::writeFile(path, file.text));
         demo::State state;
         state.keepIn(path);
         EXPECT_EQ(state.section("member")["points"].toString(), file.kept ? "7" : "");
-        EXPECT_EQ(pf::FileManager::readFile(aside), file.kept ? "an older file kept aside" : file.text);
+        if (!file.kept) setAside.push_back(file.text);
+        for (size_t i = 0; i < setAside.size(); ++i) EXPECT_EQ(pf::FileManager::readFile(aside(int(i) + 2)), setAside[i]);
+        EXPECT_FALSE(pf::FileManager::exists(aside(int(setAside.size()) + 2)));
         state.section("member").set("points", "9");
-        state.save();
+        EXPECT_TRUE(state.save());
         EXPECT_NE(pf::FileManager::readFile(path).value_or("").find("\"9\""), std::string::npos);
-        EXPECT_EQ(pf::FileManager::readFile(aside), file.kept ? "an older file kept aside" : file.text);
+        EXPECT_EQ(pf::FileManager::readFile(path + ".rejected"), "the user's own file");
+        EXPECT_EQ(pf::FileManager::readFile(pf::FileManager::join(aside(1), "inside")), "a folder's content");
     }
+}
+
+// Past State::kMostRejected files set aside, the oldest is removed, with a line naming it; a
+// folder of the form is neither counted nor removed.
+TEST(HomeFiles, OnlyTheNewestRefusedDemoStatesAreKept) {
+    pf::ScreenDriver driver;
+    const std::string path = pf::FileManager::join(pf::Sandbox::home(), "demo-service.json");
+    const auto aside = [&](int n) { return path + ".rejected-" + std::to_string(n); };
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(aside(1), "inside"), "a folder's content"));
+    constexpr int kStarts = demo::State::kMostRejected + 2;
+    for (int start = 0; start < kStarts; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(pf::FileManager::writeFile(path, "damaged, start " + std::to_string(start)));
+        testing::internal::CaptureStderr();
+        demo::State state;
+        state.keepIn(path);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        const int dropped = start + 2 - demo::State::kMostRejected;  // aside(start + 2) is the newest
+        if (dropped >= 2) {
+            EXPECT_NE(printed.find("demo-service.json.rejected-" + std::to_string(dropped) + ","), std::string::npos) << printed;
+        } else {
+            EXPECT_EQ(printed, "");
+        }
+        for (int n = 2; n <= start + 2; ++n) {
+            EXPECT_EQ(pf::FileManager::readFile(aside(n)),
+                      n > dropped ? std::optional<std::string>("damaged, start " + std::to_string(n - 2)) : std::nullopt)
+                << n;
+        }
+    }
+    EXPECT_EQ(pf::FileManager::readFile(pf::FileManager::join(aside(1), "inside")), "a folder's content");
 }
 
 }  // namespace

@@ -21,11 +21,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a refused connection may still send is read and dropped for a moment, so that it reads the
-// refusal rather than a reset; no longer, and no more than this.
-constexpr auto kLinger = std::chrono::seconds(1);
+// What a refused connection may still send is read and dropped (Door::kLinger), no more than this.
 constexpr size_t kLingerBytes = 64 * 1024;
 constexpr int kSendSeconds = 5;
+// Connections accepted in one turn of the reading thread, before it reads the open ones again.
+constexpr int kAcceptBatch = 64;
+
+Clock::duration doorSpan(double s) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+}
 
 const char* reason(int status) {
     switch (status) {
@@ -39,6 +43,7 @@ const char* reason(int status) {
         case 413: return "Payload Too Large";
         case 414: return "URI Too Long";
         case 431: return "Request Header Fields Too Large";
+        case 503: return "Service Unavailable";
         default: return status >= 500 ? "Internal Server Error" : "Error";
     }
 }
@@ -123,17 +128,28 @@ Fields requestFields(const DoorRequest& request) {
 
 struct Door::Connection {
     enum class Stage { Line, Head, Body, Lingering };
-    int fd = -1;
-    Clock::time_point started = Clock::now();
-    Clock::time_point deadline = started + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(kRequestDeadline));
+    int fd = -1;  // -1 once closed or handed over
+    Clock::time_point deadline = Clock::now() + doorSpan(kRequestDeadline);
     Stage stage = Stage::Line;
+    Kind kind = kWaiting;
     std::string data;  // read and not yet handed over
     DoorRequest request;
     size_t headEnd = 0;
     size_t length = 0;
     size_t dropped = 0;
 };
+
+namespace {
+
+size_t& heldOf(DoorHeld& held, int kind) {
+    switch (kind) {
+        case 0: return held.waiting;
+        case 1: return held.keyed;
+        default: return held.lingering;
+    }
+}
+
+}  // namespace
 
 Door::Door(std::string key, Handler handler, DoorReply refused)
     : key_(std::move(key)), handler_(std::move(handler)), refused_(std::move(refused)) {}
@@ -160,7 +176,14 @@ int Door::open() {
 }
 
 void Door::close() {
-    if (!closing_.exchange(true)) {
+    bool first = false;
+    {
+        // Under the workers' lock: a worker between its look at closing_ and its wait would miss
+        // the wake-up otherwise.
+        std::lock_guard<std::mutex> lock(mutex_);
+        first = !closing_.exchange(true);
+    }
+    if (first) {
         if (wake_[1] >= 0) {
             const char byte = 0;
             [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);
@@ -173,7 +196,10 @@ void Door::close() {
     }
     workers_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& [fd, request] : queue_) ::close(fd);
+    for (auto& [fd, request] : queue_) {
+        ::close(fd);
+        count(kKeyed, kKinds);
+    }
     queue_.clear();
     for (int* fd : {&listener_, &wake_[0], &wake_[1]}) {
         if (*fd >= 0) ::close(*fd);
@@ -181,52 +207,106 @@ void Door::close() {
     }
 }
 
+DoorCounts Door::counts() const {
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    return counts_;
+}
+
+void Door::count(Kind from, Kind to) {
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    if (from != kKinds) --heldOf(counts_.now, from);
+    if (to != kKinds) {
+        size_t& now = heldOf(counts_.now, to);
+        ++now;
+        size_t& most = heldOf(counts_.most, to);
+        most = std::max(most, now);
+    }
+    counts_.mostDescriptors = std::max(counts_.mostDescriptors, counts_.now.descriptors());
+}
+
+void Door::countBytes(long change) {
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    counts_.now.bytes = size_t(long(counts_.now.bytes) + change);
+    counts_.most.bytes = std::max(counts_.most.bytes, counts_.now.bytes);
+}
+
+void Door::shut(Connection& c) {
+    if (c.fd < 0) return;
+    ::close(c.fd);
+    c.fd = -1;
+    countBytes(-long(c.data.size()));
+    std::string().swap(c.data);
+    count(c.kind, kKinds);
+}
+
+void Door::sweep() {
+    std::erase_if(open_, [](const auto& c) { return c->fd < 0; });
+}
+
 void Door::readLoop() {
-    std::vector<std::unique_ptr<Connection>> open;  // in the order they came
     std::vector<pollfd> polled;
-    auto drop = [&open](size_t i) {
-        ::close(open[i]->fd);
-        open.erase(open.begin() + std::ptrdiff_t(i));
-    };
+    Clock::time_point acceptAgain{};  // accepting pauses until then when no descriptor was left
     while (!closing_) {
         // Connections past their time go, however they trickle.
         const auto now = Clock::now();
-        for (size_t i = open.size(); i-- > 0;) {
-            if (open[i]->deadline <= now) drop(i);
+        for (auto& c : open_) {
+            if (c->deadline > now) continue;
+            if (c->kind != kLingering) {
+                std::lock_guard<std::mutex> lock(countsMutex_);
+                ++counts_.expired;
+            }
+            shut(*c);
         }
+        sweep();
+        const bool accepting = now >= acceptAgain;
         auto wakeAt = now + std::chrono::seconds(1);
-        for (const auto& c : open) wakeAt = std::min(wakeAt, c->deadline);
-        polled.assign({{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}});
-        for (const auto& c : open) polled.push_back({c->fd, POLLIN, 0});
+        if (!accepting) wakeAt = std::min(wakeAt, acceptAgain);
+        for (const auto& c : open_) wakeAt = std::min(wakeAt, c->deadline);
+        polled.assign({{wake_[0], POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
+        for (const auto& c : open_) polled.push_back({c->fd, POLLIN, 0});
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
         if (::poll(polled.data(), polled.size(), int(std::max<long long>(wait, 1))) < 0) continue;
         if (closing_) break;
-        // Whatever came on the connections already open, first: a request line that arrived is
-        // read before new connections can push its connection out.
-        for (size_t i = open.size(); i-- > 0;) {
-            if (polled[i + 2].revents == 0) continue;
-            if (!readFrom(*open[i])) open.erase(open.begin() + std::ptrdiff_t(i));
+        // Whatever came on the connections already open, first.
+        const size_t polledOpen = polled.size() - 2;
+        for (size_t i = 0; i < polledOpen; ++i) {
+            if (polled[i + 2].revents != 0 && open_[i]->fd >= 0) readFrom(*open_[i]);
         }
         if (polled[1].revents & POLLIN) {
-            for (;;) {
+            for (int accepted = 0; accepted < kAcceptBatch; ++accepted) {
                 const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (fd < 0) break;
-                const auto waiting = std::count_if(open.begin(), open.end(), [](const auto& c) {
-                    return c->stage == Connection::Stage::Line;
-                });
-                if (size_t(waiting) >= kMostWaiting) {
-                    auto oldest = std::find_if(open.begin(), open.end(), [](const auto& c) {
-                        return c->stage == Connection::Stage::Line;
-                    });
-                    drop(size_t(oldest - open.begin()));
+                if (fd < 0) {
+                    if (errno == EINTR || errno == ECONNABORTED) continue;
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                        acceptAgain = Clock::now() + doorSpan(kAcceptPause);
+                        std::lock_guard<std::mutex> lock(countsMutex_);
+                        ++counts_.acceptPauses;
+                    }
+                    break;
+                }
+                // Room for one more waiting connection: the oldest still waiting is read once more
+                // (its request line may have come since) and closed if it has not.
+                for (size_t i = 0; i < open_.size() && counts().now.waiting >= kMostWaiting; ++i) {
+                    Connection& oldest = *open_[i];
+                    if (oldest.fd < 0 || oldest.kind != kWaiting) continue;
+                    if (readFrom(oldest) && oldest.kind == kWaiting) {
+                        shut(oldest);
+                        std::lock_guard<std::mutex> lock(countsMutex_);
+                        ++counts_.pushedOut;
+                    }
                 }
                 auto c = std::make_unique<Connection>();
                 c->fd = fd;
-                open.push_back(std::move(c));
+                count(kKinds, kWaiting);
+                open_.push_back(std::move(c));
+                // A request line already there is read on at once.
+                readFrom(*open_.back());
             }
         }
+        sweep();
     }
-    for (auto& c : open) ::close(c->fd);
+    for (auto& c : open_) shut(*c);
+    open_.clear();
 }
 
 bool Door::readFrom(Connection& c) {
@@ -236,18 +316,19 @@ bool Door::readFrom(Connection& c) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
         if (n <= 0) {
-            ::close(c.fd);  // ended (or failed) before a whole request
+            shut(c);  // ended (or failed) before a whole request
             return false;
         }
         if (c.stage == Connection::Stage::Lingering) {
             c.dropped += size_t(n);
             if (c.dropped > kLingerBytes) {
-                ::close(c.fd);
+                shut(c);
                 return false;
             }
             continue;
         }
         c.data.append(buffer, size_t(n));
+        countBytes(long(n));
         if (c.stage == Connection::Stage::Line) {
             const size_t end = c.data.find('\n');
             if (end == std::string::npos) {
@@ -280,7 +361,13 @@ bool Door::readFrom(Connection& c) {
                 refuse(c, {405, "", ""});
                 continue;
             }
+            if (counts().now.keyed >= kMostKeyed) {
+                refuse(c, {503, "", ""});
+                continue;
+            }
             c.stage = Connection::Stage::Head;
+            count(c.kind, kKeyed);
+            c.kind = kKeyed;
         }
         if (c.stage == Connection::Stage::Head) {
             size_t blank = c.data.find("\r\n\r\n");
@@ -340,13 +427,27 @@ bool Door::readFrom(Connection& c) {
 void Door::refuse(Connection& c, const DoorReply& reply) {
     sendAll(c.fd, replyText(reply) + reply.body);
     ::shutdown(c.fd, SHUT_WR);
+    countBytes(-long(c.data.size()));
     std::string().swap(c.data);
+    // Room for one more refused connection read on: the oldest goes.
+    if (counts().now.lingering >= kMostLingering) {
+        for (auto& other : open_) {
+            if (other->fd >= 0 && other->kind == kLingering) {
+                shut(*other);
+                break;
+            }
+        }
+    }
     c.stage = Connection::Stage::Lingering;
-    c.deadline = std::min(c.deadline, Clock::now() + kLinger);
+    count(c.kind, kLingering);
+    c.kind = kLingering;
+    c.deadline = std::min(c.deadline, Clock::now() + doorSpan(kLinger));
 }
 
 void Door::handOver(Connection& c) {
     c.request.body = c.data.substr(c.headEnd, c.length);
+    countBytes(-long(c.data.size()));
+    std::string().swap(c.data);
     const int flags = ::fcntl(c.fd, F_GETFL);
     ::fcntl(c.fd, F_SETFL, flags & ~O_NONBLOCK);
     const timeval sendTime{kSendSeconds, 0};
@@ -355,6 +456,7 @@ void Door::handOver(Connection& c) {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.emplace_back(c.fd, std::move(c.request));
     }
+    c.fd = -1;  // the worker's now, still counted with the key until it is answered
     ready_.notify_one();
 }
 
@@ -376,6 +478,7 @@ void Door::work() {
         }
         sendAll(next.first, replyText(reply) + reply.body);
         ::close(next.first);
+        count(kKeyed, kKinds);
     }
 }
 

@@ -9,11 +9,22 @@
 //     line is read, before its headers and body: nothing more of it is kept;
 //   - a body is read only when its length is declared (Content-Length) and within kBodyBudget;
 //     a larger one is refused (413) from its declared length, unread;
-//   - at most kMostWaiting connections wait for their request line at once (the oldest goes
-//     first); a connection whose request line carries the key is read on;
 //   - a whole request is answered by one of kWorkers threads, which write the reply and close.
 // The key is compared whole, in constant time, once the request line is read: no part of it is
 // told by when a connection is refused.
+//
+// Every kind of connection the door holds has its bound, so that the descriptors it shares with
+// the program (its own requests, its files) are never all the door's:
+//   - waiting for its request line: kMostWaiting. A connection is read as soon as it is accepted
+//     (a request line already there is read on at once), and past the bound the oldest still
+//     waiting is read once more and, if its request line has not come, closed;
+//   - refused, its refusal sent and what it still sends read and dropped for a moment (so that it
+//     reads the refusal rather than a reset): kMostLingering, the oldest closed first;
+//   - with the key, from its request line until its reply is written: kMostKeyed; one more is
+//     refused (503). Only the program has the key.
+// So the door holds at most kMostDescriptors descriptors (with its listener and its wake pipe).
+// Accepting pauses for kAcceptPause when no descriptor is left (the connections wait in the
+// listener's queue meanwhile), rather than trying again at once.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -25,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/demo/DemoDoorCounts.h"
 #include "app/demo/DemoReplies.h"
 
 namespace demo {
@@ -53,9 +65,14 @@ public:
     using Handler = std::function<DoorReply(const DoorRequest&)>;
 
     static constexpr double kRequestDeadline = 5;                 // seconds from the connection's start
+    static constexpr double kLinger = 1;                          // seconds a refused connection is read on
+    static constexpr double kAcceptPause = 0.1;                   // seconds, when no descriptor is left
     static constexpr size_t kHeadBudget = 16 * 1024;              // the request line and headers
     static constexpr size_t kBodyBudget = 16 * 1024 * 1024;       // a declared body
     static constexpr size_t kMostWaiting = 256;                   // connections without a request line
+    static constexpr size_t kMostLingering = 64;                  // refused connections read on
+    static constexpr size_t kMostKeyed = 64;                      // requests with the key, read or answered
+    static constexpr size_t kMostDescriptors = kMostWaiting + kMostLingering + kMostKeyed + 3;
     static constexpr int kWorkers = 4;
 
     // `refused` answers a request without the key.
@@ -69,14 +86,27 @@ public:
     // Stops reading, answers nothing more and closes every connection; joins the threads.
     void close();
 
+    // What the door holds now, the most it held at once, and what it closed for its bounds.
+    DoorCounts counts() const;
+
 private:
     struct Connection;
+    enum Kind { kWaiting, kKeyed, kLingering, kKinds };
     void readLoop();
     void work();
     // Reads what the connection has; false when it is done with (handed over or closed).
     bool readFrom(Connection& c);
     void refuse(Connection& c, const DoorReply& reply);
     void handOver(Connection& c);
+    // Closes the connection (it is swept from the open ones afterwards).
+    void shut(Connection& c);
+    // Moves a connection from one kind to another (kKinds: none), and the bytes it buffers.
+    void count(Kind from, Kind to);
+    void countBytes(long change);
+    // Within the bounds of the waiting and the lingering connections, the oldest closed first.
+    void keepWithinBounds();
+    // Forgets the connections closed or handed over.
+    void sweep();
 
     const std::string key_;
     const Handler handler_;
@@ -89,6 +119,9 @@ private:
     std::condition_variable ready_;
     std::deque<std::pair<int, DoorRequest>> queue_;  // whole requests and their connections
     std::atomic<bool> closing_{false};
+    std::vector<std::unique_ptr<Connection>> open_;  // the reading thread's, in the order they came
+    mutable std::mutex countsMutex_;
+    DoorCounts counts_;
 };
 
 }  // namespace demo

@@ -35,6 +35,9 @@ struct Facts {
     static constexpr const char* kNotPayableCode = "1003";
     static constexpr const char* kPaidText = "该订单已支付";
     static constexpr const char* kNotPayableText = "该订单当前不能支付";
+    // A change the state file could not keep: nothing of it was done.
+    static constexpr const char* kNotKeptCode = "5000";
+    static constexpr const char* kNotKeptText = "演示服务未能保存，本次操作未生效";
     static constexpr const char* kSecurityPath = "member/detailsSecurity";
     static constexpr const char* kWalletPath = "wallet/getWalletMoney";
     static constexpr int kOrdersPerPage = 15;

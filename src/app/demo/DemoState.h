@@ -5,11 +5,17 @@
 // themselves.
 //
 // The document can be kept in a file (the program keeps it in its home folder): read once when the
-// file is set, written again (through a temporary file and a rename) after each answer that
-// changed it. A file that is missing, damaged, not a JSON object or past the budget of a file read
-// back from the home (InputLimits::homeFileBytes) reads as a fresh start; one that is there but
-// refused is first kept aside as "<file>.rejected" (replacing an older one), so nothing the member
-// did is lost unseen.
+// file is set, written again (through a temporary file and a rename, the file and its folder
+// synced) after each answer that changed it. A write that fails takes the document back to what
+// the file holds, so that nothing the member is told was done is lost on the next start.
+//
+// A file that is missing, damaged, not a JSON object or past the budget of a file read back from
+// the home (InputLimits::homeFileBytes) reads as a fresh start; one that is there but refused is
+// first set aside under a name of its own, "<file>.rejected-<n>" (n one more than the highest
+// there), so nothing the member did is lost unseen. The kMostRejected newest of those are kept:
+// an older one is removed, with a line on the standard error saying so. Only files of that name
+// are ever removed; anything else (a folder or a link of that name, "<file>.rejected", any other
+// file) is left as it is. While a refused file could not be set aside, nothing is written over it.
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,7 +26,8 @@ namespace demo {
 
 class State {
 public:
-    static constexpr const char* kRejectedSuffix = ".rejected";
+    static constexpr const char* kRejectedSuffix = ".rejected-";
+    static constexpr int kMostRejected = 5;
 
     // The section `name`, a dictionary (an empty one on first use). The reference lasts as long as
     // the state: making another section moves none.
@@ -29,8 +36,10 @@ public:
     // Keeps the document in `path` from now on: reads what it holds (before any answer runs: the
     // sections read replace those there were).
     void keepIn(const std::string& path);
-    // Writes the document when it changed since it was read or last written (nothing without a file).
-    void save();
+    // Writes the document when it changed since it was read or last written (nothing without a
+    // file). False when it changed and could not be written: the document is then back to what
+    // was last read or written.
+    bool save();
 
     std::mutex& mutex() const { return mutex_; }
 
@@ -38,10 +47,14 @@ private:
     mutable std::mutex mutex_;
     // The document as one value, each section under its name.
     pf::Value document() const;
+    // Sets the refused file at `file_` aside; false when it could not be.
+    bool setAside();
 
     std::map<std::string, pf::Value> sections_;
     std::string file_;
-    std::string saved_;  // the document as last read or written
+    std::string saved_;             // the document as last read or written
+    pf::Value savedDocument_;       // the same, as a value
+    bool unreadInPlace_ = false;    // a refused file could not be set aside: nothing is written
 };
 
 }  // namespace demo
