@@ -70,6 +70,10 @@ void RetreatTicketViewController::viewDidLoad() {
         pf::Rect{0, top->frame().maxY(), width, viewHeight - top->frame().height() - 64 - barHeight},
         pf::TableViewStyle::Plain);
     table->separatorStyle = pf::TableViewCellSeparatorStyle::None;
+    // The grey gap after a section is the list's own ground showing between the white headers and
+    // rows: a footer view of a plain list would float at the list's bottom over the rows still
+    // passing, where it hid the last line of the refund notice or the payment row.
+    table->backgroundColor = kGap;
     auto self = sharedSelf(this);
     table->setDataSource(self);
     table->setDelegate(self);
@@ -361,15 +365,9 @@ std::shared_ptr<pf::View> RetreatTicketViewController::viewForHeaderInSection(pf
     }
 }
 
+// The 10-point gap after every section but the fees: room the list's grey ground shows through.
 double RetreatTicketViewController::heightForFooterInSection(pf::TableView&, long section) {
     return section == kFees ? 0 : 10;
-}
-
-std::shared_ptr<pf::View> RetreatTicketViewController::viewForFooterInSection(pf::TableView&, long section) {
-    if (section == kFees) return nullptr;
-    auto gap = std::make_shared<pf::View>(pf::Rect{0, 0, OrderViewKit::screenWidth(), 10});
-    gap->backgroundColor = kGap;
-    return gap;
 }
 
 void RetreatTicketViewController::didSelectRowAtIndexPath(pf::TableView&, const pf::IndexPath& indexPath) {

@@ -14,7 +14,8 @@
 //     the customer-service telephone;
 //   - "退款至支付时使用的支付账户" with the way the order was paid, unless it was "无".
 // A fee or sum that is no amount (Amounts::shown, two decimals at most) shows as a missing one.
-// Section headers do not stay at the top while the list scrolls.
+// Section headers do not stay at the top while the list scrolls, and the grey gap after a
+// section stays between the sections (it never floats over a row at the list's bottom).
 //
 // The choice starts with every refundable passenger; only refundable passengers are ever chosen
 // and sent. Submitting checks that no child would stay on the order without an adult
@@ -62,7 +63,6 @@ public:
     void scrollViewDidScroll(pf::ScrollView& scrollView) override;
     std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView& tableView, long section) override;
     double heightForFooterInSection(pf::TableView& tableView, long section) override;
-    std::shared_ptr<pf::View> viewForFooterInSection(pf::TableView& tableView, long section) override;
     void didSelectRowAtIndexPath(pf::TableView& tableView, const pf::IndexPath& indexPath) override;
 
     std::string typeName() const override { return "RetreatTicketViewController"; }

@@ -10,7 +10,10 @@
 #include "orders/TuiPiaoDetailMessage.h"
 #include "platform/foundation/Strings.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
+#include "support/TextFit.h"
+#include "support/ViewTree.h"
 #include "widgets/EaseBlankPageView.h"
 
 namespace {
@@ -40,6 +43,8 @@ std::string refundInfo(const std::string& channel = "51BOOK", const std::string&
 
 class RefundApplication : public AfterSaleTest {
 protected:
+    using AfterSaleTest::AfterSaleTest;
+
     void SetUp() override {
         AfterSaleTest::SetUp();
         knowAirports({{"PEK", "北京"}, {"SHA", "上海"}});
@@ -297,6 +302,58 @@ TEST_F(RefundApplication, SectionHeadersScrollAwayWithTheContent) {
         EXPECT_DOUBLE_EQ(table->contentInset().top, step.top) << step.offset;
     }
 }
+
+// The order of the demo's refund: one adult, paid from the wallet.
+constexpr const char* kOneAdult = R"({"channelType":"51BOOK","passengerMap":{"passengers":[
+    {"passengerName":"张一","certNo":"A1","passagerType":"ADULT","pStatus":"","h1":"50","h2":"100"}]},
+    "fseList":[{"orderNum":"F9-1","disparture":"PEK","arrival":"SHA"}],"totalAmout":"1700","refundTicketFare":"80",
+    "refundTotalPoint":"0","couponAmount":"0.0","refundTotalFare":"1620","payType":"qbzf"})";
+
+class RefundApplicationOnEachScreen : public RefundApplication,
+                                      public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    RefundApplicationOnEachScreen() : RefundApplication(pf::ScreenDriver::Options{.device = GetParam()}) {}
+};
+
+// As the screen opens, every section runs past the list's bottom on every screen: the grey gap
+// after a section lies between the sections and never over a row or a header, and the list and
+// the bottom bar lie apart.
+TEST_P(RefundApplicationOnEachScreen, TheGapsLieBetweenTheSectionsAsTheScreenOpens) {
+    auto screen = open(kOneAdult);
+    auto table = harness::firstOf<pf::TableView>(screen->view());
+    ASSERT_TRUE(table);
+    auto onScreen = [](const std::shared_ptr<pf::View>& v) { return v->convertRectTo(v->bounds(), nullptr); };
+    const pf::Rect list = onScreen(table);
+    std::vector<std::shared_ptr<pf::View>> pieces;
+    for (const auto& piece : table->subviews()) {
+        if (!piece->hidden && piece->alpha > 0 && onScreen(piece).intersects(list)) pieces.push_back(piece);
+    }
+    ASSERT_GE(pieces.size(), 5u) << d.describe();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            EXPECT_TRUE(harness::apart(pieces[i], pieces[j]))
+                << pf::ScreenDriver::name(*pieces[i]) << " and " << pf::ScreenDriver::name(*pieces[j]) << " meet";
+        }
+    }
+    const auto bar = harness::firstOf<RetreatBottomView>(screen->view());
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(harness::apart(table, bar));
+    EXPECT_DOUBLE_EQ(list.maxY(), onScreen(bar).minY()) << "the list reaches down to the bar";
+
+    // Where the sections above leave room, the account's title shows whole above the bar.
+    if (GetParam() == pf::DeviceProfile::Screen414x736) {
+        auto title = std::dynamic_pointer_cast<pf::Label>(d.find("退款至支付时使用的支付账户"));
+        ASSERT_TRUE(title) << d.lastError();
+        EXPECT_TRUE(harness::showsWhole(title));
+        const pf::Rect at = onScreen(title);
+        const double line = title->textLayout().size.height;
+        EXPECT_LE(at.midY() + line / 2, list.maxY()) << d.describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RefundApplicationOnEachScreen,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen320x568,
+                                           pf::DeviceProfile::Screen375x667, pf::DeviceProfile::Screen414x736));
 
 // The refund progress.
 constexpr const char* kRefundingOrder = R"({"orderNum":"F9","orderStatus":"4","channelType":"WQ",
