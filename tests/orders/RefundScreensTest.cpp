@@ -340,8 +340,9 @@ TEST_P(RefundApplicationOnEachScreen, TheGapsLieBetweenTheSectionsAsTheScreenOpe
     EXPECT_TRUE(harness::apart(table, bar));
     EXPECT_DOUBLE_EQ(list.maxY(), onScreen(bar).minY()) << "the list reaches down to the bar";
 
-    // Where the sections above leave room, the account's title shows whole above the bar.
-    if (GetParam() == pf::DeviceProfile::Screen414x736) {
+    // Where the sections above leave room (the demo's own screen and the largest), the account's
+    // title shows whole above the bar.
+    if (GetParam() == pf::DeviceProfile::Screen375x667 || GetParam() == pf::DeviceProfile::Screen414x736) {
         auto title = std::dynamic_pointer_cast<pf::Label>(d.find("退款至支付时使用的支付账户"));
         ASSERT_TRUE(title) << d.lastError();
         EXPECT_TRUE(harness::showsWhole(title));
