@@ -51,10 +51,14 @@ constexpr double kNoReplyBudget = std::numeric_limits<double>::infinity();
 // seconds, all of them together at most `budget` seconds; put back as they were afterwards.
 class ReplyWaits {
 public:
-    ReplyWaits(double limit, double budget) {
+    ReplyWaits(double limit, double budget) : asked_(budget) {
         auto& loop = pf::RunLoop::main();
         loop.settleLimit = limit;
         loop.settleBudget = budget;
+    }
+    // Real seconds the waits so far drew on the budget (0 without one).
+    double drawn() const {
+        return std::isfinite(asked_) ? asked_ - pf::RunLoop::main().settleBudget : 0;
     }
     ~ReplyWaits() {
         auto& loop = pf::RunLoop::main();
@@ -65,6 +69,7 @@ public:
     ReplyWaits& operator=(const ReplyWaits&) = delete;
 
 private:
+    const double asked_;
     const double limit_ = pf::RunLoop::main().settleLimit;
     const double budget_ = pf::RunLoop::main().settleBudget;
 };
@@ -773,6 +778,7 @@ void DemoShell::launch(bool interactive) {
                          interactive ? kInteractiveReplyWait : kNoReplyBudget);
         pf::Application::shared().launch();
         driver_.pump(0.5);
+        replyWaited_ = waits.drawn();
     }
     if (interactive) sayWhatWaits();
 }
@@ -803,6 +809,7 @@ void DemoShell::executeAtPrompt(const std::string& line) {
         // together; what has not come by then is handled when it comes.
         ReplyWaits waits(pf::RunLoop::main().settleLimit, kInteractiveReplyWait);
         execute(line);
+        replyWaited_ = waits.drawn();
     }
     sayWhatWaits();
 }

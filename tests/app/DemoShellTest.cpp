@@ -4,14 +4,15 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <sstream>
 #include <thread>
 
-#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "support/ScreenFixture.h"
+#include "support/SilentService.h"
 #include "widgets/EScrollerView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
@@ -329,12 +330,14 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     }());
     std::ostringstream out;
     DemoShell shell(driver, out);
-    int ticks = 0;
+    std::atomic<int> ticks{0};
     auto timer = pf::Timer::scheduled(0.05, true, [&ticks](pf::Timer&) { ++ticks; });
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    std::thread typist([fd = fds[1]] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The typist types once the timer has fired six times (or after a minute, when it does not
+    // fire while the shell waits for a line).
+    std::thread typist([fd = fds[1], &ticks] {
+        for (int i = 0; i < 6000 && ticks < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (const char* chunk : {"hel", "p\nqu", "it\n"}) {
             ASSERT_GT(write(fd, chunk, std::char_traits<char>::length(chunk)), 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -345,7 +348,7 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     typist.join();
     close(fds[0]);
     timer->invalidate();
-    EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
+    EXPECT_GE(ticks.load(), 6) << "the timer fired while the shell waited";
     EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
     // The line "quit", typed in two pieces, was taken whole: the shell runs nothing more.
     std::istringstream later("help\n");
@@ -444,11 +447,19 @@ TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
                     pf::ControlEvents::TouchUpInside);
     screen->view()->addSubview(send);
 
-    std::istringstream input("tap 发送\nscreen\nquit\n");
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(shell.runInteractive(input), 0);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(took, 3 * (DemoShell::kInteractiveReplyWait + 1)) << out.str();
+    // Each command came back before the request's own time-out (a minute); those that let the
+    // screen settle drew their waits for the reply from the one reply wait the shell counts.
+    for (const auto& [command, waits] : {std::pair{"tap 发送", true}, {"screen", true}, {"quit", false}}) {
+        SCOPED_TRACE(command);
+        std::istringstream input(std::string(command) + "\n");
+        EXPECT_EQ(shell.runInteractive(input), 0);
+        if (waits) {
+            EXPECT_GT(shell.replyWaited(), 0.5 * DemoShell::kInteractiveReplyWait);
+            EXPECT_LT(shell.replyWaited(), 2 * DemoShell::kInteractiveReplyWait);
+        } else {
+            EXPECT_EQ(shell.replyWaited(), 0);
+        }
+    }
     size_t waits = 0;
     for (size_t at = out.str().find("still waiting for a reply: POST /rest/member/login");
          at != std::string::npos; at = out.str().find("still waiting for a reply: POST /rest/member/login", at + 1)) {
