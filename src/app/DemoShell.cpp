@@ -30,6 +30,8 @@
 #include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
@@ -138,6 +140,20 @@ struct DemoShell::Log {
     std::vector<SentRequest> requests;
 };
 
+namespace {
+
+// The `result` of a reply envelope; nullopt when the reply is not JSON within the reply budgets
+// (as HttpResponse::json reads it). Only `result` is built: a long reply's `data` is read in
+// pieces and never made into values (a winners list of 6.6 MB would be some 70 MB of them).
+std::optional<pf::Value> envelopeResult(const std::string& body) {
+    const pf::InputLimits limits = pf::InputLimits::current();
+    auto document = pf::JsonDocument::readInPieces(body, limits.jsonDepth, limits.replyTextBytes, "data");
+    if (!document || !document->walk(SIZE_MAX, [](std::string_view) { return false; }).withinDepth) return std::nullopt;
+    return document->member("result");
+}
+
+}  // namespace
+
 // Forwards every call to the client it wraps and notes what was sent and what came back.
 class DemoShell::Recorder : public pf::HttpClient {
 public:
@@ -195,9 +211,9 @@ private:
                 r.status = response.status;
                 if (response.error != pf::HttpError::None) {
                     r.failure = pf::toLower(pf::httpErrorName(response.error));
-                } else if (auto body = response.json(); body && body->isDict()) {
-                    r.code = (*body)["result"]["code"].toString();
-                    r.message = (*body)["result"]["msg"].toString();
+                } else if (auto result = envelopeResult(response.body)) {
+                    r.code = (*result)["code"].toString();
+                    r.message = (*result)["msg"].toString();
                 }
             }
             if (completion) completion(response);

@@ -16,6 +16,8 @@
 #include "widgets/EScrollerView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
@@ -229,6 +231,46 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
     s.out.str("");
     ASSERT_TRUE(s.shell->execute("log"));
     EXPECT_NE(s.out.str().find("GET /img/a.png -> failed: timeout\n"), std::string::npos) << s.out.str();
+}
+
+// The log notes a reply's code and message as the reply's envelope holds them, for a reply of a
+// few bytes and for one long enough to be read in pieces; a reply that is not JSON within the reply
+// budgets (nested past the depth budget, here or deep in a long list) has none.
+TEST(DemoShell, TheLogNotesTheCodeAndMessageOfEveryReplyWithinTheBudgets) {
+    const size_t depth = pf::InputLimits::current().jsonDepth;
+    const std::string nested = std::string(depth + 1, '[') + std::string(depth + 1, ']');
+    auto longList = [](const std::string& last) {
+        std::string list = "[";
+        while (list.size() < pf::JsonDocument::kPiecesFromBytes) list += R"({"name":"0","type":0},)";
+        return list + last + "]";
+    };
+    const struct {
+        const char* what;
+        std::string body;
+        std::string noted;
+    } cases[] = {
+        {"a short reply", R"({"result":{"code":"2001","msg":"手机号或密码错误"}})", "-> 200 2001 手机号或密码错误\n"},
+        {"a long list", R"({"data":)" + longList("{}") + R"(,"result":{"code":"1000","msg":"成功"}})", "-> 200 1000 成功\n"},
+        {"nested past the budget", R"({"result":{"code":"1000","msg":"成功"},"data":)" + nested + "}", "-> 200\n"},
+        {"a long list nested past the budget", R"({"result":{"code":"1000","msg":"成功"},"data":)" + longList(nested) + "}",
+         "-> 200\n"},
+        {"no JSON", "<html>维护中</html>", "-> 200\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellOnScreen s;
+        ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
+        ASSERT_TRUE(s.shell->execute("tap 立即登录"));
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = c.body;
+        s.network->respond(0, response);
+        s.driver.pump(0);
+        s.out.str("");
+        ASSERT_TRUE(s.shell->execute("log"));
+        EXPECT_NE(s.out.str().find("POST /api/member/login mobile=13800000000 ai.cc=QRVIOSAPP " + c.noted), std::string::npos)
+            << s.out.str();
+    }
 }
 
 // A service text holding terminal controls (a new title, a cleared screen, a fake prompt line)
