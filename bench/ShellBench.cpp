@@ -9,21 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
-#include "app/DemoShell.h"
 #include "bench/Figures.h"
-#include "core/AppSettings.h"
-#include "core/BuildPaths.h"
-#include "platform/automation/ScreenDriver.h"
-#include "platform/controllers/Application.h"
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/Sandbox.h"
+#include "support/ShellRun.h"
 #include "support/SilentService.h"
 
 namespace {
@@ -31,41 +21,12 @@ namespace {
 const std::vector<std::string> kSilentCommands = {"dismiss", "tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000",
                                                   "tap 登录", "wait 2"};
 
-// The start and each command: real seconds, seconds of the application's clock, and the reply wait
-// the shell counted.
-struct Took {
-    double real = 0, clock = 0, waited = 0;
-};
-
-std::vector<Took> silentRun(const std::string& base, bool virtualClock) {
-    std::vector<Took> took;
-    pf::ScreenDriver driver([virtualClock] {
-        pf::ScreenDriver::Options options;
-        options.virtualClock = virtualClock;
-        options.makeWindow = false;
-        return options;
-    }());
-    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-    for (auto set : {&AppSettings::setMainBase, &AppSettings::setPointsBase, &AppSettings::setOpenBase}) {
-        (AppSettings::shared().*set)(base);
-    }
-    std::ostringstream out;
-    DemoShell shell(driver, out);
-    pf::Application::shared().setDelegate(AppDelegate::create());
-    auto timed = [&](const std::function<void()>& step) {
-        const double clock = pf::Clock::now();
-        const auto real = std::chrono::steady_clock::now();
-        step();
-        took.push_back({std::chrono::duration<double>(std::chrono::steady_clock::now() - real).count(),
-                        pf::Clock::now() - clock, shell.replyWaited()});
-    };
-    timed([&] { shell.launch(/*interactive=*/true); });
-    for (const auto& command : kSilentCommands) {
-        std::istringstream line(command + "\n");
-        timed([&] { shell.runInteractive(line); });
-    }
-    pf::Application::shared().terminate();
-    return took;
+// The start and each command, run at the prompt.
+std::vector<harness::ShellRun::Took> silentRun(const std::string& base, bool virtualClock) {
+    harness::ShellRun run(base, virtualClock);
+    run.start();
+    for (const auto& command : kSilentCommands) run.type(command);
+    return run.took();
 }
 
 void silentService(benchmark::State& state) {
@@ -74,7 +35,7 @@ void silentService(benchmark::State& state) {
         state.SkipWithError("no loopback port to listen on");
         return;
     }
-    std::vector<Took> onVirtual, onReal;
+    std::vector<harness::ShellRun::Took> onVirtual, onReal;
     for (auto _ : state) {
         onVirtual = silentRun(silent.baseUrl(), true);
         onReal = silentRun(silent.baseUrl(), false);

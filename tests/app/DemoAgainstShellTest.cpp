@@ -24,6 +24,7 @@
 #include "support/TestPaths.h"
 #include "support/Member.h"
 #include "support/ScreenFixture.h"
+#include "support/ShellRun.h"
 #include "support/SilentService.h"
 
 namespace {
@@ -472,36 +473,10 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
                                                "tap 登录", "wait 2"};
     for (const bool virtualClock : {true, false}) {
         SCOPED_TRACE(virtualClock ? "virtual clock" : "real clock");
-        pf::ScreenDriver driver([virtualClock] {
-            pf::ScreenDriver::Options options;
-            options.virtualClock = virtualClock;
-            options.makeWindow = false;
-            return options;
-        }());
-        const std::string bundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        for (auto set : {&AppSettings::setMainBase, &AppSettings::setPointsBase, &AppSettings::setOpenBase}) {
-            (AppSettings::shared().*set)(base);
-        }
-        std::ostringstream out;
-        DemoShell shell(driver, out);
-        pf::Application::shared().setDelegate(AppDelegate::create());
-        // The application's clock and the reply wait the shell counted, for the start and each command.
-        struct Took {
-            double clock = 0, waited = 0;
-        };
-        std::vector<Took> took;
-        auto run = [&](const std::function<void()>& step) {
-            const double clock = pf::Clock::now();
-            step();
-            took.push_back({pf::Clock::now() - clock, shell.replyWaited()});
-        };
-        run([&] { shell.launch(/*interactive=*/true); });
-        for (const auto& command : commands) {
-            std::istringstream line(command + "\n");
-            run([&] { shell.runInteractive(line); });
-        }
-        const std::string printed = out.str();
+        harness::ShellRun run(base, virtualClock);
+        run.start();
+        for (const auto& command : commands) run.type(command);
+        const std::string printed = run.printed();
         EXPECT_EQ(printed.find("error:"), std::string::npos) << printed;
         // Each came back before the request's own time-out, and says what still waits.
         size_t said = 0;
@@ -510,6 +485,7 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
             ++said;
         }
         EXPECT_EQ(said, commands.size() + 1) << printed;
+        const auto& took = run.took();
         ASSERT_EQ(took.size(), commands.size() + 1);
         for (size_t i = 0; i < took.size(); ++i) {
             SCOPED_TRACE(i == 0 ? std::string("the start") : commands[i - 1]);
@@ -519,8 +495,6 @@ TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheRep
             EXPECT_LT(took[i].waited, 2 * DemoShell::kInteractiveReplyWait);
         }
         EXPECT_GE(took.back().clock, 2.0) << "wait 2 lets 2 s pass";
-        pf::Application::shared().terminate();
-        pf::Sandbox::setBundlePath(bundle);
     }
 }
 
