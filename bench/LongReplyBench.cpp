@@ -11,7 +11,7 @@
 // One list is also fed the barest elements a list holds ("{}"), to hold the records' budget.
 //
 // The winners ticker's figure is its own: the treasure hall opened with a winners reply of
-// 250,000 short rows (about 6.6 MB), the peak beyond the program before the hall opened (the
+// 250,000 short rows (6,638,934 bytes), the peak beyond the program before the hall opened (the
 // text of the reply, its reading, the rows kept and the hall itself), and the ticker then stepped
 // through a few lines.
 //

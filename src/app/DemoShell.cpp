@@ -144,7 +144,7 @@ namespace {
 
 // The `result` of a reply envelope; nullopt when the reply is not JSON within the reply budgets
 // (as HttpResponse::json reads it). Only `result` is built: a long reply's `data` is read in
-// pieces and never made into values (a winners list of 6.6 MB would be some 70 MB of them).
+// pieces and never made into values (the hall's 250,000 winners, 6.3 MB, would be some 73 MB of them).
 std::optional<pf::Value> envelopeResult(const std::string& body) {
     const pf::InputLimits limits = pf::InputLimits::current();
     auto document = pf::JsonDocument::readInPieces(body, limits.jsonDepth, limits.replyTextBytes, "data");
